@@ -111,3 +111,7 @@ void SampleRun10(int base, int first, int last, bool mirror, double axis, double
 // The x and y of sample k of the stretch at `base`.
 double SampleX10(int base, int k);
 double SampleY10(int base, int k);
+
+// ------------------------------------------------------------ pen roles
+// Axes and centre lines.
+constexpr Pen AxisPen = DashDotPen(0);

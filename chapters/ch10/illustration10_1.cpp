@@ -170,7 +170,7 @@ void SolveLevelPlane10_1() {
 }
 
 void DrawFigure10_1(int mode) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
     DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
     DrawLine(tx[3] - Length4 - 5 * ScaleX, tz[3], tx[3] + Length4 + 5 * ScaleX, tz[3]);

@@ -27,7 +27,7 @@ void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(
 void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
 
 void TorusAxisLines() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(AxisX, 73), Dev(AxisX, 540));
     TorusArcToEnd(Length5);
 }

@@ -137,7 +137,7 @@ void DrawFigure10_12(int mode) {
     if (mode == 0) {
         ProjectionAxis(Sx(430));
     }
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(WorkX11 - Sx(10), WorkY2, WorkX2 + Length1 + Sx(5), WorkY2);
     DrawLine(WorkX2, WorkY2 - Length1 - Sy(8), WorkX2, WorkY2 + Length1 + Sy(5));
     DrawLine(WorkX3, WorkY3 - EllipseB - Sy(8), WorkX3, WorkY3 + EllipseB + Sy(5));

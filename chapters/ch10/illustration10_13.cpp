@@ -374,7 +374,7 @@ void SetUpFigure10_13() {
 }
 
 void DrawFigure10_13() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(12, 406), Dev(395, 406));
     Line(Dev(211, 253), Dev(211, 559));
     Line(Dev(182, 418), Dev(353, 418));
@@ -495,7 +495,7 @@ void Step48() {
     Select(DashedPen(12));
     DrawPolyBuf(HiddenPoints, FrontA);
     DrawPolyBuf(HiddenPoints, FrontB);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(S2x, BaseY), Dev(S2x, 81));
     Line(Dev(S1x, BaseY), Dev(S1x, -4));
     SelectTextColour(BlackText);

@@ -278,7 +278,7 @@ void DrawVisibility() {
     for (int s = 150; s <= 160; ++s) TwoViewMarksAt(s);
     TwoViewMarksAt(120);
     TwoViewMarksAt(170);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     HSegment(0, 1);
     HSegment(10, 11);
     Line(Dev(tx[0], tz[0]), Dev(tx[1], tz[1]));

@@ -219,7 +219,7 @@ void DrawFigure10_15() {
     Select(ThinPen(0));
     DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
     // Centre lines and axes.
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX14 + 10, WorkY2));
     for (double x : {WorkX1, WorkX16, WorkX15}) Line(Dev(x, WorkY2 - EllipseB - 5), Dev(x, WorkY2 + EllipseB + 10));
     Line(Dev(WorkX1 - Length3 - 10, WorkY1), Dev(WorkX1 + Length3 + 5, WorkY1));

@@ -210,7 +210,7 @@ void PrepareFigure10_16() {
 void DrawFigure10_16() {
     Select(ThinPen(0));
     DrawLine(0, WorkY11, ScreenWidth, WorkY11);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(RandomValue - 15 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
     DrawLine(WorkX2, WorkY3 - Length3 - 5 * ScaleY, WorkX2, WorkY3 + Length3 + 10 * ScaleY);
     DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
@@ -299,7 +299,7 @@ void Step4() {
 
 void Step5() {
     DrawLine(RandomValue, WorkY12, tx[4], WorkY11);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
     DrawLine(RandomValue, OriginY, tx[5], WorkY1);
     Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {WorkX2, ty[1]}, {tx[4], WorkY11}, {tx[5], WorkY11}});

@@ -162,7 +162,7 @@ void PrepareFigure10_17() {
 }
 
 void DrawFigure10_17() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(25, WorkY1), Dev(WorkX14 + 20, WorkY1));
     Line(Dev(WorkX1, WorkY1 - EllipseB - 10), Dev(WorkX1, WorkY1 + EllipseB + 10));
     Select(DashedPen(12));

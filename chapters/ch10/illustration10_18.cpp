@@ -40,7 +40,7 @@ double CrossTop() { return WorkY2 - Length5; }
 double CrossBottom() { return WorkY2 + Length5; }
 
 void CentreLinesOfBodies() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(WorkX1, Sy(290), WorkX1, Sy(444));
     DrawLine(WorkX1, Sy(270), WorkX1, Sy(10));
     DrawLine(WorkX2, Sy(270), WorkX2, Sy(10));
@@ -148,7 +148,7 @@ void DrawSecondFigure() {
     const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], WorkX13, ty[3], RandomValue, ty[5]};
     DrawPath(pipe, 5);
     DrawLine(tx[0], ty[0], RandomValue, ty[6]);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
     Select(ThinPen(0));
@@ -327,7 +327,7 @@ void Step8() {
     // The erased lines ended on the left outline: it is drawn again
     // whole, without their notches.
     DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[9], ty[9], WorkX1, WorkY1);
     VerticalAxis();
 }

@@ -30,7 +30,7 @@ void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
 void AxesOfCones() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(PointOf(1), Apex2());
     Line(PointOf(0), Apex1());
 }

@@ -158,7 +158,7 @@ void SolveLevelPlaneRight10_2() {
 }
 
 void DrawFigure10_2(int mode) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
     DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
     DrawLine(tx[3] - Length4 - 8 * ScaleX, tz[3], tx[3] + Length4 + 10 * ScaleX, tz[3]);

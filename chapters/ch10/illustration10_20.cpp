@@ -110,7 +110,7 @@ void PipeJoint() {
     Select(ThinPen(4));
     Seg(6, 5);
     Seg(9, 8);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     auto Mid = [](int a, int b, int c) {
         return (c == 0 ? QuadPts[a].x + QuadPts[b].x : QuadPts[a].y + QuadPts[b].y) * 0.5;
     };
@@ -226,7 +226,7 @@ void Step0() {
     Select(ThickPen(4));
     DrawRectangle(Trunc(AxisGapLeft()), Trunc(AnswerTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     VerticalCentreLines();
     DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
     AxisBesideGap();
@@ -240,7 +240,7 @@ void Step1() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     SphereCentreLinePieces();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1 + Length4}}, 3);
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
@@ -290,7 +290,7 @@ void Step4() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
     DrawLine(AxisGapLeft(), ty[1], AxisGapLeft(), ty[2]);
     DrawLine(AxisGapRight(), ty[1], AxisGapRight(), ty[2]);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
     FourPoints();

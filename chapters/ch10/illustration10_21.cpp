@@ -114,7 +114,7 @@ void Step0() {
     TangentGenerators();
     Select(DashedPen(12));
     BaseNearArc();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     ConeAxes();
     Select(ThinPen(0));
     AxisBesideGap();
@@ -299,7 +299,7 @@ void DefaultStep() {
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     ConeAxes();
     DrawLine(tx[1], tz[1], S1x(), WorkY2);
     DrawLine(tx[2], tz[2], S2x(), WorkY2);

@@ -14,7 +14,6 @@ namespace quiz10_24 {
 // The visible outlines, the hidden lines and the axes of the drawings.
 constexpr Pen Visible = ThickPen(0);
 constexpr Pen Hidden = DashedPen(0);
-constexpr Pen AxisPen = DashDotPen(0);
 
 // A filled polygon through the points, in the pen and brush in force.
 inline void FilledPolygon(std::initializer_list<double> xy) {

@@ -98,7 +98,7 @@ void Pass(int levels, double spacing, bool fine) {
 }
 
 void ConeAndCylinderAxes() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[3], tz[3], tx[4], OriginY);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[0], tz[0], tx[0], OriginY);

@@ -96,7 +96,7 @@ void DrawStretch(int s) { DrawPolyBuf(StretchIndex10_4[s] / 2, Stretches[s].firs
 double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
 
 void IncircleCentreLines() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({CircleLeft() - 10 * ScaleX, ty[4]}, {CircleRight() + 10 * ScaleX, ty[4]});
     Line({tx[4], ty[4] - Length1 - 10 * ScaleY}, {tx[4], ty[4] + Length1 + 10 * ScaleY});
 }

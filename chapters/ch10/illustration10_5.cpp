@@ -82,7 +82,7 @@ void DrawFigure10_5(int mode) {
     Select(ColorBrush(4));
     Dot(Dev(WorkX14, WorkY18), 2);
     Dot(Dev(WorkX17, WorkY19), 2);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX1, WorkY1), Dev(WorkX14, WorkY18));
     Line(Dev(WorkX3, WorkY3), Dev(WorkX17, WorkY19));
     Line(Dev(WorkX1, OriginY), Dev(WorkX14, WorkY14));

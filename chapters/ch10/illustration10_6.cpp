@@ -243,7 +243,7 @@ void DrawFigure10_6() {
     Line(Dev(WorkX16, WorkY18), Dev(WorkX17, WorkY18));
     Line(Dev(WorkX16, WorkY19), Dev(WorkX17, WorkY19));
     HalfCircle10_6(WorkX1, WorkY1, Length6, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX16 - Length5 - 10, WorkY16), Dev(WorkX17 + Length5 + 10, WorkY17));
     Line(Dev(WorkX16, WorkY16 - Length5 - 10), Dev(WorkX16, WorkY16 + Length5 + 10));
     Line(Dev(WorkX17, WorkY17 - Length5 - 10), Dev(WorkX17, WorkY17 + Length5 + 10));

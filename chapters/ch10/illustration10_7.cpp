@@ -190,7 +190,7 @@ void DrawFigure10_7() {
     }
     CircleOfDesign(WorkX1, WorkY1, Length4);
     CircleOfDesign(WorkX1, WorkY3, Length4);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
     Line(Dev(RandomValue - 10, WorkY4), Dev(WorkX13 + 10, WorkY4));
@@ -205,7 +205,7 @@ void DrawProfile10_7(int mode) {
     Select(ThickPen(4));
     CircleOfDesign(WorkX3, WorkY1, Length4);
     CircleOfDesign(WorkX2, WorkY2, Length3);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     for (const double* c : {&WorkX3, &WorkX2}) {
         const double cx = *c;
         const double cy = c == &WorkX3 ? WorkY1 : WorkY2;

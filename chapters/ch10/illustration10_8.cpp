@@ -31,7 +31,7 @@ void HalfCircleOfRadius(double r) {
 }
 
 void ProductAxisLines() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(20, AxisY), Dev(415, AxisY));
     DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
     Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));

@@ -312,7 +312,7 @@ void DrawFigure10_9(int mode) {
     const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
     const double farLY = WorkY1 - Length3, farRY = WorkY1 - Length4;
     const double nearLY = WorkY1 + Length3, nearRY = WorkY1 + Length4;
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(WorkX16, WorkY16, WorkX17, (WorkX17 - WorkX16) * Slope25 + WorkY16);
     DrawLine(WorkX16 - Sx(5), WorkY1, WorkX17 + Sx(5), WorkY1);
     DrawLine(WorkX1, WorkY13 - Sy(2), WorkX1, WorkY11);

@@ -118,3 +118,7 @@ constexpr HeightRule SteppedLargeBody11 = SteppedHeight(21.5, 22, 22, 22, 20);
 // The remark pages of the technical forms 11.16 and 11.17: slate (128, 128,
 // 150).
 constexpr COLORREF SlateText = 9863296;
+
+// ------------------------------------------------------------ pen roles
+// Axes and centre lines.
+constexpr Pen AxisPen = DashDotPen(0);

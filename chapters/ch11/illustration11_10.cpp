@@ -112,7 +112,7 @@ void Belt2() {
     B2oL = LeftEnd(A2, L2o, Al2);
     Select(ThinPen(9));
     Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
     Select(ThickPen(9));
     RingArcs(A2, L2i, L2o, B2iL, B2oL, false);
@@ -150,7 +150,7 @@ void Belt3() {
 }
 
 void RotationAxis(double below) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(550, B2oL.y - 10), Dev(550, A3.y + L3o + below));
 }
 
@@ -181,7 +181,7 @@ void Step0() {
     Data();
     Select(ThinPen(0));
     Line(Dev(0, 280), Dev(315, 280));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     for (const Pt& c : {T, V}) {
         Line(Dev(20, c.y), Dev(300, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
@@ -213,7 +213,7 @@ void Step3() {
     Select(ThickPen(6));
     Polygon12();
     Chords();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
     Text11_10Page2();
 }

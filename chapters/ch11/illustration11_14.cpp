@@ -26,7 +26,7 @@ void GeodesicViews() {
     DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
     DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(XR + Sx(20), Y1, XL + X8 - Sx(20), Y1);
     DrawLine(X1, Y1 - R - Sy(10), X1, Y1 + R + Sy(10));
     DrawLine(X1 + X8, Y1 - R - Sy(10), X1 + X8, Y1 + R + Sy(10));

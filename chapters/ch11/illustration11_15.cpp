@@ -72,7 +72,7 @@ void ViewsOfPart(bool filled) {
 }
 
 void CentreLinesOfPart() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
     DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
 }
@@ -113,7 +113,7 @@ void DevelopmentSoFar() {
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     if (FrontAxis) Line(AxisA, AxisB);
     if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
     Select(ThickPen(9));
@@ -321,7 +321,7 @@ void Step9() {
     M = (P[6].y - N.y) / (P[6].x - N.x);
     AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
     AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(AxisA, AxisB);
     FrontAxis = true;
     L = 5;
@@ -375,7 +375,7 @@ void Step13() {
 }
 
 void Step14() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
     RightAxis = true;
     J = 2;

@@ -50,7 +50,7 @@ void StrokesAlong(const Pt& p, const Pt& q, int n) {
 
 // The pieces that the redraws show again.
 void AxisAbc() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
 }
 void TriangleAbc() {
@@ -136,7 +136,7 @@ void Draw11_16Views() {
     Select(DashedPen(12));
     Line(B1, Sb);
     Line(A1, Sf);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
     Select(ThinPen(0));
@@ -475,7 +475,7 @@ void Step27() {
 }
 
 void Step28() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(AxisE1, AxisE2);
     Dots(ThinPen(9), ColorBrush(14), {P[8]}, 2);
 }

@@ -116,7 +116,7 @@ void FrontViewOfForm() {
     Path({E2, N1, N2, B2});
     Line(N1, M1);
     Line(N2, M2);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Ax1, Ax2);
     Path({J2, J1, F});
 }
@@ -176,7 +176,7 @@ void PlanOfForm() {
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
     DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + R + Sy(10), J2.x, Yp - R - Sy(15));
@@ -197,7 +197,7 @@ void EnlargedFragment() {
     Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
     DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
@@ -219,7 +219,7 @@ void InnerGenerators(int start) {
     for (int i = 1; i <= 11; ++i) Line(Buf(start, i), Buf(start, 25 - i));
 }
 void CentreLine(double x) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(x, PolyBuf[BufFrag1 + 1] - Sy(10), x, PolyBuf[BufFrag1 + 25] + Sy(15));
 }
 double CopyShift() { return (Buf(BufFrag1, 6).x - Buf(BufFrag1, 19).x) + ScaleX; }
@@ -241,7 +241,7 @@ void FragmentThreePlan(bool exact) {
     else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(B.x - Rb - Sx(10), Yp, planEnd, Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
@@ -318,7 +318,7 @@ void Step3() {
     EraseDrawingArea();
     Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void Step4() {
@@ -401,7 +401,7 @@ void Step11() {
     DrawPolyBuf(12, BufV);
     DrawPolyBuf(12, BufW);
     const Pt mid = Add(V[12], Scale(Difference(Hg[12], G[12]), 0.5));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
     Select(ColorBrush(14));
     for (int k = 0; k <= 12; ++k)
@@ -590,7 +590,7 @@ void Step22() {
     FragmentThreePlan(false);
     FragmentThreeCentreLines(C.x + Sx(10), Ax2);
     HalfGenerators(BufHalf);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Sa, Sb);
     Text11_17Page5();
 }
@@ -606,7 +606,7 @@ void Step23() {
         Line(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
     }
     HalfGenerators(BufMirror);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Sa, Sb);
 }
 void DrawUpright() {
@@ -618,7 +618,7 @@ void DrawUpright() {
     HalfOutlineOfForm(BufUp2);
     HalfGenerators(BufUp1);
     HalfGenerators(BufUp2);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Sc, Sb);
 }
 void Step24() {

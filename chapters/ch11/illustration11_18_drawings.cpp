@@ -16,7 +16,6 @@ namespace {
 constexpr Pen BodyPen = ThickPen(0);
 constexpr Pen FinePen = ThinPen(0);
 constexpr Pen HiddenPen = DashedPen(0);
-constexpr Pen AxisPen = DashDotPen(0);
 constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
 

@@ -187,7 +187,7 @@ void FinishedCylinderDevelopment() {
     Select(LavenderGreyBrush);
     FillPolyBuf(82, 0);
     DrawPolyBuf(82, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
 }
 
@@ -206,7 +206,7 @@ void Draw11_5Views(int withoutGround) {
     DrawLine(X1, Yc - B, X3, Yc - B);
     DrawLine(X1, Yc + B, X3, Yc + B);
     Path({{X1 - A, Yb}, {X1 + A, Yb}, {X3 + A, Yt}, {X3 - A, Yt}, {X1 - A, Yb}});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
     DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));
     DrawLine(X3, Yc - B - Sy(10), X3, Yc + B + Sy(10));

@@ -41,7 +41,7 @@ void RemovedPart(Pen pen) {
     Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
 }
 void CylinderCentreLines() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xc - R - Sx(10), Yc, Xc + R + Sx(10), Yc);
     DrawLine(Xc, Yb + Sy(10), Xc, Yt - Sy(10));

@@ -76,7 +76,7 @@ void CylindroidOutlines() {
     Path({{X1 - Av, Y12}, {X1 + Av, Y13}, {X3 + Bv, Yb}, {X3 - Bv, Yb}, {X1 - Av, Y12}});
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
     DrawLine(X1, Yc + Bv + Sy(10), X1, Yc - Bv - Sy(10));
     DrawLine(X3, Yc + Bv + Sy(10), X3, Yc - Bv - Sy(10));

@@ -128,7 +128,7 @@ void Step0() {
     GivenSphere();
     Select(ThinPen(0));
     DrawLine(0, Sy(280), Sx(315), Sy(280));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     for (const Pt& c : {F, Hc}) {
         DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
         DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));

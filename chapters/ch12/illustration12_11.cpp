@@ -87,7 +87,7 @@ void TriadAndCentreLines() {
     DrawLine(C.x, C.y - 15 * ScaleY, C.x, C.y + 15 * ScaleY);
 }
 void AxesOfBodies(double d) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
     const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
     DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));

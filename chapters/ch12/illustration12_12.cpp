@@ -171,7 +171,7 @@ void FrontCentreLine() { Line({HousingCentreX(), YS() - 10 * ScaleY}, {HousingCe
 void PlanCentreLine() { Line({HousingCentreX(), Pt - 10 * ScaleY}, {HousingCentreX(), Pt + D + 10 * ScaleY}); }
 void HousingCentreLines() {
     const double sx = ScaleX, c = HousingCentreX();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
     Line({A - 10 * sx, Pt + D / 2}, {A + W + 10 * sx, Pt + D / 2});
@@ -408,7 +408,7 @@ void Step11() {
     Line({A, Pt + e}, {A + W, Pt + e});
     Line({A, Pt + D - e}, {A + W, Pt + D - e});
     SlotPlanLines();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
 }
@@ -510,7 +510,7 @@ void Step17() {
         Line({x, Pt + D - e}, {x, Pt + D});
     }
     Rect(G1(), YB(), G2(), YG());
-    Select(DashDotPen(0));
+    Select(AxisPen);
     FrontCentreLine();
 }
 

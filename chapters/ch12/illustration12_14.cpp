@@ -123,7 +123,7 @@ void SupportDrawing() {
     for (int i = 0; i < 250; ++i) DrawLine(0, Sy(8 * i), Sx(8 * i), 0);
     SelectClipRgn(ScreenDC, nullptr);
     // Centre lines.
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Plan.x, Plan.y - h - Sy(10), Plan.x, Plan.y + h + Sy(10));
     DrawLine(Sx(60), Plan.y, Sx(340), Plan.y);
     for (double x : slots) DrawLine(x, Plan.y - Sy(23), x, Plan.y + Sy(23));

@@ -129,7 +129,7 @@ void FrontViewOfGlass() {
 
 void GlassCentreLines() {
     const double sy = ScaleY, l = (R + 10) * sy;
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({Cx, Cy - l}, {Cx, Cy + l});
     Line({Cx - l, Cy}, {Cx + l, Cy});
     Line({Cx, YF + 10 * sy}, {Cx, FH(5.1) - 10 * sy});

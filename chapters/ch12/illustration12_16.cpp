@@ -110,7 +110,7 @@ void ForkViews() {
     DPolyline({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5});
     DPolyline({374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
     // Centre lines.
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DLine(XC, YB + 19, XC, 30 - 11);
     DLine(X0 - 40, 318, XB + 15, 318);
     for (double y : {Y18, Y19}) DLine(X15 - 10, y, X15 + 1.5 * R + 5, y);
@@ -404,7 +404,7 @@ void Step21() {
 }
 void Step22() {
     const double sx = ScaleX, sy = ScaleY;
-    Select(DashDotPen(0));
+    Select(AxisPen);
     const double x = tx[10], y = ty[10];
     Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
     Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});

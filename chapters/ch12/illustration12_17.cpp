@@ -63,7 +63,7 @@ void OutlineThrough(std::initializer_list<double> xy) {
 }
 
 void FrontAxis() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({FX(67.5), FY(60) - 15 * ScaleY}, {FX(67.5), FY(0) + 15 * ScaleY});
 }
 
@@ -106,7 +106,7 @@ void Step2() {
     DrawRectangle(Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
     Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
     Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({FX(67.5), (TopY - 10) * ScaleY}, {FX(67.5), (BottomY + 10) * ScaleY});
     Line({FX(0) - 10 * ScaleX, TY(0)}, {FX(135) + 10 * ScaleX, TY(0)});
 }
@@ -124,7 +124,7 @@ void Step3() {
     Line({x0, y1}, {x0, y0});
     DrawCircle(FX(120), TY(0), 5 * Kv * ScaleY);
     DrawCircle(FX(15), TY(0), 5 * Kv * ScaleY);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     const double h = (5 * Kv + 10) * ScaleY;
     Line({FX(120), TY(0) - h}, {FX(120), TY(0) + h});
     Line({FX(15), TY(0) - h}, {FX(15), TY(0) + h});
@@ -177,7 +177,7 @@ void Step8() {
     Line({SX(60), FY(40)}, {SX(52), FY(40)});
     Line({SlotX(-1), FY(60)}, {SlotX(-1), FY(52)});
     Line({SlotX(1), FY(60)}, {SlotX(1), FY(52)});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({SX(60) - 10 * ScaleX, FY(30)}, {SX(52) + 15 * ScaleX, FY(30)});
 }
 

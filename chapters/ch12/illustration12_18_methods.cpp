@@ -26,7 +26,7 @@ void SphereBySections(Pt o) {
     const Pt c1 = o + Pt{-230, -40}, c2 = c1 + Pt{70, 0}, s = o + Pt{-48, -27};
     const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
     auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Seg({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
     Seg({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
     Select(ThickPen(0));
@@ -53,7 +53,7 @@ void SphereBySections(Pt o) {
 
 // ------------------------------------------------------ picture 2
 void TorusBySpheres(Pt o) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawArc(CurveBox::AboutDesign(o, 61, 35.5), Dev(o.x, o.y + 35.5), Dev(o.x, o.y + 35.5));
     Select(ThickPen(0));
     for (int i = 0; i < 30; ++i) DesignCircleAt(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
@@ -86,7 +86,7 @@ void ConeAndCylinder(Pt o) {
     const Pt e97 = E(97);
     IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
     const double s7 = Slope(o, {IsectBX, IsectBY});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(0));
     DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, 1);

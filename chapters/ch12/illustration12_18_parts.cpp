@@ -153,7 +153,7 @@ void Isometry(short mode) {
     HorizontalFace();
     HatchInside(VerticalFace, SlantHatch);
     HatchInside(HorizontalFace, LevelHatch);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     SegmentAlong(s1, Pr.ey, 20 * m + 5, 20 * m + 5);
     HoleCross(h1, a, 5);
@@ -189,7 +189,7 @@ void Dimetry() {
     HalfGon(H1b(), a, b, k);
     Gon(PointH2(), a, b, k);
     HalfGon(H2b(), a, b, k);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     const Pt s1 = PointS1();
     SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     SegmentAlong(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
@@ -230,7 +230,7 @@ void Oblique() {
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
     SegmentAlong(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
     for (Pt h : {PointH1(), PointH2()}) {
@@ -278,7 +278,7 @@ void TwoViewDrawing(double left, double top) {
         DrawCircleArcBetweenSlopes(DevX(hx), DevY(y0 + 20 * m), 10 * m * ScaleY, 0, 0, 0);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Seg({u, y0 - 5}, {u, y0 + 150 * m + 5});
     Seg({u - 20 * m - 5, y0 + 122.5 * m}, {u + 20 * m + 10, y0 + 122.5 * m});
     for (double hx : {x0 + 20 * m, x0 + 80 * m}) {

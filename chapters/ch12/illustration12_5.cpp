@@ -98,7 +98,7 @@ void Step0() {
     AxesXYZ();
     Select(ThickPen(6));
     ViewOutline();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(OneV, TwoV);
     Line(V[0], V[3]);
     AxisLettersXYZ();
@@ -173,7 +173,7 @@ void Step12() {
     Verticals();
     LowerPath();
     LowerRimVisible();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xc, V[1].y - 10 * ScaleY, Xc, V[5].y + 10 * ScaleY);
     DrawLine(V[0].x + 10 * ScaleX, V[0].y, V[3].x - 10 * ScaleX, V[0].y);
     AxisLettersXYZ();

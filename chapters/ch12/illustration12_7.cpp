@@ -47,7 +47,7 @@ void Step0() {
     Select(ThickPen(4));
     EllipseOutline(O2, R);
     EllipseOutline(O1, R);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     CentreLinesAbout(O2);
     CentreLinesAbout(O1);
     SelectTextColour(BlackText);

@@ -49,7 +49,7 @@ void BodyViews() {
     Select(DashedPen(12));
     CircleArcFromTo(xl, YF, r, xl, YF + r, xl, YF - r);
     CircleArcFromTo(xr, YF, r, xr, YF - r, xr, YF + r);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     EllipseOutline({XA, YP}, Rc);
     const double w = Rc + r + 10 * ScaleX, hgt = Rc + r + 10 * ScaleY;
     DrawLine(XA - w, YF, XA + w, YF);
@@ -137,7 +137,7 @@ void Step5() {
     EllipseOutline(O, A + Rs, B + Rs);
     InnerOutline();
     BodyViews();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     EllipseOutline(O, A, B);
     AxesOfModel(60, ScaleX);
     Text12_8Page1();

@@ -58,7 +58,7 @@ void Step0() {
     EllipseOutline(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1));
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
     Path({Dev(tx[2], tz[2]), Dev(OriginX, OriginY), Dev(tx[3], ty[3])});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX1, AnswerTop - 10), Dev(WorkX1, WorkY1 + Length1 + 10));
     Line(Dev(WorkX1 - Length1 - 10, WorkY1), Dev(WorkX1 + Length1 + 10, WorkY1));
     SelectTextColour(BlackText);

@@ -183,7 +183,7 @@ void CylinderSection() {
     // whole-unit steps).
     EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500);
     DrawPolyBuf(1000, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
     Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));
     Select(ThickPen(6));
