@@ -501,25 +501,25 @@ void Step0() {
     SelectTextColour(BlackText);
     Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
     Labels(22, 0, 0,
-                   {{tx[30], ty[30], -50, -40, "Ф"},
-                    {tx[31], ty[31], -55, -40, "Ф '"},
-                    {tx[14], ty[14], 3, 5, "О"},
-                    {tx[20], ty[20], 3, 5, "О '"}});
+           {{tx[30], ty[30], -50, -40, "Ф"},
+            {tx[31], ty[31], -55, -40, "Ф '"},
+            {tx[14], ty[14], 3, 5, "О"},
+            {tx[20], ty[20], 3, 5, "О '"}});
     Labels(23, 0, 3,
-                   {{RandomValue, WorkY12, 20, -15, "s"},
-                    {tx[27], ty[27], 7, -20, "e"},
-                    {tx[18], ty[18], -20, -22, "e"},
-                    {tx[19], ty[19], 2, -3, "e"},
-                    {tx[24], ty[24], -2, -27, "e '"},
-                    {tx[25], ty[25], -22, -18, "e '"},
-                    {tx[26], ty[26], -12, -25, "e '"}});
+           {{RandomValue, WorkY12, 20, -15, "s"},
+            {tx[27], ty[27], 7, -20, "e"},
+            {tx[18], ty[18], -20, -22, "e"},
+            {tx[19], ty[19], 2, -3, "e"},
+            {tx[24], ty[24], -2, -27, "e '"},
+            {tx[25], ty[25], -22, -18, "e '"},
+            {tx[26], ty[26], -12, -25, "e '"}});
     Labels(14, 0, 3,
-                   {{tx[27], ty[27], 17, -10, "z"},
-                    {tx[18], ty[18], -10, -12, "y"},
-                    {tx[19], ty[19], 12, 7, "x"},
-                    {tx[24], ty[24], 8, -17, "y"},
-                    {tx[25], ty[25], -12, -8, "z"},
-                    {tx[26], ty[26], -2, -15, "x"}});
+           {{tx[27], ty[27], 17, -10, "z"},
+            {tx[18], ty[18], -10, -12, "y"},
+            {tx[19], ty[19], 12, 7, "x"},
+            {tx[24], ty[24], 8, -17, "y"},
+            {tx[25], ty[25], -12, -8, "z"},
+            {tx[26], ty[26], -2, -15, "x"}});
     // Vector bars, 10 long, over s and the six e's.
     Select(ThinPen(0));
     struct BarAt {
@@ -696,15 +696,15 @@ void StandardStep(int step) {
     const Standard& s = S[step - 5];
     SelectTextColour(BlackText);
     Labels(18, 0, 0,
-                   {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
-                    {Xx, Xy, 0, 3, "X"},
-                    {Yx, Yy, -15, 3, "Y"},
-                    {Zx, Zy, -20, 3, "Z"}});
+           {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
+            {Xx, Xy, 0, 3, "X"},
+            {Yx, Yy, -15, 3, "Y"},
+            {Zx, Zy, -20, 3, "Z"}});
     Labels(18, 0, 3,
-                   {{Xx, Xy, -5, s.uDy, "U = 1"},
-                    {Yx, Yy, s.vDx, s.vDy, s.v},
-                    {Zx, Zy, 6, 20, "W = 1"},
-                    {OriginX, OriginY, s.kDx, s.kDy, s.k}});
+           {{Xx, Xy, -5, s.uDy, "U = 1"},
+            {Yx, Yy, s.vDx, s.vDy, s.v},
+            {Zx, Zy, 6, 20, "W = 1"},
+            {OriginX, OriginY, s.kDx, s.kDy, s.k}});
     switch (step) {
     case 5: Text12_1Page6(); break;
     case 6: Text12_1Page7(); break;

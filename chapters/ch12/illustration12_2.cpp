@@ -67,7 +67,7 @@ void SetAxonometry(Axo a) {
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
     Labels(18, 0, 0,
-                   {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
+           {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
 }
 void AxisLines() {
     Line(Dev(O), Dev(Xend));
@@ -126,8 +126,8 @@ void PolylineStep() {
     const Pt foot = FootOffset[a][i];
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
-                    {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
+           {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
+            {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
         HoldStep();
@@ -181,10 +181,10 @@ void FinalStep() {
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{Sx((TopCorner(0)).x), Sy((TopCorner(0)).y), -7, -22, "A"},
-                    {Sx((TopCorner(1)).x), Sy((TopCorner(1)).y), b.x, b.y, "B"},
-                    {Sx((TopCorner(2)).x), Sy((TopCorner(2)).y), -7, -22, "C"},
-                    {Sx((TopCorner(3)).x), Sy((TopCorner(3)).y), -11, -20, "S"}});
+           {{Sx((TopCorner(0)).x), Sy((TopCorner(0)).y), -7, -22, "A"},
+            {Sx((TopCorner(1)).x), Sy((TopCorner(1)).y), b.x, b.y, "B"},
+            {Sx((TopCorner(2)).x), Sy((TopCorner(2)).y), -7, -22, "C"},
+            {Sx((TopCorner(3)).x), Sy((TopCorner(3)).y), -11, -20, "S"}});
     AxisLettersXYZ();
 }
 

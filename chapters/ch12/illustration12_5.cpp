@@ -113,10 +113,10 @@ void Step1() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
     Labels(16, 0, 0,
-                   {{OneV.x, OneV.y, -5, -20, "1'"},
-                    {One.x, One.y, -15, -12, "1"},
-                    {TwoV.x, TwoV.y, -3, 3, "2'"},
-                    {Two.x, Two.y, 7, -3, "2"}});
+           {{OneV.x, OneV.y, -5, -20, "1'"},
+            {One.x, One.y, -15, -12, "1"},
+            {TwoV.x, TwoV.y, -3, 3, "2'"},
+            {Two.x, Two.y, 7, -3, "2"}});
 }
 
 void Step2() {
@@ -147,10 +147,10 @@ void Step4() {
     BlueDots({V[0], V[3], H[3], H[0]});
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
-                   {{V[0].x, V[0].y, 7, -10, "3'"},
-                    {H[3].x, H[3].y, 4, 3, "4"},
-                    {V[3].x, V[3].y, -16, -10, "4'"},
-                    {H[0].x, H[0].y, 8, -12, "3"}});
+           {{V[0].x, V[0].y, 7, -10, "3'"},
+            {H[3].x, H[3].y, 4, 3, "4"},
+            {V[3].x, V[3].y, -16, -10, "4'"},
+            {H[0].x, H[0].y, 8, -12, "3"}});
 }
 
 void Verticals() {

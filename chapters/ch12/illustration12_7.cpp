@@ -70,10 +70,10 @@ void Step1() {
     Ys = O1.y - R + Hstep;
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
-                   {{One1.x, One1.y, 5, -18, "1'"},
-                    {Two1.x, Two1.y, 5, 3, "2'"},
-                    {Two.x, Two.y, 6, -15, "2"},
-                    {One.x, One.y, -12, -10, "1"}});
+           {{One1.x, One1.y, 5, -18, "1'"},
+            {Two1.x, Two1.y, 5, 3, "2'"},
+            {Two.x, Two.y, 6, -15, "2"},
+            {One.x, One.y, -12, -10, "1"}});
     Labels(21, 0, 3, {{O.x, O.y, 5, -15, "O"}});
 }
 
