@@ -23,8 +23,6 @@ constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
 double MirroredY(double y) { return 2 * WorkY1 - y; }
 
-void SmallRedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2); }
-
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
 void LabelsOfSet(int set) {
@@ -356,9 +354,9 @@ void Step12() {
     DrawFigure10_16();
     EndPoints();
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        SmallRedPoint(tx[k], tz[k]);
-        SmallRedPoint(tx[k], ty[k]);
-        SmallRedPoint(tx[k], MirroredY(ty[k]));
+        RedDot({tx[k], tz[k]}, 2);
+        RedDot({tx[k], ty[k]}, 2);
+        RedDot({tx[k], MirroredY(ty[k])}, 2);
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     ScratchK = 0;

@@ -24,15 +24,14 @@ Pt E1a() { return {WorkX14, WorkY14}; }
 Pt E1b() { return {WorkX15, WorkY15}; }
 Pt E2a() { return {tx[30], ty[30]}; }
 Pt E2b() { return {tx[31], ty[31]}; }
-Pt PointOf(int k) { return {tx[k], ty[k]}; }
 
 void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
 void AxesOfCones() {
     Select(AxisPen);
-    Line(PointOf(1), Apex2());
-    Line(PointOf(0), Apex1());
+    Line(d.At(1), Apex2());
+    Line(d.At(0), Apex1());
 }
 void AxisWithItsLetter() {
     Select(ThinPen(0));
@@ -56,32 +55,32 @@ void TangentMarks() {
 }
 void LabelA() {
     LabelFont(19, 0, 3);
-    LabelByPoint(PointOf(2), -25, -9, "A''");
+    LabelByPoint(d.At(2), -25, -9, "A''");
     ReleaseFont();
 }
 void Conics() {
-    Line(PointOf(3), PointOf(4));
-    Line(PointOf(5), PointOf(6));
+    Line(d.At(3), d.At(4));
+    Line(d.At(5), d.At(6));
 }
 // The cones' outlines as far as they are seen, and the hidden pieces.
 void VisibleParts() {
-    Line(Apex1(), PointOf(3));
-    Line(E1b(), PointOf(7));
-    Line(Apex1(), PointOf(5));
-    Line(E1a(), PointOf(4));
-    Line(Apex2(), PointOf(5));
-    Line(E2a(), PointOf(3));
-    Line(Apex2(), PointOf(4));
-    Line(PointOf(8), E2b());
-    Line(E1b(), PointOf(9));
-    Line(PointOf(6), E1a());
+    Line(Apex1(), d.At(3));
+    Line(E1b(), d.At(7));
+    Line(Apex1(), d.At(5));
+    Line(E1a(), d.At(4));
+    Line(Apex2(), d.At(5));
+    Line(E2a(), d.At(3));
+    Line(Apex2(), d.At(4));
+    Line(d.At(8), E2b());
+    Line(E1b(), d.At(9));
+    Line(d.At(6), E1a());
 }
 void HiddenParts() {
-    Line(PointOf(3), PointOf(7));
-    Line(PointOf(4), PointOf(5));
-    Line(PointOf(3), PointOf(5));
-    Line(PointOf(8), PointOf(4));
-    Line(PointOf(6), PointOf(9));
+    Line(d.At(3), d.At(7));
+    Line(d.At(4), d.At(5));
+    Line(d.At(3), d.At(5));
+    Line(d.At(8), d.At(4));
+    Line(d.At(6), d.At(9));
 }
 
 const TextLine Page[] = {
@@ -195,45 +194,45 @@ void Step2() {
     Slope7 = Slope(T2a(), T2b());
     d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
     Select(ThinPen(4));
-    Dot(PointOf(2), FloatScaled{3});
+    Dot(d.At(2), FloatScaled{3});
     LabelA();
 }
 
 void Step3() {
     d.Set(3, Meet(Apex1(), Slope3, Apex2(), Slope4));
     d.Set(4, Meet(Apex1(), Slope2, Apex2(), Slope5));
-    Dot(PointOf(3), FloatScaled{3});
-    Dot(PointOf(4), FloatScaled{3});
+    Dot(d.At(3), FloatScaled{3});
+    Dot(d.At(4), FloatScaled{3});
     LabelFont(16, 0, 0);
-    LabelByPoint(PointOf(3), -2, -22, "1''");
-    LabelByPoint(PointOf(4), 4, 3, "2''");
+    LabelByPoint(d.At(3), -2, -22, "1''");
+    LabelByPoint(d.At(4), 4, 3, "2''");
     ReleaseFont();
 }
 
 void Step4() {
     Select(ThickPen(4));
-    Line(PointOf(3), PointOf(4));
+    Line(d.At(3), d.At(4));
     Select(ThinPen(4));
-    for (int k : {2, 3, 4}) Dot(PointOf(k), FloatScaled{3});
+    for (int k : {2, 3, 4}) Dot(d.At(k), FloatScaled{3});
 }
 
 void Step5() {
     d.Set(5, Meet(Apex1(), Slope2, Apex2(), Slope4));
-    Dot(PointOf(5), FloatScaled{3});
+    Dot(d.At(5), FloatScaled{3});
     LabelFont(16, 0, 0);
-    LabelByPoint(PointOf(5), 10, -12, "3''");
+    LabelByPoint(d.At(5), 10, -12, "3''");
     ReleaseFont();
 }
 
 void Step6() {
-    Slope25 = Slope(PointOf(5), PointOf(2));
+    Slope25 = Slope(d.At(5), d.At(2));
     Slope1 = Slope(E1a(), E1b());
-    d.Set(6, Meet(E1a(), Slope1, PointOf(5), Slope25));
+    d.Set(6, Meet(E1a(), Slope1, d.At(5), Slope25));
     Select(ThickPen(4));
-    Line(PointOf(5), PointOf(6));
+    Line(d.At(5), d.At(6));
     Select(ThinPen(4));
-    Dot(PointOf(2), FloatScaled{3});
-    Dot(PointOf(5), FloatScaled{3});
+    Dot(d.At(2), FloatScaled{3});
+    Dot(d.At(5), FloatScaled{3});
 }
 
 void Step7() {
@@ -255,7 +254,7 @@ void Step7() {
     HiddenParts();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int k : {2, 5, 3, 4}) Dot(PointOf(k), FloatScaled{3});
+    for (int k : {2, 5, 3, 4}) Dot(d.At(k), FloatScaled{3});
     Select(ThinPen(9));
     TangentMarks();
 }
@@ -293,7 +292,7 @@ void DefaultStep() {
     AxisWithItsLetter();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(PointOf(2), FloatScaled{3});
+    Dot(d.At(2), FloatScaled{3});
     LabelA();
 }
 
