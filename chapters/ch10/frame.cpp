@@ -51,7 +51,3 @@ void StoreDesignSample(int start, int k, double x, double y) {
     PolyBuf[start + 2 * k] = Trunc(Sx(x));
     PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
 }
-
-void CircleOfDesign(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
-}

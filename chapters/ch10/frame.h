@@ -24,7 +24,3 @@ void SortRowsByKeys(int n);
 // (StoreSample) or from design units (StoreDesignSample).
 void StoreSample(int start, int k, double x, double y);
 void StoreDesignSample(int start, int k, double x, double y);
-
-// The whole outline of the circle of radius r design units about the design
-// point (cx, cy), each axis scaled by its own scale.
-void CircleOfDesign(double cx, double cy, double r);

@@ -20,10 +20,6 @@ constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
 double MirroredY(double y) { return 2 * WorkY2 - y; }
-// A whole ellipse (or circle) of the construction, radii along x and y.
-void FullEllipseAbout(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), Sx(a), Sy(b), 0, 0, 0);
-}
 
 void LabelsOfAandB(bool frontal, bool plan) {
     LabelFont(20, 0, 3);
@@ -76,7 +72,7 @@ void AuxiliaryLinks() {
     Line(Dev(tx[2], WorkY11), Dev(tx[2], WorkY2));
     Line(Dev(tx[3], WorkY11), Dev(tx[3], WorkY2));
 }
-void AuxiliaryBase() { FullEllipseAbout(WorkX2, WorkY2, Length1, Length1); }
+void AuxiliaryBase() { EllipseOutline(Dev(WorkX2, WorkY2), Sx(Length1), Sy(Length1)); }
 void BasePointMarks() {
     Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4]), Dev(tx[4], MirroredY(ty[4]))});
     if (ScratchJ == 2) {
@@ -240,10 +236,10 @@ void DrawFigure10_15() {
     Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
     // The plan.
-    FullEllipseAbout(WorkX15, WorkY2, EllipseA, EllipseB);
+    EllipseOutline(Dev(WorkX15, WorkY2), Sx(EllipseA), Sy(EllipseB));
     Line(Dev(WorkX15, WorkY2 - EllipseB), Dev(WorkX16, WorkY2 - EllipseB));
     Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
-    FullEllipseAbout(WorkX1, WorkY2, Length3, Length3);
+    EllipseOutline(Dev(WorkX1, WorkY2), Sx(Length3), Sy(Length3));
     const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
     Select(DashedPen(12));

@@ -98,8 +98,8 @@ void DrawFigure10_5(int mode) {
     Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
     Select(ThickPen(4));
     if (mode == 0) {
-        CircleOfDesign(WorkX1, WorkY1, Length1);
-        CircleOfDesign(WorkX3, WorkY3, Length3);
+        EllipseOutline(Dev(WorkX1, WorkY1), Length1 * ScaleX, Length1 * ScaleY);
+        EllipseOutline(Dev(WorkX3, WorkY3), Length3 * ScaleX, Length3 * ScaleY);
         Path({Dev(310, OriginY), Dev(WorkX14, WorkY14), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
               {Sx(WorkX17), Sy(WorkY17)}, {Sx(115), Sy(OriginY)}});
     } else {
@@ -219,8 +219,8 @@ void Step4() {
 void Step5() {
     SectionAtLevel(AnswerTop);
     Select(ThickPen(6));
-    CircleOfDesign(tx[2], ty[2], Length4);
-    CircleOfDesign(tx[3], ty[3], Length5);
+    EllipseOutline(Dev(tx[2], ty[2]), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(tx[3], ty[3]), Length5 * ScaleX, Length5 * ScaleY);
     Select(EmeraldPen);
     Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
     Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));

@@ -48,7 +48,7 @@ void SphereSectionCircle(double r) {
     Select(ThinPen(2));
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
     Select(ThickPen(6));
-    CircleOfDesign(WorkX3, WorkY1, r);
+    EllipseOutline(Dev(WorkX3, WorkY1), r * ScaleX, r * ScaleY);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
@@ -59,7 +59,7 @@ void EraseSection(double r) {
     Select(ColorBrush(14));
     Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
     Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
-    CircleOfDesign(WorkX3, WorkY1, r);
+    EllipseOutline(Dev(WorkX3, WorkY1), r * ScaleX, r * ScaleY);
     TraceAt(tx[4]);
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
 }
@@ -136,8 +136,8 @@ void FinalPicture() {
     DrawProfile10_7(0);
     Select(ThickPen(14));
     Line(Dev(RandomValue, WorkY13), Dev(WorkX13, WorkY13));
-    CircleOfDesign(WorkX1, WorkY1, Length4);
-    CircleOfDesign(WorkX1, WorkY3, Length4);
+    EllipseOutline(Dev(WorkX1, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
     Line(Dev(RandomValue, WorkY14), Dev(WorkX13, WorkY14));
     Line(Dev(RandomValue, WorkY15), Dev(WorkX13, WorkY15));
     const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
@@ -148,7 +148,7 @@ void FinalPicture() {
     DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length4), Sy(Length4)), Dev(tx[52], WorkY13),
             Dev(tx[51], WorkY13));
     DrawPolyBuf(122, FrontA);
-    CircleOfDesign(WorkX1, WorkY3, Length4);
+    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
     Select(ThickPen(4));
@@ -188,8 +188,8 @@ void DrawFigure10_7() {
         Line(Dev(RandomValue, y0), Dev(RandomValue, y1));
         Line(Dev(WorkX13, y0), Dev(WorkX13, y1));
     }
-    CircleOfDesign(WorkX1, WorkY1, Length4);
-    CircleOfDesign(WorkX1, WorkY3, Length4);
+    EllipseOutline(Dev(WorkX1, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
     Select(AxisPen);
     Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
@@ -203,8 +203,8 @@ void DrawProfile10_7(int mode) {
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    CircleOfDesign(WorkX3, WorkY1, Length4);
-    CircleOfDesign(WorkX2, WorkY2, Length3);
+    EllipseOutline(Dev(WorkX3, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(WorkX2, WorkY2), Length3 * ScaleX, Length3 * ScaleY);
     Select(AxisPen);
     for (const double* c : {&WorkX3, &WorkX2}) {
         const double cx = *c;

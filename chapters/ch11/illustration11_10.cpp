@@ -23,8 +23,6 @@ Pt CapL, B2iL, B2oL, B3iL, B3oL;   // the left ends of the arcs; the right ends 
 Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
-// The whole circle of radius r about the design point c.
-void DesignCircleOutline(const Pt& c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
 void SmallDot(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
 // The arc about c of radius r counter-clockwise from `from` to `to`.
 void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
@@ -187,25 +185,25 @@ void Step0() {
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
     }
     Select(ThickPen(4));
-    DesignCircleOutline(T, R);
-    DesignCircleOutline(V, R);
+    EllipseOutline(Dev(T), Sx(R), Sy(R));
+    EllipseOutline(Dev(V), Sx(R), Sy(R));
     Text11_10Page1();
 }
 
 void Step1() {
     Select(ThickPen(4));
     Chords();
-    DesignCircleOutline(T, R30);
-    DesignCircleOutline(T, R60);
+    EllipseOutline(Dev(T), Sx(R30), Sy(R30));
+    EllipseOutline(Dev(T), Sx(R60), Sy(R60));
 }
 
 void Step2() {
     Select(ThickPen(6));
     Polygon12();
     Chords();
-    DesignCircleOutline(T, R30);
-    DesignCircleOutline(T, R60);
-    DesignCircleOutline(T, R);
+    EllipseOutline(Dev(T), Sx(R30), Sy(R30));
+    EllipseOutline(Dev(T), Sx(R60), Sy(R60));
+    EllipseOutline(Dev(T), Sx(R), Sy(R));
 }
 
 void Step3() {
