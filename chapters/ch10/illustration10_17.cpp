@@ -182,13 +182,13 @@ void DrawFigure10_17() {
     Line(Dev(WorkX14, WorkY1), Dev(WorkX18, WorkY18));
 }
 
-void DrawCommonConic10_17(int colour) {
+void DrawCommonConic10_17(bool inRed) {
     Select(ThinPen(0));
     const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
     DrawPath(leader, 3);
-    Select(colour == 0 ? DashedPen(9) : DashedPen(12));
+    Select(inRed ? DashedPen(9) : DashedPen(12));
     WholeA();
-    Select(colour == 0 ? ThickPen(9) : ThickPen(4));
+    Select(inRed ? ThickPen(9) : ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
@@ -215,7 +215,7 @@ void Step0() {
 }
 
 void Step1() {
-    DrawCommonConic10_17(0);
+    DrawCommonConic10_17(true);
 }
 
 void Step2() {
@@ -330,7 +330,7 @@ void DefaultStep() {
     Select(ThinPen(0));
     Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
     DrawFigure10_17();
-    DrawCommonConic10_17(1);
+    DrawCommonConic10_17(false);
     Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
     VisibleArcOfB();
     LineName(WorkX19 + 11, WorkY1 + 25, "b'");
