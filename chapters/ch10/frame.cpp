@@ -23,6 +23,17 @@ void PlaceConeAndContourPoints() {
     tz[11] = IsectBY;
 }
 
+void ContourPointDots() {
+    Dot(tx[10], tz[10], FloatScaled{3});
+    Dot(tx[11], tz[11], FloatScaled{3});
+    Dot(tx[10], ty[0], FloatScaled{3});
+    Dot(tx[11], ty[0], FloatScaled{3});
+}
+
+void SectionPointDots(int count) {
+    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
+}
+
 void WipeEndLinks() {
     Select(ThinPen(14));
     DrawLine(tx[10], tz[10], tx[10], ty[0]);

@@ -1,7 +1,8 @@
 // The frame of the chapter: for its cone problems 10.1 and 10.2 the cone,
-// the centre of the surface it meets and the points where that surface's
-// contour meets the cone's right generator; for its exercise 10.24 the
-// shuffle of the answer rows.
+// the centre of the surface it meets, the points where that surface's
+// contour meets the cone's right generator and the dots of the points found;
+// the samples of the lines of intersection kept in PolyBuf; for its exercise
+// 10.24 the shuffle of the answer rows.
 #pragma once
 
 // The cone of 10.1 and 10.2 (apex 0, its base from 1 to 2 on the axis,
@@ -10,6 +11,13 @@
 // (Slope2 left, Slope3 right) and the points 10 and 11 where the circle of
 // radius Length4 about 3'' meets the right one.
 void PlaceConeAndContourPoints();
+
+// Dots of 3 design units (the float product 3 * ScaleY) in the current pen
+// and brush: at the contour points 10 and 11 in both views
+// (ContourPointDots), and at the first `count` section points stored in
+// QuadPts (SectionPointDots).
+void ContourPointDots();
+void SectionPointDots(int count);
 
 // The link lines of the points 10 and 11 taken away (ThinPen 14) from their
 // frontal views down to the plan.

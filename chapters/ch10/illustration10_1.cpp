@@ -22,17 +22,6 @@ constexpr int SecondPlan = 400;
 constexpr int Front = 800;
 constexpr int DenseCount = 198;
 
-// A'', B'', A', B' in the pen and brush in force.
-void ContourPointDots() {
-    DrawCircle(tx[10], tz[10], 3 * ScaleY);
-    DrawCircle(tx[11], tz[11], 3 * ScaleY);
-    DrawCircle(tx[10], ty[0], 3 * ScaleY);
-    DrawCircle(tx[11], ty[0], 3 * ScaleY);
-}
-void SectionPointDots(int count) {
-    for (int i = 0; i < count; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
-}
-
 void ApexAndCentreLabels() {
     Label(tx[0], tz[0], -10, -26, "S''");
     Label(tx[3], tz[3], 8, 3, "O''");

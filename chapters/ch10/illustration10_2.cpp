@@ -21,16 +21,6 @@ constexpr int RightSecond = 1000;
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
 
-void ContourPointDots() {
-    Dot(tx[10], tz[10], FloatScaled{3});
-    Dot(tx[11], tz[11], FloatScaled{3});
-    Dot(tx[10], ty[0], FloatScaled{3});
-    Dot(tx[11], ty[0], FloatScaled{3});
-}
-void SectionPointDots(int count) {
-    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
-}
-
 void ApexFrontAndPlanLabels() {
     Label(tx[0], tz[0], -10, -26, "S''");
     Label(tx[0], ty[0], -18, 3, "S'");
