@@ -77,34 +77,30 @@ void DrawFigure10_13();
 // ScaleY 1.65.
 constexpr HeightRule LargeBody10 = TwoLevelHeight(22, 21);
 
-void Text10_1();
-void Text10_2();
-void Text10_3();
-void Text10_4();
-void Text10_5();
-void Text10_6Method();
-void Text10_6Visibility();
-void Text10_7();
-void Text10_8();
-void Text10_9Method();
-void Text10_9SpecialPoints();
-void Text10_9Radii();
-void Text10_10();
-void Text10_11Method();
-void Text10_11TwoCones();
-void Text10_11ConeCylinder();
-void Text10_11TwoCylinders();
-void Text10_12Method();
-void Text10_12Steps();
-void Text10_13Method();
-void Text10_13Traces();
-void Text10_13Points();
+void Text10_1Page1();
+void Text10_2Page1();
+void Text10_3Page1();
+void Text10_4Page1();
+void Text10_5Page1();
+void Text10_6Page1();
+void Text10_6Page2();
+void Text10_7Page1();
+void Text10_8Page1();
+void Text10_9Page1();
+void Text10_9Page2();
+void Text10_9Page3();
+void Text10_10Page1();
+void Text10_11Page1();
+void Text10_11Page2();
+void Text10_11Page3();
+void Text10_11Page4();
+void Text10_12Page1();
+void Text10_12Page2();
+void Text10_13Page1();
+void Text10_13Page2();
+void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
-// Point marks of radius r (design units, times ScaleY): a red dot (ThinPen 9,
-// ColorBrush 9), a hollow ring (ThinPen pen with the white brush).
-void RedDot10(double x, double y, double r);
-void Ring10(double x, double y, double r, int pen);
 // The polyline through the samples first..last of a PolyBuf stretch that
 // starts at element `base` (sample k at base + 2k), in the current pen,
 // from first to last in either direction.
@@ -115,3 +111,7 @@ void SampleRun10(int base, int first, int last, bool mirror, double axis, double
 // The x and y of sample k of the stretch at `base`.
 double SampleX10(int base, int k);
 double SampleY10(int base, int k);
+
+// ------------------------------------------------------------ pen roles
+// Axes and centre lines.
+constexpr Pen AxisPen = DashDotPen(0);

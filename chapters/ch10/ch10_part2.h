@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch10/ch10.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -31,7 +32,9 @@ void DrawFigure10_16();
 void Illustration10_17();
 void PrepareFigure10_17();
 void DrawFigure10_17();
-void DrawCommonConic10_17(int colour);
+// The conic a that both quadrics of 10.17 share, with its leader and
+// labels: in red pens when it is first found, in the final pens after.
+void DrawCommonConic10_17(bool inRed);
 void Illustration10_18();
 void Illustration10_19();
 void PrepareFigure10_19();

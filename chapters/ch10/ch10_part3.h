@@ -5,6 +5,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch10/ch10.h"
 #include "kit/checked.h"
 #include "kit/kit.h"
 

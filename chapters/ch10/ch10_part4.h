@@ -4,6 +4,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch10/ch10.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"

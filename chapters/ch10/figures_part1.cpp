@@ -1,11 +1,7 @@
-// Figures that several illustrations of chapter 10 draw: point marks and
-// runs of the sampled lines of intersection kept in PolyBuf.
+// Figures that several illustrations of chapter 10 draw: runs of the
+// sampled lines of intersection kept in PolyBuf.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
-
-void RedDot10(double x, double y, double r) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, r); }
-
-void Ring10(double x, double y, double r, int pen) { Dots(ThinPen(pen), ColorBrush(14), {{x, y}}, r); }
 
 double SampleX10(int base, int k) { return PolyBuf[base + 2 * k]; }
 double SampleY10(int base, int k) { return PolyBuf[base + 2 * k + 1]; }

@@ -23,6 +23,17 @@ void PlaceConeAndContourPoints() {
     tz[11] = IsectBY;
 }
 
+void ContourPointDots() {
+    Dot(tx[10], tz[10], FloatScaled{3});
+    Dot(tx[11], tz[11], FloatScaled{3});
+    Dot(tx[10], ty[0], FloatScaled{3});
+    Dot(tx[11], ty[0], FloatScaled{3});
+}
+
+void SectionPointDots(int count) {
+    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
+}
+
 void WipeEndLinks() {
     Select(ThinPen(14));
     DrawLine(tx[10], tz[10], tx[10], ty[0]);
@@ -40,4 +51,14 @@ void SortRowsByKeys(int n) {
                 AnswerRowTop[i] = AnswerRowTop[j];
                 AnswerRowTop[j] = WorkD1;
             }
+}
+
+void StoreSample(int start, int k, double x, double y) {
+    PolyBuf[start + 2 * k] = Trunc(x);
+    PolyBuf[start + 2 * k + 1] = Trunc(y);
+}
+
+void StoreDesignSample(int start, int k, double x, double y) {
+    PolyBuf[start + 2 * k] = Trunc(Sx(x));
+    PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
 }

@@ -1,7 +1,8 @@
 // The frame of the chapter: for its cone problems 10.1 and 10.2 the cone,
-// the centre of the surface it meets and the points where that surface's
-// contour meets the cone's right generator; for its exercise 10.24 the
-// shuffle of the answer rows.
+// the centre of the surface it meets, the points where that surface's
+// contour meets the cone's right generator and the dots of the points found;
+// the samples of the lines of intersection kept in PolyBuf; for its exercise
+// 10.24 the shuffle of the answer rows.
 #pragma once
 
 // The cone of 10.1 and 10.2 (apex 0, its base from 1 to 2 on the axis,
@@ -11,6 +12,13 @@
 // radius Length4 about 3'' meets the right one.
 void PlaceConeAndContourPoints();
 
+// Dots of 3 design units (the float product 3 * ScaleY) in the current pen
+// and brush: at the contour points 10 and 11 in both views
+// (ContourPointDots), and at the first `count` section points stored in
+// QuadPts (SectionPointDots).
+void ContourPointDots();
+void SectionPointDots(int count);
+
 // The link lines of the points 10 and 11 taken away (ThinPen 14) from their
 // frontal views down to the plan.
 void WipeEndLinks();
@@ -18,3 +26,9 @@ void WipeEndLinks();
 // The answer rows 1 to n in the order of their keys tx[1..n], the largest
 // first: keys and AnswerRowTop swapped pairwise (WorkD1 holds each swap).
 void SortRowsByKeys(int n);
+
+// Sample k of the PolyBuf stretch that starts at element `start` (sample k
+// at start + 2k), stored in whole device pixels: from device pixels
+// (StoreSample) or from design units (StoreDesignSample).
+void StoreSample(int start, int k, double x, double y);
+void StoreDesignSample(int start, int k, double x, double y);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 38;
-
 // The points of the shown planes stored in QuadPts (three per plane).
 int StoredPoints = 0;
 
@@ -24,18 +22,7 @@ constexpr int SecondPlan = 400;
 constexpr int Front = 800;
 constexpr int DenseCount = 198;
 
-// A'', B'', A', B' in the pen and brush in force.
-void EndDots() {
-    DrawCircle(tx[10], tz[10], 3 * ScaleY);
-    DrawCircle(tx[11], tz[11], 3 * ScaleY);
-    DrawCircle(tx[10], ty[0], 3 * ScaleY);
-    DrawCircle(tx[11], ty[0], 3 * ScaleY);
-}
-void StoredDots(int count) {
-    for (int i = 0; i < count; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
-}
-
-void CentreLabels() {
+void ApexAndCentreLabels() {
     Label(tx[0], tz[0], -10, -26, "S''");
     Label(tx[3], tz[3], 8, 3, "O''");
     Label(tx[0], ty[0], -18, 3, "S'");
@@ -64,20 +51,14 @@ double PlaneLevel(int j, double previous) {
     }
 }
 
-void Parallels(double h) {
+void LevelCircles(double h) {
     EllipseOutline({tx[4], ty[0]}, Length5);
     EllipseOutline({tx[3], ty[0]}, Length6);
     (void)h;
 }
 
-void ClearDrawingSide() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(450 * ScaleX), ScreenHeight);
-}
-
 // The dense line: 198 levels from A down towards B.
-void ComputeDenseLine() {
+void SampleSectionLine() {
     LevelStep = std::fabs(tz[10] - tz[11]) / 200;
     WorkY8 = tz[10];
     for (int k = 1; k <= DenseCount; ++k) {
@@ -156,7 +137,7 @@ MORLIN_PAGE("10.1", Page);
 
 }  // namespace
 
-void Text10_1() { PrintPage(Page); }
+void Text10_1Page1() { PrintPage(Page); }
 
 void SolveLevelPlane10_1() {
     const double h = WorkY8;
@@ -178,7 +159,7 @@ void SolveLevelPlane10_1() {
 }
 
 void DrawFigure10_1(int mode) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
     DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
     DrawLine(tx[3] - Length4 - 5 * ScaleX, tz[3], tx[3] + Length4 + 5 * ScaleX, tz[3]);
@@ -190,8 +171,7 @@ void DrawFigure10_1(int mode) {
         Select(ColorBrush(4));
         EllipseOutline({tx[0], ty[0]}, Length3);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
-        DrawLine(tx[0], tz[0], tx[2], OriginY);
-        PathTo({tx[1], OriginY});
+        Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
         EllipseOutline({tx[3], ty[3]}, Length4);
         EllipseOutline({tx[3], tz[3]}, Length4);
         DrawCircle(tx[0], ty[0], 2 * ScaleY);
@@ -215,157 +195,177 @@ void DrawFigure10_1(int mode) {
     Select(ThickPen(4));
     Select(ColorBrush(4));
     DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope7, Slope6, 0);
-    DrawLine(tx[10], tz[10], tx[0], tz[0]);
-    PathTo({tx[1], OriginY});
-    PathTo({tx[2], OriginY});
-    PathTo({tx[11], tz[11]});
+    Path({{tx[10], tz[10]}, {tx[0], tz[0]}, {tx[1], OriginY}, {tx[2], OriginY}, {tx[11], tz[11]}});
     DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope4, Slope5, 3);
     DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope3, Slope2, 1);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
 }
 
-void Illustration10_1() {
-    if (StepIndex == StepCount) return;
+namespace {
+
+void Step0() {
+    SetCaption("10.1  Конус  и  сфера");
+    OriginY = 270 * ScaleY;
+    PlaceConeAndContourPoints();
+    StoredPoints = 0;
+    DrawFigure10_1(0);
+    SelectTextColour(BlackText);
+    LabelFont(19, 0, 3);
+    ApexAndCentreLabels();
+    ReleaseFont();
+    Text10_1Page1();
+}
+
+void Step1() {
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    DrawCircle(tx[10], tz[10], 3 * ScaleY);
+    DrawCircle(tx[11], tz[11], 3 * ScaleY);
+    LabelFont(20, 0, 3);
+    FrontEndLabels();
+    ReleaseFont();
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    DrawLine(tx[10], tz[10], tx[10], ty[0]);
+    DrawLine(tx[11], tz[11], tx[11], ty[0]);
+    Select(ThinPen(9));
+    DrawCircle(tx[10], ty[0], 3 * ScaleY);
+    DrawCircle(tx[11], ty[0], 3 * ScaleY);
+    DrawCircle(tx[10], tz[10], 3 * ScaleY);
+    DrawCircle(tx[11], tz[11], 3 * ScaleY);
+    LabelFont(20, 0, 3);
+    PlanEndLabels();
+    ReleaseFont();
+}
+
+void Step3() {
+    WipeEndLinks();
+    Select(ThinPen(9));
+    ContourPointDots();
+}
+
+void Steps4To35() {
     const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("10.1  Конус  и  сфера");
-        OriginY = 270 * ScaleY;
-        PlaceConeAndContourPoints();
-        StoredPoints = 0;
+    const int j = (step - 4) / 4;
+    const double h = WorkY8;
+    switch ((step - 4) % 4) {
+    case 0: {
+        if (j == 0) LevelStep = (tz[11] - tz[10]) / 8;
+        WorkY8 = PlaneLevel(j, WorkY8);
+        SolveLevelPlane10_1();
+        const double level = WorkY8;
+        QuadPts[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
+        QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
+        QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
+        StoredPoints = 3 * (j + 1);
+        Select(ThickPen(6));
+        Select(PaleGreenBrush);
+        DrawCircle(tx[4], ty[0], Length5);
+        DrawCircle(tx[3], ty[0], Length6);
+        LevelCircles(level);
+        DrawLine(tx[1], level, tx[3] + Length4 + 30 * ScaleX, level);
         DrawFigure10_1(0);
-        SelectTextColour(BlackText);
-        LabelFont(19, 0, 3);
-        CentreLabels();
-        ReleaseFont();
-        Text10_1();
-    } else if (step == 1) {
+        Select(ThinPen(2));
+        DrawLine(tx[5], level, tx[5], ty[0]);
+        DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
+        RedDot({tx[5], level});
+        RedDot({tx[3] + Length6, level});
+        RedDot({tx[5], ty[0]});
+        RedDot({tx[3] + Length6, ty[0]});
+        ContourPointDots();
+        SectionPointDots(3 * j);
+        break;
+    }
+    case 1:
+        RedDot({tx[7], ty[7]});
+        RedDot({tx[7], ty[8]});
+        break;
+    case 2:
+        Select(ThinPen(2));
+        DrawLine(tx[8], h, tx[8], ty[8]);
+        Select(ThinPen(9));
+        DrawCircle(tx[7], tz[8], 3 * ScaleY);
+        DrawCircle(tx[7], ty[8], 3 * ScaleY);
+        break;
+    default:
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
+        DrawCircle(tx[4], ty[0], Length5);
+        DrawCircle(tx[3], ty[0], Length6);
+        DrawLine(tx[1], h, tx[3] + Length4 + 30 * ScaleX, h);
+        DrawLine(tx[5], h, tx[5], ty[0]);
+        DrawLine(tx[3] + Length6, h, tx[3] + Length6, ty[0]);
+        DrawLine(tx[8], h, tx[8], ty[8]);
+        Select(ThinPen(14));
+        DrawCircle(tx[5], ty[0], 3 * ScaleY);
+        DrawCircle(tx[3] + Length6, ty[0], 3 * ScaleY);
+        DrawCircle(tx[5], h, 3 * ScaleY);
+        DrawCircle(tx[3] + Length6, h, 3 * ScaleY);
+        DrawFigure10_1(0);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        DrawCircle(tx[10], tz[10], 3 * ScaleY);
-        DrawCircle(tx[11], tz[11], 3 * ScaleY);
+        SectionPointDots(3 * j + 3);
+        ContourPointDots();
         LabelFont(20, 0, 3);
-        FrontEndLabels();
+        Label(tx[11], tz[11], 11, -7, "B''");
         ReleaseFont();
-    } else if (step == 2) {
-        Select(ThinPen(2));
-        DrawLine(tx[10], tz[10], tx[10], ty[0]);
-        DrawLine(tx[11], tz[11], tx[11], ty[0]);
-        Select(ThinPen(9));
-        DrawCircle(tx[10], ty[0], 3 * ScaleY);
-        DrawCircle(tx[11], ty[0], 3 * ScaleY);
-        DrawCircle(tx[10], tz[10], 3 * ScaleY);
-        DrawCircle(tx[11], tz[11], 3 * ScaleY);
-        LabelFont(20, 0, 3);
-        PlanEndLabels();
-        ReleaseFont();
-    } else if (step == 3) {
-        WipeEndLinks();
-        Select(ThinPen(9));
-        EndDots();
-    } else if (step < 36) {
-        const int j = (step - 4) / 4;
-        const double h = WorkY8;
-        switch ((step - 4) % 4) {
-        case 0: {
-            if (j == 0) LevelStep = (tz[11] - tz[10]) / 8;
-            WorkY8 = PlaneLevel(j, WorkY8);
-            SolveLevelPlane10_1();
-            const double level = WorkY8;
-            QuadPts[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
-            QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
-            QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
-            StoredPoints = 3 * (j + 1);
-            Select(ThickPen(6));
-            Select(PaleGreenBrush);
-            DrawCircle(tx[4], ty[0], Length5);
-            DrawCircle(tx[3], ty[0], Length6);
-            Parallels(level);
-            DrawLine(tx[1], level, tx[3] + Length4 + 30 * ScaleX, level);
-            DrawFigure10_1(0);
-            Select(ThinPen(2));
-            DrawLine(tx[5], level, tx[5], ty[0]);
-            DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
-            RedDot10(tx[5], level, 3);
-            RedDot10(tx[3] + Length6, level, 3);
-            RedDot10(tx[5], ty[0], 3);
-            RedDot10(tx[3] + Length6, ty[0], 3);
-            EndDots();
-            StoredDots(3 * j);
-            break;
-        }
-        case 1:
-            RedDot10(tx[7], ty[7], 3);
-            RedDot10(tx[7], ty[8], 3);
-            break;
-        case 2:
-            Select(ThinPen(2));
-            DrawLine(tx[8], h, tx[8], ty[8]);
-            Select(ThinPen(9));
-            DrawCircle(tx[7], tz[8], 3 * ScaleY);
-            DrawCircle(tx[7], ty[8], 3 * ScaleY);
-            break;
-        default:
-            Select(ThickPen(14));
-            Select(ColorBrush(14));
-            DrawCircle(tx[4], ty[0], Length5);
-            DrawCircle(tx[3], ty[0], Length6);
-            DrawLine(tx[1], h, tx[3] + Length4 + 30 * ScaleX, h);
-            DrawLine(tx[5], h, tx[5], ty[0]);
-            DrawLine(tx[3] + Length6, h, tx[3] + Length6, ty[0]);
-            DrawLine(tx[8], h, tx[8], ty[8]);
-            Select(ThinPen(14));
-            DrawCircle(tx[5], ty[0], 3 * ScaleY);
-            DrawCircle(tx[3] + Length6, ty[0], 3 * ScaleY);
-            DrawCircle(tx[5], h, 3 * ScaleY);
-            DrawCircle(tx[3] + Length6, h, 3 * ScaleY);
-            DrawFigure10_1(0);
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            StoredDots(3 * j + 3);
-            EndDots();
-            LabelFont(20, 0, 3);
-            Label(tx[11], tz[11], 11, -7, "B''");
-            ReleaseFont();
-            break;
-        }
-    } else {
-        if (step == 36) ComputeDenseLine();
-        ClearDrawingSide();
-        DrawFigure10_1(step == 36 ? 0 : 1);
-        if (step == 36) {
-            DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
-            SampleRun10(FirstPlan, 2, DenseCount, false, 0, 0, true);
-            PathTo({tx[11], ty[0]});
-            SampleRun10(SecondPlan, DenseCount, 1, false, 0, 0, true);
-            PathTo({tx[10], ty[0]});
-            FrontLine();
-        } else {
-            PlanBranch(false);
-            PlanBranch(true);
-            Select(ThickPen(4));
-            FrontLine();
-        }
-        Select(ThinPen(4));
-        Select(ColorBrush(14));
-        StoredDots(StoredPoints);
-        EndDots();
-        LabelFont(20, 0, 3);
-        CentreLabels();
-        FrontEndLabels();
-        if (step == 37) {
-            PlanEndLabels();
-            const double x101 = SampleX10(FirstPlan, 101);
-            const double y101 = SampleY10(FirstPlan, 101);
-            const double m101 = 2 * ty[0] - y101;
-            Label(x101, y101, -28, -10, "C'");
-            Label(x101, m101, -25, -10, "C'");
-            Label(x101, tz[3], -21, 5, "C''");
-            ReleaseFont();
-            Select(ThinPen(0));
-            DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);
-        } else {
-            ReleaseFont();
-        }
+        break;
     }
-    ++StepIndex;
 }
+
+void Steps36To37() {
+    const int step = StepIndex;
+    if (step == 36) SampleSectionLine();
+    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
+    DrawFigure10_1(step == 36 ? 0 : 1);
+    if (step == 36) {
+        DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
+        SampleRun10(FirstPlan, 2, DenseCount, false, 0, 0, true);
+        PathTo({tx[11], ty[0]});
+        SampleRun10(SecondPlan, DenseCount, 1, false, 0, 0, true);
+        PathTo({tx[10], ty[0]});
+        FrontLine();
+    } else {
+        PlanBranch(false);
+        PlanBranch(true);
+        Select(ThickPen(4));
+        FrontLine();
+    }
+    Select(ThinPen(4));
+    Select(ColorBrush(14));
+    SectionPointDots(StoredPoints);
+    ContourPointDots();
+    LabelFont(20, 0, 3);
+    ApexAndCentreLabels();
+    FrontEndLabels();
+    if (step == 37) {
+        PlanEndLabels();
+        const double x101 = SampleX10(FirstPlan, 101);
+        const double y101 = SampleY10(FirstPlan, 101);
+        const double m101 = 2 * ty[0] - y101;
+        Label(x101, y101, -28, -10, "C'");
+        Label(x101, m101, -25, -10, "C'");
+        Label(x101, tz[3], -21, 5, "C''");
+        ReleaseFont();
+        Select(ThinPen(0));
+        DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);
+    } else {
+        ReleaseFont();
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Steps4To35, Steps4To35,
+    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
+    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
+    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
+    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
+    Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
+    Steps36To37, Steps36To37
+};
+
+}  // namespace
+
+void Illustration10_1() { RunStep(Steps); }

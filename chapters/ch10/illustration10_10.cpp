@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 53;
 constexpr double AxisX = 245;   // the cone's axis
 
 int Branch1 = 0, Branch2 = 300;   // next free index of each branch
@@ -27,8 +26,8 @@ double StartY(double r) { return ty[1] - r * std::sqrt(3.0) / 2; }
 void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(r), ex, ey); }
 void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
 
-void CentreLines() {
-    Select(DashDotPen(0));
+void TorusAxisLines() {
+    Select(AxisPen);
     Line(Dev(AxisX, 73), Dev(AxisX, 540));
     TorusArcToEnd(Length5);
 }
@@ -62,7 +61,7 @@ void LineMarks() {
 void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
 void LabelA() { Label(Sx(WorkX11), Sy(WorkY11), 1, -28, "A''"); }
 void LabelB(double dx, double dy) { Label(Sx(RandomValue), Sy(WorkY12), dx, dy, "B''"); }
-void LabelO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
+void LabelOfCentreO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
 
 void Append(int& next, double x, double y) {
     PolyBuf[next] = Trunc(Sx(x));
@@ -156,11 +155,11 @@ void SpherePhase(int phase) {
         BranchMarks();
         LabelFont(20, 0, 3);
         LabelS();
-        LabelO();
+        LabelOfCentreO();
         LabelA();
         LabelB(-30, -2);
         ReleaseFont();
-        Text10_10();
+        Text10_10Page1();
         break;
     }
 }
@@ -181,13 +180,13 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,
-                              .title = {475, 15, "Способ эксцентрических сфер", 24, 16711680},
+                              .title = {475, 15, "Способ эксцентрических сфер", 24, BlueText},
                               .setsTextFontHeight = true};
 MORLIN_PAGE("10.10", Page);
 
 }  // namespace
 
-void Text10_10() { PrintPage(Page); }
+void Text10_10Page1() { PrintPage(Page); }
 
 void DrawFigure10_10() {
     Select(ThinPen(0));
@@ -195,114 +194,127 @@ void DrawFigure10_10() {
     Select(ThickPen(4));
     TorusArcToEnd(Length4);
     TorusArcToEnd(Length3);
-    Line(Dev(tx[0], tz[0]), Dev(25, OriginY));
-    PathTo({Sx(465), Sy(OriginY)});
-    PathTo({Sx(tx[0]), Sy(tz[0])});
-    CentreLines();
+    Path({Dev(tx[0], tz[0]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
+    TorusAxisLines();
 }
 
-void Illustration10_10() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("10.10  Способ  эксцентрических  сфер");
-        OriginY = 500;
-        tx[0] = AxisX;
-        tz[0] = OriginY - 420;
-        Length1 = 220;
-        tx[1] = 515;
-        ty[1] = OriginY;
-        Length4 = 85;
-        Length3 = 380;
-        Length5 = (Length3 + Length4) / 2;
-        Branch1 = 0;
-        Branch2 = 300;
-        Phase = 2;
-        DrawFigure10_10();
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        LabelS();
-        ReleaseFont();
-        Text10_10();
-        break;
-    case 1:
-        Slope1 = (500.0 - 80) / 220;
-        IntersectLineCircle(tx[1], ty[1], Length3, tx[0], tz[0], Slope1);
-        WorkX11 = IsectAX;
-        WorkY11 = IsectAY;
-        IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
-        RandomValue = IsectAX;
-        WorkY12 = IsectAY;
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
-        LabelFont(20, 0, 3);
-        LabelA();
-        LabelB(-30, -2);
-        ReleaseFont();
-        break;
-    case 2:
-        IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], (WorkY12 - ty[1]) / (RandomValue - tx[1]));
-        WorkX13 = IsectAX;
-        WorkY13 = IsectAY;
-        WorkX14 = 0.15 * (WorkX11 - WorkX13);
-        WorkY14 = 0.15 * (WorkY11 - WorkY13);
-        WorkX15 = WorkX11;
-        WorkY15 = WorkY11;
-        Branch1 = 0;
-        Branch2 = 300;
-        Phase = 2;
-        Rays();
-        Select(ThinPen(9));
-        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
-        Select(ColorBrush(14));
-        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
-        LabelFont(20, 0, 3);
-        LabelO();
-        ReleaseFont();
-        break;
-    case 51:
-        Select(ThickPen(4));
-        IntersectionLine();
-        LineMarks();
-        break;
-    case 52:
-        ClearScreen();
-        Select(ThickPen(4));
-        TorusArcTo(Length4, RandomValue, WorkY12);
-        TorusArcTo(Length3, WorkX11, WorkY11);
-        Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
-        Line(Dev(RandomValue, WorkY12), Dev(465, OriginY));
-        PathTo({Sx(25), Sy(OriginY)});
-        PathTo({Sx(tx[0]), Sy(tz[0])});
-        Select(DashedPen(12));
-        Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
-        TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
-        TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
-        CentreLines();
-        Select(ThickPen(4));
-        IntersectionLine();
-        LineMarks();
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        LabelS();
-        LabelA();
-        LabelB(9, -9);
-        ReleaseFont();
-        Text10_10();
-        break;
-    default:
-        if (step == 44) {
-            WorkX14 /= 2;
-            WorkY14 /= 2;
-        }
-        ++Phase;
-        SpherePhase(Phase);
-        if (Phase == 8) Phase = 2;
-        break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.10  Способ  эксцентрических  сфер");
+    OriginY = 500;
+    tx[0] = AxisX;
+    tz[0] = OriginY - 420;
+    Length1 = 220;
+    tx[1] = 515;
+    ty[1] = OriginY;
+    Length4 = 85;
+    Length3 = 380;
+    Length5 = (Length3 + Length4) / 2;
+    Branch1 = 0;
+    Branch2 = 300;
+    Phase = 2;
+    DrawFigure10_10();
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    LabelS();
+    ReleaseFont();
+    Text10_10Page1();
 }
+
+void Step1() {
+    Slope1 = (500.0 - 80) / 220;
+    IntersectLineCircle(tx[1], ty[1], Length3, tx[0], tz[0], Slope1);
+    WorkX11 = IsectAX;
+    WorkY11 = IsectAY;
+    IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
+    RandomValue = IsectAX;
+    WorkY12 = IsectAY;
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    LabelFont(20, 0, 3);
+    LabelA();
+    LabelB(-30, -2);
+    ReleaseFont();
+}
+
+void Step2() {
+    IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], (WorkY12 - ty[1]) / (RandomValue - tx[1]));
+    WorkX13 = IsectAX;
+    WorkY13 = IsectAY;
+    WorkX14 = 0.15 * (WorkX11 - WorkX13);
+    WorkY14 = 0.15 * (WorkY11 - WorkY13);
+    WorkX15 = WorkX11;
+    WorkY15 = WorkY11;
+    Branch1 = 0;
+    Branch2 = 300;
+    Phase = 2;
+    Rays();
+    Select(ThinPen(9));
+    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
+    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    Select(ColorBrush(14));
+    Dot(Dev(tx[1], ty[1]), FloatScaled{3});
+    LabelFont(20, 0, 3);
+    LabelOfCentreO();
+    ReleaseFont();
+}
+
+void Step51() {
+    Select(ThickPen(4));
+    IntersectionLine();
+    LineMarks();
+}
+
+void Step52() {
+    ClearScreen();
+    Select(ThickPen(4));
+    TorusArcTo(Length4, RandomValue, WorkY12);
+    TorusArcTo(Length3, WorkX11, WorkY11);
+    Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
+    Path({Dev(RandomValue, WorkY12), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
+    Select(DashedPen(12));
+    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
+    TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
+    TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
+    TorusAxisLines();
+    Select(ThickPen(4));
+    IntersectionLine();
+    LineMarks();
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    LabelS();
+    LabelA();
+    LabelB(9, -9);
+    ReleaseFont();
+    Text10_10Page1();
+}
+
+void SphereStep() {
+    const int step = StepIndex;
+    if (step == 44) {
+        WorkX14 /= 2;
+        WorkY14 /= 2;
+    }
+    ++Phase;
+    SpherePhase(Phase);
+    if (Phase == 8) Phase = 2;
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, Step51, Step52
+};
+
+}  // namespace
+
+void Illustration10_10() { RunStep(Steps); }

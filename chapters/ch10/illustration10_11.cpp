@@ -13,20 +13,10 @@
 
 namespace {
 
-constexpr int StepCount = 25;
 
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-void WhiteMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
-void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
-void WhiteMarkAt(int i) { WhiteMark(tx[i], ty[i]); }
-void RedMarkAt(int i) { RedMark(tx[i], ty[i]); }
-void EraseMark(double x, double y) { Dots(ThinPen(14), ColorBrush(14), {{x, y}}, 3); }
-
-void Ellipse(double cx, double cy, double a, double b, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, which);
-}
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
@@ -46,7 +36,7 @@ void Moved(int to, int from, double dx, double dy) {
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void Outline(std::initializer_list<int> ids, Brush brush) {
+void FilledPolygonOf(std::initializer_list<int> ids, Brush brush) {
     int n = 0;
     for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(ty[i])};
     Select(brush);
@@ -87,7 +77,7 @@ void BasePlaneValues() {
 }
 
 // The two tangent points from (px, py) to an ellipse (first, second).
-void Tangents(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
+void TangentsFromPoint(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
               double& y2) {
     EllipseTangentsFromPoint(cx, cy, a, b, px, py);
     x1 = IsectAX;
@@ -157,16 +147,16 @@ MORLIN_PAGE("10.11", TwoCylindersPage);
 
 }  // namespace
 
-void Text10_11Method() { PrintPage(MethodPage); }
-void Text10_11TwoCones() {
+void Text10_11Page1() { PrintPage(MethodPage); }
+void Text10_11Page2() {
     if (TextHidden == 1) return;
     // The first page's last line reaches below 130 with its descenders:
     // the white rectangle takes it in whole.
     WhiteRect(0, 0, 420, 140);
     PrintPage(TwoConesPage);
 }
-void Text10_11ConeCylinder() { PrintPage(ConeCylinderPage); }
-void Text10_11TwoCylinders() { PrintPage(TwoCylindersPage); }
+void Text10_11Page3() { PrintPage(ConeCylinderPage); }
+void Text10_11Page4() { PrintPage(TwoCylindersPage); }
 
 // ------------------------------------------------------------ two cones
 void SetUpTwoCones10_11() {
@@ -175,10 +165,10 @@ void SetUpTwoCones10_11() {
     WorkX3 = Sx(580), WorkY3 = Sy(405), Length3 = Sy(110), Length4 = Sy(75);
     WorkX14 = Sx(330), WorkY14 = Sy(235);
     WorkX15 = Sx(485), WorkY15 = Sy(65);
-    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
+    TangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
     Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
     Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
-    Tangents(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
+    TangentsFromPoint(WorkX2, WorkY2, EllipseA, EllipseB, WorkX15, WorkY15, WorkX18, WorkY18, WorkX19, WorkY19);
     Slope6 = Slope(WorkX2, WorkY2, WorkX18, WorkY18);
     Slope7 = Slope(WorkX2, WorkY2, WorkX19, WorkY19);
     WorkX27 = XAtY(WorkX15, WorkY15, Slope(WorkX15, WorkY15, WorkX19, WorkY19), WorkY12);
@@ -200,15 +190,15 @@ void SetUpTwoCones10_11() {
 void DrawTwoCones10_11() {
     BasePlane(true);
     Select(ThickPen(4));
-    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
-    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
+    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
     Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
     Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
     Line({WorkX15, WorkY15}, {WorkX18, WorkY18});
     Line({WorkX15, WorkY15}, {WorkX19, WorkY19});
     Select(DashedPen(12));
-    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
-    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
+    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
 }
 
 void NextPlaneTwoCones10_11() {
@@ -232,7 +222,7 @@ void SetUpConeCylinder10_11() {
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
     Slope25 = Slope(WorkX2, WorkY2, OriginX, OriginY);
     WorkX14 = Sx(275), WorkY14 = Sy(175);
-    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
+    TangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX14, WorkY14, WorkX16, WorkY16, WorkX17, WorkY17);
     Slope4 = Slope(WorkX3, WorkY3, WorkX16, WorkY16);
     Slope5 = Slope(WorkX3, WorkY3, WorkX17, WorkY17);
     SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, WorkX18, WorkY18, WorkX19, WorkY19);
@@ -243,7 +233,7 @@ void SetUpConeCylinder10_11() {
     WorkX26 = XAtY(WorkX14, WorkY14, Slope(WorkX14, WorkY14, WorkX16, WorkY16), WorkY12);
     WorkY21 = Sy(520 - 19);
     WorkX21 = XAtY(WorkX14, WorkY14, Slope25, WorkY21);
-    Tangents(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
+    TangentsFromPoint(WorkX3, WorkY3, Length3, Length4, WorkX21, WorkY21, WorkX22, WorkY22, WorkX23, WorkY23);
     Slope2 = Slope(WorkX21, WorkY21, WorkX22, WorkY22);
     Slope3 = Slope(WorkX21, WorkY21, WorkX23, WorkY23);
     LineEllipse(1, 2, WorkX2, WorkY2, EllipseA, EllipseB, WorkX21, WorkY21, Slope2);
@@ -252,16 +242,16 @@ void SetUpConeCylinder10_11() {
 void DrawConeCylinder10_11() {
     BasePlane(true);
     Select(ThickPen(4));
-    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
-    Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
+    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, EllipseA, EllipseB, Slope7, Slope6, 1);
+    DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, Length3, Length4, Slope5, Slope4, 2);
     Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
     Line({WorkX14, WorkY14}, {WorkX17, WorkY17});
     Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
     Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
     Select(DashedPen(12));
-    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
-    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, Length3, Length4, Slope4, Slope5, 1);
+    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, EllipseA, EllipseB, Slope6, Slope7, 2);
 }
 
 void NextPlaneConeCylinder10_11() {
@@ -303,17 +293,17 @@ void SetUpTwoCylinders10_11() {
 void DrawTwoCylinders10_11() {
     BasePlane(false);
     Select(ThickPen(4));
-    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope4, Slope5, 1);
-    Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope7, Slope6, 2);
-    Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, EllipseA, EllipseB, Slope4, Slope5, 1);
+    DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, Length3, Length4, Slope7, Slope6, 2);
+    DrawEllipseArcBetweenSlopes(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
     Line({WorkX14, WorkY14}, {WorkX16, WorkY16});
     Line({WorkX15, WorkY15}, {WorkX17, WorkY17});
     Line({WorkX18, WorkY18}, {WorkX20, WorkY20});
     Line({WorkX19, WorkY19}, {WorkX11, WorkY11});
     Select(DashedPen(12));
-    Ellipse(WorkX2, WorkY2, EllipseA, EllipseB, Slope5, Slope4, 2);
-    Ellipse(WorkX3, WorkY3, Length3, Length4, Slope6, Slope7, 1);
+    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, EllipseA, EllipseB, Slope5, Slope4, 2);
+    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, Length3, Length4, Slope6, Slope7, 1);
 }
 
 void NextPlaneTwoCylinders10_11() {
@@ -363,305 +353,303 @@ void RaisedChords() {
     Line({tx[2], RaisedMY()}, {tx[4], ty[4] - Sy(1)});
 }
 
-void Step(int step) {
-    switch (step) {
-    case 0:
-        SetCaption("10.11  Метод  вращающейся  плоскости");
-        SetUpTwoCones10_11();
-        DrawTwoCones10_11();
-        Text10_11Method();
-        break;
-    case 1:
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX15, WorkY15);
-        Labels(22, 3, {{WorkX14, WorkY14, -25, -20, "S"}});
-        Labels(16, 0, {{WorkX14, WorkY14, -15, -10, "2"}});
-        Labels(22, 3, {{WorkX15, WorkY15, 11, -15, "S"}});
-        Labels(16, 0, {{WorkX15, WorkY15, 21, -5, "1"}});
-        Text10_11TwoCones();
-        break;
-    case 2:
-        Select(ThickPen(9));
-        Line({WorkX15, WorkY15}, {WorkX21, WorkY21});
-        WhiteMark(WorkX21, WorkY21);
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX15, WorkY15);
-        Labels(22, 3, {{WorkX21, WorkY21, -20, -5, "K"}});
-        break;
-    case 3:
-        Select(ThinPen(9));
-        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
-        Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
-        WhiteMark(WorkX21, WorkY21);
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX23, WorkY23);
-        Labels(21, 3, {{WorkX22, WorkY22, 5, 5, "M"}});
-        Labels(21, 3, {{WorkX23, WorkY23, 0, -22, "N"}});
-        break;
-    case 4:
-        WhiteMarkAt(1);
-        WhiteMarkAt(2);
-        LabelFont(20, 0, 0);
-        Label(tx[1], ty[1], 0, 5, "1");
-        Label(tx[2], ty[2], 0, 5, "2");
-        ReleaseFont();
-        break;
-    case 5: {
-        d.Set(3, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[1], ty[1]),
-                      {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
-        d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]),
-                      {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
-        Select(ThinPen(9));
-        const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
-        OutlineXY(tri, 3, PlaneQuadBrush);
-        Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
-        RedMarkAt(3);
-        RedMarkAt(4);
-        WhiteMarkAt(1);
-        WhiteMarkAt(2);
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX15, WorkY15);
-        break;
-    }
-    case 6: {
-        EraseMark(tx[1], ty[1]);
-        EraseMark(tx[2], ty[2]);
-        EraseLabel(tx[1], ty[1], Sx(10));
-        EraseLabel(tx[2], ty[2], Sx(10));
-        Select(ThinPen(14));
-        const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
-        OutlineXY(tri, 3, ColorBrush(14));
-        Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
-        DrawTwoCones10_11();
-        NextPlaneTwoCones10_11();
-        Select(ThinPen(9));
-        Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
-        Line({WorkX21, WorkY21}, {tx[7], ty[7]});
-        const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
-        OutlineXY(t1, 3, PlaneQuadBrush);
-        const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
-        OutlineXY(t2, 3, PlaneQuadBrush);
-        Line({tx[5], ty[5]}, {WorkX15, WorkY15});
-        Line({tx[6], ty[6]}, {WorkX15, WorkY15});
-        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
-        for (int i = 5; i <= 8; ++i) WhiteMarkAt(i);
-        WhiteMark(WorkX23, WorkY23);
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX15, WorkY15);
-        for (int i : {3, 4, 9, 10, 11, 12}) RedMarkAt(i);
-        TwoConesPlaneLabels();
-        break;
-    }
-    case 7:
-        ClearScreen();
-        SetUpConeCylinder10_11();
-        DrawConeCylinder10_11();
-        Text10_11ConeCylinder();
-        break;
-    case 8:
-        WhiteMark(WorkX14, WorkY14);
-        Labels(20, 3, {{WorkX14, WorkY14, -20, -20, "S"}});
-        break;
-    case 9:
-        Select(ThickPen(9));
-        Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX21, WorkY21);
-        Labels(20, 3, {{WorkX21, WorkY21, -20, -10, "K"}});
-        break;
-    case 10:
-        Select(ThinPen(9));
-        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
-        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX23, WorkY23);
-        WhiteMark(WorkX21, WorkY21);
-        Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "M"}});
-        Labels(20, 3, {{WorkX23, WorkY23, 0, 3, "N"}});
-        break;
-    case 11: {
-        const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
-        Moved(5, 1, dx, dy);
-        Moved(6, 2, dx, dy);
-        Slope8 = Slope(WorkX14, WorkY14, WorkX22, WorkY22);
-        d.Set(7, Meet({tx[1], ty[1]}, Slope25, {WorkX14, WorkY14}, Slope8));
-        d.Set(8, Meet({tx[2], ty[2]}, Slope25, {WorkX14, WorkY14}, Slope8));
-        WhiteMarkAt(1);
-        WhiteMarkAt(2);
-        NumberLabels(1, 2);
-        break;
-    }
-    case 12:
-        Select(ThinPen(9));
-        Outline({1, 2, 6, 5}, GridBrush);
-        Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
-        Select(ThickPen(4));
-        Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-        WhiteMarkAt(1);
-        WhiteMarkAt(2);
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX14, WorkY14);
-        RedMarkAt(7);
-        RedMarkAt(8);
-        break;
-    case 13:
-        Select(ThinPen(14));
-        Outline({1, 2, 6, 5}, ColorBrush(14));
-        EraseLabel(tx[1], ty[1], Sy(10));
-        EraseLabel(tx[2], ty[2], Sy(10));
-        Select(ThinPen(14));
-        Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
-        EraseMark(tx[1], ty[1]);
-        EraseMark(tx[2], ty[2]);
-        DrawConeCylinder10_11();
-        Select(ThinPen(9));
-        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
-        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX21, WorkY21);
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX23, WorkY23);
-        RedMarkAt(7);
-        RedMarkAt(8);
-        break;
-    case 14:
-        NextPlaneConeCylinder10_11();
-        Select(ThinPen(9));
-        tx[30] = WorkX14;
-        ty[30] = WorkY14;
-        Outline({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
-        Select(ThickPen(4));
-        Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-        Select(ThinPen(9));
-        Line({WorkX21, WorkY21}, {tx[11], ty[11]});
-        d.Line(9, 17);
-        d.Line(10, 18);
-        d.Line(30, 11);
-        d.Line(30, 12);
-        for (int i : {9, 10, 11, 12}) WhiteMarkAt(i);
-        WhiteMark(WorkX14, WorkY14);
-        WhiteMark(WorkX21, WorkY21);
-        for (int i : {7, 8, 13, 14, 15, 16}) RedMarkAt(i);
-        LabelFont(18, 0, 0);
-        Label(tx[11], ty[11], -3, -20, "3");
-        Label(tx[12], ty[12], 2, -18, "4");
-        Label(tx[9], ty[9], -9, -18, "5");
-        Label(tx[10], ty[10], 9, -18, "6");
-        ReleaseFont();
-        break;
-    case 15:
-        ClearScreen();
-        SetUpTwoCylinders10_11();
-        DrawTwoCylinders10_11();
-        Text10_11TwoCylinders();
-        break;
-    case 16:
-        WorkX21 = Sx(118), WorkY21 = Sy(450);
-        WorkY22 = Sy(502);
-        WorkX22 = XAtY(WorkX21, WorkY21, Slope3, WorkY22);
-        WorkY23 = Sy(528);
-        WorkX23 = XAtY(WorkX21, WorkY21, Slope2, WorkY23);
-        RedMark(WorkX21, WorkY21);
-        Labels(20, 3, {{WorkX21, WorkY21, 5, -25, "T"}});
-        break;
-    case 17:
-        Select(ThickPen(9));
-        Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
-        Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
-        WhiteMark(WorkX22, WorkY22);
-        WhiteMark(WorkX23, WorkY23);
-        Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "K"}});
-        Labels(20, 3, {{WorkX23, WorkY23, -24, -10, "K"}});
-        Labels(14, 0, {{WorkX23, WorkY23, -11, 0, "1"}});
-        Labels(14, 0, {{WorkX22, WorkY22, 12, 13, "2"}});
-        break;
-    case 18:
-        Select(ThickPen(13));
-        Line({WorkX22, WorkY22}, {WorkX23, WorkY23});
-        Select(ThinPen(9));
-        Dot(WorkX22, WorkY22, 3);
-        Dot(WorkX23, WorkY23, 3);
-        break;
-    case 19:
-        Slope25 = Slope(WorkX22, WorkY22, WorkX23, WorkY23);
-        SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, tx[1], ty[1], tx[2], ty[2]);
-        LineEllipse(3, -1, WorkX3, WorkY3, Length3, Length4, tx[1], ty[1], Slope25);
-        LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
-        RaisedChords();
-        Select(ThinPen(9));
-        Dot(tx[1], ty[1], 3);
-        Dot(tx[2], RaisedMY(), 3);
-        Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
-        Labels(20, 3, {{tx[2], ty[2], 0, 3, "M"}});
-        break;
-    case 20:
-        Moved(6, 2, OriginX - WorkX2, OriginY - WorkY2);
-        Moved(7, 4, WorkX29 - WorkX3, WorkY29 - WorkY3);
-        Moved(8, 5, WorkX29 - WorkX3, WorkY29 - WorkY3);
-        d.Set(9, Meet({tx[2], ty[2]}, Slope2, {tx[4], ty[4]}, Slope3));
-        d.Set(10, Meet({tx[2], ty[2]}, Slope2, {tx[5], ty[5]}, Slope3));
-        WhiteMarkAt(4);
-        WhiteMarkAt(5);
-        NumberLabels(4, 5);
-        break;
-    case 21:
-        Select(ThinPen(9));
-        Outline({4, 5, 8, 7}, GridBrush);
-        d.Line(2, 6);
-        RedMarkAt(9);
-        RedMarkAt(10);
-        WhiteMarkAt(4);
-        WhiteMarkAt(5);
-        WhiteMark(tx[2], RaisedMY());
-        break;
-    case 22:
-        Select(ThinPen(14));
-        Outline({4, 5, 8, 7}, ColorBrush(14));
-        EraseLabel(tx[4], ty[4], Sx(10));
-        EraseLabel(tx[5], ty[5], Sx(10));
-        Select(ThinPen(14));
-        d.Line(2, 6);
-        EraseMark(tx[4], ty[4]);
-        EraseMark(tx[5], ty[5]);
-        DrawTwoCylinders10_11();
-        RaisedChords();
-        RedMarkAt(9);
-        RedMarkAt(10);
-        WhiteMarkAt(1);
-        WhiteMark(tx[2], RaisedMY());
-        break;
-    case 23:
-        NextPlaneTwoCylinders10_11();
-        Select(ThinPen(9));
-        d.Line(12, 15);
-        for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
-        CylindersPlaneLabels();
-        break;
-    case 24:
-        Select(ThinPen(9));
-        Outline({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
-        Select(ThickPen(4));
-        Ellipse(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
-        Ellipse(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
-        Select(ThinPen(9));
-        d.Line(11, 13);
-        d.Line(12, 14);
-        d.Line(15, 17);
-        d.Line(16, 18);
-        for (int i : {11, 12, 15, 16}) WhiteMarkAt(i);
-        for (int i : {9, 10, 19, 20, 21, 22}) RedMarkAt(i);
-        CylindersPlaneLabels();
-        break;
-    default: break;
-    }
+void Step0() {
+    SetCaption("10.11  Метод  вращающейся  плоскости");
+    SetUpTwoCones10_11();
+    DrawTwoCones10_11();
+    Text10_11Page1();
 }
+
+void Step1() {
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}, {WorkX15, WorkY15}});
+    Labels(22, 3, {{WorkX14, WorkY14, -25, -20, "S"}});
+    Labels(16, 0, {{WorkX14, WorkY14, -15, -10, "2"}});
+    Labels(22, 3, {{WorkX15, WorkY15, 11, -15, "S"}});
+    Labels(16, 0, {{WorkX15, WorkY15, 21, -5, "1"}});
+    Text10_11Page2();
+}
+
+void Step2() {
+    Select(ThickPen(9));
+    Line({WorkX15, WorkY15}, {WorkX21, WorkY21});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}, {WorkX14, WorkY14}, {WorkX15, WorkY15}});
+    Labels(22, 3, {{WorkX21, WorkY21, -20, -5, "K"}});
+}
+
+void Step3() {
+    Select(ThinPen(9));
+    Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+    Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}, {WorkX22, WorkY22}, {WorkX23, WorkY23}});
+    Labels(21, 3, {{WorkX22, WorkY22, 5, 5, "M"}});
+    Labels(21, 3, {{WorkX23, WorkY23, 0, -22, "N"}});
+}
+
+void Step4() {
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    LabelFont(20, 0, 0);
+    Label(tx[1], ty[1], 0, 5, "1");
+    Label(tx[2], ty[2], 0, 5, "2");
+    ReleaseFont();
+}
+
+void Step5() {
+    d.Set(3, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[1], ty[1]),
+                  {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
+    d.Set(4, Meet({WorkX15, WorkY15}, Slope(WorkX15, WorkY15, tx[2], ty[2]),
+                  {WorkX14, WorkY14}, Slope(WorkX14, WorkY14, WorkX22, WorkY22)));
+    Select(ThinPen(9));
+    const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
+    OutlineXY(tri, 3, PlaneQuadBrush);
+    Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
+    RedDot(d.At(3));
+    RedDot(d.At(4));
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX14, WorkY14}, {WorkX15, WorkY15}});
+}
+
+void Step6() {
+    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
+    EraseLabel(tx[1], ty[1], Sx(10));
+    EraseLabel(tx[2], ty[2], Sx(10));
+    Select(ThinPen(14));
+    const double tri[] = {WorkX15, WorkY15, tx[1], ty[1], tx[2], ty[2]};
+    OutlineXY(tri, 3, ColorBrush(14));
+    Line({WorkX22, WorkY22}, {WorkX14, WorkY14});
+    DrawTwoCones10_11();
+    NextPlaneTwoCones10_11();
+    Select(ThinPen(9));
+    Line({WorkX21, WorkY21}, {WorkX24, WorkY24});
+    Line({WorkX21, WorkY21}, {tx[7], ty[7]});
+    const double t1[] = {WorkX15, WorkY15, tx[5], ty[5], tx[6], ty[6]};
+    OutlineXY(t1, 3, PlaneQuadBrush);
+    const double t2[] = {WorkX14, WorkY14, tx[7], ty[7], tx[8], ty[8]};
+    OutlineXY(t2, 3, PlaneQuadBrush);
+    Line({tx[5], ty[5]}, {WorkX15, WorkY15});
+    Line({tx[6], ty[6]}, {WorkX15, WorkY15});
+    Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+    for (int i = 5; i <= 8; ++i) d.Dots(ThinPen(9), ColorBrush(14), {i});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX23, WorkY23}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX15, WorkY15}});
+    d.Dots(ThinPen(9), ColorBrush(9), {3, 4, 9, 10, 11, 12});
+    TwoConesPlaneLabels();
+}
+
+void Step7() {
+    ClearScreen();
+    SetUpConeCylinder10_11();
+    DrawConeCylinder10_11();
+    Text10_11Page3();
+}
+
+void Step8() {
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
+    Labels(20, 3, {{WorkX14, WorkY14, -20, -20, "S"}});
+}
+
+void Step9() {
+    Select(ThickPen(9));
+    Line({WorkX14, WorkY14}, {WorkX21, WorkY21});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}, {WorkX21, WorkY21}});
+    Labels(20, 3, {{WorkX21, WorkY21, -20, -10, "K"}});
+}
+
+void Step10() {
+    Select(ThinPen(9));
+    Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+    Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX23, WorkY23}, {WorkX21, WorkY21}});
+    Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "M"}});
+    Labels(20, 3, {{WorkX23, WorkY23, 0, 3, "N"}});
+}
+
+void Step11() {
+    const double dx = OriginX - WorkX2, dy = OriginY - WorkY2;
+    Moved(5, 1, dx, dy);
+    Moved(6, 2, dx, dy);
+    Slope8 = Slope(WorkX14, WorkY14, WorkX22, WorkY22);
+    d.Set(7, Meet({tx[1], ty[1]}, Slope25, {WorkX14, WorkY14}, Slope8));
+    d.Set(8, Meet({tx[2], ty[2]}, Slope25, {WorkX14, WorkY14}, Slope8));
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    NumberLabels(1, 2);
+}
+
+void Step12() {
+    Select(ThinPen(9));
+    FilledPolygonOf({1, 2, 6, 5}, GridBrush);
+    Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX14, WorkY14}});
+    RedDot(d.At(7));
+    RedDot(d.At(8));
+}
+
+void Step13() {
+    Select(ThinPen(14));
+    FilledPolygonOf({1, 2, 6, 5}, ColorBrush(14));
+    EraseLabel(tx[1], ty[1], Sy(10));
+    EraseLabel(tx[2], ty[2], Sy(10));
+    Select(ThinPen(14));
+    Line({WorkX14, WorkY14}, {WorkX22, WorkY22});
+    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
+    DrawConeCylinder10_11();
+    Select(ThinPen(9));
+    Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+    Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX21, WorkY21}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX23, WorkY23}});
+    RedDot(d.At(7));
+    RedDot(d.At(8));
+}
+
+void Step14() {
+    NextPlaneConeCylinder10_11();
+    Select(ThinPen(9));
+    tx[30] = WorkX14;
+    ty[30] = WorkY14;
+    FilledPolygonOf({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    Select(ThinPen(9));
+    Line({WorkX21, WorkY21}, {tx[11], ty[11]});
+    d.Line(9, 17);
+    d.Line(10, 18);
+    d.Line(30, 11);
+    d.Line(30, 12);
+    d.Dots(ThinPen(9), ColorBrush(14), {9, 10, 11, 12});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX14, WorkY14}, {WorkX21, WorkY21}});
+    d.Dots(ThinPen(9), ColorBrush(9), {7, 8, 13, 14, 15, 16});
+    LabelFont(18, 0, 0);
+    Label(tx[11], ty[11], -3, -20, "3");
+    Label(tx[12], ty[12], 2, -18, "4");
+    Label(tx[9], ty[9], -9, -18, "5");
+    Label(tx[10], ty[10], 9, -18, "6");
+    ReleaseFont();
+}
+
+void Step15() {
+    ClearScreen();
+    SetUpTwoCylinders10_11();
+    DrawTwoCylinders10_11();
+    Text10_11Page4();
+}
+
+void Step16() {
+    WorkX21 = Sx(118), WorkY21 = Sy(450);
+    WorkY22 = Sy(502);
+    WorkX22 = XAtY(WorkX21, WorkY21, Slope3, WorkY22);
+    WorkY23 = Sy(528);
+    WorkX23 = XAtY(WorkX21, WorkY21, Slope2, WorkY23);
+    RedDot({WorkX21, WorkY21});
+    Labels(20, 3, {{WorkX21, WorkY21, 5, -25, "T"}});
+}
+
+void Step17() {
+    Select(ThickPen(9));
+    Line({WorkX21, WorkY21}, {WorkX22, WorkY22});
+    Line({WorkX21, WorkY21}, {WorkX23, WorkY23});
+    Dots(ThinPen(9), ColorBrush(14), {{WorkX22, WorkY22}, {WorkX23, WorkY23}});
+    Labels(20, 3, {{WorkX22, WorkY22, 0, 3, "K"}});
+    Labels(20, 3, {{WorkX23, WorkY23, -24, -10, "K"}});
+    Labels(14, 0, {{WorkX23, WorkY23, -11, 0, "1"}});
+    Labels(14, 0, {{WorkX22, WorkY22, 12, 13, "2"}});
+}
+
+void Step18() {
+    Select(ThickPen(13));
+    Line({WorkX22, WorkY22}, {WorkX23, WorkY23});
+    Select(ThinPen(9));
+    Dot(WorkX22, WorkY22, 3);
+    Dot(WorkX23, WorkY23, 3);
+}
+
+void Step19() {
+    Slope25 = Slope(WorkX22, WorkY22, WorkX23, WorkY23);
+    SlopePoints(WorkX2, WorkY2, EllipseA, EllipseB, Slope25, tx[1], ty[1], tx[2], ty[2]);
+    LineEllipse(3, -1, WorkX3, WorkY3, Length3, Length4, tx[1], ty[1], Slope25);
+    LineEllipse(4, 5, WorkX3, WorkY3, Length3, Length4, tx[2], ty[2], Slope25);
+    RaisedChords();
+    Select(ThinPen(9));
+    Dot(tx[1], ty[1], 3);
+    Dot(tx[2], RaisedMY(), 3);
+    Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
+    Labels(20, 3, {{tx[2], ty[2], 0, 3, "M"}});
+}
+
+void Step20() {
+    Moved(6, 2, OriginX - WorkX2, OriginY - WorkY2);
+    Moved(7, 4, WorkX29 - WorkX3, WorkY29 - WorkY3);
+    Moved(8, 5, WorkX29 - WorkX3, WorkY29 - WorkY3);
+    d.Set(9, Meet({tx[2], ty[2]}, Slope2, {tx[4], ty[4]}, Slope3));
+    d.Set(10, Meet({tx[2], ty[2]}, Slope2, {tx[5], ty[5]}, Slope3));
+    d.Dots(ThinPen(9), ColorBrush(14), {4, 5});
+    NumberLabels(4, 5);
+}
+
+void Step21() {
+    Select(ThinPen(9));
+    FilledPolygonOf({4, 5, 8, 7}, GridBrush);
+    d.Line(2, 6);
+    RedDot(d.At(9));
+    RedDot(d.At(10));
+    d.Dots(ThinPen(9), ColorBrush(14), {4, 5});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], RaisedMY()}});
+}
+
+void Step22() {
+    Select(ThinPen(14));
+    FilledPolygonOf({4, 5, 8, 7}, ColorBrush(14));
+    EraseLabel(tx[4], ty[4], Sx(10));
+    EraseLabel(tx[5], ty[5], Sx(10));
+    Select(ThinPen(14));
+    d.Line(2, 6);
+    Dots(ThinPen(14), ColorBrush(14), {{tx[4], ty[4]}, {tx[5], ty[5]}});
+    DrawTwoCylinders10_11();
+    RaisedChords();
+    RedDot(d.At(9));
+    RedDot(d.At(10));
+    d.Dots(ThinPen(9), ColorBrush(14), {1});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], RaisedMY()}});
+}
+
+void Step23() {
+    NextPlaneTwoCylinders10_11();
+    Select(ThinPen(9));
+    d.Line(12, 15);
+    d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});
+    CylindersPlaneLabels();
+}
+
+void Step24() {
+    Select(ThinPen(9));
+    FilledPolygonOf({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
+    Select(ThickPen(4));
+    DrawEllipseArcBetweenSlopes(OriginX, OriginY, EllipseA, EllipseB, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(WorkX29, WorkY29, Length3, Length4, 0, 0, 0);
+    Select(ThinPen(9));
+    d.Line(11, 13);
+    d.Line(12, 14);
+    d.Line(15, 17);
+    d.Line(16, 18);
+    d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});
+    d.Dots(ThinPen(9), ColorBrush(9), {9, 10, 19, 20, 21, 22});
+    CylindersPlaneLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, Step9, Step10, Step11,
+    Step12, Step13, Step14, Step15, Step16, Step17,
+    Step18, Step19, Step20, Step21, Step22, Step23,
+    Step24
+};
 
 }  // namespace
 
-void Illustration10_11() {
-    if (StepIndex == StepCount) return;
-    Step(StepIndex);
-    ++StepIndex;
-}
+void Illustration10_11() { RunStep(Steps); }

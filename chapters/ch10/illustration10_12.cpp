@@ -16,8 +16,7 @@ constexpr int DenseDivisions = 145;
 
 int CurveEnd10_12 = 0;
 
-void Ring(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, 3); }
-void Link(double x, double y1, double y2) {
+void LinkLine(double x, double y1, double y2) {
     Select(ThinPen(2));
     DrawLine(x, y1, x, y2);
 }
@@ -34,7 +33,7 @@ void SolvePlane(double k) {
     WorkY19 = IsectBY;
     Slope1 = (WorkY11 - OriginY) / (WorkX11 - WorkX17);
 }
-double FrontY(double x) { return WorkY11 + (x - WorkX11) * Slope1; }
+double FrontalYAt(double x) { return WorkY11 + (x - WorkX11) * Slope1; }
 
 double AX() { return WorkX3 - EllipseA; }
 double CFrontX() { return PolyBuf[0]; }
@@ -42,13 +41,13 @@ double CFrontY() { return PolyBuf[1]; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
-    RedDot10(CFrontX(), CFrontY(), 3);
-    RedDot10(WorkX16, WorkY1, 3);
-    RedDot10(AX(), WorkY13, 3);
-    RedDot10(AX(), WorkY2, 3);
-    RedDot10(WorkX29, WorkY29, 3);
-    RedDot10(WorkX16, WorkY16, 3);
-    RedDot10(WorkX16, WorkY21, 3);
+    RedDot({CFrontX(), CFrontY()});
+    RedDot({WorkX16, WorkY1});
+    RedDot({AX(), WorkY13});
+    RedDot({AX(), WorkY2});
+    RedDot({WorkX29, WorkY29});
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX16, WorkY21});
 }
 void LabelCFront() { Labels(20, 0, {{WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"}}); }
 void LabelsS() {
@@ -81,12 +80,12 @@ const TextLine StepsLines[] = {
 }  // namespace
 
 // Both pages print in the colour in force (the black of step 0).
-void Text10_12Method() {
+void Text10_12Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
 }
-void Text10_12Steps() {
+void Text10_12Page2() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
@@ -136,10 +135,9 @@ void SolveKeyPoints10_12() {
 
 void DrawFigure10_12(int mode) {
     if (mode == 0) {
-        Select(ThinPen(0));
-        DrawLine(0, OriginY, Sx(430), OriginY);
+        ProjectionAxis(Sx(430));
     }
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(WorkX11 - Sx(10), WorkY2, WorkX2 + Length1 + Sx(5), WorkY2);
     DrawLine(WorkX2, WorkY2 - Length1 - Sy(8), WorkX2, WorkY2 + Length1 + Sy(5));
     DrawLine(WorkX3, WorkY3 - EllipseB - Sy(8), WorkX3, WorkY3 + EllipseB + Sy(5));
@@ -157,9 +155,7 @@ void DrawFigure10_12(int mode) {
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, -Slope2, -Slope3, 2);
     DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope3, Slope2, 1);
     DrawLine(WorkX11, WorkY11, AX(), WorkY13);
-    DrawLine(AX(), WorkY13, AX(), WorkY12);
-    PathTo({WorkX3 + EllipseA, WorkY12});
-    PathTo({WorkX3 + EllipseA, OriginY});
+    Path({{AX(), WorkY13}, {AX(), WorkY12}, {WorkX3 + EllipseA, WorkY12}, {WorkX3 + EllipseA, OriginY}});
     DrawLine(WorkX2 - Length1, OriginY, WorkX11, WorkY11);
     DrawLine(WorkX2 - Length1, OriginY, WorkX3 + EllipseA, OriginY);
 }
@@ -174,19 +170,19 @@ void Step0() {
     DrawFigure10_12(0);
     SelectTextColour(BlackText);
     LabelsS();
-    Text10_12Method();
+    Text10_12Page1();
 }
 
 void Step1() {
-    RedDot10(AX(), WorkY13, 3);
-    RedDot10(AX(), WorkY2, 3);
+    RedDot({AX(), WorkY13});
+    RedDot({AX(), WorkY2});
     Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
     Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
 }
 
 void Step2() {
-    RedDot10(WorkX16, WorkY16, 3);
-    RedDot10(WorkX16, WorkY21, 3);
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX16, WorkY21});
     LabelFont(20, 0, 3);
     Label(WorkX16, WorkY16, 10, -15, "B'");
     Label(WorkX16, WorkY21, 10, 2, "B'");
@@ -197,45 +193,43 @@ void Step2() {
 
 void Step3_4() {
     if (StepIndex == 3) {
-        Link(WorkX16, WorkY21, WorkY1);
+        LinkLine(WorkX16, WorkY21, WorkY1);
     } else {
         Select(ThinPen(14));
         DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
     }
-    RedDot10(WorkX16, WorkY1, 3);
-    RedDot10(WorkX16, WorkY16, 3);
-    RedDot10(WorkX16, WorkY21, 3);
+    RedDot({WorkX16, WorkY1});
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX16, WorkY21});
     if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
 }
 
 void Step5() {
     Select(ThinPen(6));
     DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
     Select(ThinPen(0));
-    DrawLine(WorkX18, WorkY18, WorkX18 - Sx(30), WorkY18 + Sy(30));
-    PathTo({WorkX18 - Sx(50), WorkY18 + Sy(30)});
-    RedDot10(WorkX18, WorkY18, 3);
+    Path({{WorkX18, WorkY18}, {WorkX18 - Sx(30), WorkY18 + Sy(30)}, {WorkX18 - Sx(50), WorkY18 + Sy(30)}});
+    RedDot({WorkX18, WorkY18});
     Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
     Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
-    Text10_12Steps();
+    Text10_12Page2();
 }
 
 void Step6() {
-    Link(WorkX17, WorkY17, OriginY);
+    LinkLine(WorkX17, WorkY17, OriginY);
     Select(ThinPen(6));
     DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-    Ring(WorkX17, OriginY);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}, {WorkX17, WorkY17}});
     Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
 }
 
 void Step7() {
     WorkX29 = WorkX18;
     WorkY29 = WorkY18;
-    Link(WorkX18, WorkY18, CFrontY());
-    RedDot10(CFrontX(), CFrontY(), 3);
-    RedDot10(WorkX18, WorkY18, 3);
+    LinkLine(WorkX18, WorkY18, CFrontY());
+    RedDot({CFrontX(), CFrontY()});
+    RedDot({WorkX18, WorkY18});
     LabelCFront();
 }
 
@@ -257,34 +251,33 @@ void Step8() {
 void Step9() {
     SolvePlane(Slope21);
     tx[3] = WorkX18;
-    tz[3] = FrontY(WorkX18);
+    tz[3] = FrontalYAt(WorkX18);
     tx[4] = WorkX19;
-    tz[4] = FrontY(WorkX19);
+    tz[4] = FrontalYAt(WorkX19);
     Select(ThickPen(6));
     DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
 }
 
 void Step10() {
-    Link(WorkX17, WorkY17, OriginY);
+    LinkLine(WorkX17, WorkY17, OriginY);
     Select(ThickPen(6));
     DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-    Ring(WorkX17, OriginY);
-    Ring(WorkX17, WorkY17);
+    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}, {WorkX17, WorkY17}});
 }
 
 void Step11() {
-    RedDot10(WorkX18, WorkY18, 3);
-    RedDot10(WorkX19, WorkY19, 3);
+    RedDot({WorkX18, WorkY18});
+    RedDot({WorkX19, WorkY19});
 }
 
 void Step12() {
-    Link(WorkX18, WorkY18, tz[3]);
-    Link(WorkX19, WorkY19, tz[4]);
-    RedDot10(tx[3], tz[3], 3);
-    RedDot10(tx[4], tz[4], 3);
-    RedDot10(WorkX18, WorkY18, 3);
-    RedDot10(WorkX19, WorkY19, 3);
+    LinkLine(WorkX18, WorkY18, tz[3]);
+    LinkLine(WorkX19, WorkY19, tz[4]);
+    RedDot({tx[3], tz[3]});
+    RedDot({tx[4], tz[4]});
+    RedDot({WorkX18, WorkY18});
+    RedDot({WorkX19, WorkY19});
 }
 
 void Step13() {
@@ -300,8 +293,8 @@ void Step13() {
     DrawCircle(WorkX17, OriginY, 3 * ScaleY);
     DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
     DrawFigure10_12(1);
-    RedDot10(tx[3], tz[3], 3);
-    RedDot10(tx[4], tz[4], 3);
+    RedDot({tx[3], tz[3]});
+    RedDot({tx[4], tz[4]});
     KeyDots();
     LabelCFront();
 }
@@ -315,9 +308,9 @@ void Step14() {
         SolvePlane(Slope21);
         if (WorkY17 < WorkY21) break;
         PolyBuf[j] = Trunc(WorkX18);
-        PolyBuf[j + 1] = Trunc(FrontY(WorkX18));
+        PolyBuf[j + 1] = Trunc(FrontalYAt(WorkX18));
         PolyBuf[300 + j] = Trunc(WorkX19);
-        PolyBuf[301 + j] = Trunc(FrontY(WorkX19));
+        PolyBuf[301 + j] = Trunc(FrontalYAt(WorkX19));
         Slope21 -= WorkY8;
         j += 2;
     }
@@ -330,8 +323,8 @@ void Step14() {
     DrawPolyBuf(j / 2, 0);
     DrawPolyBuf(j / 2, 300);
     KeyDots();
-    RedDot10(tx[3], tz[3], 3);
-    RedDot10(tx[4], tz[4], 3);
+    RedDot({tx[3], tz[3]});
+    RedDot({tx[4], tz[4]});
 }
 
 void Step15() {

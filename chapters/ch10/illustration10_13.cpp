@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 50;
 constexpr int SweepLines = 99;
 
 constexpr double BaseY = 241;
@@ -24,21 +23,21 @@ int Slot = 2;        // the slot j of the current plane
 double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
 int SweepCount = 78; // sweep lines that found their points
 
-void Ellipse(double cx, double cy, double a, double b) {
+void ConeBaseEllipse(double cx, double cy, double a, double b) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
 }
-void DotIn(double x, double y, int pen, int brush, double r) { Dots(ThinPen(pen), ColorBrush(brush), {{Sx(x), Sy(y)}}, r); }
-void Solid(double x, double y) { DotIn(x, y, 9, 9, 3); }
-void Open(double x, double y) { DotIn(x, y, 9, 14, 3); }
-void Erase(double x, double y) { DotIn(x, y, 14, 14, 3); }
-void Vertex(double x, double y) { DotIn(x, y, 4, 4, 2); }
+void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
+void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(9), 3); }
+void Open(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(14), 3); }
+void EraseDot(double x, double y) { DotIn(x, y, ThinPen(14), ColorBrush(14), 3); }
+void ApexDot(double x, double y) { DotIn(x, y, ThinPen(4), ColorBrush(4), 2); }
 void SolidPx(int start, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 void ErasePx(int start, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 
 double KX() { return WorkX14; }
 double KY() { return WorkY14; }
 
-void VertexLabels() {
+void ConeApexLabels() {
     LabelFont(20, 0, 3);
     Label(Sx(S2x), Sy(S2y), -17, -27, "S''");
     Label(Sx(S1x), Sy(S1y), 12, -5, "S''");
@@ -62,7 +61,7 @@ void KLabels() {
 // written again over their own ink.
 void LabelsAgain() {
     SelectTextColour(BlackText);
-    VertexLabels();
+    ConeApexLabels();
     KLabels();
 }
 
@@ -132,7 +131,7 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Select(ThinPen(9));
         Line(Dev(S2x, S2p), Dev(eX, eY));
         Open(eX, eY);
-        Vertex(S2x, S2p);
+        ApexDot(S2x, S2p);
         break;
     case 2:
         Select(ThinPen(2));
@@ -146,14 +145,14 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Select(ThinPen(9));
         Line(Dev(S1x, S1p), Dev(tX, tY));
         Open(tX, tY);
-        Vertex(S1x, S1p);
+        ApexDot(S1x, S1p);
         break;
-    case 4: Solid(tx[0], ty[0]); break;
+    case 4: RedPointDot(tx[0], ty[0]); break;
     case 5:
         Select(ThinPen(2));
         Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
-        Solid(tx[0], tz[0]);
-        Solid(tx[0], ty[0]);
+        RedPointDot(tx[0], tz[0]);
+        RedPointDot(tx[0], ty[0]);
         break;
     default:
         Select(ThinPen(14));
@@ -162,16 +161,16 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Line(Dev(S2x, S2p), Dev(eX, eY));
         Line(Dev(S1x, S1p), Dev(tX, tY));
-        Erase(eX, BaseY);
-        Erase(tX, tY);
-        Erase(eX, eY);
-        Erase(tx[0], tz[0]);
-        Erase(tx[0], ty[0]);
+        EraseDot(eX, BaseY);
+        EraseDot(tX, tY);
+        EraseDot(eX, eY);
+        EraseDot(tx[0], tz[0]);
+        EraseDot(tx[0], ty[0]);
         DrawFigure10_13();
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
-        Solid(tx[0], tz[0]);
-        Solid(tx[0], ty[0]);
+        RedPointDot(KX(), BaseY);
+        RedPointDot(KX(), KY());
+        RedPointDot(tx[0], tz[0]);
+        RedPointDot(tx[0], ty[0]);
         LabelsAgain();
         break;
     }
@@ -235,14 +234,14 @@ void PlaneStep(int k, int phase) {
     default:
         Select(ThinPen(14));
         Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-        Erase(WorkX17, WorkY17);
-        Erase(WorkX18, WorkY18);
-        Erase(WorkX19, WorkY19);
+        EraseDot(WorkX17, WorkY17);
+        EraseDot(WorkX18, WorkY18);
+        EraseDot(WorkX19, WorkY19);
         Select(ThinPen(14));
         Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
         Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
         Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
-        Erase(WorkX17, BaseY);
+        EraseDot(WorkX17, BaseY);
         Select(ThinPen(14));
         Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
         Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
@@ -254,8 +253,8 @@ void PlaneStep(int k, int phase) {
         ErasePx(FrontA, j);
         ErasePx(FrontB, j);
         DrawFigure10_13();
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
+        RedPointDot(KX(), BaseY);
+        RedPointDot(KX(), KY());
         SlotDots(j);
         LabelsAgain();
         break;
@@ -321,26 +320,26 @@ const PageDescription TracesPage = {.height = PageBody,
                                     .lines = TracesLines,
                                     .setsTextFontHeight = true,
                                     .heading = TracesNumber,
-                                    .headingColour = 16711680};
+                                    .headingColour = BlueText};
 const PageDescription PointsPage = {.height = PageBody,
                                     .colour = BlackText,
                                     .lines = PointsLines,
                                     .setsTextFontHeight = true,
                                     .heading = PointsNumber,
-                                    .headingColour = 16711680};
+                                    .headingColour = BlueText};
 MORLIN_PAGE("10.13", TracesPage);
 MORLIN_PAGE("10.13", PointsPage);
 
 }  // namespace
 
 // Prints in the colour in force (the black the body left).
-void Text10_13Method() {
+void Text10_13Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(PageHeight());
     PrintLines(MethodLines, TextFontHeight, 0, 0, 0);
 }
 
-void Text10_13Traces() {
+void Text10_13Page2() {
     if (!PrintPage(TracesPage)) return;
     // The formula of the characteristic point, K = S1S2 (intersection) P1,
     // after "характерную  точку".
@@ -362,7 +361,7 @@ void Text10_13Traces() {
                    {ScaledFontHeight(15), 0, 0}, "1", Trunc(180 * ScaleY), 0.5);
 }
 
-void Text10_13Points() { PrintPage(PointsPage); }
+void Text10_13Page3() { PrintPage(PointsPage); }
 
 void SetUpFigure10_13() {
     WorkX3 = S1x, WorkY13 = S1y, WorkY3 = S1p, EllipseA = 83, EllipseB = 112;
@@ -375,7 +374,7 @@ void SetUpFigure10_13() {
 }
 
 void DrawFigure10_13() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(12, 406), Dev(395, 406));
     Line(Dev(211, 253), Dev(211, 559));
     Line(Dev(182, 418), Dev(353, 418));
@@ -384,7 +383,7 @@ void DrawFigure10_13() {
     Line(Dev(WorkX25, WorkY25), Dev(WorkX26, WorkY26));
     Line(Dev(WorkX25, WorkY25), Dev(187, BaseY));
     Line(Dev(WorkX26, WorkY26), Dev(353, BaseY));
-    Ellipse(S1x, S1p, EllipseA, EllipseB);
+    ConeBaseEllipse(S1x, S1p, EllipseA, EllipseB);
     Select(ThickPen(4));
     Line(Dev(WorkX25, WorkY25), Dev(S1x, S1y));
     Line(Dev(WorkX26, WorkY26), Dev(S1x, S1y));
@@ -392,101 +391,131 @@ void DrawFigure10_13() {
     Line(Dev(WorkX26, WorkY26), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(S2x, S2y));
-    Ellipse(S2x, S2p, Length3, Length4);
-    Vertex(S2x, S2p);
-    Vertex(S1x, S1p);
+    ConeBaseEllipse(S2x, S2p, Length3, Length4);
+    ApexDot(S2x, S2p);
+    ApexDot(S1x, S1p);
 }
 
-void Illustration10_13() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("10.13  Два  конуса");
-        for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
-        Slot = 2;
-        SweepCount = 78;
-        SetUpFigure10_13();
-        DrawFigure10_13();
-        SelectTextColour(BlackText);
-        VertexLabels();
-        Text10_13Method();
-        Text10_13Traces();
-    } else if (step == 1) {
-        Slope20 = (S1y - S2y) / (S1x - S2x);
-        Slope21 = (S2p - S1p) / (S2x - S1x);
-        WorkX14 = (BaseY - S1y) / Slope20 + S1x;
-        WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
-        Select(ThinPen(2));
-        Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Line(Dev(S1x, S1y), Dev(KX(), BaseY));
-        Line(Dev(S1x, S1p), Dev(KX(), KY()));
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
-        Vertex(S2x, S2p);
-        Vertex(S1x, S1p);
-        KLabels();
-    } else if (step == 2) {
-        EllipseTangentsFromPoint(S1x, S1p, EllipseA, EllipseB, KX(), KY());
-        WorkX15 = IsectAX, WorkY15 = IsectAY;
-        WorkX16 = IsectBX, WorkY16 = IsectBY;
-        Slope20 = (WorkY15 - KY()) / (WorkX15 - KX());
-        Slope21 = (WorkY16 - KY()) / (WorkX16 - KX());
-        IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX15, WorkY15, Slope20);
-        WorkX17 = IsectAX, WorkY17 = IsectAY;
-        IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
-        WorkX20 = IsectBX, WorkY20 = IsectBY;
-        Select(ThinPen(14));
-        Line(Dev(KX(), BaseY), Dev(KX(), KY()));
-        Select(ThickPen(6));
-        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-        Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
-        Solid(KX(), BaseY);
-        Solid(KX(), KY());
-        LabelsAgain();
-        // E1 is kept apart: WorkX17 serves the planes' far points.
-        tx[1] = WorkX17, ty[1] = WorkY17;
-    } else if (step <= 9) {
-        LimitingStep(step - 3, WorkX15, WorkY15, tx[1], ty[1]);
-        if (step == 3) Text10_13Points();
-        if (step == 9) StoreTangentPoint(0);
-    } else if (step <= 39) {
-        PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
-    } else if (step <= 46) {
-        if (step == 40) Slot = 12;
-        LimitingStep(step - 40, WorkX16, WorkY16, WorkX20, WorkY20);
-        if (step == 46) {
-            StoreTangentPoint(12);
-            SlotDots(12);
-        }
-    } else if (step == 47) {
-        Sweep();
-        const int n = SweepCount;
-        Select(ThinPen(9));
-        DrawPolyBuf(n, PlanA);
-        DrawPolyBuf(n + 1, PlanB);
-        DrawPolyBuf(n, FrontA);
-        DrawPolyBuf(n + 1, FrontB);
-    } else if (step == 48) {
-        const int n = SweepCount;
-        ClearScreen();
-        DrawFigure10_13();
-        Select(ThickPen(4));
-        DrawPolyBuf(n, PlanA);
-        DrawPolyBuf(n + 1, PlanB);
-        DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
-        DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
-        Select(DashedPen(12));
-        DrawPolyBuf(HiddenPoints, FrontA);
-        DrawPolyBuf(HiddenPoints, FrontB);
-        Select(DashDotPen(0));
-        Line(Dev(S2x, BaseY), Dev(S2x, 81));
-        Line(Dev(S1x, BaseY), Dev(S1x, -4));
-        SelectTextColour(BlackText);
-        Text10_13Method();
-        Text10_13Traces();
-        VertexLabels();
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.13  Два  конуса");
+    for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
+    Slot = 2;
+    SweepCount = 78;
+    SetUpFigure10_13();
+    DrawFigure10_13();
+    SelectTextColour(BlackText);
+    ConeApexLabels();
+    Text10_13Page1();
+    Text10_13Page2();
 }
+
+void Step1() {
+    Slope20 = (S1y - S2y) / (S1x - S2x);
+    Slope21 = (S2p - S1p) / (S2x - S1x);
+    WorkX14 = (BaseY - S1y) / Slope20 + S1x;
+    WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
+    Select(ThinPen(2));
+    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Line(Dev(S1x, S1y), Dev(KX(), BaseY));
+    Line(Dev(S1x, S1p), Dev(KX(), KY()));
+    RedPointDot(KX(), BaseY);
+    RedPointDot(KX(), KY());
+    ApexDot(S2x, S2p);
+    ApexDot(S1x, S1p);
+    KLabels();
+}
+
+void Step2() {
+    EllipseTangentsFromPoint(S1x, S1p, EllipseA, EllipseB, KX(), KY());
+    WorkX15 = IsectAX, WorkY15 = IsectAY;
+    WorkX16 = IsectBX, WorkY16 = IsectBY;
+    Slope20 = (WorkY15 - KY()) / (WorkX15 - KX());
+    Slope21 = (WorkY16 - KY()) / (WorkX16 - KX());
+    IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX15, WorkY15, Slope20);
+    WorkX17 = IsectAX, WorkY17 = IsectAY;
+    IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
+    WorkX20 = IsectBX, WorkY20 = IsectBY;
+    Select(ThinPen(14));
+    Line(Dev(KX(), BaseY), Dev(KX(), KY()));
+    Select(ThickPen(6));
+    Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
+    Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
+    RedPointDot(KX(), BaseY);
+    RedPointDot(KX(), KY());
+    LabelsAgain();
+    // E1 is kept apart: WorkX17 serves the planes' far points.
+    tx[1] = WorkX17, ty[1] = WorkY17;
+}
+
+void Steps3To9() {
+    const int step = StepIndex;
+    LimitingStep(step - 3, WorkX15, WorkY15, tx[1], ty[1]);
+    if (step == 3) Text10_13Page3();
+    if (step == 9) StoreTangentPoint(0);
+}
+
+void Steps10To39() {
+    const int step = StepIndex;
+    PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
+}
+
+void Steps40To46() {
+    const int step = StepIndex;
+    if (step == 40) Slot = 12;
+    LimitingStep(step - 40, WorkX16, WorkY16, WorkX20, WorkY20);
+    if (step == 46) {
+        StoreTangentPoint(12);
+        SlotDots(12);
+    }
+}
+
+void Step47() {
+    Sweep();
+    const int n = SweepCount;
+    Select(ThinPen(9));
+    DrawPolyBuf(n, PlanA);
+    DrawPolyBuf(n + 1, PlanB);
+    DrawPolyBuf(n, FrontA);
+    DrawPolyBuf(n + 1, FrontB);
+}
+
+void Step48() {
+    const int n = SweepCount;
+    ClearScreen();
+    DrawFigure10_13();
+    Select(ThickPen(4));
+    DrawPolyBuf(n, PlanA);
+    DrawPolyBuf(n + 1, PlanB);
+    DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
+    DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
+    Select(DashedPen(12));
+    DrawPolyBuf(HiddenPoints, FrontA);
+    DrawPolyBuf(HiddenPoints, FrontB);
+    Select(AxisPen);
+    Line(Dev(S2x, BaseY), Dev(S2x, 81));
+    Line(Dev(S1x, BaseY), Dev(S1x, -4));
+    SelectTextColour(BlackText);
+    Text10_13Page1();
+    Text10_13Page2();
+    ConeApexLabels();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Steps3To9, Steps3To9, Steps3To9,
+    Steps3To9, Steps3To9, Steps3To9, Steps3To9, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps10To39,
+    Steps10To39, Steps10To39, Steps10To39, Steps10To39, Steps40To46, Steps40To46,
+    Steps40To46, Steps40To46, Steps40To46, Steps40To46, Steps40To46, Step47,
+    Step48, nullptr
+};
+
+}  // namespace
+
+void Illustration10_13() { RunStep(Steps); }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
 constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
@@ -25,16 +24,16 @@ enum View { Frontal, Horizontal, Foot };
 double ViewY(int k, View v) { return v == Frontal ? tz[k] : v == Horizontal ? ty[k] : OriginY; }
 
 // The kit's RedDot at point k of the view.
-void RedDot(int k, View v, double r = 3) { ::RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
-void RedDots(int k, double r = 3) {
-    RedDot(k, Frontal, r);
-    RedDot(k, Horizontal, r);
+void RedDotInView(int k, View v, double r = 3) { RedDot(Pt{Sx(tx[k]), Sy(ViewY(k, v))}, r); }
+void RedDotsInBothViews(int k, double r = 3) {
+    RedDotInView(k, Frontal, r);
+    RedDotInView(k, Horizontal, r);
 }
-void Hollow(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
+void HollowDotInView(int k, View v) { Dots(ThinPen(9), ColorBrush(14), {{Sx(tx[k]), Sy(ViewY(k, v))}}, 3); }
 void HSegment(int a, int b) { Line(Dev(tx[a], ty[a]), Dev(tx[b], ty[b])); }
 void FootLink(int k) { Line(Dev(tx[k], ty[k]), Dev(tx[k], OriginY)); }
 
-void LabelAt(int k, View v, double dx, double dy, const char* text) {
+void LabelInView(int k, View v, double dx, double dy, const char* text) {
     Label(Sx(tx[k]), Sy(ViewY(k, v)), dx, dy, text);
 }
 struct SlotLabel {
@@ -45,7 +44,7 @@ struct SlotLabel {
 };
 void PointNumbers(std::initializer_list<SlotLabel> labels) {
     LabelFont(16, 0, 0);
-    for (const SlotLabel& l : labels) LabelAt(l.slot, l.view, l.dx, l.dy, l.text);
+    for (const SlotLabel& l : labels) LabelInView(l.slot, l.view, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 
@@ -80,14 +79,14 @@ void LimitingTraces() {
     HSegment(22, 26);
 }
 
-void Redraw() {
+void RedrawCylinders() {
     ClearScreen();
     DrawCylinders10_14();
     LimitingTraces();
 }
 
 void FirstLimitingMarks() {
-    for (int k : {25, 26, 20, 21, 22, 23}) Hollow(k, Horizontal);
+    for (int k : {25, 26, 20, 21, 22, 23}) HollowDotInView(k, Horizontal);
     PointNumbers({{20, Horizontal, -15, -15, "1'"}, {21, Horizontal, 5, -18, "2'"}, {25, Horizontal, -5, 3, "3'"}});
 }
 
@@ -95,14 +94,14 @@ void FirstLimitingMarks() {
 // bases' height: shifted by the first cylinder's axis (from slot 0 to 1)
 // or the second's (from 11 to 10).  Its upper end goes to slot `top` when
 // that is not 0.
-void Generator(int k, int from, int to, int top) {
+void GeneratorThrough(int k, int from, int to, int top) {
     const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
     if (top > 0) tx[top] = x, ty[top] = y;
     Line(Dev(tx[k], ty[k]), Dev(x, y));
     Line(Dev(tx[k], OriginY), Dev(x, tz[1]));
 }
-void FirstGenerator(int k, int top = 0) { Generator(k, 0, 1, top); }
-void SecondGenerator(int k, int top = 0) { Generator(k, 11, 10, top); }
+void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, 0, 1, top); }
+void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, 11, 10, top); }
 
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
@@ -114,8 +113,8 @@ void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
     Select(EmeraldPen);
     for (int k : {a, b, c}) FootLink(k);
     for (int k : {a, b, c}) {
-        Hollow(k, Horizontal);
-        Hollow(k, Foot);
+        HollowDotInView(k, Horizontal);
+        HollowDotInView(k, Foot);
     }
 }
 
@@ -139,7 +138,7 @@ void PlaneTrace(int k) {
     CutBases();
     Select(ThickPen(9));
     HSegment(50, 71);
-    for (int s : {50, 51, 70, 71}) Hollow(s, Horizontal);
+    for (int s : {50, 51, 70, 71}) HollowDotInView(s, Horizontal);
     const PlaneLabels& o = PlaneOffsets[k - 1];
     PointNumbers({{50, Horizontal, o.d1[0], o.d1[1], "1'"},
                   {51, Horizontal, o.d2[0], o.d2[1], "2'"},
@@ -160,10 +159,10 @@ void PlanePoints(int k) {
     SecondGenerator(70);
     SecondGenerator(71);
     for (int s : {50, 51, 70, 71}) {
-        Hollow(s, Horizontal);
-        Hollow(s, Foot);
+        HollowDotInView(s, Horizontal);
+        HollowDotInView(s, Foot);
     }
-    for (int s : {99 + 2 * k, 149 + 2 * k, 100 + 2 * k, 150 + 2 * k}) RedDots(s);
+    for (int s : {99 + 2 * k, 149 + 2 * k, 100 + 2 * k, 150 + 2 * k}) RedDotsInBothViews(s);
     const PlaneLabels& o = PlaneOffsets[k - 1];
     PointNumbers({{50, Foot, 13, -18, "1''"},
                   {51, Foot, -14, -18, "2''"},
@@ -172,18 +171,18 @@ void PlanePoints(int k) {
 }
 
 void PointsSoFar(int k) {
-    for (int s = 100; s <= 100 + 2 * k; ++s) RedDots(s, 2);
-    for (int s = 150; s <= 150 + 2 * k; ++s) RedDots(s, 2);
+    for (int s = 100; s <= 100 + 2 * k; ++s) RedDotsInBothViews(s, 2);
+    for (int s = 150; s <= 150 + 2 * k; ++s) RedDotsInBothViews(s, 2);
 }
 
-void Pages() {
+void BothPages() {
     Text10_14Page1();
     Text10_14Page2();
 }
 
 // ------------------------------------------------------------ dense line
 
-void StorePoint(int base, int i, const SpacePoint& p) {
+void StoreSectionPoint(int base, int i, const SpacePoint& p) {
     PolyBuf[base + 2 * i] = Trunc(Sx(p.x));
     PolyBuf[base + 2 * i + 1] = Trunc(Sy(p.front));
     PolyBuf[base + ChainLength + 2 * i] = Trunc(Sx(p.x));
@@ -204,7 +203,7 @@ const Chain Chains[4] = {
     {2220, 51, 71, 150, 170},
 };
 
-void ComputeDenseLine() {
+void SampleCylinderSection() {
     WorkY8 = (WorkY13 - WorkY12) / DensePlanes;
     AnswerTop = WorkY12;
     // Counted, not compared: the last plane lies within rounding of the
@@ -212,11 +211,11 @@ void ComputeDenseLine() {
     for (int i = 1; i <= DensePlanes; ++i) {
         AnswerTop += WorkY8;
         CutBases();
-        for (const Chain& c : Chains) StorePoint(c.base, i, Crossing(c.a, c.b));
+        for (const Chain& c : Chains) StoreSectionPoint(c.base, i, Crossing(c.a, c.b));
     }
     for (const Chain& c : Chains) {
-        StorePoint(c.base, 0, SlotPoint(c.first));
-        StorePoint(c.base, DensePlanes + 1, SlotPoint(c.last));
+        StoreSectionPoint(c.base, 0, SlotPoint(c.first));
+        StoreSectionPoint(c.base, DensePlanes + 1, SlotPoint(c.last));
     }
 }
 
@@ -279,7 +278,7 @@ void DrawVisibility() {
     for (int s = 150; s <= 160; ++s) TwoViewMarksAt(s);
     TwoViewMarksAt(120);
     TwoViewMarksAt(170);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     HSegment(0, 1);
     HSegment(10, 11);
     Line(Dev(tx[0], tz[0]), Dev(tx[1], tz[1]));
@@ -371,183 +370,221 @@ void LimitingPoints10_14() {
     tz[25] = tz[26] = OriginY;
 }
 
-void Illustration10_14() {
-    if (StepIndex >= StepCount) return;
+namespace {
+
+void Step0() {
+    SetCaption("10.14  Два  цилиндра");
+    OriginY = 260;
+    OriginX = 455;
+    tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
+    tx[1] = 280, ty[1] = 460, tz[1] = 10;
+    tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
+    tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
+    Length3 = A1, Length1 = B1, Length4 = R2;
+    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+    Slope4 = (ty[10] - ty[11]) / (tx[10] - tx[11]);
+    Slope5 = (tz[10] - tz[11]) / (tx[10] - tx[11]);
+    for (int c : {0, 1}) {
+        IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Slope2);
+        tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
+        tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
+    }
+    for (int c : {0, 1}) {
+        const int centre = c == 0 ? 10 : 11;
+        IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Slope4);
+        tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
+        tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
+    }
+    IntersectLines(tx[13], ty[13], Slope4, tx[3], ty[3], Slope2);
+    tx[6] = LineIsectX, ty[6] = LineIsectY;
+    IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
+    tx[7] = IsectAX, ty[7] = IsectAY;
+    DrawCylinders10_14();
+    Text10_14Page1();
+}
+
+void Step1() {
+    tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
+    RedDotsInBothViews(16);
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    LabelInView(16, Frontal, -24, -14, "L''");
+    LabelInView(16, Horizontal, -23, 1, "L'");
+    ReleaseFont();
+}
+
+void Step2() {
+    tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
+    tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
+    Select(ThickPen(5));
+    Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
+    Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
+    RedDotInView(17, Foot);
+    RedDotInView(18, Foot);
+    RedDotInView(16, Frontal);
+    Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
+    LabelFont(20, 0, 3);
+    LabelInView(17, Foot, -18, -25, "K''");
+    LabelInView(18, Foot, -2, -25, "K''");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelInView(17, Foot, -6, -16, "1");
+    LabelInView(18, Foot, 10, -16, "2");
+    ReleaseFont();
+}
+
+void Step3() {
+    ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
+    ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
+    Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
+    Select(ThickPen(10));
+    FootLink(17);
+    FootLink(18);
+    Select(ThickPen(5));
+    HSegment(16, 17);
+    HSegment(16, 18);
+    for (int k : {17, 18}) {
+        RedDotInView(k, Horizontal);
+        RedDotInView(k, Foot);
+    }
+    RedDotInView(16, Horizontal);
+    LabelFont(20, 0, 3);
+    LabelInView(17, Horizontal, 4, -24, "K'");
+    LabelInView(18, Horizontal, 6, -24, "K'");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelInView(17, Horizontal, 16, -15, "1");
+    LabelInView(18, Horizontal, 18, -15, "2");
+    ReleaseFont();
+}
+
+void Steps4To5() {
     const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("10.14  Два  цилиндра");
-        OriginY = 260;
-        OriginX = 455;
-        tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
-        tx[1] = 280, ty[1] = 460, tz[1] = 10;
-        tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
-        tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
-        Length3 = A1, Length1 = B1, Length4 = R2;
-        Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-        Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-        Slope4 = (ty[10] - ty[11]) / (tx[10] - tx[11]);
-        Slope5 = (tz[10] - tz[11]) / (tx[10] - tx[11]);
-        for (int c : {0, 1}) {
-            IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Slope2);
-            tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
-            tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
-        }
-        for (int c : {0, 1}) {
-            const int centre = c == 0 ? 10 : 11;
-            IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Slope4);
-            tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
-            tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
-        }
-        IntersectLines(tx[13], ty[13], Slope4, tx[3], ty[3], Slope2);
-        tx[6] = LineIsectX, ty[6] = LineIsectY;
-        IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
-        tx[7] = IsectAX, ty[7] = IsectAY;
-        DrawCylinders10_14();
-        Text10_14Page1();
-    } else if (step == 1) {
-        tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
-        RedDots(16);
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        LabelAt(16, Frontal, -24, -14, "L''");
-        LabelAt(16, Horizontal, -23, 1, "L'");
-        ReleaseFont();
-    } else if (step == 2) {
-        tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
-        tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
+    if (step == 4) {
         Select(ThickPen(5));
-        Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
-        Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
-        RedDot(17, Foot);
-        RedDot(18, Foot);
-        RedDot(16, Frontal);
-        Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
-        LabelFont(20, 0, 3);
-        LabelAt(17, Foot, -18, -25, "K''");
-        LabelAt(18, Foot, -2, -25, "K''");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(17, Foot, -6, -16, "1");
-        LabelAt(18, Foot, 10, -16, "2");
-        ReleaseFont();
-    } else if (step == 3) {
-        ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
-        ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
-        Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
-        Select(ThickPen(10));
+        HSegment(17, 18);
+        Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
+    } else {
+        Select(ThickPen(14));
         FootLink(17);
         FootLink(18);
-        Select(ThickPen(5));
-        HSegment(16, 17);
-        HSegment(16, 18);
-        for (int k : {17, 18}) {
-            RedDot(k, Horizontal);
-            RedDot(k, Foot);
-        }
-        RedDot(16, Horizontal);
-        LabelFont(20, 0, 3);
-        LabelAt(17, Horizontal, 4, -24, "K'");
-        LabelAt(18, Horizontal, 6, -24, "K'");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(17, Horizontal, 16, -15, "1");
-        LabelAt(18, Horizontal, 18, -15, "2");
-        ReleaseFont();
-    } else if (step == 4 || step == 5) {
-        if (step == 4) {
-            Select(ThickPen(5));
-            HSegment(17, 18);
-            Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
-        } else {
-            Select(ThickPen(14));
-            FootLink(17);
-            FootLink(18);
-        }
-        for (int k : {17, 18}) {
-            RedDot(k, Horizontal);
-            RedDot(k, Foot);
-        }
-    } else if (step == 6) {
-        LimitingPoints10_14();
-        WorkY8 = 0.2 * (ty[26] - ty[25]);
-        WorkY12 = AnswerTop = ty[25];
-        WorkY13 = ty[26];
-        IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], Slope25);
-        tx[20] = IsectBX, ty[20] = IsectBY;
-        tx[21] = IsectAX, ty[21] = IsectAY;
-        IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], Slope25);
-        tx[22] = IsectBX, ty[22] = IsectBY;
-        tx[23] = IsectAX, ty[23] = IsectAY;
-        LimitingTraces();
-        FirstLimitingMarks();
-        Text10_14Page2();
-    } else if (step == 7) {
-        tx[8] = tx[17] + 65;
-        ty[8] = OriginY + 285;
-        tx[9] = tx[18] + 155;
-        ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
-        DrawCylinders10_14();
-        Select(ThickPen(5));
-        HSegment(8, 9);
-        LimitingTraces();
-        FirstLimitingMarks();
-        LabelFont(21, 0, 3);
-        LabelAt(9, Horizontal, -40, -22, "m '");
-        ReleaseFont();
-        LabelFont(14, 0, 0);
-        LabelAt(9, Horizontal, -25, -13, "0");
-        ReleaseFont();
-    } else if (step == 8) {
-        LimitingGenerators(20, 21, 25, 30, 31, 35);
-        PointNumbers({{20, Foot, -15, -18, "1''"}, {21, Foot, -15, -18, "2''"}, {25, Foot, -2, -18, "3''"}});
-    } else if (step == 9 || step == 27) {
-        if (step == 9) {
-            CrossGenerators(100, 20, 25);
-            CrossGenerators(150, 21, 25);
-        } else {
-            CrossGenerators(120, 22, 26);
-            CrossGenerators(170, 23, 26);
-        }
-        RedDots(step == 9 ? 100 : 120);
-        RedDots(step == 9 ? 150 : 170);
-    } else if (step == 10) {
-        Redraw();
-        RedDots(100);
-        RedDots(150);
-        Pages();
-    } else if (step >= 11 && step <= 25) {
-        const int k = (step - 8) / 3;
-        const int phase = (step - 11) % 3;
-        if (phase == 0) {
-            PlaneTrace(k);
-        } else if (phase == 1) {
-            PlanePoints(k);
-        } else {
-            Redraw();
-            PointsSoFar(k);
-            Pages();
-        }
-    } else if (step == 26) {
-        LimitingGenerators(22, 23, 26, 32, 33, 36);
-        PointNumbers({{22, Horizontal, 6, -20, "1'"},
-                      {23, Horizontal, -14, -18, "2'"},
-                      {26, Horizontal, 6, -19, "3'"},
-                      {22, Foot, 13, -18, "1''"},
-                      {23, Foot, -14, -18, "2''"},
-                      {26, Foot, 3, -18, "3''"}});
-    } else if (step == 28) {
-        ClearScreen();
-        DrawCylinders10_14();
-        PointsSoFar(5);
-        RedDots(120, 2);
-        RedDots(170, 2);
-        Pages();
-    } else {
-        ComputeDenseLine();
-        DrawVisibility();
     }
-    ++StepIndex;
+    for (int k : {17, 18}) {
+        RedDotInView(k, Horizontal);
+        RedDotInView(k, Foot);
+    }
 }
+
+void Step6() {
+    LimitingPoints10_14();
+    WorkY8 = 0.2 * (ty[26] - ty[25]);
+    WorkY12 = AnswerTop = ty[25];
+    WorkY13 = ty[26];
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], Slope25);
+    tx[20] = IsectBX, ty[20] = IsectBY;
+    tx[21] = IsectAX, ty[21] = IsectAY;
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], Slope25);
+    tx[22] = IsectBX, ty[22] = IsectBY;
+    tx[23] = IsectAX, ty[23] = IsectAY;
+    LimitingTraces();
+    FirstLimitingMarks();
+    Text10_14Page2();
+}
+
+void Step7() {
+    tx[8] = tx[17] + 65;
+    ty[8] = OriginY + 285;
+    tx[9] = tx[18] + 155;
+    ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
+    DrawCylinders10_14();
+    Select(ThickPen(5));
+    HSegment(8, 9);
+    LimitingTraces();
+    FirstLimitingMarks();
+    LabelFont(21, 0, 3);
+    LabelInView(9, Horizontal, -40, -22, "m '");
+    ReleaseFont();
+    LabelFont(14, 0, 0);
+    LabelInView(9, Horizontal, -25, -13, "0");
+    ReleaseFont();
+}
+
+void Step8() {
+    LimitingGenerators(20, 21, 25, 30, 31, 35);
+    PointNumbers({{20, Foot, -15, -18, "1''"}, {21, Foot, -15, -18, "2''"}, {25, Foot, -2, -18, "3''"}});
+}
+
+void Steps9And27() {
+    const int step = StepIndex;
+    if (step == 9) {
+        CrossGenerators(100, 20, 25);
+        CrossGenerators(150, 21, 25);
+    } else {
+        CrossGenerators(120, 22, 26);
+        CrossGenerators(170, 23, 26);
+    }
+    RedDotsInBothViews(step == 9 ? 100 : 120);
+    RedDotsInBothViews(step == 9 ? 150 : 170);
+}
+
+void Step10() {
+    RedrawCylinders();
+    RedDotsInBothViews(100);
+    RedDotsInBothViews(150);
+    BothPages();
+}
+
+void Steps11To25() {
+    const int step = StepIndex;
+    const int k = (step - 8) / 3;
+    const int phase = (step - 11) % 3;
+    if (phase == 0) {
+        PlaneTrace(k);
+    } else if (phase == 1) {
+        PlanePoints(k);
+    } else {
+        RedrawCylinders();
+        PointsSoFar(k);
+        BothPages();
+    }
+}
+
+void Step26() {
+    LimitingGenerators(22, 23, 26, 32, 33, 36);
+    PointNumbers({{22, Horizontal, 6, -20, "1'"},
+                  {23, Horizontal, -14, -18, "2'"},
+                  {26, Horizontal, 6, -19, "3'"},
+                  {22, Foot, 13, -18, "1''"},
+                  {23, Foot, -14, -18, "2''"},
+                  {26, Foot, 3, -18, "3''"}});
+}
+
+void Step28() {
+    ClearScreen();
+    DrawCylinders10_14();
+    PointsSoFar(5);
+    RedDotsInBothViews(120, 2);
+    RedDotsInBothViews(170, 2);
+    BothPages();
+}
+
+void Step29() {
+    SampleCylinderSection();
+    DrawVisibility();
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Steps4To5, Steps4To5,
+    Step6, Step7, Step8, Steps9And27, Step10, Steps11To25,
+    Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
+    Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
+    Steps11To25, Steps11To25, Step26, Steps9And27, Step28, Step29
+};
+
+}  // namespace
+
+void Illustration10_14() { RunStep(Steps); }

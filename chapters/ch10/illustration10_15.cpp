@@ -15,20 +15,13 @@
 
 namespace {
 
-constexpr int StepCount = 14;
 constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{Sx(x), Sy(y)}}, 3); }
-void HollowPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{Sx(x), Sy(y)}}, 3); }
-double Mirror(double y) { return 2 * WorkY2 - y; }
-// A whole ellipse (or circle) of the construction, radii along x and y.
-void WholeEllipse(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), Sx(a), Sy(b), 0, 0, 0);
-}
+double MirroredY(double y) { return 2 * WorkY2 - y; }
 
-void PointLabels(bool frontal, bool plan) {
+void LabelsOfAandB(bool frontal, bool plan) {
     LabelFont(20, 0, 3);
     if (frontal) {
         Label(Sx(WorkX17), Sy(WorkY17), 11, -7, "A''");
@@ -42,11 +35,11 @@ void PointLabels(bool frontal, bool plan) {
 }
 
 void EndPoints(bool plan) {
-    RedPoint(WorkX17, WorkY17);
-    RedPoint(WorkX18, WorkY18);
+    RedDot(Dev(WorkX17, WorkY17));
+    RedDot(Dev(WorkX18, WorkY18));
     if (!plan) return;
-    RedPoint(WorkX17, WorkY2);
-    RedPoint(WorkX18, WorkY2);
+    RedDot(Dev(WorkX17, WorkY2));
+    RedDot(Dev(WorkX18, WorkY2));
 }
 
 void EndLinks() {
@@ -79,13 +72,11 @@ void AuxiliaryLinks() {
     Line(Dev(tx[2], WorkY11), Dev(tx[2], WorkY2));
     Line(Dev(tx[3], WorkY11), Dev(tx[3], WorkY2));
 }
-void AuxiliaryBase() { WholeEllipse(WorkX2, WorkY2, Length1, Length1); }
+void AuxiliaryBase() { EllipseOutline(Dev(WorkX2, WorkY2), Sx(Length1), Sy(Length1)); }
 void BasePointMarks() {
-    HollowPoint(tx[4], ty[4]);
-    HollowPoint(tx[4], Mirror(ty[4]));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4]), Dev(tx[4], MirroredY(ty[4]))});
     if (ScratchJ == 2) {
-        HollowPoint(tx[5], ty[5]);
-        HollowPoint(tx[5], Mirror(ty[5]));
+        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5]), Dev(tx[5], MirroredY(ty[5]))});
     }
 }
 void BasePointLinks() {
@@ -109,7 +100,7 @@ void EraseOnePass(int i) {
     BasePointLinks();
     for (int k = 4; k <= (ScratchJ == 2 ? 5 : 4); ++k) {
         DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
-        DrawCircle(Sx(tx[k]), Sy(Mirror(ty[k])), 3 * ScaleY);
+        DrawCircle(Sx(tx[k]), Sy(MirroredY(ty[k])), 3 * ScaleY);
     }
     DrawCircle(Sx(tx[4]), Sy(WorkY11), 3 * ScaleY);
 }
@@ -121,7 +112,7 @@ void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[UpperRun + 2 * k] = Trunc(Sx(x));
     PolyBuf[UpperRun + 2 * k + 1] = Trunc(Sy(plan));
     PolyBuf[LowerRun + 2 * k] = Trunc(Sx(x));
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(Mirror(plan)));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(MirroredY(plan)));
 }
 
 // The run's points from..to (indices) in the current pen.
@@ -159,12 +150,12 @@ void FinalCurve() {
     Select(ColorBrush(14));
     for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
         DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
-        DrawCircle(Sx(tx[i]), Sy(Mirror(ty[i])), 3 * ScaleY);
+        DrawCircle(Sx(tx[i]), Sy(MirroredY(ty[i])), 3 * ScaleY);
         DrawCircle(Sx(tx[i]), Sy(tz[i]), 3 * ScaleY);
     }
     for (double y : {WorkY17, WorkY2}) DrawCircle(Sx(WorkX17), Sy(y), 3 * ScaleY);
     for (double y : {WorkY18, WorkY2}) DrawCircle(Sx(WorkX18), Sy(y), 3 * ScaleY);
-    PointLabels(true, true);
+    LabelsOfAandB(true, true);
 }
 
 // The page: its first line, the method, and two items whose first lines
@@ -190,11 +181,10 @@ const TextLine Item2Lines[] = {
 };
 const TextLine Item1Marker[] = {{470, 160, "1)"}};
 const TextLine Item2Marker[] = {{470, 225, "2)"}};
-constexpr COLORREF MarkerBlue = 16711680;
 const PageBlock Page1Runs[] = {
     {PageBody, BlackText, Item2Lines},
-    {PageBody, MarkerBlue, Item1Marker},
-    {PageBody, MarkerBlue, Item2Marker},
+    {PageBody, BlueText, Item1Marker},
+    {PageBody, BlueText, Item2Marker},
 };
 const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .runs = Page1Runs};
 MORLIN_PAGE("10.15", Page1);
@@ -203,7 +193,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Item2Lines,
                                .heading = Item2Marker,
-                               .headingColour = MarkerBlue};
+                               .headingColour = BlueText};
 MORLIN_PAGE("10.15", Page2);
 
 }  // namespace
@@ -225,7 +215,7 @@ void DrawFigure10_15() {
     Select(ThinPen(0));
     DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
     // Centre lines and axes.
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX14 + 10, WorkY2));
     for (double x : {WorkX1, WorkX16, WorkX15}) Line(Dev(x, WorkY2 - EllipseB - 5), Dev(x, WorkY2 + EllipseB + 10));
     Line(Dev(WorkX1 - Length3 - 10, WorkY1), Dev(WorkX1 + Length3 + 5, WorkY1));
@@ -246,10 +236,10 @@ void DrawFigure10_15() {
     Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
     DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
     // The plan.
-    WholeEllipse(WorkX15, WorkY2, EllipseA, EllipseB);
+    EllipseOutline(Dev(WorkX15, WorkY2), Sx(EllipseA), Sy(EllipseB));
     Line(Dev(WorkX15, WorkY2 - EllipseB), Dev(WorkX16, WorkY2 - EllipseB));
     Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
-    WholeEllipse(WorkX1, WorkY2, Length3, Length3);
+    EllipseOutline(Dev(WorkX1, WorkY2), Sx(Length3), Sy(Length3));
     const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
     Select(DashedPen(12));
@@ -261,113 +251,136 @@ void Text10_15Page1() { PrintPage(Page1); }
 // Item 2 again, where the passes' white lines crossed it.
 void Text10_15Page2() { PrintPage(Page2); }
 
-void Illustration10_15() {
-    if (StepIndex >= StepCount) return;
-    const int step = StepIndex;
-    const int i = ScratchI;
-    switch (step) {
-    case 0:
-        SetCaption("10.15  Метод  цилиндров");
-        WorkX15 = 100, WorkX16 = 325;
-        WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
-        EllipseA = 80, EllipseB = 100;
-        WorkX1 = 275, WorkY1 = 150;
-        Length3 = 90, Length4 = 130;
-        PrepareFigure10_15();
-        DrawFigure10_15();
-        Text10_15Page1();
-        break;
-    case 1:
-        EndPoints(false);
-        SelectTextColour(BlackText);
-        PointLabels(true, false);
-        break;
-    case 2:
-        Select(ThinPen(2));
-        EndLinks();
-        EndPoints(true);
-        PointLabels(false, true);
-        break;
-    case 3:
-        Select(ThinPen(14));
-        EndLinks();
-        EndPoints(true);
-        WorkY8 = 0.12 * (WorkY18 - WorkY17);
-        WorkY19 = WorkY17 + WorkY8;
-        ScratchI = FirstCurvePoint;
-        break;
-    case 4:
-        ParallelAt(WorkY19);
-        ScratchJ = static_cast<short>(IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1));
-        if (ScratchJ <= 0) {
-            // No common base point: the cycle is over, the next press
-            // draws the whole line.  The plane found no point, so the
-            // points stored end one index lower.
-            ScratchJ = 0;
-            --ScratchI;
-            StepIndex = 12;
-            break;
-        }
-        tx[4] = IsectAX, ty[4] = IsectAY;
-        if (ScratchJ == 2) tx[5] = IsectBX, ty[5] = IsectBY;
-        tx[6] = tx[4] - WorkY11 / Slope25;
-        tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
-        tz[i] = WorkY19;
-        ty[i] = ty[4];
-        Select(ThickPen(6));
-        PlaneTrace();
-        break;
-    case 5:
-        Select(ThickPen(13));
-        AuxiliaryOutlines();
-        break;
-    case 6:
-        Select(ThinPen(2));
-        AuxiliaryLinks();
-        Select(ThickPen(13));
-        AuxiliaryBase();
-        break;
-    case 7: BasePointMarks(); break;
-    case 8:
-        Select(ThinPen(2));
-        BasePointLinks();
-        BasePointMarks();
-        HollowPoint(tx[4], WorkY11);
-        break;
-    case 9:
-        Select(ThinPen(13));
-        FrontGenerator();
-        HollowPoint(tx[4], WorkY11);
-        break;
-    case 10: RedPoint(tx[i], tz[i]); break;
-    case 11:
-        Select(ThinPen(13));
-        PlanGenerator(i);
-        Select(ThinPen(2));
-        CurvePointLink(i);
-        RedPoint(tx[i], ty[i]);
-        RedPoint(tx[i], tz[i]);
-        HollowPoint(tx[4], ty[4]);
-        break;
-    case 12:
-        EraseOnePass(i);
-        DrawFigure10_15();
-        // The white lines of the pass may cross the end points and their
-        // labels: both come back with the figure.
-        EndPoints(true);
-        PointLabels(true, true);
-        for (int k = FirstCurvePoint; k <= i; ++k) {
-            RedPoint(tx[k], ty[k]);
-            RedPoint(tx[k], tz[k]);
-        }
-        Text10_15Page2();
-        if (WorkY18 - WorkY8 > WorkY19) {
-            WorkY19 += WorkY8;
-            ++ScratchI;
-            StepIndex = 3;
-        }
-        break;
-    default: FinalCurve(); break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.15  Метод  цилиндров");
+    WorkX15 = 100, WorkX16 = 325;
+    WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
+    EllipseA = 80, EllipseB = 100;
+    WorkX1 = 275, WorkY1 = 150;
+    Length3 = 90, Length4 = 130;
+    PrepareFigure10_15();
+    DrawFigure10_15();
+    Text10_15Page1();
 }
+
+void Step1() {
+    EndPoints(false);
+    SelectTextColour(BlackText);
+    LabelsOfAandB(true, false);
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    EndLinks();
+    EndPoints(true);
+    LabelsOfAandB(false, true);
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    EndLinks();
+    EndPoints(true);
+    WorkY8 = 0.12 * (WorkY18 - WorkY17);
+    WorkY19 = WorkY17 + WorkY8;
+    ScratchI = FirstCurvePoint;
+}
+
+void Step4() {
+    const int i = ScratchI;
+    ParallelAt(WorkY19);
+    ScratchJ = static_cast<short>(IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1));
+    if (ScratchJ <= 0) {
+        // No common base point: the cycle is over, the next press
+        // draws the whole line.  The plane found no point, so the
+        // points stored end one index lower.
+        ScratchJ = 0;
+        --ScratchI;
+        StepIndex = 12;
+        return;
+    }
+    tx[4] = IsectAX, ty[4] = IsectAY;
+    if (ScratchJ == 2) tx[5] = IsectBX, ty[5] = IsectBY;
+    tx[6] = tx[4] - WorkY11 / Slope25;
+    tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
+    tz[i] = WorkY19;
+    ty[i] = ty[4];
+    Select(ThickPen(6));
+    PlaneTrace();
+}
+
+void Step5() {
+    Select(ThickPen(13));
+    AuxiliaryOutlines();
+}
+
+void Step6() {
+    Select(ThinPen(2));
+    AuxiliaryLinks();
+    Select(ThickPen(13));
+    AuxiliaryBase();
+}
+
+void Step7() {
+    BasePointMarks();
+}
+
+void Step8() {
+    Select(ThinPen(2));
+    BasePointLinks();
+    BasePointMarks();
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], WorkY11)});
+}
+
+void Step9() {
+    Select(ThinPen(13));
+    FrontGenerator();
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], WorkY11)});
+}
+
+void Step10() {
+    const int i = ScratchI;
+    RedDot(Dev(tx[i], tz[i]));
+}
+
+void Step11() {
+    const int i = ScratchI;
+    Select(ThinPen(13));
+    PlanGenerator(i);
+    Select(ThinPen(2));
+    CurvePointLink(i);
+    RedDot(Dev(tx[i], ty[i]));
+    RedDot(Dev(tx[i], tz[i]));
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4])});
+}
+
+void Step12() {
+    const int i = ScratchI;
+    EraseOnePass(i);
+    DrawFigure10_15();
+    // The white lines of the pass may cross the end points and their
+    // labels: both come back with the figure.
+    EndPoints(true);
+    LabelsOfAandB(true, true);
+    for (int k = FirstCurvePoint; k <= i; ++k) {
+        RedDot(Dev(tx[k], ty[k]));
+        RedDot(Dev(tx[k], tz[k]));
+    }
+    Text10_15Page2();
+    if (WorkY18 - WorkY8 > WorkY19) {
+        WorkY19 += WorkY8;
+        ++ScratchI;
+        StepIndex = 3;
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, Step9, Step10, Step11,
+    Step12, FinalCurve
+};
+
+}  // namespace
+
+void Illustration10_15() { RunStep(Steps); }

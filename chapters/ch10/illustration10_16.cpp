@@ -16,21 +16,16 @@
 
 namespace {
 
-constexpr int StepCount = 15;
 constexpr int FirstCurvePoint = 10;
 constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
 constexpr int RunRoom = 200;         // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
-double Mirror(double y) { return 2 * WorkY1 - y; }
-
-void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 3); }
-void SmallRedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2); }
-void HollowPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}, 3); }
+double MirroredY(double y) { return 2 * WorkY1 - y; }
 
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
-void PointLabels(int set) {
+void LabelsOfSet(int set) {
     LabelFont(19, 0, 3);
     if (set & VertexLabels) {
         Label(RandomValue, WorkY12, -18, -12, "S''");
@@ -48,10 +43,10 @@ void PointLabels(int set) {
 }
 
 void EndPoints() {
-    RedPoint(WorkX16, WorkY16);
-    RedPoint(WorkX17, WorkY17);
-    RedPoint(WorkX16, WorkY1);
-    RedPoint(WorkX17, WorkY1);
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX17, WorkY17});
+    RedDot({WorkX16, WorkY1});
+    RedDot({WorkX17, WorkY1});
 }
 
 void EndLinks() {
@@ -88,7 +83,7 @@ void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[UpperRun + 2 * k] = Trunc(x);
     PolyBuf[UpperRun + 2 * k + 1] = Trunc(plan);
     PolyBuf[LowerRun + 2 * k] = Trunc(x);
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Mirror(plan));
+    PolyBuf[LowerRun + 2 * k + 1] = Trunc(MirroredY(plan));
 }
 void RunPiece(int base, int from, int to) {
     if (to > from) DrawPolyBuf(to - from, base + 2 * from);
@@ -144,7 +139,7 @@ void FinalCurve() {
     Select(ColorBrush(14));
     for (double y0 : {WorkY16, WorkY1}) DrawCircle(WorkX16, y0, 3 * ScaleY);
     for (double y0 : {WorkY17, WorkY1}) DrawCircle(WorkX17, y0, 3 * ScaleY);
-    PointLabels(VertexLabels | FrontLabels | PlanLabels);
+    LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
 }
 
 const TextLine Markers[] = {
@@ -170,7 +165,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page,
                                .setsTextFontHeight = true,
                                .heading = Markers,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("10.16", Page1);
 
 }  // namespace
@@ -213,7 +208,7 @@ void PrepareFigure10_16() {
 void DrawFigure10_16() {
     Select(ThinPen(0));
     DrawLine(0, WorkY11, ScreenWidth, WorkY11);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(RandomValue - 15 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
     DrawLine(WorkX2, WorkY3 - Length3 - 5 * ScaleY, WorkX2, WorkY3 + Length3 + 10 * ScaleY);
     DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
@@ -242,134 +237,150 @@ void DrawFigure10_16() {
 
 void Text10_16Page1() { PrintPage(Page1); }
 
-void Illustration10_16() {
-    if (StepIndex >= StepCount) return;
-    const int step = StepIndex;
-    const int i = ScratchI;
-    switch (step) {
-    case 0:
-        SetCaption("10.16  Метод  конусов");
-        SetFigure10_16();
-        PrepareFigure10_16();
-        DrawFigure10_16();
-        SelectTextColour(BlackText);
-        PointLabels(VertexLabels);
-        Text10_16Page1();
-        break;
-    case 1:
-        RedPoint(WorkX16, WorkY16);
-        RedPoint(WorkX17, WorkY17);
-        PointLabels(FrontLabels);
-        break;
-    case 2:
-        Select(ThinPen(2));
-        EndLinks();
-        EndPoints();
-        PointLabels(PlanLabels);
-        break;
-    case 3:
-        Select(ThinPen(14));
-        EndLinks();
-        EndPoints();
-        WorkY8 = 0.12 * (WorkY17 - WorkY16);
-        ty[1] = WorkY16;
-        ScratchI = FirstCurvePoint - 1;
-        ScratchK = 0;
-        break;
-    case 4: {
-        ty[1] += WorkY8;
-        ++ScratchI;
-        ScratchJ = static_cast<short>(ScratchI > LastCurvePoint ? 0 : CutAt(ty[1]));
-        if (ScratchJ == 0) {
-            // The base circle misses the base: the whole line, now.
-            StepIndex = 13;
-            FinalCurve();
-            break;
-        }
-        const int k = ScratchI;
-        tx[6] = IsectAX, ty[6] = IsectAY;
-        tx[7] = IsectAX, ty[7] = Mirror(IsectAY);
-        tx[k] = CurveX(ty[1], tx[6]);
-        tz[k] = ty[1];
-        ty[k] = CurvePlanY(tx[k]);
-        Select(ThinPen(2));
-        DrawLine(tx[2], ty[1], tx[2], WorkY3);
-        Select(ThickPen(6));
-        DrawLine(tx[2], ty[1], tx[3], ty[1]);
-        DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length1, 0, 0, 0);
-        break;
+namespace {
+
+void Step0() {
+    SetCaption("10.16  Метод  конусов");
+    SetFigure10_16();
+    PrepareFigure10_16();
+    DrawFigure10_16();
+    SelectTextColour(BlackText);
+    LabelsOfSet(VertexLabels);
+    Text10_16Page1();
+}
+
+void Step1() {
+    RedDot({WorkX16, WorkY16});
+    RedDot({WorkX17, WorkY17});
+    LabelsOfSet(FrontLabels);
+}
+
+void Step2() {
+    Select(ThinPen(2));
+    EndLinks();
+    EndPoints();
+    LabelsOfSet(PlanLabels);
+}
+
+void Step3() {
+    Select(ThinPen(14));
+    EndLinks();
+    EndPoints();
+    WorkY8 = 0.12 * (WorkY17 - WorkY16);
+    ty[1] = WorkY16;
+    ScratchI = FirstCurvePoint - 1;
+    ScratchK = 0;
+}
+
+void Step4() {
+    ty[1] += WorkY8;
+    ++ScratchI;
+    ScratchJ = static_cast<short>(ScratchI > LastCurvePoint ? 0 : CutAt(ty[1]));
+    if (ScratchJ == 0) {
+        // The base circle misses the base: the whole line, now.
+        StepIndex = 13;
+        FinalCurve();
+        return;
     }
-    case 5:
-        DrawLine(RandomValue, WorkY12, tx[4], WorkY11);
-        Select(DashDotPen(0));
-        DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
-        DrawLine(RandomValue, OriginY, tx[5], WorkY1);
-        HollowPoint(tx[3], ty[1]);
-        HollowPoint(WorkX2, ty[1]);
-        HollowPoint(tx[4], WorkY11);
-        HollowPoint(tx[5], WorkY11);
-        break;
-    case 6:
+    const int k = ScratchI;
+    tx[6] = IsectAX, ty[6] = IsectAY;
+    tx[7] = IsectAX, ty[7] = MirroredY(IsectAY);
+    tx[k] = CurveX(ty[1], tx[6]);
+    tz[k] = ty[1];
+    ty[k] = CurvePlanY(tx[k]);
+    Select(ThinPen(2));
+    DrawLine(tx[2], ty[1], tx[2], WorkY3);
+    Select(ThickPen(6));
+    DrawLine(tx[2], ty[1], tx[3], ty[1]);
+    DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length1, 0, 0, 0);
+}
+
+void Step5() {
+    DrawLine(RandomValue, WorkY12, tx[4], WorkY11);
+    Select(AxisPen);
+    DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
+    DrawLine(RandomValue, OriginY, tx[5], WorkY1);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {WorkX2, ty[1]}, {tx[4], WorkY11}, {tx[5], WorkY11}});
+}
+
+void Step6() {
+    Select(ThinPen(2));
+    DrawLine(tx[5], WorkY11, tx[5], WorkY1);
+    DrawLine(tx[4], WorkY11, tx[4], WorkY1);
+    Select(ThickPen(6));
+    DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, -200, 200, 0);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}, {tx[4], WorkY1}});
+    LabelFont(19, 0, 3);
+    Label(tx[5], WorkY1, 6, 3, "K '");
+    ReleaseFont();
+}
+
+void Step7() {
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], ty[6]}, {tx[7], ty[7]}});
+}
+
+void Step8() {
+    const int i = ScratchI;
+    if (i > FirstCurvePoint) {
         Select(ThinPen(2));
-        DrawLine(tx[5], WorkY11, tx[5], WorkY1);
-        DrawLine(tx[4], WorkY11, tx[4], WorkY1);
-        Select(ThickPen(6));
-        DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, -200, 200, 0);
-        HollowPoint(tx[5], WorkY1);
-        HollowPoint(tx[4], WorkY1);
-        LabelFont(19, 0, 3);
-        Label(tx[5], WorkY1, 6, 3, "K '");
-        ReleaseFont();
-        break;
-    case 7:
-        HollowPoint(tx[6], ty[6]);
-        HollowPoint(tx[7], ty[7]);
-        break;
-    case 8:
-        if (i > FirstCurvePoint) {
-            Select(ThinPen(2));
-            DrawLine(tx[7], ty[7], tx[7], WorkY11);
-        }
-        HollowPoint(tx[6], WorkY11);
-        HollowPoint(tx[7], ty[7]);
-        break;
-    case 9:
-        Select(ThickPen(6));
-        DrawLine(tx[6], WorkY11, RandomValue, WorkY12);
-        HollowPoint(tx[6], WorkY11);
-        break;
-    case 10: RedPoint(tx[i], tz[i]); break;
-    case 11:
-        Select(ThinPen(2));
-        DrawLine(tx[i], tz[i], tx[i], Mirror(ty[i]));
-        RedPoint(tx[i], ty[i]);
-        RedPoint(tx[i], Mirror(ty[i]));
-        break;
-    case 12:
+        DrawLine(tx[7], ty[7], tx[7], WorkY11);
+    }
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}, {tx[7], ty[7]}});
+}
+
+void Step9() {
+    Select(ThickPen(6));
+    DrawLine(tx[6], WorkY11, RandomValue, WorkY12);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}});
+}
+
+void Step10() {
+    const int i = ScratchI;
+    RedDot({tx[i], tz[i]});
+}
+
+void Step11() {
+    const int i = ScratchI;
+    Select(ThinPen(2));
+    DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
+    RedDot({tx[i], ty[i]});
+    RedDot({tx[i], MirroredY(ty[i])});
+}
+
+void Step12() {
+    const int i = ScratchI;
+    ClearScreen();
+    Text10_16Page1();
+    DrawFigure10_16();
+    EndPoints();
+    for (int k = FirstCurvePoint; k <= i; ++k) {
+        RedDot({tx[k], tz[k]}, 2);
+        RedDot({tx[k], ty[k]}, 2);
+        RedDot({tx[k], MirroredY(ty[k])}, 2);
+    }
+    LabelsOfSet(VertexLabels | FrontLabels);
+    ScratchK = 0;
+    StepIndex = 3;
+}
+
+void FinishedPictureAlone() {
+    // The finished picture once more, alone on a clear screen.
+    if (ScratchK == 0) {
+        ScratchK = 1;
         ClearScreen();
         Text10_16Page1();
         DrawFigure10_16();
-        EndPoints();
-        for (int k = FirstCurvePoint; k <= i; ++k) {
-            SmallRedPoint(tx[k], tz[k]);
-            SmallRedPoint(tx[k], ty[k]);
-            SmallRedPoint(tx[k], Mirror(ty[k]));
-        }
-        PointLabels(VertexLabels | FrontLabels);
-        ScratchK = 0;
-        StepIndex = 3;
-        break;
-    default:
-        // The finished picture once more, alone on a clear screen.
-        if (ScratchK == 0) {
-            ScratchK = 1;
-            ClearScreen();
-            Text10_16Page1();
-            DrawFigure10_16();
-            FinalCurve();
-            StepIndex = 13;
-        }
-        break;
+        FinalCurve();
+        StepIndex = 13;
     }
-    ++StepIndex;
 }
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, Step9, Step10, Step11,
+    Step12, FinishedPictureAlone, FinishedPictureAlone
+};
+
+}  // namespace
+
+void Illustration10_16() { RunStep(Steps); }

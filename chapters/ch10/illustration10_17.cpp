@@ -14,8 +14,6 @@
 
 namespace {
 
-void RedPoint(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{Sx(x), Sy(y)}}, 3); }
-
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
 void PointName(double x, double y, double dx, double dy, const char* text) {
@@ -31,7 +29,7 @@ void LineName(double x, double y, const char* text) {
 
 // The vertices' labels: S'' and S' with subscripts, of the first vertex
 // only or of both.
-void VertexLabels(bool both) {
+void ApexLabelsOfCones(bool both) {
     LabelFont(20, 0, 3);
     Label(Sx(RandomValue), Sy(WorkY12), 0, -25, "S''");
     Label(Sx(RandomValue), Sy(WorkY1), -5, 9, "S'");
@@ -64,10 +62,10 @@ void LinkLines() {
     Line(Dev(tx[1], ty[1]), Dev(tx[1], WorkY1));
 }
 void PointsOneTwo() {
-    RedPoint(WorkX19, WorkY19);
-    RedPoint(tx[1], ty[1]);
-    RedPoint(WorkX19, WorkY1);
-    RedPoint(tx[1], WorkY1);
+    RedDot(Dev(WorkX19, WorkY19));
+    RedDot(Dev(tx[1], ty[1]));
+    RedDot(Dev(WorkX19, WorkY1));
+    RedDot(Dev(tx[1], WorkY1));
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
@@ -164,7 +162,7 @@ void PrepareFigure10_17() {
 }
 
 void DrawFigure10_17() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(25, WorkY1), Dev(WorkX14 + 20, WorkY1));
     Line(Dev(WorkX1, WorkY1 - EllipseB - 10), Dev(WorkX1, WorkY1 + EllipseB + 10));
     Select(DashedPen(12));
@@ -184,13 +182,13 @@ void DrawFigure10_17() {
     Line(Dev(WorkX14, WorkY1), Dev(WorkX18, WorkY18));
 }
 
-void DrawCommonConic10_17(int colour) {
+void DrawCommonConic10_17(bool inRed) {
     Select(ThinPen(0));
     const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
     DrawPath(leader, 3);
-    Select(colour == 0 ? DashedPen(9) : DashedPen(12));
+    Select(inRed ? DashedPen(9) : DashedPen(12));
     WholeA();
-    Select(colour == 0 ? ThickPen(9) : ThickPen(4));
+    Select(inRed ? ThickPen(9) : ThickPen(4));
     Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
@@ -212,12 +210,12 @@ void Step0() {
     Select(ThinPen(0));
     Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
     SelectTextColour(BlackText);
-    VertexLabels(true);
+    ApexLabelsOfCones(true);
     Text10_17Page1();
 }
 
 void Step1() {
-    DrawCommonConic10_17(0);
+    DrawCommonConic10_17(true);
 }
 
 void Step2() {
@@ -231,8 +229,8 @@ void Step2() {
 }
 
 void Step3() {
-    RedPoint(WorkX19, WorkY19);
-    RedPoint(tx[1], ty[1]);
+    RedDot(Dev(WorkX19, WorkY19));
+    RedDot(Dev(tx[1], ty[1]));
     PointName(WorkX19, WorkY19, -8, -23, "1''");
     PointName(tx[1], ty[1], 9, -6, "2''");
 }
@@ -264,7 +262,7 @@ void Step6() {
 void Step7() {
     tx[3] = (WorkX19 + tx[1]) / 2;
     tz[3] = (WorkY19 + ty[1]) / 2;
-    RedPoint(tx[3], tz[3]);
+    RedDot(Dev(tx[3], tz[3]));
     PointName(tx[3], tz[3], -25, -6, "3''");
 }
 
@@ -280,27 +278,27 @@ void Step8() {
     Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
     Select(ThickPen(6));
     Line(Dev(WorkX14, WorkY14), Dev(tx[3], tz[3]));
-    RedPoint(tx[3], tz[3]);
+    RedDot(Dev(tx[3], tz[3]));
     LineName(WorkX14 - 75, WorkY14 + 100, "k''");
 }
 
 void Step9() {
-    RedPoint(tx[4], WorkY11);
+    RedDot(Dev(tx[4], WorkY11));
     PointName(tx[4], WorkY11, -17, -20, "4''");
 }
 
 void Step10() {
     Select(ThickPen(10));
     Line(Dev(tx[4], WorkY11), Dev(tx[4], ty[4]));
-    RedPoint(tx[4], WorkY11);
-    RedPoint(tx[4], ty[4]);
+    RedDot(Dev(tx[4], WorkY11));
+    RedDot(Dev(tx[4], ty[4]));
     PointName(tx[4], ty[4], -9, 3, "4'");
 }
 
 void Step11() {
     Select(ThickPen(6));
     Line(Dev(WorkX14, WorkY1), Dev(tx[4], ty[4]));
-    RedPoint(tx[4], ty[4]);
+    RedDot(Dev(tx[4], ty[4]));
     LineName(WorkX14 - 26, WorkY1 - 47, "k'");
 }
 
@@ -309,8 +307,8 @@ void Step12() {
     Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[4]));
     Select(ThickPen(10));
     Line(Dev(tx[3], tz[3]), Dev(tx[3], ty[3]));
-    RedPoint(tx[4], ty[4]);
-    RedPoint(tx[3], ty[3]);
+    RedDot(Dev(tx[4], ty[4]));
+    RedDot(Dev(tx[3], ty[3]));
     PointName(tx[3], ty[3], -19, -17, "3'");
 }
 
@@ -332,11 +330,11 @@ void DefaultStep() {
     Select(ThinPen(0));
     Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
     DrawFigure10_17();
-    DrawCommonConic10_17(1);
+    DrawCommonConic10_17(false);
     Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
     VisibleArcOfB();
     LineName(WorkX19 + 11, WorkY1 + 25, "b'");
-    VertexLabels(false);
+    ApexLabelsOfCones(false);
 }
 
 const StepRoutine Steps[] = {

@@ -12,12 +12,15 @@
 
 namespace {
 
+// The page heading: dark red (140, 0, 0).
+constexpr COLORREF HeadingRed = 140;
+
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
 // A rectangle's outline by its four sides, so that a later white line over
 // a side erases exactly its pixels.
-void Outline(double x1, double y1, double x2, double y2) {
+void RectangleOutline(double x1, double y1, double x2, double y2) {
     const double path[] = {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1};
     DrawPath(path, 5);
 }
@@ -36,8 +39,8 @@ double CrossRight() { return WorkX1 + Length3; }
 double CrossTop() { return WorkY2 - Length5; }
 double CrossBottom() { return WorkY2 + Length5; }
 
-void CentreLines() {
-    Select(DashDotPen(0));
+void CentreLinesOfBodies() {
+    Select(AxisPen);
     DrawLine(WorkX1, Sy(290), WorkX1, Sy(444));
     DrawLine(WorkX1, Sy(270), WorkX1, Sy(10));
     DrawLine(WorkX2, Sy(270), WorkX2, Sy(10));
@@ -68,13 +71,13 @@ void SetFirstFigure() {
 
 void DrawFirstFigure() {
     Select(ThickPen(4));
-    Outline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
+    RectangleOutline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
     EllipseOutline({WorkX1, WorkY1}, Length3, Length4);
-    Outline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
-    Outline(WorkX1 - WorkX8, WorkY1 - Length4, WorkX1 + WorkX8, WorkY1 + Length4);
-    Outline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
+    RectangleOutline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
+    RectangleOutline(WorkX1 - WorkX8, WorkY1 - Length4, WorkX1 + WorkX8, WorkY1 + Length4);
+    RectangleOutline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
     EllipseOutline({WorkX2, WorkY2}, Length4, Length5);
-    CentreLines();
+    CentreLinesOfBodies();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
@@ -141,11 +144,11 @@ void DiameterSign(double x, double y, double dx, double dy) {
 
 void DrawSecondFigure() {
     Select(ThickPen(4));
-    Outline(RandomValue, AnswerTop, WorkX13, OriginY);
+    RectangleOutline(RandomValue, AnswerTop, WorkX13, OriginY);
     const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], WorkX13, ty[3], RandomValue, ty[5]};
     DrawPath(pipe, 5);
     DrawLine(tx[0], ty[0], RandomValue, ty[6]);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
     Select(ThinPen(0));
@@ -185,7 +188,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Example,
                                .heading = Page1Theorem,
-                               .headingColour = 140};
+                               .headingColour = HeadingRed};
 MORLIN_PAGE("10.18", Page1);
 const TextLine Page2Lines[] = {
     {365, 400, "Пересечение  фронтальных очерковых  образующих"},
@@ -278,11 +281,11 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(14));
-    Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
     Select(DashedPen(12));
-    Outline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
     // The centre lines cross the erased sides: they come back whole.
-    CentreLines();
+    CentreLinesOfBodies();
     Select(ThinPen(9));
     Select(ColorBrush(14));
     CrossCorners();
@@ -324,7 +327,7 @@ void Step8() {
     // The erased lines ended on the left outline: it is drawn again
     // whole, without their notches.
     DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[9], ty[9], WorkX1, WorkY1);
     VerticalAxis();
 }

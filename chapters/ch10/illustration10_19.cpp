@@ -14,8 +14,8 @@ namespace {
 const Drawing d(DevicePixels);
 
 // Points of the figure, device pixels.
-Pt S1() { return {WorkX11, WorkY11}; }
-Pt S2() { return {WorkX16, WorkY16}; }
+Pt Apex1() { return {WorkX11, WorkY11}; }
+Pt Apex2() { return {WorkX16, WorkY16}; }
 Pt T1a() { return {RandomValue, WorkY12}; }
 Pt T1b() { return {WorkX13, WorkY13}; }
 Pt T2a() { return {WorkX17, WorkY17}; }
@@ -24,31 +24,30 @@ Pt E1a() { return {WorkX14, WorkY14}; }
 Pt E1b() { return {WorkX15, WorkY15}; }
 Pt E2a() { return {tx[30], ty[30]}; }
 Pt E2b() { return {tx[31], ty[31]}; }
-Pt P(int k) { return {tx[k], ty[k]}; }
 
-void LabelAt(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
+void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
 void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
-void Axes() {
-    Select(DashDotPen(0));
-    Line(P(1), S2());
-    Line(P(0), S1());
+void AxesOfCones() {
+    Select(AxisPen);
+    Line(d.At(1), Apex2());
+    Line(d.At(0), Apex1());
 }
-void ProjectionAxis() {
+void AxisWithItsLetter() {
     Select(ThinPen(0));
     DrawLine(0, Sy(525), Sx(390), Sy(525));
     LabelFont(22, 0, 0);
     Label(Sx(10), Sy(530), 0, 0, "X");
     ReleaseFont();
 }
-void VertexLabels() {
+void ApexLabelsOfCones() {
     LabelFont(20, 0, 3);
-    LabelAt(S1(), -28, -24, "S''");
-    LabelAt(S2(), -10, 7, "S''");
+    LabelByPoint(Apex1(), -28, -24, "S''");
+    LabelByPoint(Apex2(), -10, 7, "S''");
     ReleaseFont();
     LabelFont(14, 0, 1);
-    LabelAt(S1(), -18, -15, "1");
-    LabelAt(S2(), 0, 16, "2");
+    LabelByPoint(Apex1(), -18, -15, "1");
+    LabelByPoint(Apex2(), 0, 16, "2");
     ReleaseFont();
 }
 void TangentMarks() {
@@ -56,32 +55,32 @@ void TangentMarks() {
 }
 void LabelA() {
     LabelFont(19, 0, 3);
-    LabelAt(P(2), -25, -9, "A''");
+    LabelByPoint(d.At(2), -25, -9, "A''");
     ReleaseFont();
 }
 void Conics() {
-    Line(P(3), P(4));
-    Line(P(5), P(6));
+    Line(d.At(3), d.At(4));
+    Line(d.At(5), d.At(6));
 }
 // The cones' outlines as far as they are seen, and the hidden pieces.
 void VisibleParts() {
-    Line(S1(), P(3));
-    Line(E1b(), P(7));
-    Line(S1(), P(5));
-    Line(E1a(), P(4));
-    Line(S2(), P(5));
-    Line(E2a(), P(3));
-    Line(S2(), P(4));
-    Line(P(8), E2b());
-    Line(E1b(), P(9));
-    Line(P(6), E1a());
+    Line(Apex1(), d.At(3));
+    Line(E1b(), d.At(7));
+    Line(Apex1(), d.At(5));
+    Line(E1a(), d.At(4));
+    Line(Apex2(), d.At(5));
+    Line(E2a(), d.At(3));
+    Line(Apex2(), d.At(4));
+    Line(d.At(8), E2b());
+    Line(E1b(), d.At(9));
+    Line(d.At(6), E1a());
 }
 void HiddenParts() {
-    Line(P(3), P(7));
-    Line(P(4), P(5));
-    Line(P(3), P(5));
-    Line(P(8), P(4));
-    Line(P(6), P(9));
+    Line(d.At(3), d.At(7));
+    Line(d.At(4), d.At(5));
+    Line(d.At(3), d.At(5));
+    Line(d.At(8), d.At(4));
+    Line(d.At(6), d.At(9));
 }
 
 const TextLine Page[] = {
@@ -114,7 +113,7 @@ const TextLine Page[] = {
 const PageDescription Page1 = {.height = PageBody,
                                   .colour = BlackText,
                                   .lines = Page,
-                                  .title = {570, 12, "Теорема Монжа", 22, 16711680},
+                                  .title = {570, 12, "Теорема Монжа", 22, BlueText},
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
@@ -125,16 +124,16 @@ void PrepareFigure10_19() {
     Length1 = Sy(112);
     WorkX11 = Sx(456) - 10, WorkY11 = Sy(30);
     TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX11, WorkY11, &RandomValue, &WorkY12, &WorkX13, &WorkY13);
-    Slope2 = Slope(S1(), T1a());
-    Slope3 = Slope(S1(), T1b());
+    Slope2 = Slope(Apex1(), T1a());
+    Slope3 = Slope(Apex1(), T1b());
     IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope2);
     WorkX14 = IsectAX, WorkY14 = IsectAY;
     IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope3);
     WorkX15 = IsectAX, WorkY15 = IsectAY;
     WorkX16 = Sx(484) - 10, WorkY16 = WorkY1 + Sy(9);
     TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX16, WorkY16, &WorkX17, &WorkY17, &WorkX18, &WorkY18);
-    Slope4 = Slope(S2(), T2a());
-    Slope5 = Slope(S2(), T2b());
+    Slope4 = Slope(Apex2(), T2a());
+    Slope5 = Slope(Apex2(), T2b());
     IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope4);
     tx[30] = IsectAX, ty[30] = IsectAY;
     IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope5);
@@ -147,19 +146,19 @@ void PrepareFigure10_19() {
 
 void DrawFigure10_19() {
     Select(ThickPen(4));
-    Line(S1(), E1a());
-    Line(S1(), E1b());
+    Line(Apex1(), E1a());
+    Line(Apex1(), E1b());
     Line(E1a(), E1b());
-    Line(S2(), E2a());
-    Line(S2(), E2b());
+    Line(Apex2(), E2a());
+    Line(Apex2(), E2b());
     Line(E2a(), E2b());
-    Axes();
+    AxesOfCones();
     Select(ThickPen(9));
     Sphere();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
     SelectTextColour(BlackText);
-    ProjectionAxis();
-    VertexLabels();
+    AxisWithItsLetter();
+    ApexLabelsOfCones();
 }
 
 void Text10_19Page1() { PrintPage(Page1); }
@@ -181,12 +180,12 @@ void Step1() {
     Select(ColorBrush(14));
     TangentMarks();
     LabelFont(21, 0, 3);
-    LabelAt(T1b(), 45, 15, "a''");
-    LabelAt(T2b(), 8, -55, "a''");
+    LabelByPoint(T1b(), 45, 15, "a''");
+    LabelByPoint(T2b(), 8, -55, "a''");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelAt(T1b(), 55, 25, "1");
-    LabelAt(T2b(), 18, -45, "2");
+    LabelByPoint(T1b(), 55, 25, "1");
+    LabelByPoint(T2b(), 18, -45, "2");
     ReleaseFont();
 }
 
@@ -195,57 +194,57 @@ void Step2() {
     Slope7 = Slope(T2a(), T2b());
     d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
     Select(ThinPen(4));
-    Dot(P(2), FloatScaled{3});
+    Dot(d.At(2), FloatScaled{3});
     LabelA();
 }
 
 void Step3() {
-    d.Set(3, Meet(S1(), Slope3, S2(), Slope4));
-    d.Set(4, Meet(S1(), Slope2, S2(), Slope5));
-    Dot(P(3), FloatScaled{3});
-    Dot(P(4), FloatScaled{3});
+    d.Set(3, Meet(Apex1(), Slope3, Apex2(), Slope4));
+    d.Set(4, Meet(Apex1(), Slope2, Apex2(), Slope5));
+    Dot(d.At(3), FloatScaled{3});
+    Dot(d.At(4), FloatScaled{3});
     LabelFont(16, 0, 0);
-    LabelAt(P(3), -2, -22, "1''");
-    LabelAt(P(4), 4, 3, "2''");
+    LabelByPoint(d.At(3), -2, -22, "1''");
+    LabelByPoint(d.At(4), 4, 3, "2''");
     ReleaseFont();
 }
 
 void Step4() {
     Select(ThickPen(4));
-    Line(P(3), P(4));
+    Line(d.At(3), d.At(4));
     Select(ThinPen(4));
-    for (int k : {2, 3, 4}) Dot(P(k), FloatScaled{3});
+    for (int k : {2, 3, 4}) Dot(d.At(k), FloatScaled{3});
 }
 
 void Step5() {
-    d.Set(5, Meet(S1(), Slope2, S2(), Slope4));
-    Dot(P(5), FloatScaled{3});
+    d.Set(5, Meet(Apex1(), Slope2, Apex2(), Slope4));
+    Dot(d.At(5), FloatScaled{3});
     LabelFont(16, 0, 0);
-    LabelAt(P(5), 10, -12, "3''");
+    LabelByPoint(d.At(5), 10, -12, "3''");
     ReleaseFont();
 }
 
 void Step6() {
-    Slope25 = Slope(P(5), P(2));
+    Slope25 = Slope(d.At(5), d.At(2));
     Slope1 = Slope(E1a(), E1b());
-    d.Set(6, Meet(E1a(), Slope1, P(5), Slope25));
+    d.Set(6, Meet(E1a(), Slope1, d.At(5), Slope25));
     Select(ThickPen(4));
-    Line(P(5), P(6));
+    Line(d.At(5), d.At(6));
     Select(ThinPen(4));
-    Dot(P(2), FloatScaled{3});
-    Dot(P(5), FloatScaled{3});
+    Dot(d.At(2), FloatScaled{3});
+    Dot(d.At(5), FloatScaled{3});
 }
 
 void Step7() {
     Slope7 = Slope(E2a(), E2b());
-    d.Set(7, Meet(S1(), Slope3, E2a(), Slope7));
-    d.Set(8, Meet(S2(), Slope5, E1a(), Slope1));
+    d.Set(7, Meet(Apex1(), Slope3, E2a(), Slope7));
+    d.Set(8, Meet(Apex2(), Slope5, E1a(), Slope1));
     d.Set(9, Meet(E1a(), Slope1, E2a(), Slope7));
     Select(ThickPen(14));
-    Line(S1(), E1a());
-    Line(S1(), E1b());
-    Line(S2(), E2a());
-    Line(S2(), E2b());
+    Line(Apex1(), E1a());
+    Line(Apex1(), E1b());
+    Line(Apex2(), E2a());
+    Line(Apex2(), E2b());
     Line(E1a(), E1b());
     Select(ThickPen(4));
     VisibleParts();
@@ -255,7 +254,7 @@ void Step7() {
     HiddenParts();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int k : {2, 5, 3, 4}) Dot(P(k), FloatScaled{3});
+    for (int k : {2, 5, 3, 4}) Dot(d.At(k), FloatScaled{3});
     Select(ThinPen(9));
     TangentMarks();
 }
@@ -270,12 +269,12 @@ void Step8() {
     Conics();
     Select(DashedPen(12));
     HiddenParts();
-    Axes();
+    AxesOfCones();
     Select(ThinPen(9));
     Sphere();
-    ProjectionAxis();
+    AxisWithItsLetter();
     // The first apex's label reaches into the cleared strip.
-    VertexLabels();
+    ApexLabelsOfCones();
 }
 
 void DefaultStep() {
@@ -287,13 +286,13 @@ void DefaultStep() {
     Select(ThickPen(4));
     VisibleParts();
     Line(E2a(), E2b());
-    Axes();
+    AxesOfCones();
     Select(ThickPen(4));
     Conics();
-    ProjectionAxis();
+    AxisWithItsLetter();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(P(2), FloatScaled{3});
+    Dot(d.At(2), FloatScaled{3});
     LabelA();
 }
 

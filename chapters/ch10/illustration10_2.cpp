@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 36;
-
 int StoredPoints = 0;
 
 // Stretches of the dense line in PolyBuf.
@@ -23,17 +21,7 @@ constexpr int RightSecond = 1000;
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
 
-void EndDots() {
-    Dot(tx[10], tz[10], FloatScaled{3});
-    Dot(tx[11], tz[11], FloatScaled{3});
-    Dot(tx[10], ty[0], FloatScaled{3});
-    Dot(tx[11], ty[0], FloatScaled{3});
-}
-void StoredDots(int count) {
-    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
-}
-
-void ApexLabels() {
+void ApexFrontAndPlanLabels() {
     Label(tx[0], tz[0], -10, -26, "S''");
     Label(tx[0], ty[0], -18, 3, "S'");
 }
@@ -81,13 +69,7 @@ double PlaneLevel(int j, double previous) {
     }
 }
 
-void ClearDrawingSide() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
-}
-
-void ComputeDenseLine() {
+void SampleSectionLine() {
     LevelStep = std::fabs(tz[10] - tz[3] - Length4) / 200;
     WorkY8 = tz[10];
     // The last sample of each run lies on the lowest generator, where the
@@ -143,13 +125,13 @@ const TextLine PageLines[] = {
 const PageDescription Page = {.height = LargeBody10,
                               .colour = BlackText,
                               .lines = PageLines,
-                              .title = {503, 20, "Способ плоскостей уровня", 24, 16711680},
+                              .title = {503, 20, "Способ плоскостей уровня", 24, BlueText},
                               .setsTextFontHeight = true};
 MORLIN_PAGE("10.2", Page);
 
 }  // namespace
 
-void Text10_2() { PrintPage(Page); }
+void Text10_2Page1() { PrintPage(Page); }
 
 void SolveLevelPlaneLeft10_2() {
     CommonSection();
@@ -166,7 +148,7 @@ void SolveLevelPlaneRight10_2() {
 }
 
 void DrawFigure10_2(int mode) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
     DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
     DrawLine(tx[3] - Length4 - 8 * ScaleX, tz[3], tx[3] + Length4 + 10 * ScaleX, tz[3]);
@@ -181,10 +163,7 @@ void DrawFigure10_2(int mode) {
         DrawLine(tx[0], tz[0], tx[2], OriginY);
         DrawLine(tx[1], OriginY, tx[2], OriginY);
         EllipseOutline({tx[3], tz[3]}, Length4);
-        DrawLine(left, top, left, bottom);
-        PathTo({right, bottom});
-        PathTo({right, top});
-        PathTo({left, top});
+        Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
         EllipseOutline({tx[0], ty[0]}, Length3);
     } else {
         const double cx = QuadPts[0].x;
@@ -193,14 +172,10 @@ void DrawFigure10_2(int mode) {
         Slope2 = (ty[20] - ty[0]) / (cx - tx[0]);
         Slope3 = (ty[21] - ty[0]) / (cx - tx[0]);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
-        DrawLine(tx[0], tz[0], tx[2], OriginY);
-        PathTo({tx[1], OriginY});
+        Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
         EllipseOutline({tx[3], tz[3]}, Length4);
-        DrawLine(QuadPts[0].x, QuadPts[0].y, left, top);
-        PathTo({right, top});
-        PathTo({right, bottom});
-        PathTo({left, bottom});
-        PathTo(PixelPt(QuadPts[1].x, QuadPts[1].y));
+        Path({PixelPt(QuadPts[0].x, QuadPts[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
+              PixelPt(QuadPts[1].x, QuadPts[1].y)});
         DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope2, Slope3, 3);
         Select(DashedPen(12));
         DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
@@ -211,173 +186,195 @@ void DrawFigure10_2(int mode) {
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
 }
 
-void Illustration10_2() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    if (step == 0) {
-        SetCaption("10.2  Конус  и  цилиндр");
-        OriginY = 260 * ScaleY;
-        PlaceConeAndContourPoints();
-        AnswerTop = Length3 + 10 * ScaleY;
-        StoredPoints = 0;
-        DrawFigure10_2(0);
-        SelectTextColour(BlackText);
-        LabelFont(20, 0, 3);
-        ApexLabels();
-        ReleaseFont();
-        Text10_2();
-    } else if (step == 1) {
-        RedDot10(tx[10], tz[10], 3);
-        RedDot10(tx[11], tz[11], 3);
-        LabelFont(20, 0, 3);
-        FrontEndLabels();
-        ReleaseFont();
-    } else if (step == 2) {
-        Select(EmeraldPen);
-        DrawLine(tx[10], tz[10], tx[10], ty[0]);
-        DrawLine(tx[11], tz[11], tx[11], ty[0]);
-        Select(ThinPen(9));
-        EndDots();
-        LabelFont(20, 0, 3);
-        Label(tx[10], ty[0], -5, 3, "A'");
-        Label(tx[11], ty[0], -10, 3, "B'");
-        ReleaseFont();
-    } else if (step == 3) {
-        WipeEndLinks();
-        Select(ThinPen(9));
-        EndDots();
-    } else if (step < 34) {
-        const int j = (step - 4) / 3;
-        const double h = WorkY8;
-        switch ((step - 4) % 3) {
-        case 0: {
-            // The planes below the cylinder's axis take their offsets in the
-            // radius's unit, so that they stay above its lowest generator.
-            if (j == 3) LevelStep = 20 * ScaleY;
-            if (j == 5) LevelStep = 20 * ScaleX;
-            WorkY8 = PlaneLevel(j, WorkY8);
-            SolveLevelPlaneLeft10_2();
-            if (j == 9) RightPoints();
-            const double level = WorkY8;
-            QuadPts[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
-            QuadPts[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
-            StoredPoints = 2 * (j + 1);
-            if (j == 9) {
-                QuadPts[20] = {Trunc(tx[8]), Trunc(ty[17])};
-                QuadPts[21] = {Trunc(tx[8]), Trunc(ty[18])};
-                StoredPoints = 20;
-            }
-            const double top = ty[0] - AnswerTop, bottom = ty[0] + AnswerTop;
-            Select(EmeraldPen);
-            DrawLine(tx[4], level, tx[4], ty[0]);
-            DrawLine(tx[8], level, tx[8], top);
-            Select(PaleGreenPen);
-            Select(PaleGreenBrush);
-            DrawRectangle(Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
-            DrawCircle(tx[6], ty[0], Length5);
-            DrawLine(tx[7], top, tx[7], bottom);
-            DrawLine(tx[8], top, tx[8], bottom);
-            DrawFigure10_2(0);
-            Select(ThickPen(6));
-            DrawLine(tx[1], level, tx[3] + Length4 + 20 * ScaleX, level);
-            EllipseOutline({tx[6], ty[0]}, Length5);
-            DrawLine(tx[7], top, tx[7], bottom);
-            DrawLine(tx[8], top, tx[8], bottom);
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            StoredDots(StoredPoints - 2);
-            Dot(tx[4], level, FloatScaled{3});
-            Dot(tx[8], level, FloatScaled{3});
-            Dot(tx[10], ty[0], FloatScaled{3});
-            Dot(tx[11], ty[0], FloatScaled{3});
-            Dot(tx[10], tz[10], FloatScaled{3});
-            Dot(tx[11], tz[11], FloatScaled{3});
-            LabelB();
-            break;
-        }
-        case 1: {
-            const double x = QuadPts[StoredPoints - 1].x;
-            Dot(x, ty[7], FloatScaled{3});
-            Dot(x, ty[8], FloatScaled{3});
-            if (StoredPoints == 20) {
-                Dot(tx[8], ty[17], FloatScaled{3});
-                Dot(tx[8], ty[18], FloatScaled{3});
-            }
-            break;
-        }
-        default:
-            Select(ThickPen(14));
-            Select(ColorBrush(14));
-            DrawRectangle(Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4), Trunc(ty[0] + AnswerTop));
-            DrawCircle(tx[6], ty[0], Length5);
-            DrawLine(tx[4], h, tx[4], ty[0]);
-            DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
-            DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
-            Select(ThinPen(14));
-            Dot(tx[4], h, FloatScaled{3});
-            Dot(tx[8], h, FloatScaled{3});
-            DrawFigure10_2(0);
-            if (StoredPoints == 20) StoredPoints = 22;
-            Select(ThinPen(9));
-            Select(ColorBrush(9));
-            StoredDots(StoredPoints);
-            EndDots();
-            LabelB();
-            break;
-        }
-    } else {
-        if (step == 34) ComputeDenseLine();
-        ClearDrawingSide();
-        DrawFigure10_2(step == 34 ? 0 : 1);
-        if (step == 34) {
-            Select(ThickPen(4));
-            LeftBranch(LeftFirst, ThickPen(4), ThickPen(4), 198);
-            LeftBranch(LeftSecond, ThickPen(4), ThickPen(4), 198);
-            RightBranch(RightFirst, 2, LeftFirst);
-            RightBranch(RightSecond, 3, LeftSecond);
-            Select(ThinPen(4));
-            Select(ColorBrush(14));
-        } else {
-            LeftBranch(LeftFirst, ThickPen(4), ThinPen(4), 96);
-            LeftBranch(LeftSecond, ThickPen(4), ThinPen(4), 96);
-            Select(ThinPen(4));
-            RightBranch(RightFirst, 2, LeftFirst);
-            RightBranch(RightSecond, 3, LeftSecond);
-            Select(ThinPen(14));
-            Select(ColorBrush(14));
-            const int gaps[][2] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
-                                   {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
-                                   {RightSecond, 23}, {RightSecond, 3}};
-            for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
-            Select(ThinPen(4));
-        }
-        StoredDots(22);
-        EndDots();
-        if (step == 35) {
-            Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
-            Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY, FloatScaled{3});
-        }
-        LabelFont(20, 0, 3);
-        ApexLabels();
-        FrontEndLabels();
-        FinalPlanLabels();
-        if (step == 35) {
-            const double x112 = SampleX10(LeftFirst, 112);
-            const double y112 = SampleY10(LeftFirst, 112);
-            Label(QuadPts[0].x, tz[3], -24, 2, "C''");
-            Label(x112, y112, -24, 2, "C'");
-            Label(x112, 2 * ty[0] - y112, -24, -24, "C'");
-            Label(QuadPts[2].x, tz[3] + Length4, 5, -22, "D''");
-            Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
-            Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
-            ReleaseFont();
-            Select(ThinPen(0));
-            DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
-            DrawLine(QuadPts[2].x - 20 * ScaleX, QuadPts[2].y + 3 * ScaleY, QuadPts[2].x - 5 * ScaleX,
-                     QuadPts[2].y + 3 * ScaleY);
-        } else {
-            ReleaseFont();
-        }
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.2  Конус  и  цилиндр");
+    OriginY = 260 * ScaleY;
+    PlaceConeAndContourPoints();
+    AnswerTop = Length3 + 10 * ScaleY;
+    StoredPoints = 0;
+    DrawFigure10_2(0);
+    SelectTextColour(BlackText);
+    LabelFont(20, 0, 3);
+    ApexFrontAndPlanLabels();
+    ReleaseFont();
+    Text10_2Page1();
 }
+
+void Step1() {
+    RedDot({tx[10], tz[10]});
+    RedDot({tx[11], tz[11]});
+    LabelFont(20, 0, 3);
+    FrontEndLabels();
+    ReleaseFont();
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    DrawLine(tx[10], tz[10], tx[10], ty[0]);
+    DrawLine(tx[11], tz[11], tx[11], ty[0]);
+    Select(ThinPen(9));
+    ContourPointDots();
+    LabelFont(20, 0, 3);
+    Label(tx[10], ty[0], -5, 3, "A'");
+    Label(tx[11], ty[0], -10, 3, "B'");
+    ReleaseFont();
+}
+
+void Step3() {
+    WipeEndLinks();
+    Select(ThinPen(9));
+    ContourPointDots();
+}
+
+void Steps4To33() {
+    const int step = StepIndex;
+    const int j = (step - 4) / 3;
+    const double h = WorkY8;
+    switch ((step - 4) % 3) {
+    case 0: {
+        // The planes below the cylinder's axis take their offsets in the
+        // radius's unit, so that they stay above its lowest generator.
+        if (j == 3) LevelStep = 20 * ScaleY;
+        if (j == 5) LevelStep = 20 * ScaleX;
+        WorkY8 = PlaneLevel(j, WorkY8);
+        SolveLevelPlaneLeft10_2();
+        if (j == 9) RightPoints();
+        const double level = WorkY8;
+        QuadPts[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
+        QuadPts[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
+        StoredPoints = 2 * (j + 1);
+        if (j == 9) {
+            QuadPts[20] = {Trunc(tx[8]), Trunc(ty[17])};
+            QuadPts[21] = {Trunc(tx[8]), Trunc(ty[18])};
+            StoredPoints = 20;
+        }
+        const double top = ty[0] - AnswerTop, bottom = ty[0] + AnswerTop;
+        Select(EmeraldPen);
+        DrawLine(tx[4], level, tx[4], ty[0]);
+        DrawLine(tx[8], level, tx[8], top);
+        Select(PaleGreenPen);
+        Select(PaleGreenBrush);
+        DrawRectangle(Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
+        DrawCircle(tx[6], ty[0], Length5);
+        DrawLine(tx[7], top, tx[7], bottom);
+        DrawLine(tx[8], top, tx[8], bottom);
+        DrawFigure10_2(0);
+        Select(ThickPen(6));
+        DrawLine(tx[1], level, tx[3] + Length4 + 20 * ScaleX, level);
+        EllipseOutline({tx[6], ty[0]}, Length5);
+        DrawLine(tx[7], top, tx[7], bottom);
+        DrawLine(tx[8], top, tx[8], bottom);
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
+        SectionPointDots(StoredPoints - 2);
+        Dot(tx[4], level, FloatScaled{3});
+        Dot(tx[8], level, FloatScaled{3});
+        Dot(tx[10], ty[0], FloatScaled{3});
+        Dot(tx[11], ty[0], FloatScaled{3});
+        Dot(tx[10], tz[10], FloatScaled{3});
+        Dot(tx[11], tz[11], FloatScaled{3});
+        LabelB();
+        break;
+    }
+    case 1: {
+        const double x = QuadPts[StoredPoints - 1].x;
+        Dot(x, ty[7], FloatScaled{3});
+        Dot(x, ty[8], FloatScaled{3});
+        if (StoredPoints == 20) {
+            Dot(tx[8], ty[17], FloatScaled{3});
+            Dot(tx[8], ty[18], FloatScaled{3});
+        }
+        break;
+    }
+    default:
+        Select(ThickPen(14));
+        Select(ColorBrush(14));
+        DrawRectangle(Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4), Trunc(ty[0] + AnswerTop));
+        DrawCircle(tx[6], ty[0], Length5);
+        DrawLine(tx[4], h, tx[4], ty[0]);
+        DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
+        DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
+        Select(ThinPen(14));
+        Dot(tx[4], h, FloatScaled{3});
+        Dot(tx[8], h, FloatScaled{3});
+        DrawFigure10_2(0);
+        if (StoredPoints == 20) StoredPoints = 22;
+        Select(ThinPen(9));
+        Select(ColorBrush(9));
+        SectionPointDots(StoredPoints);
+        ContourPointDots();
+        LabelB();
+        break;
+    }
+}
+
+void Steps34To35() {
+    const int step = StepIndex;
+    if (step == 34) SampleSectionLine();
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    DrawFigure10_2(step == 34 ? 0 : 1);
+    if (step == 34) {
+        Select(ThickPen(4));
+        LeftBranch(LeftFirst, ThickPen(4), ThickPen(4), 198);
+        LeftBranch(LeftSecond, ThickPen(4), ThickPen(4), 198);
+        RightBranch(RightFirst, 2, LeftFirst);
+        RightBranch(RightSecond, 3, LeftSecond);
+        Select(ThinPen(4));
+        Select(ColorBrush(14));
+    } else {
+        LeftBranch(LeftFirst, ThickPen(4), ThinPen(4), 96);
+        LeftBranch(LeftSecond, ThickPen(4), ThinPen(4), 96);
+        Select(ThinPen(4));
+        RightBranch(RightFirst, 2, LeftFirst);
+        RightBranch(RightSecond, 3, LeftSecond);
+        Select(ThinPen(14));
+        Select(ColorBrush(14));
+        const int gaps[][2] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
+                               {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
+                               {RightSecond, 23}, {RightSecond, 3}};
+        for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
+        Select(ThinPen(4));
+    }
+    SectionPointDots(22);
+    ContourPointDots();
+    if (step == 35) {
+        Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
+        Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY, FloatScaled{3});
+    }
+    LabelFont(20, 0, 3);
+    ApexFrontAndPlanLabels();
+    FrontEndLabels();
+    FinalPlanLabels();
+    if (step == 35) {
+        const double x112 = SampleX10(LeftFirst, 112);
+        const double y112 = SampleY10(LeftFirst, 112);
+        Label(QuadPts[0].x, tz[3], -24, 2, "C''");
+        Label(x112, y112, -24, 2, "C'");
+        Label(x112, 2 * ty[0] - y112, -24, -24, "C'");
+        Label(QuadPts[2].x, tz[3] + Length4, 5, -22, "D''");
+        Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
+        Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
+        ReleaseFont();
+        Select(ThinPen(0));
+        DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
+        DrawLine(QuadPts[2].x - 20 * ScaleX, QuadPts[2].y + 3 * ScaleY, QuadPts[2].x - 5 * ScaleX,
+                 QuadPts[2].y + 3 * ScaleY);
+    } else {
+        ReleaseFont();
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Steps4To33, Steps4To33,
+    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
+    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
+    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
+    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
+    Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps34To35, Steps34To35
+};
+
+}  // namespace
+
+void Illustration10_2() { RunStep(Steps); }

@@ -13,20 +13,23 @@
 
 namespace {
 
+// The page heading: violet (100, 0, 160).
+constexpr COLORREF HeadingViolet = 10485860;
+
 // The named points of the front view.
-double Left() { return RandomValue; }
-double Right() { return WorkX13; }
+double AxisGapLeft() { return RandomValue; }
+double AxisGapRight() { return WorkX13; }
 void FourPoints() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Left(), ty[1], FloatScaled{3});
-    Dot(Left(), ty[2], FloatScaled{3});
-    Dot(Right(), ty[1], FloatScaled{3});
-    Dot(Right(), ty[2], FloatScaled{3});
+    Dot(AxisGapLeft(), ty[1], FloatScaled{3});
+    Dot(AxisGapLeft(), ty[2], FloatScaled{3});
+    Dot(AxisGapRight(), ty[1], FloatScaled{3});
+    Dot(AxisGapRight(), ty[2], FloatScaled{3});
 }
 void SectionSegments() {
-    DrawLine(Left(), ty[1], Right(), ty[2]);
-    DrawLine(Left(), ty[2], Right(), ty[1]);
+    DrawLine(AxisGapLeft(), ty[1], AxisGapRight(), ty[2]);
+    DrawLine(AxisGapLeft(), ty[2], AxisGapRight(), ty[1]);
 }
 
 // Labels at design positions, the last ones moved up by whole pixels.
@@ -49,10 +52,9 @@ void EndLabels() {
             {Sx(219), ty[2] - Sy(6), 0, "4''"}});
 }
 
-void AxisPieces() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Left(), OriginY);
-    DrawLine(Right(), OriginY, OriginX, OriginY);
+void AxisBesideGap() {
+    ProjectionAxis(AxisGapLeft());
+    DrawLine(AxisGapRight(), OriginY, OriginX, OriginY);
 }
 // The axis of the front view and the vertical centre line of the plan.
 void VerticalCentreLines() {
@@ -60,7 +62,7 @@ void VerticalCentreLines() {
     DrawLine(WorkX1, Sy(325), WorkX1, Sy(542));
 }
 // The horizontal centre lines of the sphere's two views, 10 beyond it.
-void SphereCentreLines() {
+void SphereCentreLinePieces() {
     const double reach = Length4 + Sy(10);
     DrawLine(WorkX1 - reach, WorkY2, WorkX1 + Sx(7), WorkY2);
     DrawLine(WorkX1 + Sx(24), WorkY2, WorkX1 + reach, WorkY2);
@@ -85,8 +87,8 @@ void PipeJoint() {
     WorkX9 = 80 * Slope1 * ScaleX;
     const double s = Slope1;
     auto P = [](int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; };
-    P(0, s * Left() + LineIsectX, LineIsectY + s * ty[1]);
-    P(1, s * Right() + LineIsectX, LineIsectY + s * ty[2]);
+    P(0, s * AxisGapLeft() + LineIsectX, LineIsectY + s * ty[1]);
+    P(1, s * AxisGapRight() + LineIsectX, LineIsectY + s * ty[2]);
     P(2, QuadPts[1].x, QuadPts[1].y + WorkY9);
     P(3, QuadPts[0].x, LineIsectY + s * (2 * ty[2] - ty[1]) + WorkY9);
     // A section the sphere only touches (a client much wider than 4:3) is
@@ -108,7 +110,7 @@ void PipeJoint() {
     Select(ThinPen(4));
     Seg(6, 5);
     Seg(9, 8);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     auto Mid = [](int a, int b, int c) {
         return (c == 0 ? QuadPts[a].x + QuadPts[b].x : QuadPts[a].y + QuadPts[b].y) * 0.5;
     };
@@ -133,7 +135,7 @@ const PageDescription Page1 = {.height = SteppedBody10,
                                .colour = BlackText,
                                .lines = Page1Figure,
                                .heading = Page1Theorem,
-                               .headingColour = 10485860};
+                               .headingColour = HeadingViolet};
 MORLIN_PAGE("10.20", Page1);
 const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
@@ -181,10 +183,9 @@ MORLIN_PAGE("10.20", Page3);
 
 // The slope of the circular sections, α = arcsin b/a, in the red of the
 // angle's mark, then the lines in black.
-constexpr COLORREF AngleRed = 200;
 const TextLine Page4Formula[] = {{455, 380, "= arcsin b/a ,"}, {598, 380, "a, b"}};
 const PageBlock Page4Runs[] = {
-    {FixedHeight(22), AngleRed, Page4Formula, 0, 3},
+    {FixedHeight(22), CrimsonText, Page4Formula, 0, 3},
     {SteppedBody10, BlackText, Page4Lines},
 };
 const PageDescription Page4 = {.height = SteppedBody10, .colour = BlackText, .lines = {}, .runs = Page4Runs};
@@ -202,7 +203,7 @@ void Text10_20Page3() { PrintPage(Page3); }
 // lower in the bands above ScaleY 1.15 and above 1.5.
 void Text10_20Page4() {
     if (TextHidden) return;
-    SelectTextColour(AngleRed);
+    SelectTextColour(CrimsonText);
     PrintPiece({ScaledFontHeight(22), 1, 0}, Trunc(Sx(442)), Trunc(Sy(378)) + Trunc(BandShift(0, 1, 0, 2, 0)), "a");
     PrintPage(Page4);
 }
@@ -223,12 +224,12 @@ void Step0() {
     WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
     OriginX = WorkX13 + Sx(100);
     Select(ThickPen(4));
-    DrawRectangle(Trunc(Left()), Trunc(AnswerTop), Trunc(Right()), Trunc(OriginY + Sy(1)));
+    DrawRectangle(Trunc(AxisGapLeft()), Trunc(AnswerTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
     DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     VerticalCentreLines();
     DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
-    AxisPieces();
+    AxisBesideGap();
     Text10_20Page1();
 }
 
@@ -239,8 +240,8 @@ void Step1() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
-    Select(DashDotPen(0));
-    SphereCentreLines();
+    Select(AxisPen);
+    SphereCentreLinePieces();
     Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1 + Length4}}, 3);
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
     Dot(WorkX1, WorkY2, FloatScaled{3});
@@ -252,11 +253,11 @@ void Step2() {
     const double h = ClampedRoot(Length4 * Length4 - Length3 * Length3);
     ty[1] = WorkY2 - h;
     ty[2] = WorkY2 + h;
-    Slope2 = (ty[1] - ty[2]) / (Left() - Right());
+    Slope2 = (ty[1] - ty[2]) / (AxisGapLeft() - AxisGapRight());
     Slope3 = -Slope2;
-    IntersectLines(0, OriginY, 0, Left(), ty[1], Slope2);
+    IntersectLines(0, OriginY, 0, AxisGapLeft(), ty[1], Slope2);
     tx[3] = LineIsectX;
-    tx[4] = Right() + Sx(30);
+    tx[4] = AxisGapRight() + Sx(30);
     ty[4] = ty[1] + Sx(30) * Slope3;
     FourPoints();
     EndLabels();
@@ -276,9 +277,9 @@ void Step4() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    const double upper[] = {Left(), ty[1], Left(), AnswerTop, Right(), AnswerTop, Right(), ty[1]};
+    const double upper[] = {AxisGapLeft(), ty[1], AxisGapLeft(), AnswerTop, AxisGapRight(), AnswerTop, AxisGapRight(), ty[1]};
     DrawPath(upper, 4);
-    const double lower[] = {Left(), ty[2], Left(), OriginY, Right(), OriginY, Right(), ty[2]};
+    const double lower[] = {AxisGapLeft(), ty[2], AxisGapLeft(), OriginY, AxisGapRight(), OriginY, AxisGapRight(), ty[2]};
     DrawPath(lower, 4);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
@@ -287,19 +288,19 @@ void Step4() {
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
     DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
-    DrawLine(Left(), ty[1], Left(), ty[2]);
-    DrawLine(Right(), ty[1], Right(), ty[2]);
-    Select(DashDotPen(0));
+    DrawLine(AxisGapLeft(), ty[1], AxisGapLeft(), ty[2]);
+    DrawLine(AxisGapRight(), ty[1], AxisGapRight(), ty[2]);
+    Select(AxisPen);
     VerticalCentreLines();
-    SphereCentreLines();
+    SphereCentreLinePieces();
     FourPoints();
-    Dot(Left(), WorkY1, FloatScaled{3});
-    Dot(Right(), WorkY1, FloatScaled{3});
+    Dot(AxisGapLeft(), WorkY1, FloatScaled{3});
+    Dot(AxisGapRight(), WorkY1, FloatScaled{3});
     Select(ColorBrush(9));
     Dot(WorkX1, WorkY2, FloatScaled{3});
     Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
     Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
-    AxisPieces();
+    AxisBesideGap();
     ContactLabels();
     EndLabels();
     RaisedLabels(16, 0, 0, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});

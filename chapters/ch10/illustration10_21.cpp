@@ -24,12 +24,12 @@ void ParallelFarArc() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length3, Slop
 void ParallelNearArc() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length3, -Slope2, Slope2, 0); }
 void EllipseFarArc() { DrawEllipseArcBetweenSlopes(tx[0], WorkY1, Length4, Length6, Slope5, -Slope5, 1); }
 void EllipseNearArc() { DrawEllipseArcBetweenSlopes(tx[0], WorkY1, Length4, Length6, Slope5, -Slope5, 2); }
-void Tangents() {
+void TangentGenerators() {
     DrawLine(WorkX3, WorkY1, WorkX14, WorkY14);
     DrawLine(WorkX3, WorkY1, WorkX15, WorkY15);
 }
-void AxisPieces() {
-    DrawLine(0, OriginY, RandomValue, OriginY);
+void AxisBesideGap() {
+    ProjectionAxis(RandomValue);
     DrawLine(WorkX13, OriginY, OriginX, OriginY);
 }
 void ConeAxes() {
@@ -40,7 +40,7 @@ void VertexMarks() {
     Dot(WorkX3 - Sx(1), WorkY1, 2);
     Dot(WorkX3, WorkY3 + Sy(1), 2);
 }
-void VertexLabels() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
+void ApexLabelsOfSurfaces() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
 void Chord() { DrawLine(tx[1], tz[1], tx[2], tz[2]); }
 void TracesOfS2() {
     const double path[] = {tx[10], tz[10], tx[9], OriginY, tx[9], Sy(330)};
@@ -52,7 +52,7 @@ void RightAngleSign() {
     Dot(tx[9] + Sx(6.5), OriginY + Sy(6.5), 2);
 }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
-void Leader(double x, double y, double cx, double cy, double ex) {
+void ShelfLeader(double x, double y, double cx, double cy, double ex) {
     const double path[] = {x, y, cx, cy, ex, cy};
     DrawPath(path, 3);
 }
@@ -111,20 +111,20 @@ void Step0() {
         const double front[] = {RandomValue, OriginY, WorkX13, OriginY, WorkX3, WorkY3, RandomValue, OriginY};
         DrawPath(front, 4);
     }
-    Tangents();
+    TangentGenerators();
     Select(DashedPen(12));
     BaseNearArc();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     ConeAxes();
     Select(ThinPen(0));
-    AxisPieces();
+    AxisBesideGap();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     VertexMarks();
     Dot(WorkX1, WorkY1, 2);
     Dot(WorkX1, OriginY, 2);
     SelectTextColour(BlackText);
-    VertexLabels();
+    ApexLabelsOfSurfaces();
     Text10_21Page1();
 }
 
@@ -192,9 +192,9 @@ void Step4() {
     tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
     tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
     Select(ThinPen(0));
-    Leader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
+    ShelfLeader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
     for (int k : {6, 7}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
-    Leader(tx[0], WorkY1, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
+    ShelfLeader(tx[0], WorkY1, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
     Select(EmeraldPen);
     DrawLine(tx[0], tz[0], tx[0], WorkY1);
     Select(ThinPen(4));
@@ -244,8 +244,8 @@ void Step8() {
     Select(DashedPen(9));
     EllipseNearArc();
     Select(ThinPen(0));
-    Leader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
-    Leader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
+    ShelfLeader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
+    ShelfLeader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
     Select(ThinPen(9));
     Dot(tx[0], WorkY1 - Length6 + Sy(1), 2);
     Dot(tx[0], WorkY1 + Length6, 2);
@@ -287,7 +287,7 @@ void DefaultStep() {
     DrawPath(lower, 4);
     const double upper[] = {tx[1], tz[1], WorkX3, WorkY3, S2x(), WorkY2};
     DrawPath(upper, 3);
-    Tangents();
+    TangentGenerators();
     DrawLine(S1x() - Sx(70), WorkY2, S2x() + Sx(40), WorkY2);
     ParallelFarArc();
     TracesOfS2();
@@ -299,7 +299,7 @@ void DefaultStep() {
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     ConeAxes();
     DrawLine(tx[1], tz[1], S1x(), WorkY2);
     DrawLine(tx[2], tz[2], S2x(), WorkY2);
@@ -315,9 +315,9 @@ void DefaultStep() {
     Dot(tx[7], WorkY2, 3);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    AxisPieces();
+    AxisBesideGap();
     RightAngleSign();
-    VertexLabels();
+    ApexLabelsOfSurfaces();
     Labels(20, 0, 3,
            {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},
             {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"},

@@ -69,7 +69,7 @@ void ShowNet() {
     ExerciseMode10_22 = 2;
 }
 
-int Axis(double r) { return r < 0.33 ? 1 : (r < 0.66 ? 2 : 3); }
+int LayerAxisOf(double r) { return r < 0.33 ? 1 : (r < 0.66 ? 2 : 3); }
 
 int Layer(double r, int n) {
     if (n == 2) return r <= 0.5 ? 1 : 2;
@@ -91,7 +91,7 @@ void Scramble() {
         const int m = ScratchM;
         int axis, layer, turns;
         do {
-            axis = Axis(RandomKey());
+            axis = LayerAxisOf(RandomKey());
             layer = Layer(RandomKey(), n);
             turns = QuarterTurns(RandomKey());
         } while (axis == AnswerFlags[1] && layer == AnswerFlags[11]);
@@ -142,7 +142,7 @@ void ReadClock(double* hour, double* minute, double* second) {
     *second = ClockTime.wSecond;
 }
 
-void Start() {
+void ShowStartPanel() {
     DrawHintStartButton(3);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
@@ -233,7 +233,7 @@ void CubeGameClick(LPARAM lParam) {
             break;
         case 2:
             if (Inside(x, y, 58, 160, 400, 430)) ShowHint();
-            if (Inside(x, y, 58, 120, 500, 530)) Start();
+            if (Inside(x, y, 58, 120, 500, 530)) ShowStartPanel();
             break;
         case 3:
             Play(x, y);

@@ -159,6 +159,8 @@ void Game10_23MouseMove(LPARAM lParam) {
     DrawPrey(ThinPen(2), ColorBrush(2));
 }
 
+// A game, not a sequence of steps: the one step sets the board up, and the
+// pointer's moves over the arrow buttons play it from then on.
 void Illustration10_23() {
     if (StepIndex != 0) return;
     SetCaption(Title);

@@ -96,10 +96,10 @@ void StatementPage(int n, double first) {
     Select(ColorBrush(14));
     Select(ThinPen(1));
     for (int k = 1; k <= n; ++k)
-        Box(Sx(60), AnswerRowTop[k], Sx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
+        RectangleBetween(Sx(60), AnswerRowTop[k], Sx(60) + TickWidth, AnswerRowTop[k] + TickHeight);
 }
 
-void DrawQuestion1() {
+void Quiz10_24Question1() {
     SetCaption("  10.24   Вопросы  и  упражнентя");
     PrepareAnswerSlots();
     StatementPage(6, 10);
@@ -108,7 +108,7 @@ void DrawQuestion1() {
     QuestionLines("1. Зачеркните  ошибочные  утверждения", 0, nullptr);
 }
 
-void DrawQuestion6() {
+void Quiz10_24Question6() {
     StatementPage(7, 10);
     DrawDoneButton(0);
     QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
@@ -193,7 +193,7 @@ void Quiz10_24Statement(int k) {
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
-        Box(Sx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Sx(700), AnswerRowTop[k] + s.frameBottom * ScaleY);
+        RectangleBetween(Sx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Sx(700), AnswerRowTop[k] + s.frameBottom * ScaleY);
         for (const StatementLine& line : s.lines) PrintLine(line, k);
     }
     ReleaseFont();
@@ -206,10 +206,10 @@ void Illustration10_24() {
     if (StepIndex <= 7) ExerciseMode10_24 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
+    case 0: Quiz10_24Question1(); break;
     case 1: Quiz10_24Question2(); break;
     case 4: Quiz10_24Question5(); break;
-    case 5: DrawQuestion6(); break;
+    case 5: Quiz10_24Question6(); break;
     case 8: DrawTotals(); break;
     case 9: break;
     default: DrawPictureQuestion(StepIndex + 1); break;

@@ -14,18 +14,15 @@ namespace quiz10_24 {
 // The visible outlines, the hidden lines and the axes of the drawings.
 constexpr Pen Visible = ThickPen(0);
 constexpr Pen Hidden = DashedPen(0);
-constexpr Pen AxisPen = DashDotPen(0);
-
-inline double R(double r) { return r * ScaleY; }
 
 // A filled polygon through the points, in the pen and brush in force.
-inline void Fill(std::initializer_list<double> xy) {
+inline void FilledPolygon(std::initializer_list<double> xy) {
     int n = 0;
     const double* v = xy.begin();
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) QuadPts[n++] = {Trunc(v[i]), Trunc(v[i + 1])};
     DrawPolygon(QuadPts.data(), n);
 }
-inline void Box(double x1, double y1, double x2, double y2) {
+inline void RectangleBetween(double x1, double y1, double x2, double y2) {
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
@@ -41,7 +38,7 @@ inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double
 inline void ArcTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
     DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {px, py}, {qx, qy});
 }
-inline void Circle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
+inline void WholeCircle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
 
 // A label at the device point (x, y) plus the design offset (dx, dy), in
 // Times of the design height h and style; the font is released.

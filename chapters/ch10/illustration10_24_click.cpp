@@ -46,7 +46,7 @@ void ClickToggleRows(double x, double y, int n, double left, int first) {
             ToggleAnswer(first + k - 1, Sx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
 }
 
-void Mark(POINT at) { TextAt(at.x, at.y, "?"); }
+void QuestionMarkAt(POINT at) { TextAt(at.x, at.y, "?"); }
 
 }  // namespace
 
@@ -98,11 +98,11 @@ void Quiz10_24Score() {
         const int slot = Quiz10_24First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || Quiz10_24IsRight(slot)) continue;
         if (RowMarkX[q] > 0)
-            Mark({DevX(RowMarkX[q]), Trunc(AnswerRowTop[k] - 2 * ScaleY)});
+            QuestionMarkAt({DevX(RowMarkX[q]), Trunc(AnswerRowTop[k] - 2 * ScaleY)});
         else if (q == 7)
-            Mark(WrongMarkAtSlot6(k));
+            QuestionMarkAt(WrongMarkAtSlot6(k));
         else
-            Mark(WrongMarkAtSlot4(k));
+            QuestionMarkAt(WrongMarkAtSlot4(k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, tx[0]);

@@ -11,6 +11,7 @@
 // nearer body is painted white over it, and the outline is drawn once more
 // dashed, which shows only where the solid line is gone.
 #include "chapters/ch10/illustration10_24.h"
+#include "chapters/ch10/frame.h"
 
 #include <utility>
 
@@ -20,14 +21,9 @@ namespace {
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
-double BoxX(double dx) { return L + dx * ScaleX; }
-double BoxY(double dy) { return M + dy * ScaleY; }
-double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double FrameX(double dx) { return L + dx * ScaleX; }
+double FrameY(double dy) { return M + dy * ScaleY; }
 
-void Put(int base, int i, double x, double y) {
-    PolyBuf[base + 2 * i] = Trunc(x);
-    PolyBuf[base + 2 * i + 1] = Trunc(y);
-}
 // The mirror image of the polyline of n points at `from`, in the vertical
 // line x = axis, into `to`.
 void MirrorRun(int from, int to, int n, double axis) {
@@ -42,15 +38,15 @@ void MirrorRun(int from, int to, int n, double axis) {
 // Two cones circumscribed about one sphere: the line is two conics seen
 // edge-on.
 void TwoCones7() {
-    const double vx = BoxX(105), vy = BoxY(-66), b0x = BoxX(40), b1x = BoxX(170), by = BoxY(66);
+    const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double sx = BoxX(105), sy = BoxY(10);
+    const double sx = FrameX(105), sy = FrameY(10);
     IntersectLines(sx, sy, -1 / k, vx, vy, k);
     const double tX = LineIsectX, tY = LineIsectY, tMirror = 2 * sx - tX;
-    const double rho = Dist(sx, sy, tX, tY);
-    const double wx = BoxX(190), wy = BoxY(30);
+    const double rho = Distance({sx, sy}, {tX, tY});
+    const double wx = FrameX(190), wy = FrameY(30);
     const double a = 20 * ScaleY / (wx - sx);
-    const double ex = BoxX(35), ey = sy + a * (ex - sx);
+    const double ex = FrameX(35), ey = sy + a * (ex - sx);
     EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
     double ux = IsectAX, uy = IsectAY, u2x = IsectBX, u2y = IsectBY;
     if (u2x > ux) {
@@ -74,7 +70,7 @@ void TwoCones7() {
     cross(4, k, ku2);
 
     Select(ThinPen(9));
-    Circle(sx, sy, rho);
+    WholeCircle(sx, sy, rho);
     Line({tX, tY}, {tMirror, tY});
     Line({ux, uy}, {u2x, u2y});
     Select(Visible);
@@ -90,7 +86,7 @@ void TwoCones7() {
     Line({c[1][0], c[1][1]}, {c[3][0], c[3][1]});
     Line({c[4][0], c[4][1]}, {c[2][0], c[2][1]});
     Select(AxisPen);
-    Line({sx, BoxY(-72)}, {sx, BoxY(74)});
+    Line({sx, FrameY(-72)}, {sx, FrameY(74)});
     Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
     Select(ThinPen(0));
@@ -101,15 +97,15 @@ void TwoCones7() {
 // A cone and an ellipsoid of revolution whose axes cross, by concentric
 // spheres about the ellipsoid's centre.
 void ConeEllipsoid7() {
-    const double vx = BoxX(105), vy = BoxY(-66), b0x = BoxX(40), b1x = BoxX(170), by = BoxY(66);
+    const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double ox = BoxX(105), oy = BoxY(24), a = 75 * ScaleX, b = R(37);
+    const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
     IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
     IntersectLines(ox, oy, -1 / k, vx, vy, k);
     const double fy = LineIsectY;
-    const double rho0 = Dist(ox, oy, LineIsectX, LineIsectY);
-    const double rhoP = Dist(ox, oy, px, py), rhoQ = Dist(ox, oy, qx, qy);
+    const double rho0 = Distance({ox, oy}, {LineIsectX, LineIsectY});
+    const double rhoP = Distance({ox, oy}, {px, py}), rhoQ = Distance({ox, oy}, {qx, qy});
     // The point of the curve on the sphere of radius r: the circle it cuts
     // from the ellipsoid, seen as the vertical at IsectAX, at the height of
     // its crossing with the generatrix.
@@ -118,23 +114,23 @@ void ConeEllipsoid7() {
         return IsectAX;
     };
     const double endX = curveX(rho0);
-    Put(0, 0, qx, qy);
-    Put(300, 0, px, py);
+    StoreSample(0, 0, qx, qy);
+    StoreSample(300, 0, px, py);
     const double d = (rhoQ - rho0) * 0.01, d2 = (rhoP - rho0) * 0.01;
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * d;
         const double cx = curveX(r);
         IntersectLineCircle(ox, oy, r, vx, vy, k);
-        Put(0, j, cx, IsectAY);
+        StoreSample(0, j, cx, IsectAY);
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * d2;
         const double cx = curveX(r);
         IntersectLineCircle(ox, oy, r, vx, vy, k);
-        Put(300, j + 1, cx, IsectBY);
+        StoreSample(300, j + 1, cx, IsectBY);
     }
-    Put(0, 100, endX, fy);
-    Put(300, 100, endX, fy);
+    StoreSample(0, 100, endX, fy);
+    StoreSample(300, 100, endX, fy);
     MirrorRun(0, 600, 101, ox);
     MirrorRun(300, 900, 101, ox);
 
@@ -142,7 +138,7 @@ void ConeEllipsoid7() {
     ArcDeg(ox, oy, a, b, 0, 0);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Fill({vx, vy, b0x, by, b1x, by});
+    FilledPolygon({vx, vy, b0x, by, b1x, by});
     Select(Visible);
     Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
     Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
@@ -152,7 +148,7 @@ void ConeEllipsoid7() {
     Line({2 * ox - px, py}, {2 * ox - qx, qy});
     ArcDeg(ox, oy, a, b, 0, 0);
     Select(AxisPen);
-    Line({vx, BoxY(-72)}, {vx, BoxY(74)});
+    Line({vx, FrameY(-72)}, {vx, FrameY(74)});
     Line({ox - a - Sx(5), oy}, {ox + a + Sx(5), oy});
     Dots(ThinPen(9), ColorBrush(9), {{ox, oy}}, 1.8);
     Select(ThinPen(0));
@@ -164,22 +160,22 @@ void ConeEllipsoid7() {
 // An elliptic and a circular cylinder with two points of contact: the line
 // is two ellipses seen edge-on as the diagonals.
 void Cylinders7() {
-    const double cx = BoxX(105), cy = BoxY(42), e = R(24), h = BoxY(-30);
-    const double l = BoxX(60), r = BoxX(150), top = BoxY(-66), bottom = BoxY(5);
+    const double cx = FrameX(105), cy = FrameY(42), e = Sy(24), h = FrameY(-30);
+    const double l = FrameX(60), r = FrameX(150), top = FrameY(-66), bottom = FrameY(5);
     Select(Visible);
     Select(ColorBrush(14));
-    Box(BoxX(35), cy - e, BoxX(175), cy + e);
+    RectangleBetween(FrameX(35), cy - e, FrameX(175), cy + e);
     ArcDeg(cx, cy, 45 * ScaleX, e, 0, 0);
-    Path({{BoxX(35), cy - e}, {BoxX(175), cy - e}, {BoxX(175), cy + e}, {BoxX(35), cy + e}, {BoxX(35), cy - e}});
+    Path({{FrameX(35), cy - e}, {FrameX(175), cy - e}, {FrameX(175), cy + e}, {FrameX(35), cy + e}, {FrameX(35), cy - e}});
     Path({{l, h - e}, {l, top}, {r, top}, {r, h - e}, {l, h + e}, {l, bottom}, {r, bottom}, {r, h + e}, {l, h - e}});
-    Path({{l, h - e}, {BoxX(35), h - e}, {BoxX(35), h + e}, {l, h + e}});
-    Path({{r, h - e}, {BoxX(175), h - e}, {BoxX(175), h + e}, {r, h + e}});
+    Path({{l, h - e}, {FrameX(35), h - e}, {FrameX(35), h + e}, {l, h + e}});
+    Path({{r, h - e}, {FrameX(175), h - e}, {FrameX(175), h + e}, {r, h + e}});
     Select(Hidden);
     Path({{l, h - e}, {l, h + e}, {r, h + e}, {r, h - e}, {l, h - e}});
     Select(AxisPen);
-    Line({cx, BoxY(-72)}, {cx, BoxY(73)});
-    Line({BoxX(25), h}, {BoxX(185), h});
-    Line({BoxX(25), cy}, {BoxX(185), cy});
+    Line({cx, FrameY(-72)}, {cx, FrameY(73)});
+    Line({FrameX(25), h}, {FrameX(185), h});
+    Line({FrameX(25), cy}, {FrameX(185), cy});
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Dot(cx, cy - e, 3);
@@ -192,31 +188,31 @@ void Cylinders7() {
 // A half torus and a vertical cylinder, by frontal level planes.  The
 // radii are lengths in the unit of x, also where they lie along y.
 void TorusCylinder7() {
-    const double ox = BoxX(105), oy = BoxY(15), n = BoxY(47);
+    const double ox = FrameX(105), oy = FrameY(15), n = FrameY(47);
     const double ro = 83 * ScaleX, ri = 36 * ScaleX, r = (ro - ri) / 2, m = (ro + ri) / 2;
-    const double xc = BoxX(110), yt = oy - ro - Sy(4);
+    const double xc = FrameX(110), yt = oy - ro - Sy(4);
     const double yiL = oy - HalfChordAt(ri, xc - r - ox), yiR = oy - HalfChordAt(ri, xc + r - ox);
     const double yoL = oy - HalfChordAt(ro, xc - r - ox), yoR = oy - HalfChordAt(ro, xc + r - ox);
     // Four polylines of 101 points from 0, 300, 600 and 900: the outer
     // circle with the left and the right line, the inner one likewise.
-    for (int base : {0, 300, 600, 900}) Put(base, 0, xc, oy - m);
+    for (int base : {0, 300, 600, 900}) StoreSample(base, 0, xc, oy - m);
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
         IntersectLineCircle(ox - m, n, r, 0, y, 0);
         const double x1 = IsectAX, x2 = IsectBX;
         const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
         const double xl = xc - c, xr = xc + c;
-        Put(0, j, xl, oy - HalfChordAt(rOut, xl - ox));
-        Put(300, j, xr, oy - HalfChordAt(rOut, xr - ox));
-        Put(600, j, xl, oy - HalfChordAt(rIn, xl - ox));
-        Put(900, j, xr, oy - HalfChordAt(rIn, xr - ox));
+        StoreSample(0, j, xl, oy - HalfChordAt(rOut, xl - ox));
+        StoreSample(300, j, xr, oy - HalfChordAt(rOut, xr - ox));
+        StoreSample(600, j, xl, oy - HalfChordAt(rIn, xl - ox));
+        StoreSample(900, j, xr, oy - HalfChordAt(rIn, xr - ox));
     }
     Select(Visible);
     ArcDeg(ox, oy, ro, ro, 0, 180);
     ArcDeg(ox, oy, ri, ri, 0, 180);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Box(xc - r, yt, xc + r, oy);
+    RectangleBetween(xc - r, yt, xc + r, oy);
     Select(Visible);
     ArcDeg(ox - m, n, r, r, 90, 270);
     ArcDeg(ox + m, n, r, r, -90, 90);
@@ -224,7 +220,7 @@ void TorusCylinder7() {
     Line({ox - m, n + r}, {ox + m, n + r});
     Line({ox - m - r, oy}, {ox - m + r, oy});
     Line({ox + m - r, oy}, {ox + m + r, oy});
-    Circle(xc, n, r);
+    WholeCircle(xc, n, r);
     Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
     Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
     for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
@@ -251,17 +247,17 @@ void TorusCylinder7() {
 // An oblique cone and a vertical elliptic cylinder, by planes through the
 // cone's apex.
 void ConeCylinder7() {
-    const double b = BoxY(-13), n = BoxY(32), cx = BoxX(100), q = 39 * ScaleX;
-    const double sx = BoxX(40), sy = BoxY(-73);
-    const double ex = BoxX(110), ea = 40 * ScaleX, eb = R(32);
-    EllipseTangentsFromPoint(cx, n, q, R(39), sx, n);
+    const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39 * ScaleX;
+    const double sx = FrameX(40), sy = FrameY(-73);
+    const double ex = FrameX(110), ea = 40 * ScaleX, eb = Sy(32);
+    EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
     double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
-    const double k = Slope(sx, sy, BoxX(139), b);
-    const double eX = BoxX(71), eY = sy + k * (eX - sx);
+    const double k = Slope(sx, sy, FrameX(139), b);
+    const double eX = FrameX(71), eY = sy + k * (eX - sx);
     IntersectEllipseCircle(ex, n, ea, eb, cx, q);
     const double gx = IsectAX, gy = IsectAY;
     EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
@@ -275,47 +271,47 @@ void ConeCylinder7() {
     auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
     const double kx = farBase(hx, hy), ky = IsectBY;
     const double h2y = raise(hx, kx);
-    Put(0, 0, hx, h2y);
-    Put(300, 0, hx, h2y);
+    StoreSample(0, 0, hx, h2y);
+    StoreSample(300, 0, hx, h2y);
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py);
         IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        Put(0, j, IsectBX, raise(IsectBX, baseX));
+        StoreSample(0, j, IsectBX, raise(IsectBX, baseX));
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2);
         IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        Put(300, j, IsectAX, raise(IsectAX, baseX2));
+        StoreSample(300, j, IsectAX, raise(IsectAX, baseX2));
     }
-    Put(0, 100, eX, eY);
-    Put(300, 100, gx, b);
+    StoreSample(0, 100, eX, eY);
+    StoreSample(300, 100, gx, b);
 
     Select(Visible);
-    Circle(cx, n, q);
+    WholeCircle(cx, n, q);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Fill({sx, n, t1x, t1y, t2x, t2y});
+    FilledPolygon({sx, n, t1x, t1y, t2x, t2y});
     DrawEllipse(CurveBox::AboutDevice({ex, n}, ea, eb));
     Select(Visible);
     ArcDeg(ex, n, ea, eb, 0, 0);
-    Path({{eX, eY}, {sx, sy}, {BoxX(61), b}, {BoxX(149), b}, {BoxX(149), BoxY(-65)}, {BoxX(71), BoxY(-65)}, {eX, eY}});
+    Path({{eX, eY}, {sx, sy}, {FrameX(61), b}, {FrameX(149), b}, {FrameX(149), FrameY(-65)}, {FrameX(71), FrameY(-65)}, {eX, eY}});
     Line({sx, n}, {t1x, t1y});
     Line({sx, n}, {t2x, t2y});
     DrawPolyBuf(100, 0);
     DrawPolyBuf(100, 300);
     Select(Hidden);
-    Line({eX, eY}, {BoxX(139), b});
-    Line({eX, eY}, {BoxX(71), b});
-    Circle(cx, n, q);
+    Line({eX, eY}, {FrameX(139), b});
+    Line({eX, eY}, {FrameX(71), b});
+    WholeCircle(cx, n, q);
     Select(AxisPen);
-    Line({BoxX(30), n}, {BoxX(159), n});
+    Line({FrameX(30), n}, {FrameX(159), n});
     Line({sx, sy}, {cx, b});
-    Line({ex, sy}, {ex, n + R(42)});
-    Line({cx, n - R(39)}, {cx, n + R(39)});
+    Line({ex, sy}, {ex, n + Sy(42)});
+    Line({cx, n - Sy(39)}, {cx, n + Sy(39)});
     Select(ThinPen(0));
     Dot(eX, eY, 2);
     Dot(gx, gy, 2);
-    Dot(BoxX(71), n, 2);
+    Dot(FrameX(71), n, 2);
     Dot(gx, 2 * n - gy, 2);
     Dot(gx, b, 2);
 }
@@ -323,12 +319,12 @@ void ConeCylinder7() {
 // Two surfaces whose line of intersection falls into two plane curves,
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
-    const double ox = BoxX(105), oy = M, k = std::tan(Radians(60));
-    IntersectLineCircle(ox, oy, R(70), BoxX(125), oy, k);
+    const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
+    IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
     const double d1x = IsectAX, d1y = IsectAY, d2x = IsectBX, d2y = IsectBY;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
-    const double a = 70 * ScaleX, b = R(30);
-    EllipseToPolyBuf(qx, qy, 65 * ScaleX, R(39.5), k, 200);
+    const double a = 70 * ScaleX, b = Sy(30);
+    EllipseToPolyBuf(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
     auto at = [](int i) { return std::pair<double, double>{PolyBuf[2 * i], PolyBuf[2 * i + 1]}; };
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
     IntersectLines(i1.first, i1.second, Slope(i1.first, i1.second, i2.first, i2.second), i3.first, i3.second,
@@ -351,9 +347,9 @@ void TwoConics7() {
     Line({i3.first, i3.second}, {i4.first, i4.second});
     Select(AxisPen);
     Line({d1x, d1y}, {d2x, d2y});
-    Line({BoxX(25), oy}, {BoxX(185), oy});
+    Line({FrameX(25), oy}, {FrameX(185), oy});
     Select(ThinPen(9));
-    Circle(ox, oy, a);
+    WholeCircle(ox, oy, a);
     Line({z1x, z1y}, {z2x, z2y});
     Select(ThinPen(0));
     for (const auto& p : {i1, i2, i3, i4}) Dot(p.first, p.second, 3);
@@ -363,9 +359,9 @@ void TwoConics7() {
 
 // A cone and a quarter torus, by eccentric spheres.
 void ConeTorus8() {
-    const double vx = BoxX(100), vy = BoxY(-80), tX = BoxX(200), tY = BoxY(80);
-    const double k = Slope(vx, vy, BoxX(175), BoxY(80));
-    const double ro = R(140), ri = R(40), rm = R(90);
+    const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
+    const double k = Slope(vx, vy, FrameX(175), FrameY(80));
+    const double ro = Sy(140), ri = Sy(40), rm = Sy(90);
     IntersectLineCircle(tX, tY, ro, vx, vy, k);
     const double ax = IsectAX, ay = IsectAY;
     IntersectLineCircle(tX, tY, ri, vx, vy, k);
@@ -391,7 +387,7 @@ void ConeTorus8() {
         w.ey = IsectAY;
         w.kx = vx;
         w.ky = w.dy - (vx - w.dx) / sigma;
-        w.rho = Dist(w.kx, w.ky, w.ex, w.ey);
+        w.rho = Distance({w.kx, w.ky}, {w.ex, w.ey});
         IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
         w.gx = IsectAX;
         w.gy = IsectAY;
@@ -403,16 +399,16 @@ void ConeTorus8() {
     // at every size: the geometry scales with the box, and meridians further
     // on turn the curve back across the cone in a spike.
     const int last = 1099;
-    Put(0, 0, ax, ay);
+    StoreSample(0, 0, ax, ay);
     for (int j = 1; j <= 1299; ++j) {
         const Meridian w = meridian(0.001 * j);
-        if (j <= last) Put(0, j, w.px, w.py);
+        if (j <= last) StoreSample(0, j, w.px, w.py);
     }
-    Put(0, last + 1, bx, by);
+    StoreSample(0, last + 1, bx, by);
     const Meridian example = meridian(0.38);
 
     Select(Visible);
-    Path({{ax, ay}, {vx, vy}, {BoxX(25), BoxY(80)}, {BoxX(175), BoxY(80)}, {bx, by}});
+    Path({{ax, ay}, {vx, vy}, {FrameX(25), FrameY(80)}, {FrameX(175), FrameY(80)}, {bx, by}});
     ArcTo(tX, tY, ro, ro, tX, tY - ro, ax, ay);
     ArcTo(tX, tY, ri, ri, tX, tY - ri, bx, by);
     Line({tX, tY - ri}, {tX, tY - ro});
@@ -422,7 +418,7 @@ void ConeTorus8() {
     ArcTo(tX, tY, ro, ro, ax, ay, tX - ro, tY);
     ArcTo(tX, tY, ri, ri, bx, by, tX - ri, tY);
     Select(AxisPen);
-    Line({vx, BoxY(-85)}, {vx, BoxY(85)});
+    Line({vx, FrameY(-85)}, {vx, FrameY(85)});
     ArcTo(tX, tY, rm, rm, tX, tY - rm, tX - rm, tY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -444,8 +440,8 @@ void ConeTorus8() {
 // A vertical and a horizontal cylinder in three views, by frontal level
 // planes.  The horizontal cylinder's radius is a length in the unit of x.
 void Cylinders8() {
-    const double x0 = BoxX(90), c = 45 * ScaleX, n = BoxY(42), r = c / 2, h = BoxY(-48.5);
-    const double x2 = BoxX(135) + r + Sx(45);
+    const double x0 = FrameX(90), c = 45 * ScaleX, n = FrameY(42), r = c / 2, h = FrameY(-48.5);
+    const double x2 = FrameX(135) + r + Sx(45);
     IntersectLineCircle(x0, n, c, 0, n + r, 0);
     const double x28 = IsectAX, x29 = IsectBX;
     // The frontal plane y = N + r + u: its two points on each line of the
@@ -453,50 +449,50 @@ void Cylinders8() {
     auto plane = [&](double u, int i, int base) {
         IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
         const double xp = IsectAX, hh = HalfChordAt(r, u);
-        Put(base, i, xp, h + hh);
-        Put(base + 200, i, xp, h - hh);
-        Put(base + 400, i, 2 * x0 - xp, h + hh);
-        Put(base + 600, i, 2 * x0 - xp, h - hh);
+        StoreSample(base, i, xp, h + hh);
+        StoreSample(base + 200, i, xp, h - hh);
+        StoreSample(base + 400, i, 2 * x0 - xp, h + hh);
+        StoreSample(base + 600, i, 2 * x0 - xp, h - hh);
     };
     // Front half from 0, 200, 400, 600; back half from 1000 on.
-    Put(0, 0, x28, h + r);
-    Put(200, 0, x28, h - r);
-    Put(400, 0, x29, h + r);
-    Put(600, 0, x29, h - r);
+    StoreSample(0, 0, x28, h + r);
+    StoreSample(200, 0, x28, h - r);
+    StoreSample(400, 0, x29, h + r);
+    StoreSample(600, 0, x29, h - r);
     for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, 0);
-    for (int base : {0, 200, 400, 600}) Put(base, 50, x0, h);
-    for (int base : {1000, 1200}) Put(base, 0, BoxX(45), h);
-    for (int base : {1400, 1600}) Put(base, 0, BoxX(135), h);
+    for (int base : {0, 200, 400, 600}) StoreSample(base, 50, x0, h);
+    for (int base : {1000, 1200}) StoreSample(base, 0, FrameX(45), h);
+    for (int base : {1400, 1600}) StoreSample(base, 0, FrameX(135), h);
     for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, 1000);
-    Put(1000, 50, x28, h + r);
-    Put(1200, 50, x28, h - r);
-    Put(1400, 50, x29, h + r);
-    Put(1600, 50, x29, h - r);
+    StoreSample(1000, 50, x28, h + r);
+    StoreSample(1200, 50, x28, h - r);
+    StoreSample(1400, 50, x29, h + r);
+    StoreSample(1600, 50, x29, h - r);
     IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
     const double x31 = IsectBX, hx = h + std::sqrt(0.51) * r;
 
     Select(Visible);
-    Circle(x0, n, c);
-    Path({{BoxX(45), h - r}, {BoxX(45), BoxY(-87)}, {BoxX(135), BoxY(-87)}, {BoxX(135), h - r}});
-    Path({{BoxX(45), h + r}, {BoxX(45), BoxY(-10)}, {BoxX(135), BoxY(-10)}, {BoxX(135), h + r}});
-    Path({{BoxX(25), n}, {BoxX(155), n}, {BoxX(155), n + c}, {BoxX(25), n + c}, {BoxX(25), n}});
-    Path({{x28, h - r}, {BoxX(25), h - r}, {BoxX(25), h + r}, {x28, h + r}});
-    Path({{x29, h - r}, {BoxX(155), h - r}, {BoxX(155), h + r}, {x29, h + r}});
-    Circle(x2, h, r + 0.5 * ScaleX);
+    WholeCircle(x0, n, c);
+    Path({{FrameX(45), h - r}, {FrameX(45), FrameY(-87)}, {FrameX(135), FrameY(-87)}, {FrameX(135), h - r}});
+    Path({{FrameX(45), h + r}, {FrameX(45), FrameY(-10)}, {FrameX(135), FrameY(-10)}, {FrameX(135), h + r}});
+    Path({{FrameX(25), n}, {FrameX(155), n}, {FrameX(155), n + c}, {FrameX(25), n + c}, {FrameX(25), n}});
+    Path({{x28, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {x28, h + r}});
+    Path({{x29, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {x29, h + r}});
+    WholeCircle(x2, h, r + 0.5 * ScaleX);
     for (int base : {0, 200, 400, 600}) DrawPolyBuf(50, base);
     Select(Hidden);
     Line({x28, h - r}, {x29, h - r});
     Line({x28, h + r}, {x29, h + r});
     for (int base : {1000, 1200, 1400, 1600}) DrawPolyBuf(50, base);
-    Dots(ThinPen(14), ColorBrush(14), {{BoxX(45), h}}, 4);
-    Dot(BoxX(135), h, 4);
+    Dots(ThinPen(14), ColorBrush(14), {{FrameX(45), h}}, 4);
+    Dot(FrameX(135), h, 4);
     Select(AxisPen);
-    Line({BoxX(15), h}, {x2 + r + Sx(10), h});
-    Line({x0, BoxY(-90)}, {x0, n + c + Sy(5)});
-    Line({BoxX(15), n + r}, {BoxX(165), n + r});
+    Line({FrameX(15), h}, {x2 + r + Sx(10), h});
+    Line({x0, FrameY(-90)}, {x0, n + c + Sy(5)});
+    Line({FrameX(15), n + r}, {FrameX(165), n + r});
     Line({x2, h - r - Sy(8)}, {x2, h + r + Sy(8)});
     Select(ThinPen(9));
-    Path({{BoxX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
+    Path({{FrameX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
     Select(ThinPen(0));
     IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
     Line({IsectAX, IsectAY}, {IsectBX, IsectBY});
@@ -508,10 +504,10 @@ void Cylinders8() {
 // An oblique cylinder and an ellipsoid of revolution: the wrong answer,
 // built with auxiliary oblique cylinders.
 void CylinderEllipsoid8() {
-    const double n = BoxY(50), ux = BoxX(45), uy = BoxY(-75), wx = BoxX(145), wy = M;
-    const double ea = 35 * ScaleX, eb = R(25);
+    const double n = FrameY(50), ux = FrameX(45), uy = FrameY(-75), wx = FrameX(145), wy = M;
+    const double ea = 35 * ScaleX, eb = Sy(25);
     const double k = Slope(ux, uy, wx, wy);
-    const double sx = BoxX(115), sy = BoxY(-45), a = R(30), bb = R(40);
+    const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
     IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
     IntersectLineCircle(sx, n, a, 0, n - eb, 0);
@@ -533,23 +529,23 @@ void CylinderEllipsoid8() {
         *ny = lastNy;
     };
     const double d = (qy - py) / 200;
-    Put(0, 0, px, py);
-    Put(500, 0, px, n);
-    Put(800, 0, px, n);
+    StoreSample(0, 0, px, py);
+    StoreSample(500, 0, px, n);
+    StoreSample(800, 0, px, n);
     double x227 = px;
     for (int j = 1; j <= 227; ++j) {
         const double z = py + j * d, w = halfWidth(z);
         double nx, ny;
         backPoint(sx + (wy - z) / k, w, &nx, &ny);
         const double x = nx + (z - wy) / k;
-        Put(0, j, x, z);
+        StoreSample(0, j, x, z);
         if (j <= 114) {
-            Put(500, j, x, ny);
-            Put(800, j, x, 2 * n - ny);
+            StoreSample(500, j, x, ny);
+            StoreSample(800, j, x, 2 * n - ny);
         }
         x227 = x;
     }
-    Put(0, 228, qx, qy);
+    StoreSample(0, 228, qx, qy);
     const double z = py + 10 * ScaleY, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
     double nxx, nxy;
@@ -563,7 +559,7 @@ void CylinderEllipsoid8() {
     Line({ux, n + eb}, {wx, n + eb});
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Fill({ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
+    FilledPolygon({ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
     DrawCircle(sx, n, a);
     Select(Visible);
     ArcDeg(ux, n, ea, eb, 0, 0);
@@ -583,19 +579,19 @@ void CylinderEllipsoid8() {
     DrawCircleArcBetweenSlopes(x227, n, eb, 200, 200, 1);
     Select(AxisPen);
     Line({sx - a - Sx(5), sy}, {sx + a + Sx(5), sy});
-    Line({sx, sy - R(45)}, {sx, sy + R(45)});
-    Line({BoxX(5), n}, {BoxX(185), n});
-    Line({sx, n - R(35)}, {sx, n + R(35)});
+    Line({sx, sy - Sy(45)}, {sx, sy + Sy(45)});
+    Line({FrameX(5), n}, {FrameX(185), n});
+    Line({sx, n - Sy(35)}, {sx, n + Sy(35)});
     Line({ux, uy}, {wx, wy});
     Select(ThinPen(9));
     Line({e2x, z}, {e1x, z});
     Path({{e2x, z}, {e2px, wy}, {e2px, n}});
-    Circle(e2px - w, n, w);
+    WholeCircle(e2px - w, n, w);
     Path({{nxx, nxy + 0.5}, {nxx, wy}, {gTop, uy}});
     Line({xe, z}, {xe, nxy + 0.5});
     Line({gTop, nxy + 0.5}, {nxx, nxy + 0.5});
     Select(ThinPen(0));
-    Line({BoxX(5), wy}, {BoxX(245), wy});
+    Line({FrameX(5), wy}, {FrameX(245), wy});
     Dot(px, py, 2.4);
     Dot(qx, qy, 2.4);
     Dot(xe, z, 2.4);
@@ -606,9 +602,9 @@ void CylinderEllipsoid8() {
 // centres of the contour arcs stand 110 units (in the unit of y) off the
 // axis.
 void RevolutionSphere8() {
-    const double ax = BoxX(110), mc = BoxY(18), top = BoxY(-88), bottom = BoxY(-8), n = BoxY(45);
-    const double rc = R(158), rcx = ax - R(110), lcx = ax + R(110);
-    const double kx = ax + Sx(22), ky = BoxY(-50), s = R(35);
+    const double ax = FrameX(110), mc = FrameY(18), top = FrameY(-88), bottom = FrameY(-8), n = FrameY(45);
+    const double rc = Sy(158), rcx = ax - Sy(110), lcx = ax + Sy(110);
+    const double kx = ax + Sx(22), ky = FrameY(-50), s = Sy(35);
     // The right contour's x at level y.
     auto contour = [&](double y) {
         IntersectLineCircle(rcx, mc, rc, 0, y, 0);
@@ -644,19 +640,19 @@ void RevolutionSphere8() {
         return v;
     };
     const double d = (p2y - p1y) / 200;
-    Put(0, 0, p1x, p1y);
-    Put(500, 0, p1x, n);
-    Put(1000, 0, p1x, n);
+    StoreSample(0, 0, p1x, p1y);
+    StoreSample(500, 0, p1x, n);
+    StoreSample(1000, 0, p1x, n);
     for (int j = 1; j <= 199; ++j) {
         const double z = p1y + j * d;
         const Level v = level(z);
-        Put(0, j, v.x, z);
-        Put(500, j, v.x, v.yPlus);
-        Put(1000, j, v.x, v.yMinus);
+        StoreSample(0, j, v.x, z);
+        StoreSample(500, j, v.x, v.yPlus);
+        StoreSample(1000, j, v.x, v.yMinus);
     }
-    Put(0, 200, p2x, p2y);
-    Put(500, 200, p2x, n);
-    Put(1000, 200, p2x, n);
+    StoreSample(0, 200, p2x, p2y);
+    StoreSample(500, 200, p2x, n);
+    StoreSample(1000, 200, p2x, n);
     const double ez = p1y + 8 * ScaleY;
     const Level example = level(ez);
 
@@ -675,7 +671,7 @@ void RevolutionSphere8() {
     DrawPolyBuf(200, 0);
     DrawPolyBuf(105, 500);
     DrawPolyBuf(105, 1000);
-    Circle(ax, n, t);
+    WholeCircle(ax, n, t);
     Select(Hidden);
     ArcTo(rcx, mc, rc, rc, ab, bottom, at, top);
     ArcTo(kx, ky, s, s, p1x, p1y, p2x, p2y);
@@ -684,14 +680,14 @@ void RevolutionSphere8() {
     DrawPolyBuf(95, 710);
     DrawPolyBuf(95, 1210);
     Select(AxisPen);
-    Line({ax, BoxY(-91)}, {ax, n + b + Sy(8)});
+    Line({ax, FrameY(-91)}, {ax, n + b + Sy(8)});
     Line({ab + Sx(20), n}, {2 * ax - ab - Sx(10), n});
     Line({kx - s - Sx(5), ky}, {kx + s + Sx(5), ky});
     Line({kx, ky - s - Sy(5)}, {kx, n + s + Sy(15)});
     Select(ThinPen(9));
     Line({kx + example.r2, ez}, {ax - example.r1, ez});
-    Circle(ax, n, example.r1);
-    Circle(kx, n, example.r2);
+    WholeCircle(ax, n, example.r1);
+    WholeCircle(kx, n, example.r2);
     Line({example.x, example.yMinus}, {example.x, ez});
     Select(ThinPen(0));
     for (const auto& p : {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})

@@ -36,8 +36,8 @@ void OptionPage(int n, double first) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k)
-        Box(Sx(415), AnswerRowTop[k], Sx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
-    Box(Sx(30), AnswerTop, Sx(380), ScreenHeight - 30 * ScaleY);
+        RectangleBetween(Sx(415), AnswerRowTop[k], Sx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
+    RectangleBetween(Sx(30), AnswerTop, Sx(380), ScreenHeight - 30 * ScaleY);
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
@@ -48,24 +48,24 @@ void PrintOptions(const char* const* options, int n, double height, double dy) {
 }
 
 // The cylinder and the hemisphere, front view above, top view below.
-void Drawing2() {
+void DrawingOfOption2() {
     const double x = Sx(200), y = Sy(270), top = Sy(400);
     Select(Visible);
     Select(ColorBrush(14));
-    Path({{x - R(60), y}, {x - R(60), Sy(130)}, {x + R(60), Sy(130)}, {x + R(60), y}});
-    DrawCircle(x, top, R(120));
-    DrawCircle(x, top, R(60));
-    DrawCircleArcBetweenSlopes(x, y, R(120), 0, 0, 1);
-    Line({x - R(120), y}, {x + R(120), y});
+    Path({{x - Sy(60), y}, {x - Sy(60), Sy(130)}, {x + Sy(60), Sy(130)}, {x + Sy(60), y}});
+    DrawCircle(x, top, Sy(120));
+    DrawCircle(x, top, Sy(60));
+    DrawCircleArcBetweenSlopes(x, y, Sy(120), 0, 0, 1);
+    Line({x - Sy(120), y}, {x + Sy(120), y});
     Select(AxisPen);
     Line({x, Sy(125)}, {x, Sy(525)});
-    Line({x - R(130), top}, {x + R(135), top});
+    Line({x - Sy(130), top}, {x + Sy(135), top});
 }
 
 // The cone and the sphere with their line of intersection.
-void Drawing5() {
+void DrawingOfOption5() {
     const double sx = Sx(190), sy = Sy(130), base = Sy(320), cx = Sx(235), cy = Sy(230), ty0 = Sy(428);
-    const double rb = R(97), rs = R(78);
+    const double rb = Sy(97), rs = Sy(78);
     // 1'' and 2'': the cone's right generatrix across the sphere's outline.
     const double k = (base - sy) / rb;
     IntersectLineCircle(cx, cy, rs, sx, sy, k);
@@ -119,16 +119,16 @@ void Drawing5() {
     DrawPolyBuf(75, 550);
     DrawPolyBuf(75, 950);
     Select(AxisPen);
-    Line({sx, Sy(125)}, {sx, ty0 + R(102)});
-    Line({sx - R(102), ty0}, {cx + R(83), ty0});
-    Line({cx, cy - R(83)}, {cx, cy + R(83)});
-    Line({cx, ty0 - R(83)}, {cx, ty0 + R(83)});
-    Line({cx - R(83), cy}, {cx + R(83), cy});
+    Line({sx, Sy(125)}, {sx, ty0 + Sy(102)});
+    Line({sx - Sy(102), ty0}, {cx + Sy(83), ty0});
+    Line({cx, cy - Sy(83)}, {cx, cy + Sy(83)});
+    Line({cx, ty0 - Sy(83)}, {cx, ty0 + Sy(83)});
+    Line({cx - Sy(83), cy}, {cx + Sy(83), cy});
 
     Dots(ThinPen(0), ColorBrush(0), {{sx, ty0}}, 2);
     Select(ColorBrush(14));
     const double marks[7][2] = {{x1, y1}, {x2, y2}, {x1, ty0}, {x2, ty0}, {x3, y31}, {x3, y32}, {x3, cy}};
-    for (const auto& p : marks) DrawCircle(p[0], p[1], R(3));
+    for (const auto& p : marks) DrawCircle(p[0], p[1], Sy(3));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(190.5), Sy(230.5)}}, 2);
 
     SelectTextColour(RedText);
@@ -151,7 +151,7 @@ void Drawing5() {
 
 void Quiz10_24Question2() {
     OptionPage(5, 10);
-    Drawing2();
+    DrawingOfOption2();
     DrawDoneButton(0);
     QuestionLines("2.  Какая кривая получится при пересечении данных поверхностей ?", 0, nullptr);
     PrintOptions(Options2, 5, 25, 0);
@@ -160,7 +160,7 @@ void Quiz10_24Question2() {
 void Quiz10_24Question5() {
     OptionPage(6, 0);
     DrawDoneButton(0);
-    Drawing5();
+    DrawingOfOption5();
     QuestionLines("5. Какие посредники можно использовать для", 100,
                   "построения линии пересечения данных поверхностей ?");
     PrintOptions(Options5, 6, 21, 2);

@@ -20,105 +20,104 @@ void Anchor(int k) {
     L = Slot4Left[k];
     M = Slot4MidY[k];
 }
-double BoxX(double dx) { return L + dx * ScaleX; }
-double BoxY(double dy) { return M + dy * ScaleY; }
-double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double FrameX(double dx) { return L + dx * ScaleX; }
+double FrameY(double dy) { return M + dy * ScaleY; }
 
 // ------------------------------------------------------------ question 3
 
 // A horizontal cylinder crossing a spherical segment.
 void Segment3() {
-    const double x = BoxX(120), cy = BoxY(-55), sy = BoxY(8), chord = BoxY(-20);
-    IntersectLineCircle(x, sy, R(53), 0, chord, 0);
+    const double x = FrameX(120), cy = FrameY(-55), sy = FrameY(8), chord = FrameY(-20);
+    IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
     const double p1x = IsectAX, p2x = IsectBX;
     Select(Visible);
     Select(ColorBrush(14));
-    ArcTo(x, sy, R(53), R(53), p2x, chord, p1x, chord);
+    ArcTo(x, sy, Sy(53), Sy(53), p2x, chord, p1x, chord);
     Line({p1x, chord}, {p2x, chord});
-    DrawCircle(x, cy, R(35));
-    const double by = BoxY(40), rb = x - p1x;
-    Circle(x, by, rb);
-    Box(x - R(35), BoxY(-10), x + R(35), BoxY(90));
+    DrawCircle(x, cy, Sy(35));
+    const double by = FrameY(40), rb = x - p1x;
+    WholeCircle(x, by, rb);
+    RectangleBetween(x - Sy(35), FrameY(-10), x + Sy(35), FrameY(90));
     Select(Hidden);
-    Circle(x, by, rb);
+    WholeCircle(x, by, rb);
     Select(AxisPen);
-    Line({x, BoxY(-92)}, {x, BoxY(92)});
-    Line({x - R(45), cy}, {x + R(45), cy});
-    Line({x - rb - R(10), by}, {x + rb + R(10), by});
+    Line({x, FrameY(-92)}, {x, FrameY(92)});
+    Line({x - Sy(45), cy}, {x + Sy(45), cy});
+    Line({x - rb - Sy(10), by}, {x + rb + Sy(10), by});
 }
 
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3() {
-    const double x = BoxX(90), e = BoxX(150), sy = BoxY(-90), base = BoxY(-10), ty0 = BoxY(45);
-    EllipseTangentsFromPoint(e, ty0, R(52), R(45), x, ty0);
+    const double x = FrameX(90), e = FrameX(150), sy = FrameY(-90), base = FrameY(-10), ty0 = FrameY(45);
+    EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
     double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
     Select(Visible);
-    ArcDeg(x, ty0, R(45), R(45), 50, -50);
-    Line({x - R(45), base}, {x, sy});
-    Line({x - R(45), base}, {e + R(52), base});
-    ArcDeg(e, ty0, R(52), R(45), 226, 134);
-    Line({x, sy}, {e + R(52), base});
+    ArcDeg(x, ty0, Sy(45), Sy(45), 50, -50);
+    Line({x - Sy(45), base}, {x, sy});
+    Line({x - Sy(45), base}, {e + Sy(52), base});
+    ArcDeg(e, ty0, Sy(52), Sy(45), 226, 134);
+    Line({x, sy}, {e + Sy(52), base});
     Dots(ThinPen(0), ColorBrush(0), {{x, ty0}}, 1.8);
     Select(Hidden);
-    Line({x, sy}, {x + R(45), base});
-    Line({x, sy}, {e - R(52), base});
-    ArcDeg(e, ty0, R(52), R(45), 135, 225);
-    ArcDeg(x, ty0, R(45), R(45), -45, 45);
+    Line({x, sy}, {x + Sy(45), base});
+    Line({x, sy}, {e - Sy(52), base});
+    ArcDeg(e, ty0, Sy(52), Sy(45), 135, 225);
+    ArcDeg(x, ty0, Sy(45), Sy(45), -45, 45);
     Line({x, ty0}, {t1x, t1y});
     Line({x, ty0}, {t2x, t2y});
     Select(AxisPen);
-    Line({x - R(55), ty0}, {e + R(62), ty0});
-    Line({x, sy}, {x, ty0 + R(47)});
-    Line({e, ty0 - R(50)}, {e, ty0 + R(50)});
+    Line({x - Sy(55), ty0}, {e + Sy(62), ty0});
+    Line({x, sy}, {x, ty0 + Sy(47)});
+    Line({e, ty0 - Sy(50)}, {e, ty0 + Sy(50)});
     Line({x, sy}, {e, base});
 }
 
 // A circular and an elliptic cylinder with two points of contact.
 void Cylinders3() {
-    const double x = BoxX(120), a = R(52), h = BoxY(-40), top = BoxY(50);
+    const double x = FrameX(120), a = Sy(52), h = FrameY(-40), top = FrameY(50);
     Select(Visible);
     Select(ColorBrush(14));
-    Box(x - a, BoxY(-85), x + a, M);
-    Box(BoxX(48), BoxY(20), BoxX(192), BoxY(80));
-    DrawEllipse(CurveBox::AboutDevice({x, top}, a, R(30)));
+    RectangleBetween(x - a, FrameY(-85), x + a, M);
+    RectangleBetween(FrameX(48), FrameY(20), FrameX(192), FrameY(80));
+    DrawEllipse(CurveBox::AboutDevice({x, top}, a, Sy(30)));
     Select(Hidden);
-    Box(BoxX(48), BoxY(-70), BoxX(192), BoxY(-10));
-    Line({x - a, BoxY(-70)}, {x - a, BoxY(-10)});
-    Line({x + a - ScaleX, BoxY(-70)}, {x + a - ScaleX, BoxY(-10)});
+    RectangleBetween(FrameX(48), FrameY(-70), FrameX(192), FrameY(-10));
+    Line({x - a, FrameY(-70)}, {x - a, FrameY(-10)});
+    Line({x + a - ScaleX, FrameY(-70)}, {x + a - ScaleX, FrameY(-10)});
     Select(Visible);
-    Path({{x - a, BoxY(-70)}, {BoxX(48), BoxY(-70)}, {BoxX(48), BoxY(-10)}, {x - a, BoxY(-10)}});
-    Path({{x + a, BoxY(-70)}, {BoxX(192), BoxY(-70)}, {BoxX(192), BoxY(-10)}, {x + a, BoxY(-10)}});
+    Path({{x - a, FrameY(-70)}, {FrameX(48), FrameY(-70)}, {FrameX(48), FrameY(-10)}, {x - a, FrameY(-10)}});
+    Path({{x + a, FrameY(-70)}, {FrameX(192), FrameY(-70)}, {FrameX(192), FrameY(-10)}, {x + a, FrameY(-10)}});
     Select(AxisPen);
-    Line({x, BoxY(-92)}, {x, BoxY(90)});
-    Line({BoxX(38), h}, {BoxX(202), h});
-    Line({BoxX(38), top}, {BoxX(202), top});
-    Dots(ThinPen(0), ColorBrush(14), {{x, BoxY(20)}}, 3);
-    Dot(x, BoxY(80), 3);
+    Line({x, FrameY(-92)}, {x, FrameY(90)});
+    Line({FrameX(38), h}, {FrameX(202), h});
+    Line({FrameX(38), top}, {FrameX(202), top});
+    Dots(ThinPen(0), ColorBrush(14), {{x, FrameY(20)}}, 3);
+    Dot(x, FrameY(80), 3);
     Dot(x, h, 3);
 }
 
 // A half torus pierced by a vertical cylinder.
 void Torus3() {
-    const double xc = BoxX(122.5), cy = BoxY(10), left = BoxX(55), right = BoxX(190), ty0 = BoxY(55);
-    const double rm = xc - left, ro = rm + R(25), ri = rm - R(23), rc = R(34);
+    const double xc = FrameX(122.5), cy = FrameY(10), left = FrameX(55), right = FrameX(190), ty0 = FrameY(55);
+    const double rm = xc - left, ro = rm + Sy(25), ri = rm - Sy(23), rc = Sy(34);
     const double yo = cy - HalfChordAt(ro, rc), yi = cy - HalfChordAt(ri, rc);
     Select(Visible);
     Select(ColorBrush(14));
-    ArcDeg(left, ty0, R(25), R(25), 90, 270);
-    ArcDeg(right, ty0, R(25), R(25), -90, 90);
-    Line({left, ty0 - R(25)}, {right, ty0 - R(25)});
-    Line({left, ty0 + R(25)}, {right, ty0 + R(25)});
+    ArcDeg(left, ty0, Sy(25), Sy(25), 90, 270);
+    ArcDeg(right, ty0, Sy(25), Sy(25), -90, 90);
+    Line({left, ty0 - Sy(25)}, {right, ty0 - Sy(25)});
+    Line({left, ty0 + Sy(25)}, {right, ty0 + Sy(25)});
     ArcTo(xc, cy, ro, ro, xc - rc, yo, xc - ro, cy);
     ArcTo(xc, cy, ro, ro, xc + ro, cy, xc + rc, yo);
     ArcTo(xc, cy, ri, ri, xc - rc, yi, xc - ri, cy);
     ArcTo(xc, cy, ri, ri, xc + ri, cy, xc + rc, yi);
-    Line({left - R(25), cy}, {left + R(25), cy});
-    Line({right - R(25), cy}, {right + R(25), cy});
-    Path({{xc - rc, yo}, {xc - rc, BoxY(-87)}, {xc + rc, BoxY(-87)}, {xc + rc, yo}});
+    Line({left - Sy(25), cy}, {left + Sy(25), cy});
+    Line({right - Sy(25), cy}, {right + Sy(25), cy});
+    Path({{xc - rc, yo}, {xc - rc, FrameY(-87)}, {xc + rc, FrameY(-87)}, {xc + rc, yo}});
     Path({{xc - rc, yi}, {xc - rc, cy}, {xc + rc, cy}, {xc + rc, yi}});
     DrawCircle(xc, ty0, rc);
     Select(Hidden);
@@ -126,34 +125,34 @@ void Torus3() {
     Line({xc + rc, yi}, {xc + rc, yo});
     ArcDeg(xc, cy, ri, ri, 0, 180);
     ArcDeg(xc, cy, ro, ro, 0, 180);
-    ArcDeg(left, ty0, R(25), R(25), -90, 90);
-    ArcDeg(right, ty0, R(25), R(25), 90, 270);
+    ArcDeg(left, ty0, Sy(25), Sy(25), -90, 90);
+    ArcDeg(right, ty0, Sy(25), Sy(25), 90, 270);
     Select(AxisPen);
-    Line({left - R(35), ty0}, {right + R(40), ty0});
-    Line({left, ty0 - R(30)}, {left, ty0 + R(35)});
-    Line({right, ty0 - R(30)}, {right, ty0 + R(35)});
+    Line({left - Sy(35), ty0}, {right + Sy(40), ty0});
+    Line({left, ty0 - Sy(30)}, {left, ty0 + Sy(35)});
+    Line({right, ty0 - Sy(30)}, {right, ty0 + Sy(35)});
     ArcDeg(xc, cy, rm, rm, 0, 180);
-    Line({xc, cy - R(95)}, {xc, ty0 + R(39)});
+    Line({xc, cy - Sy(95)}, {xc, ty0 + Sy(39)});
 }
 
 // ------------------------------------------------------------ question 4
 
 // A cone and a cylinder whose axes cross, by concentric spheres.
 void ConeCylinder4() {
-    const double x = BoxX(120), sy = BoxY(-90), base = BoxY(-9), ts = BoxY(45);
-    const double k = (base - sy) / R(47), n = -1 / k;
+    const double x = FrameX(120), sy = FrameY(-90), base = FrameY(-9), ts = FrameY(45);
+    const double k = (base - sy) / Sy(47), n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
     IntersectLines(ox, oy, n, x, sy, k);
     const double fx = LineIsectX, fy = LineIsectY;
-    const double rMin = Dist(ox, oy, fx, fy);
-    IntersectLineCircle(fx, fy, R(25), x, sy, k);
+    const double rMin = Distance({ox, oy}, {fx, fy});
+    IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
     const double p1x = IsectAX, p1y = IsectAY, p2x = IsectBX, p2y = IsectBY;
-    IntersectLineCircle(p1x, p1y, R(50), p1x, p1y, n);
+    IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
     const double p3x = IsectBX, p3y = IsectBY;
-    IntersectLineCircle(p2x, p2y, R(50), p2x, p2y, n);
+    IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
     const double p4x = IsectBX, p4y = IsectBY;
     const double xe = (p3x + p4x) / 2;
-    const double rMax = Dist(ox, oy, p1x, p1y), d = (rMax - rMin) / 50;
+    const double rMax = Distance({ox, oy}, {p1x, p1y}), d = (rMax - rMin) / 50;
     IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
     const double ex = XAtLevel(IsectBX, IsectBY, k, fy), ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
@@ -192,16 +191,16 @@ void ConeCylinder4() {
     put(800, 50, ex, 2 * ts - eTop);
     put(1000, 50, ex, 2 * ts - eTop);
 
-    const double cutX = x + HalfChordAt(R(47), R(25));
+    const double cutX = x + HalfChordAt(Sy(47), Sy(25));
     Select(Visible);
-    Path({{x, sy}, {x - R(47), base}, {x + R(47), base}, {p2x, p2y}});
+    Path({{x, sy}, {x - Sy(47), base}, {x + Sy(47), base}, {p2x, p2y}});
     Line({x, sy}, {p1x, p1y});
-    ArcTo(x, ts, R(47), R(47), cutX, ts - R(25), cutX, ts + R(25));
+    ArcTo(x, ts, Sy(47), Sy(47), cutX, ts - Sy(25), cutX, ts + Sy(25));
     Path({{p1x, p1y}, {p3x, p3y}, {p4x, p4y}, {p2x, p2y}});
     const double ea = (p4x - p3x) / 2;
-    ArcDeg(xe, ts, ea, R(25), 0, 0);
-    Line({xe, ts - R(24)}, {BoxX(132), ts - R(24)});
-    Line({xe, ts + R(25)}, {BoxX(132), ts + R(25)});
+    ArcDeg(xe, ts, ea, Sy(25), 0, 0);
+    Line({xe, ts - Sy(24)}, {FrameX(132), ts - Sy(24)});
+    Line({xe, ts + Sy(25)}, {FrameX(132), ts + Sy(25)});
     DrawPolyBuf(50, 0);
     DrawPolyBuf(50, 200);
     DrawPolyBuf(50, 400);
@@ -210,12 +209,12 @@ void ConeCylinder4() {
     DrawPolyBuf(50, 600);
     DrawPolyBuf(50, 1000);
     Line({p1x, p1y}, {p2x, p2y});
-    ArcTo(x, ts, R(47), R(47), cutX, ts + R(25), cutX, ts - R(25));
+    ArcTo(x, ts, Sy(47), Sy(47), cutX, ts + Sy(25), cutX, ts - Sy(25));
     Select(AxisPen);
-    Line({x, sy}, {x, ts + R(47)});
-    Line({x - R(57), ts}, {x + R(87), ts});
+    Line({x, sy}, {x, ts + Sy(47)});
+    Line({x - Sy(57), ts}, {x + Sy(87), ts});
     Line({ox + (ox - fx) / 2, oy + (oy - fy) / 2}, {fx + 2.5 * (fx - ox), fy + 2.5 * (fy - oy)});
-    Line({xe, ts - R(30)}, {xe, ts + R(30)});
+    Line({xe, ts - Sy(30)}, {xe, ts + Sy(30)});
     Dots(ThinPen(0), ColorBrush(0), {{x, ts}}, 2);
     Dots(ThinPen(0), ColorBrush(14), {{ox, oy}}, 2);
     Dot(p1x, p1y, 2.8);
@@ -227,42 +226,42 @@ void ConeCylinder4() {
 // A hexagonal prism with a conical chamfer: its faces cut the cone in
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
-    const double x = BoxX(120), hy = BoxY(35), top = BoxY(-60), bottom = BoxY(-30), tip = BoxY(-87);
-    IntersectCircles(x - R(60), hy, R(60), x, hy, R(60));
+    const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
+    IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
     const double a = std::fabs(IsectAY - hy);
-    const double k = -R(27) / R(20);
-    const double yv = top + (R(60) - a) * k;
+    const double k = -Sy(27) / Sy(20);
+    const double yv = top + (Sy(60) - a) * k;
     Select(Visible);
     Select(ColorBrush(14));
-    Path({{x - R(60), hy}, {x - R(30), hy - a}, {x + R(30), hy - a}, {x + R(60), hy},
-          {x + R(30), hy + a}, {x - R(30), hy + a}, {x - R(60), hy}});
-    Circle(x, hy, R(40));
-    Path({{x - R(60), top}, {x - R(60), bottom}, {x + R(60), bottom}, {x + R(60), top}});
-    Line({x - R(30), top}, {x - R(30), bottom});
-    Line({x + R(30), top}, {x + R(30), bottom});
-    Path({{x - R(60), top}, {x - R(40), tip}, {x + R(40), tip}, {x + R(60), top}});
-    CircleThroughThreePoints(x - R(60), top, x - R(45), yv, x - R(30), top);
+    Path({{x - Sy(60), hy}, {x - Sy(30), hy - a}, {x + Sy(30), hy - a}, {x + Sy(60), hy},
+          {x + Sy(30), hy + a}, {x - Sy(30), hy + a}, {x - Sy(60), hy}});
+    WholeCircle(x, hy, Sy(40));
+    Path({{x - Sy(60), top}, {x - Sy(60), bottom}, {x + Sy(60), bottom}, {x + Sy(60), top}});
+    Line({x - Sy(30), top}, {x - Sy(30), bottom});
+    Line({x + Sy(30), top}, {x + Sy(30), bottom});
+    Path({{x - Sy(60), top}, {x - Sy(40), tip}, {x + Sy(40), tip}, {x + Sy(60), top}});
+    CircleThroughThreePoints(x - Sy(60), top, x - Sy(45), yv, x - Sy(30), top);
     const double lx = LineIsectX, ly = LineIsectY, lr = EllipseB2;
     ArcDeg(lx, ly, lr, lr, 0, 180);
-    CircleThroughThreePoints(x - R(30), top, x, yv, x + R(30), top);
+    CircleThroughThreePoints(x - Sy(30), top, x, yv, x + Sy(30), top);
     const double fr = EllipseB2, fy = LineIsectY;
-    ArcTo(x, fy, fr, fr, x + R(30), top, x - R(30), top);
+    ArcTo(x, fy, fr, fr, x + Sy(30), top, x - Sy(30), top);
     const double rx = 2 * x - lx;
     ArcDeg(rx, ly, lr, lr, 0, 180);
     Select(AxisPen);
-    Line({x - R(70), hy}, {x + R(70), hy});
-    Line({x, BoxY(-92)}, {x, hy + a + R(7)});
+    Line({x - Sy(70), hy}, {x + Sy(70), hy});
+    Line({x, FrameY(-92)}, {x, hy + a + Sy(7)});
 }
 
 // A cone and a cylinder circumscribed about one sphere, with a side view:
 // their line of intersection falls into two ellipses.
 void Circumscribed4() {
-    const double x = BoxX(65), xp = x + Sx(112), sy = BoxY(-92), base = BoxY(-22), ts = BoxY(38);
-    const double k = -R(70) / R(50);
+    const double x = FrameX(65), xp = x + Sx(112), sy = FrameY(-92), base = FrameY(-22), ts = FrameY(38);
+    const double k = -Sy(70) / Sy(50);
     const double oy = 0.45 * sy + 0.55 * base;
     IntersectLines(x, oy, -1 / k, x, sy, k);
     const double fx = LineIsectX, fy = LineIsectY, f2x = 2 * x - fx;
-    const double r = Dist(x, oy, fx, fy);
+    const double r = Distance({x, oy}, {fx, fy});
     IntersectLines(xp, sy, k, 0, oy - r, 0);
     const double g1x = LineIsectX, g1y = oy - r;
     IntersectLines(xp, sy, k, 0, oy + r, 0);
@@ -270,16 +269,16 @@ void Circumscribed4() {
     const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
     const double c = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
     const double e1 = ts + c, e2 = ts - c;
-    const double half = R(54);
+    const double half = Sy(54);
 
     Select(Visible);
-    Circle(x, ts, R(50));
+    WholeCircle(x, ts, Sy(50));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Box(x - r, ts - half, x + r, ts + half);
+    RectangleBetween(x - r, ts - half, x + r, ts + half);
     Select(Visible);
-    Path({{x, sy}, {x - R(50), base}, {x + R(50), base}, {x, sy}});
-    Circle(x, oy, r);
+    Path({{x, sy}, {x - Sy(50), base}, {x + Sy(50), base}, {x, sy}});
+    WholeCircle(x, oy, r);
     Line({x - r, ts - half}, {x + r, ts - half});
     Line({x - r, ts + half}, {x + r, ts + half});
     for (double side : {x - r, x + r}) {
@@ -287,7 +286,7 @@ void Circumscribed4() {
         Line({side, e1}, {side, ts + half});
     }
     Line({xp, sy}, {g1x, g1y});
-    Path({{g2x, g2y}, {xp - R(50), base}, {xp + R(50), base}, {g4x, g2y}});
+    Path({{g2x, g2y}, {xp - Sy(50), base}, {xp + Sy(50), base}, {g4x, g2y}});
     Line({xp, sy}, {g3x, g1y});
     Line({xp - half, g1y}, {xp - half, g2y});
     Line({xp + half, g1y}, {xp + half, g2y});
@@ -308,23 +307,23 @@ void Circumscribed4() {
     Line({g3x, g1y}, {g4x, g2y});
     Line({g1x, g1y}, {g3x, g1y});
     Line({g2x, g2y}, {g4x, g2y});
-    Circle(x, ts, R(50));
+    WholeCircle(x, ts, Sy(50));
     Select(AxisPen);
-    Line({x, sy}, {x, ts + R(55)});
-    Line({x - R(55), ts}, {x + R(55), ts});
-    Line({fx - Sx(20), oy}, {xp + R(58), oy});
-    Line({xp, sy}, {xp, BoxY(-12)});
+    Line({x, sy}, {x, ts + Sy(55)});
+    Line({x - Sy(55), ts}, {x + Sy(55), ts});
+    Line({fx - Sx(20), oy}, {xp + Sy(58), oy});
+    Line({xp, sy}, {xp, FrameY(-12)});
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const double x1 = (g1x + g4x) / 2, x2 = (g2x + g3x) / 2;
     Path({{x1, oy}, {x1, e1}, {x, e1}});
     Path({{x2, oy}, {x2, e2}, {x, e2}});
     Line({xp - half, ts - half}, {xp + half, ts + half});
-    DrawCircle(x, ts, R(1.8));
+    DrawCircle(x, ts, Sy(1.8));
     Select(ColorBrush(14));
-    for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}}) DrawCircle(p.first, p.second, R(3));
+    for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}}) DrawCircle(p.first, p.second, Sy(3));
     for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, e1}, {x, e2}})
-        DrawCircle(p.first, p.second, R(2));
+        DrawCircle(p.first, p.second, Sy(2));
 }
 
 // A sphere and a cylinder whose axis misses the sphere's centre; the line
@@ -333,8 +332,8 @@ void SphereCylinder4() {
     // The cylinder's axis stands 20 units right of the sphere's centre, a
     // length taken in the unit of the radii so that the quarter turn below
     // starts at I2 whatever the client's shape.
-    const double x = BoxX(120), xc = x + R(20), fy = BoxY(-50), ty0 = BoxY(43);
-    const double rs = R(40), rc = R(30), left = xc - rc;
+    const double x = FrameX(120), xc = x + Sy(20), fy = FrameY(-50), ty0 = FrameY(43);
+    const double rs = Sy(40), rc = Sy(30), left = xc - rc;
     IntersectCircles(x, fy, rs, xc, fy, rc);
     const double i1x = IsectAX, i1y = IsectAY, i2x = IsectBX, i2y = IsectBY;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
@@ -358,8 +357,8 @@ void SphereCylinder4() {
     Select(Visible);
     ArcTo(x, fy, rs, rs, i2x, i2y, i1x, i1y);
     ArcTo(x, ty0, rs, rs, left, ya, left, yb);
-    Circle(xc, fy, rc);
-    Path({{left, ya}, {left, BoxY(-3)}, {xc + rc, BoxY(-3)}, {xc + rc, BoxY(88)}, {left, BoxY(88)}, {left, yb}});
+    WholeCircle(xc, fy, rc);
+    Path({{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
     DrawPolyBuf(50, 0);
     DrawPolyBuf(50, 200);
     Select(Hidden);
@@ -367,10 +366,10 @@ void SphereCylinder4() {
     ArcTo(x, ty0, rs, rs, left, yb, left, ya);
     ArcTo(x, fy, rs, rs, i1x, i1y, i2x, i2y);
     Select(AxisPen);
-    Line({x, BoxY(-93)}, {x, BoxY(93)});
-    Line({xc, fy - R(35)}, {xc, BoxY(93)});
-    Line({x - R(45), fy}, {xc + R(35), fy});
-    Line({x - R(45), ty0}, {xc + R(35), ty0});
+    Line({x, FrameY(-93)}, {x, FrameY(93)});
+    Line({xc, fy - Sy(35)}, {xc, FrameY(93)});
+    Line({x - Sy(45), fy}, {xc + Sy(35), fy});
+    Line({x - Sy(45), ty0}, {xc + Sy(35), ty0});
     Dots(ThinPen(0), ColorBrush(14), {{i1x, i1y}}, 3);
     Dot(i2x, i2y, 3);
     Dot(i2x, ty0, 3);

@@ -26,7 +26,7 @@ int PassEnd = 2;   // the index I after the last pass
 
 constexpr int BranchB = 200;
 
-void CentreCross(double x, double y, bool downOnly) {
+void CrossAtCentre(double x, double y, bool downOnly) {
     if (downOnly) {
         DrawLine(x - 15 * ScaleX, y, x + 15 * ScaleX, y);
         DrawLine(x, y, x, y + 15 * ScaleY);
@@ -36,21 +36,21 @@ void CentreCross(double x, double y, bool downOnly) {
     }
 }
 
-void ApexLabels() {
+void ApexFrontAndPlanLabels() {
     LabelFont(20, 0, 3);
     Label(tx[3], tz[3], -10, -20, "S''");
     Label(tx[3], ty[3], -10, -20, "S'");
     ReleaseFont();
 }
-void PlanLabels() {
+void PlanLevelLabels() {
     Label(tx[7], ty[7], -12, 2, "1'");
     Label(tx[8], ty[8], 3, 2, "2'");
 }
-void FrontLabels() {
+void FrontLevelLabels() {
     Label(tx[7], OriginY, -18, 2, "1''");
     Label(tx[8], OriginY, 5, 2, "2''");
 }
-void EndDots() {
+void LevelPointDots() {
     Dot(tx[7], ty[7], 3);
     Dot(tx[8], ty[8], 3);
     Dot(tx[7], OriginY, 3);
@@ -71,7 +71,7 @@ void SectionCircle(double w) {
     Length1 = (w - tz[3]) * Length4 / (OriginY - tz[3]);
 }
 
-bool LevelPoints() { return IntersectCircles(tx[10], ty[10], Length1, tx[0], ty[0], Length3) == 2; }
+bool LevelCirclesMeet() { return IntersectCircles(tx[10], ty[10], Length1, tx[0], ty[0], Length3) == 2; }
 
 double FirstLevel() { return std::fmax(tz[0], tz[3]); }
 
@@ -83,7 +83,7 @@ void Pass(int levels, double spacing, bool fine) {
     for (int k = 0; k < levels; ++k) {
         WorkY8 = FirstLevel() + k * LevelStep;
         SectionCircle(WorkY8);
-        if (!LevelPoints()) continue;
+        if (!LevelCirclesMeet()) continue;
         PolyBuf[index] = Trunc(IsectAX);
         PolyBuf[BranchB + index] = Trunc(IsectBX);
         PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(WorkY8);
@@ -97,16 +97,8 @@ void Pass(int levels, double spacing, bool fine) {
     PassEnd = index;
 }
 
-// The white rectangle reaches one pixel further than the axis's end pixel,
-// which the line sets.
-void ClearDrawingSide(double right) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(right * ScaleX) + 1, ScreenHeight);
-}
-
-void Axes() {
-    Select(DashDotPen(0));
+void ConeAndCylinderAxes() {
+    Select(AxisPen);
     DrawLine(tx[3], tz[3], tx[4], OriginY);
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[0], tz[0], tx[0], OriginY);
@@ -139,7 +131,7 @@ void PaintOverPlane() {
     EllipseOutline({tx[10], ty[10]}, Length1);
     DrawLine(tx[10], WorkY8, tx[10], ty[10]);
     DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
-    CentreCross(tx[10], ty[10], true);
+    CrossAtCentre(tx[10], ty[10], true);
     DrawFigure10_3();
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -147,12 +139,12 @@ void PaintOverPlane() {
         Dot(tx[11], WorkY8, 2);
         Dot(tx[12], WorkY8, 2);
     }
-    EndDots();
+    LevelPointDots();
     // The lines painted over may cross the labels of the base points: they
     // are written again over their own ink.
     LabelFont(16, 0, 0);
-    PlanLabels();
-    FrontLabels();
+    PlanLevelLabels();
+    FrontLevelLabels();
     ReleaseFont();
     if (PlanesShown < CyclePlanes) StepIndex = 3;
 }
@@ -177,7 +169,7 @@ const TextLine PageLines[] = {
 }  // namespace
 
 // Prints in the colour in force (the black the figure set).
-void Text10_3() {
+void Text10_3Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
@@ -206,25 +198,20 @@ void SolveTangentLevels10_3() {
 }
 
 void DrawFigure10_3() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 420 * ScaleX, OriginY);
-    CentreCross(tx[0], ty[0], false);
-    CentreCross(tx[4], ty[4], false);
-    Axes();
+    ProjectionAxis(420 * ScaleX);
+    CrossAtCentre(tx[0], ty[0], false);
+    CrossAtCentre(tx[4], ty[4], false);
+    ConeAndCylinderAxes();
     Select(ThickPen(4));
-    DrawLine(tx[1], OriginY, tx[1], tz[0]);
-    PathTo({tx[2], tz[0]});
-    PathTo({tx[2], OriginY});
+    Path({{tx[1], OriginY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY}});
     EllipseOutline({tx[0], ty[0]}, Length3);
-    DrawLine(tx[3], tz[3], tx[5], OriginY);
-    PathTo({tx[6], OriginY});
-    PathTo({tx[3], tz[3]});
+    Path({{tx[3], tz[3]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}});
     EllipseOutline({tx[4], ty[4]}, Length4);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);
     SelectTextColour(BlackText);
-    ApexLabels();
+    ApexFrontAndPlanLabels();
 }
 
 namespace {
@@ -253,7 +240,7 @@ void Step0() {
     PlanesShown = 0;
     PlaneHasPoints10_3 = false;
     DrawFigure10_3();
-    Text10_3();
+    Text10_3Page1();
 }
 
 void Step1() {
@@ -263,7 +250,7 @@ void Step1() {
     Dot(tx[7], ty[7], 3);
     Dot(tx[8], ty[8], 3);
     LabelFont(16, 0, 0);
-    PlanLabels();
+    PlanLevelLabels();
     ReleaseFont();
 }
 
@@ -273,9 +260,9 @@ void Step2() {
     DrawLine(tx[7], ty[7], tx[7], OriginY);
     DrawLine(tx[8], ty[8], tx[8], OriginY);
     Select(ThinPen(9));
-    EndDots();
+    LevelPointDots();
     LabelFont(16, 0, 0);
-    FrontLabels();
+    FrontLevelLabels();
     ReleaseFont();
 }
 
@@ -287,7 +274,7 @@ void Step3() {
     DrawLine(tx[7], ty[7], tx[7], OriginY);
     DrawLine(tx[8], ty[8], tx[8], OriginY);
     Select(ThinPen(9));
-    EndDots();
+    LevelPointDots();
 }
 
 void Step4() {
@@ -299,7 +286,7 @@ void Step4() {
     DrawLine(tx[10], WorkY8, tx[10], ty[10]);
     DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
     Select(ThinPen(0));
-    CentreCross(tx[10], ty[10], true);
+    CrossAtCentre(tx[10], ty[10], true);
     Select(ThickPen(6));
     DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
     EllipseOutline({tx[10], ty[10]}, Length1);
@@ -311,7 +298,7 @@ void Step4() {
 }
 
 void Step5() {
-    if (LevelPoints()) {
+    if (LevelCirclesMeet()) {
         tx[11] = IsectAX;
         ty[11] = IsectAY;
         tx[12] = IsectBX;
@@ -349,7 +336,7 @@ void Step8() {
     DrawLine(tx[21], ty[21], tx[21], tz[21]);
     DrawLine(tx[21] + Length1, ty[21], tx[21] + Length1, tz[21]);
     Select(ThinPen(0));
-    CentreCross(tx[21], ty[21], true);
+    CrossAtCentre(tx[21], ty[21], true);
     Select(ThickPen(6));
     Select(ColorBrush(14));
     DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
@@ -379,7 +366,7 @@ void Step10() {
 
 void Step11() {
     Pass(CoarseLevels, 20 * ScaleY, false);
-    ClearDrawingSide(400);
+    WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
     DrawFigure10_3();
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -393,8 +380,8 @@ void Step11() {
     Dot(tx[7], ty[7], 2);
     Dot(tx[8], ty[8], 2);
     LabelFont(16, 0, 0);
-    FrontLabels();
-    PlanLabels();
+    FrontLevelLabels();
+    PlanLevelLabels();
     ReleaseFont();
 }
 
@@ -402,7 +389,7 @@ void Step12() {
     PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[40]);
     PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[21]);
     Pass(FineLevels, 2 * ScaleY, true);
-    ClearDrawingSide(400);
+    WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
     DrawFigure10_3();
     Select(ThickPen(4));
     DrawPolyBuf(PassEnd / 2, 0);
@@ -424,25 +411,20 @@ void Step13() {
     Slope20 = (tz[3] - OriginY) / (tx[3] - tx[5]);
     tz[1] = tz[3] + (tx[1] - tx[3]) * Slope20;
     tz[2] = tz[3] + (tx[2] - tx[3]) * Slope20;
-    ClearDrawingSide(420);
+    WhiteRectPx(0, 0, Trunc((420) * ScaleX) + 1, ScreenHeight);
     Select(ThinPen(0));
-    CentreCross(tx[0], ty[0], false);
-    CentreCross(tx[4], ty[4], false);
-    Axes();
+    CrossAtCentre(tx[0], ty[0], false);
+    CrossAtCentre(tx[4], ty[4], false);
+    ConeAndCylinderAxes();
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);
     DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
     Select(ThickPen(4));
-    DrawLine(tx[1], OriginY - 8 * ScaleY, tx[1], tz[0]);
-    PathTo({tx[2], tz[0]});
-    PathTo({tx[2], OriginY - 58 * ScaleY});
+    Path({{tx[1], OriginY - 8 * ScaleY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY - 58 * ScaleY}});
     EllipseOutline({tx[0], ty[0]}, Length3);
     EllipseOutline({tx[4], ty[4]}, Length4);
-    DrawLine(tx[1], tz[1], tx[5], OriginY);
-    PathTo({tx[6], OriginY});
-    PathTo({tx[3], tz[3]});
-    PathTo({tx[2], tz[2]});
+    Path({{tx[1], tz[1]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}, {tx[2], tz[2]}});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);
@@ -453,7 +435,7 @@ void Step13() {
     DrawLine(tx[2], tz[2], tx[1], tz[1]);
     Select(ThinPen(4));
     for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
-    ApexLabels();
+    ApexFrontAndPlanLabels();
 }
 
 const StepRoutine Steps[] = {

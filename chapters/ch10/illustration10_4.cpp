@@ -27,12 +27,12 @@ int StretchIndex10_4[6] = {2, 2, 2, 2, 2, 2};
 int PlaneCount10_4 = 0;
 bool FoundNow[6] = {};
 
-double Left() { return tx[4] - Length1; }
-double Right() { return tx[4] + Length1; }
+double CircleLeft() { return tx[4] - Length1; }
+double CircleRight() { return tx[4] + Length1; }
 
 // The foot of the perpendicular from the centre to the line through
 // (px, py) of slope k.
-void Foot(int slot, double px, double py, double k) {
+void FootFromCentre(int slot, double px, double py, double k) {
     IntersectLines(tx[4], ty[4], -1 / k, px, py, k);
     tx[slot] = LineIsectX;
     ty[slot] = LineIsectY;
@@ -63,7 +63,7 @@ void SectionTriangle(double w) {
     ty[13] = (tx[13] - tx[3]) * Slope7 + ty[3];
 }
 
-void Store(int s, double x, double y, double w) {
+void StoreStretchPoint(int s, double x, double y, double w) {
     FoundNow[s] = true;
     tx[Stretches[s].slot] = x;
     ty[Stretches[s].slot] = y;
@@ -74,7 +74,7 @@ void Store(int s, double x, double y, double w) {
 }
 
 // The points of the level w on the three sides of its section triangle.
-void LevelPoints(double w) {
+void LevelCirclePoints(double w) {
     struct Side {
         int a, b;
         double k;
@@ -85,9 +85,9 @@ void LevelPoints(double w) {
         const Side& side = sides[s];
         if (IntersectLineCircle(tx[4], ty[4], Length1, tx[side.a], ty[side.a], side.k) == 0) continue;
         const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
-        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) Store(2 * s, ax, ay, w);
+        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) StoreStretchPoint(2 * s, ax, ay, w);
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
-            Store(2 * s + 1, bx, by, w);
+            StoreStretchPoint(2 * s + 1, bx, by, w);
     }
 }
 
@@ -95,19 +95,13 @@ void DrawStretch(int s) { DrawPolyBuf(StretchIndex10_4[s] / 2, Stretches[s].firs
 
 double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
 
-void ClearDrawingSide() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
-}
-
-void CentreLines() {
-    Select(DashDotPen(0));
-    Line({Left() - 10 * ScaleX, ty[4]}, {Right() + 10 * ScaleX, ty[4]});
+void IncircleCentreLines() {
+    Select(AxisPen);
+    Line({CircleLeft() - 10 * ScaleX, ty[4]}, {CircleRight() + 10 * ScaleX, ty[4]});
     Line({tx[4], ty[4] - Length1 - 10 * ScaleY}, {tx[4], ty[4] + Length1 + 10 * ScaleY});
 }
 
-void VertexLabels() {
+void PyramidLabels() {
     LabelFont(20, 0, 3);
     Label(tx[3], ty[3], -17, -10, "A'");
     Label(tx[1], ty[1], -17, 0, "B'");
@@ -175,7 +169,7 @@ const TextLine PageLines[] = {
 }  // namespace
 
 // Prints in the colour in force (the black the figure set).
-void Text10_4() {
+void Text10_4Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
@@ -201,28 +195,24 @@ void SolveIncircle10_4() {
     IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope1);
     tx[4] = LineIsectX;
     ty[4] = LineIsectY;
-    Foot(5, tx[1], ty[1], Slope2);
+    FootFromCentre(5, tx[1], ty[1], Slope2);
     Length1 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    Foot(6, tx[1], ty[1], Slope3);
-    Foot(7, tx[2], ty[2], Slope4);
+    FootFromCentre(6, tx[1], ty[1], Slope3);
+    FootFromCentre(7, tx[2], ty[2], Slope4);
     tz[4] = tz[0] - 10 * ScaleY;
 }
 
 void DrawFigure10_4() {
-    CentreLines();
+    IncircleCentreLines();
     Select(ThickPen(4));
-    Line({tx[1], ty[1]}, {tx[2], ty[2]});
-    PathTo({tx[3], ty[3]});
-    PathTo({tx[1], ty[1]});
+    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
     for (int k = 1; k <= 3; ++k) Line({tx[0], tz[0]}, {tx[k], OriginY});
     Line({tx[2], OriginY}, {tx[3], OriginY});
     EllipseOutline({tx[4], ty[4]}, Length1);
-    Line({Left(), OriginY}, {Left(), tz[4]});
-    PathTo({Right(), tz[4]});
-    PathTo({Right(), OriginY});
+    Path({{CircleLeft(), OriginY}, {CircleLeft(), tz[4]}, {CircleRight(), tz[4]}, {CircleRight(), OriginY}});
     SelectTextColour(BlackText);
-    VertexLabels();
+    PyramidLabels();
 }
 
 namespace {
@@ -244,7 +234,7 @@ void Step0() {
     ResetStretches();
     SolveIncircle10_4();
     DrawFigure10_4();
-    Text10_4();
+    Text10_4Page1();
 }
 
 void Step1() {
@@ -335,14 +325,14 @@ void Step6() {
 
 void Step7() {
     Select(ThinPen(0));
-    Line({Right(), ty[4]}, {Right() + 30 * ScaleX, ty[4] + 20 * ScaleY});
-    PathTo({Right() + 50 * ScaleX, ty[4] + 20 * ScaleY});
+    Path({{CircleRight(), ty[4]}, {CircleRight() + 30 * ScaleX, ty[4] + 20 * ScaleY},
+          {CircleRight() + 50 * ScaleX, ty[4] + 20 * ScaleY}});
     Select(ThinPen(9));
-    Dot(Left(), ty[4], 3);
-    Dot(Right(), ty[4], 3);
+    Dot(CircleLeft(), ty[4], 3);
+    Dot(CircleRight(), ty[4], 3);
     LabelFont(16, 0, 0);
-    Label(Left(), ty[4], -14, -17, "7'");
-    Label(Right(), ty[4], 35, 3, "8'");
+    Label(CircleLeft(), ty[4], -14, -17, "7'");
+    Label(CircleRight(), ty[4], 35, 3, "8'");
     ReleaseFont();
 }
 
@@ -395,7 +385,7 @@ void Step10() {
 }
 
 void Step11() {
-    ClearDrawingSide();
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
     DrawFigure10_4();
     FrontPoints();
 }
@@ -418,9 +408,7 @@ void Step14() {
     Line({tx[12], AnswerTop}, {tx[12], ty[12]});
     Line({tx[13], AnswerTop}, {tx[13], ty[13]});
     Select(ThickPen(6));
-    Line({tx[11], ty[11]}, {tx[12], ty[12]});
-    PathTo({tx[13], ty[13]});
-    PathTo({tx[11], ty[11]});
+    Path({{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[13], ty[13]}, {tx[11], ty[11]}});
     Select(ThinPen(9));
     Dot(tx[12], AnswerTop, 2);
     Dot(tx[13], AnswerTop, 2);
@@ -428,7 +416,7 @@ void Step14() {
 }
 
 void Step15() {
-    LevelPoints(AnswerTop);
+    LevelCirclePoints(AnswerTop);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int s = 0; s < 6; ++s)
@@ -448,7 +436,7 @@ void Step16() {
 }
 
 void Step17() {
-    ClearDrawingSide();
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
     DrawFigure10_4();
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -470,7 +458,7 @@ void Step18() {
     for (int k = 1; k <= FineLevels; ++k) {
         const double w = FirstLevel() + k * WorkY8;
         SectionTriangle(w);
-        LevelPoints(w);
+        LevelCirclePoints(w);
     }
     for (int s = 0; s < 6; ++s) {
         const int i = Stretches[s].first + StretchIndex10_4[s];
@@ -490,22 +478,20 @@ void Step18() {
 void Step19() {
     Slope20 = (tz[0] - OriginY) / (tx[0] - tx[2]);
     Slope21 = (tz[0] - OriginY) / (tx[0] - tx[3]);
-    tz[100] = (Right() - tx[2]) * Slope20 + OriginY;
-    tz[101] = (Left() - tx[3]) * Slope21 + OriginY;
-    ClearDrawingSide();
+    tz[100] = (CircleRight() - tx[2]) * Slope20 + OriginY;
+    tz[101] = (CircleLeft() - tx[3]) * Slope21 + OriginY;
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
     Select(ThickPen(4));
-    Line({tx[2], OriginY}, {Right(), tz[100]});
-    Line({Right(), tz[4]}, {Right(), OriginY - 30 * ScaleY});
-    Line({tx[3], OriginY}, {Left(), tz[101]});
-    Line({Left(), tz[4]}, {Left(), OriginY - 90 * ScaleY});
+    Line({tx[2], OriginY}, {CircleRight(), tz[100]});
+    Line({CircleRight(), tz[4]}, {CircleRight(), OriginY - 30 * ScaleY});
+    Line({tx[3], OriginY}, {CircleLeft(), tz[101]});
+    Line({CircleLeft(), tz[4]}, {CircleLeft(), OriginY - 90 * ScaleY});
     DrawLine(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
-    Line({Left(), tz[4]}, {Right(), tz[4]});
+    Line({CircleLeft(), tz[4]}, {CircleRight(), tz[4]});
     Line({tx[2], OriginY}, {tx[3], OriginY});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
     EllipseOutline({tx[4], ty[4]}, Length1);
-    Line({tx[1], ty[1]}, {tx[2], ty[2]});
-    PathTo({tx[3], ty[3]});
-    PathTo({tx[1], ty[1]});
+    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);
@@ -513,13 +499,13 @@ void Step19() {
     Select(DashedPen(12));
     DrawStretch(4);
     DrawStretch(5);
-    Line({tx[0], tz[0]}, {Right(), tz[100]});
-    Line({Right(), OriginY}, {Right(), OriginY - 30 * ScaleY});
-    Line({tx[0], tz[0]}, {Left(), tz[101]});
-    Line({Left(), OriginY}, {Left(), OriginY - 90 * ScaleY});
+    Line({tx[0], tz[0]}, {CircleRight(), tz[100]});
+    Line({CircleRight(), OriginY}, {CircleRight(), OriginY - 30 * ScaleY});
+    Line({tx[0], tz[0]}, {CircleLeft(), tz[101]});
+    Line({CircleLeft(), OriginY}, {CircleLeft(), OriginY - 90 * ScaleY});
     DrawLine(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
-    CentreLines();
-    VertexLabels();
+    IncircleCentreLines();
+    PyramidLabels();
 }
 
 const StepRoutine Steps[] = {

@@ -4,18 +4,15 @@
 // the top view lie points of the line.  Six planes are shown, five presses
 // each; then a denser set gives the whole curve, drawn with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 namespace {
 
 int PlaneK = 10;   // the point-table index of the current coarse plane
 
-void Ellipse(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
-}
-
 // The section of the level y: centres, contour points and radii.
-void Section(double y) {
+void SectionAtLevel(double y) {
     tx[2] = (y - OriginY) / Slope20 + WorkX1;
     ty[2] = (tx[2] - WorkX1) * Slope25 + WorkY1;
     tx[3] = (y - OriginY) / Slope21 + WorkX3;
@@ -29,19 +26,6 @@ void Section(double y) {
 }
 
 void MeetSections() { IntersectCircles(tx[2], ty[2], Length4, tx[3], ty[3], Length5); }
-
-void StorePoint(int stretch, int j, double x, double y) {
-    PolyBuf[stretch + 2 * j] = Trunc(Sx(x));
-    PolyBuf[stretch + 2 * j + 1] = Trunc(Sy(y));
-}
-
-// Clears the drawing area; the rectangle takes in the end pixels that the
-// traces and the axis, drawn to its right edge, set there.
-void ClearDrawing() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
-}
 
 void BaseDots() {
     Dot(Dev(tx[0], ty[0]), 2);
@@ -68,7 +52,7 @@ const TextLine PageLines[] = {
 }  // namespace
 
 // Prints in the colour in force (the black the painter set).
-void Text10_5() {
+void Text10_5Page1() {
     if (TextHidden == 1) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
@@ -98,7 +82,7 @@ void DrawFigure10_5(int mode) {
     Select(ColorBrush(4));
     Dot(Dev(WorkX14, WorkY18), 2);
     Dot(Dev(WorkX17, WorkY19), 2);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX1, WorkY1), Dev(WorkX14, WorkY18));
     Line(Dev(WorkX3, WorkY3), Dev(WorkX17, WorkY19));
     Line(Dev(WorkX1, OriginY), Dev(WorkX14, WorkY14));
@@ -114,13 +98,10 @@ void DrawFigure10_5(int mode) {
     Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
     Select(ThickPen(4));
     if (mode == 0) {
-        Ellipse(WorkX1, WorkY1, Length1);
-        Ellipse(WorkX3, WorkY3, Length3);
-        Line(Dev(310, OriginY), Dev(WorkX14, WorkY14));
-        PathTo({Sx(30), Sy(OriginY)});
-        PathTo({Sx(355), Sy(OriginY)});
-        PathTo({Sx(WorkX17), Sy(WorkY17)});
-        PathTo({Sx(115), Sy(OriginY)});
+        EllipseOutline(Dev(WorkX1, WorkY1), Length1 * ScaleX, Length1 * ScaleY);
+        EllipseOutline(Dev(WorkX3, WorkY3), Length3 * ScaleX, Length3 * ScaleY);
+        Path({Dev(310, OriginY), Dev(WorkX14, WorkY14), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
+              {Sx(WorkX17), Sy(WorkY17)}, {Sx(115), Sy(OriginY)}});
     } else {
         IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
         WorkX20 = LineIsectX;
@@ -131,11 +112,8 @@ void DrawFigure10_5(int mode) {
                 Dev(tx[0], ty[0]));
         DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[0], ty[0]),
                 Dev(tx[1], ty[1]));
-        Line(Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17));
-        PathTo({Sx(355), Sy(OriginY)});
-        PathTo({Sx(30), Sy(OriginY)});
-        PathTo({Sx(WorkX14), Sy(WorkY14)});
-        PathTo({Sx(WorkX21), Sy(WorkY21)});
+        Path({Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
+              {Sx(WorkX14), Sy(WorkY14)}, {Sx(WorkX21), Sy(WorkY21)}});
         Select(DashedPen(12));
         Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
         Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
@@ -176,7 +154,7 @@ void Step0() {
     PlaneK = 10;
     SetUpFigure10_5();
     DrawFigure10_5(0);
-    Text10_5();
+    Text10_5Page1();
 }
 
 void Step1() {
@@ -185,10 +163,10 @@ void Step1() {
     ty[0] = IsectAY;
     tx[1] = IsectBX;
     ty[1] = IsectBY;
-    StorePoint(0, 0, tx[0], ty[0]);
-    StorePoint(200, 0, tx[1], ty[1]);
-    StorePoint(400, 0, tx[0], OriginY);
-    StorePoint(600, 0, tx[1], OriginY);
+    StoreDesignSample(0, 0, tx[0], ty[0]);
+    StoreDesignSample(200, 0, tx[1], ty[1]);
+    StoreDesignSample(400, 0, tx[0], OriginY);
+    StoreDesignSample(600, 0, tx[1], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[0], ty[0]), 2);
@@ -239,10 +217,10 @@ void Step4() {
 }
 
 void Step5() {
-    Section(AnswerTop);
+    SectionAtLevel(AnswerTop);
     Select(ThickPen(6));
-    Ellipse(tx[2], ty[2], Length4);
-    Ellipse(tx[3], ty[3], Length5);
+    EllipseOutline(Dev(tx[2], ty[2]), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(tx[3], ty[3]), Length5 * ScaleX, Length5 * ScaleY);
     Select(EmeraldPen);
     Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
     Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
@@ -287,7 +265,7 @@ void Step7() {
 
 void Step8() {
     const int k = PlaneK;
-    ClearDrawing();
+    WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure10_5(0);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -310,7 +288,7 @@ void Step9() {
     WorkY8 = 0.05 * (OriginY - WorkY7);
     AnswerTop = OriginY - WorkY8;
     for (int j = 1; j <= 18; ++j) {
-        Section(AnswerTop);
+        SectionAtLevel(AnswerTop);
         MeetSections();
         tx[8] = IsectAX;
         ty[8] = IsectAY;
@@ -318,19 +296,19 @@ void Step9() {
         ty[9] = IsectBY;
         const int first = ty[9] < ty[8] ? 8 : 9;
         const int second = 17 - first;
-        StorePoint(0, j, tx[first], ty[first]);
-        StorePoint(200, j, tx[second], ty[second]);
-        StorePoint(400, j, tx[first], AnswerTop);
-        StorePoint(600, j, tx[second], AnswerTop);
+        StoreDesignSample(0, j, tx[first], ty[first]);
+        StoreDesignSample(200, j, tx[second], ty[second]);
+        StoreDesignSample(400, j, tx[first], AnswerTop);
+        StoreDesignSample(600, j, tx[second], AnswerTop);
         AnswerTop -= WorkY8;
     }
     const double cx = 0.35 * tx[8] + 0.65 * tx[9];
     const double cy = 0.35 * ty[8] + 0.65 * ty[9];
     const double fy = (cx - 90) * Slope3 + WorkY14;
-    StorePoint(0, 19, cx, cy);
-    StorePoint(200, 19, cx, cy);
-    StorePoint(400, 19, cx, fy);
-    StorePoint(600, 19, cx, fy);
+    StoreDesignSample(0, 19, cx, cy);
+    StoreDesignSample(200, 19, cx, cy);
+    StoreDesignSample(400, 19, cx, fy);
+    StoreDesignSample(600, 19, cx, fy);
     Select(ThinPen(9));
     DrawPolyBuf(19, 0);
     DrawPolyBuf(19, 200);
@@ -341,7 +319,7 @@ void Step9() {
 }
 
 void Step10() {
-    ClearDrawing();
+    WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure10_5(1);
     Select(ThickPen(4));
     DrawPolyBuf(19, 0);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 22;
 
 // The points of the drawing, one per label: where the point is (by a
 // routine, since the coordinates are found step by step), its label with
@@ -46,7 +45,7 @@ const PointEntry Points[] = {
 constexpr int PointCount = sizeof Points / sizeof Points[0];
 
 // The design position of point entry i.
-void PointAt(int i, double& x, double& y) {
+void MarkedPoint(int i, double& x, double& y) {
     switch (i) {
     case 0: x = tx[11], y = ty[11]; return;
     case 1: x = tx[10], y = ty[10]; return;
@@ -94,7 +93,7 @@ void DotsOf(int from, int to, Which which) {
     for (int i = 0; i < PointCount; ++i) {
         if (!Selected(Points[i], from, to, which)) continue;
         double x, y;
-        PointAt(i, x, y);
+        MarkedPoint(i, x, y);
         Dot(Dev(x, y), FloatScaled{3});
     }
 }
@@ -107,7 +106,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
         const PointEntry& p = Points[i];
         if (!p.barred || !Selected(p, from, to, which)) continue;
         double x, y;
-        PointAt(i, x, y);
+        MarkedPoint(i, x, y);
         const double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         const double bar = p.text[1] == '\'' ? 11 : 19;
         DrawLine(Sx(x + dx), Sy(y + dy), Sx(x + dx + bar), Sy(y + dy));
@@ -117,7 +116,7 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
         const PointEntry& p = Points[i];
         if (!Selected(p, from, to, which)) continue;
         double x, y;
-        PointAt(i, x, y);
+        MarkedPoint(i, x, y);
         double dx = late ? p.dx2 : p.dx, dy = late ? p.dy2 : p.dy;
         if (step8 && i == 17) dy = 9;
         if (step8 && i == 18) dy = 3;
@@ -128,15 +127,15 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
 
 // The upper crossing of the vertical x with the circle of radius r about
 // the torus's centre; the radicand is taken at 0 where the line misses.
-double Height(double x, double r) {
+double TorusHeightAt(double x, double r) {
     return WorkY11 - ClampedRoot(r * r - (WorkX11 - x) * (WorkX11 - x));
 }
 
-void Trace(double d) {
+void PlaneTraceAt(double d) {
     Select(ThickPen(6));
     Line(Dev(WorkX16 - Length5, d), Dev(WorkX17 + Length5, d));
 }
-void UpperHalf(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
 
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` WorkX20 is the right-hand crossing.
@@ -171,7 +170,7 @@ void RadiusLinks(double d) {
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
-void Generators(double d, double x1, double x2) {
+void GeneratorsAt(double d, double x1, double x2) {
     Select(ThickPen(10));
     Line(Dev(x1, d), Dev(x1, WorkY11));
     Line(Dev(x2, d), Dev(x2, WorkY11));
@@ -228,17 +227,15 @@ void AllPoints10_6(bool late) {
 }
 void AllDots10_6() { DotsOf(1, 6, Both); }
 
-void Text10_6Method() { PrintPage(MethodPage); }
-void Text10_6Visibility() { PrintPage(VisibilityPage); }
+void Text10_6Page1() { PrintPage(MethodPage); }
+void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void DrawFigure10_6() {
     Select(ThickPen(4));
-    Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
-    PathTo({Sx(tx[1]), Sy(ty[0])});
-    PathTo({Sx(tx[1]), Sy(WorkY11)});
-    PathTo({Sx(WorkX16 + Length5), Sy(WorkY11)});
-    UpperHalf(Length3);
-    UpperHalf(Length4);
+    Path({Dev(tx[0], WorkY11), Dev(tx[0], ty[0]), {Sx(tx[1]), Sy(ty[0])}, {Sx(tx[1]), Sy(WorkY11)},
+          {Sx(WorkX16 + Length5), Sy(WorkY11)}});
+    UpperHalfCircle(Length3);
+    UpperHalfCircle(Length4);
     Line(Dev(RandomValue, WorkY11), Dev(WorkX13, WorkY11));
     Line(Dev(WorkX14, WorkY11), Dev(WorkX15, WorkY11));
     HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
@@ -246,169 +243,182 @@ void DrawFigure10_6() {
     Line(Dev(WorkX16, WorkY18), Dev(WorkX17, WorkY18));
     Line(Dev(WorkX16, WorkY19), Dev(WorkX17, WorkY19));
     HalfCircle10_6(WorkX1, WorkY1, Length6, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX16 - Length5 - 10, WorkY16), Dev(WorkX17 + Length5 + 10, WorkY17));
     Line(Dev(WorkX16, WorkY16 - Length5 - 10), Dev(WorkX16, WorkY16 + Length5 + 10));
     Line(Dev(WorkX17, WorkY17 - Length5 - 10), Dev(WorkX17, WorkY17 + Length5 + 10));
-    UpperHalf(Length7);
+    UpperHalfCircle(Length7);
     Line(Dev(WorkX1, WorkY1 - Length6 - 10), Dev(WorkX1, WorkY1 + Length6 + 10));
     Line(Dev(WorkX1 - Length6 - 10, WorkY1), Dev(WorkX1 + Length6 + 10, WorkY1));
     Line(Dev(WorkX1, WorkY11), Dev(WorkX1, ty[0] - 5));
 }
 
-void Illustration10_6() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("10.6  Цилиндр  и  тор");
-        WorkX11 = 276;
-        WorkY11 = 283;
-        Length3 = 264;
-        Length4 = 120;
-        RandomValue = WorkX11 - Length3;
-        WorkX13 = WorkX11 - Length4;
-        WorkX14 = WorkX11 + Length3;
-        WorkX15 = WorkX11 + Length4;
-        WorkX16 = (RandomValue + WorkX13) / 2;
-        WorkX17 = (WorkX14 + WorkX15) / 2;
-        WorkY17 = 415;
-        WorkY16 = WorkY17;
-        Length5 = WorkX13 - WorkX16;
-        WorkY18 = WorkY16 - Length5;
-        WorkY19 = WorkY17 + Length5;
-        tx[0] = 120;
-        tx[1] = 295;
-        ty[0] = 12;
-        Length6 = (tx[1] - tx[0]) / 2;
-        WorkY1 = WorkY17 + 30;
-        WorkX1 = (tx[0] + tx[1]) / 2;
-        Length7 = (Length3 + Length4) / 2;
-        DrawFigure10_6();
-        Text10_6Method();
-        break;
-    case 1: {
-        const double d = WorkY19;
-        CylinderPoints(d, 10, 11);
-        ty[10] = ty[11] = d;
-        Trace(d);
-        UpperHalf(Length7);
-        DotsOf(1, 1, PlanOnly);
-        Select(ThickPen(10));
-        Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
-        Select(ThinPen(9));
-        Select(ColorBrush(14));
-        Dot(Dev(WorkX17, WorkY19), FloatScaled{3});
-        Dot(Dev(WorkX17, WorkY11), FloatScaled{3});
-        LabelsOf(1, 1, PlanOnly, false, false);
-        break;
-    }
-    case 2:
-        tz[10] = Height(tx[10], Length7);
-        tz[11] = Height(tx[11], Length7);
-        Generators(ty[10], tx[10], tx[11]);
-        FrontStep(1, false);
-        break;
-    case 4: {
-        IntersectCircles(WorkX16, WorkY16, Length5, WorkX1, WorkY1, Length6);
-        const double d = IsectAY;
-        SectionRadii(d, true);
-        CylinderPoints(d, 13, 12);
-        ty[12] = ty[13] = d;
-        Trace(d);
-        UpperHalf(EllipseA2);
-        UpperHalf(EllipseB2);
-        DotsOf(2, 2, PlanOnly);
-        RadiusLinks(d);
-        LabelsOf(2, 2, PlanOnly, false, false);
-        break;
-    }
-    case 5:
-        tz[12] = Height(tx[12], EllipseA2);
-        tz[13] = Height(tx[13], EllipseA2);
-        tz[14] = Height(tx[13], EllipseB2);
-        Generators(ty[12], tx[12], tx[13]);
-        FrontStep(2, false);
-        break;
-    case 7: {
-        const double d = WorkY1;
-        SectionRadii(d, false);
-        Trace(d);
-        UpperHalf(EllipseA2);
-        UpperHalf(EllipseB2);
-        RadiusLinks(d);
-        PlanStep(3);
-        break;
-    }
-    case 8:
-        tz[0] = Height(tx[0], EllipseB2);
-        tz[1] = Height(tx[1], EllipseB2);
-        tz[2] = Height(tx[1], EllipseA2);
-        FrontStep(3, true);
-        break;
-    case 10:
-        CylinderPoints(WorkY17, 16, 15);
-        Trace(WorkY17);
-        PlanStep(4);
-        break;
-    case 11:
-        tz[15] = Height(tx[15], Length3);
-        tz[17] = Height(tx[16], Length3);
-        tz[16] = Height(tx[16], Length4);
-        Generators(WorkY17, tx[15], tx[16]);
-        DotsOf(2, 2, FrontOnly);
-        FrontStep(4, false);
-        break;
-    case 13: {
-        IntersectCircles(WorkX16, WorkY16, Length5, WorkX1, WorkY1, Length6);
-        const double d = IsectBY;
-        SectionRadii(d, true);
-        CylinderPoints(d, 19, 18);
-        ty[18] = ty[19] = d;
-        Trace(d);
-        UpperHalf(EllipseA2);
-        UpperHalf(EllipseB2);
-        RadiusLinks(d);
-        Select(ThinPen(9));
-        Select(ColorBrush(9));
-        Dot(Dev(tx[1], tz[2]), FloatScaled{3});
-        PlanStep(5);
-        break;
-    }
-    case 14:
-        tz[18] = Height(tx[18], EllipseA2);
-        tz[19] = Height(tx[19], EllipseA2);
-        tz[20] = Height(tx[19], EllipseB2);
-        Generators(ty[18], tx[18], tx[19]);
-        FrontStep(5, false);
-        break;
-    case 16: {
-        const double d = WorkY1 - Length6;
-        ty[21] = d;
-        SectionRadii(d, false);
-        tz[22] = Height(WorkX1, EllipseB2);
-        tz[21] = Height(WorkX1, EllipseA2);
-        Trace(d);
-        UpperHalf(EllipseA2);
-        UpperHalf(EllipseB2);
-        RadiusLinks(d);
-        DotsOf(6, 6, Both);
-        LabelsOf(6, 6, Both, false, false);
-        break;
-    }
-    case 3:
-    case 6:
-    case 9:
-    case 12:
-    case 15:
-    case 17:
-        ClearScreen();
-        DrawFigure10_6();
-        DotsOf(1, step / 3, Both);
-        LabelsOf(1, step / 3, Both, false, false);
-        Text10_6Method();
-        break;
-    default: Illustration10_6Line(step); break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.6  Цилиндр  и  тор");
+    WorkX11 = 276;
+    WorkY11 = 283;
+    Length3 = 264;
+    Length4 = 120;
+    RandomValue = WorkX11 - Length3;
+    WorkX13 = WorkX11 - Length4;
+    WorkX14 = WorkX11 + Length3;
+    WorkX15 = WorkX11 + Length4;
+    WorkX16 = (RandomValue + WorkX13) / 2;
+    WorkX17 = (WorkX14 + WorkX15) / 2;
+    WorkY17 = 415;
+    WorkY16 = WorkY17;
+    Length5 = WorkX13 - WorkX16;
+    WorkY18 = WorkY16 - Length5;
+    WorkY19 = WorkY17 + Length5;
+    tx[0] = 120;
+    tx[1] = 295;
+    ty[0] = 12;
+    Length6 = (tx[1] - tx[0]) / 2;
+    WorkY1 = WorkY17 + 30;
+    WorkX1 = (tx[0] + tx[1]) / 2;
+    Length7 = (Length3 + Length4) / 2;
+    DrawFigure10_6();
+    Text10_6Page1();
 }
+
+void Step1() {
+    const double d = WorkY19;
+    CylinderPoints(d, 10, 11);
+    ty[10] = ty[11] = d;
+    PlaneTraceAt(d);
+    UpperHalfCircle(Length7);
+    DotsOf(1, 1, PlanOnly);
+    Select(ThickPen(10));
+    Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
+    Select(ThinPen(9));
+    Select(ColorBrush(14));
+    Dot(Dev(WorkX17, WorkY19), FloatScaled{3});
+    Dot(Dev(WorkX17, WorkY11), FloatScaled{3});
+    LabelsOf(1, 1, PlanOnly, false, false);
+}
+
+void Step2() {
+    tz[10] = TorusHeightAt(tx[10], Length7);
+    tz[11] = TorusHeightAt(tx[11], Length7);
+    GeneratorsAt(ty[10], tx[10], tx[11]);
+    FrontStep(1, false);
+}
+
+void Step4() {
+    IntersectCircles(WorkX16, WorkY16, Length5, WorkX1, WorkY1, Length6);
+    const double d = IsectAY;
+    SectionRadii(d, true);
+    CylinderPoints(d, 13, 12);
+    ty[12] = ty[13] = d;
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
+    DotsOf(2, 2, PlanOnly);
+    RadiusLinks(d);
+    LabelsOf(2, 2, PlanOnly, false, false);
+}
+
+void Step5() {
+    tz[12] = TorusHeightAt(tx[12], EllipseA2);
+    tz[13] = TorusHeightAt(tx[13], EllipseA2);
+    tz[14] = TorusHeightAt(tx[13], EllipseB2);
+    GeneratorsAt(ty[12], tx[12], tx[13]);
+    FrontStep(2, false);
+}
+
+void Step7() {
+    const double d = WorkY1;
+    SectionRadii(d, false);
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
+    RadiusLinks(d);
+    PlanStep(3);
+}
+
+void Step8() {
+    tz[0] = TorusHeightAt(tx[0], EllipseB2);
+    tz[1] = TorusHeightAt(tx[1], EllipseB2);
+    tz[2] = TorusHeightAt(tx[1], EllipseA2);
+    FrontStep(3, true);
+}
+
+void Step10() {
+    CylinderPoints(WorkY17, 16, 15);
+    PlaneTraceAt(WorkY17);
+    PlanStep(4);
+}
+
+void Step11() {
+    tz[15] = TorusHeightAt(tx[15], Length3);
+    tz[17] = TorusHeightAt(tx[16], Length3);
+    tz[16] = TorusHeightAt(tx[16], Length4);
+    GeneratorsAt(WorkY17, tx[15], tx[16]);
+    DotsOf(2, 2, FrontOnly);
+    FrontStep(4, false);
+}
+
+void Step13() {
+    IntersectCircles(WorkX16, WorkY16, Length5, WorkX1, WorkY1, Length6);
+    const double d = IsectBY;
+    SectionRadii(d, true);
+    CylinderPoints(d, 19, 18);
+    ty[18] = ty[19] = d;
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
+    RadiusLinks(d);
+    Select(ThinPen(9));
+    Select(ColorBrush(9));
+    Dot(Dev(tx[1], tz[2]), FloatScaled{3});
+    PlanStep(5);
+}
+
+void Step14() {
+    tz[18] = TorusHeightAt(tx[18], EllipseA2);
+    tz[19] = TorusHeightAt(tx[19], EllipseA2);
+    tz[20] = TorusHeightAt(tx[19], EllipseB2);
+    GeneratorsAt(ty[18], tx[18], tx[19]);
+    FrontStep(5, false);
+}
+
+void Step16() {
+    const double d = WorkY1 - Length6;
+    ty[21] = d;
+    SectionRadii(d, false);
+    tz[22] = TorusHeightAt(WorkX1, EllipseB2);
+    tz[21] = TorusHeightAt(WorkX1, EllipseA2);
+    PlaneTraceAt(d);
+    UpperHalfCircle(EllipseA2);
+    UpperHalfCircle(EllipseB2);
+    RadiusLinks(d);
+    DotsOf(6, 6, Both);
+    LabelsOf(6, 6, Both, false, false);
+}
+
+void RedrawWithDotsSoFar() {
+    const int step = StepIndex;
+    ClearScreen();
+    DrawFigure10_6();
+    DotsOf(1, step / 3, Both);
+    LabelsOf(1, step / 3, Both, false, false);
+    Text10_6Page1();
+}
+
+void LineStep() {
+    const int step = StepIndex;
+    Illustration10_6Line(step);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, RedrawWithDotsSoFar, Step4, Step5,
+    RedrawWithDotsSoFar, Step7, Step8, RedrawWithDotsSoFar, Step10, Step11,
+    RedrawWithDotsSoFar, Step13, Step14, RedrawWithDotsSoFar, Step16, RedrawWithDotsSoFar,
+    LineStep, LineStep, LineStep, LineStep
+};
+
+}  // namespace
+
+void Illustration10_6() { RunStep(Steps); }

@@ -4,6 +4,7 @@
 // and rear of the plane through the cylinder's axis), then its visibility
 // in the front view, the corrected outlines and the final picture.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 #include "chapters/ch10/illustration10_6.h"
 
@@ -18,11 +19,6 @@ constexpr int RearSamples = 44;
 
 int FrontCount = 0;   // twice the number of front samples
 int RearCount = 0;
-
-void Store(int start, int k, double x, double y) {
-    PolyBuf[start + 2 * k] = Trunc(Sx(x));
-    PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
-}
 
 // One sample at depth d into the stretches of starts[0..3]: outer and
 // inner on the left generator, outer and inner on the right one.  A point
@@ -44,7 +40,7 @@ void Sample(double d, int k, const int starts[4]) {
         const double q = r[i] * r[i] - (x[i] - WorkX11) * (x[i] - WorkX11);
         if (q < 0) continue;
         tz[z[i]] = WorkY11 - std::sqrt(q);
-        Store(starts[i], k, x[i], tz[z[i]]);
+        StoreDesignSample(starts[i], k, x[i], tz[z[i]]);
     }
 }
 
@@ -64,12 +60,12 @@ void ComputeLine() {
         Sample(OriginY, k, rear);
         RearCount += 2;
     }
-    Store(200, 7, tx[12], WorkY11);
-    Store(800, 43, WorkX1, tz[22]);
-    Store(1000, 31, tx[18], WorkY11);
-    Store(1000, 43, WorkX1, tz[21]);
-    Store(1200, 43, WorkX1, tz[22]);
-    Store(1400, 43, WorkX1, tz[21]);
+    StoreDesignSample(200, 7, tx[12], WorkY11);
+    StoreDesignSample(800, 43, WorkX1, tz[22]);
+    StoreDesignSample(1000, 31, tx[18], WorkY11);
+    StoreDesignSample(1000, 43, WorkX1, tz[21]);
+    StoreDesignSample(1200, 43, WorkX1, tz[22]);
+    StoreDesignSample(1400, 43, WorkX1, tz[21]);
 }
 
 void FrontPieces() {
@@ -151,8 +147,8 @@ void Illustration10_6Line(int step) {
         Select(DashedPen(12));
         RearPieces();
         AllPoints10_6(true);
-        Text10_6Method();
-        Text10_6Visibility();
+        Text10_6Page1();
+        Text10_6Page2();
         break;
     case 20:
         OutlineCorrections(false);
@@ -162,8 +158,8 @@ void Illustration10_6Line(int step) {
         ClearScreen();
         DrawFigure10_6();
         OutlineCorrections(true);
-        Text10_6Method();
-        Text10_6Visibility();
+        Text10_6Page1();
+        Text10_6Page2();
         break;
     default: break;
     }

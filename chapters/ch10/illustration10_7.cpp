@@ -6,6 +6,7 @@
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -22,12 +23,9 @@ int PlaneI = 1;
 
 constexpr int FrontA = 0, TopA = 300, FrontB = 600, TopB = 900;
 
-void Circle(double cx, double cy, double r) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, 0);
-}
 void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
-double TopY(double profileX) { return OriginY - OriginX + profileX; }
+double ProfileTopY(double profileX) { return OriginY - OriginX + profileX; }
 double PlaneX(double r) { return WorkX1 - ClampedRoot(Length4 * Length4 - r * r); }
 
 // The plane of section radius r: x, and its two points in the profile view.
@@ -38,19 +36,19 @@ void SolvePlane(double r) {
     IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, r);
     tx[3] = IsectAX;
     tz[3] = IsectAY;
-    ty[3] = TopY(tx[3]);
+    ty[3] = ProfileTopY(tx[3]);
     tx[5] = IsectBX;
     tz[5] = IsectBY;
-    ty[5] = TopY(tx[5]);
+    ty[5] = ProfileTopY(tx[5]);
 }
 
 // The section of the plane at tx[4] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
-void Section(double r) {
+void SphereSectionCircle(double r) {
     Select(ThinPen(2));
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
     Select(ThickPen(6));
-    Circle(WorkX3, WorkY1, r);
+    EllipseOutline(Dev(WorkX3, WorkY1), r * ScaleX, r * ScaleY);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
@@ -61,7 +59,7 @@ void EraseSection(double r) {
     Select(ColorBrush(14));
     Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
     Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
-    Circle(WorkX3, WorkY1, r);
+    EllipseOutline(Dev(WorkX3, WorkY1), r * ScaleX, r * ScaleY);
     TraceAt(tx[4]);
     Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
 }
@@ -85,7 +83,7 @@ void StorePlane(int j) {
 }
 double MirrorX(int x, double shift) { return Trunc(2 * WorkX1 * ScaleX - shift - x); }
 
-void StoredDots(int last, bool mirrors) {
+void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int s : {FrontA, TopA, FrontB, TopB})
@@ -96,7 +94,7 @@ void StoredDots(int last, bool mirrors) {
         }
 }
 
-void Redraw() {
+void RedrawFigureAndProfile() {
     DrawFigure10_7();
     DrawProfile10_7(1);
 }
@@ -138,8 +136,8 @@ void FinalPicture() {
     DrawProfile10_7(0);
     Select(ThickPen(14));
     Line(Dev(RandomValue, WorkY13), Dev(WorkX13, WorkY13));
-    Circle(WorkX1, WorkY1, Length4);
-    Circle(WorkX1, WorkY3, Length4);
+    EllipseOutline(Dev(WorkX1, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
     Line(Dev(RandomValue, WorkY14), Dev(WorkX13, WorkY14));
     Line(Dev(RandomValue, WorkY15), Dev(WorkX13, WorkY15));
     const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
@@ -150,7 +148,7 @@ void FinalPicture() {
     DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length4), Sy(Length4)), Dev(tx[52], WorkY13),
             Dev(tx[51], WorkY13));
     DrawPolyBuf(122, FrontA);
-    Circle(WorkX1, WorkY3, Length4);
+    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
     Select(ThickPen(4));
@@ -174,12 +172,12 @@ void FinalPicture() {
     DrawPolyBuf(54, TopA + 136);
     DrawPolyBuf(37, TopB);
     DrawPolyBuf(37, TopB + 170);
-    Text10_7();
+    Text10_7Page1();
 }
 
 }  // namespace
 
-void Text10_7() { PrintPage(Page); }
+void Text10_7Page1() { PrintPage(Page); }
 
 void DrawFigure10_7() {
     Select(ThickPen(4));
@@ -190,9 +188,9 @@ void DrawFigure10_7() {
         Line(Dev(RandomValue, y0), Dev(RandomValue, y1));
         Line(Dev(WorkX13, y0), Dev(WorkX13, y1));
     }
-    Circle(WorkX1, WorkY1, Length4);
-    Circle(WorkX1, WorkY3, Length4);
-    Select(DashDotPen(0));
+    EllipseOutline(Dev(WorkX1, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
+    Select(AxisPen);
     Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
     Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
     Line(Dev(RandomValue - 10, WorkY4), Dev(WorkX13 + 10, WorkY4));
@@ -205,9 +203,9 @@ void DrawProfile10_7(int mode) {
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    Circle(WorkX3, WorkY1, Length4);
-    Circle(WorkX2, WorkY2, Length3);
-    Select(DashDotPen(0));
+    EllipseOutline(Dev(WorkX3, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(WorkX2, WorkY2), Length3 * ScaleX, Length3 * ScaleY);
+    Select(AxisPen);
     for (const double* c : {&WorkX3, &WorkX2}) {
         const double cx = *c;
         const double cy = c == &WorkX3 ? WorkY1 : WorkY2;
@@ -245,7 +243,7 @@ void Step0() {
     Length4 = 120;
     PlaneI = 1;
     DrawFigure10_7();
-    Text10_7();
+    Text10_7Page1();
 }
 
 void Step1() {
@@ -266,7 +264,7 @@ void Step3() {
     IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
     tx[3] = IsectBX;
     tz[3] = IsectBY;
-    ty[3] = TopY(tx[3]);
+    ty[3] = ProfileTopY(tx[3]);
     Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
     Length5 = Length7;
     Length1 = Length7 / 2;
@@ -276,12 +274,12 @@ void Step3() {
 }
 
 void Step4() {
-    Section(Length1);
+    SphereSectionCircle(Length1);
 }
 
 void Step5() {
     EraseSection(Length1);
-    Redraw();
+    RedrawFigureAndProfile();
 }
 
 void Step6() {
@@ -291,7 +289,7 @@ void Step6() {
 }
 
 void Step7() {
-    Section(Length7);
+    SphereSectionCircle(Length7);
 }
 
 void Step8() {
@@ -320,7 +318,7 @@ void Step10() {
     PointLinks(tx[3], tz[3], ty[3]);
     EraseSection(Length7);
     Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-    Redraw();
+    RedrawFigureAndProfile();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[4], tz[3]), FloatScaled{3});
@@ -336,7 +334,7 @@ void Step11() {
 }
 
 void Step12() {
-    Section(Length5);
+    SphereSectionCircle(Length5);
 }
 
 void Step13() {
@@ -369,8 +367,8 @@ void Step15() {
     EraseSection(Length5);
     Dot(Dev(tx[3], tz[3]), FloatScaled{3});
     Dot(Dev(tx[5], tz[5]), FloatScaled{3});
-    Redraw();
-    StoredDots(PlaneI, false);
+    RedrawFigureAndProfile();
+    SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
         StepIndex = 10;
         ++PlaneI;
@@ -378,7 +376,7 @@ void Step15() {
 }
 
 void Step16() {
-    StoredDots(PlaneI, true);
+    SectionSampleDots(PlaneI, true);
 }
 
 void Step17() {
@@ -389,8 +387,8 @@ void Step17() {
     }
     StoreAt(FrontA, 61, WorkX1, ty[1]);
     StoreAt(FrontB, 61, WorkX1, ty[2]);
-    StoreAt(TopA, 61, WorkX1, TopY(tx[1]));
-    StoreAt(TopB, 61, WorkX1, TopY(tx[2]));
+    StoreAt(TopA, 61, WorkX1, ProfileTopY(tx[1]));
+    StoreAt(TopB, 61, WorkX1, ProfileTopY(tx[2]));
     for (int j = 60; j >= 0; --j)
         for (int s : {FrontA, TopA, FrontB, TopB}) {
             const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;

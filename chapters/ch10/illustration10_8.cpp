@@ -6,6 +6,7 @@
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -25,30 +26,25 @@ void QuarterEllipse() {
             Dev(WorkX14, WorkY14));
 }
 void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
-void HalfCircle(double r) {
+void HalfCircleOfRadius(double r) {
     DrawArc(CurveBox::AboutDevice(Dev(ConeX, AxisY), Sx(r), Sy(r)), Dev(ConeX, AxisY - r), Dev(ConeX, AxisY + r));
 }
 
-void CentreLines() {
-    Select(DashDotPen(0));
+void ProductAxisLines() {
+    Select(AxisPen);
     Line(Dev(20, AxisY), Dev(415, AxisY));
     DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
     Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));
 }
 
 // The section of the level y.
-void Section(double y) {
+void SectionAtHeight(double y) {
     IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, y, 0);
     tx[10] = IsectAX;
     tx[11] = (y - TopY) / Slope20 + WorkX16;
     Length3 = ConeX - tx[11];
     const double d = tx[10] - ConeX;
     Length4 = tx[10] > ConeX ? Length3 : ClampedRoot(Length3 * Length3 - d * d);
-}
-
-void Store(int stretch, int k, double x, double y) {
-    PolyBuf[stretch + 2 * k] = Trunc(Sx(x));
-    PolyBuf[stretch + 2 * k + 1] = Trunc(Sy(y));
 }
 
 // The links of the top-view points of the level y to the profile.
@@ -94,34 +90,34 @@ MORLIN_PAGE("10.8", Page);
 
 }  // namespace
 
-void Text10_8() { PrintPage(Page); }
+void Text10_8Page1() { PrintPage(Page); }
 
 void SolveCurve10_8(int n) {
     WorkY8 = (WorkY18 - TopY) / n;
     double level = TopY;
     for (int k = 1; k <= n - 1; ++k) {
         level += WorkY8;
-        Section(level);
-        Store(0, k, ProfileAxis - Length4, level);
-        Store(300, k, ProfileAxis + Length4, level);
-        Store(600, k, tx[10], AxisY - Length4);
-        Store(900, k, tx[10], AxisY + Length4);
+        SectionAtHeight(level);
+        StoreDesignSample(0, k, ProfileAxis - Length4, level);
+        StoreDesignSample(300, k, ProfileAxis + Length4, level);
+        StoreDesignSample(600, k, tx[10], AxisY - Length4);
+        StoreDesignSample(900, k, tx[10], AxisY + Length4);
     }
-    Store(0, 0, ProfileAxis - Length1, TopY);
-    Store(300, 0, ProfileAxis + Length1, TopY);
-    Store(600, 0, WorkX17, AxisY - Length1);
-    Store(900, 0, WorkX17, AxisY + Length1);
-    Store(0, n, ProfileAxis, WorkY18);
-    Store(300, n, ProfileAxis, WorkY18);
-    Store(600, n, WorkX18, AxisY);
-    Store(900, n, WorkX18, AxisY);
+    StoreDesignSample(0, 0, ProfileAxis - Length1, TopY);
+    StoreDesignSample(300, 0, ProfileAxis + Length1, TopY);
+    StoreDesignSample(600, 0, WorkX17, AxisY - Length1);
+    StoreDesignSample(900, 0, WorkX17, AxisY + Length1);
+    StoreDesignSample(0, n, ProfileAxis, WorkY18);
+    StoreDesignSample(300, n, ProfileAxis, WorkY18);
+    StoreDesignSample(600, n, WorkX18, AxisY);
+    StoreDesignSample(900, n, WorkX18, AxisY);
 }
 
 namespace {
 // The figure's outlines; with `fill` the two rectangles are filled with the
 // brush in force, otherwise hollow (to mend what an erase cut from them
 // without covering the dots inside).
-void Outlines(bool fill) {
+void BodyOutlines(bool fill) {
     Select(ThickPen(4));
     if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
     DrawRectangle(Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
@@ -133,7 +129,7 @@ void Outlines(bool fill) {
     Line(Dev(WorkX13, WorkY14), Dev(WorkX14, WorkY14));
     Line(Dev(WorkX16, TopY), Dev(WorkX17, TopY));
     ConeContour();
-    HalfCircle(Length1);
+    HalfCircleOfRadius(Length1);
     Line(Dev(ConeX, AxisY - Length1), Dev(WorkX17, AxisY - Length1));
     Line(Dev(ConeX, AxisY + Length1), Dev(WorkX17, AxisY + Length1));
     Line(Dev(WorkX17, AxisY - Length1), Dev(WorkX17, AxisY + Length1));
@@ -146,8 +142,8 @@ void Outlines(bool fill) {
 
 void DrawFigure10_8() {
     Select(ColorBrush(14));
-    Outlines(true);
-    CentreLines();
+    BodyOutlines(true);
+    ProductAxisLines();
 }
 
 namespace {
@@ -180,7 +176,7 @@ void Step0() {
     WorkX18 = IsectBX;
     WorkY18 = IsectBY;
     DrawFigure10_8();
-    Text10_8();
+    Text10_8Page1();
 }
 
 void Step1() {
@@ -201,8 +197,8 @@ void Step2_3() {
         WorkY8 = (WorkY18 - TopY) / 15;
         AnswerTop = TopY;
         // The white links cut the outlines they crossed.
-        Outlines(false);
-        CentreLines();
+        BodyOutlines(false);
+        ProductAxisLines();
     }
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -219,7 +215,7 @@ void Step4() {
 
 void Step5() {
     const double y = AnswerTop;
-    Section(y);
+    SectionAtHeight(y);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(Dev(tx[11], y), FloatScaled{3});
@@ -239,7 +235,7 @@ void Step6() {
 
 void Step7() {
     Select(ThickPen(6));
-    HalfCircle(Length3);
+    HalfCircleOfRadius(Length3);
     Select(ThinPen(9));
     Dot(Dev(tx[11], AxisY), FloatScaled{3});
 }
@@ -280,7 +276,7 @@ void Step10() {
     ProfileLinks(y);
     Select(ThickPen(14));
     if (tx[10] > ConeX) SideLines();
-    HalfCircle(Length3);
+    HalfCircleOfRadius(Length3);
     Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
     Select(ThinPen(14));
     Dot(Dev(tx[10], y), FloatScaled{3});
@@ -288,11 +284,11 @@ void Step10() {
     Dot(Dev(tx[11], AxisY), FloatScaled{3});
     // The white erase cut the outlines it crossed: they are drawn again,
     // hollow, before the contour, the ellipse and the centre lines.
-    Outlines(false);
+    BodyOutlines(false);
     Select(ThickPen(4));
     ConeContour();
     QuarterEllipse();
-    CentreLines();
+    ProductAxisLines();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
@@ -324,7 +320,7 @@ void Step12() {
     DrawFigure10_8();
     Select(ThickPen(4));
     DrawLineAndTip();
-    Text10_8();
+    Text10_8Page1();
 }
 
 const StepRoutine Steps[] = {

@@ -14,17 +14,12 @@
 
 namespace {
 
-constexpr int StepCount = 32;
-
 // The groups of the point table of the five shown spheres.
 constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
 // The radius of sphere k below Rmax, in steps of delta (the fifth is Rmin).
 constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
-
-void RedMark(double x, double y, double r) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, r); }
-void WhiteMark(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, 2); }
 
 void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RandomValue, WorkY11, EllipseA, k1, k2, which); }
 void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX11, WorkY11, EllipseA, k1, k2, which); }
@@ -46,7 +41,7 @@ void PickSide(int slot, bool left) {
     tz[slot] = first ? IsectAY : IsectBY;
 }
 
-void FrontLabels() {
+void FrontPointLabels() {
     LabelFont(20, 0, 3);
     Label(tx[0], tz[0], -24, 2, "A''");
     Label(tx[1], tz[1], -14, -20, "B''");
@@ -54,7 +49,7 @@ void FrontLabels() {
     Label(tx[3], tz[3], 3, -22, "D''");
     ReleaseFont();
 }
-void PlanLabels() {
+void PlanPointLabels() {
     LabelFont(20, 0, 3);
     Label(tx[0], WorkY1, 2, 3, "A'");
     Label(tx[1], WorkY1, 0, 3, "B'");
@@ -65,15 +60,15 @@ void PlanLabels() {
 
 void OutlineMarks(double r, bool plan) {
     for (int i = 0; i < 4; ++i) {
-        RedMark(tx[i], tz[i], r);
-        if (plan) RedMark(tx[i], WorkY1, r);
+        RedDot({tx[i], tz[i]}, r);
+        if (plan) RedDot({tx[i], WorkY1}, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     for (int i = 50; i <= 51; ++i) {
-        RedMark(tx[i], ty[i], r);
-        RedMark(tx[i], 2 * WorkY1 - ty[i], r);
-        if (frontal) RedMark(tx[i], tz[i], r);
+        RedDot({tx[i], ty[i]}, r);
+        RedDot({tx[i], 2 * WorkY1 - ty[i]}, r);
+        if (frontal) RedDot({tx[i], tz[i]}, r);
     }
 }
 // The frontal and plan points (with mirror images) of sphere k (0-based).
@@ -81,10 +76,10 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;   // the first sphere has one point
-        if (frontal) RedMark(tx[b + c], tz[b], r);
+        if (frontal) RedDot({tx[b + c], tz[b]}, r);
         if (plan) {
-            RedMark(tx[b + c], ty[b + c], r);
-            RedMark(tx[b + c], 2 * WorkY1 - ty[b + c], r);
+            RedDot({tx[b + c], ty[b + c]}, r);
+            RedDot({tx[b + c], 2 * WorkY1 - ty[b + c]}, r);
         }
     }
 }
@@ -96,13 +91,13 @@ void RangeOutlines() {
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
-void Redraw(bool range) {
+void RedrawSpheres(bool range) {
     ClearScreen();
     DrawFigure10_9(2);
     if (range) RangeOutlines();
-    AllMarks10_9(2, 9, 9);
+    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
     SelectTextColour(BlackText);
-    FrontLabels();
+    FrontPointLabels();
 }
 
 // The slopes from O to the crossings of the circle (O, r) with the base
@@ -149,9 +144,8 @@ void FrontalPhase(int k) {
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
     DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
     DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
-    WhiteMark(tx[b], tz[b]);
-    WhiteMark(tx[b + 1], tz[b]);
-    for (int c = 4; c <= 7; ++c) WhiteMark(tx[b + (c < 6 ? 4 : 6)], tz[b + c]);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[b], tz[b]}, {tx[b + 1], tz[b]}}, 2);
+    for (int c = 4; c <= 7; ++c) Dots(ThinPen(6), ColorBrush(14), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
 }
 
 void PlanPhase(int k) {
@@ -171,7 +165,7 @@ void PlanPhase(int k) {
     EllipseOutline({WorkX1, WorkY1}, w);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
-        WhiteMark(tx[b + c], tz[b + c + 1]);
+        Dots(ThinPen(6), ColorBrush(14), {{tx[b + c], tz[b + c + 1]}}, 2);
     }
     SphereMarks(k, 3, false, true);
 }
@@ -205,7 +199,7 @@ const PageDescription MethodPage = {.height = PageBody,
                                     .lines = MethodLines,
                                     .setsTextFontHeight = true,
                                     .heading = MethodTitle,
-                                    .headingColour = 16711680};
+                                    .headingColour = BlueText};
 MORLIN_PAGE("10.9", MethodPage);
 const TextLine SpecialLines[] = {
     {490, 40, "Сначала отметим верхние и нижние"},
@@ -240,30 +234,30 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 }  // namespace
 
-void AllMarks10_9(double r, int pen, int brush) {
+void AllMarks10_9(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], tz[i]}}, r);
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], WorkY1}}, r);
+        Dots(pen, brush, {{tx[i], tz[i]}}, r);
+        Dots(pen, brush, {{tx[i], WorkY1}}, r);
     }
     for (int i = 50; i <= 51; ++i) {
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], ty[i]}}, r);
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], 2 * WorkY1 - ty[i]}}, r);
-        Dots(ThinPen(pen), ColorBrush(brush), {{tx[i], tz[i]}}, r);
+        Dots(pen, brush, {{tx[i], ty[i]}}, r);
+        Dots(pen, brush, {{tx[i], 2 * WorkY1 - ty[i]}}, r);
+        Dots(pen, brush, {{tx[i], tz[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
         for (int c = 4; c <= 6; c += 2) {
             if (k == 0 && c == 6) break;
-            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], tz[b]}}, r);
-            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], ty[b + c]}}, r);
-            Dots(ThinPen(pen), ColorBrush(brush), {{tx[b + c], 2 * WorkY1 - ty[b + c]}}, r);
+            Dots(pen, brush, {{tx[b + c], tz[b]}}, r);
+            Dots(pen, brush, {{tx[b + c], ty[b + c]}}, r);
+            Dots(pen, brush, {{tx[b + c], 2 * WorkY1 - ty[b + c]}}, r);
         }
     }
 }
 
-void Text10_9Method() { PrintPage(MethodPage); }
-void Text10_9SpecialPoints() { PrintPage(SpecialPage); }
-void Text10_9Radii() { PrintPage(RadiiPage); }
+void Text10_9Page1() { PrintPage(MethodPage); }
+void Text10_9Page2() { PrintPage(SpecialPage); }
+void Text10_9Page3() { PrintPage(RadiiPage); }
 
 void SetUpFigure10_9() {
     WorkX11 = Sx(45);
@@ -318,7 +312,7 @@ void DrawFigure10_9(int mode) {
     const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
     const double farLY = WorkY1 - Length3, farRY = WorkY1 - Length4;
     const double nearLY = WorkY1 + Length3, nearRY = WorkY1 + Length4;
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(WorkX16, WorkY16, WorkX17, (WorkX17 - WorkX16) * Slope25 + WorkY16);
     DrawLine(WorkX16 - Sx(5), WorkY1, WorkX17 + Sx(5), WorkY1);
     DrawLine(WorkX1, WorkY13 - Sy(2), WorkX1, WorkY11);
@@ -336,8 +330,7 @@ void DrawFigure10_9(int mode) {
             DrawLine(tx[51], 2 * WorkY1 - ty[51], tx[50], 2 * WorkY1 - ty[50]);
         }
     }
-    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY1}}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY14}}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY1}, {WorkX1, WorkY14}}, 2);
     Select(ThickPen(4));
     if (mode > 0) {
         Lc(Slope20, kB, 3);
@@ -374,136 +367,157 @@ void DrawFigure10_9(int mode) {
     }
 }
 
-void Illustration10_9() {
-    if (StepIndex == StepCount) return;
-    const int step = StepIndex;
-    switch (step) {
-    case 0:
-        SetCaption("10.9  Метод  концентрических  сфер");
-        SpheresDone = 0;
-        SetUpFigure10_9();
-        SolveOutlinePoints10_9();
-        DrawFigure10_9(0);
-        Text10_9Method();
-        break;
-    case 1:
-        ClearScreen();
-        DrawFigure10_9(0);
-        OutlineMarks(3, false);
-        FrontLabels();
-        Text10_9SpecialPoints();
-        break;
-    case 2:
-        for (int i = 0; i < 4; ++i) {
-            Select(ThinPen(2));
-            DrawLine(tx[i], tz[i], tx[i], WorkY1);
-            Select(ThinPen(9));
-            DrawCircle(tx[i], tz[i], 2 * ScaleY);
-            DrawCircle(tx[i], WorkY1, 3 * ScaleY);
-        }
-        PlanLabels();
-        break;
-    case 3:
-        ClearScreen();
-        DrawFigure10_9(1);
-        OutlineMarks(3, true);
-        FrontLabels();
-        PlanLabels();
-        Text10_9SpecialPoints();
-        break;
-    case 4:
-        IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX1, WorkY14, 0);
-        Radii[1] = std::fabs(IsectBX - WorkX1);
-        Slope7 = (LuY() - RuY()) / (LuX() - RuX());
-        Select(ThickPen(6));
-        DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
-        break;
-    case 5:
-        EllipseOutline({WorkX1, WorkY1}, Radii[1]);
-        DrawLine(WorkX16, WorkY1 - Length3, WorkX16, WorkY1 + Length3);
-        DrawLine(WorkX17, WorkY1 - Length4, WorkX17, WorkY1 + Length4);
-        DrawLine(WorkX16, WorkY1 - Length3, WorkX17, WorkY1 - Length4);
-        DrawLine(WorkX16, WorkY1 + Length3, WorkX17, WorkY1 + Length4);
-        break;
-    case 6:
-        IntersectLineCircle(WorkX1, WorkY1, Radii[1], WorkX16, WorkY1 - Length3, Slope7);
-        tx[50] = IsectAX;
-        ty[50] = IsectAY;
-        tx[51] = IsectBX;
-        ty[51] = IsectBY;
-        tz[50] = tz[51] = WorkY14;
-        VisibilityMarks(3, false);
-        break;
-    case 7:
-        Select(ThinPen(2));
-        DrawLine(tx[50], ty[50], tx[50], WorkY14);
-        DrawLine(tx[51], ty[51], tx[51], WorkY14);
-        VisibilityMarks(3, true);
-        break;
-    case 8:
-        ClearScreen();
-        DrawFigure10_9(2);
-        AllMarks10_9(2, 9, 9);
-        FrontLabels();
-        Text10_9SpecialPoints();
-        Text10_9Radii();
-        break;
-    case 9: {
-        Slope6 = (WorkY14 - WorkY11) / (WorkX1 - WorkX11);
-        IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX11, WorkY11, Slope6);
-        tx[4] = IsectBX;
-        tz[4] = IsectBY;
-        Radii[2] = std::hypot(tx[2] - WorkX1, tz[2] - WorkY14);
-        Radii[4] = std::hypot(tx[4] - WorkX1, tz[4] - WorkY14);
-        Radii[0] = Radii[2];
-        WorkY8 = (Radii[2] - Radii[4]) * 0.12;
-        BaseSlopes(Radii[2], &Slope8, &Slope9);
-        Select(ThickPen(13));
-        DrawLine(WorkX1, WorkY14, tx[2], tz[2]);
-        DrawLine(WorkX1, WorkY14, tx[4], tz[4]);
-        Select(ThinPen(13));
-        Select(ColorBrush(13));
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
-        EllipseOutline({WorkX1, WorkY14}, Radii[4]);
-        Dot(WorkX1, WorkY14, 3);
-        RedMark(tx[2], tz[2], 2);
-        SelectTextColour(MagentaText);
-        LabelFont(20, 0, 3);
-        Label(WorkX1, WorkY14, -25, 2, "O''");
-        Label(tx[4], tz[4], -63, 3, "R");
-        Label(tx[2], tz[2], -42, -47, "R");
-        ReleaseFont();
-        LabelFont(14, 0, 3);
-        Label(tx[4], tz[4], -51, 12, "min");
-        Label(tx[2], tz[2], -30, -38, "max");
-        ReleaseFont();
-        break;
-    }
-    case 10:
-        Redraw(true);
-        Text10_9Method();
-        break;
-    case 30:
-    case 31: Illustration10_9Line(step); break;
-    default: {
-        // Steps 11-29: five spheres, four phases each (the first has no
-        // points phase of its own: its one point is marked with it).
-        const int k = step < 14 ? 0 : (step - 14) / 4 + 1;
-        const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
-        if (phase == 0) {
-            FrontalPhase(k);
-            if (k == 0) RedMark(tx[14], tz[10], 3);
-        } else if (phase == 1) {
-            SphereMarks(k, 3, true, false);
-        } else if (phase == 2) {
-            PlanPhase(k);
-        } else {
-            SpheresDone = k + 1;
-            Redraw(k < 4);
-            Text10_9Method();
-        }
-        break;
-    }
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("10.9  Метод  концентрических  сфер");
+    SpheresDone = 0;
+    SetUpFigure10_9();
+    SolveOutlinePoints10_9();
+    DrawFigure10_9(0);
+    Text10_9Page1();
 }
+
+void Step1() {
+    ClearScreen();
+    DrawFigure10_9(0);
+    OutlineMarks(3, false);
+    FrontPointLabels();
+    Text10_9Page2();
+}
+
+void Step2() {
+    for (int i = 0; i < 4; ++i) {
+        Select(ThinPen(2));
+        DrawLine(tx[i], tz[i], tx[i], WorkY1);
+        Select(ThinPen(9));
+        DrawCircle(tx[i], tz[i], 2 * ScaleY);
+        DrawCircle(tx[i], WorkY1, 3 * ScaleY);
+    }
+    PlanPointLabels();
+}
+
+void Step3() {
+    ClearScreen();
+    DrawFigure10_9(1);
+    OutlineMarks(3, true);
+    FrontPointLabels();
+    PlanPointLabels();
+    Text10_9Page2();
+}
+
+void Step4() {
+    IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX1, WorkY14, 0);
+    Radii[1] = std::fabs(IsectBX - WorkX1);
+    Slope7 = (LuY() - RuY()) / (LuX() - RuX());
+    Select(ThickPen(6));
+    DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
+}
+
+void Step5() {
+    EllipseOutline({WorkX1, WorkY1}, Radii[1]);
+    DrawLine(WorkX16, WorkY1 - Length3, WorkX16, WorkY1 + Length3);
+    DrawLine(WorkX17, WorkY1 - Length4, WorkX17, WorkY1 + Length4);
+    DrawLine(WorkX16, WorkY1 - Length3, WorkX17, WorkY1 - Length4);
+    DrawLine(WorkX16, WorkY1 + Length3, WorkX17, WorkY1 + Length4);
+}
+
+void Step6() {
+    IntersectLineCircle(WorkX1, WorkY1, Radii[1], WorkX16, WorkY1 - Length3, Slope7);
+    tx[50] = IsectAX;
+    ty[50] = IsectAY;
+    tx[51] = IsectBX;
+    ty[51] = IsectBY;
+    tz[50] = tz[51] = WorkY14;
+    VisibilityMarks(3, false);
+}
+
+void Step7() {
+    Select(ThinPen(2));
+    DrawLine(tx[50], ty[50], tx[50], WorkY14);
+    DrawLine(tx[51], ty[51], tx[51], WorkY14);
+    VisibilityMarks(3, true);
+}
+
+void Step8() {
+    ClearScreen();
+    DrawFigure10_9(2);
+    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
+    FrontPointLabels();
+    Text10_9Page2();
+    Text10_9Page3();
+}
+
+void Step9() {
+    Slope6 = (WorkY14 - WorkY11) / (WorkX1 - WorkX11);
+    IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX11, WorkY11, Slope6);
+    tx[4] = IsectBX;
+    tz[4] = IsectBY;
+    Radii[2] = std::hypot(tx[2] - WorkX1, tz[2] - WorkY14);
+    Radii[4] = std::hypot(tx[4] - WorkX1, tz[4] - WorkY14);
+    Radii[0] = Radii[2];
+    WorkY8 = (Radii[2] - Radii[4]) * 0.12;
+    BaseSlopes(Radii[2], &Slope8, &Slope9);
+    Select(ThickPen(13));
+    DrawLine(WorkX1, WorkY14, tx[2], tz[2]);
+    DrawLine(WorkX1, WorkY14, tx[4], tz[4]);
+    Select(ThinPen(13));
+    Select(ColorBrush(13));
+    DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
+    EllipseOutline({WorkX1, WorkY14}, Radii[4]);
+    Dot(WorkX1, WorkY14, 3);
+    RedDot({tx[2], tz[2]}, 2);
+    SelectTextColour(MagentaText);
+    LabelFont(20, 0, 3);
+    Label(WorkX1, WorkY14, -25, 2, "O''");
+    Label(tx[4], tz[4], -63, 3, "R");
+    Label(tx[2], tz[2], -42, -47, "R");
+    ReleaseFont();
+    LabelFont(14, 0, 3);
+    Label(tx[4], tz[4], -51, 12, "min");
+    Label(tx[2], tz[2], -30, -38, "max");
+    ReleaseFont();
+}
+
+void Step10() {
+    RedrawSpheres(true);
+    Text10_9Page1();
+}
+
+void LineOfIntersection() {
+    const int step = StepIndex;
+    Illustration10_9Line(step);
+}
+
+void SphereStep() {
+    const int step = StepIndex;
+    // Steps 11-29: five spheres, four phases each (the first has no
+    // points phase of its own: its one point is marked with it).
+    const int k = step < 14 ? 0 : (step - 14) / 4 + 1;
+    const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
+    if (phase == 0) {
+        FrontalPhase(k);
+        if (k == 0) RedDot({tx[14], tz[10]}, 3);
+    } else if (phase == 1) {
+        SphereMarks(k, 3, true, false);
+    } else if (phase == 2) {
+        PlanPhase(k);
+    } else {
+        SpheresDone = k + 1;
+        RedrawSpheres(k < 4);
+        Text10_9Page1();
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, Step9, Step10, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
+    LineOfIntersection, LineOfIntersection
+};
+
+}  // namespace
+
+void Illustration10_9() { RunStep(Steps); }

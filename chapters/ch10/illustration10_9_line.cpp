@@ -4,6 +4,7 @@
 // axis), each in three stretches: frontal view, plan half above and plan
 // half below the centre line.  Then the final picture with its visibility.
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "chapters/ch10/illustration10_9.h"
 
 #include <cmath>
@@ -25,17 +26,13 @@ struct Branch {
 Branch Branch1 = {0, 600, 1300, 0};
 Branch Branch2 = {300, 900, 1700, 0};
 
-void Put(int start, int i, double x, double y) {
-    PolyBuf[start + 2 * i] = Trunc(x);
-    PolyBuf[start + 2 * i + 1] = Trunc(y);
-}
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
 // for the branch's last point.
 void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
-    Put(b.frontal, b.count, x, y);
-    Put(b.upper, b.count, x, planY);
-    Put(b.lower, b.count, x, 2 * WorkY1 - planY);
+    StoreSample(b.frontal, b.count, x, y);
+    StoreSample(b.upper, b.count, x, planY);
+    StoreSample(b.lower, b.count, x, 2 * WorkY1 - planY);
     ++b.count;
 }
 
@@ -99,7 +96,7 @@ void Illustration10_9Line(int step) {
         DrawPolyBuf(m2, 300);
         DrawPolyBuf(m2, 900);
         DrawPolyBuf(m2, 1700);
-        AllMarks10_9(2, 4, 14);
+        AllMarks10_9(2, ThinPen(4), ColorBrush(14));
         return;
     }
     ClearScreen();
@@ -116,5 +113,5 @@ void Illustration10_9Line(int step) {
     PlanDashed(1300, n1);
     PlanDashed(900, n2);
     PlanDashed(1700, n2);
-    Text10_9Method();
+    Text10_9Page1();
 }

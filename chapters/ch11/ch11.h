@@ -115,3 +115,10 @@ constexpr HeightRule SteppedBody11 = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
 // 11.7 and 11.8 (21.5 up to ScaleY 1.15, 22 above it, 20 above 1.65).
 constexpr HeightRule LargeBody11 = TwoLevelHeight(22.5, 21.5);
 constexpr HeightRule SteppedLargeBody11 = SteppedHeight(21.5, 22, 22, 22, 20);
+// The remark pages of the technical forms 11.16 and 11.17: slate (128, 128,
+// 150).
+constexpr COLORREF SlateText = 9863296;
+
+// ------------------------------------------------------------ pen roles
+// Axes and centre lines.
+constexpr Pen AxisPen = DashDotPen(0);

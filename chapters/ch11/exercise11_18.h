@@ -13,6 +13,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch11/ch11.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"

@@ -24,18 +24,17 @@ Pt Q[12];
 Pt F, D;
 double CubeX, CubeY, Ex, Ey;
 
-Pt Mirror(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
+Pt MirroredAbout(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
 
-void Box(double x1, double y1, double x2, double y2) {
+void RectangleBetween(double x1, double y1, double x2, double y2) {
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
 // A leader: a thin black line from the figure's point to the elbow, a
 // shelf to its end, and a black arrow head at the tip along slope k.
-void Leader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
+void ArrowLeader(const Pt& from, const Pt& elbow, const Pt& shelf, const Pt& tip, double k, int side) {
     Select(ThinPen(0));
-    Line(from, elbow);
-    PathTo({shelf.x, shelf.y});
+    Path({from, elbow, {shelf.x, shelf.y}});
     Select(ColorBrush(0));
     DrawArrowHead(tip.x, tip.y, k, 10 * ScaleY, side, 2);
 }
@@ -46,7 +45,7 @@ Pt RadiusLeader(const Pt& c, double deg, double reach, double r, double rs) {
     const double u = std::cos(Radians(deg)), w = -std::sin(Radians(deg));
     const Pt elbow = {c.x + Sx(reach * u), c.y + Sy(reach * w)};
     const Pt tip = {c.x + r * rs * u, c.y + r * rs * w};
-    Leader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
+    ArrowLeader(c, elbow, MovedBy(elbow, -25, 0), tip, (tip.y - c.y) / (tip.x - c.x), 0);
     return elbow;
 }
 // The centre cross of a circle: half lengths hx across and hy up and down.
@@ -57,7 +56,7 @@ void CentreMark(const Pt& c, double hx, double hy) {
 }
 
 // ------------------------------------------------------------- cylinder
-void Cylinder() {
+void CylinderAndDevelopment() {
     R = 70;
     H = Sy(150);
     Ob = {Sx(150), Sy(490)};
@@ -80,14 +79,14 @@ void Cylinder() {
     DrawEllipseArcBetweenSlopes(Ot.x, Ot.y, A, B, 0, 0, 0);
     DrawLine(Ob.x - A, Ob.y, Ob.x - A, Ot.y);
     DrawLine(Ob.x + A, Ob.y, Ob.x + A, Ot.y);
-    Box(xL, top, xR, yD);
+    RectangleBetween(xL, top, xR, yD);
     DrawCircle(lid.x, lid.y, Sy(R));
     DrawCircle(bottom.x, bottom.y, Sy(R));
     Select(DashedPen(12));
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 1);
 
     const Pt p50 = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
-    Leader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
+    ArrowLeader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
     const Pt p51 = RadiusLeader(bottom, 155, R + 30, R, ScaleY);
     CentreMark(bottom, 10, 9);
     CentreMark(lid, 10, 9);
@@ -118,7 +117,7 @@ void ConeData() {
     Theta = Pi * 1.16 * Sx(R) / Rho;
     El = {V.x - Rho * std::sin(Theta), V.y + Rho * std::cos(Theta)};
     if (IntersectLineCircle(V.x, V.y, Rho, V.x, V.y, -1 / std::tan(Theta)) > 0) El = {IsectAX, IsectAY};
-    Er = Mirror(El, V.x);
+    Er = MirroredAbout(El, V.x);
     const double d = Rho + Sx(R);
     Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
 }
@@ -129,7 +128,7 @@ void Sector() { DrawPie(CurveBox::AboutDevice(V, Rho, Rho), El, Er); }
 // second one's elbow for its label.
 Pt ConeRadiusLeaders(Pt* p50) {
     *p50 = {Ob.x + A * std::cos(Pi / 6), Ob.y + B * std::sin(Pi / 6)};
-    Leader(*p50, MovedBy(*p50, 35, 35), MovedBy(*p50, 55, 35), *p50, 1, 1);
+    ArrowLeader(*p50, MovedBy(*p50, 35, 35), MovedBy(*p50, 55, 35), *p50, 1, 1);
     return RadiusLeader(Cb, 220, R + 40, R, ScaleX);
 }
 
@@ -139,17 +138,17 @@ void TwoPiLabel(double y, double dyPi, const char* letter) {
     Labels(22, 1, 0, {{V.x, y, 0, dyPi, "p"}});
 }
 
-void Cone() {
+void ConeAndDevelopment() {
     ConeData();
     Select(ThinPen(4));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], S);
-        Line(Mirror(Q[i], Ob.x), S);
+        Line(MirroredAbout(Q[i], Ob.x), S);
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     Line(T, S);
-    Line(Mirror(T, Ob.x), S);
+    Line(MirroredAbout(T, Ob.x), S);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
@@ -181,14 +180,14 @@ void TruncatedCone() {
     Select(ThinPen(4));
     for (int i = 1; i <= 11; ++i) {
         Line(Q[i], PointAt(Q[i], S, 0.6));
-        Line(Mirror(Q[i], Ob.x), Mirror(PointAt(Q[i], S, 0.6), Ob.x));
+        Line(MirroredAbout(Q[i], Ob.x), MirroredAbout(PointAt(Q[i], S, 0.6), Ob.x));
     }
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(ou.x, ou.y, 0.4 * A, 0.4 * B, 0, 0, 0);
     DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
     const Pt u0 = PointAt(T, S, 0.6);
     Line(T, u0);
-    Line(Mirror(T, Ob.x), Mirror(u0, Ob.x));
+    Line(MirroredAbout(T, Ob.x), MirroredAbout(u0, Ob.x));
     Select(PaleLavenderBrush);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
@@ -209,7 +208,7 @@ void TruncatedCone() {
     const Pt p51 = ConeRadiusLeaders(&p50);
     const Pt p53 = RadiusLeader(cu, 140, 50 + r, r, ScaleX);
     const Pt p55 = {ou.x + 0.4 * A * std::cos(Pi * 2 / 3), ou.y - 0.4 * B * std::sin(Pi * 2 / 3)};
-    Leader(p55, MovedBy(p55, -35, -35), MovedBy(p55, -55, -35), p55, 1, 0);
+    ArrowLeader(p55, MovedBy(p55, -35, -35), MovedBy(p55, -55, -35), p55, 1, 0);
     CentreMark(Cb, 10, 9);
     CentreMark(cu, 9, 8);
 
@@ -239,7 +238,7 @@ Pt Fo(double i, double j, double k) { return {F.x + i * CubeX - k * Ex, F.y - j 
 void CubeBody() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Box(F.x, F.y - CubeY, F.x + CubeX, F.y);
+    RectangleBetween(F.x, F.y - CubeY, F.x + CubeX, F.y);
     Path({F, Fo(0, 0, 1), Fo(0, 1, 1), Fo(1, 1, 1), Fo(1, 1, 0)});
     Line(Fo(0, 1, 0), Fo(0, 1, 1));
 }
@@ -251,13 +250,13 @@ void CubeHidden() {
 void CubeColumn() {
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    Box(D.x + CubeX, D.y - 2 * CubeY, D.x + 2 * CubeX, D.y + CubeY);
+    RectangleBetween(D.x + CubeX, D.y - 2 * CubeY, D.x + 2 * CubeX, D.y + CubeY);
 }
 void Cube() {
     CubeData();
     CubeBody();
     CubeColumn();
-    Box(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
+    RectangleBetween(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
     for (int i = 1; i <= 3; ++i) DrawLine(D.x + i * CubeX, D.y - CubeY, D.x + i * CubeX, D.y);
     CubeHidden();
 }
@@ -265,7 +264,7 @@ void CubeCuts() {
     CubeBody();
     CubeColumn();
     Select(PaleLavenderPen);
-    Box(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
+    RectangleBetween(D.x, D.y - CubeY, D.x + 4 * CubeX, D.y);
     Select(ThickPen(4));
     Path({{D.x + CubeX, D.y}, D, {D.x, D.y - CubeY}, {D.x + CubeX, D.y - CubeY}});
     Path({{D.x + 2 * CubeX, D.y},
@@ -292,7 +291,7 @@ void Tetrahedron() {
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
     Pt q0 = {Sx(315), Sy(252.8)};
     if (IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};
-    const Pt q1 = Mirror(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
+    const Pt q1 = MirroredAbout(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 
     Select(ThickPen(4));
     Path({v1, v0, v2});
@@ -318,13 +317,13 @@ namespace {
 void Step0() {
     SetCaption("    11.1  Свойства  развёртки");
     SelectTextColour(BlackText);
-    Cylinder();
+    CylinderAndDevelopment();
     Text11_1Page1();
     Text11_1Page2();
 }
 
 void Step1() {
-    Cone();
+    ConeAndDevelopment();
     Text11_1Page1();
     Text11_1Page3();
 }

@@ -20,12 +20,10 @@ double R30, R60, Y30, Y60, L1, Al1, Ap2, L2i, L2o, Al2, Ap3, L3i, L3o, Al3, Ym;
 Pt A1, A2, A3;
 Pt CapL, B2iL, B2oL, B3iL, B3oL;   // the left ends of the arcs; the right ends are their mirrors in x 550
 
-Pt Right(const Pt& p) { return {1100 - p.x, p.y}; }
+Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
-// The whole circle of radius r about the design point c.
-void Circle(const Pt& c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
-void Small(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
+void SmallDot(double x, double y) { DrawCircle(Sx(x), Sy(y), 2 * ScaleY); }
 // The arc about c of radius r counter-clockwise from `from` to `to`.
 void ArcFrom(const Pt& c, double r, const Pt& from, const Pt& to) {
     DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
@@ -74,9 +72,9 @@ void Cap() {
     A1 = {550, 150};
     CapL = LeftEnd(A1, L1, Al1);
     Select(ThickPen(9));
-    ArcFrom(A1, L1, CapL, Right(CapL));
+    ArcFrom(A1, L1, CapL, MirroredRight(CapL));
     Line(Dev(A1), Dev(CapL));
-    Line(Dev(A1), Dev(Right(CapL)));
+    Line(Dev(A1), Dev(MirroredRight(CapL)));
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
     Select(ThinPen(0));
     Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30),
@@ -90,16 +88,16 @@ void Cap() {
 // A ring segment about the apex between the radii li and lo, from the
 // given left ends (counter-clockwise through the bottom), or, mirrored,
 // from the right ends through the top.
-void Ring(const Pt& apex, double li, double lo, const Pt& inL, const Pt& outL, bool mirrored) {
+void RingArcs(const Pt& apex, double li, double lo, const Pt& inL, const Pt& outL, bool mirrored) {
     if (!mirrored) {
-        ArcFrom(apex, li, inL, Right(inL));
-        ArcFrom(apex, lo, outL, Right(outL));
+        ArcFrom(apex, li, inL, MirroredRight(inL));
+        ArcFrom(apex, lo, outL, MirroredRight(outL));
     } else {
-        ArcFrom(apex, li, Right(inL), inL);
-        ArcFrom(apex, lo, Right(outL), outL);
+        ArcFrom(apex, li, MirroredRight(inL), inL);
+        ArcFrom(apex, lo, MirroredRight(outL), outL);
     }
     Line(Dev(inL), Dev(outL));
-    Line(Dev(Right(inL)), Dev(Right(outL)));
+    Line(Dev(MirroredRight(inL)), Dev(MirroredRight(outL)));
 }
 
 void Belt2() {
@@ -112,15 +110,15 @@ void Belt2() {
     B2oL = LeftEnd(A2, L2o, Al2);
     Select(ThinPen(9));
     Line(Dev(V.x, Ap2), Dev(V.x + R60, Y60));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, Ap2 - 10));
     Select(ThickPen(9));
-    Ring(A2, L2i, L2o, B2iL, B2oL, false);
+    RingArcs(A2, L2i, L2o, B2iL, B2oL, false);
     Path({Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60)});
     Select(ThinPen(0));
-    Small(V.x, Ap2);
-    Small(V.x + R30, Y30);
-    const Pt e = Right(B2iL);
+    SmallDot(V.x, Ap2);
+    SmallDot(V.x + R30, Y30);
+    const Pt e = MirroredRight(B2iL);
     Group(0, 3, 20, {{V.x - R30 + 7, Y60 + 5, "L"}, {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
                      {V.x + 23, Ap2 - 2, "L"}, {e.x + 17, e.y - 15, "L"}, {A2.x + 28, A2.y + 55, "2"},
                      {A2.x + 50, A2.y + 55, "R"}, {e.x + 62, e.y + 15, "r = L"}});
@@ -139,37 +137,37 @@ void Belt3() {
     B3oL = LeftEnd(A3, L3o, Al3);
     Ym = A3.y + L3o + 0.5;
     Select(ThickPen(9));
-    Ring(A3, L3i, L3o, B3iL, B3oL, false);
+    RingArcs(A3, L3i, L3o, B3iL, B3oL, false);
     Path({Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x + R, V.y), Dev(V.x + R30, Y30)});
     Select(ThinPen(0));
-    Small(V.x + R30, Y30);
-    const Pt e = Right(B3iL);
+    SmallDot(V.x + R30, Y30);
+    const Pt e = MirroredRight(B3iL);
     Group(0, 3, 20, {{V.x - R - 8, V.y - 45, "L"}, {V.x + 0.4 * R, V.y - 22, "R"}, {e.x + 3, e.y + 12, "L"},
                      {578, 255, "2"}, {600, 255, "R"}});
     Group(1, 0, 20, {{588, 255, "p"}});
 }
 
-void Axis(double below) {
-    Select(DashDotPen(0));
+void RotationAxis(double below) {
+    Select(AxisPen);
     Line(Dev(550, B2oL.y - 10), Dev(550, A3.y + L3o + below));
 }
 
 void Mirrored() {
     Select(ThickPen(6));
     const Pt a3 = {550, A3.y + 2 * L3o}, a2 = {550, 2 * Ym - A2.y}, a1 = {550, 2 * Ym - A1.y};
-    Ring(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
-    Ring(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
-    ArcFrom(a1, L1, Right(Low(CapL)), Low(CapL));
+    RingArcs(a3, L3i, L3o, Low(B3iL), Low(B3oL), true);
+    RingArcs(a2, L2i, L2o, Low(B2iL), Low(B2oL), true);
+    ArcFrom(a1, L1, MirroredRight(Low(CapL)), Low(CapL));
     Line(Dev(a1), Dev(Low(CapL)));
-    Line(Dev(a1), Dev(Right(Low(CapL))));
-    Axis(230);
+    Line(Dev(a1), Dev(MirroredRight(Low(CapL))));
+    RotationAxis(230);
     Select(ThinPen(6));
-    Small(550, Ym);
-    Small(550, a3.y - L3i);
-    Small(550, a2.y - L2i);
+    SmallDot(550, Ym);
+    SmallDot(550, a3.y - L3i);
+    SmallDot(550, a2.y - L2i);
     Select(ThinPen(9));
-    Small(550, A1.y + L1);
-    Small(550, A2.y + L2o);
+    SmallDot(550, A1.y + L1);
+    SmallDot(550, A2.y + L2o);
 }
 
 }  // namespace
@@ -181,31 +179,31 @@ void Step0() {
     Data();
     Select(ThinPen(0));
     Line(Dev(0, 280), Dev(315, 280));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     for (const Pt& c : {T, V}) {
         Line(Dev(20, c.y), Dev(300, c.y));
         Line(Dev(c.x, c.y - R - 10), Dev(c.x, c.y + R + 10));
     }
     Select(ThickPen(4));
-    Circle(T, R);
-    Circle(V, R);
+    EllipseOutline(Dev(T), Sx(R), Sy(R));
+    EllipseOutline(Dev(V), Sx(R), Sy(R));
     Text11_10Page1();
 }
 
 void Step1() {
     Select(ThickPen(4));
     Chords();
-    Circle(T, R30);
-    Circle(T, R60);
+    EllipseOutline(Dev(T), Sx(R30), Sy(R30));
+    EllipseOutline(Dev(T), Sx(R60), Sy(R60));
 }
 
 void Step2() {
     Select(ThickPen(6));
     Polygon12();
     Chords();
-    Circle(T, R30);
-    Circle(T, R60);
-    Circle(T, R);
+    EllipseOutline(Dev(T), Sx(R30), Sy(R30));
+    EllipseOutline(Dev(T), Sx(R60), Sy(R60));
+    EllipseOutline(Dev(T), Sx(R), Sy(R));
 }
 
 void Step3() {
@@ -213,14 +211,14 @@ void Step3() {
     Select(ThickPen(6));
     Polygon12();
     Chords();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(V.x, V.y + R + 10), Dev(V.x, V.y - R - 10));
     Text11_10Page2();
 }
 
 void Step7() {
-    Axis(100);
-    Line(Dev(B3oL.x, A3.y + L3o), Dev(Right(B3oL).x, A3.y + L3o));
+    RotationAxis(100);
+    Line(Dev(B3oL.x, A3.y + L3o), Dev(MirroredRight(B3oL).x, A3.y + L3o));
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Cap, Belt2, Belt3, Step7, Mirrored};

@@ -4,6 +4,7 @@
 // into the four faces of a triangular pyramid whose base CEF lies in the
 // horizontal plane and whose edge AC stands vertical over C.
 #include "chapters/ch11/ch11.h"
+#include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -13,12 +14,7 @@ namespace {
 Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
 double Half, Side, Y0;
 
-void FrontLabels() { Labels(FloatScaled{20}, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}}); }
-
-Pt OnCircle(const Pt& c, double k, bool larger) {
-    if (IntersectLineCircle(c.x, c.y, 13 * ScaleY, c.x, c.y, k) == 0) return c;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
-}
+void FrontLabelsOfCF() { Labels(FloatScaled{20}, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}}); }
 
 void Square() {
     Half = 130 * ScaleY;
@@ -76,8 +72,7 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(14));
-    Line(B, C);
-    PathTo({D.x, D.y});
+    Path({B, C, {D.x, D.y}});
     Select(ThickPen(4));
     Line(B, F);
     Line(D, E);
@@ -102,7 +97,7 @@ void Step5() {
     Select(ThickPen(6));
     Line(Ff, Cf);
     Dots(ThinPen(4), ColorBrush(14), {C, F, Cf, Ff}, 2);
-    FrontLabels();
+    FrontLabelsOfCF();
 }
 
 void Step6() {
@@ -117,15 +112,13 @@ void Step6() {
     DrawLine(mid.x - Sx(8), F.y, mid.x + Sx(8), F.y);
     const double my = (Cf.y + Af.y) / 2;
     DrawLine(C.x - Sx(8), my + Sy(2), C.x + Sx(8), my - Sy(2));
-    M11 = OnCircle(B, 1, true);
-    M12 = OnCircle(B, -1, false);
-    M13 = OnCircle(M12, 1, true);
+    M11 = OnMarkCircle(B, 1, true);
+    M12 = OnMarkCircle(B, -1, false);
+    M13 = OnMarkCircle(M12, 1, true);
     M14 = {(M11.x + M12.x) / 2 + 0.5 * ScaleX, (M11.y + M12.y) / 2};
-    DrawLine(M11.x, M11.y, M13.x, M13.y);
-    PathTo({M12.x, M12.y});
+    Path({{M11.x, M11.y}, {M13.x, M13.y}, {M12.x, M12.y}});
     DrawCircle(M14.x, M14.y, 2 * ScaleY);
-    DrawLine(C.x - Sx(13), Y0, C.x - Sx(13), Sy(207));
-    PathTo({C.x, Sy(207)});
+    Path({{C.x - Sx(13), Y0}, {C.x - Sx(13), Sy(207)}, {C.x, Sy(207)}});
     DrawCircle(C.x - Sx(6), Sy(213.5), 2 * ScaleY);
     Labels(FloatScaled{20}, 3, {{Af.x, Af.y, 10, -10, "A''"}, {C.x, C.y, 8, -10, "C ' = A'"}});
 }
@@ -142,7 +135,7 @@ void Step8() {
     Select(ThinPen(14));
     Line(F, Ff);
     Line(C, Cf);
-    FrontLabels();
+    FrontLabelsOfCF();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
@@ -164,7 +157,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680,
+                               .headingColour = BlueText,
                                .rule = {430, 183, ThinPen(4)}};
 MORLIN_PAGE("11.11", Page1);
 

@@ -16,20 +16,20 @@ double K2s, K3s, Hh, Dd, Height, Y0;
 
 enum { A, B, C, D, E };
 
-Pt OnCircle(const Pt& c, double r, double k, bool larger) {
+Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
-void Poly(int first, int n) { DrawPolygon(&QuadPts[first], n); }
-void Put(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
+void PolygonOfCorners(int first, int n) { DrawPolygon(&QuadPts[first], n); }
+void PutCorner(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
 
 void Pentagon(Brush brush) {
-    for (int i = 0; i < 5; ++i) Put(i, V[i]);
+    for (int i = 0; i < 5; ++i) PutCorner(i, V[i]);
     Select(brush);
-    Poly(0, 5);
+    PolygonOfCorners(0, 5);
 }
 
-void FinalLabels() {
+void DevelopmentLabels() {
     Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"},
             {V[E].x, V[E].y, 5, -10, "E '"},
             {F.x, F.y, -5, 4, "F '"},
@@ -42,12 +42,12 @@ void FinalLabels() {
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
 // given pen.
-void Finished(Pen pen, bool axis) {
-    Put(5, Bf), Put(6, Ff), Put(7, Sf);
-    Put(8, Ef), Put(9, Ff), Put(10, Sf);
-    Put(11, V[B]), Put(12, St), Put(13, F);
-    Put(14, V[E]), Put(15, St), Put(16, F);
-    Put(17, V[E]), Put(18, St), Put(19, V[B]);
+void FinishedPyramid(Pen pen, bool axis) {
+    PutCorner(5, Bf), PutCorner(6, Ff), PutCorner(7, Sf);
+    PutCorner(8, Ef), PutCorner(9, Ff), PutCorner(10, Sf);
+    PutCorner(11, V[B]), PutCorner(12, St), PutCorner(13, F);
+    PutCorner(14, V[E]), PutCorner(15, St), PutCorner(16, F);
+    PutCorner(17, V[E]), PutCorner(18, St), PutCorner(19, V[B]);
     ClearScreen();
     if (axis) {
         Select(ThinPen(0));
@@ -57,14 +57,14 @@ void Finished(Pen pen, bool axis) {
     Select(pen);
     Pentagon(MistBrush);
     Select(FaintLavenderBrush);
-    Poly(5, 3);
-    Poly(11, 3);
+    PolygonOfCorners(5, 3);
+    PolygonOfCorners(11, 3);
     Select(PaleLavenderBrush);
-    Poly(17, 3);
+    PolygonOfCorners(17, 3);
     Select(ButtonBrush);
-    Poly(14, 3);
-    Poly(8, 3);
-    FinalLabels();
+    PolygonOfCorners(14, 3);
+    PolygonOfCorners(8, 3);
+    DevelopmentLabels();
     Text11_12Page1();
     Text11_12Page2();
 }
@@ -97,9 +97,7 @@ void Step1() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
     WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
     Select(DashDotDotPen(0));
-    Line(V[B], F);
-    PathTo({V[E].x, V[E].y});
-    PathTo({V[B].x, V[B].y});
+    Path({V[B], F, {V[E].x, V[E].y}, {V[B].x, V[B].y}});
     Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
     Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
     Text11_12Page2();
@@ -110,25 +108,23 @@ void Step2() {
     K3s = (F.y - V[E].y) / (F.x - V[E].x);
     St = Meet(V[C], -1 / K2s, V[D], -1 / K3s);
     const double r = 90 * ScaleY, m = 13 * ScaleY;
-    T1 = OnCircle(St, r, -1 / K2s, true);
-    T2 = OnCircle(St, r, -1 / K3s, false);
+    T1 = OnCircleOfRadius(St, r, -1 / K2s, true);
+    T2 = OnCircleOfRadius(St, r, -1 / K3s, false);
     K1 = Meet(V[C], -1 / K2s, V[B], K2s);
-    M28 = OnCircle(K1, m, -1 / K2s, false);
-    M29 = OnCircle(K1, m, K2s, false);
+    M28 = OnCircleOfRadius(K1, m, -1 / K2s, false);
+    M29 = OnCircleOfRadius(K1, m, K2s, false);
     M30 = Meet(M29, -1 / K2s, M28, K2s);
     M31 = {(K1.x + M30.x) / 2, (K1.y + M30.y) / 2};
     K2 = Meet(V[D], -1 / K3s, V[E], K3s);
-    M33 = OnCircle(K2, m, -1 / K3s, true);
-    M34 = OnCircle(K2, m, K3s, true);
+    M33 = OnCircleOfRadius(K2, m, -1 / K3s, true);
+    M34 = OnCircleOfRadius(K2, m, K3s, true);
     M35 = Meet(M34, -1 / K3s, M33, K3s);
     M36 = {(K2.x + M35.x) / 2, (K2.y + M35.y) / 2};
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(M28, M30);
-    PathTo({M29.x, M29.y});
+    Path({M28, M30, {M29.x, M29.y}});
     DrawCircle(M31.x, M31.y, 2 * ScaleY);
-    Line(M33, M35);
-    PathTo({M34.x, M34.y});
+    Path({M33, M35, {M34.x, M34.y}});
     DrawCircle(M36.x, M36.y, 2 * ScaleY);
     Select(ThinPen(9));
     Line(T1, V[C]);
@@ -211,8 +207,7 @@ void Step10() {
     DrawLine(St.x, St.y, Q.x, St.y);
     Dots(ThinPen(4), ColorBrush(14), {V[D]}, 2);
     Select(ThinPen(0));
-    Line(MovedBy(P22, -25, 0), MovedBy(P22, -75, 50));
-    PathTo({P22.x - Sx(100), P22.y + Sy(50)});
+    Path({MovedBy(P22, -25, 0), MovedBy(P22, -75, 50), {P22.x - Sx(100), P22.y + Sy(50)}});
     Labels(FloatScaled{20}, 3, {{P22.x, P22.y, -10, -47, "h"}, {P22.x, P22.y, -92, 30, "h''"}});
 }
 
@@ -234,11 +229,11 @@ void Step12() {
 }
 
 void Step13() {
-    Finished(ThickPen(4), true);
+    FinishedPyramid(ThickPen(4), true);
 }
 
 void Step14() {
-    Finished(ThinPen(4), false);
+    FinishedPyramid(ThinPen(4), false);
 }
 
 const StepRoutine Steps[] = {
@@ -262,7 +257,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.12", Page1);
 
 const TextLine Page2Lines[] = {

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The remark of the last page: red (160, 0, 0).
+constexpr COLORREF RemarkRed = 160;
+
 Pt P[33];
 double Edge, Radius, L4, K, H;
 constexpr double FrontY = 170;
@@ -21,14 +24,14 @@ constexpr double FrontY = 170;
 OffsetLabel Tag(const Pt& at, double dx, double dy, const char* text) {
     return {Sx(at.x + dx), Sy(at.y + dy), 0, 0, text};
 }
-void Bar(const Pt& p, double x1, double y, double x2) {
+void BarOverLabel(const Pt& p, double x1, double y, double x2) {
     Select(ThinPen(0));
     Line(Dev(p.x + x1, p.y + y), Dev(p.x + x2, p.y + y));
 }
 void ArcTo(const Pt& c, double r, const Pt& from, const Pt& to) {
     DrawArc(CurveBox::AboutDesign(c, r, r), Dev(from), Dev(to));
 }
-Pt Front(int i) { return {P[i].x, FrontY}; }
+Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
 Pt Sf() { return {P[25].x, FrontY - H}; }
 
 void Development() {
@@ -60,11 +63,11 @@ void Development() {
     DrawCircleArcBetweenSlopes(Sx(P[3].x - Radius - 1), Sy(P[3].y - 19), 2.5 * ScaleY, 0, 0, 0);
 }
 
-Pt Circles(const Pt& a, const Pt& b, double r) {
+Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
     if (IntersectCircles(a.x, a.y, r, b.x, b.y, r) == 0) return a;
     return {IsectAX, IsectAY};
 }
-Pt OnCircle(const Pt& c, double r, const Pt& through, double k, bool larger) {
+Pt OnCircleThrough(const Pt& c, double r, const Pt& through, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, through.x, through.y, k) == 0) return c;
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
@@ -109,7 +112,7 @@ void Step6() {
     P[20] = {200, 250};
     P[21] = {P[20].x - Edge / 2, P[20].y};
     P[22] = {P[20].x + Edge / 2, P[20].y};
-    P[23] = Circles(P[21], P[22], Edge);
+    P[23] = CirclesMeet(P[21], P[22], Edge);
     Select(ThickPen(4));
     Path({Dev(P[21]), Dev(P[22]), Dev(P[23]), Dev(P[21])});
     Dots(ThinPen(4), ColorBrush(14), {Dev(P[21]), Dev(P[22]), Dev(P[23])}, FloatScaled{3});
@@ -135,32 +138,32 @@ void Step8() {
     Line(Dev(P[25]), Dev(P[26]));
     Line(Dev(P[26]), Dev(P[27]));
     Dots(ThinPen(4), ColorBrush(14), {Dev(P[25]), Dev(P[27]), Dev(P[26])}, FloatScaled{3});
-    Bar(P[27], -5, -23, 10);
+    BarOverLabel(P[27], -5, -23, 10);
     Labels(20, 3, {Tag(P[27], -5, -23, "K'")});
     Labels(16, 0, {Tag(P[26], 10, -10, "1'")});
 }
 
 void Step9() {
-    P[28] = OnCircle(P[23], L4 + 10, P[23], -1 / K, false);
-    P[29] = OnCircle(P[23], L4 + 10, P[23], -1 / K, true);
-    P[30] = OnCircle(P[23], L4, P[23], -1 / K, true);
+    P[28] = OnCircleThrough(P[23], L4 + 10, P[23], -1 / K, false);
+    P[29] = OnCircleThrough(P[23], L4 + 10, P[23], -1 / K, true);
+    P[30] = OnCircleThrough(P[23], L4, P[23], -1 / K, true);
     Select(ThinPen(0));
     Line(Dev(P[28]), Dev(P[29]));
     Select(ThickPen(10));
     Line(Dev(P[27]), Dev(P[30]));
     Dots(ThinPen(4), ColorBrush(14), {Dev(P[23]), Dev(P[30]), Dev(P[27])}, FloatScaled{3});
-    Bar(P[30], 0, 9, 18);
+    BarOverLabel(P[30], 0, 9, 18);
     Labels(20, 3, {Tag(P[30], 0, 9, "K''")});
 }
 
 void Step10() {
-    P[31] = OnCircle(P[23], L4, P[25], K, false);
+    P[31] = OnCircleThrough(P[23], L4, P[25], K, false);
     Select(ThickPen(6));
     ArcTo(P[23], L4, P[31], P[30]);
     Select(ThickPen(10));
     Line(Dev(P[25]), Dev(P[31]));
     Dots(ThinPen(4), ColorBrush(14), {Dev(P[31]), Dev(P[25]), Dev(P[30])}, FloatScaled{3});
-    Bar(P[31], -15, 7, 3);
+    BarOverLabel(P[31], -15, 7, 3);
     Labels(20, 3, {Tag(P[31], -15, 7, "S''")});
 }
 
@@ -180,32 +183,32 @@ void Step11() {
 
 void Step12() {
     Select(ThickPen(4));
-    Line(Dev(Front(21)), Dev(Front(22)));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Front(21)), Dev(Front(22)), Dev(Front(20))}, FloatScaled{3});
+    Line(Dev(FrontViewOf(21)), Dev(FrontViewOf(22)));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))}, FloatScaled{3});
     Labels(20, 3,
-           {Tag(Front(21), -5, 4, "A''"), Tag(Front(20), -5, 4, "B''"), Tag(Front(22), -15, 4, "C''")});
+           {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
 }
 
 void Step13() {
     H = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(9));
-    Line(Dev(Front(20)), Dev(Sf()));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Front(20))}, FloatScaled{3});
-    Labels(22, 3, {Tag(Front(20), 7, -40, "h")});
-    Labels(15, 0, {Tag(Front(20), 17, -30, "1")});
+    Line(Dev(FrontViewOf(20)), Dev(Sf()));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(20))}, FloatScaled{3});
+    Labels(22, 3, {Tag(FrontViewOf(20), 7, -40, "h")});
+    Labels(15, 0, {Tag(FrontViewOf(20), 17, -30, "1")});
 }
 
 void Step14() {
     Select(ThickPen(4));
-    Path({Dev(Front(21)), Dev(Sf()), Dev(Front(22))});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Front(21)), Dev(Front(22)), Dev(Sf())}, FloatScaled{3});
+    Path({Dev(FrontViewOf(21)), Dev(Sf()), Dev(FrontViewOf(22))});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(Sf())}, FloatScaled{3});
     Labels(20, 3, {Tag(Sf(), -6, -22, "S''")});
 }
 
 void Step15() {
     Select(ThickPen(4));
-    Line(Dev(Front(20)), Dev(Sf()));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Sf()), Dev(Front(20))}, FloatScaled{3});
+    Line(Dev(FrontViewOf(20)), Dev(Sf()));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Sf()), Dev(FrontViewOf(20))}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {
@@ -230,7 +233,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.13", Page1);
 
 const TextLine Page2Lines[] = {
@@ -265,7 +268,7 @@ const TextLine Page3Lines[] = {
     {430, 310, "положение вершины S, совмещённой с пл."},
 };
 const PageDescription Page3 = {.height = Body11,
-                               .colour = 160,
+                               .colour = RemarkRed,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

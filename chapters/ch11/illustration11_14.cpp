@@ -17,25 +17,22 @@ Pt Bf, Af, Bt, At, Ax1, Ax2, Bd;
 Pt P[17], Dv[17], Cp[17], Fp[17];
 int I, N;
 
-Pt Foot(int i) { return {P[i].x, OY}; }
+Pt FootOnAxis(int i) { return {P[i].x, OY}; }
 
-void Views() {
+void GeodesicViews() {
     Select(ThickPen(4));
-    DrawLine(XL, OY, XL + X8, Top);
-    PathTo({XR + X8, Top});
-    PathTo({XR, OY});
-    PathTo({XL, OY});
+    Path({{XL, OY}, {XL + X8, Top}, {XR + X8, Top}, {XR, OY}, {XL, OY}});
     DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
     DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
     DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(XR + Sx(20), Y1, XL + X8 - Sx(20), Y1);
     DrawLine(X1, Y1 - R - Sy(10), X1, Y1 + R + Sy(10));
     DrawLine(X1 + X8, Y1 - R - Sy(10), X1 + X8, Y1 + R + Sy(10));
     Line(Ax1, Ax2);
 }
-void RedDots() { Dots(ThinPen(9), ColorBrush(9), {Bf, Af, Bt, At}); }
+void RedDotsOfAB() { Dots(ThinPen(9), ColorBrush(9), {Bf, Af, Bt, At}); }
 
 void Divide(int n) {
     N = n;
@@ -54,10 +51,10 @@ void Geodesic(int n) {
     const int last = n == 16 ? n : n - 1;
     for (int j = 1; j <= last; ++j) {
         Cp[j] = Meet(Af, m, Dv[j], K);
-        Fp[j] = Meet(Foot(j), K, Cp[j], -1 / K);
+        Fp[j] = Meet(FootOnAxis(j), K, Cp[j], -1 / K);
     }
 }
-Pt H(int j) { return {Fp[j].x, P[j].y}; }
+Pt PlanPointOf(int j) { return {Fp[j].x, P[j].y}; }
 void DrawGeodesic(int n) {
     const int last = n == 16 ? n : n - 1;
     int k = 0;
@@ -72,7 +69,7 @@ void DrawGeodesic(int n) {
     const int front = k - 1;
     k = 0;
     put(200, At);
-    for (int j = 1; j <= last; ++j) put(200, H(j));
+    for (int j = 1; j <= last; ++j) put(200, PlanPointOf(j));
     put(200, Bt);
     Select(ThickPen(4));
     DrawPolyBuf(front, 0);
@@ -81,22 +78,21 @@ void DrawGeodesic(int n) {
     DrawPolyBuf(k - 1 - n / 2, 200 + n);
 }
 
-void Redraw() {
+void RedrawRotation() {
     ClearScreen();
-    Views();
+    GeodesicViews();
     for (int j = 0; j <= I; ++j) {
         Select(ThickPen(6));
         Line(Dv[j], {Dv[j].x + X8, Dv[j].y + Y8});
         Line(P[j], {P[j].x + X8, P[j].y});
-        Line(Foot(j), {P[j].x + X8, Top});
+        Line(FootOnAxis(j), {P[j].x + X8, Top});
     }
     Select(ThickPen(4));
     for (int j = 1; j <= I; ++j) Line(Dv[j - 1], Dv[j]);
-    RedDots();
+    RedDotsOfAB();
     for (int j = 0; j <= 8; ++j) Dots(ThinPen(9), ColorBrush(14), {P[j]}, 2);
     for (int j = 0; j <= I; ++j) {
-        Dots(ThinPen(9), ColorBrush(14), {Dv[j]}, 2);
-        Dots(ThinPen(9), ColorBrush(14), {Foot(j)}, 2);
+        Dots(ThinPen(9), ColorBrush(14), {Dv[j], FootOnAxis(j)}, 2);
     }
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
@@ -128,9 +124,8 @@ void Step0() {
     K = (Top - OY) / X8;
     Ax1 = {X1 + 1.05 * X8, OY + 1.05 * Y8};
     Ax2 = {X1 - 0.05 * X8, OY - 0.05 * Y8};
-    Views();
-    Dots(ThinPen(9), ColorBrush(9), {Bf}, 3);
-    Dots(ThinPen(9), ColorBrush(9), {Af}, 3);
+    GeodesicViews();
+    Dots(ThinPen(9), ColorBrush(9), {Bf, Af}, 3);
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}, {Bf.x, Bf.y, -28, -8, "B''"}});
     Text11_14Page1();
@@ -140,14 +135,14 @@ void Step1() {
     Select(EmeraldPen);
     Line(Bf, Bt);
     Line(Af, {At.x, Y1 - Sy(20)});
-    RedDots();
+    RedDotsOfAB();
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
 }
 
 // The ends A and B of the geodesic marked and named in both views.
 void NamedEnds() {
-    RedDots();
+    RedDotsOfAB();
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
             {Bf.x, Bf.y, -29, -8, "B''"},
@@ -159,7 +154,7 @@ void Step2() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(XR + Sx(10)), ScreenHeight);
-    Views();
+    GeodesicViews();
     NamedEnds();
     Text11_14Page2();
 }
@@ -172,29 +167,27 @@ void Step3() {
 
 void Step4() {
     Select(EmeraldPen);
-    Line(P[I], Foot(I));
+    Line(P[I], FootOnAxis(I));
     Select(ThickPen(6));
     Line(P[I], {P[I].x + X8, P[I].y});
-    Line(Foot(I), {P[I].x + X8, Top});
+    Line(FootOnAxis(I), {P[I].x + X8, Top});
     Dots(ThinPen(9), ColorBrush(14), {P[I]}, 3);
-    Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {FootOnAxis(I)}, 2);
 }
 
 void Step5() {
     Select(ThinPen(2));
-    Line(Foot(I), Dv[I]);
+    Line(FootOnAxis(I), Dv[I]);
     DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
     Select(ThickPen(6));
     Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
     Select(ThickPen(4));
     Line(Dv[I - 1], Dv[I]);
-    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1]}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {Dv[I]}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {Foot(I)}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {Dv[I - 1], Dv[I], FootOnAxis(I)}, 2);
 }
 
 void Step6() {
-    Redraw();
+    RedrawRotation();
     Text11_14Page1();
     Text11_14Page2();
     if (I < 8) {
@@ -225,17 +218,15 @@ void Step10() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(2));
         Line(Fp[j], Cp[j]);
-        Dots(ThinPen(9), ColorBrush(14), {Cp[j]}, 3);
-        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+        Dots(ThinPen(9), ColorBrush(14), {Cp[j], Fp[j]}, 3);
     }
 }
 
 void Step11() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(2));
-        Line(H(j), Fp[j]);
-        Dots(ThinPen(9), ColorBrush(14), {H(j)}, 3);
-        Dots(ThinPen(9), ColorBrush(14), {Fp[j]}, 3);
+        Line(PlanPointOf(j), Fp[j]);
+        Dots(ThinPen(9), ColorBrush(14), {PlanPointOf(j), Fp[j]}, 3);
     }
 }
 
@@ -247,7 +238,7 @@ void Step13() {
     Divide(16);
     Geodesic(16);
     ClearScreen();
-    Views();
+    GeodesicViews();
     DrawGeodesic(16);
     NamedEnds();
     Text11_14Page1();
@@ -275,7 +266,7 @@ const PageDescription Page1 = {.height = Body11,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.14", Page1);
 
 const TextLine Page2Lines[] = {

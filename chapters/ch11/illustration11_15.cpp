@@ -59,7 +59,7 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 // One painter for both views; `filled` draws the circle with DrawCircle in
 // the brush in force, otherwise as an outline (for the redraws after an
 // erase, which must not paint over the centre lines inside it).
-void Views(bool filled) {
+void ViewsOfPart(bool filled) {
     if (filled) DrawCircle(X1, Y1, R);
     else DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
     DrawLine(X3, Y12, X4, Y12);
@@ -71,8 +71,8 @@ void Views(bool filled) {
     Closed({{X4, Y12}, {X1 + R, Y13}, {X1, Y13}});
 }
 
-void CentreLines() {
-    Select(DashDotPen(0));
+void CentreLinesOfPart() {
+    Select(AxisPen);
     DrawLine(X1, Sy(5), X1, Y4 + Sy(10));
     DrawLine(X3 - Sx(30), Y1, X4 + Sx(30), Y1);
 }
@@ -113,7 +113,7 @@ void DevelopmentSoFar() {
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     if (FrontAxis) Line(AxisA, AxisB);
     if (RightAxis) DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
     Select(ThickPen(9));
@@ -136,7 +136,7 @@ void PassA() {
     T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
-void Rotation(Pen arcPen, Pen linkPen, Pen redPen) {
+void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Select(arcPen);
     DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
     DrawLine(X4 + E, Y13, Q.x, Y13);
@@ -169,7 +169,7 @@ void FrontFaceMarks() {
 
 }  // namespace
 
-void Draw11_15Views() { Views(true); }
+void Draw11_15Views() { ViewsOfPart(true); }
 
 void Draw11_15RightFaceSize() {
     DrawLine(X1 + R, Y1, X4, Y1);
@@ -206,7 +206,7 @@ void Step0() {
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(4));
     Draw11_15Views();
-    CentreLines();
+    CentreLinesOfPart();
     Text11_15Page1();
 }
 
@@ -240,8 +240,8 @@ void Step3() {
     Select(ThickPen(14));
     Draw11_15RightFaceSize();
     Select(ThickPen(4));
-    Views(false);
-    CentreLines();
+    ViewsOfPart(false);
+    CentreLinesOfPart();
     Select(ThickPen(9));
     Draw11_15RightFace();
     LastA = 1;
@@ -249,7 +249,7 @@ void Step3() {
 
 void Step4() {
     PassA();
-    Rotation(ThickPen(13), EmeraldPen, ThickPen(9));
+    RotationOfPoint(ThickPen(13), EmeraldPen, ThickPen(9));
 }
 
 void Step5() {
@@ -262,15 +262,15 @@ void Step5() {
 }
 
 void Step6() {
-    Rotation(ThickPen(14), ThickPen(14), ThickPen(14));
+    RotationOfPoint(ThickPen(14), ThickPen(14), ThickPen(14));
     Compasses();
     Qv[I] = Q;
     LastA = I;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
     Select(ThickPen(4));
-    Views(false);
-    CentreLines();
+    ViewsOfPart(false);
+    CentreLinesOfPart();
     Select(ThickPen(9));
     Draw11_15RightFace();
     for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
@@ -321,7 +321,7 @@ void Step9() {
     M = (P[6].y - N.y) / (P[6].x - N.x);
     AxisA = {P[6].x - Sx(30), N.y + M * (P[6].x - Sx(30) - N.x)};
     AxisB = {N.x + Sx(20), N.y + M * Sx(20)};
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(AxisA, AxisB);
     FrontAxis = true;
     L = 5;
@@ -350,8 +350,7 @@ void Step11() {
         return;
     }
     Select(ThickPen(9));
-    DrawLine(X3, Y12, X1 - R, Y13);
-    PathTo({X1, Y13});
+    Path({{X3, Y12}, {X1 - R, Y13}, {X1, Y13}});
     ArcQuarter(X1 - R, Y1, X1, Y1 + R);
     DrawLine(X3, Y4, X1 - R, Y1);
 }
@@ -363,8 +362,7 @@ void Step12() {
     Select(ThickPen(9));
     Line(P[15], P[16]);
     Line(P[7], P[16]);
-    DrawLine(X3, Y4, X3, Y3);
-    PathTo({X1 - R, Y1});
+    Path({{X3, Y4}, {X3, Y3}, {X1 - R, Y1}});
     LeftFace = true;
 }
 
@@ -377,7 +375,7 @@ void Step13() {
 }
 
 void Step14() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(OX - Sx(50), OY, P[0].x + Sx(20), OY);
     RightAxis = true;
     J = 2;
@@ -417,8 +415,7 @@ void Step17() {
     Select(ThickPen(9));
     Line(BackCorner, P[27]);
     Line(P[24], P[27]);
-    DrawLine(X4, Y3, X3, Y3);
-    PathTo({X1, Y1 - R});
+    Path({{X4, Y3}, {X3, Y3}, {X1, Y1 - R}});
     BackFace = true;
 }
 
@@ -464,7 +461,7 @@ void Step21() {
     ClearScreen();
     Select(ThickPen(4));
     Draw11_15Views();
-    CentreLines();
+    CentreLinesOfPart();
     Text11_15Page1();
     Select(ThickPen(4));
     Select(MistBrush);

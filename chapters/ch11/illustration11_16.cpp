@@ -28,14 +28,14 @@ int I;
 double Len, Lhyp, Off, LastL;
 Pt P[9];
 
-void BlueDot(const Pt& p) {
+void HollowDotAt(const Pt& p) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     DrawCircle(p.x, p.y, 3 * ScaleY);
 }
 // n equal-length strokes across the middle of the segment pq: thick black,
 // 14 units long, normal to the segment, 4 units apart along it.
-void Strokes(const Pt& p, const Pt& q, int n) {
+void StrokesAlong(const Pt& p, const Pt& q, int n) {
     const double dx = (q.x - p.x) / ScaleX, dy = (q.y - p.y) / ScaleY;
     const double len = std::hypot(dx, dy);
     if (len <= 0) return;
@@ -50,7 +50,7 @@ void Strokes(const Pt& p, const Pt& q, int n) {
 
 // The pieces that the redraws show again.
 void AxisAbc() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xo - Sx(10), Ym, P[0].x + Sx(20), Ym);
 }
 void TriangleAbc() {
@@ -79,8 +79,8 @@ void SecondHighlight() {
 }
 void DivisionDots() {
     for (int k = 1; k <= 3; ++k) {
-        BlueDot(Q[k]);
-        BlueDot({Q[k].x, Yt});
+        HollowDotAt(Q[k]);
+        HollowDotAt({Q[k].x, Yt});
     }
 }
 void LineH(double off) {
@@ -114,7 +114,7 @@ double SlopeTo(const Pt& p, double qx, double qy) {
     const double dx = qx - p.x;
     return std::fabs(dx) < 1e-9 ? 1e9 : (qy - p.y) / dx;
 }
-void Redraw() {
+void RedrawViews() {
     ClearScreen();
     Draw11_16Views();
 }
@@ -136,7 +136,7 @@ void Draw11_16Views() {
     Select(DashedPen(12));
     Line(B1, Sb);
     Line(A1, Sf);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xa - Sx(10), Yc, Xc + R + Sx(10), Yc);
     Select(ThinPen(0));
@@ -212,7 +212,7 @@ void Step2() {
 }
 
 void Step3() {
-    Redraw();
+    RedrawViews();
     Select(ThickPen(9));
     Line(A2, C2);
     Path({B1, A1, C1, B1});
@@ -238,8 +238,7 @@ void Step4() {
     B = {Xo, Ym - W};
     Select(ThickPen(9));
     Line(A, B);
-    Dots(ThinPen(9), ColorBrush(14), {A}, 2);
-    Dots(ThinPen(9), ColorBrush(14), {B}, 2);
+    Dots(ThinPen(9), ColorBrush(14), {A, B}, 2);
     Labels(19, 3, {{Xo, Ym + W, -20, -10, "A"}, {Xo, Ym - W, -20, -10, "B"}});
 }
 
@@ -249,8 +248,8 @@ void Step5() {
     Select(ThickPen(5));
     DrawLine(Xo, Ym, P[0].x, P[0].y);
     Dots(ThinPen(9), ColorBrush(14), {P[0]}, 2);
-    Strokes({Xo, Ym}, P[0], 1);
-    Strokes(A2, C2, 1);
+    StrokesAlong({Xo, Ym}, P[0], 1);
+    StrokesAlong(A2, C2, 1);
     Labels(19, 3, {{P[0].x, Ym, 5, -10, "C"}});
 }
 
@@ -261,7 +260,7 @@ void Step6() {
 }
 
 void Step7() {
-    Redraw();
+    RedrawViews();
     TriangleAbc();
     AxisAbc();
     Text11_16Page1();
@@ -289,9 +288,9 @@ void Step10() {
     Leg(Len, Off);
     Select(ThickPen(6));
     Line(A1, Q[I]);
-    BlueDot(Q[I]);
-    Strokes({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
-    Strokes(A1, Q[I], 1);
+    HollowDotAt(Q[I]);
+    StrokesAlong({Xv, Yt + Off}, {Xv + Len, Yt + Off}, 1);
+    StrokesAlong(A1, Q[I], 1);
 }
 
 void Step11() {
@@ -305,13 +304,13 @@ void Step12() {
     Select(ThickPen(9));
     Line(A, P[I]);
     Line(P[I - 1], P[I]);
-    Strokes({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
-    Strokes(A, P[I], 2);
+    StrokesAlong({Xv, Yb + Off}, {Xv + Len, Yt + Off}, 2);
+    StrokesAlong(A, P[I], 2);
 }
 
 void Step13() {
     if (I == 3) Off = -Sy(40);
-    Redraw();
+    RedrawViews();
     TriangleAbc();
     AxisAbc();
     FirstHighlight();
@@ -327,7 +326,7 @@ void Step13() {
 }
 
 void Step14() {
-    Redraw();
+    RedrawViews();
     AxisAbc();
     TriangleAbc();
     Fan(1, 4, A);
@@ -350,8 +349,8 @@ void Step16() {
     Select(ThickPen(6));
     Line(D1, Front);
     Leg(Len, 0);
-    Strokes(D1, Front, 1);
-    Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
+    StrokesAlong(D1, Front, 1);
+    StrokesAlong({Xv, Yt}, {Xv + Len, Yt}, 1);
 }
 
 void Step17() {
@@ -363,10 +362,10 @@ void Step18() {
     Select(ThickPen(9));
     Line(A, D);
     Line(D, P[4]);
-    Strokes(A, D, 3);
-    Strokes(A2, D2, 3);
-    Strokes(D, P[4], 2);
-    Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
+    StrokesAlong(A, D, 3);
+    StrokesAlong(A2, D2, 3);
+    StrokesAlong(D, P[4], 2);
+    StrokesAlong({Xv, Yb}, {Xv + Len, Yt}, 2);
     Select(EmeraldPen);
     DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
                                SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), 0);
@@ -377,7 +376,7 @@ void Step18() {
 // The drawing again with the triangle ABC, the first fan about A and the
 // lines A-D and D-4.
 void FirstFan() {
-    Redraw();
+    RedrawViews();
     AxisAbc();
     TriangleAbc();
     Fan(1, 4, A);
@@ -405,9 +404,9 @@ void Step22() {
     Leg(Len, 0);
     Select(ThickPen(6));
     Line(D1, Q[I]);
-    BlueDot(Q[I]);
-    Strokes({Xv, Yt}, {Xv + Len, Yt}, 1);
-    Strokes(D1, Q[I], 1);
+    HollowDotAt(Q[I]);
+    StrokesAlong({Xv, Yt}, {Xv + Len, Yt}, 1);
+    StrokesAlong(D1, Q[I], 1);
 }
 
 void Step23() {
@@ -421,12 +420,12 @@ void Step24() {
     Select(ThickPen(9));
     Line(D, P[4 + I]);
     Line(P[3 + I], P[4 + I]);
-    Strokes({Xv, Yb}, {Xv + Len, Yt}, 2);
-    Strokes(D, P[4 + I], 2);
+    StrokesAlong({Xv, Yb}, {Xv + Len, Yt}, 2);
+    StrokesAlong(D, P[4 + I], 2);
 }
 
 void Step25() {
-    Redraw();
+    RedrawViews();
     TriangleAbc();
     Line(A, D);
     Line(D, P[4]);
@@ -470,13 +469,13 @@ void Step27() {
     Line(D, E);
     Line(E, P[8]);
     for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(9), ColorBrush(14), {p}, 2);
-    Strokes(D1, E1, 1);
-    Strokes(D, E, 1);
+    StrokesAlong(D1, E1, 1);
+    StrokesAlong(D, E, 1);
     Labels(19, 3, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
 }
 
 void Step28() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(AxisE1, AxisE2);
     Dots(ThinPen(9), ColorBrush(14), {P[8]}, 2);
 }
@@ -492,7 +491,7 @@ void Step29() {
         PolyBuf[k + 1] = Trunc(p.y);
         k += 2;
     }
-    Redraw();
+    RedrawViews();
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     FillPolyBuf(12, 0);
@@ -542,7 +541,7 @@ const TextLine Page2Lines[] = {
     {430, 160, "построить развёртку её половины."},
 };
 const PageDescription Page2 = {.height = Body11,
-                               .colour = 9863296,
+                               .colour = SlateText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,

@@ -14,13 +14,12 @@
 
 namespace {
 
-constexpr int StepCount = 26;
 
 Pt Add(const Pt& p, const Pt& q) { return {p.x + q.x, p.y + q.y}; }
-Pt Sub(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
+Pt Difference(const Pt& p, const Pt& q) { return {p.x - q.x, p.y - q.y}; }
 Pt Scale(const Pt& p, double t) { return {p.x * t, p.y * t}; }
 // (1 + t) p - t q: p moved away from q by t times their distance.
-Pt Beyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
+Pt ExtendedBeyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
 // The slope from p to q, 1e9 for an upright line.
 double SlopeOrUpright(const Pt& p, const Pt& q) {
     const double dx = q.x - p.x;
@@ -34,7 +33,7 @@ void EraseDrawingArea() {
 }
 // The pieces of PolyBuf: point i of the stretch from index start.
 Pt Buf(int start, int i) { return {static_cast<double>(PolyBuf[start + 2 * i]), static_cast<double>(PolyBuf[start + 2 * i + 1])}; }
-void Put(int start, int i, const Pt& p) {
+void StoreSampleAt(int start, int i, const Pt& p) {
     PolyBuf[start + 2 * i] = Trunc(p.x);
     PolyBuf[start + 2 * i + 1] = Trunc(p.y);
 }
@@ -86,12 +85,12 @@ void ComputeForm() {
     J2 = Midpoint(M2, N2);
     KJ = SlopeOrUpright(N2, M2);
     Apex = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
-    Ax1 = Beyond(B, Apex, 0.05);
+    Ax1 = ExtendedBeyond(B, Apex, 0.05);
     Ax2 = Midpoint(B, Apex);
-    F = Beyond(E, J1, 0.2);
+    F = ExtendedBeyond(E, J1, 0.2);
 }
 
-void ComputePlan() {
+void SolvePlan() {
     Yp = OY + Rb + Sy(45);
     Kp = {Apex.x, Yp};
     A2e = (N2.x - M2.x) / 2;
@@ -110,14 +109,14 @@ void ComputePlan() {
 }
 
 // ------------------------------------------------------- steps 0 to 2
-void FrontView() {
+void FrontViewOfForm() {
     Select(ThickPen(4));
     Line(B1, B2);
     Path({E2, E1, M1, M2, B1});
     Path({E2, N1, N2, B2});
     Line(N1, M1);
     Line(N2, M2);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Ax1, Ax2);
     Path({J2, J1, F});
 }
@@ -133,8 +132,8 @@ void Dimensions() {
     DrawLine(C.x - Sx(8), C.y, C.x + Sx(8), C.y);
     Line(C, Add(Scale(N2, 0.9), Scale(C, 0.1)));
     Line(C, Add(Scale(N1, 0.9), Scale(C, 0.1)));
-    Line(Beyond(Midpoint(M2, M1), C, 0.05), C);
-    Line(Beyond(Midpoint(M1, E1), C, 0.05), C);
+    Line(ExtendedBeyond(Midpoint(M2, M1), C, 0.05), C);
+    Line(ExtendedBeyond(Midpoint(M1, E1), C, 0.05), C);
     // The end opening.
     DrawLine(E1.x, E1.y, C.x + Sx(55), E1.y);
     DrawLine(E2.x, E2.y, C.x + Sx(55), E2.y);
@@ -160,7 +159,7 @@ void Dimensions() {
     DiameterSign({C.x + Sx(40), E.y}, {C.x + Sx(46), E.y + Sy(6)}, {C.x + Sx(34), E.y - Sy(6)});
     DiameterSign({J2.x - Sx(3), J2.y + Sy(25)}, {J2.x - Sx(9), J2.y + Sy(31)}, {J2.x + Sx(3), J2.y + Sy(19)});
 }
-void Plan() {
+void PlanOfForm() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
     DrawLine(C.x, Yp - R, C.x, Yp + R);
@@ -177,7 +176,7 @@ void Plan() {
     DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
     DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
     DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + R + Sy(10), J2.x, Yp - R - Sy(15));
@@ -198,13 +197,13 @@ void EnlargedFragment() {
     Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
     DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
-    Select(DashDotPen(0));
-    Line(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
+    Select(AxisPen);
+    Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
     for (int i = 0; i <= 11; ++i) Dots(ThinPen(9), ColorBrush(9), {Zd[i]});
 }
-void Generators(int last) {
+void DrawnGenerators(int last) {
     Select(ThickPen(9));
     for (int i = 0; i <= last; ++i) Line(G[i], Hg[i]);
 }
@@ -220,7 +219,7 @@ void InnerGenerators(int start) {
     for (int i = 1; i <= 11; ++i) Line(Buf(start, i), Buf(start, 25 - i));
 }
 void CentreLine(double x) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(x, PolyBuf[BufFrag1 + 1] - Sy(10), x, PolyBuf[BufFrag1 + 25] + Sy(15));
 }
 double CopyShift() { return (Buf(BufFrag1, 6).x - Buf(BufFrag1, 19).x) + ScaleX; }
@@ -242,13 +241,13 @@ void FragmentThreePlan(bool exact) {
     else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(B.x - Rb - Sx(10), Yp, planEnd, Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
     DrawLine(J2.x, Yp + Rp + Sy(10), J2.x, Yp - Rp - Sy(15));
     Line(Ax1, axisEnd);
 }
-void ApexLabels() { Labels(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
+void LabelsOfK() { Labels(19, 0, 3, {{Apex.x, Apex.y, -30, -5, "K''"}, {Kp.x, Yp, 5, -5, "K'"}}); }
 // The picture of step 14 without its text pages.
 void FragmentThree() {
     FragmentThreeFront();
@@ -262,7 +261,7 @@ void FragmentThree() {
     Select(ColorBrush(14));
     Dot(Apex, 2);
     Dot(Kp, 2);
-    ApexLabels();
+    LabelsOfK();
 }
 void GeneratorZero() {
     Select(ThickPen(9));
@@ -276,7 +275,7 @@ void HalfGenerators(int start) {
 }
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
-void HalfOutline(int start, bool firstEdge = true) {
+void HalfOutlineOfForm(int start, bool firstEdge = true) {
     DrawPolyBuf(firstEdge ? 13 : 12, start + 14);
     DrawPolyBuf(6, start);
 }
@@ -291,13 +290,13 @@ Pt Reflect(const Pt& p) {
 void Step0() {
     SetCaption("    11.17  Развёртка  технической  формы");
     ComputeForm();
-    FrontView();
+    FrontViewOfForm();
     Dimensions();
     Text11_17Page1();
 }
 void Step1() {
-    ComputePlan();
-    Plan();
+    SolvePlan();
+    PlanOfForm();
     Text11_17Page2();
 }
 void Step2() { Text11_17Page3(); }
@@ -319,8 +318,8 @@ void Step3() {
     EraseDrawingArea();
     Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
-    Select(DashDotPen(0));
-    Line(Beyond(S1, S2, 0.1), Beyond(S2, S1, 0.1));
+    Select(AxisPen);
+    Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void Step4() {
     Select(ThickPen(4));
@@ -341,20 +340,20 @@ void Step6() {
         G[i] = {E1s.x, Zd[i].y};
         Hg[i] = Meet(M1s, Kj, G[i], Kg);
     }
-    Generators(12);
+    DrawnGenerators(12);
 }
 void Step7() {
     EraseDrawingArea();
     EnlargedFragment();
     ProfileDots();
-    Generators(6);
+    DrawnGenerators(6);
 }
 void Step8() {
-    D = Beyond(S2, S1, 0.35);
+    D = ExtendedBeyond(S2, S1, 0.35);
     V[0] = Meet(D, Kg, G[0], -1 / Kg);
-    Wg[0] = Sub(Scale(D, 2), V[0]);
-    Put(BufV, 0, V[0]);
-    Put(BufW, 0, Wg[0]);
+    Wg[0] = Difference(Scale(D, 2), V[0]);
+    StoreSampleAt(BufV, 0, V[0]);
+    StoreSampleAt(BufW, 0, Wg[0]);
     Select(EmeraldPen);
     Line(G[0], V[0]);
     Line(Hg[0], Wg[0]);
@@ -370,9 +369,9 @@ void Step9() {
     const int n = Nr;
     V[n] = V[n - 1];
     if (IntersectLineCircle(V[n - 1].x, V[n - 1].y, Sdiv, G[n].x, G[n].y, -1 / Kg) > 0) V[n] = {IsectBX, IsectBY};
-    Wg[n] = Add(V[n], Sub(Hg[n], G[n]));
-    Put(BufV, n, V[n]);
-    Put(BufW, n, Wg[n]);
+    Wg[n] = Add(V[n], Difference(Hg[n], G[n]));
+    StoreSampleAt(BufV, n, V[n]);
+    StoreSampleAt(BufW, n, Wg[n]);
     Select(EmeraldPen);
     Line(G[n], V[n]);
     Line(Hg[n], Wg[n]);
@@ -386,7 +385,7 @@ void Step10() {
     EraseDrawingArea();
     EnlargedFragment();
     ProfileDots();
-    Generators(6);
+    DrawnGenerators(6);
     for (int k = 0; k <= Nr; ++k) Line(V[k], Wg[k]);
     Select(EmeraldPen);
     Line(G[0], V[0]);
@@ -401,9 +400,9 @@ void Step11() {
     Select(ThickPen(4));
     DrawPolyBuf(12, BufV);
     DrawPolyBuf(12, BufW);
-    const Pt mid = Add(V[12], Scale(Sub(Hg[12], G[12]), 0.5));
-    Select(DashDotPen(0));
-    Line(Beyond(D, mid, 0.01), Beyond(mid, D, 0.02));
+    const Pt mid = Add(V[12], Scale(Difference(Hg[12], G[12]), 0.5));
+    Select(AxisPen);
+    Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
     Select(ColorBrush(14));
     for (int k = 0; k <= 12; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
@@ -415,10 +414,10 @@ void Step12() {
     for (int i = 0; i <= 12; ++i) {
         const Pt r = {static_cast<double>(Trunc(V[i].x * c15 - V[i].y * s15)),
                       static_cast<double>(Trunc(V[i].x * s15 + V[i].y * c15 - 100 * ScaleY))};
-        Put(BufFrag1, i, r);
-        Put(BufFrag1, 25 - i, {static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
+        StoreSampleAt(BufFrag1, i, r);
+        StoreSampleAt(BufFrag1, 25 - i, {static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
     }
-    Put(BufFrag1, 26, Buf(BufFrag1, 0));
+    StoreSampleAt(BufFrag1, 26, Buf(BufFrag1, 0));
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     DevelopmentPolygon(BufFrag1);
@@ -427,7 +426,7 @@ void Step12() {
 }
 void Step13() {
     Shift = CopyShift();
-    for (int i = 0; i <= 26; ++i) Put(BufFrag2, i, {Buf(BufFrag1, i).x + Shift, Buf(BufFrag1, i).y});
+    for (int i = 0; i <= 26; ++i) StoreSampleAt(BufFrag2, i, {Buf(BufFrag1, i).x + Shift, Buf(BufFrag1, i).y});
     Select(ThickPen(4));
     DevelopmentPolygon(BufFrag2);
     InnerGenerators(BufFrag2);
@@ -463,6 +462,7 @@ void PlanAndFront(int m) {
     Line(Pb[m], Uplan[m]);
     Line({Pb[m].x, OY}, {Uplan[m].x, Zm[m]});
 }
+void Step19();
 void Step17() {
     const int m = Mg;
     Uplan[m] = T3;
@@ -480,7 +480,11 @@ void Step17() {
     Line(Pb[m], {Pb[m].x, OY});
     Dots(ThinPen(9), ColorBrush(9), {Pb[m]});
     PlanAndFront(m);
-    if (m == 6) StepIndex = 19;
+    if (m == 6) {
+        // The last generator done: the development follows in the same press.
+        StepIndex = 19;
+        Step19();
+    }
 }
 void Step18() {
     const int m = Mg;
@@ -499,7 +503,7 @@ void Step19() {
     Dm[m] = Dm[m - 1];
     if (IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv) > 0)
         Dm[m] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
-    Um[m] = Sub(Dm[m], Scale(Sub(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
+    Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
     DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]),
@@ -542,7 +546,7 @@ void Step20() {
     }
     Dot(Apex, 2);
     Dot(Kp, 2);
-    ApexLabels();
+    LabelsOfK();
     if (m < 6) {
         ++Mg;
         StepIndex = 16;
@@ -559,9 +563,9 @@ void Step21() {
         if (IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15) > 0)
             d[i] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
     }
-    for (int j = 0; j <= 6; ++j) Put(BufHalf, j, Um[j]);
-    for (int i = 0; i <= 12; ++i) Put(BufHalf, DIndex(i), d[i]);
-    Put(BufHalf, 20, Um[0]);
+    for (int j = 0; j <= 6; ++j) StoreSampleAt(BufHalf, j, Um[j]);
+    for (int i = 0; i <= 12; ++i) StoreSampleAt(BufHalf, DIndex(i), d[i]);
+    StoreSampleAt(BufHalf, 20, Um[0]);
     ClearScreen();
     Select(ThickPen(4));
     FragmentThreeFront();
@@ -575,34 +579,34 @@ void Step21() {
 }
 void Step22() {
     const Pt u6 = Buf(BufHalf, 6), d12 = Buf(BufHalf, DIndex(12));
-    Sa = Beyond(u6, d12, 0.1);
-    Sb = Beyond(d12, u6, 0.1);
+    Sa = ExtendedBeyond(u6, d12, 0.1);
+    Sb = ExtendedBeyond(d12, u6, 0.1);
     ClearScreen();
     Select(PaleLavenderBrush);
     FillPolyBuf(20, BufHalf);
     Select(ThickPen(4));
     FragmentThreeFront();
-    HalfOutline(BufHalf, false);
+    HalfOutlineOfForm(BufHalf, false);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(C.x + Sx(10), Ax2);
     HalfGenerators(BufHalf);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Sa, Sb);
     Text11_17Page5();
 }
 void Step23() {
-    for (int i = 0; i <= 20; ++i) Put(BufMirror, i, Reflect(Buf(BufHalf, i)));
+    for (int i = 0; i <= 20; ++i) StoreSampleAt(BufMirror, i, Reflect(Buf(BufHalf, i)));
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     FillPolyBuf(20, BufMirror);
-    HalfOutline(BufMirror);
+    HalfOutlineOfForm(BufMirror);
     Select(EmeraldPen);
     for (int j = 0; j <= 5; ++j) {
         Line(Buf(BufHalf, j), Buf(BufMirror, j));
         Line(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
     }
     HalfGenerators(BufMirror);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Sa, Sb);
 }
 void DrawUpright() {
@@ -610,11 +614,11 @@ void DrawUpright() {
     Select(PaleLavenderBrush);
     FillPolyBuf(20, BufUp1);
     FillPolyBuf(20, BufUp2);
-    HalfOutline(BufUp1);
-    HalfOutline(BufUp2);
+    HalfOutlineOfForm(BufUp1);
+    HalfOutlineOfForm(BufUp2);
     HalfGenerators(BufUp1);
     HalfGenerators(BufUp2);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Sc, Sb);
 }
 void Step24() {
@@ -624,8 +628,8 @@ void Step24() {
         return Trunced({Sb.x + (p.x - Sb.x) * ca + (p.y - Sb.y) * sa, Sb.y - (p.x - Sb.x) * sa + (p.y - Sb.y) * ca});
     };
     for (int i = 0; i <= 20; ++i) {
-        Put(BufUp1, i, turn(Buf(BufHalf, i)));
-        Put(BufUp2, i, turn(Buf(BufMirror, i)));
+        StoreSampleAt(BufUp1, i, turn(Buf(BufHalf, i)));
+        StoreSampleAt(BufUp2, i, turn(Buf(BufMirror, i)));
     }
     Sc = turn(Sa);
     ClearScreen();
@@ -646,21 +650,13 @@ void Step25() {
     CentreLine(Xm);
 }
 
-void (*const Blocks[StepCount])() = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
-                                     Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
-                                     Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25};
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
+                             Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
+                             Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25};
 
 }  // namespace
 
-// The blocks run in increasing order within one press: a block that sets
-// the step forward lets the block of that step run in the same press.
-void Illustration11_17() {
-    if (StepIndex < 0 || StepIndex >= StepCount) return;
-    const int s = StepIndex;
-    Blocks[s]();
-    if (StepIndex > s && StepIndex < StepCount) Blocks[StepIndex]();
-    ++StepIndex;
-}
+void Illustration11_17() { RunStep(Steps); }
 
 namespace {
 
@@ -687,7 +683,7 @@ const TextLine Page2Lines[] = {
     {430, 225, "между двумя круговыми сечениями."},
 };
 const PageDescription Page2 = {.height = SteppedBody11,
-                               .colour = 9863296,
+                               .colour = SlateText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

@@ -67,7 +67,7 @@ const Stage Stages[6] = {
 
 // Exchanges the rows of n random keys sorted falling: rowTop[1..n] end in
 // a random order.
-void ShuffleRows(int n) {
+void ShuffleAnswerRows(int n) {
     double key[9];
     for (int i = 1; i <= n; ++i) key[i] = RandomKey();
     for (int i = 1; i < n; ++i) {
@@ -129,11 +129,11 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
     ReleaseFont();
 }
 
-void DrawQuestion1() {
+void Quiz11_18Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * Sy();
-    ShuffleRows(8);
+    ShuffleAnswerRows(8);
     ClearScreen();
     DrawAnswerBand(1);
     TickSquares(60, 8);
@@ -149,9 +149,9 @@ void DrawQuestion1() {
     ReleaseFont();
 }
 
-void DrawQuestion2() {
+void Quiz11_18Question2() {
     for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = (140 + 60 * (k - 1)) * Sy();
-    ShuffleRows(4);
+    ShuffleAnswerRows(4);
     ClearScreen();
     DrawAnswerBand(1);
     TickSquares(470, 4);
@@ -165,7 +165,7 @@ void DrawQuestion2() {
     ReleaseFont();
 }
 
-void DrawQuestion3() {
+void Quiz11_18Question3() {
     DealStages();
     ClearScreen();
     DrawAnswerBand(1);
@@ -180,7 +180,7 @@ void DrawQuestion3() {
           "Расположите этапы построения в должной последовательности.");
 }
 
-void DrawQuestion4() {
+void Quiz11_18Question4() {
     NamingFrameWidth = 230 * Sx();
     NamingFrameLeft[0] = 25 * Sx();
     NamingFrameLeft[1] = 285 * Sx();
@@ -199,7 +199,7 @@ void DrawQuestion4() {
     ReleaseFont();
 }
 
-void DrawQuestion5() {
+void Quiz11_18Question5() {
     ClearScreen();
     DrawAnswerSlots4();
     Draw11_18SpherePictures();
@@ -238,11 +238,11 @@ void Illustration11_18() {
     if (StepIndex <= 4) ExerciseMode11_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 1: DrawQuestion2(); break;
-    case 2: DrawQuestion3(); break;
-    case 3: DrawQuestion4(); break;
-    case 4: DrawQuestion5(); break;
+    case 0: Quiz11_18Question1(); break;
+    case 1: Quiz11_18Question2(); break;
+    case 2: Quiz11_18Question3(); break;
+    case 3: Quiz11_18Question4(); break;
+    case 4: Quiz11_18Question5(); break;
     case 5: Quiz11_18FinalPage(); break;
     default: break;
     }

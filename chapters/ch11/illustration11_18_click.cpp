@@ -39,11 +39,9 @@ void PressDone(int question) {
         return;
     }
     Select(ThickPen(14));
-    DrawLine(708 * Sx(), 80 * Sy(), 782 * Sx(), 80 * Sy());
-    PathTo(PixelPt(DevX(782), DevY(50)));
+    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, PixelPt(DevX(782), DevY(50))});
     Select(ThickPen(4));
-    DrawLine(782 * Sx(), 50 * Sy(), 708 * Sx(), 50 * Sy());
-    PathTo(PixelPt(DevX(708), DevY(80)));
+    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, PixelPt(DevX(708), DevY(80))});
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
@@ -100,7 +98,7 @@ void ClickStages(double x, double y) {
 
 // Question 4: a name box picks its name for its drawing; the drawing's
 // other names and the same name under the other drawings lose their ticks.
-void ClickNames(double x, double y) {
+void ClickNameBox(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
             const double left = NamingFrameLeft[f], top = NamingFrameBottom + NameBoxDy[o] * Sy();
@@ -175,7 +173,7 @@ void Quiz11_18Click(LPARAM position) {
     case 1: ClickRows(x, y, 60, 8, 1); break;
     case 2: ClickRows(x, y, 470, 4, 9); break;
     case 3: ClickStages(x, y); break;
-    case 4: ClickNames(x, y); break;
+    case 4: ClickNameBox(x, y); break;
     case 5: ClickAnswerSlots4(x, y, 27); break;
     default: break;
     }

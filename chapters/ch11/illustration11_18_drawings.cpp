@@ -16,7 +16,6 @@ namespace {
 constexpr Pen BodyPen = ThickPen(0);
 constexpr Pen FinePen = ThinPen(0);
 constexpr Pen HiddenPen = DashedPen(0);
-constexpr Pen AxisPen = DashDotPen(0);
 constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
 
@@ -35,7 +34,7 @@ void FillOf(Pen pen, const Pt* p, int n) {
     Select(FillBrush);
     DrawPolygon(QuadPts.data(), n);
 }
-void Fill(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
+void FilledShape(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
 // Labels: a text at its point plus a design offset, in black.
 struct Tag {
@@ -43,14 +42,14 @@ struct Tag {
     double dx, dy;
     const char* text;
 };
-void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
+void TagsAt(double h, int face, int style, std::initializer_list<Tag> tags) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(DevX(t.at.x + t.dx), DevY(t.at.y + t.dy), t.text);
     ReleaseFont();
 }
-void Names(std::initializer_list<Tag> tags) { Tags(18, 0, 3, tags); }
-void Indices(double h, std::initializer_list<Tag> tags) { Tags(h, 0, 0, tags); }
+void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, 0, 3, tags); }
+void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, 0, 0, tags); }
 
 // The crossing of the line through p of slope k with the circle about c of
 // radius r, on the side of greater x (right) or smaller x.
@@ -59,7 +58,7 @@ Pt LineCircle(Pt c, double r, Pt p, double k, bool right) {
     const bool aRight = IsectAX > IsectBX;
     return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
-Pt Circles(Pt c1, double r1, Pt c2, double r2, bool right) {
+Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
     if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) == 0) return c2;
     const bool aRight = IsectAX > IsectBX;
     return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
@@ -92,7 +91,7 @@ void Draw11_18RollingDrawing() {
     const Pt rB1 = LineCircle(rC1, bc, hB1, across, true);
     const Pt rB0 = LineCircle(rC0, bc, hB0, across, true);
 
-    Fill(ThinPen(14), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
+    FilledShape(ThinPen(14), {hB1, rA1, rC1, rB1, rB0, rC0, rA0, hB0});
     // Frontal view.
     Line(BodyPen, Dev(fA0), Dev(fA1));
     Line(BodyPen, Dev(fB0), Dev(fB1));
@@ -118,7 +117,7 @@ void Draw11_18RollingDrawing() {
           Dev(hB1), Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
          2);
 
-    Names({{fA0, -24, -20, "A''"},
+    BlackTags({{fA0, -24, -20, "A''"},
            {fB0, -8, 2, "B''"},
            {fC0, -24, -6, "C''"},
            {fA1, 4, -22, "A''"},
@@ -180,7 +179,7 @@ void Draw11_18NormalSectionDrawing() {
     const Pt dA = {x1, base + Distance(s1, fA)}, dB = {x2, base + Distance(s2, fB)}, dC = {x3, base + Distance(s3, fC)};
     const Pt dA2 = {x4, dA.y};
 
-    Fill(ThinPen(14), {dD, dE, dF, dD2, dA2, dC, dB, dA});
+    FilledShape(ThinPen(14), {dD, dE, dF, dD2, dA2, dC, dB, dA});
     // Views.
     Line(BodyPen, Dev(fA), Dev(fD));
     Line(BodyPen, Dev(fB), Dev(fE));
@@ -221,7 +220,7 @@ void Draw11_18NormalSectionDrawing() {
           Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
          2);
 
-    Names({{fA, -28, -6, "A''"},
+    BlackTags({{fA, -28, -6, "A''"},
            {fB, -26, -16, "B''"},
            {fC, -12, 2, "C''"},
            {fD, -20, -20, "D''"},
@@ -301,8 +300,8 @@ void TruncatedCylinder() {
     Line(LinkPen, Dev(g10Plan), Dev(g10));
     Line(FinePen, Dev(d10Foot), Dev(d10));
     Dots(FinePen, ColorBrush(14), {Dev(g10Top), Dev(g10), Dev(g10Plan), Dev(d10), Dev(d10Foot)}, 3);
-    Tags(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
-    Tags(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
+    TagsAt(18, 1, 0, {{{x0, b0.y}, 50, 5, "p"}});
+    TagsAt(18, 0, 3, {{{x0, b0.y}, 60, 5, "R"}});
 }
 
 // Frame 1: a pyramid SABC developed into its faces and its base.
@@ -312,14 +311,14 @@ void PyramidFaces() {
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
     const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
-    const Pt A1 = Circles(C, Distance(C, A0), B, Distance(A, B), true);
-    Fill(BodyPen, {S, A, B, A1, C, A0});
+    const Pt A1 = CircleCrossing(C, Distance(C, A0), B, Distance(A, B), true);
+    FilledShape(BodyPen, {S, A, B, A1, C, A0});
     Line(BodyPen, Dev(S), Dev(B));
     Line(BodyPen, Dev(S), Dev(C));
     Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
     Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
     Dots(FinePen, ColorBrush(14), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
-    Names({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
+    BlackTags({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
            {A1, 4, -8, "A"}});
 }
 
@@ -457,7 +456,7 @@ void ObliqueCone(double L, double Ym) {
         const double a = Radians(10 * j);
         const Pt base = {c.x + R * std::cos(a), c.y - R * std::sin(a)};
         const double length = std::hypot(Distance(base, apex), height);
-        dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : Circles(S0, length, dev[j - 1], step, true);
+        dev[j] = j == 0 ? Pt{S0.x, S0.y + length} : CircleCrossing(S0, length, dev[j - 1], step, true);
     }
     Line(BodyPen, Dev(S0), Dev(dev[0]));
     PathOf(BodyPen, dev, 19);
@@ -485,9 +484,9 @@ void HalfConoid(double L, double Ym) {
     for (int j = 1; j <= 6; ++j) {
         const double diagonal = std::hypot(Distance(base[j - 1], dir[j]), height);
         const double dirStep = std::fabs(dir[j].y - dir[j - 1].y);
-        D[j] = Circles(B[j - 1], diagonal, D[j - 1], dirStep, true);
+        D[j] = CircleCrossing(B[j - 1], diagonal, D[j - 1], dirStep, true);
         if (j <= 2) D[j].y += shiftD[j];
-        B[j] = Circles(D[j], generatrix(j), B[j - 1], arc, true);
+        B[j] = CircleCrossing(D[j], generatrix(j), B[j - 1], arc, true);
         if (j <= 2) B[j].y += shiftB[j];
     }
     Line(BodyPen, Dev(D[0]), Dev(B[0]));

@@ -17,8 +17,6 @@ Pt Sd;                         // the displaced apex S̄''
 double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
 Pt Dev[6];                     // S, A, B, C, D, closing A of the development
 
-Pt At(double x, double y) { return {Sx(x), Sy(y)}; }
-
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
 Pt Moved(int j) { return {Sx(270) + Ell[j], Sy(230 + 30 * (j + 1))}; }
@@ -26,11 +24,11 @@ Pt MovedAxis(int j) { return {Sx(270) + Ell[j], Y0}; }
 
 void TwoViews() {
     Y0 = Sy(230);
-    Sf = At(135, 30);
-    St = At(135, 340);
+    Sf = ::Dev(135, 30);
+    St = ::Dev(135, 340);
     const double tx[] = {50, 110, 230, 195}, ty[] = {270, 400, 360, 290};
     for (int j = 0; j < 4; ++j) {
-        Top[j] = At(tx[j], ty[j]);
+        Top[j] = ::Dev(tx[j], ty[j]);
         Front[j] = {Sx(tx[j]), Y0};
     }
     SelectTextColour(BlackText);
@@ -59,7 +57,7 @@ void TwoViews() {
 }
 
 void TrueLengths() {
-    Sd = At(270, 30);
+    Sd = ::Dev(270, 30);
     Pt m[4];
     static const double f[] = {0.5, 0.6, 0.7, 0.9};
     for (int j = 0; j < 4; ++j) {
@@ -90,8 +88,7 @@ void TrueLengths() {
     for (int j = 1; j < 4; ++j) Line(MovedBy(Moved(j), 8, -10), MovedBy(Moved(j), 22, -10));
     for (int j = 0; j < 4; ++j) {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
-        Line(m[j], MovedBy(m[j], dx, dy));
-        PathTo({m[j].x + Sx(shelf), m[j].y + Sy(dy)});
+        Path({m[j], MovedBy(m[j], dx, dy), {m[j].x + Sx(shelf), m[j].y + Sy(dy)}});
     }
     Labels(FloatScaled{19}, 3, {{Sd.x, Sd.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},
@@ -106,7 +103,7 @@ void TrueLengths() {
 }
 
 void FirstEdge() {
-    Dev[0] = At(500, 240);
+    Dev[0] = ::Dev(500, 240);
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
     if (IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5) == 2) Dev[1] = {IsectBX, IsectBY};
     Select(ThickPen(9));
@@ -116,7 +113,7 @@ void FirstEdge() {
 }
 
 // Face k (1 to 4): the vertex Dev[k + 1] from the previous one Dev[k].
-void Face(int k) {
+void TriangulatedFace(int k) {
     const Pt& s = Dev[0];
     const Pt& p = Dev[k];
     Pt& x = Dev[k + 1];
@@ -163,7 +160,7 @@ void Step0() {
 }
 
 void Step3_4_5_6() {
-    Face(StepIndex - 2);
+    TriangulatedFace(StepIndex - 2);
 }
 
 const StepRoutine Steps[] = {

@@ -6,6 +6,7 @@
 // the section are laid off at right angles.  The given data are scaled at
 // step 0; everything else is measured in device pixels.
 #include "chapters/ch11/ch11.h"
+#include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -16,8 +17,6 @@ Pt O, T;
 Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
 Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
-
-Pt Mid(const Pt& p, const Pt& q, double t = 0.5) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
 // A vertex letter in italic with the index "1" in upright Times after it.
 struct Indexed {
@@ -34,7 +33,7 @@ void IndexedLabels(std::initializer_list<Indexed> labels) {
     ReleaseFont();
 }
 
-void GivenData() {
+void GivenPrism() {
     O = Dev(230, 195);
     Base2[0] = Dev(42, 19);
     Base2[1] = Dev(80, 119);
@@ -80,13 +79,6 @@ void Prism() {
                    {Top1[2], 7, -8, 18, 2, "C'"}});
 }
 
-// The point of the circle of radius 13 (x ScaleY) about v on the line of
-// slope k through v, on the side of smaller or larger x.
-Pt OnCircle(const Pt& v, double k, bool larger) {
-    if (IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k) == 0) return v;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
-}
-
 void Section() {
     M = -1 / K;
     for (int j = 0; j < 3; ++j) {
@@ -97,11 +89,11 @@ void Section() {
     Select(ThickPen(9));
     Path({T, O, MovedBy(O, 0, 30)});
     Dots(ThinPen(9), ColorBrush(14), {Cut[0], Cut[1], Cut[2]}, FloatScaled{3});
-    const Pt p1 = OnCircle(Cut[0], K, false), p2 = OnCircle(Cut[0], M, true), p3 = OnCircle(p2, K, false);
+    const Pt p1 = OnMarkCircle(Cut[0], K, false), p2 = OnMarkCircle(Cut[0], M, true), p3 = OnMarkCircle(p2, K, false);
     Select(ThinPen(0));
     Path({p1, p3, p2});
     Select(ColorBrush(0));
-    const Pt c = Mid(Cut[0], p3);
+    const Pt c = PointAt(Cut[0], p3, 0.5);
     DrawCircle(c.x, c.y, 2 * ScaleY);
     Labels(16, 0,
            {{Cut[0].x, Cut[0].y, 8, -16, "1''"},
@@ -141,13 +133,6 @@ void TrueShape() {
     Dots(ThinPen(9), ColorBrush(14), {Rot[0], Rot[1], Rot[2]}, FloatScaled{3});
 }
 
-// The strokes of the equal-length marks about a centre, design offsets.
-void Strokes(const Pt& c, std::initializer_list<double> xy) {
-    const double* p = xy.begin();
-    for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
-}
-
 void Unrolled() {
     YD = Sy(250);
     Dv[0] = {Sx(460), YD};
@@ -156,12 +141,12 @@ void Unrolled() {
     Line(Dv[0], Dv[3]);
     Dots(ThinPen(9), ColorBrush(14), {Dv[0], Dv[1], Dv[2], Dv[3]}, FloatScaled{3});
     Select(ThinPen(0));
-    Strokes(Mid(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
-    Strokes(Mid(Dv[0], Dv[1]), {-3, 6, 3, -6});
-    Strokes(Mid(Rot[1], Rot[2]), {-6, -4, 6, 4, -7, 1, 5, 9});
-    Strokes(Mid(Dv[1], Dv[2]), {-3, 6, 3, -6, 3, 6, 9, -6});
-    Strokes(Mid(Rot[2], Rot[0]), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
-    Strokes(Mid(Dv[2], Dv[3]), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
+    StrokesAbout(PointAt(Rot[0], Rot[1], 0.4), {-6, -4, 6, 4});
+    StrokesAbout(PointAt(Dv[0], Dv[1], 0.5), {-3, 6, 3, -6});
+    StrokesAbout(PointAt(Rot[1], Rot[2], 0.5), {-6, -4, 6, 4, -7, 1, 5, 9});
+    StrokesAbout(PointAt(Dv[1], Dv[2], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6});
+    StrokesAbout(PointAt(Rot[2], Rot[0], 0.5), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
+    StrokesAbout(PointAt(Dv[2], Dv[3], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
     Labels(16, 0,
            {{Dv[0].x, Dv[0].y, 5, 4, "1"},
             {Dv[1].x, Dv[1].y, 5, 4, "2"},
@@ -185,7 +170,7 @@ void EndLabels(int i) {
 
 // The edge through vertex i (0 to 2) laid off at D_i, or the first edge
 // again at D4 (i = 3).
-void Edge(int i) {
+void CutEdge(int i) {
     const int j = i % 3;
     Up[j] = Distance(Base2[j], Cut[j]);
     Down[j] = Distance(Top2[j], Cut[j]);
@@ -220,7 +205,7 @@ void Ends() {
           LowerEnd(3)}, FloatScaled{3});
 }
 
-void Finished() {
+void FinishedPrismDevelopment() {
     ClearScreen();
     Prism();
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
@@ -241,17 +226,17 @@ namespace {
 
 void Step0() {
     SetCaption("    11.3  Способ  пормального  сечения");
-    GivenData();
+    GivenPrism();
     Prism();
     Text11_3Page1();
 }
 
 void Step5_6_7_8() {
-    Edge(StepIndex - 5);
+    CutEdge(StepIndex - 5);
 }
 
 void Step10() {
-    Finished();
+    FinishedPrismDevelopment();
     Text11_3Page1();
 }
 
@@ -290,10 +275,10 @@ const TextLine Page1Items[] = {
     {455, 517, "У неусечённой призмы боковые грани"},
     {435, 537, "на развёртке — параллелограммы."},
 };
-const PageBlock Page1Body[] = {{FixedHeight(21.5), 16711680, Page1Numbers},
+const PageBlock Page1Body[] = {{FixedHeight(21.5), BlueText, Page1Numbers},
                                {FixedHeight(21.5), BlackText, Page1Items}};
 const PageDescription Page1 = {
-    .height = LargeBody11, .colour = 16711680, .lines = Page1Heading, .runs = Page1Body};
+    .height = LargeBody11, .colour = BlueText, .lines = Page1Heading, .runs = Page1Body};
 MORLIN_PAGE("11.3", Page1);
 
 }   // namespace

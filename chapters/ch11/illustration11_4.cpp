@@ -5,6 +5,7 @@
 // top view each vertex moves perpendicular to the edges until it stands
 // off the vertex laid out before by the base side's true length.
 #include "chapters/ch11/ch11.h"
+#include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ struct Lab {
     bool indexed;
     double ix, iy;
 };
-void VertexLabels(std::initializer_list<Lab> labels) {
+void RolledVertexLabels(std::initializer_list<Lab> labels) {
     SelectFont(0, Trunc(20 * ScaleY), 0, 3);
     for (const Lab& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
     ReleaseFont();
@@ -39,7 +40,7 @@ void VertexLabels(std::initializer_list<Lab> labels) {
     ReleaseFont();
 }
 
-void GivenData() {
+void GivenRolledPrism() {
     const double fx[] = {25, 65, 115}, fy[] = {35, 140, 75};
     const double yU = Sy(185), yL = Sy(185) + Sx(185);
     for (int j = 0; j < 3; ++j) {
@@ -65,7 +66,7 @@ void Prism() {
     Line(T1[A], T1[C]);
     Dots(ThinPen(4), ColorBrush(14), {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
     SelectTextColour(BlackText);
-    VertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
+    RolledVertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
                   {F0[B], -26, -10, "B''", false, 0, 0},
                   {F0[C], 0, -22, "C''", false, 0, 0},
                   {T0[A], -11, -22, "A'", false, 0, 0},
@@ -111,15 +112,9 @@ void FaceFill(int k) {
     DrawPolygon(&QuadPts[0], 4);
 }
 
-// The point of the circle of radius 13 (x ScaleY) about v on the line of
-// slope k through v, on the side of smaller or larger x.
-Pt OnCircle(const Pt& v, double k, bool larger) {
-    if (IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k) == 0) return v;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
-}
 void RightAngle(const Pt& v, bool edgeLarger) {
-    const Pt p1 = OnCircle(v, EdgeSlope, edgeLarger), p2 = OnCircle(v, PathSlope, true),
-             p3 = OnCircle(p2, EdgeSlope, edgeLarger);
+    const Pt p1 = OnMarkCircle(v, EdgeSlope, edgeLarger), p2 = OnMarkCircle(v, PathSlope, true),
+             p3 = OnMarkCircle(p2, EdgeSlope, edgeLarger);
     Select(ThinPen(0));
     Path({p1, p3, p2});
     Select(ColorBrush(0));
@@ -127,29 +122,23 @@ void RightAngle(const Pt& v, bool edgeLarger) {
     DrawCircle(c.x, c.y, 2 * ScaleY);
 }
 
-void Strokes(const Pt& c, std::initializer_list<double> xy) {
-    const double* p = xy.begin();
-    for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(MovedBy(c, p[i], p[i + 1]), MovedBy(c, p[i + 2], p[i + 3]));
-}
-
 // The labels of the rolled points of face k.
 void RolledLabels(int k) {
     switch (k) {
         case 1:
-            VertexLabels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}});
+            RolledVertexLabels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}});
             break;
         case 2:
-            VertexLabels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}});
+            RolledVertexLabels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}});
             break;
         default:
-            VertexLabels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}});
+            RolledVertexLabels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}});
             break;
     }
 }
 
 // One rolling step: face k turns about the edge laid out before it.
-void Face(int k) {
+void RolledFace(int k) {
     // The vertex that moves, the vertex laid out before, and the base side.
     static const int moving[] = {0, B, A, C}, before[] = {0, C, B, A};
     const int j = moving[k], i = before[k];
@@ -167,26 +156,26 @@ void Face(int k) {
     Select(ThinPen(0));
     switch (k) {
     case 1:
-        Strokes(PointAt(F1[B], F1[C], 0.5), {3, 6, -3, -6});
-        Strokes(PointAt(Roll1[B], T1[C], 0.5), {7, 0, -7, 0});
-        Strokes(PointAt(Roll0[B], T0[C], 0.5), {7, 0, -7, 0});
+        StrokesAbout(PointAt(F1[B], F1[C], 0.5), {3, 6, -3, -6});
+        StrokesAbout(PointAt(Roll1[B], T1[C], 0.5), {7, 0, -7, 0});
+        StrokesAbout(PointAt(Roll0[B], T0[C], 0.5), {7, 0, -7, 0});
         break;
     case 2:
-        Strokes(PointAt(F1[B], F1[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
-        Strokes(PointAt(Roll1[A], Roll1[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
-        Strokes(PointAt(Roll0[A], Roll0[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(PointAt(F1[B], F1[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
+        StrokesAbout(PointAt(Roll1[A], Roll1[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(PointAt(Roll0[A], Roll0[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
         break;
     default:
-        Strokes(PointAt(F1[C], F1[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
-        Strokes(PointAt(Roll1[C], Roll1[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
-        Strokes(PointAt(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(PointAt(F1[C], F1[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
+        StrokesAbout(PointAt(Roll1[C], Roll1[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(PointAt(Roll0[C], Roll0[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
     Dots(ThinPen(4), ColorBrush(14), {T1[j], T0[j], prev1, prev0, Roll1[j], Roll0[j], F1[j], F1[i]}, FloatScaled{3});
     RolledLabels(k);
 }
 
-void Finished() {
+void FinishedRolledDevelopment() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
@@ -200,7 +189,7 @@ namespace {
 
 void Step0() {
     SetCaption("    11.4   Способ  раскатки");
-    GivenData();
+    GivenRolledPrism();
     Prism();
     Text11_4Page1();
 }
@@ -214,19 +203,19 @@ void Step1() {
 
 void Step2() {
     RollAll();
-    Face(1);
+    RolledFace(1);
 }
 
 void Step3() {
-    Face(2);
+    RolledFace(2);
 }
 
 void Step4() {
-    Face(3);
+    RolledFace(3);
 }
 
 void Step5() {
-    Finished();
+    FinishedRolledDevelopment();
     Text11_4Page1();
 }
 

@@ -27,11 +27,11 @@ Pt Bp[MaxPoints], Sp[MaxPoints];
 double Rx[MaxPoints], Xd[MaxPoints], Ud[MaxPoints], Ld[MaxPoints];
 int J;   // the generator the current pass draws
 
-Pt R(int i) { return {Rx[i], Bp[i].y}; }
+Pt RotatedPoint(int i) { return {Rx[i], Bp[i].y}; }
 Pt OnGround(int i) { return {Bp[i].x, Yb}; }
-Pt OnLine(int i) { return {Xd[i], Y0}; }
+Pt DevelopmentPoint(int i) { return {Xd[i], Y0}; }
 
-void GivenData() {
+void GivenCylinder() {
     Yb = Sy(190);
     Yt = Sy(40);
     H = Yb - Yt;
@@ -69,12 +69,11 @@ void Divide(int n) {
     Ld[n] = Ld[0];
 }
 
-void Trace() {
+void TraceOfPlane() {
     Select(ThickPen(9));
-    DrawLine(T1.x, T1.y, Xs, Yb);
-    PathTo({Xs, Yb + Sy(30)});
+    Path({{T1.x, T1.y}, {Xs, Yb}, {Xs, Yb + Sy(30)}});
 }
-void TraceLabel() {
+void TraceLetterLabel() {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     TextAt(Trunc(T1.x + Sx(10)), Trunc(Yt - Sy(34)), "S");
     ReleaseFont();
@@ -89,7 +88,7 @@ void TopViewGenerators() {
 }
 
 // Generator j in both views (steps 3 and 8).
-void Generator(int j) {
+void GeneratorAndLinks(int j) {
     Select(ThickPen(2));
     DrawLine(Bp[j].x, Bp[j].y, Bp[j].x + Dx, Bp[j].y);
     DrawLine(Bp[j].x, Yb, Bp[j].x + Dx, Yt);
@@ -99,13 +98,13 @@ void Generator(int j) {
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
-void Rotation(int j) {
+void RotationOfGenerator(int j) {
     Select(EmeraldPen);
     DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, 3);
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
     Select(ColorBrush(14));
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(14), {Sp[j], R(j)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Sp[j], RotatedPoint(j)}, FloatScaled{3});
 }
 
 // Generator j laid off on the development at x (Xd[at]).
@@ -121,11 +120,11 @@ void Pass6() {
     Laid(J, J);
     if (J > 0) {
         Select(ThickPen(9));
-        Line(OnLine(J - 1), OnLine(J));
-        Line(R(J - 1), R(J));
-        Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J), OnLine(J - 1), R(J - 1), R(J)}, FloatScaled{3});
+        Line(DevelopmentPoint(J - 1), DevelopmentPoint(J));
+        Line(RotatedPoint(J - 1), RotatedPoint(J));
+        Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J), DevelopmentPoint(J - 1), RotatedPoint(J - 1), RotatedPoint(J)}, FloatScaled{3});
     } else {
-        Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J)}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
     }
     Dots(ThinPen(9), ColorBrush(9), {OnGround(J)}, FloatScaled{3});
 }
@@ -135,18 +134,18 @@ void Pass7() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(400)), ScreenHeight);
     Draw11_5Views(0);
-    Trace();
+    TraceOfPlane();
     if (J > 0) {
         Select(ThickPen(9));
-        Line(R(0), R(1));
+        Line(RotatedPoint(0), RotatedPoint(1));
         for (int i = 2; i <= J; ++i) PathTo({Rx[i], Bp[i].y});
     }
     for (int i = 0; i < 12; ++i) Dots(ThinPen(9), ColorBrush(9), {Bp[i]}, FloatScaled{3});
     TopViewGenerators();
-    for (int i = 0; i <= J; ++i) Dots(ThinPen(9), ColorBrush(14), {R(i)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {Sp[J], OnLine(J)}, FloatScaled{3});
+    for (int i = 0; i <= J; ++i) Dots(ThinPen(9), ColorBrush(14), {RotatedPoint(i)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    TraceLabel();
+    TraceLetterLabel();
 }
 
 void Closing() {
@@ -155,9 +154,9 @@ void Closing() {
     Ld[12] = Ld[0];
     Laid(0, 12);
     Select(ThickPen(9));
-    Line(OnLine(11), OnLine(12));
-    Line(R(11), R(0));
-    Dots(ThinPen(9), ColorBrush(14), {Sp[0], OnLine(12), R(11), R(0)}, FloatScaled{3});
+    Line(DevelopmentPoint(11), DevelopmentPoint(12));
+    Line(RotatedPoint(11), RotatedPoint(0));
+    Dots(ThinPen(9), ColorBrush(14), {Sp[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)}, FloatScaled{3});
 }
 
 void Bases() {
@@ -172,7 +171,7 @@ void Bases() {
     DrawPolyBuf(12, 200);
 }
 
-void Finished() {
+void FinishedCylinderDevelopment() {
     Divide(40);
     for (int i = 0; i <= 40; ++i) {
         PolyBuf[2 * i] = Trunc(Xd[i]);
@@ -188,7 +187,7 @@ void Finished() {
     Select(LavenderGreyBrush);
     FillPolyBuf(82, 0);
     DrawPolyBuf(82, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
 }
 
@@ -206,11 +205,8 @@ void Draw11_5Views(int withoutGround) {
     DrawEllipseArcBetweenSlopes(X3, Yc, A, B, 0, 0, 0);
     DrawLine(X1, Yc - B, X3, Yc - B);
     DrawLine(X1, Yc + B, X3, Yc + B);
-    DrawLine(X1 - A, Yb, X1 + A, Yb);
-    PathTo({X3 + A, Yt});
-    PathTo({X3 - A, Yt});
-    PathTo({X1 - A, Yb});
-    Select(DashDotPen(0));
+    Path({{X1 - A, Yb}, {X1 + A, Yb}, {X3 + A, Yt}, {X3 - A, Yt}, {X1 - A, Yb}});
+    Select(AxisPen);
     DrawLine(X1 - A - Sx(10), Yc, X3 + A + Sx(20), Yc);
     DrawLine(X1, Yc - B - Sy(10), X1, Yc + B + Sy(10));
     DrawLine(X3, Yc - B - Sy(10), X3, Yc + B + Sy(10));
@@ -221,7 +217,7 @@ namespace {
 
 void Step0() {
     SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
-    GivenData();
+    GivenCylinder();
     Draw11_5Views(0);
     Text11_5Page1();
 }
@@ -229,8 +225,8 @@ void Step0() {
 void Step1() {
     Divide(12);
     SelectTextColour(BlackText);
-    Trace();
-    TraceLabel();
+    TraceOfPlane();
+    TraceLetterLabel();
 }
 
 void Step2() {
@@ -242,7 +238,7 @@ void Step2() {
 }
 
 void Step3() {
-    Generator(J);
+    GeneratorAndLinks(J);
 }
 
 void Step4() {
@@ -250,7 +246,7 @@ void Step4() {
 }
 
 void Step5() {
-    Rotation(J);
+    RotationOfGenerator(J);
 }
 
 void Step7() {
@@ -263,7 +259,7 @@ void Step7() {
 }
 
 void Step8() {
-    Generator(0);
+    GeneratorAndLinks(0);
 }
 
 void Step9() {
@@ -271,11 +267,11 @@ void Step9() {
 }
 
 void Step10() {
-    Rotation(0);
+    RotationOfGenerator(0);
 }
 
 void Step13() {
-    Finished();
+    FinishedCylinderDevelopment();
     Text11_5Page1();
     Text11_5Page2();
 }

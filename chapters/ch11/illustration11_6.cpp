@@ -29,7 +29,7 @@ double OY, A, B, KA, KB, H2, Angle, Rho, Len;
 Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
 int J;
 
-Pt D(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
+Pt StoredPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SetD(int j, double x, double y) {
     PolyBuf[2 * j] = Trunc(x);
     PolyBuf[2 * j + 1] = Trunc(y);
@@ -37,7 +37,7 @@ void SetD(int j, double x, double y) {
 
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
-void Views(double line, bool front) {
+void ConeViews(double line, bool front) {
     if (line > 0) {
         Select(ThinPen(0));
         DrawLine(0, OY, Sx(line), OY);
@@ -49,14 +49,11 @@ void Views(double line, bool front) {
     Line(TA, St);
     Line(TB, St);
     if (front) {
-        DrawLine(Bc.x - A, OY, Bc.x + A, OY);
-        PathTo({Sf.x, Sf.y});
-        PathTo({Bc.x - A, OY});
+        Path({{Bc.x - A, OY}, {Bc.x + A, OY}, {Sf.x, Sf.y}, {Bc.x - A, OY}});
     }
-    Dots(ThinPen(4), ColorBrush(14), {St}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {St, Sf}, 2);
 }
-void ViewLabels() {
+void ApexViewLabels() {
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{Sf.x, Sf.y, -5, -22, "S''"}, {St.x, St.y, 8, -10, "S'"}});
 }
@@ -65,7 +62,7 @@ void SLabel() {
     Labels(FloatScaled{21}, 3, {{S.x, S.y, -15, -10, "S"}});
 }
 
-void GivenData() {
+void GivenCone() {
     OY = Sy(190);
     Bc = {Sx(150), OY + Sy(100)};
     A = Sx(105);
@@ -82,7 +79,7 @@ void GivenData() {
     KB = (TB.y - Bc.y) / (TB.x - Bc.x);
 }
 
-Pt Foot() { return {Sf.x, OY}; }
+Pt FootOfApex() { return {Sf.x, OY}; }
 Pt LegEnd() { return {Sf.x + Rho, OY}; }
 
 // The next developed vertex: D1 along the slope 1 from S, then where the
@@ -98,17 +95,17 @@ void Develop() {
         }
         SetD(0, S.x, S.y);
         SetD(1, x, y);
-        Line(S, D(1));
+        Line(S, StoredPoint(1));
         SLabel();
     } else {
-        const Pt before = D(J - 1);
+        const Pt before = StoredPoint(J - 1);
         const double chord = Distance(Prev, Cur);
         Pt next = before;
         if (IntersectCircles(S.x, S.y, Len, before.x, before.y, chord) > 0) {
             const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
             next = b;
             if (J >= 3) {
-                const Pt far = D(J - 2);
+                const Pt far = StoredPoint(J - 2);
                 const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
                 const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
                 if (da > db) next = a;
@@ -116,9 +113,9 @@ void Develop() {
         }
         SetD(J, next.x, next.y);
         Select(ThickPen(4));
-        Line(S, D(J));
+        Line(S, StoredPoint(J));
         Select(ThickPen(13));
-        Line(before, D(J));
+        Line(before, StoredPoint(J));
         Line(P[J - 1], P[J]);
         Select(ThinPen(9));
         Select(ColorBrush(14));
@@ -132,13 +129,13 @@ void CleanUp() {
     Select(ThickPen(14));
     Line(St, Cur);
     Line(Sf, LegEnd());
-    Line(Foot(), LegEnd());
+    Line(FootOfApex(), LegEnd());
     Line(P[J - 1], P[J]);
-    Views(300, false);
+    ConeViews(300, false);
     for (int i = 0; i < 20; ++i) Dots(ThinPen(9), ColorBrush(9), {P[i]});
 }
 
-void Outline(Brush brush) {
+void ConeOutline(Brush brush) {
     Select(ThickPen(4));
     Select(brush);
     FillPolyBuf(21, 0);
@@ -151,9 +148,9 @@ namespace {
 
 void Step0() {
     SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
-    GivenData();
-    Views(350, true);
-    ViewLabels();
+    GivenCone();
+    ConeViews(350, true);
+    ApexViewLabels();
     Text11_6Page1();
 }
 
@@ -166,7 +163,7 @@ void Step1() {
 
 void Step2() {
     Select(ThickPen(2));
-    Line(Sf, Foot());
+    Line(Sf, FootOfApex());
     Dots(ThinPen(4), ColorBrush(14), {Sf}, 2);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 3, {{Sf.x, OY, 10, -50, "h"}});
@@ -188,7 +185,7 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(6));
-    Line(Foot(), LegEnd());
+    Line(FootOfApex(), LegEnd());
 }
 
 void Step5() {
@@ -210,19 +207,19 @@ void Step7() {
 void Step8() {
     SetD(22, S.x, S.y);
     ClearScreen();
-    Views(0, true);
-    Outline(MistBrush);
+    ConeViews(0, true);
+    ConeOutline(MistBrush);
     Select(ThinPen(4));
-    for (int j = 1; j <= 21; ++j) Line(S, D(j));
+    for (int j = 1; j <= 21; ++j) Line(S, StoredPoint(j));
     Select(MistBrush);
     Dot(S, 3);
-    ViewLabels();
+    ApexViewLabels();
     SLabel();
     Text11_6Page1();
 }
 
 void Step9() {
-    Outline(LavenderGreyBrush);
+    ConeOutline(LavenderGreyBrush);
     Dots(ThinPen(4), ColorBrush(14), {S}, 3);
 }
 

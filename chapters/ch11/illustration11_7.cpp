@@ -16,9 +16,9 @@ double Xc, R, Yb, Yt, Xl, Xr, Yc, Y1, Y2, K, XL, L, XR, XM;
 double Tx[5], Ty[5], Tz[5], Gx[5];   // the dividing points 1 to 4 and their generators
 int Counter;
 
-double Mirror(double x) { return 2 * XM - x; }
+double MirroredX(double x) { return 2 * XM - x; }
 
-void GivenData() {
+void GivenTruncatedCylinder() {
     Xc = Sx(130);
     R = 80 * ScaleY;
     Yb = Sy(240);
@@ -31,7 +31,7 @@ void GivenData() {
     K = (Y1 - Y2) / (Xr - Xl);
 }
 
-void Body() {
+void CylinderBody() {
     Select(ThickPen(4));
     Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
@@ -40,8 +40,8 @@ void RemovedPart(Pen pen) {
     Select(pen);
     Path({{Xr, Y1}, {Xr, Yt}, {Xl, Yt}, {Xl, Y2}});
 }
-void CentreLines() {
-    Select(DashDotPen(0));
+void CylinderCentreLines() {
+    Select(AxisPen);
     DrawLine(Xc, Yc - R - Sy(10), Xc, Yc + R + Sy(10));
     DrawLine(Xc - R - Sx(10), Yc, Xc + R + Sx(10), Yc);
     DrawLine(Xc, Yb + Sy(10), Xc, Yt - Sy(10));
@@ -68,20 +68,20 @@ void Division() {
     }
     for (int i = 1; i <= 4; ++i) {
         Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}}, FloatScaled{3});
-        Dots(ThinPen(9), ColorBrush(9), {{Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{Gx[i], Yb}, {MirroredX(Gx[i]), Yb}}, FloatScaled{3});
     }
     Counter = 4;
 }
 
-void Generators(int i) {
+void GeneratorTicks(int i) {
     Select(EmeraldPen);
     DrawLine(Tx[i], Ty[i], Tx[i], Ty[i] - Sy(25));
     DrawLine(Tx[i], 2 * Yc - Ty[i], Tx[i], 2 * Yc - Ty[i] - Sy(25));
-    DrawLine(Tx[i], Tz[i], Mirror(Gx[i]), Tz[i]);
+    DrawLine(Tx[i], Tz[i], MirroredX(Gx[i]), Tz[i]);
     Select(ThickPen(4));
-    for (double x : {Tx[i], Gx[i], Mirror(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {Mirror(Gx[i]), Yb}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
+    for (double x : {Tx[i], Gx[i], MirroredX(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
+    Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {MirroredX(Gx[i]), Yb}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
 }
 
 void CutCurve() {
@@ -94,17 +94,17 @@ void CutCurve() {
         }
         PolyBuf[2 * j] = Trunc(x);
         PolyBuf[2 * j + 1] = Trunc(y);
-        PolyBuf[200 + 2 * j] = Trunc(j == 0 ? XR : Mirror(x));
+        PolyBuf[200 + 2 * j] = Trunc(j == 0 ? XR : MirroredX(x));
         PolyBuf[201 + 2 * j] = Trunc(y);
     }
     Select(ThickPen(4));
     DrawPolyBuf(20, 0);
     DrawPolyBuf(20, 200);
-    for (int i = 1; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {Mirror(Gx[i]), Tz[i]}}, FloatScaled{3});
+    for (int i = 1; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
 }
 
-void Finished() {
+void FinishedTruncatedDevelopment() {
     for (int j = 0; j <= 20; ++j) {
         PolyBuf[42 + 2 * j] = PolyBuf[200 + 2 * (20 - j)];
         PolyBuf[43 + 2 * j] = PolyBuf[201 + 2 * (20 - j)];
@@ -115,14 +115,14 @@ void Finished() {
         PolyBuf[85 + 2 * k] = Trunc(tail[k].y);
     }
     ClearScreen();
-    Body();
+    CylinderBody();
     Select(ThickPen(4));
     Select(BoxTopBrush);
     FillPolyBuf(44, 0);
     DrawPolyBuf(44, 0);
     RemovedPart(ThinPen(6));
     Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
-    CentreLines();
+    CylinderCentreLines();
     DrawLine(XM, Yb + Sy(10), XM, Yt - Sy(10));
     SelectTextColour(BlackText);
     TwoPiR();
@@ -134,10 +134,10 @@ namespace {
 
 void Step0() {
     SetCaption("    11.7  Усечённый  цилиндр");
-    GivenData();
-    Body();
+    GivenTruncatedCylinder();
+    CylinderBody();
     RemovedPart(ThinPen(4));
-    CentreLines();
+    CylinderCentreLines();
     Text11_7Page1();
 }
 
@@ -180,7 +180,7 @@ void Step4() {
 }
 
 void Step5() {
-    Generators(Counter);
+    GeneratorTicks(Counter);
     if (Counter > 1) {
         --Counter;
         StepIndex = 4;
@@ -188,7 +188,7 @@ void Step5() {
 }
 
 void Step7() {
-    Finished();
+    FinishedTruncatedDevelopment();
     Text11_7Page1();
     Text11_7Page2();
     Text11_7Page3();
@@ -224,7 +224,7 @@ const PageDescription Page2 = {.height = SteppedLargeBody11,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Number,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.7", Page2);
 
 const TextLine Page3Number[] = {{420, 444, "2)"}};
@@ -239,7 +239,7 @@ const PageDescription Page3 = {.height = SteppedLargeBody11,
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .heading = Page3Number,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("11.7", Page3);
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
 
 double Yb, Bv, Av, Yc, X1, X3, Y12, Y13, K, Arc;
 Pt Ct[9], Et[9], Cf[9], Ef[9];   // C_i and E_i in the top and the front view
@@ -37,7 +36,7 @@ const Offsets Off[9] = {
     {{5, -18}, {5, -18}, {-11, 3}, {-12, 3}, {-7, 3}, {-19, -1}},
 };
 
-void Label(const Pt& p, const double* off, int number, const char* primes) {
+void NumberedLabel(const Pt& p, const double* off, int number, const char* primes) {
     char text[16];
     FormatText(text, "%d%s", number, primes);
     TextAt(Trunc(p.x + Sx(off[0])), Trunc(p.y + Sy(off[1])), text);
@@ -46,16 +45,16 @@ void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), 0, 0); }
 
 // The four view labels of generator i; a front-view offset may be given
 // in place of the table's.
-void ViewLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
+void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* fe = nullptr) {
     LabelFont16();
-    Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
-    Label(Et[i], Off[i].te, 2 * i + 2, "'");
-    Label(Cf[i], fc ? fc : Off[i].fc, 2 * i + 1, "''");
-    Label(Ef[i], fe ? fe : Off[i].fe, 2 * i + 2, "''");
+    NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
+    NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
+    NumberedLabel(Cf[i], fc ? fc : Off[i].fc, 2 * i + 1, "''");
+    NumberedLabel(Ef[i], fe ? fe : Off[i].fe, 2 * i + 2, "''");
     ReleaseFont();
 }
 
-void GivenData() {
+void GivenCylindroid() {
     const double m = 1.65;
     Yb = Sy(250);
     Bv = 50 * m * ScaleY;
@@ -68,19 +67,16 @@ void GivenData() {
     K = (Y13 - Y12) / (2 * Av);
 }
 
-void Outlines() {
+void CylindroidOutlines() {
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(X1, Yc, Av, Bv, 0, 0, 0);
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 3);
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
     DrawLine(X1, Yc + Bv, X3, Yc + Bv);
-    DrawLine(X1 - Av, Y12, X1 + Av, Y13);
-    PathTo({X3 + Bv, Yb});
-    PathTo({X3 - Bv, Yb});
-    PathTo({X1 - Av, Y12});
+    Path({{X1 - Av, Y12}, {X1 + Av, Y13}, {X3 + Bv, Yb}, {X3 - Bv, Yb}, {X1 - Av, Y12}});
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
     DrawLine(X1, Yc + Bv + Sy(10), X1, Yc - Bv - Sy(10));
     DrawLine(X3, Yc + Bv + Sy(10), X3, Yc - Bv - Sy(10));
@@ -91,7 +87,7 @@ void ClearViews() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(398)), ScreenHeight);
-    Outlines();
+    CylindroidOutlines();
 }
 
 void Division() {
@@ -121,7 +117,7 @@ void TopGenerator(int i, Pen pen) {
     Select(pen);
     Line(n, Et[i]);
 }
-void Generator(int i, Pen pen) {
+void FrontAndTopGenerator(int i, Pen pen) {
     TopGenerator(i, pen);
     Select(pen);
     Line(Cf[i], Ef[i]);
@@ -149,7 +145,7 @@ void BothViewDots(int i) { Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i], Cf[i]
 
 void DevLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
-    Label(p, off, number, "");
+    NumberedLabel(p, off, number, "");
     ReleaseFont();
 }
 
@@ -180,38 +176,38 @@ void DevelopE(int i) {
 }
 
 void PatchView(int i) {
-    Generator(i, i == 4 ? ThickPen(9) : ThinPen(9));
+    FrontAndTopGenerator(i, i == 4 ? ThickPen(9) : ThinPen(9));
     Diagonal(i);
     Dots(ThinPen(9), ColorBrush(14), {Et[i - 1], Ct[i], Et[i], Ef[i - 1], Cf[i], Ef[i]}, 2);
-    ViewLabels(i);
+    CylindroidGeneratorLabels(i);
 }
 
 // The views of patch i = 5 to 8 after a clearing.
 void BackPatchView(int i) {
     ClearViews();
     if (i == 5) {
-        Generator(4, ThickPen(9));
+        FrontAndTopGenerator(4, ThickPen(9));
     } else {
-        Generator(i - 1, ThinPen(9));
+        FrontAndTopGenerator(i - 1, ThinPen(9));
     }
     Diagonal(i);
-    Generator(i, i == 8 ? ThickPen(9) : ThinPen(9));
+    FrontAndTopGenerator(i, i == 8 ? ThickPen(9) : ThinPen(9));
     BothViewDots(i - 1);
     BothViewDots(i);
     static const double nine[] = {-5, 2}, thirteen[] = {-3, 2}, fourteen[] = {-21, -14}, fifteen[] = {-1, -18},
                         sixteen[] = {-22, -14};
     switch (i) {
-    case 5: ViewLabels(4, nine); break;
-    case 7: ViewLabels(6, thirteen, fourteen); break;
-    case 8: ViewLabels(7, fifteen, sixteen); break;
-    default: ViewLabels(i - 1); break;
+    case 5: CylindroidGeneratorLabels(4, nine); break;
+    case 7: CylindroidGeneratorLabels(6, thirteen, fourteen); break;
+    case 8: CylindroidGeneratorLabels(7, fifteen, sixteen); break;
+    default: CylindroidGeneratorLabels(i - 1); break;
     }
-    ViewLabels(i);
+    CylindroidGeneratorLabels(i);
 }
 
-void Finished() {
+void FinishedCylindroidDevelopment() {
     ClearScreen();
-    Outlines();
+    CylindroidOutlines();
     for (int i = 0; i <= 8; ++i) {
         QuadPts[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
         QuadPts[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
@@ -220,101 +216,109 @@ void Finished() {
     Select(PaleLavenderBrush);
     DrawPolygon(&QuadPts[0], 18);
     Select(DashDotDotPen(0));
-    Line(DE[0], DC[1]);
-    PathTo({DE[1].x, DE[1].y});
+    Path({DE[0], DC[1], {DE[1].x, DE[1].y}});
     for (int i = 2; i <= 8; ++i) {
         PathTo({DC[i].x, DC[i].y});
         PathTo({DE[i].x, DE[i].y});
     }
 }
 
+void Step0() {
+    SetCaption("    11.8  Развёртка  цилиндроида");
+    GivenCylindroid();
+    CylindroidOutlines();
+    Text11_8Page1();
+}
+
+void Step1() {
+    Division();
+    Select(ThickPen(9));
+    Line(Ct[0], Et[0]);
+    Line(Ct[4], Et[4]);
+    Select(ThinPen(9));
+    for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
+    for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
+    SelectTextColour(BlackText);
+    LabelFont16();
+    for (int i = 0; i <= 4; ++i) {
+        NumberedLabel(Ct[i], Off[i].tc, 2 * i + 1, "'");
+        NumberedLabel(Et[i], Off[i].te, 2 * i + 2, "'");
+    }
+    ReleaseFont();
+    Text11_8Page2();
+}
+
+void Step2() {
+    Select(EmeraldPen);
+    for (int i = 0; i <= 4; ++i) {
+        DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
+        DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
+    }
+    Select(ThickPen(9));
+    Line(Cf[0], Ef[0]);
+    Line(Cf[4], Ef[4]);
+    Select(ThinPen(9));
+    for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
+    for (int i = 0; i <= 4; ++i) BothViewDots(i);
+    LabelFont16();
+    for (int i = 0; i <= 4; ++i) {
+        NumberedLabel(Cf[i], Off[i].fc, 2 * i + 1, "''");
+        NumberedLabel(Ef[i], Off[i].fe, 2 * i + 2, "''");
+    }
+    ReleaseFont();
+}
+
+void Step3() {
+    for (int i = 1; i <= 4; ++i) Diagonal(i);
+    for (int i = 0; i <= 4; ++i) BothViewDots(i);
+}
+
+void Step4() {
+    ClearViews();
+    FrontAndTopGenerator(0, ThickPen(9));
+    Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
+    DE[0] = {Sx(420), Sy(248)};
+    DC[0] = {Sx(420), Sy(248) + Len[0]};
+    Select(ThickPen(9));
+    Line(DE[0], DC[0]);
+    BothViewDots(0);
+    Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
+    CylindroidGeneratorLabels(0);
+    DevLabel(DE[0], Off[0].de, 2);
+    DevLabel(DC[0], Off[0].dc, 1);
+}
+
+void Step29() {
+    FinishedCylindroidDevelopment();
+    Text11_8Page1();
+    Text11_8Page2();
+}
+
+void PatchStep() {
+    const int s = StepIndex;
+    const int i = s / 3 - 1;
+    if (s % 3 == 2) {
+        const int patch = (s - 2) / 3;
+        if (patch <= 4) PatchView(patch);
+        else BackPatchView(patch);
+    } else if (s % 3 == 0) {
+        DevelopC(i);
+    } else {
+        DevelopE(i);
+    }
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
+    PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, Step29
+};
+
 }  // namespace
 
-void Illustration11_8() {
-    if (StepIndex >= StepCount) return;
-    const int s = StepIndex;
-    switch (s) {
-    case 0:
-        SetCaption("    11.8  Развёртка  цилиндроида");
-        GivenData();
-        Outlines();
-        Text11_8Page1();
-        break;
-    case 1:
-        Division();
-        Select(ThickPen(9));
-        Line(Ct[0], Et[0]);
-        Line(Ct[4], Et[4]);
-        Select(ThinPen(9));
-        for (int i = 0; i <= 4; ++i) Line(Ct[i], Et[i]);
-        for (int i = 0; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {Ct[i], Et[i]}, 2);
-        SelectTextColour(BlackText);
-        LabelFont16();
-        for (int i = 0; i <= 4; ++i) {
-            Label(Ct[i], Off[i].tc, 2 * i + 1, "'");
-            Label(Et[i], Off[i].te, 2 * i + 2, "'");
-        }
-        ReleaseFont();
-        Text11_8Page2();
-        break;
-    case 2:
-        Select(EmeraldPen);
-        for (int i = 0; i <= 4; ++i) {
-            DrawLine(Cf[i].x, Cf[i].y, Cf[i].x, Cf[i].y + Sy(25));
-            DrawLine(Ef[i].x, Ef[i].y, Ef[i].x, Ef[i].y + Sy(25));
-        }
-        Select(ThickPen(9));
-        Line(Cf[0], Ef[0]);
-        Line(Cf[4], Ef[4]);
-        Select(ThinPen(9));
-        for (int i = 0; i <= 4; ++i) Line(Cf[i], Ef[i]);
-        for (int i = 0; i <= 4; ++i) BothViewDots(i);
-        LabelFont16();
-        for (int i = 0; i <= 4; ++i) {
-            Label(Cf[i], Off[i].fc, 2 * i + 1, "''");
-            Label(Ef[i], Off[i].fe, 2 * i + 2, "''");
-        }
-        ReleaseFont();
-        break;
-    case 3:
-        for (int i = 1; i <= 4; ++i) Diagonal(i);
-        for (int i = 0; i <= 4; ++i) BothViewDots(i);
-        break;
-    case 4:
-        ClearViews();
-        Generator(0, ThickPen(9));
-        Len[0] = std::hypot(Ef[0].y - Yb, Et[0].x - Ct[0].x);
-        DE[0] = {Sx(420), Sy(248)};
-        DC[0] = {Sx(420), Sy(248) + Len[0]};
-        Select(ThickPen(9));
-        Line(DE[0], DC[0]);
-        BothViewDots(0);
-        Dots(ThinPen(9), ColorBrush(14), {DE[0], DC[0]}, 2);
-        ViewLabels(0);
-        DevLabel(DE[0], Off[0].de, 2);
-        DevLabel(DC[0], Off[0].dc, 1);
-        break;
-    case 29:
-        Finished();
-        Text11_8Page1();
-        Text11_8Page2();
-        break;
-    default: {
-        const int i = s / 3 - 1;
-        if (s % 3 == 2) {
-            const int patch = (s - 2) / 3;
-            if (patch <= 4) PatchView(patch);
-            else BackPatchView(patch);
-        } else if (s % 3 == 0) {
-            DevelopC(i);
-        } else {
-            DevelopE(i);
-        }
-        break;
-    }
-    }
-    ++StepIndex;
-}
+void Illustration11_8() { RunStep(Steps); }
 
 namespace {
 

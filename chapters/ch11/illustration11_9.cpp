@@ -53,7 +53,7 @@ void Stations(int k) {
 // The 17 outline points: station 0's upper end, the upper ends of stations
 // 1 to 3, the right pole, the lower ends back to station 0 and on to -3,
 // the left pole, the upper ends of -3 to -1 and station 0's upper end.
-void Outline() {
+void MeridianOutline() {
     for (int n = 0; n < 17; ++n) {
         const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
         const int a = k < 0 ? -k : k;
@@ -103,7 +103,7 @@ void ShiftUp() {
     for (int n = 0; n < 17; ++n) PolyBuf[2 * n + 1] = Trunc(PolyBuf[2 * n + 1] - W);
 }
 
-void GivenData() {
+void GivenSphere() {
     F = {Sx(160), Sy(140)};
     Hc = {Sx(160), Sy(420)};
     R = 130 * ScaleY;
@@ -125,10 +125,10 @@ namespace {
 
 void Step0() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
-    GivenData();
+    GivenSphere();
     Select(ThinPen(0));
     DrawLine(0, Sy(280), Sx(315), Sy(280));
-    Select(DashDotPen(0));
+    Select(AxisPen);
     for (const Pt& c : {F, Hc}) {
         DrawLine(c.x - R - Sx(10), c.y, c.x + R + Sx(10), c.y);
         DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
@@ -192,9 +192,7 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(9));
-    DrawLine(Hc.x, Hc.y, Hc.x + R, Hc.y + R * Tan30);
-    PathTo({Hc.x + R, Hc.y - R * Tan30});
-    PathTo({Hc.x, Hc.y});
+    Path({{Hc.x, Hc.y}, {Hc.x + R, Hc.y + R * Tan30}, {Hc.x + R, Hc.y - R * Tan30}, {Hc.x, Hc.y}});
     for (int k = 1; k <= 3; ++k) ParallelSegment(Hc.x + Rk[k], Hc.y, k);
 }
 
@@ -218,7 +216,7 @@ void Step7_8_9_10() {
 }
 
 void Step11() {
-    Outline();
+    MeridianOutline();
     Select(ThickPen(9));
     DrawPolyBuf(16, 0);
 }

@@ -4,7 +4,6 @@
 namespace {
 
 constexpr COLORREF Heading = 13107350;
-constexpr COLORREF Remark = 200;
 
 // The body height of pages 11 and 12 (pages 1 to 9 are in PageBody, page 10
 // in SteppedBody11).
@@ -200,28 +199,28 @@ const PageDescription Page8 = {.height = PageBody,
 MORLIN_PAGE("11.1", Page8);
 
 const PageDescription Page9 = {.height = PageBody,
-                               .colour = Remark,
+                               .colour = CrimsonText,
                                .lines = Page9Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page9);
 
 const PageDescription Page10 = {.height = SteppedBody11,
-                                .colour = Remark,
+                                .colour = CrimsonText,
                                 .lines = Page10Lines,
                                 .setsTextFontHeight = true,
                                 .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page10);
 
 const PageDescription Page11 = {.height = RuleC,
-                                .colour = Remark,
+                                .colour = CrimsonText,
                                 .lines = Page11Lines,
                                 .setsTextFontHeight = true,
                                 .colourAfter = BlackText};
 MORLIN_PAGE("11.1", Page11);
 
 const PageDescription Page12 = {.height = RuleC,
-                                .colour = Remark,
+                                .colour = CrimsonText,
                                 .lines = Page12Lines,
                                 .setsTextFontHeight = true,
                                 .colourAfter = BlackText};

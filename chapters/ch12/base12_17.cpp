@@ -19,24 +19,24 @@ struct M {
 
 // The device point of a model point: the front plane true size, the depth
 // at 45 degrees up to the right at 0.5, both of its components in ScaleY.
-double PX(const M& p) { return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
+double ObliqueX(const M& p) { return Ox * ScaleX + K * p.x * ScaleX + 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
 double PY(const M& p) { return Oy * ScaleY - K * p.z * ScaleY - 0.5 * K * p.y * ScaleY / std::sqrt(2.0); }
-POINT CornerAt(const M& p) { return {Trunc(PX(p)), Trunc(PY(p))}; }
+POINT CornerAt(const M& p) { return {Trunc(ObliqueX(p)), Trunc(PY(p))}; }
 
-void Poly(std::initializer_list<M> pts) {
+void PolylineOf(std::initializer_list<M> pts) {
     const M* p = pts.begin();
-    DrawLine(PX(p[0]), PY(p[0]), PX(p[1]), PY(p[1]));
-    for (size_t i = 2; i < pts.size(); ++i) PathTo({PX(p[i]), PY(p[i])});
+    DrawLine(ObliqueX(p[0]), PY(p[0]), ObliqueX(p[1]), PY(p[1]));
+    for (size_t i = 2; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), PY(p[i])});
 }
-void Face(std::initializer_list<M> pts) {
+void FilledFace(std::initializer_list<M> pts) {
     std::vector<POINT> v;
     for (const M& p : pts) v.push_back(CornerAt(p));
     DrawPolygon(v.data(), static_cast<int>(v.size()));
 }
 void FaceFigure(std::initializer_list<M> pts) {
     const M* p = pts.begin();
-    PathFrom({PX(p[0]), PY(p[0])});
-    for (size_t i = 1; i < pts.size(); ++i) PathTo({PX(p[i]), PY(p[i])});
+    PathFrom({ObliqueX(p[0]), PY(p[0])});
+    for (size_t i = 1; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), PY(p[i])});
     CloseFigure(ScreenDC);
 }
 
@@ -75,8 +75,8 @@ void Base12_17Silhouette() {
     // The outer edge of the left rib's front triangle, met at the screen
     // height of (0, 60, 12) and at the screen x of (37.5, 0, 12).
     const M a{37.5, 25, 60}, b{25, 25, 12};
-    const double ax = PX(a), ay = PY(a), bx = PX(b), by = PY(b);
-    const double h = PY({0, 60, 12}), w = PX({37.5, 0, 12});
+    const double ax = ObliqueX(a), ay = PY(a), bx = ObliqueX(b), by = PY(b);
+    const double h = PY({0, 60, 12}), w = ObliqueX({37.5, 0, 12});
     const double t1 = by != ay ? (h - ay) / (by - ay) : 0;
     const double t2 = bx != ax ? (w - ax) / (bx - ax) : 0;
     const M up{125, 30, 0};
@@ -93,7 +93,7 @@ void Base12_17Silhouette() {
                      CornerAt({135, 60, 0}),
                      CornerAt({135, 30, 0}),
                      CornerAt(up),
-                     {Trunc(PX(up)), Trunc(PY(up) - 6 * ScaleY)},
+                     {Trunc(ObliqueX(up)), Trunc(PY(up) - 6 * ScaleY)},
                      CornerAt({115, 30, 0}),
                      CornerAt({101.5, 30, 0}),
                      CornerAt({99.5, 30, 4}),
@@ -106,63 +106,63 @@ void Base12_17Silhouette() {
 }
 
 void Base12_17Edges() {
-    Poly({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
-    Poly({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
+    PolylineOf({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
+    PolylineOf({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
     const M c{45.5, 52, 8};
-    DrawLine(PX(c), PY(c), PX(c), PY({45.5, 0, 52}));
-    Poly({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}});
-    Poly({{67.5, 22.5, 60}, {60, 22.5, 60}, {60, 37.5, 60}, {75, 37.5, 60}, {75, 30, 60}});
-    Poly({{75, 37.5, 52}, {60, 37.5, 52}});
+    DrawLine(ObliqueX(c), PY(c), ObliqueX(c), PY({45.5, 0, 52}));
+    PolylineOf({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}});
+    PolylineOf({{67.5, 22.5, 60}, {60, 22.5, 60}, {60, 37.5, 60}, {75, 37.5, 60}, {75, 30, 60}});
+    PolylineOf({{75, 37.5, 52}, {60, 37.5, 52}});
     const M s{60, 37.5, 60};
-    DrawLine(PX(s), PY({67.5, 22.5, 60}), PX(s), PY(s));
-    Poly({{97.5, 60, 60}, {97.5, 60, 12}, {135, 60, 12}, {135, 60, 0}});
-    Poly({{135, 30, 12}, {135, 60, 12}, {135, 60, 0}, {135, 30, 0}});
-    Poly({{33.5, 0, 0}, {33.5, 30, 0}});
+    DrawLine(ObliqueX(s), PY({67.5, 22.5, 60}), ObliqueX(s), PY(s));
+    PolylineOf({{97.5, 60, 60}, {97.5, 60, 12}, {135, 60, 12}, {135, 60, 0}});
+    PolylineOf({{135, 30, 12}, {135, 60, 12}, {135, 60, 0}, {135, 30, 0}});
+    PolylineOf({{33.5, 0, 0}, {33.5, 30, 0}});
 }
 
 void Base12_17Holes() {
     const M top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
-    Rim(PX(top), PY(top));
+    Rim(ObliqueX(top), PY(top));
     DrawPolyBuf(100, 200);
-    PathTo({PX(on), PY(on)});
-    Rim(PX(bottom), PY(bottom) - 2 * ScaleY);
+    PathTo({ObliqueX(on), PY(on)});
+    Rim(ObliqueX(bottom), PY(bottom) - 2 * ScaleY);
     DrawPolyBuf(100, 200);
-    Rim(PX(left), PY(left));
+    Rim(ObliqueX(left), PY(left));
     DrawPolyBuf(200, 0);
 }
 
 void Base12_17Faces() {
     const M r{37.5, 25, 60};
-    POINT rib[3] = {{Trunc(PX(r) + ScaleX), Trunc(PY(r) + ScaleY)}, CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
+    POINT rib[3] = {{Trunc(ObliqueX(r) + ScaleX), Trunc(PY(r) + ScaleY)}, CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
     DrawPolygon(rib, 3);
     POINT front[13];
     for (int i = 0; i < 13; ++i) front[i] = CornerAt(Front[i]);
     DrawPolygon(front, 13);
-    Face({{67.5, 0, 4}, {67.5, 0, 8}, {67.5, 30, 8}, {67.5, 30, 4}});
-    Face({{67.5, 0, 52}, {67.5, 0, 60}, {67.5, 22.5, 60}, {67.5, 22.5, 52}});
-    Face({{67.5, 30, 4}, {67.5, 30, 8}, {89.5, 30, 8}, {89.5, 30, 52}, {75, 30, 52}, {75, 30, 60}, {97.5, 30, 60},
+    FilledFace({{67.5, 0, 4}, {67.5, 0, 8}, {67.5, 30, 8}, {67.5, 30, 4}});
+    FilledFace({{67.5, 0, 52}, {67.5, 0, 60}, {67.5, 22.5, 60}, {67.5, 22.5, 52}});
+    FilledFace({{67.5, 30, 4}, {67.5, 30, 8}, {89.5, 30, 8}, {89.5, 30, 52}, {75, 30, 52}, {75, 30, 60}, {97.5, 30, 60},
           {110, 30, 12}, {115, 30, 12}, {115, 30, 0}, {101.5, 30, 0}, {99.5, 30, 4}, {67.5, 30, 4}});
-    Face({{97.5, 30, 60}, {97.5, 35, 60}, {110, 35, 12}, {110, 30, 12}});
-    Face({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}, {75, 30, 60}, {75, 37.5, 60},
+    FilledFace({{97.5, 30, 60}, {97.5, 35, 60}, {110, 35, 12}, {110, 30, 12}});
+    FilledFace({{37.5, 0, 60}, {37.5, 60, 60}, {97.5, 60, 60}, {97.5, 30, 60}, {75, 30, 60}, {75, 37.5, 60},
           {60, 37.5, 60}, {60, 22.5, 60}, {67.5, 22.5, 60}, {67.5, 0, 60}, {37.5, 0, 60}});
-    Face({{135, 30, 12}, {125, 30, 12}, {125, 30, 0}, {135, 30, 0}});
+    FilledFace({{135, 30, 12}, {125, 30, 12}, {125, 30, 0}, {135, 30, 0}});
 }
 
 void Base12_17BackHole(Brush discBrush) {
     const M front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * K * ScaleY;
     BeginPath(ScreenDC);
-    DrawCircleArcBetweenSlopes(PX(front), PY(front), r, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     if (discBrush != NoBrush) {
         Select(discBrush);
-        DrawCircle(PX(back), PY(back), r);
+        DrawCircle(ObliqueX(back), PY(back), r);
     } else {
-        DrawCircleArcBetweenSlopes(PX(back), PY(back), r, 0, 0, 0);
+        DrawCircleArcBetweenSlopes(ObliqueX(back), PY(back), r, 0, 0, 0);
     }
     SelectClipRgn(ScreenDC, nullptr);
-    DrawCircleArcBetweenSlopes(PX(front), PY(front), r, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
 }
 
 void Base12_17HatchY30(double x0, double step, int count) {
@@ -172,8 +172,7 @@ void Base12_17HatchY30(double x0, double step, int count) {
     SelectClipPath(ScreenDC, RGN_AND);
     for (int i = 0; i < count; ++i) {
         const double x = (x0 + step * i) * ScaleX;
-        PathFrom(PixelPt(Trunc(x), 0));
-        PathTo(PixelPt(Trunc(ScreenWidth + x), ScreenHeight));
+        Line({x, 0}, {ScreenWidth + x, static_cast<double>(ScreenHeight)});
     }
     SelectClipRgn(ScreenDC, nullptr);
 }

@@ -22,7 +22,7 @@ int IX(double x) { return Trunc(CardX(x)); }
 int IY(double y) { return Trunc(CardY(y)); }
 
 template <int N>
-void Strokes(int item, const CardStroke (&strokes)[N]) {
+void CardStrokes(int item, const CardStroke (&strokes)[N]) {
     DrawCardStrokes(item, strokes, N);
 }
 
@@ -33,8 +33,7 @@ void HoverPen(int item, Pen red, Pen other) { Select(HoverItem == item ? red : o
 // whole screen, spacing s design units, shown only inside the clip region.
 void HatchLines(double s, int count) {
     for (int i = 0; i < count; ++i) {
-        PathFrom(PixelPt(0, Trunc(s * i * ScaleY)));
-        PathTo(PixelPt(Trunc(s * i * ScaleX), 0));
+        Line({0, s * i * ScaleY}, {s * i * ScaleX, 0});
     }
 }
 
@@ -370,14 +369,14 @@ void Card12_7() {
     Select(ColorBrush(14));
     HoverPen(7, ThickPen(9), ThickPen(15));
     FillPolyBuf(200, 0);
-    Strokes(7, Sketch7);
+    CardStrokes(7, Sketch7);
 }
 
 // The torus: its face, the two edges of the hole (lower 27, upper 19
 // points), then the circular axis.
 void Card12_8() {
     if (!CardTitleFrame(8, 275, 372, "12.8  Способ  вписанных  сфер", 0, 0, nullptr)) return;
-    Strokes(8, Sketch8Face);
+    CardStrokes(8, Sketch8Face);
     HoverPen(8, ThickPen(9), ThickPen(15));
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
@@ -391,7 +390,7 @@ void Card12_8() {
         if (i == 0) PathFrom(PixelPt(IX(x), IY(y)));
         else PathTo(PixelPt(IX(x), IY(y)));
     }
-    Strokes(8, Sketch8Axis);
+    CardStrokes(8, Sketch8Axis);
 }
 
 void Card12_9() { DrawCard(9, 535, 372, "12.9  Прямая  и  плоскость", 0, 0, nullptr, Sketch9); }
@@ -403,14 +402,14 @@ void Card12_10() {
 // its upper generator moves down by 1.5 * ScaleY on the largest screens.
 void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
-    Strokes(11, Sketch11Body);
+    CardStrokes(11, Sketch11Body);
     HoverPen(11, ThickPen(9), ThickPen(15));
     EllipseToPolyBuf(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732, 50);
     FillPolyBuf(100, 0);
     DrawPolyBuf(100, 0);
     const double dy = ScaleY > 1.65 ? 1.5 * ScaleY : 0;
     DrawLine(CardX(459), CardY(641) + dy, CardX(396), CardY(606) + dy);
-    Strokes(11, Sketch11Outline);
+    CardStrokes(11, Sketch11Outline);
 }
 
 void Card12_12() { DrawCard(12, 534, 552, "12.12  Корпус", 0, 0, nullptr, Sketch12); }
@@ -447,7 +446,7 @@ void Card12_14() {
     DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)),
             PixelPt(IX(451), IY(816)));
     DrawRectangle(IX(353), IY(817), IX(451), IY(889));
-    Strokes(14, Sketch14Plan);
+    CardStrokes(14, Sketch14Plan);
     BeginPath(ScreenDC);
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
     EndPath(ScreenDC);
@@ -455,13 +454,13 @@ void Card12_14() {
     HoverPen(14, ThinPen(9), ThinPen(15));
     HatchLines(8, 250);
     SelectClipRgn(ScreenDC, nullptr);
-    Strokes(14, Sketch14Axes);
+    CardStrokes(14, Sketch14Axes);
 }
 
 // The cup: two views at 0.42, the cut faces hatched at a spacing of 6.
 void Card12_15() {
     if (!CardTitleFrame(15, 534, 732, "12.15  Стакан", 0, 0, nullptr)) return;
-    Strokes(15, Sketch15Face);
+    CardStrokes(15, Sketch15Face);
     const double d = ScaleY > 1.65 ? 3 * ScaleX : 0;
     auto at = [](double x, double y) { return POINT{IX(x), IY(y)}; };
     BeginPath(ScreenDC);
@@ -478,7 +477,7 @@ void Card12_15() {
     HatchLines(6, 250);
     SelectClipRgn(ScreenDC, nullptr);
     DrawLine(CardX(622), CardY(788), CardX(622), CardY(750));
-    Strokes(15, Sketch15Front);
+    CardStrokes(15, Sketch15Front);
     HoverPen(15, ThickPen(9), ThickPen(15));
     DrawLine(CardX(671), CardY(843), CardX(701) + d, CardY(843));
     DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
@@ -487,18 +486,18 @@ void Card12_15() {
     DrawArc(CurveBox::Pixels(IX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), IX(661 + 34),
                              Trunc(CardY(852) + 34 * ScaleY)),
             PixelPt(IX(629), IY(843)), PixelPt(IX(629), IY(862)));
-    Strokes(15, Sketch15Views);
+    CardStrokes(15, Sketch15Views);
 }
 
 // The fork: front view with its slot, side view with the boss.
 void Card12_16() {
     if (!CardTitleFrame(16, 15, 912, "12.16  Вилка", 0, 0, nullptr)) return;
-    Strokes(16, Sketch16Face);
+    CardStrokes(16, Sketch16Face);
     Select(ThinPen(8));
     Select(ColorBrush(8));
     DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
     DrawRectangle(IX(89), IY(1021), IX(101), IY(1075));
-    Strokes(16, Sketch16Lines);
+    CardStrokes(16, Sketch16Lines);
 }
 
 // The part's pictorial at 1.5, at the origin (275, 520) of the unscrolled
@@ -525,5 +524,5 @@ void Card12_18() {
     if (!CardTitleFrame(18, 534, 912, "12.18  Вопросы и упражнения", 0, 0, nullptr)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};
     for (int k = 0; k < 5; ++k) TextAt(IX(577), IY(963 + 20 * k), numbers[k]);
-    Strokes(18, QuestionsFormSketch);
+    CardStrokes(18, QuestionsFormSketch);
 }

@@ -78,3 +78,7 @@ void Base12_17BackHole(Brush discBrush);
 // the right.  Each in the pen in force, clipped to its faces.
 void Base12_17HatchY30(double x0, double step, int count);
 void Base12_17HatchX67(double step, double rise, int count);
+
+// ------------------------------------------------------------ pen roles
+// Axes and centre lines.
+constexpr Pen AxisPen = DashDotPen(0);

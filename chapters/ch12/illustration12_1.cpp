@@ -13,7 +13,7 @@ namespace {
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
-void Put(int i, double x, double y) {
+void PlaceDesign(int i, double x, double y) {
     tx[i] = Sx(x);
     ty[i] = Sy(y);
 }
@@ -21,7 +21,7 @@ void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 
 // The point at device distance r from point c along slope k into slot i:
 // the solution of smaller x, or of larger x when right is set.
-void Along(int i, int c, double r, double k, bool right) {
+void StoreAlongLine(int i, int c, double r, double k, bool right) {
     IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
     tx[i] = right ? IsectBX : IsectAX;
     ty[i] = right ? IsectBY : IsectAY;
@@ -31,14 +31,13 @@ void Along(int i, int c, double r, double k, bool right) {
 // The pages' body and the shift of their right column.
 constexpr HeightRule AxonometryBody = FixedHeight(20);
 constexpr ShiftRule RightColumn = TallShift(-20);
-constexpr COLORREF DarkRedText = 1315960;
-const PageFont Body() { return {AxonometryBody.Pixels(), 0, 0}; }
+const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), 0, 0}; }
 double RightShift() { return RightColumn.Pixels(); }
 
 // A vector bar over the byte range [at, at + len) of a text written at
 // device (x, y) in the font: a black line 4 design units above the cell's
 // top plus dy.
-void Bar(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
+void BarOverLetter(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
     const InkSpan head = TextInkN(font, x, text, at + len);
     const InkSpan letter = TextInkN(font, 0, text + at, len);
     const double w = letter.right - letter.left;
@@ -67,7 +66,7 @@ void BarsOver(const PageFont& font, double x, const char* line, const char* lett
             p = std::strstr(p, letter);
             if (p && i < n) p += std::strlen(letter);
         }
-        if (p) Bar(font, x, line, std::size_t(p - line), std::strlen(letter), y);
+        if (p) BarOverLetter(font, x, line, std::size_t(p - line), std::strlen(letter), y);
     }
 }
 
@@ -102,14 +101,14 @@ MORLIN_PAGE("12.1", Page1);
 
 void Text12_1Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = Body();
+    const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     // The angle of the projecting direction with the plane, after the line.
     const double lx = Sx(405) + t;
     const PageFont sym = {ScaledFontHeight(21), 1, 0};
     double x = PieceAfterText(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
     x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Sy(130), 1);
-    Bar(body, x, "(s ,", 1, 1, Sy(134));
+    BarOverLetter(body, x, "(s ,", 1, 1, Sy(134));
     x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Sy(130), 2);
     PieceAfterText(sym, x, "P", "P", body, ") .", Sy(130), 1);
 
@@ -227,7 +226,7 @@ MORLIN_PAGE("12.1", Page4);
 
 void Text12_1Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont body = Body();
+    const PageFont body = AxonometryBodyFont();
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont sup = {ScaledFontHeight(15), 0, 0};
     const PageFont sym = {ScaledFontHeight(20), 1, 0};
@@ -245,7 +244,7 @@ void Text12_1Page4() {
     // φ = ∠(s, Π).
     x = PieceAfterText(body, Sx(15), "где", "где", sym, "j  = Р", Sy(327), 4);
     x = PieceAfterText(sym, x, "j  = Р", "Р", body, "( s ,", Sy(327), 1);
-    Bar(body, x, "( s ,", 2, 1, Sy(331));
+    BarOverLetter(body, x, "( s ,", 2, 1, Sy(331));
     x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Sy(327), 2);
     PieceAfterText(sym, x, "P", "P", body, ").", Sy(327), 1);
     // φ = 90°.
@@ -297,7 +296,7 @@ MORLIN_PAGE("12.1", Page5);
 
 void Text12_1Page5() {
     if (!PrintPage(Page5)) return;
-    const PageFont body = Body();
+    const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     const PageFont it = {ScaledFontHeight(20), 0, 3};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
@@ -408,7 +407,7 @@ struct Degree {
     const char* number;
 };
 void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
-    const PageFont body = Body();
+    const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     for (const Degree& d : degrees)
         DegreeAfter(body, Sx(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
@@ -435,39 +434,39 @@ namespace {
 // ----------------------------------------------------------- steps 0 - 4
 void Step0() {
     SetCaption("   12.1  Основные  понятия");
-    Put(10, 480, 260);
-    Put(11, 410, 510);
-    Put(12, 710, 530);
-    Put(13, 780, 280);
+    PlaceDesign(10, 480, 260);
+    PlaceDesign(11, 410, 510);
+    PlaceDesign(12, 710, 530);
+    PlaceDesign(13, 780, 280);
     for (int i = 0; i < 4; ++i) QuadPts[i] = POINT{Trunc(tx[10 + i]), Trunc(ty[10 + i])};
-    Put(14, 170, 150);
-    Put(15, 70, 50);
-    Put(16, 110, 230);
-    Put(17, 300, 100);
-    Put(20, 630, 380);
-    Put(21, 520, 350);
-    Put(22, 530, 490);
-    Put(23, 750, 330);
+    PlaceDesign(14, 170, 150);
+    PlaceDesign(15, 70, 50);
+    PlaceDesign(16, 110, 230);
+    PlaceDesign(17, 300, 100);
+    PlaceDesign(20, 630, 380);
+    PlaceDesign(21, 520, 350);
+    PlaceDesign(22, 530, 490);
+    PlaceDesign(23, 750, 330);
     Slope2 = Slope(tx[14], ty[14], tx[15], ty[15]);
     Slope3 = Slope(tx[14], ty[14], tx[16], ty[16]);
     Slope4 = Slope(tx[14], ty[14], tx[17], ty[17]);
     Slope5 = Slope(tx[20], ty[20], tx[21], ty[21]);
     Slope6 = Slope(tx[20], ty[20], tx[22], ty[22]);
     Slope7 = Slope(tx[20], ty[20], tx[23], ty[23]);
-    Along(27, 14, 27 * ScaleY, Slope2, false);
-    Along(18, 14, 27 * ScaleY, Slope3, false);
-    Along(19, 14, 27 * ScaleY, Slope4, true);
-    Along(24, 20, 30 * ScaleY, Slope5, false);
-    Along(25, 20, 30 * ScaleY, Slope6, false);
-    Along(26, 20, 30 * ScaleY, Slope7, true);
+    StoreAlongLine(27, 14, 27 * ScaleY, Slope2, false);
+    StoreAlongLine(18, 14, 27 * ScaleY, Slope3, false);
+    StoreAlongLine(19, 14, 27 * ScaleY, Slope4, true);
+    StoreAlongLine(24, 20, 30 * ScaleY, Slope5, false);
+    StoreAlongLine(25, 20, 30 * ScaleY, Slope6, false);
+    StoreAlongLine(26, 20, 30 * ScaleY, Slope7, true);
     RandomValue = 0.7 * tx[14] + 0.3 * tx[20];
     WorkY12 = 0.7 * ty[14] + 0.3 * ty[20];
     Slope25 = Slope(tx[14], ty[14], tx[20], ty[20]);
     IntersectLineCircle(RandomValue, WorkY12, 70 * ScaleY, RandomValue, WorkY12, Slope25);
     WorkX13 = IsectBX;
     WorkY13 = IsectBY;
-    Put(30, 80, 120);
-    Put(31, 515, 430);
+    PlaceDesign(30, 80, 120);
+    PlaceDesign(31, 515, 430);
 
     Select(ThinPen(0));
     Select(BlushBrush);
@@ -502,25 +501,25 @@ void Step0() {
     SelectTextColour(BlackText);
     Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
     Labels(22, 0, 0,
-                   {{tx[30], ty[30], -50, -40, "Ф"},
-                    {tx[31], ty[31], -55, -40, "Ф '"},
-                    {tx[14], ty[14], 3, 5, "О"},
-                    {tx[20], ty[20], 3, 5, "О '"}});
+           {{tx[30], ty[30], -50, -40, "Ф"},
+            {tx[31], ty[31], -55, -40, "Ф '"},
+            {tx[14], ty[14], 3, 5, "О"},
+            {tx[20], ty[20], 3, 5, "О '"}});
     Labels(23, 0, 3,
-                   {{RandomValue, WorkY12, 20, -15, "s"},
-                    {tx[27], ty[27], 7, -20, "e"},
-                    {tx[18], ty[18], -20, -22, "e"},
-                    {tx[19], ty[19], 2, -3, "e"},
-                    {tx[24], ty[24], -2, -27, "e '"},
-                    {tx[25], ty[25], -22, -18, "e '"},
-                    {tx[26], ty[26], -12, -25, "e '"}});
+           {{RandomValue, WorkY12, 20, -15, "s"},
+            {tx[27], ty[27], 7, -20, "e"},
+            {tx[18], ty[18], -20, -22, "e"},
+            {tx[19], ty[19], 2, -3, "e"},
+            {tx[24], ty[24], -2, -27, "e '"},
+            {tx[25], ty[25], -22, -18, "e '"},
+            {tx[26], ty[26], -12, -25, "e '"}});
     Labels(14, 0, 3,
-                   {{tx[27], ty[27], 17, -10, "z"},
-                    {tx[18], ty[18], -10, -12, "y"},
-                    {tx[19], ty[19], 12, 7, "x"},
-                    {tx[24], ty[24], 8, -17, "y"},
-                    {tx[25], ty[25], -12, -8, "z"},
-                    {tx[26], ty[26], -2, -15, "x"}});
+           {{tx[27], ty[27], 17, -10, "z"},
+            {tx[18], ty[18], -10, -12, "y"},
+            {tx[19], ty[19], 12, 7, "x"},
+            {tx[24], ty[24], 8, -17, "y"},
+            {tx[25], ty[25], -12, -8, "z"},
+            {tx[26], ty[26], -2, -15, "x"}});
     // Vector bars, 10 long, over s and the six e's.
     Select(ThinPen(0));
     struct BarAt {
@@ -697,15 +696,15 @@ void StandardStep(int step) {
     const Standard& s = S[step - 5];
     SelectTextColour(BlackText);
     Labels(18, 0, 0,
-                   {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
-                    {Xx, Xy, 0, 3, "X"},
-                    {Yx, Yy, -15, 3, "Y"},
-                    {Zx, Zy, -20, 3, "Z"}});
+           {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
+            {Xx, Xy, 0, 3, "X"},
+            {Yx, Yy, -15, 3, "Y"},
+            {Zx, Zy, -20, 3, "Z"}});
     Labels(18, 0, 3,
-                   {{Xx, Xy, -5, s.uDy, "U = 1"},
-                    {Yx, Yy, s.vDx, s.vDy, s.v},
-                    {Zx, Zy, 6, 20, "W = 1"},
-                    {OriginX, OriginY, s.kDx, s.kDy, s.k}});
+           {{Xx, Xy, -5, s.uDy, "U = 1"},
+            {Yx, Yy, s.vDx, s.vDy, s.v},
+            {Zx, Zy, 6, 20, "W = 1"},
+            {OriginX, OriginY, s.kDx, s.kDy, s.k}});
     switch (step) {
     case 5: Text12_1Page6(); break;
     case 6: Text12_1Page7(); break;

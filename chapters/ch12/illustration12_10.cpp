@@ -37,8 +37,8 @@ MORLIN_PAGE("12.10", Page2);
 constexpr int T = 20;
 // Point i of the table, device pixels.
 Pt Q(int i) { return {double(QuadPts[i].x), double(QuadPts[i].y)}; }
-void Set(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
-void Frame(int i, double u, double v) { Set(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
+void PutCornerPx(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+void FrameCorner(int i, double u, double v) { PutCornerPx(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
 void ProjectedDots() {
     Select(ThinPen(4));
     Dots({Q(12), Q(13), Q(14), Q(15), Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
@@ -51,7 +51,7 @@ struct PointLabel {
 };
 constexpr PointLabel TLabel = {T, -49, 2, "B' = H'"};
 // Labels at table points plus design offsets, in Times italic 20.
-void PointLabels(std::initializer_list<PointLabel> labels) {
+void LabelsOfPoints(std::initializer_list<PointLabel> labels) {
     SelectFont(0, Trunc(20 * ScaleY), 0, 3);
     for (const PointLabel& l : labels)
         TextAt(Trunc(Q(l.point).x + l.dx * ScaleX), Trunc(Q(l.point).y + l.dy * ScaleY), l.text);
@@ -60,17 +60,17 @@ void PointLabels(std::initializer_list<PointLabel> labels) {
 
 void Step0() {
     SetCaption("    12.10  Вторичные  аксонометрические  проекции");
-    Frame(0, 240, 240);
+    FrameCorner(0, 240, 240);
     const double du = 1.2 * ScaleX, dv = 1.2 * ScaleY;
-    Set(1, Q(0).x + 140 * du, Q(0).y);
-    Set(2, Q(0).x + 220 * du, Q(0).y + 50 * dv);
-    Set(3, Q(0).x + 80 * du, Q(0).y + 50 * dv);
-    for (int i = 0; i < 4; ++i) Set(4 + i, Q(i).x, Q(i).y + 40 * dv);
-    Frame(8, 100, 380);
-    Set(9, Q(8).x + 380 * du, Q(8).y);
-    Set(10, Q(9).x - 60 * du, Q(9).y + 150 * dv);
-    Set(11, Q(8).x - 60 * du, Q(10).y);
-    Set(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
+    PutCornerPx(1, Q(0).x + 140 * du, Q(0).y);
+    PutCornerPx(2, Q(0).x + 220 * du, Q(0).y + 50 * dv);
+    PutCornerPx(3, Q(0).x + 80 * du, Q(0).y + 50 * dv);
+    for (int i = 0; i < 4; ++i) PutCornerPx(4 + i, Q(i).x, Q(i).y + 40 * dv);
+    FrameCorner(8, 100, 380);
+    PutCornerPx(9, Q(8).x + 380 * du, Q(8).y);
+    PutCornerPx(10, Q(9).x - 60 * du, Q(9).y + 150 * dv);
+    PutCornerPx(11, Q(8).x - 60 * du, Q(10).y);
+    PutCornerPx(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[8], 4);
@@ -90,7 +90,7 @@ void Step0() {
     Select(ThinPen(4));
     Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    PointLabels({{0, -5, -22, "A"},
+    LabelsOfPoints({{0, -5, -22, "A"},
             {1, -5, -22, "B"},
             {2, -5, -22, "C"},
             {3, -19, -3, "D"},
@@ -107,22 +107,22 @@ void Step0() {
 }
 
 void Step1() {
-    for (int i = 0; i < 4; ++i) Set(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
+    for (int i = 0; i < 4; ++i) PutCornerPx(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
     Select(ThinPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[12], 4);
     Select(ColorBrush(14));
     Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
-    PointLabels({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
+    LabelsOfPoints({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
     Text12_10Page2();
 }
 
 void Step2() {
-    for (int i = 0; i < 4; ++i) Set(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
+    for (int i = 0; i < 4; ++i) PutCornerPx(16 + i, Q(4 + i).x + Q(T).x - Q(7).x, Q(4 + i).y + Q(T).y - Q(7).y);
     Path({Q(16), Q(17), Q(18), Q(19), Q(16)});
     Select(ColorBrush(14));
     Dots({Q(16), Q(17), Q(18), Q(19)}, FloatScaled{3});
-    PointLabels({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
+    LabelsOfPoints({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
 }
 
 void Step3() {
@@ -161,7 +161,7 @@ void Step7() {
     Line(Q(15), Q(19));
     Path({Q(18), Q(19), Q(16)});
     ProjectedDots();
-    PointLabels({TLabel});
+    LabelsOfPoints({TLabel});
 }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
@@ -172,8 +172,7 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, 
 void Text12_10Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
-    DrawLine(0, 120 * ScaleY, 370 * ScaleX, 120 * ScaleY);
-    PathTo(PixelPt(Trunc(370 * ScaleX), 0));
+    Path({{0, 120 * ScaleY}, {370 * ScaleX, 120 * ScaleY}, PixelPt(Trunc(370 * ScaleX), 0)});
 }
 
 void Text12_10Page2() { PrintPage(Page2); }

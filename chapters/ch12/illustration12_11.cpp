@@ -39,23 +39,20 @@ Pt CurvePoint(const Pt& g, const Pt& q) {
     return {LineIsectX, LineIsectY};
 }
 
-void Mark(const Pt& p, Brush brush, double r = 2) {
+void DotWithBrush(const Pt& p, Brush brush, double r = 2) {
     Select(ThinPen(9));
     Select(brush);
     DrawCircle(p.x, p.y, r * ScaleY);
 }
 void White(std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) Mark(p, ColorBrush(14));
+    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(14));
 }
 void Red(std::initializer_list<Pt> pts, double r = 2) {
-    for (const Pt& p : pts) Mark(p, ColorBrush(9), r);
+    for (const Pt& p : pts) DotWithBrush(p, ColorBrush(9), r);
 }
-void Letters(std::initializer_list<OffsetLabel> labels) { Labels(18, 0, 3, labels); }
-void Numbers(std::initializer_list<OffsetLabel> labels) { Labels(16, 0, 0, labels); }
 void BigNumbers(std::initializer_list<OffsetLabel> labels) { Labels(15, 0, 0, labels); }
-OffsetLabel At(const Pt& p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
 
-void SetModel() {
+void SetCylinderAndCone() {
     K = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
     S = Dev(200, 20);
     O = Dev(200, 370);
@@ -89,32 +86,32 @@ void TriadAndCentreLines() {
     Line(AlongY(C, -15), AlongY(C, 15));
     DrawLine(C.x, C.y - 15 * ScaleY, C.x, C.y + 15 * ScaleY);
 }
-void Axes(double d) {
-    Select(DashDotPen(0));
+void AxesOfBodies(double d) {
+    Select(AxisPen);
     DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
     const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
     DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));
 }
-void Base(double k1, double k2, int which) { DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which); }
+void BaseEllipseArc(double k1, double k2, int which) { DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which); }
 
 void Step0() {
     SetCaption("    12.11  Цилиндр  и  конус");
-    SetModel();
+    SetCylinderAndCone();
     TriadAndCentreLines();
     Select(ThickPen(4));
     Line(S, T1);
     Line(S, T2);
-    Base(-Slope1, Slope1, 0);
+    BaseEllipseArc(-Slope1, Slope1, 0);
     DrawPolyBuf(200, 0);
     Line(M1, M1b);
     Line(M2, M2b);
     Select(DashedPen(12));
-    Base(Slope1, -Slope1, 0);
-    Axes(15);
+    BaseEllipseArc(Slope1, -Slope1, 0);
+    AxesOfBodies(15);
     White({O, C, S});
     Red({Kp});
     SelectTextColour(BlackText);
-    Letters({At(S, -17, -12, "S"), At(O, -13, 5, "O"), At(C, 3, -23, "C"), At(Kp, 4, -16, "K")});
+    Labels(18, 0, 3, {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"), LabelNear(Kp, 4, -16, "K")});
     Text12_11Page1();
 }
 
@@ -155,7 +152,7 @@ void Step17() {
     Select(ThickPen(4));
     Line(S, T2);
     Line(S, U);
-    Base(-Slope1, sV, 1);
+    BaseEllipseArc(-Slope1, sV, 1);
     DrawPolyBuf(200, 0);
     Line(M1, Numbered[8]);
     Line(M2, Numbered[13]);
@@ -163,8 +160,8 @@ void Step17() {
     Select(DashedPen(12));
     DrawPolyBuf(30, 1000);
     Line(T1, U);
-    Base(sV, -Slope1, 2);
-    Axes(10);
+    BaseEllipseArc(sV, -Slope1, 2);
+    AxesOfBodies(10);
     TriadAndCentreLines();
     Text12_11Page1();
 }
@@ -193,7 +190,7 @@ void Step1() {
     Line(S, A);
     Red({A});
     White({S});
-    Letters({At(A, -4, -24, "A"), At(A, -100, -85, "| S A | = | K C |")});
+    Labels(18, 0, 3, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
 }
 
 void Step2() {
@@ -203,7 +200,7 @@ void Step2() {
     Line(B, O);
     White({O, C});
     Red({A, B});
-    Letters({At(B, -4, 2, "B"), At(A, 6, 75, "h")});
+    Labels(18, 0, 3, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
 }
 
 void Step3() {
@@ -222,7 +219,7 @@ void Step4() {
     Line(A, FE);
     Line(A, FD);
     Red({End(15), End(137), A, B});
-    Letters({At(End(15), 6, -12, "E"), At(End(137), -14, -24, "D")});
+    Labels(18, 0, 3, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
 }
 
 void Step5() {
@@ -239,7 +236,7 @@ void Step6() {
     Select(ThickPen(6));
     Line(Numbered[1], Numbered[2]);
     White({Numbered[1], Numbered[2]});
-    Numbers({At(Numbered[1], 4, -2, "1"), At(Numbered[2], -3, 2, "2")});
+    Labels(16, 0, 0, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
 }
 
 void Step7() {
@@ -250,7 +247,7 @@ void Step7() {
     White({Numbered[2], S});
     Red({Numbered[3]}, 3);
     Red({End(137)});
-    Numbers({At(Numbered[3], -13, -10, "3")});
+    Labels(16, 0, 0, {LabelNear(Numbered[3], -13, -10, "3")});
 }
 
 void Step8() {
@@ -261,7 +258,7 @@ void Step8() {
     Line(A, Numbered[6]);
     Red({Numbered[4], Numbered[5], A});
     White({Numbered[6]});
-    Numbers({At(Numbered[4], 5, -13, "4"), At(Numbered[5], 5, -4, "5"), At(Numbered[6], 2, 2, "6")});
+    Labels(16, 0, 0, {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
 }
 
 void Step9() {
@@ -276,7 +273,7 @@ void Step9() {
     White({Numbered[6], Numbered[7], S});
     Red({Numbered[4], Numbered[5]});
     Red({Numbered[8], Numbered[9]}, 3);
-    Numbers({At(Numbered[7], -3, 2, "7"), At(Numbered[8], -11, 1, "8"), At(Numbered[9], -13, -10, "9")});
+    Labels(16, 0, 0, {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"), LabelNear(Numbered[9], -13, -10, "9")});
 }
 
 void Step10() {
@@ -286,7 +283,7 @@ void Step10() {
     Line(A, Numbered[11]);
     Red({Numbered[10], A});
     White({Numbered[11]});
-    BigNumbers({At(Numbered[10], -15, -2, "10"), At(Numbered[11], -3, 2, "11")});
+    BigNumbers({LabelNear(Numbered[10], -15, -2, "10"), LabelNear(Numbered[11], -3, 2, "11")});
 }
 
 void Step11() {
@@ -297,13 +294,13 @@ void Step11() {
     Line(Numbered[12], S);
     White({Numbered[11], Numbered[12], S});
     Red({Numbered[13]}, 3);
-    BigNumbers({At(Numbered[12], 3, -13, "12"), At(Numbered[13], 3, -15, "13")});
+    BigNumbers({LabelNear(Numbered[12], 3, -13, "12"), LabelNear(Numbered[13], 3, -15, "13")});
 }
 
 void Step12() {
     Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
     Red({Numbered[14]});
-    BigNumbers({At(Numbered[14], 3, 0, "14")});
+    BigNumbers({LabelNear(Numbered[14], 3, 0, "14")});
 }
 
 void Step13() {
@@ -315,7 +312,7 @@ void Step13() {
     Line(Numbered[14], Numbered[16]);
     Red({Numbered[16]}, 3);
     White({Numbered[15], S});
-    BigNumbers({At(Numbered[15], -2, 4, "15"), At(Numbered[16], -19, -10, "16")});
+    BigNumbers({LabelNear(Numbered[15], -2, 4, "15"), LabelNear(Numbered[16], -19, -10, "16")});
 }
 
 void Step14() {

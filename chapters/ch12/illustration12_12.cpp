@@ -49,7 +49,7 @@ double& Dg = WorkY17;
 double& Mx = WorkX18;
 double& My = WorkY18;
 
-double Cx() { return A + W / 2; }
+double HousingCentreX() { return A + W / 2; }
 double G1() { return tx[0]; }
 double G2() { return tx[1]; }
 double YB() { return ty[0]; }
@@ -60,7 +60,6 @@ double Q() { return tx[2]; }
 double Qm() { return 2 * A + W - Q(); }
 double Ee() { return E * ScaleY; }
 
-void To(double x, double y) { PathTo({x, y}); }
 void Rect(double x1, double y1, double x2, double y2) {
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
@@ -118,13 +117,10 @@ int HatchNext(int i) {
 }
 void SectionPath() {
     const double sy = ScaleY;
-    Line({Q(), YF()}, {A + W, YB()});
-    To(A + W, YG() + 30 * sy);
-    To(Cx(), YG() + 30 * sy);
-    To(Cx(), YF());
-    To(Q(), YF());
+    Path({{Q(), YF()}, {A + W, YB()}, {A + W, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy},
+          {HousingCentreX(), YF()}, {Q(), YF()}});
 }
-void Section() {
+void SectionOfHousing() {
     const double sx = ScaleX, sy = ScaleY;
     BeginPath(ScreenDC);
     SectionPath();
@@ -136,17 +132,14 @@ void Section() {
     // On a client wider than 4:3 the section's upper left corner lies left
     // of the first line: the family goes on leftwards, 8 units apart.
     const int step = HatchNext(0);
-    for (int i = -step; i >= Trunc(Cx() - 130 * sx) - step; i -= step)
+    for (int i = -step; i >= Trunc(HousingCentreX() - 130 * sx) - step; i -= step)
         Line({20 * sx + i, B}, {170 * sx + i, B - 150 * sy});
     SelectClipRgn(ScreenDC, nullptr);
 }
-void Plan() {
-    const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
+void PlanOfHousing() {
+    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(0));
-    Line({A, Pt}, {A + W, Pt});
-    To(A + W, Pt + D);
-    To(A, Pt + D);
-    To(A, Pt);
+    Path({{A, Pt}, {A + W, Pt}, {A + W, Pt + D}, {A, Pt + D}, {A, Pt}});
     Line({A, Pt + e}, {A + W, Pt + e});
     Line({A, Pt + D - e}, {A + W, Pt + D - e});
     for (double x : {G1(), G2()}) {
@@ -156,18 +149,13 @@ void Plan() {
     for (double x : {c - R, c - R - 20 * sx, c + R, c + R + 20 * sx}) Line({x, Pt + e}, {x, Pt + D - e});
     Rect(Q(), Pt + D / 2 - 20 * sy, Qm(), Pt + D / 2 + 20 * sy);
 }
-void Front() {
-    const double sx = ScaleX, sy = ScaleY, c = Cx();
+void FrontOfHousing() {
+    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Select(ThickPen(0));
-    Line({G1(), YB()}, {A, YB()});
-    To(A, B);
-    To(A + W, B);
-    To(A + W, YB());
+    Path({{G1(), YB()}, {A, YB()}, {A, B}, {A + W, B}, {A + W, YB()}});
     DrawCircleArcBetweenSlopes(c, YS(), R, 0, 0, 2);
-    Line({c - R, YS()}, {c - R - 20 * sx, YS()});
-    To(A, YB());
-    Line({c + R, YS()}, {c + R + 20 * sx, YS()});
-    To(A + W, YB());
+    Path({{c - R, YS()}, {c - R - 20 * sx, YS()}, {A, YB()}});
+    Path({{c + R, YS()}, {c + R + 20 * sx, YS()}, {A + W, YB()}});
     Line({A + W, YG() + 30 * sy}, {c, YG() + 30 * sy});
     Line({Q(), YF()}, {c, YF()});
     Rect(G1(), YB(), G2(), YG());
@@ -179,31 +167,31 @@ void HiddenPlanLines() {
     Line({A, Pt + e + 15 * sy}, {A + W, Pt + e + 15 * sy});
     Line({A, Pt + D - e - 15 * sy}, {A + W, Pt + D - e - 15 * sy});
 }
-void FrontCentreLine() { Line({Cx(), YS() - 10 * ScaleY}, {Cx(), B + 10 * ScaleY}); }
-void PlanCentreLine() { Line({Cx(), Pt - 10 * ScaleY}, {Cx(), Pt + D + 10 * ScaleY}); }
-void CentreLines() {
-    const double sx = ScaleX, c = Cx();
-    Select(DashDotPen(0));
+void FrontCentreLine() { Line({HousingCentreX(), YS() - 10 * ScaleY}, {HousingCentreX(), B + 10 * ScaleY}); }
+void PlanCentreLine() { Line({HousingCentreX(), Pt - 10 * ScaleY}, {HousingCentreX(), Pt + D + 10 * ScaleY}); }
+void HousingCentreLines() {
+    const double sx = ScaleX, c = HousingCentreX();
+    Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
     Line({A - 10 * sx, Pt + D / 2}, {A + W + 10 * sx, Pt + D / 2});
     Line({c - 20 * sx, YS()}, {c + 20 * sx, YS()});
 }
-void Axes() {
+void AxonometricAxes() {
     Line({Ox, Oy}, {WorkX14, WorkY14});
     Line({Ox, Oy}, {WorkX15, WorkY15});
     Line({Ox, Oy}, {Ox, Oy - 240 * ScaleY});
 }
 // The plan's lines of the slot's floor (step 8).
 void SlotPlanLines() {
-    const double sx = ScaleX, sy = ScaleY, c = Cx();
+    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Line({c - R - 20 * sx, Pt + D / 2 + 19 * sy}, {c + R + 20 * sx, Pt + D / 2 + 19 * sy});
     Line({c - R - 20 * sx, Pt + D / 2 - 20 * sy}, {c + R + 20 * sx, Pt + D / 2 - 20 * sy});
 }
 
-void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
-void CornerT(int q, int n) { Corner(q, tx[n], ty[n]); }
-void CornerU(int q, int n) { Corner(q, tx[n], tz[n]); }
+void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+void CornerT(int q, int n) { PutQuadCorner(q, tx[n], ty[n]); }
+void CornerU(int q, int n) { PutQuadCorner(q, tx[n], tz[n]); }
 
 // ------------------------------------------------------------ steps 0-11
 void Step0() {
@@ -222,7 +210,7 @@ void Step0() {
     ty[1] = B - 72 * sy;
     tz[0] = B - 175 * sy;
     ty[2] = YB() - 20 * sy;
-    KS = (YS() - YB()) / ((Cx() + R + 20 * sx) - (A + W));
+    KS = (YS() - YB()) / ((HousingCentreX() + R + 20 * sx) - (A + W));
     tx[2] = A + W + (YF() - YB()) / KS;
     Ox = 575 * sx;
     Oy = 260 * sy;
@@ -234,13 +222,13 @@ void Step0() {
     WorkY15 = WorkY14;
     KX = (WorkY14 - Oy) / (WorkX14 - Ox);
     KY = (WorkY15 - Oy) / (WorkX15 - Ox);
-    Section();
+    SectionOfHousing();
     Select(ThinPen(0));
-    Axes();
-    Plan();
-    Front();
+    AxonometricAxes();
+    PlanOfHousing();
+    FrontOfHousing();
     HiddenPlanLines();
-    CentreLines();
+    HousingCentreLines();
     Text12_12Page1();
 }
 
@@ -249,14 +237,8 @@ void Step1() {
     LayT(11, Ox, Oy, D, KY, true);
     LayT(12, tx[10], ty[10], D, KY, true);
     Select(ThickPen(9));
-    Line({Ox, Oy}, {tx[10], ty[10]});
-    To(tx[12], ty[12]);
-    To(tx[11], ty[11]);
-    To(Ox, Oy);
-    Line({A, Pt}, {A + W, Pt});
-    To(A + W, Pt + D);
-    To(A, Pt + D);
-    To(A, Pt);
+    Path({{Ox, Oy}, {tx[10], ty[10]}, {tx[12], ty[12]}, {tx[11], ty[11]}, {Ox, Oy}});
+    Path({{A, Pt}, {A + W, Pt}, {A + W, Pt + D}, {A, Pt + D}, {A, Pt}});
     Line({A, B}, {A + W, B});
 }
 
@@ -272,11 +254,8 @@ void Step2() {
 }
 
 void Step3() {
-    Line({tx[9], tz[9]}, {tx[10], tz[10]});
-    To(tx[12], tz[12]);
-    To(tx[11], tz[11]);
-    To(tx[9], tz[9]);
-    Line({A, YB()}, {Cx(), YB()});
+    Path({{tx[9], tz[9]}, {tx[10], tz[10]}, {tx[12], tz[12]}, {tx[11], tz[11]}, {tx[9], tz[9]}});
+    Line({A, YB()}, {HousingCentreX(), YB()});
 }
 
 void Step4() {
@@ -302,28 +281,22 @@ void Step5() {
     for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - H;
     Select(ThickPen(6));
     for (int n = 17; n <= 20; ++n) TU(n, n);
-    Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
+    Line({HousingCentreX() - R - 20 * sx, YB()}, {HousingCentreX() - R - 20 * sx, YS()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
+    Dot(HousingCentreX() - R - 20 * sx, YB(), FloatScaled{3});
 }
 
 void Step6() {
-    const double sx = ScaleX, sy = ScaleY, c = Cx(), e = Ee();
+    const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(9));
-    Line({tx[13], ty[13]}, {tx[17], tz[17]});
-    To(tx[18], tz[18]);
-    To(tx[14], ty[14]);
-    Line({tx[15], ty[15]}, {tx[19], tz[19]});
-    To(tx[20], tz[20]);
-    To(tx[16], ty[16]);
+    Path({{tx[13], ty[13]}, {tx[17], tz[17]}, {tx[18], tz[18]}, {tx[14], ty[14]}});
+    Path({{tx[15], ty[15]}, {tx[19], tz[19]}, {tx[20], tz[20]}, {tx[16], ty[16]}});
     U.Line(17, 20);
     U.Line(18, 19);
-    Line({A, YB()}, {c - R - 20 * sx, YS()});
-    To(c - R, YS());
-    Line({A + W, YB()}, {c + R + 20 * sx, YS()});
-    To(c + R, YS());
+    Path({{A, YB()}, {c - R - 20 * sx, YS()}, {c - R, YS()}});
+    Path({{A + W, YB()}, {c + R + 20 * sx, YS()}, {c + R, YS()}});
     for (double x : {c - R - 20 * sx, c + R + 20 * sx}) {
         Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
         Line({x, Pt + D / 2 - 20 * sy}, {x, Pt + e});
@@ -340,26 +313,22 @@ void Step7() {
     CornerT(5, 16);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Line({tx[10], ty[10]}, {Ox, Oy});
-    To(tx[11], ty[11]);
-    Axes();
+    Path({{tx[10], ty[10]}, {Ox, Oy}, {tx[11], ty[11]}});
+    AxonometricAxes();
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(Cx() - R - 20 * sx, YB(), FloatScaled{3});
-    Line({Cx() - R - 20 * sx, YB()}, {Cx() - R - 20 * sx, YS()});
+    Dot(HousingCentreX() - R - 20 * sx, YB(), FloatScaled{3});
+    Line({HousingCentreX() - R - 20 * sx, YB()}, {HousingCentreX() - R - 20 * sx, YS()});
     DrawPolygon(&QuadPts[0], 6);
     Select(ThickPen(9));
     U.Line(20, 17);
     U.Line(20, 19);
     TU(16, 20);
-    Line({tx[13], ty[13]}, {tx[17], tz[17]});
-    To(tx[18], tz[18]);
-    To(tx[19], tz[19]);
-    To(tx[15], ty[15]);
-    To(tx[16], ty[16]);
+    Path({{tx[13], ty[13]}, {tx[17], tz[17]}, {tx[18], tz[18]}, {tx[19], tz[19]}, {tx[15], ty[15]},
+          {tx[16], ty[16]}});
     U.Line(10, 12);
     U.Line(12, 11);
-    Line({A, YB()}, {Cx(), YB()});
-    Line({A, YB()}, {Cx() - R - 20 * sx, YS()});
+    Line({A, YB()}, {HousingCentreX(), YB()});
+    Line({A, YB()}, {HousingCentreX() - R - 20 * sx, YS()});
 }
 
 void Step8() {
@@ -376,7 +345,7 @@ void Step8() {
 
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
-    const double sy = ScaleY, c = Cx(), e = Ee();
+    const double sy = ScaleY, c = HousingCentreX(), e = Ee();
     for (int n = 25; n <= 28; ++n) Dot(tx[n], tz[n], FloatScaled{3});
     for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Dot(c, y, FloatScaled{3});
     Dot(c, YS(), FloatScaled{3});
@@ -396,7 +365,7 @@ void Step9() {
 void Step10() {
     Select(ThickPen(9));
     FourNotchArcs();
-    DrawCircleArcBetweenSlopes(Cx(), YS(), R, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), R, 0, 0, 2);
 }
 
 // The shoulder tops Q1-Q4 in QuadPts 10-25.
@@ -412,14 +381,14 @@ void ShoulderTops() {
 }
 
 void Step11() {
-    const double sy = ScaleY, c = Cx(), e = Ee();
+    const double sy = ScaleY, c = HousingCentreX(), e = Ee();
     ShoulderCorners();
     Select(ThickPen(14));
     Select(ColorBrush(14));
     U.Line(17, 18);
-    To(tx[19], tz[19]);
-    To(tx[20], tz[20]);
-    To(tx[17], tz[17]);
+    PathTo({tx[19], tz[19]});
+    PathTo({tx[20], tz[20]});
+    PathTo({tx[17], tz[17]});
     U.Line(21, 23);
     U.Line(22, 24);
     Select(ThinPen(14));
@@ -439,7 +408,7 @@ void Step11() {
     Line({A, Pt + e}, {A + W, Pt + e});
     Line({A, Pt + D - e}, {A + W, Pt + D - e});
     SlotPlanLines();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
 }
@@ -455,12 +424,11 @@ void Step12() {
 }
 
 void Step13() {
-    const double x = Cx() + R + 20 * ScaleX;
+    const double x = HousingCentreX() + R + 20 * ScaleX;
     L7 = YF() - YS();
     MeetU(39, tx[22], tz[22] + L7, KX, tx[22], tz[22], K4);
     Select(ThickPen(6));
-    Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
-    To(tx[39], tz[39]);
+    Path({{tx[22], tz[22]}, {tx[22], tz[22] + L7}, {tx[39], tz[39]}});
     Line({x, YS()}, {x, YF()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -484,10 +452,9 @@ void SlotOnSlantedFace() {
 }
 
 void Step15() {
-    const double sx = ScaleX, sy = ScaleY, x = Cx() + R + 20 * sx;
+    const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + R + 20 * sx;
     Select(ThickPen(14));
-    Line({tx[22], tz[22]}, {tx[22], tz[22] + L7});
-    To(tx[39], tz[39]);
+    Path({{tx[22], tz[22]}, {tx[22], tz[22] + L7}, {tx[39], tz[39]}});
     U.Line(21, 37);
     U.Line(22, 38);
     Line({x, YS()}, {x, YF()});
@@ -497,10 +464,9 @@ void Step15() {
     Dot(tx[39], tz[39], FloatScaled{3});
     Select(ThickPen(9));
     SlotOnSlantedFace();
-    const double x0 = Cx() - R - 20 * sx;
-    Line({x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy});
-    To(Qm(), Pt + D / 2 + 19 * sy);
-    To(x0, Pt + D / 2 + 19 * sy);
+    const double x0 = HousingCentreX() - R - 20 * sx;
+    Path({{x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 + 19 * sy},
+          {x0, Pt + D / 2 + 19 * sy}});
 }
 
 // The visible pieces of the slot floor's back edge and of the far face's
@@ -522,15 +488,14 @@ void Step16() {
     tz[42] = tz[23] + (tx[42] - tx[23]) * K5;
     Select(ThickPen(9));
     SlotBackEdges();
-    const double x0 = Cx() + R + 20 * sx;
-    Line({x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy});
-    To(Q() - sx, Pt + D / 2 + 19 * sy);
-    To(x0, Pt + D / 2 + 19 * sy);
-    Line({Cx(), YF()}, {Q(), YF()});
+    const double x0 = HousingCentreX() + R + 20 * sx;
+    Path({{x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 + 19 * sy},
+          {x0, Pt + D / 2 + 19 * sy}});
+    Line({HousingCentreX(), YF()}, {Q(), YF()});
 }
 
 void Step17() {
-    const double sx = ScaleX, c = Cx(), e = Ee();
+    const double sx = ScaleX, c = HousingCentreX(), e = Ee();
     Dg = YG() - YB();
     tx[3] = (tx[11] + tx[12]) / 2;
     tz[3] = (tz[11] + tz[12]) / 2;
@@ -539,15 +504,13 @@ void Step17() {
     ty[4] = tz[4] + Dg;
     ty[5] = tz[5] + Dg;
     Select(ThickPen(9));
-    Line({tx[4], tz[4]}, {tx[4], ty[4]});
-    To(tx[5], ty[5]);
-    To(tx[5], tz[5]);
+    Path({{tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}});
     for (double x : {c - 30 * sx, c + 30 * sx}) {
         Line({x, Pt}, {x, Pt + e});
         Line({x, Pt + D - e}, {x, Pt + D});
     }
     Rect(G1(), YB(), G2(), YG());
-    Select(DashDotPen(0));
+    Select(AxisPen);
     FrontCentreLine();
 }
 
@@ -576,9 +539,7 @@ void Step19() {
 
 // The tunnel's opening in the face X = 200.
 void TunnelOpening() {
-    Line({tx[43], ty[43]}, {tx[43], tz[43]});
-    To(tx[44], tz[44]);
-    To(tx[44], ty[44]);
+    Path({{tx[43], ty[43]}, {tx[43], tz[43]}, {tx[44], tz[44]}, {tx[44], ty[44]}});
 }
 
 void Step20() {
@@ -593,7 +554,7 @@ void Step20() {
     tz[44] = ty[44] - up;
     Select(ThickPen(9));
     TunnelOpening();
-    Line({A + W, YG() + 30 * sy}, {Cx(), YG() + 30 * sy});
+    Line({A + W, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy});
 }
 
 void Step21() {
@@ -615,18 +576,14 @@ void Step22() {
 // ----------------------------------------------------------- steps 23-29
 void Step23() {
     ClearScreen();
-    Section();
-    Plan();
-    Front();
+    SectionOfHousing();
+    PlanOfHousing();
+    FrontOfHousing();
     Select(ThickPen(0));
     T.Line(12, 11);
     for (int n : {10, 11, 12}) TU(n, n);
-    Line({tx[12], tz[12]}, {tx[4], tz[4]});
-    To(tx[4], ty[4]);
-    To(tx[5], ty[5]);
-    To(tx[5], tz[5]);
-    To(tx[11], tz[11]);
-    To(tx[15], ty[15]);
+    Path({{tx[12], tz[12]}, {tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}, {tx[11], tz[11]},
+          {tx[15], ty[15]}});
     T.Line(5, 8);
     U.Line(4, 6);
     U.Line(5, 7);
@@ -638,7 +595,7 @@ void Step23() {
     Select(ColorBrush(14));
     DrawPolygon(&QuadPts[0], 6);
     U.Line(17, 20);
-    To(tx[19], tz[19]);
+    PathTo({tx[19], tz[19]});
     TU(16, 20);
     U.Line(10, 12);
     FourNotchArcs();
@@ -655,7 +612,7 @@ void Step23() {
     SlotOnSlantedFace();
     SlotBackEdges();
     HiddenPlanLines();
-    CentreLines();
+    HousingCentreLines();
     Text12_12Page1();
 }
 
@@ -678,7 +635,7 @@ void CC(int n, int m) { Line({Cxn(n), Cyn(n)}, {Cxn(m), Cyn(m)}); }
 const int CutOutline[19][2] = {{1, 2},  {6, 7},  {7, 8},   {13, 14}, {14, 15}, {1, 3},   {3, 4},
                                {4, 5},  {13, 5}, {5, 9},   {9, 2},   {9, 10},  {10, 11}, {11, 12},
                                {12, 6}, {15, 16}, {16, 17}, {17, 8},  {12, 16}};
-void Outline(int first, int last) {
+void CutOutlineRun(int first, int last) {
     for (int i = first; i < last; ++i) CC(CutOutline[i][0], CutOutline[i][1]);
 }
 
@@ -696,7 +653,7 @@ void Step24() {
     StoreC(8, tx[27], tz[27] + R);
     StoreC(15, (tx[39] + tx[40]) / 2, (tz[39] + tz[40]) / 2);
     Select(ThickPen(9));
-    Outline(0, 5);
+    CutOutlineRun(0, 5);
 }
 
 void Step26() {
@@ -706,7 +663,7 @@ void Step26() {
     StoreC(11, Cxn(10), Cyn(10) - Dg);
     const double x12 = Cxn(9);
     StoreC(12, x12, Cyn(11) + (x12 - Cxn(11)) * KX);
-    Outline(9, 14);
+    CutOutlineRun(9, 14);
 }
 
 void Step27() {
@@ -714,7 +671,7 @@ void Step27() {
     StoreC(16, x16, Cyn(15) + (x16 - Cxn(15)) * KX);
     const double x17 = Cxn(8);
     StoreC(17, x17, tz[39] + (x17 - tx[39]) * KX);
-    Outline(14, 19);
+    CutOutlineRun(14, 19);
 }
 
 void Step28() {
@@ -763,7 +720,7 @@ void Step28() {
         NotchEllipse(n);
         DrawPolyBuf(66, 60);
     }
-    Outline(0, 19);
+    CutOutlineRun(0, 19);
 }
 
 void CopyCorners(int point, std::initializer_list<int> corners) {
@@ -806,7 +763,7 @@ void Text12_12Page1() { PrintPage(Page); }
 namespace {
 
 void Step25() {
-    Outline(5, 9);
+    CutOutlineRun(5, 9);
 }
 
 const StepRoutine Steps[] = {

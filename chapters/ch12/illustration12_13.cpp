@@ -38,7 +38,7 @@ const TextLine Page2Lines[] = {
     {20, 385, "Затем откладываем смещения вдоль оси  Z."},
     {20, 405, "Гелисса проходит через полученные точки."},
 };
-const PageDescription Page2 = {FixedHeight(21), RGB(0, 0, 255), Page2Lines};
+const PageDescription Page2 = {FixedHeight(21), BlueText, Page2Lines};
 MORLIN_PAGE("12.13", Page2);
 
 double Ox, Oy, A, B, Rise, Division;
@@ -58,16 +58,10 @@ void ShortAxes(double len) {
 void DrawAxes() {
     for (int k = 0; k < 3; ++k) DrawLine(Ox, Oy, AxisX[k], AxisY[k]);
 }
-double Cx(int i) { return Ox + B * std::cos(i * Division + Phase); }
+double CurveX(int i) { return Ox + B * std::cos(i * Division + Phase); }
 double Ex_(int i) { return Ox + A * std::cos(i * Division + Phase); }
 double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
-void Ellipse() { DrawEllipseArcBetweenSlopes(Ox, Oy, A, B, 0, 0, 0); }
 void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
-void ClearDrawing() {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(Trunc(Ox - 1.25 * R * ScaleX), 0, ScreenWidth, ScreenHeight);
-}
 
 void Step0() {
     SetCaption("    12.13  Построение  кривых");
@@ -85,7 +79,7 @@ void Step0() {
 
 void Step1() {
     Select(ThickPen(4));
-    Ellipse();
+    EllipseOutline({Ox, Oy}, A, B);
     Text12_13Page2();
 }
 
@@ -93,7 +87,7 @@ void Step2() {
     Select(ThickPen(6));
     Inscribed();
     Select(ThickPen(4));
-    Ellipse();
+    EllipseOutline({Ox, Oy}, A, B);
 }
 
 void Step3() {
@@ -102,8 +96,8 @@ void Step3() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 0; i < 20; ++i) {
-        DrawLine(Ox, Oy, Cx(i), Cy(i));
-        Dot(Cx(i), Cy(i), FloatScaled{3});
+        DrawLine(Ox, Oy, CurveX(i), Cy(i));
+        Dot(CurveX(i), Cy(i), FloatScaled{3});
     }
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -111,17 +105,17 @@ void Step3() {
 }
 
 void Step4() {
-    ClearDrawing();
+    WhiteRectPx(Ox - 1.25 * R * ScaleX, 0, ScreenWidth, ScreenHeight);
     Select(ThickPen(6));
     Inscribed();
     Select(ThickPen(4));
-    Ellipse();
+    EllipseOutline({Ox, Oy}, A, B);
     for (int i = 0; i < 20; ++i) {
         Select(ThickPen(9));
-        DrawLine(Cx(i), Cy(i), Ex_(i), Cy(i));
+        DrawLine(CurveX(i), Cy(i), Ex_(i), Cy(i));
         Select(ThinPen(9));
-        DrawLine(Ox, Oy, Cx(i), Cy(i));
-        Dot(Cx(i), Cy(i), FloatScaled{3});
+        DrawLine(Ox, Oy, CurveX(i), Cy(i));
+        Dot(CurveX(i), Cy(i), FloatScaled{3});
         Dot(Ex_(i), Cy(i), FloatScaled{3});
     }
     Counter = 0;
@@ -186,7 +180,7 @@ void Step5() {
 void Step6() {
     Oy += 3 * ScaleY;
     ShortAxes(40);
-    ClearDrawing();
+    WhiteRectPx(Ox - 1.25 * R * ScaleX, 0, ScreenWidth, ScreenHeight);
     Division = Pi / 20;
     Rise = 7.5 * ScaleY;
     for (int i = 1; i < 48; ++i) {
@@ -196,7 +190,7 @@ void Step6() {
         DrawLine(HelixX(i), HelixY(i), HelixX(i - 1), HelixY(i - 1));
     }
     Select(ThinPen(4));
-    Ellipse();
+    EllipseOutline({Ox, Oy}, A, B);
     Dot(HelixX(0), HelixY(0), FloatScaled{3});
     Dot(HelixX(40), HelixY(40), FloatScaled{3});
     Select(ThinPen(0));

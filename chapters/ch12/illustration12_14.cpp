@@ -21,7 +21,7 @@ Pt F1, F2, P7, P8, P9, P10, G1, G2, P13, P14, P15, P16, P17, P18, P19, S1, S2, T
 // ellipses' centres to the points that bound their arcs (3-8).
 double ArcSlope1, ArcSlope2, ArcSlope3, ArcSlope4, ArcSlope5, ArcSlope6, ArcSlope7, ArcSlope8;
 
-Pt Up(const Pt& p, double d) { return {p.x, p.y - Sy(d)}; }
+Pt Raised(const Pt& p, double d) { return {p.x, p.y - Sy(d)}; }
 void LineToP(const Pt& p) { PathTo({p.x, p.y}); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
@@ -62,14 +62,14 @@ void WhiteClear() {
 
 // A front-view point: x from the axis (device offset), height above the
 // base line in design units.
-Pt Front(double dx, double height) { return {Sx(200) + dx, Base - Sy(height)}; }
+Pt FrontPoint(double dx, double height) { return {Sx(200) + dx, Base - Sy(height)}; }
 void FrontPath(std::initializer_list<Pt> pts) {
     const Pt* p = pts.begin();
     Line(p[0], p[1]);
     for (std::size_t i = 2; i < pts.size(); ++i) LineToP(p[i]);
 }
 
-void Drawing() {
+void SupportDrawing() {
     E1 = std::sqrt(Rf * Rf - Hh * Hh);
     E2 = std::sqrt(Rf * Rf - Hh * Hh / 4);
     E3 = std::sqrt(Rf * Rf - 13 * 13);
@@ -101,21 +101,21 @@ void Drawing() {
     // The front view, right half in section.
     Base = Sy(280 - Hh - 60);
     const double b58 = Sy(58.5), b39 = Sy(39), b32 = Sy(32.5), slotIn = Sx(97.5) - Sy(13);
-    Line(Front(-e3, 0), Front(e3, 0));
-    Line(Front(-e3, Hh), Front(-e4, Hh));
-    Line(Front(-e2, Tt), Front(0, Tt));
-    Line(Front(-e3, 0), Front(-e3, Hh));
-    Line(Front(-e2, Tt), Front(-e2, Hh));
-    Line(Front(-e4, Tt), Front(-e4, Hh));
-    FrontPath({Front(-b58, Hh), Front(-b58, 1.5 * Hh), Front(b58, 1.5 * Hh), Front(b58, Hh), Front(e3, Hh),
-               Front(e3, 0)});
-    Line(Front(slotIn, 0), Front(slotIn, Hh));
-    FrontPath({Front(b32, 0), Front(b32, 1.18 * Hh), Front(b39, 1.18 * Hh), Front(b39, 1.5 * Hh)});
-    Line(Front(0, 1.18 * Hh), Front(b32, 1.18 * Hh));
+    Line(FrontPoint(-e3, 0), FrontPoint(e3, 0));
+    Line(FrontPoint(-e3, Hh), FrontPoint(-e4, Hh));
+    Line(FrontPoint(-e2, Tt), FrontPoint(0, Tt));
+    Line(FrontPoint(-e3, 0), FrontPoint(-e3, Hh));
+    Line(FrontPoint(-e2, Tt), FrontPoint(-e2, Hh));
+    Line(FrontPoint(-e4, Tt), FrontPoint(-e4, Hh));
+    FrontPath({FrontPoint(-b58, Hh), FrontPoint(-b58, 1.5 * Hh), FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(e3, Hh),
+               FrontPoint(e3, 0)});
+    Line(FrontPoint(slotIn, 0), FrontPoint(slotIn, Hh));
+    FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh)});
+    Line(FrontPoint(0, 1.18 * Hh), FrontPoint(b32, 1.18 * Hh));
     // Its section, hatched.
     BeginPath(ScreenDC);
-    FrontPath({Front(b32, 0), Front(b32, 1.18 * Hh), Front(b39, 1.18 * Hh), Front(b39, 1.5 * Hh),
-               Front(b58, 1.5 * Hh), Front(b58, Hh), Front(slotIn, Hh), Front(slotIn, 0)});
+    FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh),
+               FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
     CloseFigure(ScreenDC);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
@@ -123,18 +123,18 @@ void Drawing() {
     for (int i = 0; i < 250; ++i) DrawLine(0, Sy(8 * i), Sx(8 * i), 0);
     SelectClipRgn(ScreenDC, nullptr);
     // Centre lines.
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Plan.x, Plan.y - h - Sy(10), Plan.x, Plan.y + h + Sy(10));
     DrawLine(Sx(60), Plan.y, Sx(340), Plan.y);
     for (double x : slots) DrawLine(x, Plan.y - Sy(23), x, Plan.y + Sy(23));
-    Line(Front(0, -10), Front(0, 1.5 * Hh + 10));
+    Line(FrontPoint(0, -10), FrontPoint(0, 1.5 * Hh + 10));
     for (double x : slots) DrawLine(x, Base + Sy(10), x, Base - Sy(Hh + 10));
 }
 
 void Flats() {
     Select(ThickPen(4));
-    FrontPath({P7, P8, Up(P8, -Tt)});
-    FrontPath({P9, P10, Up(P10, -Tt), Up(P9, -Tt), P9});
+    FrontPath({P7, P8, Raised(P8, -Tt)});
+    FrontPath({P9, P10, Raised(P10, -Tt), Raised(P9, -Tt), P9});
 }
 
 void Step0() {
@@ -144,11 +144,11 @@ void Step0() {
     Xend = {O.x - Sx(210 * c30), O.y + Sy(210 * s30)};
     Yend = {O.x + Sx(210 * c30), O.y + Sy(210 * s30)};
     Zend = {O.x, O.y - Sy(210)};
-    Ot = Up(O, Tt);
-    Oh = Up(O, Hh);
-    Oc = Up(O, 1.18 * Hh);
-    Ob = Up(O, 1.5 * Hh);
-    Drawing();
+    Ot = Raised(O, Tt);
+    Oh = Raised(O, Hh);
+    Oc = Raised(O, 1.18 * Hh);
+    Ob = Raised(O, 1.5 * Hh);
+    SupportDrawing();
     Triad();
     Text12_14Page1();
 }
@@ -172,7 +172,7 @@ void Step4Arcs() {
 void Step7() {
     ArcSlope3 = Slope(Ot, P7);
     ArcSlope4 = Slope(Ot, P9);
-    const Pt m[4] = {Up(P14, 0.35 * Hh), Up(P13, 0.35 * Hh), Up(P15, 0.35 * Hh), {P15.x, P15.y + Sy(5)}};
+    const Pt m[4] = {Raised(P14, 0.35 * Hh), Raised(P13, 0.35 * Hh), Raised(P15, 0.35 * Hh), {P15.x, P15.y + Sy(5)}};
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(m[i].x), Trunc(m[i].y)};
     WhiteClear();
     Flats();
@@ -185,9 +185,9 @@ void Step7() {
     DrawPolygon(&QuadPts[0], 4);
     Select(ThickPen(4));
     Line(P15, P16);
-    for (const Pt& p : {P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
-    Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
-    Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
+    for (const Pt& p : {P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
+    Line(Raised(P13, 0.35 * Hh), Raised(P14, 0.35 * Hh));
+    Line(Raised(P15, 0.35 * Hh), Raised(P16, 0.35 * Hh));
     ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
     ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
     Triad();
@@ -203,10 +203,10 @@ void Step10() {
     Select(ThickPen(4));
     EllipseAt(Ob, 0.45 * Rf);
     DrawLine(O.x + Sx(71.37), Ob.y, O.x + Sx(71.37), Ot.y);
-    Line(P18, Up(P18, 0.35 * Hh));
-    Line(Up(P16, 0.35 * Hh), P18);
+    Line(P18, Raised(P18, 0.35 * Hh));
+    Line(Raised(P16, 0.35 * Hh), P18);
     Line(P19, {P19.x, Ob.y});
-    Line(Up(P14, 0.35 * Hh), P17);
+    Line(Raised(P14, 0.35 * Hh), P17);
     ArcAt(Oh, 0.45 * Rf, ArcSlope7, ArcSlope8, 3);
     ArcAt(Ot, 0.45 * Rf, ArcSlope8, 0, 2);
     Select(ThinPen(0));
@@ -246,10 +246,10 @@ void Step15() {
     Line(O, Zend);
     for (const Pt& p : {S1, S2, Oc, Ob}) DrawCircle(p.x, p.y, 2 * ScaleY);
     Select(ThickPen(4));
-    Line(U2, Up(U2, -Hh));
-    Line(U4, Up(U4, -Hh));
+    Line(U2, Raised(U2, -Hh));
+    Line(U4, Raised(U4, -Hh));
     Line(U1, {U1.x, LineYAt(T4.x, T4.y, ArcSlope1, U1.x)});
-    const Pt u2 = Up(U2, -Hh);
+    const Pt u2 = Raised(U2, -Hh);
     Line(u2, {U4.x, LineYAt(u2.x, u2.y, ArcSlope1, U4.x)});
 }
 
@@ -282,10 +282,10 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(4));
-    Line(P9, Up(P9, -Tt));
-    Line(P10, Up(P10, -Tt));
-    Line(Up(P10, -Tt), Up(P9, -Tt));
-    Line(P8, Up(P8, -Tt));
+    Line(P9, Raised(P9, -Tt));
+    Line(P10, Raised(P10, -Tt));
+    Line(Raised(P10, -Tt), Raised(P9, -Tt));
+    Line(P8, Raised(P8, -Tt));
 }
 
 void Step4() {
@@ -304,15 +304,15 @@ void Step5() {
     Select(ThickPen(4));
     Line(P13, P14);
     Line(P15, P16);
-    for (const Pt& p : {P13, P14, P15, P16}) Line(p, Up(p, 0.35 * Hh));
+    for (const Pt& p : {P13, P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
 }
 
 void Step6() {
     ArcSlope5 = Slope(Ot, P13);
     ArcSlope6 = Slope(Ot, P15);
     Select(ThickPen(4));
-    Line(Up(P13, 0.35 * Hh), Up(P14, 0.35 * Hh));
-    Line(Up(P15, 0.35 * Hh), Up(P16, 0.35 * Hh));
+    Line(Raised(P13, 0.35 * Hh), Raised(P14, 0.35 * Hh));
+    Line(Raised(P15, 0.35 * Hh), Raised(P16, 0.35 * Hh));
     ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 0);
     ArcAt(Oh, Rf, ArcSlope6, ArcSlope5, 3);
 }
@@ -325,16 +325,16 @@ void Step8() {
 
 void Step9() {
     Pt a;
-    MeetEllipse(Oh, 0.45 * Rf, Up(P13, 0.35 * Hh), ArcSlope1, a, P17);
-    MeetEllipse(Oh, 0.45 * Rf, Up(P15, 0.35 * Hh), ArcSlope1, a, P18);
-    const Pt p13 = Up(P13, 0.35 * Hh);
+    MeetEllipse(Oh, 0.45 * Rf, Raised(P13, 0.35 * Hh), ArcSlope1, a, P17);
+    MeetEllipse(Oh, 0.45 * Rf, Raised(P15, 0.35 * Hh), ArcSlope1, a, P18);
+    const Pt p13 = Raised(P13, 0.35 * Hh);
     const double x19 = O.x - Sx(71.37);
     P19 = {x19, LineYAt(p13.x, p13.y, ArcSlope1, x19)};
     ArcSlope7 = Slope(Oh, P17);
     ArcSlope8 = Slope(Oh, P18);
     Select(ThickPen(4));
     for (double x : {O.x - Sx(71.37), O.x + Sx(71.37)}) DrawLine(x, Ob.y, x, Ot.y);
-    Line(P18, Up(P18, 0.35 * Hh));
+    Line(P18, Raised(P18, 0.35 * Hh));
 }
 
 void Step11() {

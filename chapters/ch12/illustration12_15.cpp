@@ -58,9 +58,9 @@ double Sq(double v) { return v * v; }
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) as a device y.
 double FH(double m) { return YF - m * H; }
-double PX(double r) { return Cx + r * ScaleY; }
+double RadiusX(double r) { return Cx + r * ScaleY; }
 
-void Figure(std::initializer_list<double> xy) {
+void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom({p[0], p[1]});
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
@@ -72,9 +72,9 @@ void HatchViews() {
     BeginPath(ScreenDC);
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, 3);
     CloseFigure(ScreenDC);
-    Figure({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
-    Figure({PX(R), YF, PX(R), FH(4), PX(R2), FH(4), PX(R2), FH(5.1), PX(R3), FH(5.1), PX(R3), FH(3.25),
-            PX(R4), FH(3.25), PX(R4), FH(1), PX(R1), FH(1), PX(R1), YF});
+    OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
+    OutlineThrough({RadiusX(R), YF, RadiusX(R), FH(4), RadiusX(R2), FH(4), RadiusX(R2), FH(5.1), RadiusX(R3), FH(5.1), RadiusX(R3), FH(3.25),
+            RadiusX(R4), FH(3.25), RadiusX(R4), FH(1), RadiusX(R1), FH(1), RadiusX(R1), YF});
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     Select(ThinPen(4));
@@ -87,7 +87,7 @@ void HatchViews() {
     DrawChord(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
 }
 
-void Plan() {
+void PlanOfGlass() {
     const double sy = ScaleY;
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, 0, 0, 0);
@@ -108,9 +108,9 @@ struct FrontEdge {
     double at;         // x of a vertical (as a radius from the axis), height of a horizontal
     double from, to;   // heights of a vertical, radii of a horizontal
 };
-double FrontX(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : PX(r); }
+double FrontXOfRadius(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : RadiusX(r); }
 
-void FrontView() {
+void FrontViewOfGlass() {
     Select(ThickPen(4));
     // Radii here are signed (left of the axis negative); the three names
     // stand for the crossings with the bar's edge.
@@ -122,14 +122,14 @@ void FrontView() {
         {false, 5.1, -R2, R2},  {true, x2, 3.25, 4},   {true, R3, 3.25, 5.1},   {true, R1, 0, 1},
     };
     for (const FrontEdge& e : edges) {
-        if (e.vertical) Line({FrontX(e.at), FH(e.from)}, {FrontX(e.at), FH(e.to)});
-        else Line({FrontX(e.from), FH(e.at)}, {FrontX(e.to), FH(e.at)});
+        if (e.vertical) Line({FrontXOfRadius(e.at), FH(e.from)}, {FrontXOfRadius(e.at), FH(e.to)});
+        else Line({FrontXOfRadius(e.from), FH(e.at)}, {FrontXOfRadius(e.to), FH(e.at)});
     }
 }
 
-void CentreLines() {
+void GlassCentreLines() {
     const double sy = ScaleY, l = (R + 10) * sy;
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({Cx, Cy - l}, {Cx, Cy + l});
     Line({Cx - l, Cy}, {Cx + l, Cy});
     Line({Cx, YF + 10 * sy}, {Cx, FH(5.1) - 10 * sy});
@@ -141,8 +141,8 @@ double EY(double m) { return Oy - m * H; }
 void EArc(double rho, double m, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, k1, k2, which);
 }
-void E(double rho, double m) { EArc(rho, m, 0, 0, 0); }
-// The line through (px, py) of slope k met by E(rho, m): the upper point
+void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
+// The line through (px, py) of slope k met by WholeEllipseArc(rho, m): the upper point
 // into entry up, the lower into entry down.
 void MeetE(double rho, double m, double px, double py, int up, int down) {
     IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py, Kx);
@@ -152,26 +152,26 @@ void MeetE(double rho, double m, double px, double py, int up, int down) {
     ty[down] = IsectBY;
 }
 // Point n raised by m h.
-double Up(int n, double m) { return ty[n] - m * H; }
-void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], Up(n, m)}); }
+double HeightAbove(int n, double m) { return ty[n] - m * H; }
+void Vertical(int n, double m) { Line({tx[n], ty[n]}, {tx[n], HeightAbove(n, m)}); }
 // The segment between points a and b, both raised by m h.
-void RaisedSegment(int a, int b, double m) { Line({tx[a], Up(a, m)}, {tx[b], Up(b, m)}); }
+void RaisedSegment(int a, int b, double m) { Line({tx[a], HeightAbove(a, m)}, {tx[b], HeightAbove(b, m)}); }
 
 void ClearPicture() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Ox - 150 * ScaleX), ScreenHeight, ScreenWidth, 0);
 }
-void Ring() {
+void GlassRing() {
     Select(ThickPen(4));
-    E(R, 1);
-    E(R1, 1);
+    WholeEllipseArc(R, 1);
+    WholeEllipseArc(R1, 1);
     EArc(R, 0, 0, 0, 2);
     EArc(R1, 0, Kb, -Kb, 0);
     Line({tx[1], Oy}, {tx[1], Oy - H});
     Line({tx[2], Oy}, {tx[2], Oy - H});
 }
-void Axes() {
+void AxonometricAxes() {
     Select(ThinPen(0));
     Line({Ox, Oy}, {Ox, Oy - 130 * ScaleY});
     Line({Ox, Oy}, {tx[0], ty[0]});
@@ -198,12 +198,12 @@ void ErasePolygons() {
     DrawPolygon(&QuadPts[0], 6);
     DrawPolygon(&QuadPts[6], 5);
 }
-// The chord of E(r2, 3.25h) from T17 to T16, in the pen and brush in force.
+// The chord of WholeEllipseArc(r2, 3.25h) from T17 to T16, in the pen and brush in force.
 void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
     DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[17], ty[17]}, {tx[16], ty[16]});
 }
-void Corner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
 
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
@@ -229,10 +229,10 @@ void Step0() {
     tx[0] = Ox - 130 * sx * std::cos(Radians(30));
     ty[0] = Oy + 130 * sy * std::sin(Radians(30));
     HatchViews();
-    Plan();
-    FrontView();
-    CentreLines();
-    Axes();
+    PlanOfGlass();
+    FrontViewOfGlass();
+    GlassCentreLines();
+    AxonometricAxes();
     Text12_15Page1();
 }
 
@@ -244,8 +244,8 @@ void Step3() {
     ty[3] = Oy - 0.5 * H;
     Kb = Slope(Ox, Oy, tx[3], ty[3]);
     ClearPicture();
-    Ring();
-    Axes();
+    GlassRing();
+    AxonometricAxes();
     AxisDots({0, 1});
     Text12_15Page1();
 }
@@ -270,14 +270,14 @@ void Step6() {
     K10 = Slope(Ox, EY(1), tx[10], ty[10]);
     K12 = Slope(Ox, EY(1), tx[12], ty[12]);
     ClearPicture();
-    Ring();
+    GlassRing();
     EArc(R4, 1, K12, K10, 3);
     EArc(R4, 1, K12, K10, 0);
     RaisedSegment(10, 6, 0);
     RaisedSegment(11, 7, 0);
     RaisedSegment(12, 8, 0);
     RaisedSegment(13, 9, 0);
-    Axes();
+    AxonometricAxes();
     Select(ThinPen(0));
     RaisedSegment(6, 7, 0);
     RaisedSegment(8, 9, 0);
@@ -316,22 +316,22 @@ void LegsAndBar() {
 
 void Step9() {
     const double sy = ScaleY;
-    Corner(0, tx[7], ty[9] - 5 * sy);
-    Corner(1, tx[9], ty[9]);
-    Corner(2, tx[13], ty[13]);
-    Corner(3, tx[13], Up(13, 2.25));
-    Corner(4, tx[12], Up(12, 2.25));
-    Corner(5, tx[7], Up(7, 3));
-    Corner(6, tx[12], ty[12]);
-    Corner(7, tx[10], ty[10]);
-    Corner(8, tx[10], Up(10, 3));
-    Corner(9, tx[8], Up(8, 3));
-    Corner(10, tx[8], ty[8]);
-    tz[10] = LineYAt(tx[12], Up(12, 2.25), Kx, tx[10]);
+    PutQuadCorner(0, tx[7], ty[9] - 5 * sy);
+    PutQuadCorner(1, tx[9], ty[9]);
+    PutQuadCorner(2, tx[13], ty[13]);
+    PutQuadCorner(3, tx[13], HeightAbove(13, 2.25));
+    PutQuadCorner(4, tx[12], HeightAbove(12, 2.25));
+    PutQuadCorner(5, tx[7], HeightAbove(7, 3));
+    PutQuadCorner(6, tx[12], ty[12]);
+    PutQuadCorner(7, tx[10], ty[10]);
+    PutQuadCorner(8, tx[10], HeightAbove(10, 3));
+    PutQuadCorner(9, tx[8], HeightAbove(8, 3));
+    PutQuadCorner(10, tx[8], ty[8]);
+    tz[10] = LineYAt(tx[12], HeightAbove(12, 2.25), Kx, tx[10]);
     tx[15] = 0.9 * Ox + 0.1 * tx[0];
     ty[15] = 0.9 * Oy + 0.1 * ty[0];
     ClearPicture();
-    Ring();
+    GlassRing();
     ErasePolygons();
     LegsAndBar();
     for (int n : {7, 8, 9}) Vertical(n, 3);
@@ -343,19 +343,19 @@ void Step9() {
     RaisedSegment(12, 13, 2.25);
     RaisedSegment(6, 7, 3);
     RaisedSegment(8, 9, 3);
-    Axes();
+    AxonometricAxes();
     AxisDots({0, 1, 3.25, 4});
     Text12_15Page1();
 }
 
 void Step10() {
-    MeetE(R2, 3.25, tx[12], Up(12, 2.25), 16, 17);
+    MeetE(R2, 3.25, tx[12], HeightAbove(12, 2.25), 16, 17);
     tz[16] = ty[16] - 0.75 * H;
     tz[17] = ty[17] - 0.75 * H;
     Select(ThickPen(4));
-    E(R2, 3.25);
-    E(R2, 4);
-    E(R2, 5.1);
+    WholeEllipseArc(R2, 3.25);
+    WholeEllipseArc(R2, 4);
+    WholeEllipseArc(R2, 5.1);
     CylinderOutlines();
     Line({tx[16], ty[16]}, {tx[16], tz[16]});
     Line({tx[17], ty[17]}, {tx[17], tz[17]});
@@ -364,7 +364,7 @@ void Step10() {
 }
 
 // The cylinder standing on the bar, its foot behind the bar's faces.
-void Cylinder() {
+void GlassCylinder() {
     Select(ThickPen(4));
     CylinderOutlines();
     EArc(R2, 4, K16, 0, 2);
@@ -374,29 +374,29 @@ void Cylinder() {
 void Step11() {
     K16 = Slope(Ox, EY(3.25), tx[16], ty[16]);
     K17 = Slope(Ox, EY(3.25), tx[17], ty[17]);
-    IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[6], Up(6, 3), Kx);
+    IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[6], HeightAbove(6, 3), Kx);
     tx[18] = IsectAX;
     ty[18] = IsectAY;
     tx[19] = Ox - 1.22 * R2 * ScaleX;
-    ty[19] = LineYAt(tx[6], Up(6, 3), Kx, tx[19]);
+    ty[19] = LineYAt(tx[6], HeightAbove(6, 3), Kx, tx[19]);
     Select(ThickPen(14));
     Select(ColorBrush(14));
     RaisedSegment(17, 16, 0);
     RaisedSegment(6, 7, 3);
     RaisedSegment(8, 9, 3);
     EArc(R2, 3.25, K16, K17, 3);
-    E(R2, 4);
+    WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(4));
     Line({tx[16], ty[16]}, {tx[16], tz[16]});
-    Line({tx[6], Up(6, 3)}, {tx[18], ty[18]});
-    Line({tx[7], Up(7, 3)}, {tx[19], ty[19]});
-    Cylinder();
+    Line({tx[6], HeightAbove(6, 3)}, {tx[18], ty[18]});
+    Line({tx[7], HeightAbove(7, 3)}, {tx[19], ty[19]});
+    GlassCylinder();
     Select(ThickPen(4));
-    Line({tx[8], Up(8, 3)}, {tx[16], tz[16]});
-    Line({tx[9], Up(9, 3)}, {tx[17], tz[17]});
+    Line({tx[8], HeightAbove(8, 3)}, {tx[16], tz[16]});
+    Line({tx[9], HeightAbove(9, 3)}, {tx[17], tz[17]});
     EArc(R2, 3.25, K17, K16, 3);
-    E(R2, 5.1);
+    WholeEllipseArc(R2, 5.1);
     ZAxis();
     AxisDots({5.1});
 }
@@ -416,7 +416,7 @@ void CentreMarks() {
 void Step12() {
     const double a = 1.22 * R2 * ScaleX, b = 0.72 * R2 * ScaleY, y = EY(3.25);
     ClearPicture();
-    Ring();
+    GlassRing();
     ErasePolygons();
     DrawEllipse(CurveBox::AboutDevice({Ox, y}, a, b));
     Select(ThickPen(4));
@@ -432,18 +432,18 @@ void Step12() {
     Vertical(13, 2.25);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Line({tx[18], ty[18]}, {tx[6], Up(6, 3)});
-    Line({tx[19], ty[19]}, {tx[7], Up(7, 3)});
+    Line({tx[18], ty[18]}, {tx[6], HeightAbove(6, 3)});
+    Line({tx[19], ty[19]}, {tx[7], HeightAbove(7, 3)});
     Line({tx[16], ty[16]}, {tx[16], tz[16]});
     Line({tx[17], ty[17]}, {tx[17], tz[17]});
-    Line({tx[16], tz[16]}, {tx[8], Up(8, 3)});
-    Line({tx[17], tz[17]}, {tx[9], Up(9, 3)});
-    Line({tx[16], ty[16]}, {tx[12], Up(12, 2.25)});
-    Line({tx[17], ty[17]}, {tx[13], Up(13, 2.25)});
-    Cylinder();
-    E(R2, 5.1);
+    Line({tx[16], tz[16]}, {tx[8], HeightAbove(8, 3)});
+    Line({tx[17], tz[17]}, {tx[9], HeightAbove(9, 3)});
+    Line({tx[16], ty[16]}, {tx[12], HeightAbove(12, 2.25)});
+    Line({tx[17], ty[17]}, {tx[13], HeightAbove(13, 2.25)});
+    GlassCylinder();
+    WholeEllipseArc(R2, 5.1);
     EArc(R2, 3.25, K17, K16, 3);
-    E(R3, 5.1);
+    WholeEllipseArc(R3, 5.1);
     CentreMarks();
     Text12_15Page1();
 }
@@ -456,21 +456,21 @@ namespace {
 
 void Step1() {
     Select(ThickPen(4));
-    E(R, 0);
-    E(R1, 0);
+    WholeEllipseArc(R, 0);
+    WholeEllipseArc(R1, 0);
     AxisDots({0});
 }
 
 void Step2() {
     Select(ThickPen(4));
-    E(R, 1);
-    E(R1, 1);
+    WholeEllipseArc(R, 1);
+    WholeEllipseArc(R1, 1);
     AxisDots({1});
 }
 
 void Step5() {
     Select(ThickPen(4));
-    E(R4, 1);
+    WholeEllipseArc(R4, 1);
 }
 
 const StepRoutine Steps[] = {

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The page heading: crimson (150, 0, 50).
+constexpr COLORREF HeadingCrimson = 3276950;
+
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 constexpr double K = 1.6;
@@ -30,7 +33,7 @@ const PageDescription Page = {.height = FixedHeight(21),
                               .colour = BlackText,
                               .lines = PageLines,
                               .heading = PageHead,
-                              .headingColour = 3276950};
+                              .headingColour = HeadingCrimson};
 MORLIN_PAGE("12.16", Page);
 
 // The fork's dimensions (design units).
@@ -65,7 +68,7 @@ void DFigure(std::initializer_list<double> xy) {
 }
 
 // ---------------------------------------------------------------- views
-void Views() {
+void ForkViews() {
     const double sx = ScaleX, sy = ScaleY;
     const double y15 = Y15();
     Select(ThickPen(4));
@@ -107,7 +110,7 @@ void Views() {
     DPolyline({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5});
     DPolyline({374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
     // Centre lines.
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DLine(XC, YB + 19, XC, 30 - 11);
     DLine(X0 - 40, 318, XB + 15, 318);
     for (double y : {Y18, Y19}) DLine(X15 - 10, y, X15 + 1.5 * R + 5, y);
@@ -138,11 +141,10 @@ void AxisIcon() {
 }
 
 // ---------------------------------------------------------- the picture
-void Store(int n, double x, double y) {
+void StoreAt(int n, double x, double y) {
     tx[n] = x;
     ty[n] = y;
 }
-void Circle(int n, double r) { DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, 0, 0, 0); }
 void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
 }
@@ -156,23 +158,13 @@ void Clear() {
     Select(ColorBrush(14));
     DrawRectangle(Trunc(tx[0] - 50 * sx), Trunc(ty[0] + 50 * sy), Trunc(tx[2] + 50 * sx), Trunc(tz[3] - 10 * sy));
 }
-void Block() {
+void ForkBlock() {
     Select(ThickPen(4));
     const double t0 = tx[0], t1 = tx[1], t2 = tx[2], t4 = tx[4], t5 = tx[5];
-    PathFrom({t0, tz[0]});
-    PathTo({t4, tz[0]});
-    PathTo({t5, tz[3]});
-    PathTo({Ox, tz[3]});
-    PathTo({t0, tz[0]});
+    Path({{t0, tz[0]}, {t4, tz[0]}, {t5, tz[3]}, {Ox, tz[3]}, {t0, tz[0]}});
     Line({t0, tz[0]}, {t0, Ty24});
-    PathFrom({t4, tz[0]});
-    PathTo({t4, tz[1]});
-    PathTo({t1, tz[1]});
-    PathTo({t1, Ty24});
-    PathFrom({t2, Ty25});
-    PathTo({t2, tz[2]});
-    PathTo({t5, tz[2]});
-    PathTo({t5, tz[3]});
+    Path({{t4, tz[0]}, {t4, tz[1]}, {t1, tz[1]}, {t1, Ty24}});
+    Path({{t2, Ty25}, {t2, tz[2]}, {t5, tz[2]}, {t5, tz[3]}});
     Line({t2, tz[2]}, {t1, tz[1]});
     Line({t5, tz[2]}, {t4, tz[1]});
 }
@@ -180,13 +172,13 @@ void ArmMeetsBoss() { Line({tx[1], Ty24}, {tx[2], Ty25}); }
 // Where the tangent of slope kX touches the circle of radius R about
 // centre c: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
-void Tangents(int c, int a, int b, double dx, double dy) {
+void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
     EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, KX);
-    Store(a, IsectAX, IsectAY);
-    Store(b, IsectBX + dx, IsectBY + dy);
+    StoreAt(a, IsectAX, IsectAY);
+    StoreAt(b, IsectBX + dx, IsectBY + dy);
 }
 void Bore() {
-    Circle(10, Rh);
+    EllipseOutline({tx[10], ty[10]}, Rh * ScaleY);
     CircleArc(8, Rh, K8, K9, 2);
     CircleArc(9, Rh, K10, K11, 3);
 }
@@ -199,14 +191,14 @@ void Step0() {
     Oy = 430 * sy;
     const double d = 55 / std::sqrt(8.0);
     KX = (Oy + d * sy - Oy) / (Ox - d * sx - Ox);
-    Views();
+    ForkViews();
     AxisIcon();
     Text12_16Page1();
 }
 
 void Step1() {
     IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, KX);
-    Store(0, IsectAX, IsectAY);
+    StoreAt(0, IsectAX, IsectAY);
     Select(ThickPen(4));
     Line({tx[0], ty[0]}, {Ox, Oy});
 }
@@ -243,17 +235,16 @@ void Step6() {
 void Step10() {
     tx[6] = (tx[0] + tx[1]) / 2;
     tx[7] = (Ox + tx[2]) / 2;
-    Store(C6, tx[6], ty[0]);
-    Store(C7, tx[7], Oy);
+    StoreAt(C6, tx[6], ty[0]);
+    StoreAt(C7, tx[7], Oy);
     Select(ThickPen(4));
-    Circle(C6, R);
-    Circle(C7, R);
-    d.Dots(ThinPen(9), ColorBrush(9), {C6}, 3);
-    d.Dots(ThinPen(9), ColorBrush(9), {C7}, 3);
+    EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
+    EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
+    d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 3);
 }
 void Step11() {
-    Tangents(C6, 20, 21, -ScaleX, -ScaleY);
-    Tangents(C7, 22, 23, 0, -ScaleY);
+    TangentPointsOfSlope(C6, 20, 21, -ScaleX, -ScaleY);
+    TangentPointsOfSlope(C7, 22, 23, 0, -ScaleY);
     Select(ThickPen(4));
     d.Line(20, 22);
     d.Line(21, 23);
@@ -270,11 +261,7 @@ void Step13() {
     K4 = SlopeTo(C7, tx[23], ty[23]);
     Select(ThickPen(14));
     Line({Ox, Oy}, {Ox, tz[3]});
-    PathFrom({Ox, Oy});
-    PathTo({tx[0], ty[0]});
-    PathTo({tx[1], ty[0]});
-    PathTo({tx[2], Oy});
-    PathTo({Ox, Oy});
+    Path({{Ox, Oy}, {tx[0], ty[0]}, {tx[1], ty[0]}, {tx[2], Oy}, {Ox, Oy}});
     Line({tx[1], ty[0]}, {tx[1], Ty24});
     Line({tx[2], Oy}, {tx[2], Ty25});
     Line({tx[0], ty[0]}, {tx[0], Ty24});
@@ -284,24 +271,22 @@ void Step13() {
 void Step14() {
     Clear();
     Select(ThickPen(4));
-    Circle(C6, R);
+    EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
     CircleArc(C7, R, K4, K3, 0);
     d.Line(21, 23);
     ArmMeetsBoss();
-    Block();
-    d.Dots(ThinPen(9), ColorBrush(9), {C6}, 2);
-    d.Dots(ThinPen(9), ColorBrush(9), {C7}, 2);
+    ForkBlock();
+    d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 2);
 }
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
-    Store(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
-    Store(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    d.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
-    d.Dots(ThinPen(9), ColorBrush(9), {11}, 2);
+    StoreAt(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
+    StoreAt(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
+    d.Dots(ThinPen(9), ColorBrush(9), {10, 11}, 2);
     Select(ThickPen(4));
-    Circle(10, R);
-    Circle(11, R);
+    EllipseOutline({tx[10], ty[10]}, R * ScaleY);
+    EllipseOutline({tx[11], ty[11]}, R * ScaleY);
 }
 void Step16() {
     const double r = R * ScaleY;
@@ -309,56 +294,56 @@ void Step16() {
     K5 = SlopeTo(11, tx[2], Ty26);
     Select(ThickPen(14));
     CircleArc(11, R, K5, K3, 0);
-    Circle(C7, R);
+    EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
     CircleArc(C6, R, K4, -K4, 2);
 }
 // The lugs beyond the arm, as steps 17 and 20 draw them.
 void Lugs() {
     Select(ThickPen(4));
     CircleArc(C6, R, -K4, K4, 1);
-    Circle(10, R);
+    EllipseOutline({tx[10], ty[10]}, R * ScaleY);
     CircleArc(11, R, K4, K5, 0);
 }
 void Step17() {
-    Tangents(10, 27, 28, -ScaleX, -ScaleY);
-    Tangents(11, 29, 30, 0, -ScaleY);
+    TangentPointsOfSlope(10, 27, 28, -ScaleX, -ScaleY);
+    TangentPointsOfSlope(11, 29, 30, 0, -ScaleY);
     Clear();
     Select(ThickPen(4));
     d.Line(28, 30);
     ArmMeetsBoss();
-    Block();
+    ForkBlock();
     Lugs();
     for (int n : {10, 11, C6, C7}) d.Dots(ThinPen(9), ColorBrush(9), {n}, 2);
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
     Slope2 = p;
-    Store(8, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
-    Store(9, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
+    StoreAt(8, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
+    StoreAt(9, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawCircle(tx[8], ty[8], 3 * ScaleY);
     DrawCircle(tx[9], ty[9], 3 * ScaleY);
     Select(ThickPen(4));
-    Circle(8, R);
-    Circle(9, R);
+    EllipseOutline({tx[8], ty[8]}, R * ScaleY);
+    EllipseOutline({tx[9], ty[9]}, R * ScaleY);
 }
-void Shifted(int n, int from, int a, int b) { Store(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
+void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
 void CommonPoints(int c1, int c2, int a, int b) {
     IntersectCircles(tx[c1], ty[c1], Rh * ScaleY, tx[c2], ty[c2], Rh * ScaleY);
-    Store(a, IsectAX, IsectAY);
-    Store(b, IsectBX, IsectBY);
+    StoreAt(a, IsectAX, IsectAY);
+    StoreAt(b, IsectBX, IsectBY);
 }
 void Step19() {
     const double r = R * ScaleY;
     IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, KX);
-    Store(31, IsectBX, IsectBY);
+    StoreAt(31, IsectBX, IsectBY);
     IntersectCircles(tx[9], ty[9], r, tx[8], ty[8], r);
-    Store(32, IsectBX, IsectBY);
-    Shifted(33, 28, 8, 10);
-    Shifted(34, 28, 9, 10);
-    Store(35, tx[1] + tx[8] - tx[C6], Ty24 + ty[8] - ty[C6]);
-    Store(36, tx[1] + tx[9] - tx[C6], Ty24 + ty[9] - ty[C6]);
+    StoreAt(32, IsectBX, IsectBY);
+    StoreShifted(33, 28, 8, 10);
+    StoreShifted(34, 28, 9, 10);
+    StoreAt(35, tx[1] + tx[8] - tx[C6], Ty24 + ty[8] - ty[C6]);
+    StoreAt(36, tx[1] + tx[9] - tx[C6], Ty24 + ty[9] - ty[C6]);
     CommonPoints(10, 8, 37, 38);
     CommonPoints(10, 9, 39, 40);
     K6 = SlopeTo(9, tx[31], ty[31]);
@@ -394,7 +379,7 @@ void Step20() {
     d.Line(34, 30);
     Line({tx[36], ty[36]}, {tx[2], Ty25});
     Line({tx[1], Ty24}, {tx[35], ty[35]});
-    Block();
+    ForkBlock();
     Line({tx[35], ty[35]}, {tx[35], tz[35]});
     Line({tx[36], ty[36]}, {tx[36], tz[36]});
     Lugs();
@@ -408,8 +393,8 @@ void Step20() {
 constexpr double HoleRows[2] = {113.92, 30.08};
 void Step21() {
     const double u = (X18 - X0) / W;
-    Store(42, u * tx[5] + (1 - u) * tx[4], u * tz[2] + (1 - u) * tz[1]);
-    Store(43, u * tx[4] + (1 - u) * tx[5], u * tz[1] + (1 - u) * tz[2]);
+    StoreAt(42, u * tx[5] + (1 - u) * tx[4], u * tz[2] + (1 - u) * tz[1]);
+    StoreAt(43, u * tx[4] + (1 - u) * tx[5], u * tz[1] + (1 - u) * tz[2]);
     Select(ThickPen(4));
     for (int n : {42, 43})
         for (double lift : HoleRows) {
@@ -419,7 +404,7 @@ void Step21() {
 }
 void Step22() {
     const double sx = ScaleX, sy = ScaleY;
-    Select(DashDotPen(0));
+    Select(AxisPen);
     const double x = tx[10], y = ty[10];
     Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
     Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
@@ -459,10 +444,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(4));
-    PathFrom({tx[0], tz[0]});
-    PathTo({tx[4], tz[0]});
-    PathTo({tx[5], tz[3]});
-    PathTo({Ox, tz[3]});
+    Path({{tx[0], tz[0]}, {tx[4], tz[0]}, {tx[5], tz[3]}, {Ox, tz[3]}});
 }
 
 const StepRoutine Steps[] = {

@@ -33,7 +33,7 @@ void FLine(double x1, double z1, double x2, double z2) { Line({FX(x1), FY(z1)}, 
 // The left half of the front outline and its mirror about X = 67.5.
 const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
                                {45.5, 52}, {45.5, 8}, {67.5, 8}, {67.5, 4}, {35.5, 4}, {33.5, 0}};
-void HalfOutline(bool right, POINT* pts) {
+void HalfOutlineOfBase(bool right, POINT* pts) {
     for (int i = 0; i < 12; ++i) {
         const double x = right ? 135 - Outline[i][0] : Outline[i][0];
         pts[i] = {Trunc(FX(x)), Trunc(FY(Outline[i][1]))};
@@ -55,7 +55,7 @@ void Hatch(void (*figures)()) {
     }
     SelectClipRgn(ScreenDC, nullptr);
 }
-void Figure(std::initializer_list<double> xy) {
+void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom({p[0], p[1]});
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
@@ -63,7 +63,7 @@ void Figure(std::initializer_list<double> xy) {
 }
 
 void FrontAxis() {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({FX(67.5), FY(60) - 15 * ScaleY}, {FX(67.5), FY(0) + 15 * ScaleY});
 }
 
@@ -84,9 +84,9 @@ void Step0() {
 void Step1() {
     POINT pts[12];
     Select(ThickPen(4));
-    HalfOutline(false, pts);
+    HalfOutlineOfBase(false, pts);
     DrawPolygon(pts, 12);
-    HalfOutline(true, pts);
+    HalfOutlineOfBase(true, pts);
     DrawPolygon(pts, 12);
     Select(ThickPen(14));
     FLine(67.5, 60, 67.5, 0);
@@ -106,7 +106,7 @@ void Step2() {
     DrawRectangle(Trunc(FX(0)), Trunc(TopY * ScaleY), Trunc(FX(135)), Trunc(BottomY * ScaleY));
     Line({FX(37.5), TopY * ScaleY}, {FX(37.5), BottomY * ScaleY});
     Line({FX(97.5), TopY * ScaleY}, {FX(97.5), BottomY * ScaleY});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({FX(67.5), (TopY - 10) * ScaleY}, {FX(67.5), (BottomY + 10) * ScaleY});
     Line({FX(0) - 10 * ScaleX, TY(0)}, {FX(135) + 10 * ScaleX, TY(0)});
 }
@@ -124,7 +124,7 @@ void Step3() {
     Line({x0, y1}, {x0, y0});
     DrawCircle(FX(120), TY(0), 5 * Kv * ScaleY);
     DrawCircle(FX(15), TY(0), 5 * Kv * ScaleY);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     const double h = (5 * Kv + 10) * ScaleY;
     Line({FX(120), TY(0) - h}, {FX(120), TY(0) + h});
     Line({FX(15), TY(0) - h}, {FX(15), TY(0) + h});
@@ -133,24 +133,20 @@ void Step3() {
 void Step4() {
     Select(ThickPen(4));
     const double up = TY(-5 * Kv), down = TY(5 * Kv);
-    DrawLine(FX(97.5), up, FX(110), up);
-    PathTo({FX(110), down});
-    PathTo({FX(97.5), down});
-    DrawLine(FX(37.5), up, FX(25), up);
-    PathTo({FX(25), down});
-    PathTo({FX(37.5), down});
+    Path({{FX(97.5), up}, {FX(110), up}, {FX(110), down}, {FX(97.5), down}});
+    Path({{FX(37.5), up}, {FX(25), up}, {FX(25), down}, {FX(37.5), down}});
     FLine(37.5, 60, 25, 12);
     FLine(97.5, 60, 110, 12);
 }
 
-void RightHalf() {
+void RightHalfOfBase() {
     POINT pts[12];
-    HalfOutline(true, pts);
+    HalfOutlineOfBase(true, pts);
     DrawPolygon(pts, 12);
 }
 
 void Step5() {
-    Hatch(RightHalf);
+    Hatch(RightHalfOfBase);
     Select(ThinPen(14));
     DrawRectangle(Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
     Select(ThickPen(4));
@@ -169,9 +165,7 @@ void Step6() {
 
 void Step7() {
     Select(ThickPen(4));
-    DrawLine(SX(0), FY(52), SX(52), FY(52));
-    PathTo({SX(52), FY(8)});
-    PathTo({SX(0), FY(8)});
+    Path({{SX(0), FY(52)}, {SX(52), FY(52)}, {SX(52), FY(8)}, {SX(0), FY(8)}});
     Line({SX(60), FY(4)}, {SX(0), FY(4)});
 }
 
@@ -183,15 +177,15 @@ void Step8() {
     Line({SX(60), FY(40)}, {SX(52), FY(40)});
     Line({SlotX(-1), FY(60)}, {SlotX(-1), FY(52)});
     Line({SlotX(1), FY(60)}, {SlotX(1), FY(52)});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line({SX(60) - 10 * ScaleX, FY(30)}, {SX(52) + 15 * ScaleX, FY(30)});
 }
 
 void SideSection() {
-    Figure({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
-    Figure({SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1),
+    OutlineThrough({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
+    OutlineThrough({SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1),
             FY(52)});
-    Figure({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
+    OutlineThrough({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
 }
 
 void Step9() { Hatch(SideSection); }

@@ -16,10 +16,6 @@ namespace {
 
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
-// The exercise band of questions 1, 3 and 4: the naming board's band, its
-// upper rule in the board's grey pen.
-void Band() { DrawAnswerBand(7); }
-
 // ------------------------------------------------------------ question 1
 struct Statement {
     const char* first;
@@ -71,7 +67,7 @@ void Question1() {
                 std::swap(AnswerRowTop[i], AnswerRowTop[j]);
             }
     ClearScreen();
-    Band();
+    DrawAnswerBand(7);
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= 8; ++k)
@@ -96,7 +92,7 @@ void Question1() {
 // ------------------------------------------------------------ question 2
 // A small white circle of radius 3 (device 3 ScaleY) at a design point.
 void Knot(double x, double y) { DrawCircle(DevX(x), DevY(y), 3 * ScaleY); }
-void Leader(double x0, double y0, double x1, double y1, double x2, double y2) {
+void LeaderTo(double x0, double y0, double x1, double y1, double x2, double y2) {
     DLine(x0, y0, x1, y1);
     PathTo(PixelPt(DevX(x2), DevY(y2)));
 }
@@ -167,7 +163,7 @@ void NamedEllipse(int f) {
         leads[1] = {p2x, p2y, p2x + 40, p1y - 50, p2x + 90, p1y - 50, p2x + 45, p1y - 70, "0.33 R"};
     }
     Select(ThinPen(0));
-    for (const Lead& l : leads) Leader(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
+    for (const Lead& l : leads) LeaderTo(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(20), 0, 3);
     for (const Lead& l : leads) TextAt(DevX(l.lx), DevY(l.ly), l.text);
@@ -225,7 +221,7 @@ double CellY(int c) { return PictureTop[c] / ScaleY; }
 void Question3() {
     Deal(16);
     ClearScreen();
-    Band();
+    DrawAnswerBand(7);
     SelectedCell = PartnerCell = 0;
     for (short c = 1; c <= 4; ++c) Quiz12_18PartView(0, c);
     static const char* const Captions[4] = {"прямоугольная изометрия", "прямоугольная диметрия",
@@ -244,7 +240,7 @@ void Question3() {
 void Question4() {
     Deal(20);
     ClearScreen();
-    Band();
+    DrawAnswerBand(7);
     SelectedCell = PartnerCell = 0;
     for (short c = 1; c <= 4; ++c) Quiz12_18MethodPicture(0, c);
     static const char* const Captions[4][3] = {

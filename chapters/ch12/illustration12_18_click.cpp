@@ -26,11 +26,9 @@ double ButtonTop(int q) { return q == 2 ? 50 : 520; }
 void PressButton(int q) {
     const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
     Select(ThickPen(14));
-    DrawLine(708 * sx, (top + 30) * sy, 782 * sx, (top + 30) * sy);
-    PathTo(PixelPt(DevX(782), DevY(top)));
+    Path({{708 * sx, (top + 30) * sy}, {782 * sx, (top + 30) * sy}, PixelPt(DevX(782), DevY(top))});
     Select(q == 2 ? ThickPen(4) : ThickPen(0));
-    DrawLine(782 * sx, top * sy, 708 * sx, top * sy);
-    PathTo(PixelPt(DevX(708), DevY(top + 30)));
+    Path({{782 * sx, top * sy}, {708 * sx, top * sy}, PixelPt(DevX(708), DevY(top + 30))});
 }
 
 void OptionTick(int f, int r, Pen pen) {

@@ -16,8 +16,8 @@ Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void Circle(Pt c, double r) { DrawCircleArcBetweenSlopes(DevX(c.x), DevY(c.y), r * ScaleY, 0, 0, 0); }
-void Marker(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
+void DesignCircleAt(Pt c, double r) { DrawCircleArcBetweenSlopes(DevX(c.x), DevY(c.y), r * ScaleY, 0, 0, 0); }
+void SmallDotAt(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
 
 // ------------------------------------------------------ picture 1
 void SphereBySections(Pt o) {
@@ -26,37 +26,37 @@ void SphereBySections(Pt o) {
     const Pt c1 = o + Pt{-230, -40}, c2 = c1 + Pt{70, 0}, s = o + Pt{-48, -27};
     const double ds[6] = {-0.75 * R, -0.5 * R, -0.25 * R, 0.25 * R, 0.5 * R, 0.75 * R};
     auto radius = [R](double d) { return R * std::sqrt(1 - (d / R) * (d / R)); };
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Seg({c1.x - 35, c1.y}, {c2.x + 35, c1.y});
     Seg({c1.x, c1.y - 35}, {c1.x, c1.y + 35});
     Select(ThickPen(0));
     Seg(o, o + Pt{0, -76});
     Seg(o, o + Pt{-76, 0});
     Seg(o, o + 38 * d45);
-    Circle(c1, 30);
-    Circle(c2, 30);
+    DesignCircleAt(c1, 30);
+    DesignCircleAt(c2, 30);
     Seg(s - 30 * d45, s + 30 * d45);
-    Circle(s, R);
-    for (double d : ds) Circle(s + (d / 2) * d45, radius(d));
+    DesignCircleAt(s, R);
+    for (double d : ds) DesignCircleAt(s + (d / 2) * d45, radius(d));
     Select(ThinPen(0));
     Seg({c2.x, c2.y - 30}, {c2.x, c2.y + 30});
     for (double d : ds) {
         const double rho = radius(d) / 2;
         Seg({c2.x + d / 2, c2.y - rho}, {c2.x + d / 2, c2.y + rho});
     }
-    for (double d : {0.25 * R, 0.5 * R, 0.75 * R}) Circle(c1, radius(d) / 2);
-    Marker(s);
-    Marker(s - 30 * d45);
-    Marker(s + 30 * d45);
-    for (double d : ds) Marker(s + (d / 2) * d45);
+    for (double d : {0.25 * R, 0.5 * R, 0.75 * R}) DesignCircleAt(c1, radius(d) / 2);
+    SmallDotAt(s);
+    SmallDotAt(s - 30 * d45);
+    SmallDotAt(s + 30 * d45);
+    for (double d : ds) SmallDotAt(s + (d / 2) * d45);
 }
 
 // ------------------------------------------------------ picture 2
 void TorusBySpheres(Pt o) {
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawArc(CurveBox::AboutDesign(o, 61, 35.5), Dev(o.x, o.y + 35.5), Dev(o.x, o.y + 35.5));
     Select(ThickPen(0));
-    for (int i = 0; i < 30; ++i) Circle(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
+    for (int i = 0; i < 30; ++i) DesignCircleAt(o + Pt{61 * std::cos(i * Pi / 15), 35.5 * std::sin(i * Pi / 15)}, 30);
 }
 
 // ------------------------------------------------------ picture 3
@@ -86,7 +86,7 @@ void ConeAndCylinder(Pt o) {
     const Pt e97 = E(97);
     IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
     const double s7 = Slope(o, {IsectBX, IsectBY});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(0));
     DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, 1);
@@ -112,7 +112,7 @@ void ConeAndCylinder(Pt o) {
     Seg(v, d[97]);
     Seg(t, g[97]);
     Seg(g[97], d[97]);
-    for (Pt p : {xTop, x[137], x[7], x[97], x[112], x[152], x[127]}) Marker(p);
+    for (Pt p : {xTop, x[137], x[7], x[97], x[112], x[152], x[127]}) SmallDotAt(p);
 }
 
 // ------------------------------------------------------ picture 4
@@ -151,8 +151,8 @@ void TrueLength(Pt o) {
     Seg(kp, mp);
     Seg(a, za);
     Seg(b, zb);
-    Marker({a.x, a.y + 1});
-    Marker({b.x + 1, b.y});
+    SmallDotAt({a.x, a.y + 1});
+    SmallDotAt({b.x + 1, b.y});
     struct Label {
         Pt at;
         const char* text;

@@ -20,24 +20,24 @@ struct Projection {
     double m;
     Pt ex, ey;
     double cx, cy;
-    Pt P(double x, double y, double h) const { return o + (m * x * cx) * ex + (m * y * cy) * ey + Pt{0, m * (55 - h)}; }
+    Pt Project(double x, double y, double h) const { return o + (m * x * cx) * ex + (m * y * cy) * ey + Pt{0, m * (55 - h)}; }
 };
 Projection Pr;
 
 void Move(Pt p) { PathFrom(PixelPt(DevX(p.x), DevY(p.y))); }
-void To(Pt p) { PathTo(PixelPt(DevX(p.x), DevY(p.y))); }
+void PathToDesign(Pt p) { PathTo(PixelPt(DevX(p.x), DevY(p.y))); }
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void Poly(std::initializer_list<Pt> pts) {
+void PolylineThrough(std::initializer_list<Pt> pts) {
     bool first = true;
     for (Pt p : pts) {
         if (first) Move(p);
-        else To(p);
+        else PathToDesign(p);
         first = false;
     }
 }
 // A full ellipse (or circle) by arc: the box of centre c and semi-axes a, b,
 // start and end at the same point.
-void FullEllipse(Pt c, double a, double b) {
+void FullEllipseAt(Pt c, double a, double b) {
     DrawArc(CurveBox::AboutDesign(c, a, b), Dev(c.x, c.y - b), Dev(c.x, c.y - b));
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
@@ -51,38 +51,38 @@ void HalfGon(Pt c, double a, double b, double k) {
 }
 
 // Named points of the part.
-Pt W1() { return Pr.P(0, 0, 55); }
-Pt W2() { return Pr.P(100, 0, 55); }
-Pt W3() { return Pr.P(100, 0, 0); }
-Pt W4() { return Pr.P(0, 0, 0); }
-Pt W5() { return Pr.P(0, -15, 55); }
-Pt W6() { return Pr.P(100, -15, 55); }
-Pt W7() { return Pr.P(0, -15, -15); }
-Pt B1() { return Pr.P(100, 55, 0); }
-Pt B2() { return Pr.P(0, 55, 0); }
-Pt B3() { return Pr.P(0, 55, -15); }
-Pt B4() { return Pr.P(100, 55, -15); }
-Pt S0() { return Pr.P(50, 27.5, 0); }
-Pt S1() { return Pr.P(50, 27.5, 22); }
-Pt H1() { return Pr.P(20, 0, 35); }
-Pt H1b() { return Pr.P(20, -15, 35); }
-Pt H2() { return Pr.P(80, 0, 35); }
-Pt H2b() { return Pr.P(80, -15, 35); }
+Pt W1() { return Pr.Project(0, 0, 55); }
+Pt W2() { return Pr.Project(100, 0, 55); }
+Pt W3() { return Pr.Project(100, 0, 0); }
+Pt W4() { return Pr.Project(0, 0, 0); }
+Pt W5() { return Pr.Project(0, -15, 55); }
+Pt W6() { return Pr.Project(100, -15, 55); }
+Pt W7() { return Pr.Project(0, -15, -15); }
+Pt PointB1() { return Pr.Project(100, 55, 0); }
+Pt B2() { return Pr.Project(0, 55, 0); }
+Pt B3() { return Pr.Project(0, 55, -15); }
+Pt B4() { return Pr.Project(100, 55, -15); }
+Pt S0() { return Pr.Project(50, 27.5, 0); }
+Pt PointS1() { return Pr.Project(50, 27.5, 22); }
+Pt PointH1() { return Pr.Project(20, 0, 35); }
+Pt H1b() { return Pr.Project(20, -15, 35); }
+Pt PointH2() { return Pr.Project(80, 0, 35); }
+Pt H2b() { return Pr.Project(80, -15, 35); }
 
 // The boss of pictures 1 and 2: the front half of its foot, its top, its
 // two silhouette lines.
 void Boss(double A, double B) {
-    const Pt s0 = S0(), s1 = S1();
+    const Pt s0 = S0(), s1 = PointS1();
     DrawArc(CurveBox::AboutDesign(s0, A, B), Dev(s0.x - A, s0.y), Dev(s0.x + A, s0.y));
-    FullEllipse(s1, A, B);
+    FullEllipseAt(s1, A, B);
     Seg({s0.x - A, s0.y}, {s0.x - A, s1.y});
     Seg({s0.x + A, s0.y}, {s0.x + A, s1.y});
 }
 // A centre line along the direction d through c, from -l1 to +l2.
-void Along(Pt c, Pt d, double l1, double l2) { Seg(c - l1 * d, c + l2 * d); }
+void SegmentAlong(Pt c, Pt d, double l1, double l2) { Seg(c - l1 * d, c + l2 * d); }
 void HoleCross(Pt c, double a, double over) {
     Seg({c.x, c.y - a - over}, {c.x, c.y + a + over});
-    Along(c, Pr.ex, a + over, a + over);
+    SegmentAlong(c, Pr.ex, a + over, a + over);
 }
 
 // The outline as a path, clipped, hatched by `lines`, the clip removed.
@@ -100,12 +100,12 @@ void HatchInside(void (*outline)(), void (*lines)()) {
 double HoleA, HoleB;
 Pt CutQ;
 void VerticalFace() {
-    const Pt top = H1() - Pt{0, HoleA};
-    Poly({top, Pr.P(20, 0, 55), Pr.P(20, -15, 55), H1b() - Pt{0, HoleA}, top});
+    const Pt top = PointH1() - Pt{0, HoleA};
+    PolylineThrough({top, Pr.Project(20, 0, 55), Pr.Project(20, -15, 55), H1b() - Pt{0, HoleA}, top});
     CloseFigure(ScreenDC);
 }
 void HorizontalFace() {
-    Poly({Pr.P(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.P(0, -15, 35), Pr.P(0, 0, 35)});
+    PolylineThrough({Pr.Project(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35), Pr.Project(0, 0, 35)});
     CloseFigure(ScreenDC);
 }
 void SlantHatch() {
@@ -127,42 +127,42 @@ void Isometry(short mode) {
     HoleA = a;
     HoleB = b;
     Select(ThickPen(0));
-    Poly({Pr.P(20, 0, 55), W2(), W3(), B1(), B2(), W4(), Pr.P(0, 0, 35)});
-    const Pt w4 = W4(), s0 = S0(), s1 = S1();
+    PolylineThrough({Pr.Project(20, 0, 55), W2(), W3(), PointB1(), B2(), W4(), Pr.Project(0, 0, 35)});
+    const Pt w4 = W4(), s0 = S0(), s1 = PointS1();
     const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
     IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
     Seg(W3(), {IsectAX, IsectAY});
-    Poly({Pr.P(0, -15, 35), W7(), B3(), B4(), B1()});
+    PolylineThrough({Pr.Project(0, -15, 35), W7(), B3(), B4(), PointB1()});
     Seg(B3(), B2());
-    Poly({Pr.P(20, -15, 55), W6(), W2()});
+    PolylineThrough({Pr.Project(20, -15, 55), W6(), W2()});
     Boss(A, B);
-    const Pt h1 = H1();
+    const Pt h1 = PointH1();
     Gon(h1, a + 1, b + 1, k);
     // The removed block, wiped in the cell's ground colour.
     CutQ = h1 - a * Pr.ex;
     if (mode == 1) SelectTempPen(TemporaryPen, PS_SOLID, 1, 10551295);
     else Select(ThinPen(14));
-    DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.P(20, 0, 55).y));
+    DrawRectangle(DevX(CutQ.x), DevY(CutQ.y), DevX(h1.x + 1), DevY(Pr.Project(20, 0, 55).y));
     if (mode == 1) ReleaseTempPen(TemporaryPen, ThickPen(0));
     Select(ThickPen(0));
     HalfGon(H1b(), a, b, k);
-    Gon(H2(), a, b, k);
+    Gon(PointH2(), a, b, k);
     VerticalFace();
     HorizontalFace();
     HatchInside(VerticalFace, SlantHatch);
     HatchInside(HorizontalFace, LevelHatch);
-    Select(DashDotPen(0));
-    Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
-    Along(s1, Pr.ey, 20 * m + 5, 20 * m + 5);
+    Select(AxisPen);
+    SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
+    SegmentAlong(s1, Pr.ey, 20 * m + 5, 20 * m + 5);
     HoleCross(h1, a, 5);
-    HoleCross(H2(), a, 5);
+    HoleCross(PointH2(), a, 5);
     const Pt hb = H1b();
     Seg(h1 + 0.2 * (h1 - hb), hb + 0.2 * (hb - h1));
     Select(ThinPen(0));
     Seg({hb.x, hb.y - a + 8}, {hb.x, hb.y + a - 8});
-    Along(hb, Pr.ex, 8, 8);
+    SegmentAlong(hb, Pr.ex, 8, 8);
 }
 
 // ------------------------------------------------------ picture 2
@@ -176,25 +176,25 @@ void Dimetry() {
     const double m = Pr.m, A = 1.06 * 20 * m, B = 0.35 * 20 * m;
     const double a = 1.06 * 10 * m, b = 0.95 * 10 * m, k = -1 / std::tan(ay);
     Select(ThickPen(0));
-    Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
+    PolylineThrough({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
     const Pt w4 = W4(), w3 = W3(), s0 = S0();
     const double kj = -std::tan(ax);
     Seg(w4, {s0.x - A, w4.y + kj * (s0.x - A - w4.x)});
     Seg(w3, {s0.x + A, w4.y + kj * (s0.x + A - w4.x)});
-    Poly({W1(), W5(), W7(), B3(), B4(), B1()});
+    PolylineThrough({W1(), W5(), W7(), B3(), B4(), PointB1()});
     Seg(B3(), B2());
-    Poly({W5(), W6(), W2()});
+    PolylineThrough({W5(), W6(), W2()});
     Boss(A, B);
-    Gon(H1(), a, b, k);
+    Gon(PointH1(), a, b, k);
     HalfGon(H1b(), a, b, k);
-    Gon(H2(), a, b, k);
+    Gon(PointH2(), a, b, k);
     HalfGon(H2b(), a, b, k);
-    Select(DashDotPen(0));
-    const Pt s1 = S1();
-    Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
-    Along(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
-    HoleCross(H1(), a, 5);
-    HoleCross(H2(), a, 5);
+    Select(AxisPen);
+    const Pt s1 = PointS1();
+    SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
+    SegmentAlong(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
+    HoleCross(PointH1(), a, 5);
+    HoleCross(PointH2(), a, 5);
 }
 
 // ------------------------------------------------------ picture 3
@@ -207,11 +207,11 @@ void Oblique() {
     Pr.cy = 0.5;
     const double m = Pr.m, A = 1.07 * 20 * m, B = 0.33 * 20 * m, r = 10 * m, k = std::tan(Radians(7));
     Select(ThickPen(0));
-    Poly({W1(), W2(), W3(), B1(), B2(), W4(), W1()});
-    Poly({W1(), W5(), W7(), B3(), B4(), B1()});
+    PolylineThrough({W1(), W2(), W3(), PointB1(), B2(), W4(), W1()});
+    PolylineThrough({W1(), W5(), W7(), B3(), B4(), PointB1()});
     Seg(B3(), B2());
-    Poly({W5(), W6(), W2()});
-    const Pt s0 = S0(), s1 = S1();
+    PolylineThrough({W5(), W6(), W2()});
+    const Pt s0 = S0(), s1 = PointS1();
     EllipseToPolyBuf(s0.x, s0.y, A, B, k, 100);
     DrawPolyBufScaled(100, 0);
     const Pt t1 = {static_cast<double>(PolyBuf[200]), static_cast<double>(PolyBuf[201])};
@@ -221,8 +221,8 @@ void Oblique() {
     const Pt w4 = W4(), w3 = W3();
     Seg(w4, {t1.x, w4.y});
     Seg(w3, {t2.x, w3.y});
-    for (Pt h : {H1(), H2()}) FullEllipse(h, r, r);
-    const Pt holes[2][2] = {{H1(), H1b()}, {H2(), H2b()}};
+    for (Pt h : {PointH1(), PointH2()}) FullEllipseAt(h, r, r);
+    const Pt holes[2][2] = {{PointH1(), H1b()}, {PointH2(), H2b()}};
     for (const auto& hole : holes) {
         IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
         const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{IsectAX, IsectAY} + Pt{1, 1}, i2 = Pt{IsectBX, IsectBY} + Pt{1, 1};
@@ -230,10 +230,10 @@ void Oblique() {
     }
     Seg(t1, t1 - Pt{0, 22 * m});
     Seg(t2, t2 - Pt{0, 22 * m - 1});
-    Select(DashDotPen(0));
-    Along(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
-    Along(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
-    for (Pt h : {H1(), H2()}) {
+    Select(AxisPen);
+    SegmentAlong(s1, Pr.ex, 20 * m + 5, 20 * m + 5);
+    SegmentAlong(s1, Pr.ey, 20 * m - 5, 20 * m - 5);
+    for (Pt h : {PointH1(), PointH2()}) {
         Seg({h.x, h.y - r - 5}, {h.x, h.y + r + 5});
         Seg({h.x - r - 5, h.y}, {h.x + r + 5, h.y});
     }
@@ -244,7 +244,7 @@ Pt O4;
 double M4;
 void SectionStrips() {
     const double x0 = O4.x, y0 = O4.y, m = M4, h1 = x0 + 20 * m, e = h1 + 10 * m;
-    Poly({{e + 18, y0 + 80 * m},
+    PolylineThrough({{e + 18, y0 + 80 * m},
           {e + 16, y0 + 80 * m + 5},
           {e + 11, y0 + 80 * m + 10},
           {e + 10, y0 + 80 * m + 12},
@@ -267,18 +267,18 @@ void TwoViewDrawing(double left, double top) {
     M4 = m;
     HatchInside(SectionStrips, DiagonalHatch);
     Select(ThickPen(0));
-    Poly({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
+    PolylineThrough({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
     Seg({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
-    Poly({{x0, y0 + 80 * m}, {x0 + 100 * m, y0 + 80 * m}, {x0 + 100 * m, y0 + 150 * m}, {x0, y0 + 150 * m},
+    PolylineThrough({{x0, y0 + 80 * m}, {x0 + 100 * m, y0 + 80 * m}, {x0 + 100 * m, y0 + 150 * m}, {x0, y0 + 150 * m},
           {x0, y0 + 80 * m}});
     Seg({x0, y0 + 95 * m}, {x0 + 100 * m, y0 + 95 * m});
-    FullEllipse({u, y0 + 122.5 * m}, 20 * m, 20 * m);
-    Poly({{x0 + 30 * m, y0 + 55 * m}, {x0 + 30 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 55 * m}});
+    FullEllipseAt({u, y0 + 122.5 * m}, 20 * m, 20 * m);
+    PolylineThrough({{x0 + 30 * m, y0 + 55 * m}, {x0 + 30 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 55 * m}});
     for (double hx : {x0 + 20 * m, x0 + 80 * m})
         DrawCircleArcBetweenSlopes(DevX(hx), DevY(y0 + 20 * m), 10 * m * ScaleY, 0, 0, 0);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Seg({u, y0 - 5}, {u, y0 + 150 * m + 5});
     Seg({u - 20 * m - 5, y0 + 122.5 * m}, {u + 20 * m + 10, y0 + 122.5 * m});
     for (double hx : {x0 + 20 * m, x0 + 80 * m}) {
@@ -288,7 +288,7 @@ void TwoViewDrawing(double left, double top) {
         Seg({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
     }
     Select(ThinPen(0));
-    Poly({{e + 18, y0 + 80 * m}, {e + 16, y0 + 80 * m + 5}, {e + 11, y0 + 80 * m + 10}, {e + 10, y0 + 80 * m + 12},
+    PolylineThrough({{e + 18, y0 + 80 * m}, {e + 16, y0 + 80 * m + 5}, {e + 11, y0 + 80 * m + 10}, {e + 10, y0 + 80 * m + 12},
           {e + 9, y0 + 95 * m}});
 }
 

@@ -27,8 +27,8 @@ Pt Xend, Yend, Zend;
 Pt Poly[4][3];
 int VertexNo;   // the vertex the next polyline press builds
 
-const Pt& Top(int i) { return Poly[i][2]; }
-const Pt& Foot(int i) { return Poly[i][1]; }
+const Pt& TopCorner(int i) { return Poly[i][2]; }
+const Pt& FootCorner(int i) { return Poly[i][1]; }
 
 enum Axo { Iso, Dim, Oblique };
 Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
@@ -64,10 +64,10 @@ void SetAxonometry(Axo a) {
     Zend = {O.x, O.y - L};
 }
 
-void AxisLetters() {
+void AxisLettersXYZ() {
     SelectTextColour(BlackText);
     Labels(18, 0, 0,
-                   {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
+           {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
 }
 void AxisLines() {
     Line(Dev(O), Dev(Xend));
@@ -87,7 +87,7 @@ void AxesStep() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Dot(Dev(O), 3);
-    AxisLetters();
+    AxisLettersXYZ();
     if (a == Iso) Text12_2Page1();
     if (a == Dim) Text12_2Page2();
     if (a == Oblique) Text12_2Page3();
@@ -114,8 +114,7 @@ void PolylineStep() {
     p2 = {p1.x + c[1] * UnitY * k * DirY.x, p1.y + c[1] * UnitY * k * DirY.y};
     p3 = {p2.x, p2.y - c[2] * k};
     Select(ThickPen(2));
-    Line(Dev(p1), Dev(p2));
-    PathTo({Sx(p3.x), Sy(p3.y)});
+    Path({Dev(p1), Dev(p2), {Sx(p3.x), Sy(p3.y)}});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(p1), 3);
@@ -127,41 +126,41 @@ void PolylineStep() {
     const Pt foot = FootOffset[a][i];
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
-                    {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
+           {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
+            {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
-        StepIndex--;
+        HoldStep();
     }
 }
 
 void EdgeStep() {
     static const int Edges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
     Select(ThickPen(4));
-    for (const auto& e : Edges) Line(Dev(Top(e[0])), Dev(Top(e[1])));
+    for (const auto& e : Edges) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
     Select(ThinPen(4));
-    for (const auto& e : Edges) Line(Dev(Foot(e[0])), Dev(Foot(e[1])));
+    for (const auto& e : Edges) Line(Dev(FootCorner(e[0])), Dev(FootCorner(e[1])));
     Select(ThinPen(9));
     for (int i = 0; i < 4; ++i) {
-        Dot(Dev(Top(i)), 3);
-        Dot(Dev(Foot(i)), 3);
+        Dot(Dev(TopCorner(i)), 3);
+        Dot(Dev(FootCorner(i)), 3);
     }
 }
 
 // AC and A'B' lie behind: erased and drawn again dashed.
 void VisibilityStep() {
     Select(ThickPen(14));
-    Line(Dev(Top(0)), Dev(Top(2)));
+    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
     Select(ThinPen(14));
-    Line(Dev(Foot(0)), Dev(Foot(1)));
+    Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
     Select(DashedPen(12));
-    Line(Dev(Top(0)), Dev(Top(2)));
-    Line(Dev(Foot(0)), Dev(Foot(1)));
+    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
+    Line(Dev(FootCorner(0)), Dev(FootCorner(1)));
     Select(ThinPen(9));
-    Dot(Dev(Top(0)), 3);
-    Dot(Dev(Top(2)), 3);
-    Dot(Dev(Foot(0)), 3);
-    Dot(Dev(Foot(1)), 3);
+    Dot(Dev(TopCorner(0)), 3);
+    Dot(Dev(TopCorner(2)), 3);
+    Dot(Dev(FootCorner(0)), 3);
+    Dot(Dev(FootCorner(1)), 3);
 }
 
 void FinalStep() {
@@ -174,19 +173,19 @@ void FinalStep() {
     AxisLines();
     Select(ThickPen(4));
     static const int Solid[5][2] = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const auto& e : Solid) Line(Dev(Top(e[0])), Dev(Top(e[1])));
+    for (const auto& e : Solid) Line(Dev(TopCorner(e[0])), Dev(TopCorner(e[1])));
     if (a != Iso) Select(DashedPen(12));
-    Line(Dev(Top(0)), Dev(Top(2)));
+    Line(Dev(TopCorner(0)), Dev(TopCorner(2)));
     Select(ThinPen(4));
-    for (int i = 0; i < 4; ++i) Dot(Dev(Top(i)), 2);
+    for (int i = 0; i < 4; ++i) Dot(Dev(TopCorner(i)), 2);
     const Pt b = a == Iso ? Pt{8, -8} : Pt{-3, 3};
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{Sx((Top(0)).x), Sy((Top(0)).y), -7, -22, "A"},
-                    {Sx((Top(1)).x), Sy((Top(1)).y), b.x, b.y, "B"},
-                    {Sx((Top(2)).x), Sy((Top(2)).y), -7, -22, "C"},
-                    {Sx((Top(3)).x), Sy((Top(3)).y), -11, -20, "S"}});
-    AxisLetters();
+           {{Sx((TopCorner(0)).x), Sy((TopCorner(0)).y), -7, -22, "A"},
+            {Sx((TopCorner(1)).x), Sy((TopCorner(1)).y), b.x, b.y, "B"},
+            {Sx((TopCorner(2)).x), Sy((TopCorner(2)).y), -7, -22, "C"},
+            {Sx((TopCorner(3)).x), Sy((TopCorner(3)).y), -11, -20, "S"}});
+    AxisLettersXYZ();
 }
 
 // ------------------------------------------------------------ text pages
@@ -204,7 +203,7 @@ const TextLine Closing[] = {
     {410, 260, "димость."},
 };
 
-void PrintPage(const char* own, const char* formula) {
+void PrintFormulaPage(const char* own, const char* formula) {
     if (TextHidden) return;
     SelectTextColour(BlackText);
     // 20.5 rather than 21: the quoted first line reaches the right margin at 21.
@@ -227,13 +226,13 @@ void PrintPage(const char* own, const char* formula) {
 }  // namespace
 
 void Text12_2Page1() {
-    PrintPage("В прямоугольной  приведённой изометрии  для", "R  =  x e  +  y e  +  z e   .");
+    PrintFormulaPage("В прямоугольной  приведённой изометрии  для", "R  =  x e  +  y e  +  z e   .");
 }
 void Text12_2Page2() {
-    PrintPage("В прямоугольной  приведённой  диметрии  для", "R  =  x e  +  0.5 y e  +  z e   .");
+    PrintFormulaPage("В прямоугольной  приведённой  диметрии  для", "R  =  x e  +  0.5 y e  +  z e   .");
 }
 void Text12_2Page3() {
-    PrintPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
+    PrintFormulaPage("В  косоугольной  фронтальной  диметрии   для", "R  =  x e  +  0.5 y e  +  z e   .");
 }
 
 namespace {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
 
 Pt O;         // the origin, device pixels
 double A;    // the drawn axes' length, design units
@@ -62,7 +61,7 @@ void SetAxonometry(Axo a) {
     for (int i = 0; i < 12; ++i) QuadPts[i] = {Trunc(Corner[Faces[i]].x), Trunc(Corner[Faces[i]].y)};
 }
 
-void Axes(bool zFirst) {
+void AxesFromO(bool zFirst) {
     Select(ThickPen(0));
     if (zFirst) Line(O, Zend);
     Line(O, Xend);
@@ -78,7 +77,7 @@ void Faces() {
 }
 
 // The device length of c * D laid off from the centre along slope k.
-double Along(double c, double k) {
+double SemiDiameterAlong(double c, double k) {
     const double a = c * D * ScaleX, b = c * D * ScaleY;
     return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
 }
@@ -162,7 +161,7 @@ void DimetricEllipses() {
     Midpoints(20, 2, 5, 1, 2, 1, 4, 4, 5);
     DrawPolyBuf(400, 0);
     const Pt c11 = Midpoint(Corner[4], Corner[0]);
-    EllipseToPolyBuf(c11.x, c11.y, Along(0.53, -1 / kX), Along(0.175, kX), -1 / kX, 200);
+    EllipseToPolyBuf(c11.x, c11.y, SemiDiameterAlong(0.53, -1 / kX), SemiDiameterAlong(0.175, kX), -1 / kX, 200);
     TakePoints(30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
     DrawPolyBuf(400, 0);
@@ -190,12 +189,12 @@ void ObliqueEllipses() {
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
-    EllipseToPolyBuf(c11.x, c11.y, Along(0.535, k1), Along(0.165, -1 / k1), k1, 200);
+    EllipseToPolyBuf(c11.x, c11.y, SemiDiameterAlong(0.535, k1), SemiDiameterAlong(0.165, -1 / k1), k1, 200);
     TakePoints(40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
     DrawPolyBuf(400, 0);
     const Pt c12 = Midpoint(Corner[3], Corner[1]);
-    EllipseToPolyBuf(c12.x, c12.y, Along(0.535, k2), Along(0.165, -1 / k2), k2, 200);
+    EllipseToPolyBuf(c12.x, c12.y, SemiDiameterAlong(0.535, k2), SemiDiameterAlong(0.165, -1 / k2), k2, 200);
     TakePoints(30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
     DrawPolyBuf(400, 0);
@@ -225,11 +224,11 @@ PageFont Font(char f) {
     default: return {Body12.Pixels(), 0, 0};
     }
 }
-double PX(double x, double shift) { return x * ScaleX + shift; }
+double LineX(double x, double shift) { return x * ScaleX + shift; }
 
 void Perp(double x, double y, double shift) {
     Select(ThinPen(0));
-    DrawPerpSign(float(PX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
+    DrawPerpSign(float(LineX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
 }
 void Angle(double x, double y) {
     Select(ThinPen(0));
@@ -243,17 +242,16 @@ void PerpendicularRow(const double* ax, double y, const double* signX, double si
     static const char* const Digits[3] = {"1", "2", "3"};
     static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
     for (int i = 0; i < 3; ++i) {
-        const double x = PX(ax[i], shift);
+        const double x = LineX(ax[i], shift);
         PrintPiece(Font('I'), x, y * ScaleY, "a");
         SubscriptsAfterEach(Font('I'), x, "a", "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
         Perp(signX[i], signY, shift);
-        PrintPiece(Font('N'), PX(axisX[i], shift), axisY * ScaleY, Axis[i]);
+        PrintPiece(Font('N'), LineX(axisX[i], shift), axisY * ScaleY, Axis[i]);
     }
 }
 
 // Pages 1 and 3 as lines of runs: a value after an "=" follows the ink of
 // the formula, seven units clear.
-constexpr COLORREF TitleBlue = 16711680;
 constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
 
 const RunLine Page1Lines[] = {
@@ -275,7 +273,7 @@ const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
                                .shift = {-10, 0, 0, 0, -10},
-                               .title = {520, 25, "Прямоугольная изометрия", 23, TitleBlue},
+                               .title = {520, 25, "Прямоугольная изометрия", 23, BlueText},
                                .flow = Page1Lines,
                                .flowFonts = PageRuns,
                                .flowShifted = true};
@@ -284,7 +282,7 @@ MORLIN_PAGE("12.3", Page1);
 // Page 2 in two parts: between them the formula of the minor axes goes
 // on by measure, its second half one unit after the first value.
 const TextLine Page2Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
-const PageBlock Page2Title[] = {{FixedHeight(23), TitleBlue, Page2Titles}};
+const PageBlock Page2Title[] = {{FixedHeight(23), BlueText, Page2Titles}};
 const RunLine Page2Lines[] = {
     {445, 55, BlackText, {{RunFont::Body, "Углы  между  осями"}}},
     {520, 78, BlackText, {{RunFont::Body, "  97  10 ', 131  25 ', 131  25 '."}}},
@@ -316,7 +314,7 @@ const PageDescription Page2Rest = {.height = Body12, .colour = BlackText, .lines
 MORLIN_PAGE("12.3", Page2Rest);
 
 const TextLine Page3Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
-const PageBlock Page3Title[] = {{FixedHeight(23), TitleBlue, Page3Titles}};
+const PageBlock Page3Title[] = {{FixedHeight(23), BlueText, Page3Titles}};
 const RunLine Page3Lines[] = {
     {475, 55, BlackText, {{RunFont::Body, "Углы  между  осями  90  , 135  , 135  ."}}},
     {475, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
@@ -354,11 +352,11 @@ PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic
 void Subs(const RunLine& line, const char* letter, std::initializer_list<const char*> subs, double y,
           double shift = 0) {
     const PageRun& run = *line.runs.begin();
-    SubscriptsAfterEach(FontOfRun(run), PX(line.x, shift), run.text, letter, Font('S'), subs, y * ScaleY);
+    SubscriptsAfterEach(FontOfRun(run), LineX(line.x, shift), run.text, letter, Font('S'), subs, y * ScaleY);
 }
-void Ring(const RunLine& line, const char* number, double shift = 0) {
+void DegreeRingOfLine(const RunLine& line, const char* number, double shift = 0) {
     const PageRun& run = *line.runs.begin();
-    DegreeRingAfter(FontOfRun(run), PX(line.x, shift), run.text, number, line.y);
+    DegreeRingAfter(FontOfRun(run), LineX(line.x, shift), run.text, number, line.y);
 }
 
 }  // namespace
@@ -366,7 +364,7 @@ void Ring(const RunLine& line, const char* number, double shift = 0) {
 void Text12_3Page1() {
     if (!PrintPage(Page1)) return;
     const double s = Page1.shift.Pixels();
-    Ring(Page1Lines[0], "120", s);
+    DegreeRingOfLine(Page1Lines[0], "120", s);
     Subs(Page1Lines[3], "k", {"x", "y", "z"}, 130, s);
     Subs(Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
     Subs(Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
@@ -382,14 +380,14 @@ void Text12_3Page2() {
     const char* b2 = minor.runs.begin()[0].text;
     const char* value = minor.runs.begin()[1].text;
     const char* b13 = ",  b   =  b   =";
-    const double b2X = PX(minor.x, 0);
+    const double b2X = LineX(minor.x, 0);
     const double valueX = TextInk(Font('I'), b2X, b2).right + 7 * Sx() - TextInk(Font('N'), 0, value).left;
     const double b13X = PieceAfterText(Font('N'), valueX, value, "=", Font('I'), b13, Sy(312), 1);
     PieceAfterText(Font('I'), b13X, b13, "=", Font('N'), "0.35 R.", Sy(312), 7);
     PrintPage(Page2Rest);
-    Ring(Page2Lines[1], "97");
-    Ring(Page2Lines[1], "97  10 ', 131");
-    Ring(Page2Lines[1], "97  10 ', 131  25 ', 131");
+    DegreeRingOfLine(Page2Lines[1], "97");
+    DegreeRingOfLine(Page2Lines[1], "97  10 ', 131");
+    DegreeRingOfLine(Page2Lines[1], "97  10 ', 131  25 ', 131");
     Subs(Page2Lines[4], "k", {"x", "z"}, 153);
     Subs(Page2Lines[5], "k", {"y"}, 153);
     Subs(Page2Lines[9], "a", {"1", "2", "3"}, 249);
@@ -401,66 +399,70 @@ void Text12_3Page2() {
 
 void Text12_3Page3() {
     if (!PrintPage(Page3)) return;
-    Ring(Page3Lines[0], "90");
-    Ring(Page3Lines[0], "90  , 135");
-    Ring(Page3Lines[0], "90  , 135  , 135");
+    DegreeRingOfLine(Page3Lines[0], "90");
+    DegreeRingOfLine(Page3Lines[0], "90  , 135");
+    DegreeRingOfLine(Page3Lines[0], "90  , 135  , 135");
     Subs(Page3Lines[2], "k", {"x", "z"}, 130);
     Subs(Page3Lines[3], "k", {"y"}, 130);
     Subs(Page3Lines[8], "a", {"1", "3"}, 249);
     Subs(Page3Lines[11], "a", {"1"}, 272);
     Subs(Page3Lines[12], "a", {"3"}, 272);
     Subs(Page3Lines[16], "b", {"1", "3"}, 322);
-    Ring(Page3Lines[14], "7");
+    DegreeRingOfLine(Page3Lines[14], "7");
     Angle(495, 280);
     Angle(618, 280);
 }
 
-void Illustration12_3() {
-    if (StepIndex == StepCount) return;
-    if (StepIndex == 0) {
-        SetCaption("    12.3  Окружность  в  аксонометрии");
-        O = {253 * ScaleX, 290 * ScaleY};
-        A = 285;
-        D = 250;
-        SetAxonometry(Iso);
-        Axes(false);
-        Text12_3Page1();
-    } else if (StepIndex == 1) {
-        Faces();
-    } else if (StepIndex == 2) {
-        IsometricEllipses();
-    } else if (StepIndex == 3) {
-        if (ScaleY < 1.66) IsometricAxesAndDots();
-    } else if (StepIndex == 4 && ScaleY > 1.65) {
+namespace {
+
+void IsometricStart() {
+    SetCaption("    12.3  Окружность  в  аксонометрии");
+    O = {253 * ScaleX, 290 * ScaleY};
+    A = 285;
+    D = 250;
+    SetAxonometry(Iso);
+    AxesFromO(false);
+    Text12_3Page1();
+}
+
+void IsometricAxesOnSmallScreens() {
+    if (ScaleY < 1.66) IsometricAxesAndDots();
+}
+
+void ObliqueStart() {
+    O.x += 20 * ScaleX;
+    SetAxonometry(Oblique);
+    ClearScreen();
+    AxesFromO(true);
+    Text12_3Page3();
+}
+
+void DimetricStart() {
+    if (ScaleY > 1.65) {
         // Large screens go straight on to the oblique dimetry.
         StepIndex = 8;
-    } else if (StepIndex == 4) {
-        O = {340 * ScaleX, O.y + 40 * ScaleY};
-        A += 30 * ScaleY;
-        D += 10 * ScaleY;
-        SetAxonometry(Dim);
-        ClearScreen();
-        Axes(true);
-        Text12_3Page2();
-    } else if (StepIndex == 5) {
-        Faces();
-    } else if (StepIndex == 6) {
-        DimetricEllipses();
-    } else if (StepIndex == 7) {
-        DimetricAxesAndDots();
-    } else if (StepIndex == 9) {
-        Faces();
-    } else if (StepIndex == 10) {
-        ObliqueEllipses();
-    } else if (StepIndex == 11) {
-        if (ScaleY < 1.66) ObliqueAxesAndDots();
+        ObliqueStart();
+        return;
     }
-    if (StepIndex == 8) {
-        O.x += 20 * ScaleX;
-        SetAxonometry(Oblique);
-        ClearScreen();
-        Axes(true);
-        Text12_3Page3();
-    }
-    StepIndex++;
+    O = {340 * ScaleX, O.y + 40 * ScaleY};
+    A += 30 * ScaleY;
+    D += 10 * ScaleY;
+    SetAxonometry(Dim);
+    ClearScreen();
+    AxesFromO(true);
+    Text12_3Page2();
 }
+
+void ObliqueAxesOnSmallScreens() {
+    if (ScaleY < 1.66) ObliqueAxesAndDots();
+}
+
+const StepRoutine Steps[] = {
+    IsometricStart, Faces, IsometricEllipses, IsometricAxesOnSmallScreens,
+    DimetricStart, Faces, DimetricEllipses, DimetricAxesAndDots,
+    ObliqueStart, Faces, ObliqueEllipses, ObliqueAxesOnSmallScreens,
+};
+
+}  // namespace
+
+void Illustration12_3() { RunStep(Steps); }

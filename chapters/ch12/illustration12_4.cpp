@@ -36,7 +36,7 @@ const TextLine Page3Lines[] = {
 // 1.35 (the column's widest lines reach the right margin at 21 there),
 // 19.5 above 1.65.
 int PageHeight() { return ScaleY > 1.15 ? BandedFontHeight(21, 20.5, 20.5, 19.5) : ScaledFontHeight(20.5); }
-void PrintPage(const TextLine* lines, int count) {
+void PrintPageLines(const TextLine* lines, int count) {
     if (TextHidden) return;
     SelectTextColour(BlackText);
     PrintLines(lines, count, PageHeight(), 0, 0, 0);
@@ -46,7 +46,7 @@ void LineToPoint(double x, double y) { PathTo({Sx(x), Sy(y)}); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
 // The model: the three views and the cube's corners 11-16.
-void SetModel() {
+void SetPointTable() {
     WorkX8 = 190;
     WorkY8 = 190;
     tx[1] = 25;
@@ -74,7 +74,7 @@ void SetModel() {
 }
 
 // The midpoint of the edge i-j into the label slot k.
-void Midpoint(int k, int i, int j) {
+void SetMidpoint(int k, int i, int j) {
     tx[k] = (tx[i] + tx[j]) / 2;
     ty[k] = (ty[i] + ty[j]) / 2;
 }
@@ -91,7 +91,7 @@ void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
 
 void Step0() {
     SetCaption("    12.4  Построекние  в  аксонометрии");
-    SetModel();
+    SetPointTable();
     Select(WidePen(4));
     // Front view with its diagonal, view from above, view from the left.
     DrawLine(Sx(tx[0]), Sy(tz[0]), Sx(tx[1]), Sy(tz[0]));
@@ -130,8 +130,8 @@ void Step1() {
 
 // Edges 1 and 2, from the view from the left.
 void Step2() {
-    Midpoint(21, 11, 12);
-    Midpoint(22, 15, 16);
+    SetMidpoint(21, 11, 12);
+    SetMidpoint(22, 15, 16);
     Select(WidePen(4));
     d.Line(11, 12);
     d.Line(15, 16);
@@ -145,7 +145,7 @@ void Step2() {
 
 // Edge 3, from the front view.
 void Step3() {
-    Midpoint(23, 14, 13);
+    SetMidpoint(23, 14, 13);
     Select(WidePen(4));
     d.Line(14, 13);
     EdgeLabels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
@@ -153,9 +153,9 @@ void Step3() {
 
 // Edges 4, 5 and 6 close the frame.
 void Step4() {
-    Midpoint(24, 12, 13);
-    Midpoint(25, 14, 15);
-    Midpoint(26, 11, 16);
+    SetMidpoint(24, 12, 13);
+    SetMidpoint(25, 14, 15);
+    SetMidpoint(26, 11, 16);
     d.Line(12, 13);
     d.Line(14, 15);
     d.Line(11, 16);
@@ -166,8 +166,8 @@ const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4};
 
 }  // namespace
 
-void Text12_4Page1() { PrintPage(Page1Lines, 3); }
-void Text12_4Page2() { PrintPage(Page2Lines, 5); }
-void Text12_4Page3() { PrintPage(Page3Lines, 4); }
+void Text12_4Page1() { PrintPageLines(Page1Lines, 3); }
+void Text12_4Page2() { PrintPageLines(Page2Lines, 5); }
+void Text12_4Page3() { PrintPageLines(Page3Lines, 4); }
 
 void Illustration12_4() { RunStep(Steps); }

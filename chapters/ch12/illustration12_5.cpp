@@ -24,28 +24,23 @@ double Thick;     // the plate's thickness, device pixels
 
 double HoleA() { return 1.22 * r; }
 double HoleB() { return 0.71 * r; }
-Pt Down(const Pt& p) { return {p.x, p.y + Thick}; }
+Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 
 void BlueDots(std::initializer_list<Pt> pts) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
 }
-void RedDots(std::initializer_list<Pt> pts) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
 
 // The ends of the segment through c along slope k of half-length s: the
 // end of smaller x first.
-void Segment(const Pt& c, double k, double s, Pt& left, Pt& right) {
+void SegmentOfLength(const Pt& c, double k, double s, Pt& left, Pt& right) {
     IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
     left = {IsectAX, IsectAY};
     right = {IsectBX, IsectBY};
 }
 
-void SetModel() {
+void SetPolygons() {
     Origin = {200 * ScaleX, 170 * ScaleY};
     const double s60 = std::sin(Pi / 3), c60 = std::cos(Pi / 3), l = 160 * ScaleY;
     Zend = {Origin.x, Origin.y - l};
@@ -63,18 +58,18 @@ void SetModel() {
     OneV = {Xc, V[1].y};
     TwoV = {Xc, V[5].y};
     O = {172 * ScaleX, 140 * ScaleY};
-    Segment(O, kY, M, One, Two);
+    SegmentOfLength(O, kY, M, One, Two);
     Thick = 30 * ScaleY;
-    O1 = Down(O);
+    O1 = BelowByThickness(O);
 }
 
-void Axes() {
+void AxesXYZ() {
     Select(ThinPen(0));
     Line(Origin, Zend);
     Line(Origin, Xend);
     Line(Origin, Yend);
 }
-void AxisLetters() {
+void AxisLettersXYZ() {
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Xend.x, Xend.y, 5, 3, "X"}, {Yend.x, Yend.y, 5, 3, "Y"}, {Zend.x, Zend.y, 5, 0, "Z"}});
 }
@@ -89,7 +84,7 @@ void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(
 
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
-void Ticks(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double dy1) {
+void TicksOnSide(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double dy1) {
     Select(ThinPen(0));
     for (double t : {0.25, 0.75}) {
         const Pt q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
@@ -99,45 +94,45 @@ void Ticks(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double 
 
 void Step0() {
     SetCaption("    12.5  Многоугольники");
-    SetModel();
-    Axes();
+    SetPolygons();
+    AxesXYZ();
     Select(ThickPen(6));
     ViewOutline();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(OneV, TwoV);
     Line(V[0], V[3]);
-    AxisLetters();
+    AxisLettersXYZ();
     Text12_5Page1();
 }
 
 void Step1() {
-    RedDots({Oview, O});
+    Dots(ThinPen(9), ColorBrush(9), {Oview, O}, FloatScaled{3});
     Line(OneV, TwoV);
     Line(One, Two);
     BlueDots({OneV, TwoV, One, Two});
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Oview.x, Oview.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
     Labels(16, 0, 0,
-                   {{OneV.x, OneV.y, -5, -20, "1'"},
-                    {One.x, One.y, -15, -12, "1"},
-                    {TwoV.x, TwoV.y, -3, 3, "2'"},
-                    {Two.x, Two.y, 7, -3, "2"}});
+           {{OneV.x, OneV.y, -5, -20, "1'"},
+            {One.x, One.y, -15, -12, "1"},
+            {TwoV.x, TwoV.y, -3, 3, "2'"},
+            {Two.x, Two.y, 7, -3, "2"}});
 }
 
 void Step2() {
     const double h = (V[1].x - V[2].x) / 2;
-    Segment(One, kX, h, H[2], H[1]);
+    SegmentOfLength(One, kX, h, H[2], H[1]);
     Select(ThickPen(4));
     Line(V[1], V[2]);
     Line(H[1], H[2]);
     BlueDots({OneV, One});
-    Ticks(V[1], V[2], -3, 6, 3, -6);
-    Ticks(H[1], H[2], 0, 7, 0, -7);
+    TicksOnSide(V[1], V[2], -3, 6, 3, -6);
+    TicksOnSide(H[1], H[2], 0, 7, 0, -7);
 }
 
 void Step3() {
     const double h = (V[1].x - V[2].x) / 2;
-    Segment(Two, kX, h, H[4], H[5]);
+    SegmentOfLength(Two, kX, h, H[4], H[5]);
     Select(ThickPen(4));
     Line(V[4], V[5]);
     Line(H[4], H[5]);
@@ -145,29 +140,29 @@ void Step3() {
 }
 
 void Step4() {
-    Segment(O, kX, (V[0].x - V[3].x) / 2, H[3], H[0]);
+    SegmentOfLength(O, kX, (V[0].x - V[3].x) / 2, H[3], H[0]);
     Select(ThinPen(9));
     Line(V[0], V[3]);
     Line(H[3], H[0]);
     BlueDots({V[0], V[3], H[3], H[0]});
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
-                   {{V[0].x, V[0].y, 7, -10, "3'"},
-                    {H[3].x, H[3].y, 4, 3, "4"},
-                    {V[3].x, V[3].y, -16, -10, "4'"},
-                    {H[0].x, H[0].y, 8, -12, "3"}});
+           {{V[0].x, V[0].y, 7, -10, "3'"},
+            {H[3].x, H[3].y, 4, 3, "4"},
+            {V[3].x, V[3].y, -16, -10, "4'"},
+            {H[0].x, H[0].y, 8, -12, "3"}});
 }
 
 void Verticals() {
-    for (int i = 2; i <= 5; ++i) Line(H[i], Down(H[i]));
+    for (int i = 2; i <= 5; ++i) Line(H[i], BelowByThickness(H[i]));
 }
-void LowerPath() { Path({Down(H[2]), Down(H[3]), Down(H[4]), Down(H[5])}); }
+void LowerPath() { Path({BelowByThickness(H[2]), BelowByThickness(H[3]), BelowByThickness(H[4]), BelowByThickness(H[5])}); }
 
 void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
-    Axes();
+    AxesXYZ();
     Select(ThickPen(4));
     ViewOutline();
     Line(H[1], H[2]);
@@ -178,13 +173,13 @@ void Step12() {
     Verticals();
     LowerPath();
     LowerRimVisible();
-    Select(DashDotPen(0));
+    Select(AxisPen);
     DrawLine(Xc, V[1].y - 10 * ScaleY, Xc, V[5].y + 10 * ScaleY);
     DrawLine(V[0].x + 10 * ScaleX, V[0].y, V[3].x - 10 * ScaleX, V[0].y);
-    AxisLetters();
+    AxisLettersXYZ();
 }
 
-void Corners(int first, std::initializer_list<Pt> pts) {
+void PutCorners(int first, std::initializer_list<Pt> pts) {
     int i = first;
     for (const Pt& p : pts) QuadPts[i++] = {Trunc(p.x), Trunc(p.y)};
 }
@@ -192,12 +187,12 @@ void Corners(int first, std::initializer_list<Pt> pts) {
 // The shaded plate: the hole's inner wall from light at the right to dark
 // at the left, the top face around the hole, the three side faces.
 void Step13() {
-    Corners(10, {H[1], H[2], H[3], H[4], H[5], H[0]});
+    PutCorners(10, {H[1], H[2], H[3], H[4], H[5], H[0]});
     const double d = 32 * ScaleY;
     auto low = [d](const Pt& p) { return Pt{p.x, p.y + d}; };
-    Corners(20, {H[2], low(H[2]), low(H[3]), H[3]});
-    Corners(24, {H[3], low(H[3]), low(H[4]), H[4]});
-    Corners(28, {H[4], low(H[4]), low(H[5]), H[5]});
+    PutCorners(20, {H[2], low(H[2]), low(H[3]), H[3]});
+    PutCorners(24, {H[3], low(H[3]), low(H[4]), H[4]});
+    PutCorners(28, {H[4], low(H[4]), low(H[5]), H[5]});
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));

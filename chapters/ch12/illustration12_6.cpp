@@ -23,17 +23,7 @@ double kX, kY;
 Pt Q1, Q2, Q3, Q4, E13, E14, E15, E16, E17, E18, Q1d, Q2d, Q3d, E23, E24, E25, E26;
 double A, B, Ah, Bh, k7, k8, k9, k10, k25, k1, Thick;
 
-Pt Down(const Pt& p) { return {p.x, p.y + Thick}; }
-
-void RedDots(std::initializer_list<Pt> pts) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    for (const Pt& p : pts) DrawCircle(p.x, p.y, 3 * ScaleY);
-}
-void BlackLabels(std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(16, 0, 0, labels);
-}
+Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 
 // The tangent point of slope k on the circle or ellipse about c: the upper
 // or the lower one.
@@ -45,12 +35,12 @@ Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
 void Fillet(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0); }
 void Hole(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, Ah, Bh, 0, 0, 0); }
 void Arc(const Pt& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
-void Erase(const Pt& c) {
+void EraseFillet(const Pt& c) {
     Select(ThickPen(14));
     Fillet(c);
 }
 
-void SetModel() {
+void SetFillets() {
     C = {630 * ScaleX, 190 * ScaleY};
     Rho = 120 * ScaleY;
     const double angle[3] = {-30, 90, 210};
@@ -96,7 +86,7 @@ void Step0() {
     SetCaption("    12.6  Сопряжение");
     // The labels of the first steps print black also with the text hidden.
     SelectTextColour(BlackText);
-    SetModel();
+    SetFillets();
     TopView();
     Select(ThinPen(0));
     Line(O, Zend);
@@ -110,10 +100,10 @@ void Step0() {
 }
 
 // A stroke from (dx0, dy0) to (dx1, dy1) about m, in the black pen.
-void Stroke(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
+void StrokeAt(const Pt& m, double dx0, double dy0, double dx1, double dy1) {
     DrawLine(m.x + dx0 * ScaleX, m.y + dy0 * ScaleY, m.x + dx1 * ScaleX, m.y + dy1 * ScaleY);
 }
-Pt Blend(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
+Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s) * b.x, s * a.y + (1 - s) * b.y}; }
 
 void Step3() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
@@ -121,11 +111,11 @@ void Step3() {
     Q4 = {IsectBX, IsectBY};
     Select(ThickPen(2));
     Line(Q1, Q4);
-    RedDots({Q1, Q4});
+    Dots(ThinPen(9), ColorBrush(9), {Q1, Q4}, FloatScaled{3});
     Select(ThinPen(0));
-    Stroke(Blend(Q1, 0.5, Q4), -8, 2, 8, -2);
-    Stroke({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
-    BlackLabels({{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
+    StrokeAt(WeightedPoint(Q1, 0.5, Q4), -8, 2, 8, -2);
+    StrokeAt({Pc[1].x, 0.45 * Pc[1].y + 0.55 * Pc[0].y}, -8, 2, 8, -2);
+    LabelsIn(BlackText, 16, 0, 0, {{Q1.x, Q1.y, -14, -12, "1"}, {Q4.x, Q4.y, 6, -3, "4"}});
 }
 
 void Step4() {
@@ -134,37 +124,37 @@ void Step4() {
     Q3 = {IsectBX, IsectBY};
     Select(ThickPen(2));
     Line(Q2, Q3);
-    RedDots({Q2, Q3, Q4});
+    Dots(ThinPen(9), ColorBrush(9), {Q2, Q3, Q4}, FloatScaled{3});
     Select(ThinPen(0));
-    const Pt m2 = Blend(Q4, 0.55, Q2), m3 = Blend(Q4, 0.55, Q3);
-    Stroke(m2, -6, -4, 6, 4);
-    Stroke(m2, -2, -6, 10, 2);
-    Stroke(m3, -6, -4, 6, 4);
-    Stroke(m3, -10, -1, 2, 7);
+    const Pt m2 = WeightedPoint(Q4, 0.55, Q2), m3 = WeightedPoint(Q4, 0.55, Q3);
+    StrokeAt(m2, -6, -4, 6, 4);
+    StrokeAt(m2, -2, -6, 10, 2);
+    StrokeAt(m3, -6, -4, 6, 4);
+    StrokeAt(m3, -10, -1, 2, 7);
     const Pt b2 = {0.55 * Pc[1].x + 0.45 * Pc[0].x, Pc[0].y}, b3 = {0.55 * Pc[1].x + 0.45 * Pc[2].x, Pc[0].y};
-    Stroke(b2, -2, 6, 2, -7);
-    Stroke(b2, -7, 6, -3, -7);
-    Stroke(b3, -2, 6, 2, -7);
-    Stroke(b3, 3, 6, 7, -7);
-    BlackLabels({{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
+    StrokeAt(b2, -2, 6, 2, -7);
+    StrokeAt(b2, -7, 6, -3, -7);
+    StrokeAt(b3, -2, 6, 2, -7);
+    StrokeAt(b3, 3, 6, 7, -7);
+    LabelsIn(BlackText, 16, 0, 0, {{Q2.x, Q2.y, -16, -2, "2"}, {Q3.x, Q3.y, 9, -12, "3"}});
 }
 
 void Base23() {
     Select(ThickPen(2));
     Line(Q2, Q3);
-    RedDots({Q2, Q3, Q4});
+    Dots(ThinPen(9), ColorBrush(9), {Q2, Q3, Q4}, FloatScaled{3});
 }
 void Height14() {
     Select(ThickPen(2));
     Line(Q1, Q4);
-    RedDots({Q1, Q4});
+    Dots(ThinPen(9), ColorBrush(9), {Q1, Q4}, FloatScaled{3});
 }
 void XAxis() {
     Select(ThinPen(0));
     Line(O, Xend);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
-void CornerLabel(const Pt& q, double dx, double dy, const char* text) { BlackLabels({{q.x, q.y, dx, dy, text}}); }
+void CornerLabel(const Pt& q, double dx, double dy, const char* text) { LabelsIn(BlackText, 16, 0, 0, {{q.x, q.y, dx, dy, text}}); }
 
 void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
@@ -207,25 +197,22 @@ const TextLine PageLines[] = {
 };
 const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
 const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
-const PageDescription Page = {.height = FixedHeight(24), .colour = 16711680, .lines = PageTitle, .runs = PageRuns};
+const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageRuns};
 MORLIN_PAGE("12.6", Page);
-
 
 void Step1() {
     Select(EmeraldPen);
-    Line(Pc[0], Pc[1]);
-    PathTo({Pc[2].x, Pc[2].y});
-    PathTo({Pc[0].x, Pc[0].y});
-    RedDots({Pc[0], Pc[1], Pc[2]});
-    BlackLabels({{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+    Path({Pc[0], Pc[1], {Pc[2].x, Pc[2].y}, {Pc[0].x, Pc[0].y}});
+    Dots(ThinPen(9), ColorBrush(9), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
+    LabelsIn(BlackText, 16, 0, 0, {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
 }
 
 void Step2() {
     Select(ThickPen(2));
     Line(Pc[1], Foot4);
     Line(Pc[0], Pc[2]);
-    RedDots({Foot4, Pc[0], Pc[1], Pc[2]});
-    BlackLabels({{Foot4.x, Foot4.y, 5, 3, "4'"}});
+    Dots(ThinPen(9), ColorBrush(9), {Foot4, Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
+    LabelsIn(BlackText, 16, 0, 0, {{Foot4.x, Foot4.y, 5, 3, "4'"}});
 }
 
 void Step5() {
@@ -256,7 +243,7 @@ void Step8() {
 void Step9() {
     k7 = Slope(Q1, E17);
     k8 = Slope(Q1, E15);
-    Erase(Q1);
+    EraseFillet(Q1);
     Select(ThickPen(4));
     Arc(Q1, k7, k8, 1);
     Line(E17, E18);
@@ -267,7 +254,7 @@ void Step9() {
 void Step10() {
     k9 = Slope(Q3, E18);
     k10 = Slope(Q3, E14);
-    Erase(Q3);
+    EraseFillet(Q3);
     Select(ThickPen(4));
     Arc(Q3, k10, k9, 2);
     Line(E17, E18);
@@ -278,7 +265,7 @@ void Step10() {
 void Step11() {
     k25 = Slope(Q2, E13);
     k1 = Slope(Q2, E16);
-    Erase(Q2);
+    EraseFillet(Q2);
     Select(ThickPen(4));
     Arc(Q2, k1, k25, 3);
     Line(E15, E16);
@@ -294,14 +281,14 @@ void Step12() {
 
 void Step13() {
     Thick = 28 * ScaleY;
-    Q1d = Down(Q1);
-    Q2d = Down(Q2);
-    Q3d = Down(Q3);
+    Q1d = BelowByThickness(Q1);
+    Q2d = BelowByThickness(Q2);
+    Q3d = BelowByThickness(Q3);
     Select(ThinPen(9));
     Line(Q1, Q1d);
     Line(Q2, Q2d);
     Line(Q3, Q3d);
-    RedDots({Q1d, Q2d, Q3d});
+    Dots(ThinPen(9), ColorBrush(9), {Q1d, Q2d, Q3d}, FloatScaled{3});
 }
 
 void Step14() {
@@ -310,14 +297,14 @@ void Step14() {
 }
 
 void Step15() {
-    E23 = Down(E13);
+    E23 = BelowByThickness(E13);
     E24 = {E14.x, E14.y + Thick - ScaleY};
     Line(E23, E24);
 }
 
 void Step16() {
-    E25 = Down(E15);
-    E26 = Down(E16);
+    E25 = BelowByThickness(E15);
+    E26 = BelowByThickness(E16);
     Line(E25, E26);
 }
 
@@ -327,7 +314,7 @@ void Step17() {
 }
 
 void Step18() {
-    Erase(Q3d);
+    EraseFillet(Q3d);
     Select(ThickPen(4));
     Arc(Q3d, k10, 0, 2);
     Hole(Q3);
@@ -340,7 +327,7 @@ void Step18() {
 }
 
 void Step19() {
-    Erase(Q2d);
+    EraseFillet(Q2d);
     Select(ThickPen(4));
     Arc(Q2d, k1, k25, 3);
     Line(E23, E24);
@@ -355,7 +342,7 @@ void Step19() {
 }
 
 void Step20() {
-    Erase(Q1d);
+    EraseFillet(Q1d);
     Select(ThickPen(4));
     Arc(Q1d, 0, k8, 3);
     Arc(Q1, 0, k8, 3);

@@ -18,9 +18,7 @@ double R, XM, Hstep;
 int Sections;   // the sections drawn so far
 double Ys;      // the plan ordinate of the next section plane
 
-void Circle(const Pt& c, double r) { DrawCircleArcBetweenSlopes(c.x, c.y, r, 0, 0, 0); }
-
-void SetModel() {
+void SetSectionModel() {
     Axes0 = {260 * ScaleX, 200 * ScaleY};
     R = 125 * ScaleY;
     XM = 515 * ScaleX + R;
@@ -34,24 +32,24 @@ void SetModel() {
     Two1 = {XM, O1.y + R};
 }
 
-void CentreLines(const Pt& c) {
+void CentreLinesAbout(const Pt& c) {
     DrawLine(c.x - R - 10 * ScaleX, c.y, c.x + R + 10 * ScaleX, c.y);
     DrawLine(c.x, c.y - R - 10 * ScaleY, c.x, c.y + R + 10 * ScaleY);
 }
 
 void Step0() {
     SetCaption("    12.7  Способ  плоских  сечений");
-    SetModel();
+    SetSectionModel();
     Select(ThinPen(0));
     DrawLine(40 * ScaleX, 200 * ScaleY, Axes0.x, Axes0.y);
     DrawLine(Axes0.x, Axes0.y, 260 * ScaleX, 15 * ScaleY);
     DrawLine(Axes0.x, Axes0.y, Axes0.x + 90 * ScaleX, Axes0.y + 90 * ScaleY);
     Select(ThickPen(4));
-    Circle(O2, R);
-    Circle(O1, R);
-    Select(DashDotPen(0));
-    CentreLines(O2);
-    CentreLines(O1);
+    EllipseOutline(O2, R);
+    EllipseOutline(O1, R);
+    Select(AxisPen);
+    CentreLinesAbout(O2);
+    CentreLinesAbout(O1);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{O2.x, O2.y, 5, -19, "O''"}, {O1.x, O1.y, 5, 2, "O'"}});
     Text12_7Page1();
@@ -72,10 +70,10 @@ void Step1() {
     Ys = O1.y - R + Hstep;
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
-                   {{One1.x, One1.y, 5, -18, "1'"},
-                    {Two1.x, Two1.y, 5, 3, "2'"},
-                    {Two.x, Two.y, 6, -15, "2"},
-                    {One.x, One.y, -12, -10, "1"}});
+           {{One1.x, One1.y, 5, -18, "1'"},
+            {Two1.x, Two1.y, 5, 3, "2'"},
+            {Two.x, Two.y, 6, -15, "2"},
+            {One.x, One.y, -12, -10, "1"}});
     Labels(21, 0, 3, {{O.x, O.y, 5, -15, "O"}});
 }
 
@@ -87,13 +85,13 @@ void Step2() {
     const Pt c = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
     Select(ThinPen(9));
     DrawLine(XM - r, Ys, XM + r, Ys);
-    Circle(O2, r);
-    Circle(c, r);
+    EllipseOutline(O2, r);
+    EllipseOutline(c, r);
     Dot(c, 2);
     Dot({XM, Ys}, 2);
     Sections++;
     Ys += Hstep;
-    if (Sections < 10) StepIndex--;
+    if (Sections < 10) HoldStep();
 }
 
 void Step3() {
@@ -131,7 +129,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body12, BlackText, Page2Lines};
 MORLIN_PAGE("12.7", Page2);
 
-PageFont Body() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
+PageFont SectionBodyFont() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
 
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3};
 
@@ -143,12 +141,12 @@ void Text12_7Page1() { PrintPage(Page1); }
 // multiplication dots, and R; each line closes with a black full stop.
 void Text12_7Page2() {
     if (!PrintPage(Page2)) return;
-    const PageFont body = Body();
+    const PageFont body = SectionBodyFont();
     const PageFont it = {ScaledFontHeight(22), 0, 3};
     const PageFont small = {ScaledFontHeight(16), 0, 3};
     const double lx = 20 * ScaleX;
     const char* formula = "R  0.5  5";
-    SelectTextColour(RGB(0, 0, 255));
+    SelectTextColour(BlueText);
     const double fx = PieceAfterText(body, lx, Page2Lines[2].text, "равна", it, formula, 514 * ScaleY, 4);
     PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
     PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);

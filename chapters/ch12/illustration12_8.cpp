@@ -19,10 +19,7 @@ double A, B, Rs;
 int Pass;
 double A1, A2, A4;
 
-void Circle(double cx, double cy, double rr) { DrawCircleArcBetweenSlopes(cx, cy, rr, 0, 0, 0); }
-void Ellipse(double a, double b) { DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, 0, 0, 0); }
-
-void SetModel() {
+void SetSpheresModel() {
     O = {575 * ScaleX, 165 * ScaleY};
     C30 = std::cos(Pi / 6);
     S30 = std::sin(Pi / 6);
@@ -40,10 +37,10 @@ void SetModel() {
 // The two views: plan circles, the frontal view's lines and generating
 // circles (outer halves solid, inner halves dashed), the centre lines, the
 // leader of r and the dimension line of R with their letters.
-void Views() {
+void BodyViews() {
     Select(ThickPen(4));
-    Circle(XA, YP, Rc + r);
-    Circle(XA, YP, Rc - r);
+    EllipseOutline({XA, YP}, Rc + r);
+    EllipseOutline({XA, YP}, Rc - r);
     DrawLine(XA - Rc, YF - r, XA + Rc, YF - r);
     DrawLine(XA - Rc, YF + r, XA + Rc, YF + r);
     const double xl = XA - Rc, xr = XA + Rc;
@@ -52,8 +49,8 @@ void Views() {
     Select(DashedPen(12));
     CircleArcFromTo(xl, YF, r, xl, YF + r, xl, YF - r);
     CircleArcFromTo(xr, YF, r, xr, YF - r, xr, YF + r);
-    Select(DashDotPen(0));
-    Circle(XA, YP, Rc);
+    Select(AxisPen);
+    EllipseOutline({XA, YP}, Rc);
     const double w = Rc + r + 10 * ScaleX, hgt = Rc + r + 10 * ScaleY;
     DrawLine(XA - w, YF, XA + w, YF);
     DrawLine(XA, YF - r - 10 * ScaleY, XA, YF + r + 35 * ScaleY);
@@ -62,14 +59,13 @@ void Views() {
     DrawLine(xl, YF - r - 10 * ScaleY, xl, YF + r + 10 * ScaleY);
     DrawLine(xr, YF - r - 10 * ScaleY, xr, YF + r + 35 * ScaleY);
     Select(ThinPen(0));
-    DrawLine(T.x, T.y, T.x + 30 * ScaleX, T.y - 30 * ScaleY);
-    PathTo({T.x + 50 * ScaleX, T.y - 30 * ScaleY});
+    Path({{T.x, T.y}, {T.x + 30 * ScaleX, T.y - 30 * ScaleY}, {T.x + 50 * ScaleX, T.y - 30 * ScaleY}});
     DrawLine(XA, YF + r + 25 * ScaleY, XA + Rc, YF + r + 25 * ScaleY);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{T.x, T.y, 35, -50, "r"}, {XA + Rc / 2, YF + r, 0, 5, "R"}});
 }
 
-void Axes(double l, double sx) {
+void AxesOfModel(double l, double sx) {
     Select(ThinPen(0));
     DrawLine(O.x, O.y - l * ScaleY, O.x, O.y);
     DrawLine(O.x, O.y, O.x - l * sx * C30, O.y + l * ScaleY * S30);
@@ -82,9 +78,9 @@ void Step2() {
     const Pt p = {double(Trunc(XA - Rc * std::cos(A1))), double(Trunc(YP + Rc * std::sin(A1)))};
     const Pt q = {double(Trunc(O.x - A * std::cos(A2))), double(Trunc(O.y + B * std::sin(A2)))};
     Select(ThinPen(2));
-    if (Pass > 0) Circle(p.x, YF, r);
-    Circle(p.x, p.y, r);
-    Circle(q.x, q.y, Rs);
+    if (Pass > 0) EllipseOutline({p.x, YF}, r);
+    EllipseOutline({p.x, p.y}, r);
+    EllipseOutline({q.x, q.y}, Rs);
     Select(ThinPen(9));
     for (const Pt& d : {p, Pt{p.x, YF}, q}) DrawCircle(d.x, d.y, 3 * ScaleY);
     const double deg45 = Radians(45);
@@ -103,7 +99,7 @@ void Step2() {
         A1 += A4;
         A2 += A4;
     }
-    if (Pass < 79) StepIndex--;
+    if (Pass < 79) HoldStep();
     Pass++;
 }
 
@@ -118,7 +114,7 @@ const Offset Lower[] = {{-4, -14}, {-1, -10}, {2, -6}, {6, -3}, {10, 0}, {15, 2}
 const Offset Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9}, {45, -10}, {52, -10}, {60, -11}};
 
 template <int N>
-void HalfOutline(const Offset (&half)[N], double middle) {
+void HalfOutlineOfTorus(const Offset (&half)[N], double middle) {
     const double xl = O.x - A + Rs, xr = O.x + A - Rs;
     auto at = [](double x0, const Offset& o) { return Pt{x0 + o.dx * ScaleX, O.y + o.dy * ScaleY}; };
     Pt pts[2 * N + 1];
@@ -131,19 +127,19 @@ void HalfOutline(const Offset (&half)[N], double middle) {
     for (int i = 2; i <= 2 * N; ++i) PathTo({pts[i].x, pts[i].y});
 }
 void InnerOutline() {
-    HalfOutline(Lower, 11);
-    HalfOutline(Upper, -11);
+    HalfOutlineOfTorus(Lower, 11);
+    HalfOutlineOfTorus(Upper, -11);
 }
 
 void Step5() {
     ClearScreen();
     Select(ThickPen(4));
-    Ellipse(A + Rs, B + Rs);
+    EllipseOutline(O, A + Rs, B + Rs);
     InnerOutline();
-    Views();
-    Select(DashDotPen(0));
-    Ellipse(A, B);
-    Axes(60, ScaleX);
+    BodyViews();
+    Select(AxisPen);
+    EllipseOutline(O, A, B);
+    AxesOfModel(60, ScaleX);
     Text12_8Page1();
 }
 
@@ -171,14 +167,14 @@ namespace {
 
 void Step0() {
     SetCaption("    12.8  Способ  вписанных  сфер");
-    SetModel();
-    Axes(160, ScaleY);
-    Views();
+    SetSpheresModel();
+    AxesOfModel(160, ScaleY);
+    BodyViews();
     Text12_8Page1();
 }
 
 void Step1() {
-    Ellipse(A, B);
+    EllipseOutline(O, A, B);
     Select(ColorBrush(9));
     Pass = 0;
     A1 = 0;
@@ -188,7 +184,7 @@ void Step1() {
 
 void Step3() {
     Select(ThickPen(4));
-    Ellipse(A + Rs, B + Rs);
+    EllipseOutline(O, A + Rs, B + Rs);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, InnerOutline, Step5};

@@ -26,13 +26,13 @@ const TextLine PageLines[] = {
 Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;
 double kA1B1, kAB, kY, kKL, kML, k21;
 
-void Plane() {
+void PlaneKLM() {
     Select(ThickPen(4));
     Select(PaleGreenBrush);
     POINT pts[3] = {{Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
     DrawPolygon(pts, 3);
 }
-void Axes(const Pt& zEnd) {
+void AxesFromOrigin(const Pt& zEnd) {
     Select(ThinPen(0));
     Line(Dev(O), Dev(Xend));
     Line(Dev(O), Dev(Yend));
@@ -43,7 +43,7 @@ void GivenDots() {
     Select(ColorBrush(14));
     Dots({Dev(A), Dev(B), Dev(K), Dev(L), Dev(M)}, FloatScaled{3});
 }
-void PlaneLabels() {
+void LabelsOfKLM() {
     Labels(21, 0, 3,
            {{Sx(K.x), Sy(K.y), -8, 5, "K"},
             {Sx(L.x), Sy(L.y), 8, -16, "L"},
@@ -70,13 +70,13 @@ void Step0() {
     B = {B1.x, B1.y - 90};
     E1 = {1.2 * A.x - 0.2 * B.x, 1.2 * A.y - 0.2 * B.y};
     E2 = {1.2 * B.x - 0.2 * A.x, 1.2 * B.y - 0.2 * A.y};
-    Plane();
+    PlaneKLM();
     Line(Dev(E1), Dev(E2));
-    Axes(Zend);
+    AxesFromOrigin(Zend);
     GivenDots();
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{Sx(A.x), Sy(A.y), -4, -25, "A"}, {Sx(B.x), Sy(B.y), -3, -23, "B"}});
-    PlaneLabels();
+    LabelsOfKLM();
     Text12_9Page1();
 }
 
@@ -141,9 +141,9 @@ void Step6() {
 // The result with the line's visibility: solid up to N, dotted behind Σ.
 void Step7() {
     ClearScreen();
-    Plane();
+    PlaneKLM();
     Line(Dev(E1), Dev(N));
-    Axes({O.x, O.y - 305});
+    AxesFromOrigin({O.x, O.y - 305});
     Select(DottedPen(12));
     Line(Dev(N), Dev(E2));
     GivenDots();
@@ -154,7 +154,7 @@ void Step7() {
            {{Sx(N.x), Sy(N.y), -23, -2, "N"},
             {Sx(A.x), Sy(A.y), -4, -23, "A"},
             {Sx(B.x), Sy(B.y), -4, -23, "B"}});
-    PlaneLabels();
+    LabelsOfKLM();
     Text12_9Page1();
 }
 

@@ -72,3 +72,7 @@ constexpr HeightRule Body13B = TwoLevelHeight(22, 21);
 constexpr HeightRule Body13C = TwoLevelHeight(19.5, 19);
 constexpr HeightRule Body13D = SteppedHeight(19.5, 19.5, 19.5, 19, 18.5);
 constexpr HeightRule Body13E = SteppedHeight(19.5, 19.5, 18.5, 18.5, 18);
+
+// ------------------------------------------------------------ pen roles
+// Axes and centre lines.
+constexpr Pen AxisPen = DashDotPen(0);

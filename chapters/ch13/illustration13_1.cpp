@@ -10,14 +10,14 @@
 namespace {
 
 // A corner derived from the already truncated corner `from`.
-POINT Corner(const POINT& from, double dx, double dy) {
+POINT CornerOffset(const POINT& from, double dx, double dy) {
     return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
 }
 
 // The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
 // the base centre 5 units back towards the smaller x, the barbs across it;
 // the tip, base and barbs are kept in tx/ty from index `at`.
-void ArrowHead(double tipX, double tipY, double k, int at) {
+void ArrowHeadAt(double tipX, double tipY, double k, int at) {
     tx[at] = tipX;
     ty[at] = tipY;
     tx[at + 1] = tipX - 5 * ScaleX;
@@ -27,8 +27,7 @@ void ArrowHead(double tipX, double tipY, double k, int at) {
     ty[at + 2] = IsectAY;
     tx[at + 3] = IsectBX;
     ty[at + 3] = IsectBY;
-    DrawLine(tx[at + 3], ty[at + 3], tipX, tipY);
-    PathTo({tx[at + 2], ty[at + 2]});
+    Path({{tx[at + 3], ty[at + 3]}, {tipX, tipY}, {tx[at + 2], ty[at + 2]}});
 }
 
 // The points in device pixels.
@@ -50,11 +49,11 @@ void WhiteFrom(double designY) {
 void Step0() {
     SetCaption("    13.1   Понятие  родства");
     QuadPts[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
-    QuadPts[1] = Corner(QuadPts[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
-    QuadPts[2] = Corner(QuadPts[1], 250 * std::cos(Radians(30)), 250 * std::sin(Radians(30)));
-    QuadPts[3] = Corner(QuadPts[2], -375 * std::cos(Radians(12)), 375 * std::sin(Radians(12)));
-    QuadPts[4] = Corner(QuadPts[0], 220 * std::cos(Radians(50)), -220 * std::sin(Radians(50)));
-    QuadPts[5] = Corner(QuadPts[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
+    QuadPts[1] = CornerOffset(QuadPts[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
+    QuadPts[2] = CornerOffset(QuadPts[1], 250 * std::cos(Radians(30)), 250 * std::sin(Radians(30)));
+    QuadPts[3] = CornerOffset(QuadPts[2], -375 * std::cos(Radians(12)), 375 * std::sin(Radians(12)));
+    QuadPts[4] = CornerOffset(QuadPts[0], 220 * std::cos(Radians(50)), -220 * std::sin(Radians(50)));
+    QuadPts[5] = CornerOffset(QuadPts[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
     QuadPts[6] = QuadPts[1];
     QuadPts[7] = QuadPts[0];
     tx[0] = 25 * ScaleX;
@@ -87,8 +86,8 @@ void Step0() {
     DrawPolygon(&QuadPts[4], 4);
     Select(ThickPen(2));
     DrawLine(QuadPts[8].x, QuadPts[8].y, QuadPts[9].x, QuadPts[9].y);
-    DrawLine(QuadPts[11].x, QuadPts[11].y, QuadPts[9].x, QuadPts[9].y);
-    PathTo(PixelPt(QuadPts[12].x, QuadPts[12].y));
+    Path({PixelPt(QuadPts[11].x, QuadPts[11].y), PixelPt(QuadPts[9].x, QuadPts[9].y),
+          PixelPt(QuadPts[12].x, QuadPts[12].y)});
     Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
 
     SelectTextColour(RedText);
@@ -235,7 +234,7 @@ void Step1() {
 void Step2() {
     Select(ThickPen(2));
     DrawLine(tx[1], tz[1], tx[2], ty[2]);
-    ArrowHead((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
+    ArrowHeadAt((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
     Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}, {tx[1], tz[1]}}, FloatScaled{3});
     TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
 }
@@ -250,7 +249,7 @@ void Step3() {
 void Step4() {
     Select(ThickPen(2));
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    ArrowHead(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
+    ArrowHeadAt(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
     Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[3], tz[3]}}, FloatScaled{3});
     TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
     ReleaseFont();

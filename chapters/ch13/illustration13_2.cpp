@@ -20,13 +20,13 @@ void AxisDot(double x, double y) {
 
 // Point k of the circle (1 to 12) is tx/ty[k - 1]; its image k' is
 // (tx[k - 1], tz[k - 1]).
-double Px(int k) { return tx[k - 1]; }
+double PointX(int k) { return tx[k - 1]; }
 double Py(int k) { return ty[k - 1]; }
 double Iy(int k) { return tz[k - 1]; }
-void PointToImage(int k) { Line(ThickPen(10), Px(k), Py(k), Px(k), Iy(k)); }
+void PointToImage(int k) { Line(ThickPen(10), PointX(k), Py(k), PointX(k), Iy(k)); }
 void ImageDots(std::initializer_list<int> ks) {
     Select(ThinPen(4));
-    for (int k : ks) Dot(Px(k), Iy(k), FloatScaled{3});
+    for (int k : ks) Dot(PointX(k), Iy(k), FloatScaled{3});
 }
 
 // The chord points on m: X3, X4, X5, X1, X12, X11 in tx[41..46].
@@ -37,7 +37,7 @@ void ChordDots() {
 }
 void CircleDots() {
     Select(ThinPen(4));
-    for (int k = 1; k <= 12; ++k) Dot(Px(k), Py(k), FloatScaled{3});
+    for (int k = 1; k <= 12; ++k) Dot(PointX(k), Py(k), FloatScaled{3});
 }
 
 double FarEndX() { return tx[1] + 10 * ScaleX; }
@@ -75,9 +75,7 @@ void Step10() {
     }
     Select(ThickPen(14));
     DrawLine(tx[8], ty[8], tx[11], ty[11]);
-    DrawLine(tx[8], ty[8], tx[6], ty[6]);
-    PathTo({tx[12], ty[12]});
-    PathTo({tx[10], ty[10]});
+    Path({{tx[8], ty[8]}, {tx[6], ty[6]}, {tx[12], ty[12]}, {tx[10], ty[10]}});
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[4], 4);
@@ -123,7 +121,7 @@ void Step13() {
 
 void Step19() {
     // The image y of point k by the chord point X on m of its chord.
-    auto image = [](int k, int chord) { tz[k - 1] = OriginY + Slope3 * (Px(k) - tx[41 + chord]); };
+    auto image = [](int k, int chord) { tz[k - 1] = OriginY + Slope3 * (PointX(k) - tx[41 + chord]); };
     image(3, 0);
     image(4, 1);
     image(6, 1);
@@ -133,34 +131,34 @@ void Step19() {
     image(10, 4);
     image(11, 5);
     PointToImage(3);
-    Line(ThinPen(9), tx[41], OriginY, Px(3), Iy(3));
+    Line(ThinPen(9), tx[41], OriginY, PointX(3), Iy(3));
     ImageDots({3});
     PointToImage(4);
     PointToImage(6);
-    Line(ThinPen(9), tx[42], OriginY, Px(4), Iy(4));
+    Line(ThinPen(9), tx[42], OriginY, PointX(4), Iy(4));
     ImageDots({4, 6});
     PointToImage(5);
-    Line(ThinPen(9), tx[43], OriginY, Px(5), Iy(5));
+    Line(ThinPen(9), tx[43], OriginY, PointX(5), Iy(5));
     ImageDots({5});
-    Line(ThinPen(9), tx[44], OriginY, Px(9), Iy(9));
+    Line(ThinPen(9), tx[44], OriginY, PointX(9), Iy(9));
     ImageDots({9});
-    Line(ThinPen(9), tx[45], OriginY, Px(12), Iy(12));
+    Line(ThinPen(9), tx[45], OriginY, PointX(12), Iy(12));
     ImageDots({12, 10});
-    Line(ThinPen(9), tx[46], OriginY, Px(11), Iy(11));
+    Line(ThinPen(9), tx[46], OriginY, PointX(11), Iy(11));
     ImageDots({11});
     CircleDots();
     Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
     Labels(18, 0, 0,
-           {{Px(3), Iy(3), 7, -15, "3 '"},
-            {Px(11), Iy(11), 5, -4, "11'"},
-            {Px(10), Iy(10), -24, -20, "10'"},
-            {Px(4), Iy(4), -5, -20, "4 '"},
-            {Px(5), Iy(5), -5, -20, "5 '"},
-            {Px(6), Iy(6), 6, -2, "6 '"},
-            {Px(9), Iy(9), -21, -8, "9'"},
-            {Px(12), Iy(12), -25, -9, "12'"}});
+           {{PointX(3), Iy(3), 7, -15, "3 '"},
+            {PointX(11), Iy(11), 5, -4, "11'"},
+            {PointX(10), Iy(10), -24, -20, "10'"},
+            {PointX(4), Iy(4), -5, -20, "4 '"},
+            {PointX(5), Iy(5), -5, -20, "5 '"},
+            {PointX(6), Iy(6), 6, -2, "6 '"},
+            {PointX(9), Iy(9), -21, -8, "9'"},
+            {PointX(12), Iy(12), -25, -9, "12'"}});
 }
 
 void Step20() {
@@ -168,22 +166,22 @@ void Step20() {
     EllipseB = ty[20] - Iy(10);
     tz[0] = tz[6] = ty[20];
     Select(ThinPen(14));
-    DrawLine(Px(8), Iy(8), FarEndX(), tz[40]);
+    DrawLine(PointX(8), Iy(8), FarEndX(), tz[40]);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawEllipse(CurveBox::AboutDevice({tx[20], ty[20]}, EllipseA, EllipseB));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
-    for (const auto& c : chords) Line(ThinPen(9), Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
+    for (const auto& c : chords) Line(ThinPen(9), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
-    for (const auto& c : verticals) Line(ThickPen(10), Px(c[0]), Iy(c[0]), Px(c[1]), Iy(c[1]));
+    for (const auto& c : verticals) Line(ThickPen(10), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
     Select(ColorBrush(14));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     d.Dots(ThinPen(4), NoBrush, {20}, FloatScaled{3});
     Labels(18, 0, 0,
-           {{Px(10), Iy(10), -24, -22, "10'"},
-            {Px(6), Iy(6), 6, -2, "6 '"},
-            {Px(12), Iy(12), -25, -9, "12'"},
-            {Px(8), Iy(8), 7, -5, "8 '"},
+           {{PointX(10), Iy(10), -24, -22, "10'"},
+            {PointX(6), Iy(6), 6, -2, "6 '"},
+            {PointX(12), Iy(12), -25, -9, "12'"},
+            {PointX(8), Iy(8), 7, -5, "8 '"},
             {tx[20], ty[20], 5, 1, "O '"}});
 }
 
@@ -266,26 +264,26 @@ void Step12() {
 void Step14() {
     PointToImage(1);
     PointToImage(7);
-    Line(ThinPen(9), Px(1), Py(1), Px(7), Py(7));
-    Line(ThinPen(9), Px(1), Iy(1), Px(7), Iy(7));
-    Dots(ThinPen(4), NoBrush, {{Px(1), Py(1)}, {Px(7), Py(7)}, {Px(1), Iy(1)}, {Px(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
-    Labels(18, 0, 0, {{Px(1), Iy(1), 8, -9, "1 '"}, {Px(7), Iy(7), -21, -9, "7 '"}});
+    Line(ThinPen(9), PointX(1), Py(1), PointX(7), Py(7));
+    Line(ThinPen(9), PointX(1), Iy(1), PointX(7), Iy(7));
+    Dots(ThinPen(4), NoBrush, {{PointX(1), Py(1)}, {PointX(7), Py(7)}, {PointX(1), Iy(1)}, {PointX(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Labels(18, 0, 0, {{PointX(1), Iy(1), 8, -9, "1 '"}, {PointX(7), Iy(7), -21, -9, "7 '"}});
 }
 
 void Step15() {
     Slope2 = d.Slope(1, 7);
-    tx[40] = Px(2) + (OriginY - Py(2)) / Slope2;
-    Line(ThinPen(9), Px(2), Py(2), tx[40], OriginY);
+    tx[40] = PointX(2) + (OriginY - Py(2)) / Slope2;
+    Line(ThinPen(9), PointX(2), Py(2), tx[40], OriginY);
     AxisDot(tx[40], OriginY);
-    Dots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {WorkX1, WorkY1}, {Px(8), Py(8)}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{PointX(2), Py(2)}, {WorkX1, WorkY1}, {PointX(8), Py(8)}}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
 }
 
 void Step16() {
     Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
-    tz[1] = OriginY + Slope3 * (Px(2) - tx[40]);
-    tz[7] = OriginY + Slope3 * (Px(8) - tx[40]);
+    tz[1] = OriginY + Slope3 * (PointX(2) - tx[40]);
+    tz[7] = OriginY + Slope3 * (PointX(8) - tx[40]);
     tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
     Line(ThinPen(9), FarEndX(), tz[40], tx[40], OriginY);
     AxisDot(tx[40], OriginY);
@@ -297,17 +295,17 @@ void Step17() {
     PointToImage(2);
     PointToImage(8);
     ImageDots({2, 8});
-    Dots(ThinPen(4), NoBrush, {{Px(2), Py(2)}, {Px(8), Py(8)}, {Px(12), Py(12)}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{PointX(2), Py(2)}, {PointX(8), Py(8)}, {PointX(12), Py(12)}}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(18, 0, 0, {{Px(2), Iy(2), 8, -7, "2 '"}, {Px(8), Iy(8), 7, -5, "8 '"}});
+    Labels(18, 0, 0, {{PointX(2), Iy(2), 8, -7, "2 '"}, {PointX(8), Iy(8), 7, -5, "8 '"}});
 }
 
 void Step18() {
     for (int j = 0; j < 6; ++j) {
         const int k = ChordPoint[j];
-        tx[41 + j] = Px(k) + (OriginY - Py(k)) / Slope2;
+        tx[41 + j] = PointX(k) + (OriginY - Py(k)) / Slope2;
     }
-    for (int j = 0; j < 6; ++j) Line(ThinPen(9), Px(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
+    for (int j = 0; j < 6; ++j) Line(ThinPen(9), PointX(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
     ChordDots();
     CircleDots();
 }

@@ -24,8 +24,7 @@ void Step0() {
     ty[2] = OriginY + 300 * ScaleY;
     ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], tz[1], -82, -3, "f"}, {tx[2], ty[2], -68, -25, "h"}});
     Labels(22, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
@@ -55,8 +54,7 @@ void Step5() {
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 4);
-    DrawLine(tx[0], Fy(0), tx[1], Fy(1));
-    PathTo({tx[3], Fy(3)});
+    Path({{tx[0], Fy(0)}, {tx[1], Fy(1)}, {tx[3], Fy(3)}});
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
                   {tx[3], Fy(3)}}, FloatScaled{3});

@@ -35,7 +35,7 @@ void DotsAA() {
 void DotsOneTwo() {
     d.Dots(ThinPen(9), ColorBrush(14), {6, 7}, FloatScaled{3});
 }
-void Mid(int into, int i, int j) {
+void SetMidpoint(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
     ty[into] = (ty[i] + ty[j]) / 2;
 }
@@ -55,8 +55,7 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
     Select(ThinPen(0));
-    DrawLine(tx[at], ty[at], tx[at + 2], ty[at + 2]);
-    PathTo({tx[at + 1], ty[at + 1]});
+    Path({{tx[at], ty[at]}, {tx[at + 2], ty[at + 2]}, {tx[at + 1], ty[at + 1]}});
     Select(ColorBrush(0));
     DrawCircle(tx[at + 3], ty[at + 3], 2 * ScaleY);
 }
@@ -80,8 +79,7 @@ void Step4() {
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, 0, 0, 0);
     Select(ThinPen(0));
-    DrawLine(tx[16], ty[16], tx[17], ty[17]);
-    PathTo({tx[16] + 115 * ScaleX, ty[17]});
+    Path({{tx[16], ty[16]}, {tx[17], ty[17]}, {tx[16] + 115 * ScaleX, ty[17]}});
     DrawLine(tx[16], ty[16], tx[19], ty[19]);
     DrawLine(tx[16], ty[16], tx[20], ty[20]);
     DotsAA();
@@ -119,9 +117,9 @@ void Step1() {
 }
 
 void Step2() {
-    Mid(4, 2, 3);
-    Mid(10, 2, 4);
-    Mid(11, 4, 3);
+    SetMidpoint(4, 2, 3);
+    SetMidpoint(10, 2, 4);
+    SetMidpoint(11, 4, 3);
     Select(ThickPen(0));
     TickAcross(10);
     TickAcross(11);
@@ -137,8 +135,7 @@ void Step3() {
     ty[5] = LineIsectY;
     RightAngle(4, Slope25, true, false, false, 1, 0, 12);
     d.Line(ThickPen(6), 4, 5);
-    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
-    d.Dots(ThinPen(9), ColorBrush(9), {4}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(9), {5, 4}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
 }
 
@@ -151,11 +148,10 @@ void Step5() {
 }
 
 void Step6() {
-    Mid(30, 6, 2);
-    Mid(31, 2, 7);
+    SetMidpoint(30, 6, 2);
+    SetMidpoint(31, 2, 7);
     Select(ThickPen(9));
-    DrawLine(tx[6], ty[6], tx[2], ty[2]);
-    PathTo({tx[7], ty[7]});
+    Path({{tx[6], ty[6]}, {tx[2], ty[2]}, {tx[7], ty[7]}});
     d.Dots(ThinPen(4), ColorBrush(4), {2}, FloatScaled{3});
     DotsOneTwo();
     SelectTextColour(RedText);
@@ -163,11 +159,10 @@ void Step6() {
 }
 
 void Step7() {
-    Mid(32, 6, 3);
-    Mid(33, 3, 7);
+    SetMidpoint(32, 6, 3);
+    SetMidpoint(33, 3, 7);
     Select(ThickPen(9));
-    DrawLine(tx[6], ty[6], tx[3], ty[3]);
-    PathTo({tx[7], ty[7]});
+    Path({{tx[6], ty[6]}, {tx[3], ty[3]}, {tx[7], ty[7]}});
     d.Dots(ThinPen(4), ColorBrush(4), {3}, FloatScaled{3});
     DotsOneTwo();
     Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});

@@ -33,7 +33,7 @@ const PageDescription Page2 = {.height = Body13C, .colour = BlackText, .lines = 
 MORLIN_PAGE("13.5", Page2);
 
 // Points of the drawing by name.
-double Cx() { return WorkX1; }
+double CylinderAxisX() { return WorkX1; }
 double C1y() { return WorkY1; }    // C'
 double C2y() { return WorkY2; }    // C''
 double FrontalY(double x) { return OriginY + (x - tx[4]) * Slope2; }
@@ -58,7 +58,7 @@ void Step0() {
     EllipseOutline(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1));
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
     Path({Dev(tx[2], tz[2]), Dev(OriginX, OriginY), Dev(tx[3], ty[3])});
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(WorkX1, AnswerTop - 10), Dev(WorkX1, WorkY1 + Length1 + 10));
     Line(Dev(WorkX1 - Length1 - 10, WorkY1), Dev(WorkX1 + Length1 + 10, WorkY1));
     SelectTextColour(BlackText);
@@ -83,13 +83,13 @@ void Step2() {
     Line(Dev(tx[4], WorkY1), Dev(tx[4], OriginY + 22));
     Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(Cx(), C2y()), Dev(tx[1], WorkY1),
+    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(CylinderAxisX(), C2y()), Dev(tx[1], WorkY1),
           Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])}, FloatScaled{3});
     Labels(20, 0, 3,
-           {{Sx(Cx()), Sy(C1y()), 50, 4, "f '"},
-            {Sx(Cx()), Sy(C2y()), 50, -47, "f ''"},
-            {Sx(Cx()), Sy(C1y()), 8, 3, "C '"},
-            {Sx(Cx()), Sy(C2y()), 8, -12, "C ''"}});
+           {{Sx(CylinderAxisX()), Sy(C1y()), 50, 4, "f '"},
+            {Sx(CylinderAxisX()), Sy(C2y()), 50, -47, "f ''"},
+            {Sx(CylinderAxisX()), Sy(C1y()), 8, 3, "C '"},
+            {Sx(CylinderAxisX()), Sy(C2y()), 8, -12, "C ''"}});
     Labels(16, 0, 0,
            {{Sx(tx[4]), Sy(WorkY1), -10, 4, "1'"},
             {Sx(tx[4]), Sy(OriginY), -5, 6, "1''"},
@@ -127,7 +127,7 @@ void Step11() {
     Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
     Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
           Dev(tx[12], tz[12])}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void Step5() {
     Select(ThickPen(2));
     Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y()), Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5])}, FloatScaled{3});
     Select(ThickPen(0));
     Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
@@ -201,7 +201,7 @@ void Step7() {
     Select(ThickPen(9));
     EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y()), Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y()), Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
 }
@@ -210,7 +210,7 @@ void Step8() {
     Select(ThickPen(9));
     Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
 }
 
@@ -229,7 +229,7 @@ void Step9() {
     ty[15] = IsectBY;
     Select(ThickPen(9));
     Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
-    Dots(ThinPen(4), NoBrush, {Dev(Cx(), C1y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y())}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
 }

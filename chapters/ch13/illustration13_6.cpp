@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 63;
-
 const TextLine Page1Lines[] = {
     {535, 10, "Найдём сечение конуса плоскостью,"},
     {528, 30, "используя родство проекций."},
@@ -81,8 +79,6 @@ MORLIN_PAGE("13.6", Page3);
 // The horizontal and the frontal projection of a table point, in device
 // pixels; K is (tx[0], ty[15]).
 const Drawing plan(DesignUnits), front(DesignUnits, tx, tz);
-Pt H(int k) { return plan.At(k); }
-Pt F(int k) { return front.At(k); }
 Pt Kp() { return Dev(tx[0], ty[15]); }
 
 struct Name {
@@ -90,40 +86,37 @@ struct Name {
     double dx, dy;
     const char* text;
 };
-// LineTo the point, continuing a polyline.
-void To(Pt p) { PathTo({p.x, p.y}); }
-void Names(double h, int style, std::initializer_list<Name> names) {
+void LabelGroup(double h, int style, std::initializer_list<Name> names) {
     LabelFont(h, 0, style);
     for (const Name& n : names) Label(n.at.x, n.at.y, n.dx, n.dy, n.text);
     ReleaseFont();
 }
 // The labels of the given figure, at step 0 (21) and at the end (20).
 void GivenNames(double h) {
-    Names(h, 3,
-          {{F(0), -27, -14, "S''"}, {H(0), 10, -10, "S '"}, {F(4), -30, 0, "a''"}, {F(6), -30, 0, "b''"},
-           {H(4), -30, -15, "a'"}, {H(6), -30, -15, "b'"}});
+    LabelGroup(h, 3,
+          {{front.At(0), -27, -14, "S''"}, {plan.At(0), 10, -10, "S '"}, {front.At(4), -30, 0, "a''"}, {front.At(6), -30, 0, "b''"},
+           {plan.At(4), -30, -15, "a'"}, {plan.At(6), -30, -15, "b'"}});
 }
 // The y of the upper half of the horizontal base ellipse at x.
 double UpperBaseY(double x) {
     const double d = Length5 * Length5 - (x - WorkX3) * (x - WorkX3);
     return WorkY3 - (Length6 / Length5) * std::sqrt(d > 0 ? d : 0);
 }
-void Pages() {
+void AllPages() {
     Text13_6Page1();
     Text13_6Page2();
     Text13_6Page3();
 }
-void Leader() {
+void LeaderOfS() {
     Select(ThinPen(0));
-    Line(H(0), Dev(tx[0] + 40, ty[0] + 35));
-    To(Dev(tx[0] + 65, ty[0] + 35));
+    Path({plan.At(0), Dev(tx[0] + 40, ty[0] + 35), Dev(tx[0] + 65, ty[0] + 35)});
 }
 void SectionPolylines() {
     Select(ThickPen(4));
-    Line(H(20), H(23));
-    for (int k = 24; k <= 33; ++k) To(H(k));
-    Line(F(20), F(23));
-    for (int k = 24; k <= 33; ++k) To(F(k));
+    Line(plan.At(20), plan.At(23));
+    for (int k = 24; k <= 33; ++k) PathTo(plan.At(k));
+    Line(front.At(20), front.At(23));
+    for (int k = 24; k <= 33; ++k) PathTo(front.At(k));
 }
 
 void Step0() {
@@ -168,7 +161,7 @@ void Step0() {
 }
 
 // The first step of a generator cycle: the section point of entry k on the
-// generator through the chord point at w of the way from F(2) to F(1).
+// generator through the chord point at w of the way from front.At(2) to front.At(1).
 void CycleStart(double w, double rest, int k, bool markEntry20) {
     tx[21] = w * tx[1] + rest * tx[2];
     tz[21] = w * tz[1] + rest * tz[2];
@@ -178,14 +171,14 @@ void CycleStart(double w, double rest, int k, bool markEntry20) {
     Cone13_6DrawBase();
     Cone13_6DrawAffinity();
     if (markEntry20) {
-        Dot(H(20));
-        Dot(F(20));
+        Dot(plan.At(20));
+        Dot(front.At(20));
     }
     for (int j = 23; j < k; ++j) {
-        Dot(H(j));
-        Dot(F(j));
+        Dot(plan.At(j));
+        Dot(front.At(j));
     }
-    Pages();
+    AllPages();
 }
 
 // Steps s + 1 to s + 4 of a cycle.
@@ -193,23 +186,22 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         Select(ThickPen(5));
-        Line(F(0), F(22));
-        To(Kp());
-        Dots(ThinPen(4), NoBrush, {F(0)});
+        Path({front.At(0), front.At(22), Kp()});
+        Dots(ThinPen(4), NoBrush, {front.At(0)});
         Dots(ThinPen(9), NoBrush, {Kp()});
         break;
     case 2:
-        Line(ThickPen(10), F(21), H(21));
-        Line(ThickPen(4), H(0), H(21));
+        Line(ThickPen(10), front.At(21), plan.At(21));
+        Line(ThickPen(4), plan.At(0), plan.At(21));
         Select(ThinPen(4));
-        Dot(F(21), 2.5);
-        Dot(H(21), 2.5);
-        Dot(H(0));
+        Dot(front.At(21), 2.5);
+        Dot(plan.At(21), 2.5);
+        Dot(plan.At(0));
         break;
-    case 3: Dot(H(k)); break;
+    case 3: Dot(plan.At(k)); break;
     case 4:
-        Line(ThickPen(10), F(k), H(k));
-        Dots(ThinPen(4), NoBrush, {H(k), F(k)});
+        Line(ThickPen(10), front.At(k), plan.At(k));
+        Dots(ThinPen(4), NoBrush, {plan.At(k), front.At(k)});
         break;
     default: break;
     }
@@ -221,7 +213,7 @@ void Step62() {
     Cone13_6DrawBase();
     SectionPolylines();
     GivenNames(20);
-    Pages();
+    AllPages();
 }
 
 }  // namespace
@@ -231,19 +223,19 @@ void Cone13_6DrawBase() {
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDesign({WorkX1, WorkY1}, Length3, Length4), Dev(tx[1], tz[1]), Dev(tx[2], tz[2]));
     DrawArc(CurveBox::AboutDesign({WorkX3, WorkY3}, Length5, Length6), Dev(tx[2], ty[2]), Dev(tx[1], ty[1]));
-    Line(F(0), F(1));
-    Line(F(0), F(2));
-    Line(H(0), H(1));
-    Line(H(0), H(2));
-    Line(H(3), H(4));
-    Line(F(3), F(4));
-    Line(H(5), H(6));
-    Line(F(5), F(6));
+    Line(front.At(0), front.At(1));
+    Line(front.At(0), front.At(2));
+    Line(plan.At(0), plan.At(1));
+    Line(plan.At(0), plan.At(2));
+    Line(plan.At(3), plan.At(4));
+    Line(front.At(3), front.At(4));
+    Line(plan.At(5), plan.At(6));
+    Line(front.At(5), front.At(6));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     if (ScratchK == 0) {
-        Dot(F(0));
-        Dot(H(0));
+        Dot(front.At(0));
+        Dot(plan.At(0));
     }
 }
 
@@ -268,34 +260,31 @@ void Cone13_6SectionPoint(int k) {
 // to the plans 3' and 5', with 7 and 8 marked (ThinPen 9, left selected).
 void AffinityRays() {
     Select(ThinPen(9));
-    Line(F(3), H(7));
-    To(H(3));
-    Line(F(5), H(8));
-    To(H(5));
-    Dot(H(7));
-    Dot(H(8));
+    Path({front.At(3), plan.At(7), plan.At(3)});
+    Path({front.At(5), plan.At(8), plan.At(5)});
+    Dot(plan.At(7));
+    Dot(plan.At(8));
 }
 
 void Cone13_6DrawAffinity() {
-    Line(ThickPen(5), H(9), H(10));
+    Line(ThickPen(5), plan.At(9), plan.At(10));
     AffinityRays();
     Select(ThinPen(4));
-    Line(F(0), H(11));
-    To(Kp());
+    Path({front.At(0), plan.At(11), Kp()});
     Select(ThinPen(2));
-    Line(F(12), H(12));
-    Line(F(0), Kp());
-    Dots(ThinPen(9), NoBrush, {F(12), H(12), Kp()});
-    Dots(ThinPen(4), NoBrush, {H(0), F(0)});
+    Line(front.At(12), plan.At(12));
+    Line(front.At(0), Kp());
+    Dots(ThinPen(9), NoBrush, {front.At(12), plan.At(12), Kp()});
+    Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0)});
 }
 
 void Cone13_6DrawLabels() {
-    Leader();
-    Names(20, 3,
-          {{F(0), -27, -14, "S''"}, {F(4), -30, 0, "a''"}, {F(6), -30, 0, "b''"}, {H(4), -30, -15, "a'"},
-           {H(6), -30, -15, "b'"}, {H(8), 45, -28, "m"}, {Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
-    Names(16, 0,
-          {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}, {F(12), -20, -8, "3''"}, {H(12), -18, -5, "3'"}});
+    LeaderOfS();
+    LabelGroup(20, 3,
+          {{front.At(0), -27, -14, "S''"}, {front.At(4), -30, 0, "a''"}, {front.At(6), -30, 0, "b''"}, {plan.At(4), -30, -15, "a'"},
+           {plan.At(6), -30, -15, "b'"}, {plan.At(8), 45, -28, "m"}, {Kp(), 10, -10, "K"}, {plan.At(0), 48, 15, "S '"}});
+    LabelGroup(16, 0,
+          {{plan.At(7), -12, -16, "1"}, {plan.At(8), -12, -16, "2"}, {front.At(12), -20, -8, "3''"}, {plan.At(12), -18, -5, "3'"}});
 }
 
 void Text13_6Page1() { PrintPage(Page1); }
@@ -304,122 +293,142 @@ void Text13_6Page2() { PrintPage(Page2); }
 
 void Text13_6Page3() { PrintPage(Page3); }
 
-void Illustration13_6() {
-    if (StepIndex == StepCount) return;
-    const int s = StepIndex;
-    if (s >= 9 && s <= 58) {
-        const int c = (s - 9) / 5, offset = (s - 9) % 5;
-        static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
-                                              {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
-                                              {0.47, 0.53}, {0.52, 0.48}};
-        if (offset == 0)
-            CycleStart(weights[c][0], weights[c][1], 23 + c, true);
-        else
-            CycleStep(offset, 23 + c);
-        ++StepIndex;
-        return;
-    }
-    switch (s) {
-    case 0: Step0(); break;
-    case 1:
-        Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-        Slope3 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-        IntersectLines(tx[3], tz[3], Slope2, tx[3], ty[3], Slope3);
-        tx[7] = LineIsectX;
-        ty[7] = LineIsectY;
-        IntersectLines(tx[5], tz[5], Slope2, tx[5], ty[5], Slope3);
-        tx[8] = LineIsectX;
-        ty[8] = LineIsectY;
-        Slope1 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
-        tx[9] = 0;
-        tx[10] = tx[6] - 10 * Slope25;
-        ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
-        ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
-        AffinityRays();
-        Names(16, 0, {{H(7), -12, -16, "1"}, {H(8), -12, -16, "2"}});
-        break;
-    case 2:
-        Line(ThickPen(5), H(9), H(10));
-        Dots(ThinPen(9), NoBrush, {H(7), H(8)});
-        Names(21, 3, {{H(8), 45, -28, "m"}});
-        break;
-    case 3:
-        tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
-        ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
-        Slope4 = (tz[0] - ty[11]) / (tx[0] - tx[11]);
-        IntersectLines(tx[0], tz[0], Slope4, tx[7], ty[7], Slope2);
-        tx[12] = LineIsectX;
-        tz[12] = LineIsectY;
-        ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
-        Line(ThickPen(6), F(0), H(11));
-        Dots(ThinPen(9), NoBrush, {F(12)});
-        Names(16, 0, {{F(12), -20, -8, "3''"}});
-        Text13_6Page2();
-        break;
-    case 4:
-        Line(ThickPen(10), F(12), H(12));
-        Dots(ThinPen(9), NoBrush, {F(12), H(12)});
-        Names(16, 0, {{H(12), -18, -5, "3'"}});
-        break;
-    case 5:
-        Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-        ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
-        Select(ThinPen(14));
-        Select(ColorBrush(14));
-        DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
-        Line(ThickPen(10), F(0), Kp());
-        Line(ThickPen(6), H(11), Kp());
-        Leader();
-        Dots(ThinPen(4), NoBrush, {H(0), F(0)});
-        Dots(ThinPen(9), NoBrush, {Kp(), H(12)});
-        Names(20, 3, {{Kp(), 10, -10, "K"}, {H(0), 48, 15, "S '"}});
-        Text13_6Page3();
-        break;
-    case 6:
-        Slope6 = (tz[0] - tz[2]) / (tx[0] - tx[2]);
-        IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
-        tx[16] = LineIsectX;
-        ty[16] = LineIsectY;
-        Select(ThickPen(5));
-        Line(F(2), H(16));
-        To(Kp());
-        Dots(ThinPen(9), NoBrush, {Kp()});
-        break;
-    case 7:
-        Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
-        Slope8 = (ty[15] - ty[16]) / (tx[0] - tx[16]);
-        IntersectLines(tx[0], ty[0], Slope7, tx[0], ty[15], Slope8);
-        tx[20] = LineIsectX;
-        ty[20] = LineIsectY;
-        tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
-        Dots(ThinPen(4), NoBrush, {H(20)});
-        break;
-    case 8:
-        Line(ThickPen(10), H(20), F(20));
-        Dots(ThinPen(4), NoBrush, {H(20), F(20)});
-        break;
-    case 59: CycleStart(0.55, 0.45, 33, false); break;
-    case 60:
-        Line(ThickPen(10), F(33), H(33));
-        Select(ThickPen(5));
-        Line(F(0), F(22));
-        To(Kp());
-        Line(ThickPen(4), H(0), H(21));
-        Dots(ThinPen(4), NoBrush, {H(0), F(0), H(33), F(33)});
-        Dots(ThinPen(9), NoBrush, {Kp()});
-        break;
-    case 61:
-        SectionPolylines();
-        Select(ThinPen(4));
-        Dot(H(20));
-        Dot(F(20));
-        for (int k = 23; k <= 33; ++k) {
-            Dot(H(k));
-            Dot(F(k));
-        }
-        break;
-    case 62: Step62(); break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step1() {
+    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    Slope3 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    IntersectLines(tx[3], tz[3], Slope2, tx[3], ty[3], Slope3);
+    tx[7] = LineIsectX;
+    ty[7] = LineIsectY;
+    IntersectLines(tx[5], tz[5], Slope2, tx[5], ty[5], Slope3);
+    tx[8] = LineIsectX;
+    ty[8] = LineIsectY;
+    Slope1 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+    tx[9] = 0;
+    tx[10] = tx[6] - 10 * Slope25;
+    ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
+    ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
+    AffinityRays();
+    LabelGroup(16, 0, {{plan.At(7), -12, -16, "1"}, {plan.At(8), -12, -16, "2"}});
 }
+
+void Step2() {
+    Line(ThickPen(5), plan.At(9), plan.At(10));
+    Dots(ThinPen(9), NoBrush, {plan.At(7), plan.At(8)});
+    LabelGroup(21, 3, {{plan.At(8), 45, -28, "m"}});
+}
+
+void Step3() {
+    tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
+    ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
+    Slope4 = (tz[0] - ty[11]) / (tx[0] - tx[11]);
+    IntersectLines(tx[0], tz[0], Slope4, tx[7], ty[7], Slope2);
+    tx[12] = LineIsectX;
+    tz[12] = LineIsectY;
+    ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
+    Line(ThickPen(6), front.At(0), plan.At(11));
+    Dots(ThinPen(9), NoBrush, {front.At(12)});
+    LabelGroup(16, 0, {{front.At(12), -20, -8, "3''"}});
+    Text13_6Page2();
+}
+
+void Step4() {
+    Line(ThickPen(10), front.At(12), plan.At(12));
+    Dots(ThinPen(9), NoBrush, {front.At(12), plan.At(12)});
+    LabelGroup(16, 0, {{plan.At(12), -18, -5, "3'"}});
+}
+
+void Step5() {
+    Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
+    Select(ThinPen(14));
+    Select(ColorBrush(14));
+    DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
+    Line(ThickPen(10), front.At(0), Kp());
+    Line(ThickPen(6), plan.At(11), Kp());
+    LeaderOfS();
+    Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0)});
+    Dots(ThinPen(9), NoBrush, {Kp(), plan.At(12)});
+    LabelGroup(20, 3, {{Kp(), 10, -10, "K"}, {plan.At(0), 48, 15, "S '"}});
+    Text13_6Page3();
+}
+
+void Step6() {
+    Slope6 = (tz[0] - tz[2]) / (tx[0] - tx[2]);
+    IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
+    tx[16] = LineIsectX;
+    ty[16] = LineIsectY;
+    Select(ThickPen(5));
+    Path({front.At(2), plan.At(16), Kp()});
+    Dots(ThinPen(9), NoBrush, {Kp()});
+}
+
+void Step7() {
+    Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
+    Slope8 = (ty[15] - ty[16]) / (tx[0] - tx[16]);
+    IntersectLines(tx[0], ty[0], Slope7, tx[0], ty[15], Slope8);
+    tx[20] = LineIsectX;
+    ty[20] = LineIsectY;
+    tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
+    Dots(ThinPen(4), NoBrush, {plan.At(20)});
+}
+
+void Step8() {
+    Line(ThickPen(10), plan.At(20), front.At(20));
+    Dots(ThinPen(4), NoBrush, {plan.At(20), front.At(20)});
+}
+
+void Step59() {
+    CycleStart(0.55, 0.45, 33, false);
+}
+
+void Step60() {
+    Line(ThickPen(10), front.At(33), plan.At(33));
+    Select(ThickPen(5));
+    Path({front.At(0), front.At(22), Kp()});
+    Line(ThickPen(4), plan.At(0), plan.At(21));
+    Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0), plan.At(33), front.At(33)});
+    Dots(ThinPen(9), NoBrush, {Kp()});
+}
+
+void Step61() {
+    SectionPolylines();
+    Select(ThinPen(4));
+    Dot(plan.At(20));
+    Dot(front.At(20));
+    for (int k = 23; k <= 33; ++k) {
+        Dot(plan.At(k));
+        Dot(front.At(k));
+    }
+}
+
+void AffinityCycleStep() {
+    const int s = StepIndex;
+    const int c = (s - 9) / 5, offset = (s - 9) % 5;
+    static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
+                                          {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
+                                          {0.47, 0.53}, {0.52, 0.48}};
+    if (offset == 0)
+        CycleStart(weights[c][0], weights[c][1], 23 + c, true);
+    else
+        CycleStep(offset, 23 + c);
+}
+
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5,
+    Step6, Step7, Step8, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
+    AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, Step59,
+    Step60, Step61, Step62
+};
+
+}  // namespace
+
+void Illustration13_6() { RunStep(Steps); }

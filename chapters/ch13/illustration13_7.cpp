@@ -46,10 +46,10 @@ void Step0() {
     d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
     SelectTextColour(BlackText);
     d.Labels(20, 0, 3,
-           {{3, -20, -14, "A"},
-            {4, 2, 0, "A'"},
-            {3, -50, -70, "a"},
-            {1, -150, -1, "m"}});
+             {{3, -20, -14, "A"},
+              {4, 2, 0, "A'"},
+              {3, -50, -70, "a"},
+              {1, -150, -1, "m"}});
     Text13_7Page1();
 }
 

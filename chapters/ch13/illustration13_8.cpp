@@ -13,14 +13,14 @@ namespace {
 
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
-Pt A() { return {tx[0], tz[0]}; }
-Pt C() { return {tx[1], tz[1]}; }
-Pt B() { return {tx[2], tz[2]}; }
+Pt CornerA() { return {tx[0], tz[0]}; }
+Pt CornerC() { return {tx[1], tz[1]}; }
+Pt CornerB() { return {tx[2], tz[2]}; }
 Pt A1() { return {tx[3], ty[3]}; }
-Pt C1() { return {tx[4], ty[4]}; }
-Pt B1() { return {tx[5], ty[5]}; }
+Pt CornerC1() { return {tx[4], ty[4]}; }
+Pt CornerB1() { return {tx[5], ty[5]}; }
 Pt A2() { return {tx[6], tz[6]}; }
-Pt C2() { return {tx[7], tz[7]}; }
+Pt CornerC2() { return {tx[7], tz[7]}; }
 Pt B2() { return {tx[8], tz[8]}; }
 Pt A2i() { return {tx[9], ty[9]}; }
 Pt C2i() { return {tx[10], ty[10]}; }
@@ -33,27 +33,27 @@ struct Name {
     double dx, dy;
     const char* text;
 };
-void Names(double h, int style, std::initializer_list<Name> names) {
+void DesignLabelGroup(double h, int style, std::initializer_list<Name> names) {
     LabelFont(h, 0, style);
     for (const Name& n : names) Label(Sx(n.at.x), Sy(n.at.y), n.dx, n.dy, n.text);
     ReleaseFont();
 }
-void Letters(std::initializer_list<Name> names) { Names(20, 3, names); }
-void Digits(std::initializer_list<Name> names) { Names(16, 0, names); }
+void ItalicLetters(std::initializer_list<Name> names) { DesignLabelGroup(20, 3, names); }
+void DigitLabels(std::initializer_list<Name> names) { DesignLabelGroup(16, 0, names); }
 
-void Store(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
+void StoreCorner(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
 // A filled triangle from QuadPts[first..first + 2]; the white brush is then
 // selected again for the dots.
-void Triangle(int first) {
+void FilledTriangle(int first) {
     Select(ThickPen(4));
     Select(ButtonBrush);
     DrawPolygon(&QuadPts[first], 3);
     Select(ColorBrush(14));
 }
-void Axis() {
+void AxisOfAffinity() {
     Line(ThickPen(5), Dev(0, OriginY), Dev(440, OriginY));
 }
-void AxisName() { Letters({{{20, OriginY}, 0, 3, "m"}}); }
+void AxisLetterM() { ItalicLetters({{{20, OriginY}, 0, 3, "m"}}); }
 
 void Step0() {
     SetCaption("    13.8   Ось  родства");
@@ -70,23 +70,23 @@ void Step0() {
     tx[3] = tx[0] + 0.5 * Length1;
     ty[3] = OriginY + 70;
     Slope1 = (ty[3] - tz[0]) / (tx[3] - tx[0]);
-    Store(0, A());
-    Store(1, C());
-    Store(2, B());
-    Axis();
-    Triangle(0);
-    Line(ThickPen(10), Dev(A()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
+    StoreCorner(0, CornerA());
+    StoreCorner(1, CornerC());
+    StoreCorner(2, CornerB());
+    AxisOfAffinity();
+    FilledTriangle(0);
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
-    AxisName();
+    ItalicLetters({{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    AxisLetterM();
     Text13_8Page1();
 }
 
 // Stage 1 drawn again complete, for the redraw of stage 3.
 void StageOne() {
-    Triangle(0);
-    Triangle(3);
+    FilledTriangle(0);
+    FilledTriangle(3);
 }
 
 void Step11() {
@@ -97,27 +97,27 @@ void Step11() {
     tx[9] = tx[6];
     ty[9] -= 20;
     // The moved corners are stored for the fill as well.
-    Store(6, A2());
-    Store(7, C2());
-    Store(8, B2());
+    StoreCorner(6, A2());
+    StoreCorner(7, CornerC2());
+    StoreCorner(8, B2());
     ClearScreen();
     SelectTextColour(BlackText);
-    Axis();
+    AxisOfAffinity();
     StageOne();
-    Triangle(6);
+    FilledTriangle(6);
     Line(ThickPen(10), Dev(A2()), Dev(A2i()));
-    Line(ThickPen(10), Dev(C()), Dev(C1()));
-    Line(ThickPen(10), Dev(B()), Dev(B1()));
-    Line(ThickPen(10), Dev(A()), Dev(A1()));
-    Path(ThinPen(9), {Dev(C()), Dev(One()), Dev(C1())});
-    Line(ThinPen(2), Dev(B()), Dev(B1()));
-    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1()), Dev(One()), Dev(A2()), Dev(C2()), Dev(B2()),
+    Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
+    Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Path(ThinPen(9), {Dev(CornerC()), Dev(One()), Dev(CornerC1())});
+    Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1()), Dev(One()), Dev(A2()), Dev(CornerC2()), Dev(B2()),
           Dev(A2i())}, FloatScaled{3});
-    Letters({{A(), -12, -24, "A"}, {C(), 4, -24, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
-             {C1(), 7, 4, "C'"}, {B1(), 5, 2, "B'"}});
-    AxisName();
-    Digits({{One(), 0, -22, "1"}});
-    Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), 6, -22, "A'"}});
+    ItalicLetters({{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
+             {CornerC1(), 7, 4, "C'"}, {CornerB1(), 5, 2, "B'"}});
+    AxisLetterM();
+    DigitLabels({{One(), 0, -22, "1"}});
+    ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), 6, -22, "A'"}});
     Text13_8Page1();
     Text13_8Page2();
     Text13_8Page3(1);
@@ -125,12 +125,12 @@ void Step11() {
 }
 
 void ThirdTriangle() {
-    Axis();
-    Triangle(0);
+    AxisOfAffinity();
+    FilledTriangle(0);
 }
 void ThirdNames() {
-    Letters({{A(), -16, -24, "A"}, {C(), 4, -23, "C"}, {B(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
-    AxisName();
+    ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    AxisLetterM();
 }
 
 void Step17() {
@@ -144,14 +144,14 @@ void Step17() {
     }
     tx[3] = tx[0] + 60;
     ty[3] = OriginY + 70;
-    Slope1 = Slope(A(), A1());
-    Store(0, A());
-    Store(1, C());
-    Store(2, B());
+    Slope1 = Slope(CornerA(), A1());
+    StoreCorner(0, CornerA());
+    StoreCorner(1, CornerC());
+    StoreCorner(2, CornerB());
     ClearScreen();
     ThirdTriangle();
-    Line(ThickPen(10), Dev(A()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1())}, FloatScaled{3});
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     ThirdNames();
     Text13_8Page1();
     Text13_8Page2();
@@ -163,13 +163,13 @@ void Step17() {
 void Step22() {
     ClearScreen();
     ThirdTriangle();
-    Triangle(3);
-    Line(ThickPen(10), Dev(A()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(A()), Dev(C()), Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
-    Letters({{A(), -16, -24, "A"}, {C(), 4, -23, "C"}, {B(), -12, -22, "B"}});
-    AxisName();
+    FilledTriangle(3);
+    Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
+    ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
+    AxisLetterM();
     // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
-    Letters({{A1(), -12, 5, "A'"}, {C1(), -12, 5, "B'"}, {B1(), 7, -12, "C'"}});
+    ItalicLetters({{A1(), -12, 5, "A'"}, {CornerC1(), -12, 5, "B'"}, {CornerB1(), 7, -12, "C'"}});
     Text13_8Page5();
 }
 
@@ -180,39 +180,39 @@ namespace {
 void Step1() {
     tx[4] = tx[3] + Length1;
     ty[4] = ty[3];
-    Line(ThickPen(10), Dev(C()), Dev(C1()));
-    Line(ThickPen(4), Dev(A1()), Dev(C1()));
-    Dots(ThinPen(4), NoBrush, {Dev(C1()), Dev(C()), Dev(A1())}, FloatScaled{3});
-    Letters({{C1(), 7, 4, "C'"}});
+    Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
+    Line(ThickPen(4), Dev(A1()), Dev(CornerC1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC1()), Dev(CornerC()), Dev(A1())}, FloatScaled{3});
+    ItalicLetters({{CornerC1(), 7, 4, "C'"}});
     Text13_8Page2();
 }
 
 void Step2() {
-    Slope2 = Slope(B(), C());
+    Slope2 = Slope(CornerB(), CornerC());
     OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
-    Line(ThinPen(9), Dev(C()), Dev(One()));
-    Dots(ThinPen(4), NoBrush, {Dev(C()), Dev(C1()), Dev(One())}, FloatScaled{3});
-    Digits({{One(), 0, -22, "1"}});
+    Line(ThinPen(9), Dev(CornerC()), Dev(One()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
+    DigitLabels({{One(), 0, -22, "1"}});
 }
 
 void Step3() {
-    Slope3 = Slope(One(), C1());
-    const Pt b = Meet(B(), Slope1, C1(), Slope3);
+    Slope3 = Slope(One(), CornerC1());
+    const Pt b = Meet(CornerB(), Slope1, CornerC1(), Slope3);
     tx[5] = b.x;
     ty[5] = b.y;
-    Line(ThinPen(9), Dev(One()), Dev(B1()));
-    Line(ThickPen(10), Dev(B()), Dev(B1()));
-    Dots(ThinPen(4), NoBrush, {Dev(B()), Dev(C1()), Dev(B1()), Dev(One())}, FloatScaled{3});
-    Letters({{B1(), 5, 2, "B'"}});
+    Line(ThinPen(9), Dev(One()), Dev(CornerB1()));
+    Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(One())}, FloatScaled{3});
+    ItalicLetters({{CornerB1(), 5, 2, "B'"}});
 }
 
 void Step4() {
-    Store(3, A1());
-    Store(4, C1());
-    Store(5, B1());
-    Triangle(3);
-    Line(ThinPen(2), Dev(B()), Dev(B1()));
-    Dots(ThinPen(4), NoBrush, {Dev(B()), Dev(C1()), Dev(B1()), Dev(A1())}, FloatScaled{3});
+    StoreCorner(3, A1());
+    StoreCorner(4, CornerC1());
+    StoreCorner(5, CornerB1());
+    FilledTriangle(3);
+    Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(A1())}, FloatScaled{3});
 }
 
 void Step5() {
@@ -222,30 +222,30 @@ void Step5() {
     }
     ty[9] = ty[3] + 60;
     tx[9] = tx[6] + (ty[9] - tz[6]) / Slope1;
-    Store(6, A2());
-    Store(7, C2());
-    Store(8, B2());
-    Triangle(6);
+    StoreCorner(6, A2());
+    StoreCorner(7, CornerC2());
+    StoreCorner(8, B2());
+    FilledTriangle(6);
     Line(ThickPen(10), Dev(A2()), Dev(A2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(A2()), Dev(C2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
-    Letters({{A2(), -12, -24, "A"}, {C2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
+    Dots(ThinPen(4), NoBrush, {Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())}, FloatScaled{3});
+    ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
     Text13_8Page3(0);
 }
 
 void Step6() {
     tx[10] = tx[9] + Length1;
     ty[10] = ty[9];
-    Line(ThickPen(10), Dev(C2()), Dev(C2i()));
+    Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
-    Letters({{C2i(), 7, 4, "C'"}});
+    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
+    ItalicLetters({{C2i(), 7, 4, "C'"}});
 }
 
 void Step7() {
     WorkX6 = OriginX + 210;
-    Line(ThinPen(9), Dev(C2()), Dev(OneOf2()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
-    Digits({{OneOf2(), 0, -22, "1"}});
+    Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
+    DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
 void Step8() {
@@ -256,14 +256,14 @@ void Step8() {
     Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
     Line(ThickPen(10), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
-    Letters({{B2i(), 5, 2, "B'"}});
+    ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
 void Step9() {
-    Store(9, A2i());
-    Store(10, C2i());
-    Store(11, B2i());
-    Triangle(9);
+    StoreCorner(9, A2i());
+    StoreCorner(10, C2i());
+    StoreCorner(11, B2i());
+    FilledTriangle(9);
     Line(ThinPen(2), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
@@ -275,17 +275,17 @@ void Step10() {
 void Step12() {
     tx[10] = tx[7];
     ty[10] = ty[9];
-    Line(ThickPen(10), Dev(C2()), Dev(C2i()));
+    Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(C2()), Dev(A2i())}, FloatScaled{3});
-    Letters({{C2i(), -24, -22, "C'"}});
+    Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
+    ItalicLetters({{C2i(), -24, -22, "C'"}});
 }
 
 void Step13() {
     WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
-    Line(ThinPen(9), Dev(C2()), Dev(OneOf2()));
-    Dots(ThinPen(4), NoBrush, {Dev(C2()), Dev(OneOf2())}, FloatScaled{3});
-    Digits({{OneOf2(), 0, -22, "1"}});
+    Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
+    DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
 void Step14() {
@@ -295,14 +295,14 @@ void Step14() {
     Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
     Line(ThickPen(10), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
-    Letters({{B2i(), 5, 2, "B'"}});
+    ItalicLetters({{B2i(), 5, 2, "B'"}});
 }
 
 void Step15() {
-    Store(9, A2i());
-    Store(10, C2i());
-    Store(11, B2i());
-    Triangle(9);
+    StoreCorner(9, A2i());
+    StoreCorner(10, C2i());
+    StoreCorner(11, B2i());
+    FilledTriangle(9);
     Line(ThickPen(10), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
@@ -313,45 +313,45 @@ void Step16() {
 }
 
 void Step18() {
-    Slope2 = Slope(A(), B());
+    Slope2 = Slope(CornerA(), CornerB());
     WorkX6 = (OriginY - tz[0]) / Slope2 + tx[0];
     Slope3 = Slope(OneOf2(), A1());
-    const Pt b = Meet(B(), Slope1, OneOf2(), Slope3);
+    const Pt b = Meet(CornerB(), Slope1, OneOf2(), Slope3);
     tx[4] = b.x;
     ty[4] = b.y;
-    Line(ThickPen(10), Dev(B()), Dev(C1()));
-    Path(ThinPen(9), {Dev(A()), Dev(OneOf2()), Dev(C1())});
+    Line(ThickPen(10), Dev(CornerB()), Dev(CornerC1()));
+    Path(ThinPen(9), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(A()), Dev(B()), Dev(OneOf2()), Dev(C1())}, FloatScaled{3});
-    Digits({{OneOf2(), -11, -21, "1"}});
-    Letters({{C1(), -12, 5, "B'"}});
+    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())}, FloatScaled{3});
+    DigitLabels({{OneOf2(), -11, -21, "1"}});
+    ItalicLetters({{CornerC1(), -12, 5, "B'"}});
 }
 
 void Step19() {
-    Slope4 = Slope(C(), B());
+    Slope4 = Slope(CornerC(), CornerB());
     WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
-    Path(ThinPen(9), {Dev(C()), Dev(WorkX7, OriginY), Dev(C1())});
-    Dots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(C1()), Dev(C())}, FloatScaled{3});
-    Digits({{{WorkX7, OriginY}, 0, -21, "2"}});
+    Path(ThinPen(9), {Dev(CornerC()), Dev(WorkX7, OriginY), Dev(CornerC1())});
+    Dots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
+    DigitLabels({{{WorkX7, OriginY}, 0, -21, "2"}});
 }
 
 void Step20() {
-    Slope5 = Slope({WorkX7, OriginY}, C1());
-    const Pt c = Meet(C(), Slope1, {WorkX7, OriginY}, Slope5);
+    Slope5 = Slope({WorkX7, OriginY}, CornerC1());
+    const Pt c = Meet(CornerC(), Slope1, {WorkX7, OriginY}, Slope5);
     tx[5] = c.x;
     ty[5] = c.y;
-    Line(ThickPen(10), Dev(C()), Dev(B1()));
-    Dots(ThinPen(4), NoBrush, {Dev(B1()), Dev(C())}, FloatScaled{3});
-    Letters({{B1(), 7, -12, "C'"}});
+    Line(ThickPen(10), Dev(CornerC()), Dev(CornerB1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
+    ItalicLetters({{CornerB1(), 7, -12, "C'"}});
 }
 
 void Step21() {
-    Store(3, A1());
-    Store(4, C1());
-    Store(5, B1());
-    Triangle(3);
-    Line(ThinPen(2), Dev(B()), Dev(C1()));
-    Dots(ThinPen(4), NoBrush, {Dev(B()), Dev(A1()), Dev(C1()), Dev(B1())}, FloatScaled{3});
+    StoreCorner(3, A1());
+    StoreCorner(4, CornerC1());
+    StoreCorner(5, CornerB1());
+    FilledTriangle(3);
+    Line(ThinPen(2), Dev(CornerB()), Dev(CornerC1()));
+    Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
 }
 
 void Step23() {
@@ -360,10 +360,10 @@ void Step23() {
     const Pt d1 = Meet(d, Slope1, A1(), Slope3);
     tx[11] = d1.x;
     ty[11] = d1.y;
-    Line(ThickPen(9), Dev(d), Dev(C()));
-    Line(ThickPen(9), Dev(B1()), Dev(d1));
+    Line(ThickPen(9), Dev(d), Dev(CornerC()));
+    Line(ThickPen(9), Dev(CornerB1()), Dev(d1));
     Line(ThickPen(10), Dev(d), Dev(d1));
-    Dots(ThinPen(4), NoBrush, {Dev(C()), Dev(B1())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerB1())}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(d), Dev(d1)}, FloatScaled{2});
 }
 
@@ -372,8 +372,8 @@ void Step24() {
     tx[12] = (tz[12] - tz[0]) / Slope2 + tx[0];
     tx[13] = (tz[12] - tz[1]) / Slope4 + tx[1];
     const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
-    const Pt e1 = Meet(e, Slope1, C1(), Slope3);
-    const Pt f1 = Meet(f, Slope1, C1(), Slope5);
+    const Pt e1 = Meet(e, Slope1, CornerC1(), Slope3);
+    const Pt f1 = Meet(f, Slope1, CornerC1(), Slope5);
     tx[14] = e1.x;
     ty[14] = e1.y;
     tx[15] = f1.x;

@@ -10,16 +10,14 @@
 namespace {
 
 // The point of the line through p of slope k at x, or at y.
-Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
-Pt AtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
+Pt OnLineAtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 
 void Polygon5(std::initializer_list<Pt> pts) {
     int n = 0;
     for (const Pt& p : pts) QuadPts[n++] = {Trunc(p.x * Sx()), Trunc(p.y * Sy())};
     DrawPolygon(QuadPts.data(), n);
 }
-// The whole outline of the circle with centre c and radius r.
-void Circle(Pt c, double r) { EllipseOutline(Dev(c), Sx(r), Sy(r)); }
 
 // A group of labels in one font, in black: each at its point plus an offset.
 struct Tag {
@@ -27,7 +25,7 @@ struct Tag {
     double dx, dy;
     const char* text;
 };
-void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
+void TagsAt(double h, int face, int style, std::initializer_list<Tag> tags) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(h * Sy()), face, style);
     for (const Tag& t : tags) TextAt(Trunc((t.at.x + t.dx) * Sx()), Trunc((t.at.y + t.dy) * Sy()), t.text);
@@ -49,9 +47,9 @@ void Pentagon() {
     const Pt p2 = Meet(b2, Slope(b2, c2), b1, Slope(b1, c1));
     const double km = Slope(p1, p2);
     const Pt p4 = Meet(e2, Slope(a2, e2), p1, km);
-    const Pt e1 = AtX(a1, Slope(a1, p4), e2.x);
+    const Pt e1 = OnLineAtX(a1, Slope(a1, p4), e2.x);
     const Pt p3 = Meet(d2, Slope(c2, d2), p1, km);
-    const Pt d1 = AtX(c1, Slope(c1, p3), d2.x);
+    const Pt d1 = OnLineAtX(c1, Slope(c1, p3), d2.x);
 
     Select(ThickPen(5));
     Line(Dev(p1), Dev(p2));
@@ -74,12 +72,12 @@ void Pentagon() {
     Dots({Dev(a2), Dev(a1), Dev(b2), Dev(b1), Dev(c2), Dev(c1), Dev(e2), Dev(d2), Dev(e1), Dev(d1)}, 2);
     Select(ThinPen(5));
     Dots({Dev(p1), Dev(p2), Dev(p4), Dev(p3)}, 2);
-    Tags(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
-    Tags(18, 0, 3,
+    TagsAt(18, 0, 0, {{{25, 290}, 0, 0, "X"}});
+    TagsAt(18, 0, 3,
          {{a2, -21, -12, "A''"}, {b2, -5, -21, "B''"}, {c2, 2, -18, "C''"}, {d2, -24, 5, "D''"},
           {e2, -24, 0, "E''"},   {a1, -18, 2, "A'"},   {b1, -3, 3, "B'"},   {c1, -3, 2, "C'"},
           {d1, -20, -16, "D'"},  {e1, -20, -13, "E'"}, {p1, 40, -30, "m"}});
-    Tags(16, 0, 0, {{p1, -2, 5, "1"}, {p2, -4, 4, "2"}, {p4, -2, -18, "4"}, {p3, 1, -18, "3"}});
+    TagsAt(16, 0, 0, {{p1, -2, 5, "1"}, {p2, -4, 4, "2"}, {p4, -2, -18, "4"}, {p3, 1, -18, "3"}});
 }
 
 // ---------------------------------------------------------------- question 3
@@ -111,7 +109,7 @@ void PrincipalDirections() {
     Line(Dev(a), Dev(a1));
     Select(ThickPen(6));
     Line(Dev(mid), Dev(nEnd));
-    Circle(o, r);
+    EllipseOutline(Dev(o), Sx(r), Sy(r));
     Select(ThickPen(9));
     Path({Dev(b), Dev(a), Dev(c), Dev(a1), Dev(b)});
     Select(ThinPen(4));
@@ -129,7 +127,7 @@ void PrincipalDirections() {
     Path({Dev(s2), Dev(s3), Dev(s1)});
     Dots({Dev(sign)}, 2);
     Select(ColorBrush(14));
-    Tags(18, 0, 3,
+    TagsAt(18, 0, 3,
          {{a, -8, -22, "A"},
           {a1, -12, 5, "A'"},
           {{290, 300}, 0, 0, "m"},
@@ -153,14 +151,14 @@ void CylinderSection() {
     const Pt f = {400 - 20 * k, top - 20 * k};
     const Pt h = {256 + 0.6 * R, c1.y + R + 50 * k};
     const double kf = Slope(p, f), kh = Slope(p, h);
-    const Pt one1 = AtY(p, kh, c1.y), one2 = {one1.x, axisY};
-    const Pt c2 = AtX(one2, kf, 328);
-    const Pt two2 = AtX(one2, kf, 256), three2 = AtX(one2, kf, 400);
+    const Pt one1 = OnLineAtY(p, kh, c1.y), one2 = {one1.x, axisY};
+    const Pt c2 = OnLineAtX(one2, kf, 328);
+    const Pt two2 = OnLineAtX(one2, kf, 256), three2 = OnLineAtX(one2, kf, 400);
     const Pt two1 = {256, c1.y}, three1 = {400, c1.y};
-    const Pt t = AtY(one2, kf, c1.y);
+    const Pt t = OnLineAtY(one2, kf, c1.y);
     const double km = Slope(p, t);
     const Pt mid = Midpoint(c1, c2);
-    const Pt o = AtY(p, km, mid.y);
+    const Pt o = OnLineAtY(p, km, mid.y);
     const double ro = Distance(o, c1);
     IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
     const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
@@ -170,14 +168,14 @@ void CylinderSection() {
     IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
     const Pt five1 = {IsectAX, IsectAY}, fifteen1 = {IsectBX, IsectBY};
     const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);
-    const Pt four2 = AtX(c2, kb2, four1.x), twelve2 = AtX(c2, kb2, twelve1.x);
-    const Pt five2 = AtX(c2, ka2, five1.x), fifteen2 = AtX(c2, ka2, fifteen1.x);
-    const Pt mLow = AtX(p, km, t.x - 55 * k), mHigh = AtX(p, km, p.x + 125 * k);
+    const Pt four2 = OnLineAtX(c2, kb2, four1.x), twelve2 = OnLineAtX(c2, kb2, twelve1.x);
+    const Pt five2 = OnLineAtX(c2, ka2, five1.x), fifteen2 = OnLineAtX(c2, ka2, fifteen1.x);
+    const Pt mLow = OnLineAtX(p, km, t.x - 55 * k), mHigh = OnLineAtX(p, km, p.x + 125 * k);
 
     Select(ThinPen(0));
     Line(Dev(20, axisY), Dev(430, axisY));
     Select(ThickPen(4));
-    Circle(c1, R);
+    EllipseOutline(Dev(c1), Sx(R), Sy(R));
     Path({Dev(256, axisY), Dev(256, top), Dev(400, top), Dev(400, axisY), Dev(256, axisY)});
     Path({Dev(f), Dev(p), Dev(h)});
     // The section, sampled in device pixels about the scaled centre (the
@@ -185,7 +183,7 @@ void CylinderSection() {
     // whole-unit steps).
     EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500);
     DrawPolyBuf(1000, 0);
-    Select(DashDotPen(0));
+    Select(AxisPen);
     Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
     Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));
     Select(ThickPen(6));
@@ -204,7 +202,7 @@ void CylinderSection() {
     Line(Dev(c1), Dev(c2));
     Line(Dev(mid), Dev(o));
     Select(ThickPen(9));
-    Circle(o, ro);
+    EllipseOutline(Dev(o), Sx(ro), Sy(ro));
     Path({Dev(b), Dev(c2), Dev(a)});
     Path({Dev(b), Dev(c1), Dev(a)});
     Select(ThickPen(5));
@@ -225,7 +223,7 @@ void CylinderSection() {
     Select(ThinPen(14));
     DrawCircle((one2.x + 2) * Sx(), (one2.y + 13) * Sy(), 9 * Sy());
     DrawCircle((c2.x + 60) * Sx(), (c2.y - 40) * Sy(), 10 * Sy());
-    Tags(19, 0, 3,
+    TagsAt(19, 0, 3,
          {{f, -20, -23, "f"},
           {h, 8, -19, "h"},
           {p, -20, 3, "P"},
@@ -239,9 +237,9 @@ void CylinderSection() {
           {o, -20, -13, "O"},
           {a, -23, -2, "A"},
           {b, 1, 6, "B"}});
-    Tags(14, 0, 0, {{f, -13, -13, "0"}, {h, 19, -9, "0"}});
-    Tags(22, 1, 0, {{f, -5, -26, "(S)"}, {h, 27, -22, "(S)"}});
-    Tags(16, 0, 0,
+    TagsAt(14, 0, 0, {{f, -13, -13, "0"}, {h, 19, -9, "0"}});
+    TagsAt(22, 1, 0, {{f, -5, -26, "(S)"}, {h, 27, -22, "(S)"}});
+    TagsAt(16, 0, 0,
          {{one1, -10, 6, "1'"},
           {one2, -5, 6, "1''"},
           {two1, -14, -17, "2'"},

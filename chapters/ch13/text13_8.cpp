@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr COLORREF Grey = 8421504;
-// The item numbers of page 2 (the formulas are black).
-constexpr COLORREF NumberBlue = 13107200;
+// Pages 3 and 4 printed again: grey (128, 128, 128).
+constexpr COLORREF FadedText = 8421504;
 
 const TextLine Page1Lines1[] = {{460, 10, "Построим треугольник"}};
 const TextLine Page1Lines2[] = {{680, 10, ",  родственный"}};
@@ -59,7 +58,7 @@ const PageBlock Page2Runs[] = {
     {Body13D, BlackText, Page2Symbol, 1, 0},
 };
 const PageDescription Page2 = {.height = Body13D,
-                               .colour = NumberBlue,
+                               .colour = DeepBlueText,
                                .lines = Page2Numbers,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
@@ -93,14 +92,14 @@ const PageDescription Page3 = {.height = Body13D,
 MORLIN_PAGE("13.8", Page3);
 // Page 3 again in grey.
 const PageBlock Page3GreyRuns[] = {
-    {Body13D, Grey, Page3Lines2, 0, 0, WholeShift(0, 0, 5, 2, 6)},
-    {Body13D, Grey, Page3Lines3},
-    {Body13D, Grey, Page3Italic1, 0, 3},
-    {Body13D, Grey, Page3Italic2, 0, 3, WholeShift(0, 0, 5, 2, 6)},
-    {Body13D, Grey, Page3Italic3, 0, 3, WholeShift(0, 0, 3, 2, 3)},
+    {Body13D, FadedText, Page3Lines2, 0, 0, WholeShift(0, 0, 5, 2, 6)},
+    {Body13D, FadedText, Page3Lines3},
+    {Body13D, FadedText, Page3Italic1, 0, 3},
+    {Body13D, FadedText, Page3Italic2, 0, 3, WholeShift(0, 0, 5, 2, 6)},
+    {Body13D, FadedText, Page3Italic3, 0, 3, WholeShift(0, 0, 3, 2, 3)},
 };
 const PageDescription Page3Grey = {.height = Body13D,
-                                   .colour = Grey,
+                                   .colour = FadedText,
                                    .lines = Page3Lines1,
                                    .runs = Page3GreyRuns,
                                    .setsTextFontHeight = true,
@@ -122,7 +121,7 @@ const PageBlock Page4Runs[] = {
     {Body13E, BlackText, Page4Italic, 0, 3},
 };
 const PageBlock Page4GreyRuns[] = {
-    {Body13E, Grey, Page4Italic, 0, 3},
+    {Body13E, FadedText, Page4Italic, 0, 3},
 };
 const PageDescription Page4 = {.height = Body13E,
                                .colour = BlackText,
@@ -130,7 +129,7 @@ const PageDescription Page4 = {.height = Body13E,
                                .runs = Page4Runs,
                                .setsTextFontHeight = true};
 const PageDescription Page4Grey = {.height = Body13E,
-                                   .colour = Grey,
+                                   .colour = FadedText,
                                    .lines = Page4Lines,
                                    .runs = Page4GreyRuns,
                                    .setsTextFontHeight = true,
