@@ -415,3 +415,7 @@ void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels)
 // Entry `into` of the view := the point of the line through entry
 // `through` of slope k whose x is x (stored units).
 void PointAtX(const Drawing& view, int into, int through, double k, double x);
+
+// ---- a point of a line at an x, for free points
+// The point of the line through p of slope k whose x is x (any units).
+inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }

@@ -90,7 +90,7 @@ void PrincipalFoot(double indexDx) {
     Labels(14, 0, 0, {LabelNear(DevicePt(10), indexDx, -14, "1")});
 }
 
-void PointA() {
+void MarkPointA() {
     Dots(ThinPen(4), NoBrush, {DevicePt(14)});
     Labels(21, 0, 3, {LabelNear(DevicePt(14), 5, -25, "A")});
 }
@@ -150,7 +150,7 @@ void Step3() {
 }
 
 void Step4() {
-    PointA();
+    MarkPointA();
     Text15_1Page4();
 }
 
@@ -212,7 +212,7 @@ void Step10() {
     Line(ThickPen(4), DevicePt(12), DevicePt(13));
     Labels(21, 0, 3, {LabelNear(DevicePt(13), 8, -6, "h")});
     PrincipalFoot(12);
-    PointA();
+    MarkPointA();
     RaysOfA();
     SecondaryOfA();
     Labels(21, 0, 3, {LabelNear(DevicePt(30), 12, -25, "A'"), LabelNear(DevicePt(32), -10, -27, "A"), LabelNear(XOfYOf(DevicePt(35), DevicePt(33)), 8, -24, "A'"),

@@ -14,8 +14,6 @@ constexpr int StepCount = 19;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen Hidden = DashedPen(12);
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
 
@@ -26,7 +24,7 @@ constexpr Brush AuxiliaryBrush = MistBrush;
 #define R13 13, 0, 0
 
 // The point of the line through slot a towards slot b at the x of slot c.
-Pt OnLineAt(int a, int b, int c) { return AtX(d.Stored(a), d.Slope(a, b), tx[c]); }
+Pt OnLineAt(int a, int b, int c) { return PointAtX(d.Stored(a), d.Slope(a, b), tx[c]); }
 
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
@@ -34,7 +32,7 @@ void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>
     Line(ThickPen(14), DevicePt(from), DevicePt(to));
     Select(ThickPen(4));
     for (const auto& v : visible) Line(DevicePt(v.first), DevicePt(v.second));
-    Line(Hidden, DevicePt(h1), DevicePt(h2));
+    Line(HiddenPen, DevicePt(h1), DevicePt(h2));
 }
 
 // --------------------------------------- a line and a vertical plane
@@ -86,7 +84,7 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Link, DevicePt(11), DevicePt(12));
+    Line(LinkPen, DevicePt(11), DevicePt(12));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(11), DevicePt(12)});
     Labels(I18, {LabelNear(DevicePt(12), 2, -21, "A'")});
 }
@@ -124,7 +122,7 @@ void ComputeInclined() {
     CopyTableToDevice(0, 99);
 }
 
-void Triangles() {
+void PlaneTriangles() {
     Select(ThickPen(4));
     Select(PlaneBrush);
     PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4)});
@@ -137,7 +135,7 @@ void Step5() {
     Select(ThickPen(0));
     Line(DevicePt(0), DeviceXY(1, 0));
     Line(DeviceXY(0, 1), DevicePt(1));
-    Triangles();
+    PlaneTriangles();
     Select(ThinPen(0));
     Line(DevicePt(0), DeviceXY(1, 0));
     Line(ThickPen(4), DevicePt(8), DevicePt(9));
@@ -155,7 +153,7 @@ void Step6() {
     Select(ThinPen(14));
     Select(AuxiliaryBrush);
     PolygonOf({DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11)});
-    Triangles();
+    PlaneTriangles();
     Line(ThickPen(4), DevicePt(8), DevicePt(9));
     Line(DevicePt(11), DevicePt(10));
     Select(ThinPen(0));
@@ -172,7 +170,7 @@ void Step7() {
 }
 
 void Step8() {
-    Line(Link, DevicePt(12), DevicePt(14));
+    Line(LinkPen, DevicePt(12), DevicePt(14));
     Line(DevicePt(13), DevicePt(15));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
     Labels(R16, {LabelNear(DevicePt(14), -14, 2, "1'"), LabelNear(DevicePt(15), 6, -2, "2'")});
@@ -185,7 +183,7 @@ void Step9() {
 }
 
 void Step10() {
-    Line(Link, DevicePt(16), DevicePt(17));
+    Line(LinkPen, DevicePt(16), DevicePt(17));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(16), DevicePt(17)});
     Labels(I18, {LabelNear(DevicePt(17), -5, 4, "N '")});
     Labels(R13, {LabelNear(DevicePt(17), 5, 14, "1")});
@@ -269,7 +267,7 @@ void Step17() {
     Line(DevicePt(KHxEC), DevicePt(K));
     Line(DevicePt(G), DevicePt(M));
     Line(DevicePt(GTxCB), DevicePt(T));
-    Line(Hidden, DevicePt(N), DevicePt(KHxEC));
+    Line(HiddenPen, DevicePt(N), DevicePt(KHxEC));
     Line(DevicePt(M), DevicePt(GTxCB));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }

@@ -330,7 +330,7 @@ void Step19() {
 }
 
 // The doubly barred S̿: two bars over its letter.
-void DoubleBar(int i) {
+void DoubleBarOver(int i) {
     LabelBar(DevicePt(i), -15, -3, -15);
     LabelBar(DevicePt(i), -15, -3, -18);
 }
@@ -338,7 +338,7 @@ void DoubleBar(int i) {
 void Step20() {
     Line(ThickPen(9), DevicePt(10), DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
-    DoubleBar(12);
+    DoubleBarOver(12);
     Labels(18, 3, {LabelNear(DevicePt(10), -47, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
 }
 
@@ -484,7 +484,7 @@ void Step32() {
 void Step33() {
     Line(ThickPen(9), DevicePt(10), DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
-    DoubleBar(12);
+    DoubleBarOver(12);
     Labels(18, 3, {LabelNear(DevicePt(10), -32, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
 }
 

@@ -17,7 +17,7 @@ constexpr RunFonts Fonts = {.sign = 20, .signRaise = 1, .index = 13, .index2 = 1
 constexpr COLORREF K = BlackText;
 
 template <int N>
-constexpr PageDescription Page(const RunLine (&runs)[N]) {
+constexpr PageDescription RunsPage(const RunLine (&runs)[N]) {
     return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = Fonts,
             .flowShifted = true};
 }
@@ -31,7 +31,7 @@ const RunLine Page1Runs[] = {
     {15, 95, K, {{RunFont::Body, "Плоскость  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  содержит и прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, ",  но не пересекающие её."}}},
 };
-const PageDescription Sheet1 = Page(Page1Runs);
+const PageDescription Sheet1 = RunsPage(Page1Runs);
 MORLIN_PAGE("15.32", Sheet1);
 
 const RunLine Page2Runs[] = {
@@ -43,7 +43,7 @@ const RunLine Page2Runs[] = {
     {15, 70, K, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h ."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
                  {RunFont::Italic, "a ."}}},
 };
-const PageDescription Sheet2 = Page(Page2Runs);
+const PageDescription Sheet2 = RunsPage(Page2Runs);
 MORLIN_PAGE("15.32", Sheet2);
 
 const RunLine Page3Runs[] = {
@@ -54,7 +54,7 @@ const RunLine Page3Runs[] = {
     {15, 50, K, {{RunFont::Body, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
     {15, 70, K, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a ."}}},
 };
-const PageDescription Sheet3 = Page(Page3Runs);
+const PageDescription Sheet3 = RunsPage(Page3Runs);
 MORLIN_PAGE("15.32", Sheet3);
 
 const RunLine Page4Runs[] = {
@@ -62,7 +62,7 @@ const RunLine Page4Runs[] = {
     {15, 30, K, {{RunFont::Body, "а другая  -  во второй точке дальности, то угол в действительности прямой"}}},
     {15, 50, K, {{RunFont::Body, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
 };
-const PageDescription Sheet4 = Page(Page4Runs);
+const PageDescription Sheet4 = RunsPage(Page4Runs);
 MORLIN_PAGE("15.32", Sheet4);
 
 const RunLine Page5Runs[] = {
@@ -72,28 +72,28 @@ const RunLine Page5Runs[] = {
     {15, 50, K, {{RunFont::Body, "(и предметной плоскости), имеют на картине общую линию схода; она проходит"}}},
     {15, 70, K, {{RunFont::Body, "через вторую точку дальности перпендикулярно горизонту."}}},
 };
-const PageDescription Sheet5 = Page(Page5Runs);
+const PageDescription Sheet5 = RunsPage(Page5Runs);
 MORLIN_PAGE("15.32", Sheet5);
 
 const RunLine Page6Runs[] = {
     {33, 90, K, {{RunFont::Body, "Все прямые, лежащие в плоскости фигуры  "}, {RunFont::Symbol, "S"}, {RunFont::Body, ",  перпендикулярны прямой  "},
                  {RunFont::Italic, "a."}}},
 };
-const PageDescription Sheet6 = Page(Page6Runs);
+const PageDescription Sheet6 = RunsPage(Page6Runs);
 MORLIN_PAGE("15.32", Sheet6);
 
 const RunLine Page7Runs[] = {
     {33, 110, K, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "}, {RunFont::Italic, "a"}, {RunFont::Body, ";  если  "}, {RunFont::Italic, "B = b"},
                   {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "( b ,  c )"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
-const PageDescription Sheet7 = Page(Page7Runs);
+const PageDescription Sheet7 = RunsPage(Page7Runs);
 MORLIN_PAGE("15.32", Sheet7);
 
 const RunLine Page8Runs[] = {
     {33, 130, K, {{RunFont::Body, "Следовательно, любой угол вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности равен 90"},
                   {RunFont::Degree}, {RunFont::Body, "."}}},
 };
-const PageDescription Sheet8 = Page(Page8Runs);
+const PageDescription Sheet8 = RunsPage(Page8Runs);
 MORLIN_PAGE("15.32", Sheet8);
 
 const RunLine Page9Runs[] = {
@@ -108,7 +108,7 @@ const RunLine Page9Runs[] = {
     {15, 90, K, {{RunFont::Body, "угол между прямыми  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  и  "},
                  {RunFont::Italic, "b"}, {RunFont::Body, "  прямой."}}},
 };
-const PageDescription Sheet9 = Page(Page9Runs);
+const PageDescription Sheet9 = RunsPage(Page9Runs);
 MORLIN_PAGE("15.32", Sheet9);
 
 // The equation of row 30 reads |SP| = |PD| = |LU| = |LŪ|, S: its last U
@@ -120,7 +120,7 @@ const RunLine Page10Runs[] = {
                  {RunFont::Body, "  -  точка зрения; положение основания картины"}, {RunFont::Italic, "  k"}}},
     {15, 50, K, {{RunFont::Body, "значения не имеет."}}},
 };
-const PageDescription Sheet10 = Page(Page10Runs);
+const PageDescription Sheet10 = RunsPage(Page10Runs);
 MORLIN_PAGE("15.32", Sheet10);
 
 const RunLine Page11Runs[] = {
@@ -131,7 +131,7 @@ const RunLine Page11Runs[] = {
     {15, 110, K, {{RunFont::Body, "поэтому и углы вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "N"},
                   {RunFont::Body, "  прямые."}}},
 };
-const PageDescription Sheet11 = Page(Page11Runs);
+const PageDescription Sheet11 = RunsPage(Page11Runs);
 MORLIN_PAGE("15.32", Sheet11);
 
 const RunLine Page12Runs[] = {
@@ -141,7 +141,7 @@ const RunLine Page12Runs[] = {
                   {RunFont::Body, "  является прямым, то есть в действительности"}}},
     {15, 170, K, {{RunFont::Body, "равен 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
-const PageDescription Sheet12 = Page(Page12Runs);
+const PageDescription Sheet12 = RunsPage(Page12Runs);
 MORLIN_PAGE("15.32", Sheet12);
 
 const RunLine Page13Runs[] = {
@@ -151,13 +151,13 @@ const RunLine Page13Runs[] = {
                  {RunFont::Body, "  наклонная, как показывает её линия"}}},
     {15, 50, K, {{RunFont::Body, "схода  1 - 2."}}},
 };
-const PageDescription Sheet13 = Page(Page13Runs);
+const PageDescription Sheet13 = RunsPage(Page13Runs);
 MORLIN_PAGE("15.32", Sheet13);
 
 const RunLine Page14Runs[] = {
     {30, 8, K, {{RunFont::Body, "Построить прямой угол,  одна сторона которого  -  произвольный отрезок в предметной плоскости."}}},
 };
-const PageDescription Sheet14 = Page(Page14Runs);
+const PageDescription Sheet14 = RunsPage(Page14Runs);
 MORLIN_PAGE("15.32", Sheet14);
 
 const RunLine Page15Runs[] = {
@@ -169,7 +169,7 @@ const RunLine Page15Runs[] = {
     {15, 95, K, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABС"},
                  {RunFont::Body, "  в предметной плоскости или ей параллелен."}}},
 };
-const PageDescription Sheet15 = Page(Page15Runs);
+const PageDescription Sheet15 = RunsPage(Page15Runs);
 MORLIN_PAGE("15.32", Sheet15);
 
 }  // namespace

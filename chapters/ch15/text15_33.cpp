@@ -22,7 +22,7 @@ constexpr RunFonts FormulaFonts = {.sign = 19, .signRaise = 1, .index = 13, .ind
 constexpr COLORREF K = BlackText;
 
 template <int N>
-constexpr PageDescription Page(const RunLine (&runs)[N], const RunFonts& fonts = Fonts) {
+constexpr PageDescription ProblemPage(const RunLine (&runs)[N], const RunFonts& fonts = Fonts) {
     return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = fonts,
             .flowShifted = true};
 }
@@ -33,7 +33,7 @@ const RunLine Page1Runs[] = {
     {15, 30, K, {{RunFont::Body, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
     {15, 50, K, {{RunFont::Body, "удалённую точку прямой  "}, {RunFont::Italic, "A - B."}}},
 };
-const PageDescription Sheet1 = Page(Page1Runs);
+const PageDescription Sheet1 = ProblemPage(Page1Runs);
 MORLIN_PAGE("15.33", Sheet1);
 
 const RunLine Page2Runs[] = {
@@ -41,7 +41,7 @@ const RunLine Page2Runs[] = {
                  {RunFont::Body, ",  если его сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и точка  "}, {RunFont::Italic, "T"}, {RunFont::Body, "  заданы"}}},
     {15, 30, K, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
 };
-const PageDescription Sheet2 = Page(Page2Runs, StatementFonts);
+const PageDescription Sheet2 = ProblemPage(Page2Runs, StatementFonts);
 MORLIN_PAGE("15.33", Sheet2);
 
 // The last row ends left of F's label, which stands in the band.
@@ -52,7 +52,7 @@ const RunLine Page3Runs[] = {
     {15, 95, K, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
     {15, 115, K, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
 };
-const PageDescription Sheet3 = Page(Page3Runs);
+const PageDescription Sheet3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("15.33", Sheet3);
 
 const RunLine Page4Runs[] = {
@@ -60,7 +60,7 @@ const RunLine Page4Runs[] = {
     {15, 28, K, {{RunFont::Body, "перспективой и вторичной проекцией, равна 90"}, {RunFont::Degree},
                  {RunFont::Body, "."}}},
 };
-const PageDescription Sheet4 = Page(Page4Runs);
+const PageDescription Sheet4 = ProblemPage(Page4Runs);
 MORLIN_PAGE("15.33", Sheet4);
 
 // The right-hand column; PS̄ and MPS̄ carry bars over their S.
@@ -79,7 +79,7 @@ const RunLine Page5Runs[] = {
     {435, 195, K, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
                    {RunFont::Bar}, {RunFont::Italic, " ."}}},
 };
-const PageDescription Sheet5 = Page(Page5Runs);
+const PageDescription Sheet5 = ProblemPage(Page5Runs);
 MORLIN_PAGE("15.33", Sheet5);
 
 const RunLine Page6Runs[] = {
@@ -87,7 +87,7 @@ const RunLine Page6Runs[] = {
                  {RunFont::Italic, "P"}}},
     {15, 30, K, {{RunFont::Body, "и главное расстояние."}}},
 };
-const PageDescription Sheet6 = Page(Page6Runs);
+const PageDescription Sheet6 = ProblemPage(Page6Runs);
 MORLIN_PAGE("15.33", Sheet6);
 
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
@@ -101,7 +101,7 @@ const RunLine Page7Runs[] = {
                   {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " -  длина отрезка  1 - 3."}}},
     {15, 135, K, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
 };
-const PageDescription Sheet7 = Page(Page7Runs, FormulaFonts);
+const PageDescription Sheet7 = ProblemPage(Page7Runs, FormulaFonts);
 MORLIN_PAGE("15.33", Sheet7);
 
 }  // namespace
