@@ -93,9 +93,6 @@ void UseRays() {
     Select(ColorBrush(9));
 }
 
-void Box(Pt a, Pt b) { DrawRectangle(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
-
-void UpperHalf(Pt c, double rx, double ry) { DrawEllipseArcBetweenSlopes(c.x, c.y, rx, ry, 0, 0, 1); }
 
 void Hatch(void (*trace)()) {
     BeginPath(ScreenDC);

@@ -18,8 +18,6 @@ const Drawing d(DesignUnits);
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-double R() { return Length1; }
-
 void ColumnPoints() {
     const double s = 2.0;
     Length1 = 50 * s;
@@ -60,7 +58,7 @@ Pt CentreK() { return DeviceXY(14, 1); }
 void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(R()), Sy(R())), DeviceXY(10, 1), DeviceXY(11, 1)); }
 
 // The wall's band from x 20 to T27.x + 10 and the column's half-disc.
-void TraceSection() {
+void TraceColumnSection() {
     const Pt end = ShiftedBy(DeviceXY(27, 1), 10, 0), back = {end.x, DevicePt(2).y};
     TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
     FrontHalfK();
@@ -77,7 +75,7 @@ void Column() {
     Line(DevicePt(10), DeviceXY(10, 12));
     Line(DevicePt(11), DeviceXY(11, 12));
     Select(ColorBrush(14));
-    Box(DeviceXY(13, 12), DeviceXY(15, 13));
+    DrawRectangle(Trunc(DevicePt(13).x), Trunc(DevicePt(12).y), Trunc(DevicePt(15).x), Trunc(DevicePt(13).y));
 }
 
 void AxisAndStroke() {
@@ -110,10 +108,18 @@ void ShadowOfA() {
     Labels(13, 0, {LabelNear(DevicePt(25), 7, 14, "2")});
 }
 
+// Entry into := the point t of the way from (ax, ay) to (bx, by): an
+// arrow's tip on the ray between them.
+void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
+    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
+}
+
+}  // namespace
+
 void Step19() {
     ColumnPoints();
     ClearScreen();
-    Hatch(TraceSection);
+    Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(3, 4), DeviceXY(3, 1), DevicePt(5), DeviceXY(5, 1)});
@@ -156,7 +162,7 @@ void Step24() {
 
 void Step25() {
     Select(BuildPen);
-    UpperHalf(DevicePt(24), Sx(R()), Sy(R()));
+    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(R()), Sy(R()), 0, 0, 1);   // its upper half
     Select(RayPen);
     Dots({DevicePt(23)});
 }
@@ -216,12 +222,6 @@ void Step32() {
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(3, 12), DeviceXY(3, 4), DeviceXY(5, 12), DeviceXY(5, 13)});
 }
 
-// Entry into := the point t of the way from (ax, ay) to (bx, by): an
-// arrow's tip on the ray between them.
-void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
-    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
-}
-
 void Step33() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
@@ -243,7 +243,7 @@ void Step33() {
         int tip;
         double k;
     } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
-    for (const auto& a : arrows) Arrow(d.Stored(a.tip), a.k, 0, 17);
+    for (const auto& a : arrows) DrawCircleNeedle(tx[a.tip], ty[a.tip], 17, a.k, 0);
     Dots({DeviceXY(21, 27), DevicePt(23), DeviceXY(22, 12), DevicePt(25)});
     ShadowOfA();
     Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});
@@ -255,20 +255,12 @@ void Step34() {
     Select(CastBrush);
     WallShadows();
     ColumnShadows(ThinPen(8));
-    Hatch(TraceSection);
+    Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
     Text16_14Page5();
     Text16_14Page6();
     Text16_14Page7();
 }
-
-using Step = void (*)();
-const Step ColumnSteps[] = {Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
-                            Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34};
-
-}  // namespace
-
-void ColumnStep(int step) { ColumnSteps[step - 19](); }
 
 }  // namespace practice
