@@ -49,7 +49,7 @@ void StoreOutlineVertex(int start, int j, double x, double y) {
     PolyBuf[start + 2 * j] = static_cast<int>(x);
     PolyBuf[start + 2 * j + 1] = static_cast<int>(y);
 }
-Pt Stored(int start, int j) {
+Pt StoredOutlineVertex(int start, int j) {
     return {static_cast<double>(PolyBuf[start + 2 * j]), static_cast<double>(PolyBuf[start + 2 * j + 1])};
 }
 
@@ -116,14 +116,14 @@ void ComputeCylinderAndLine() {
     for (int b : {TopFR, TopBR}) StoreOutlineVertex(b, 0, tx[RightTangent], sideTop);
     for (int b : {TopFL, TopFR}) StoreOutlineVertex(b, 15, tx[O], ty[Front25]);
     for (int b : {TopBL, TopBR}) StoreOutlineVertex(b, 15, tx[BackTangent], ty[Back27]);
-    d.Set(B1, Stored(BaseFR, 7));
-    d.Set(A1, Stored(BaseBL, 1));
+    d.Set(B1, StoredOutlineVertex(BaseFR, 7));
+    d.Set(A1, StoredOutlineVertex(BaseBL, 1));
     d.Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
     d.Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
     d.Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
     PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
     PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
-    const double leftmost = Stored(BaseFL, 7).x;
+    const double leftmost = StoredOutlineVertex(BaseFL, 7).x;
     PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
     PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
     CopyTableToDevice(0, 99);
@@ -163,7 +163,7 @@ void Arc16(Pen pen, int n, int start) {
     DrawPolyBufScaled(n, start);
 }
 void CylinderGenerator(int base, int top) {
-    const Pt a = Stored(0, base / 2), b = Stored(0, top / 2);
+    const Pt a = StoredOutlineVertex(0, base / 2), b = StoredOutlineVertex(0, top / 2);
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {

@@ -22,7 +22,7 @@ const Drawing d(DesignUnits);
 // finds (ColorBrush 14), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
+void DegreeRingMark(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
@@ -447,7 +447,7 @@ void PrincipalRayA() {
 }
 
 void AngleLabelsA() {
-    DegreeRing(DevicePt(Sa, 9, -74));
+    DegreeRingMark(DevicePt(Sa, 9, -74));
     SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
     Labels(16, 3, {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
                LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"),
@@ -513,7 +513,7 @@ void Step24() {
     BarsKL(KEnd, -19);
     Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
     LabelBar(DevicePt(Sb), 35, 45, -20);
-    DegreeRing(DevicePt(Sb, 10, -37));
+    DegreeRingMark(DevicePt(Sb, 10, -37));
     SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
     Labels(16, 3, {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
     Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});

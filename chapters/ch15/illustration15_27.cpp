@@ -45,9 +45,6 @@ const Given Square = {{30, 60}, 30, {140, 0}, {0, 140}, {0, 140}, true, 70};
 // The second task, the square, runs from step 28 on.
 bool SquareTask() { return StepIndex >= 28; }
 
-// The y of the line through entry i of slope k at design x.
-double LineYAt(int i, double k, double x) { return ty[i] + k * (x - tx[i]); }
-
 void ComputeQuadrilateral(const Given& g) {
     const double s = 0.98;
     Slope25 = s;
@@ -81,7 +78,7 @@ void ComputeQuadrilateral(const Given& g) {
     PointAlong(d, 25, 24, Slope2, tx[12] - tx[14], LargerX);
     Slope3 = d.Slope(24, C1);
     if (g.square)
-        d.Set(26, tx[C1], LineYAt(25, Slope3, tx[C1]));
+        d.Set(26, tx[C1], LineYAt(tx[25], ty[25], Slope3, tx[C1]));
     else
         d.Meet(26, B1, d.Slope(B1, C1), 25, Slope3);
     // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
@@ -112,12 +109,12 @@ void ComputeQuadrilateral(const Given& g) {
     PointAlong(d, 45, 44, m, 180, SmallerX);
     PointAlong(d, 46, 44, m, 180, LargerX);
     if (g.square)
-        d.Set(47, tx[E1], LineYAt(44, m, tx[E1]));
+        d.Set(47, tx[E1], LineYAt(tx[44], ty[44], m, tx[E1]));
     else
         d.Meet(47, E1, d.Slope(E1, A1), 44, m);
     d.Meet(48, S1, d.Slope(S1, 47), 40, m);
     Length8 = Distance(d, 47, 44);
-    d.Set(15, tx[C] - Length8, LineYAt(A, d.Slope(A, E), tx[C] - Length8));
+    d.Set(15, tx[C] - Length8, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - Length8));
     d.Meet(50, S1, -1 / m, 44, m);
     Length8 = Distance(d, 50, 47);
     d.Set(16, tx[15] - Length8, ty[15]);

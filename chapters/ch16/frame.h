@@ -79,7 +79,7 @@ constexpr Brush DarkBrush = ColorBrush(7);
 void UseRays();
 
 // The radius R of the cylindrical niche and of the half-columns (Length1).
-inline double R() { return Length1; }
+inline double RadiusR() { return Length1; }
 
 // Section hatching: the outline that `trace` draws into a path becomes the
 // clip, and the blue pen draws the lines from (10 i ScaleX, 0) to ((10 i -

@@ -37,7 +37,7 @@ void CrossLevel(int into, int i, int j, double y) {
     d.Set(into, LineIsectX, LineIsectY);
 }
 // The y at x of the line through (px, py) and (qx, qy).
-double LineYAt(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
+double YOnLineThrough(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
 
 // ------------------------------------------------------------ the geometry
 void ComputeBlock() {
@@ -118,25 +118,25 @@ void FrontPoints(double a, Pt* left, Pt* right) {
     const double r = Length7, cx = tx[18], cy = ty[61];
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
-    const Pt jl = {tx[32], LineYAt(f2.x, f2.y, cx, ys, tx[32])};
-    const Pt jr = {tx[30], LineYAt(f2.x, f2.y, cx, ys, tx[30])};
+    const Pt jl = {tx[32], YOnLineThrough(f2.x, f2.y, cx, ys, tx[32])};
+    const Pt jr = {tx[30], YOnLineThrough(f2.x, f2.y, cx, ys, tx[30])};
     *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(62), Slope(d.Stored(62), jl));
     *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(62), Slope(d.Stored(62), jr));
 }
 
 // The foot of a front point on the front ground line (under it, on F2-32).
-Pt FrontFoot(Pt f) { return {f.x, LineYAt(tx[F2], ty[F2], tx[32], ty[32], f.x)}; }
+Pt FrontFoot(Pt f) { return {f.x, YOnLineThrough(tx[F2], ty[F2], tx[32], ty[32], f.x)}; }
 // The back point of a front point, carried to the back wall through F1.
 Pt BackPoint(Pt f) {
     const Pt g = FrontFoot(f);
     const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(F1), Slope(d.Stored(F1), g));
-    return {b.x, LineYAt(tx[F1], ty[F1], f.x, f.y, b.x)};
+    return {b.x, YOnLineThrough(tx[F1], ty[F1], f.x, f.y, b.x)};
 }
 // The shadow of a front point on the back wall of the niche.
 Pt ShadowPoint(Pt f) {
     const Pt g = FrontFoot(f);
     const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(L1), Slope(d.Stored(L1), g));
-    return {b.x, LineYAt(tx[L], ty[L], f.x, f.y, b.x)};
+    return {b.x, YOnLineThrough(tx[L], ty[L], f.x, f.y, b.x)};
 }
 
 void CircleHit(int into, double x, double y) {
@@ -153,9 +153,9 @@ void ComputeArch() {
     d.Set(61, tx[18] + r, ty[34] + r);
     const double cx = tx[18], cy = ty[61];
     const Pt f2 = d.Stored(F2);
-    d.Set(62, tx[26], LineYAt(f2.x, f2.y, cx, cy, tx[26]));
-    d.Set(63, tx[30], LineYAt(f2.x, f2.y, cx, cy, tx[30]));
-    d.Set(64, tx[32], LineYAt(f2.x, f2.y, cx, cy, tx[32]));
+    d.Set(62, tx[26], YOnLineThrough(f2.x, f2.y, cx, cy, tx[26]));
+    d.Set(63, tx[30], YOnLineThrough(f2.x, f2.y, cx, cy, tx[30]));
+    d.Set(64, tx[32], YOnLineThrough(f2.x, f2.y, cx, cy, tx[32]));
     IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[34]) / (cx - tx[61]));
     d.TakeB(65);
     d.Set(66, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(54))));
@@ -163,14 +163,14 @@ void ComputeArch() {
     WorkY8 = 45;
     d.Set(68, tx[61], cy - WorkY8);
     CircleHit(69, tx[68], ty[68]);
-    d.Set(70, tx[30], LineYAt(f2.x, f2.y, cx, ty[68], tx[30]));
-    d.Set(71, tx[32], LineYAt(f2.x, f2.y, cx, ty[68], tx[32]));
+    d.Set(70, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[30]));
+    d.Set(71, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[32]));
     d.Set(72, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(71))));
     d.Set(73, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(70))));
     d.Set(74, tx[61], cy - 3.5 * WorkY8);
     CircleHit(75, tx[74], ty[74]);
-    d.Set(76, tx[30], LineYAt(f2.x, f2.y, cx, ty[74], tx[30]));
-    d.Set(77, tx[32], LineYAt(f2.x, f2.y, cx, ty[74], tx[32]));
+    d.Set(76, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[30]));
+    d.Set(77, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[32]));
     d.Set(78, Meet(f2, Slope(f2, {cx, ty[75]}), d.Stored(62), Slope(d.Stored(62), d.Stored(77))));
     d.Set(79, Meet(f2, Slope(f2, {cx, ty[75]}), d.Stored(62), Slope(d.Stored(62), d.Stored(76))));
     d.Meet(80, F1, d.Slope(F1, 60), F2, d.Slope(F2, 56));
@@ -187,7 +187,7 @@ void ComputeArch() {
     for (const Sample& m : samples) {
         d.Set(m.g, FrontFoot(d.Stored(m.f)));
         d.Set(m.b, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(F1), Slope(d.Stored(F1), d.Stored(m.g))));
-        d.Set(m.t, tx[m.b], LineYAt(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
+        d.Set(m.t, tx[m.b], YOnLineThrough(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
     }
 
     double a = 0;
