@@ -18,7 +18,7 @@ constexpr int StepCount = 26;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen AxisDashDot = DashDotPen(12);
+constexpr Pen BlueAxisDashDot = DashDotPen(12);
 constexpr Brush PlaneBrush = BoxTopBrush;
 constexpr Brush StripBrush = TanBrush;
 constexpr Brush ShadeBrush = PaleGreenBrush;
@@ -248,7 +248,7 @@ void FrontHalfCircle() {
 }
 
 void HalfCircleAxis() {
-    Select(AxisDashDot);
+    Select(BlueAxisDashDot);
     Line(DevicePt(31), {DevicePt(31).x, DevicePt(32).y + Sy(5)});
 }
 

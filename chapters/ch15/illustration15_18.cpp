@@ -23,9 +23,6 @@ constexpr Brush AuxiliaryBrush = MistBrush;
 #define R16 16, 0, 0
 #define R13 13, 0, 0
 
-// The point of the line through slot a towards slot b at the x of slot c.
-Pt OnLineAt(int a, int b, int c) { return PointAtX(d.Stored(a), d.Slope(a, b), tx[c]); }
-
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
 void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>> visible, int h1, int h2) {
@@ -43,15 +40,15 @@ void ComputeVertical() {
     d.Set(3, tx[0] + 320, ty[0] + 220);
     d.Set(4, 0.6 * tx[2] + 0.4 * tx[3], 0.6 * ty[2] + 0.4 * ty[3]);
     d.Set(5, tx[4], ty[4] - 140);
-    d.Set(6, OnLineAt(2, 5, 3));
+    PointAtX(d, 6, 2, d.Slope(2, 5), tx[3]);
     d.Set(7, tx[5] - 10, ty[6] - 20);
     d.Set(8, tx[3] + 30, ty[3] - 90);
     d.Set(9, tx[7], ty[3] - 100);
     d.Set(10, tx[8], ty[3] - 30);
     d.Meet(11, 9, d.Slope(9, 10), 3, d.Slope(4, 3));
-    d.Set(12, OnLineAt(7, 8, 11));
-    d.Set(13, OnLineAt(9, 10, 3));
-    d.Set(14, OnLineAt(7, 8, 3));
+    PointAtX(d, 12, 7, d.Slope(7, 8), tx[11]);
+    PointAtX(d, 13, 9, d.Slope(9, 10), tx[3]);
+    PointAtX(d, 14, 7, d.Slope(7, 8), tx[3]);
     CopyTableToDevice(0, 99);
 }
 
@@ -115,10 +112,10 @@ void ComputeInclined() {
     d.Set(11, tx[8], ty[5] + 20);
     d.Meet(12, 7, d.Slope(5, 7), 10, d.Slope(10, 11));
     d.Meet(13, 7, d.Slope(6, 7), 10, d.Slope(10, 11));
-    d.Set(14, OnLineAt(4, 2, 12));
-    d.Set(15, OnLineAt(4, 3, 13));
+    PointAtX(d, 14, 4, d.Slope(4, 2), tx[12]);
+    PointAtX(d, 15, 4, d.Slope(4, 3), tx[13]);
     d.Meet(16, 8, d.Slope(8, 9), 14, d.Slope(14, 15));
-    d.Set(17, OnLineAt(10, 11, 16));
+    PointAtX(d, 17, 10, d.Slope(10, 11), tx[16]);
     CopyTableToDevice(0, 99);
 }
 

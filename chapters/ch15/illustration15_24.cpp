@@ -18,7 +18,6 @@ constexpr int StepCount = 48;
 
 const Drawing d(DesignUnits);
 
-
 // ------------------------------------------------------ the sphere stage
 constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, True7 = 7, Foot8 = 8, Foot9 = 9,
               Foot10 = 10, Plan11 = 11, RearPole = 12, Plan13 = 13, FrontPole = 14, TrueEnd = 80;
@@ -84,9 +83,8 @@ Pt TrueFoot(double f) { return Dev(tx[True7] + f * R, ty[True7] + TrueRadius(f))
 // Marks: given points blue (ThinPen 4 on ColorBrush 4), constructed ones
 // open (on ColorBrush 14), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
-void CircleAbout(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, 0); }
 void SectionCircles(std::initializer_list<int> centres) {
-    for (int c : centres) CircleAbout(DevicePt(c), Rho[c]);
+    for (int c : centres) EllipseOutline(DevicePt(c), Sx(Rho[c]), Sy(Rho[c]));
 }
 Pt MarkPlaceOf(int i) { return DevicePt(i, 1, 0); }   // a mark one unit right of its point
 
@@ -129,7 +127,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     Select(ThinPen(4));
     Line(DevicePt(P), DevicePt(K));
     Line(DevicePt(P), DevicePt(True7));
-    CircleAbout(DevicePt(O), CentreRadius);
+    EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     SectionCircles(centres);
 }
 
@@ -141,7 +139,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(O)}, 1.8);
     Select(ThinPen(4));
-    CircleAbout(DevicePt(O), CentreRadius);
+    EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1)}, 2);
     SelectTextColour(BlackText);
     SphereLabels();
@@ -200,7 +198,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(4), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), DevicePt(O)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, 3);
     Select(ThinPen(4));
-    CircleAbout(DevicePt(O), CentreRadius);
+    EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot9), DevicePt(Foot10), DevicePt(Foot8)}, 2);
 }
 
@@ -497,7 +495,7 @@ void Step24() {
     Line(Dev(tx[Centre3] - V.L - 10, ty[Centre3]), Dev(tx[Centre3] + V.L + 10, ty[Centre3]));
     Line(ThinPen(2), DevicePt(S1), DevicePt(S2));
     Select(ThickPen(4));
-    CircleAbout(DevicePt(Centre3), V.L);
+    EllipseOutline(DevicePt(Centre3), Sx(V.L), Sy(V.L));
     Meridian();
     Line(Dev(tx[Vertex2] - V.L, ty[Ground0]), Dev(tx[Vertex2] + V.L, ty[Ground0]));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(S2)}, 3);
@@ -674,7 +672,7 @@ void Step40() {
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
     Select(ThickPen(4));
     d.Line(Left12, Right13);
-    CircleAbout(d.At(Centre3), Cut.rho);
+    EllipseOutline(d.At(Centre3), Sx(Cut.rho), Sy(Cut.rho));
     Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Vertex2], ty[Left12])}, 2);
     Text15_24Page7();
 }

@@ -44,11 +44,6 @@ enum : int {
 
 double HorizonY() { return DevicePt(F).y; }
 
-// Entry into := the meeting point of the line p-q (through p) and the
-// line r-t (through r).
-void MeetLines(int into, int p, int q, int r, int t) { d.Meet(into, p, d.Slope(p, q), r, d.Slope(r, t)); }
-// Entry into := the point of the line p-q whose x is that of entry x.
-void OnLineAtX(int into, int p, int q, int x) { PointAtX(d, into, q, d.Slope(p, q), tx[x]); }
 // Entry into := where the line p-q meets the horizon.
 void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0); }
 
@@ -62,24 +57,24 @@ void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
     Lerp(d, P5, F, P3, 1 - kSide);
     Lerp(d, P6, F, P4, 1 - kSide);
     Lerp(d, P7, P4, E, kDepth);
-    MeetLines(P8, F, P7, E, P6);
+    d.Meet(P8, F, d.Slope(F, P7), E, d.Slope(E, P6));
     d.Set(P9, tx[P3], ty[P3] - 2 * r);
-    OnLineAtX(P10, E, P9, P7);
-    OnLineAtX(P11, F, P10, P8);
+    PointAtX(d, P10, P9, d.Slope(E, P9), tx[P7]);
+    PointAtX(d, P11, P10, d.Slope(F, P10), tx[P8]);
     d.Meet(P12, F, d.Slope(F, P7), P4, 0);
     WorkX8 = tx[P12] - tx[P4];
     d.Set(P13, tx[P12] + WorkX8, ty[P12]);
-    MeetLines(P14, F, P13, E, P4);
-    OnLineAtX(P15, E, P10, P14);
-    MeetLines(P16, F, P15, E, P11);
+    d.Meet(P14, F, d.Slope(F, P13), E, d.Slope(E, P4));
+    PointAtX(d, P15, P10, d.Slope(E, P10), tx[P14]);
+    d.Meet(P16, F, d.Slope(F, P15), E, d.Slope(E, P11));
     d.Set(P17, tx[P9], ty[P9] - r);
-    OnLineAtX(P18, E, P17, P15);
-    OnLineAtX(P19, F, P18, P16);
+    PointAtX(d, P18, P17, d.Slope(E, P17), tx[P15]);
+    PointAtX(d, P19, P18, d.Slope(F, P18), tx[P16]);
     d.Set(P20, tx[P13] + topDepth * WorkX8, ty[P13]);
-    MeetLines(P21, F, P20, E, P4);
-    OnLineAtX(P22, E, P18, P21);
-    MeetLines(P23, F, P22, E, P19);
-    OnLineAtX(P24, E, P3, P22);
+    d.Meet(P21, F, d.Slope(F, P20), E, d.Slope(E, P4));
+    PointAtX(d, P22, P18, d.Slope(E, P18), tx[P21]);
+    d.Meet(P23, F, d.Slope(F, P22), E, d.Slope(E, P19));
+    PointAtX(d, P24, P3, d.Slope(E, P3), tx[P22]);
     d.Set(L1, tx[L], ty[F]);
 }
 
@@ -96,32 +91,32 @@ void ComputeFirstCase() {
     d.Set(C, 1.56 * tx[A] - 0.56 * tx[F], 1.56 * ty[A] - 0.56 * ty[F]);
 
     // The shadow of AB climbs the risers and runs over the treads to L1.
-    MeetLines(N1, L1, B, F, P3);
-    OnLineAtX(N2, F, P4, N1);
-    MeetLines(N3, L1, N2, F, P7);
-    OnLineAtX(N4, F, P10, N3);
-    MeetLines(N5, L1, N4, F, P15);
-    OnLineAtX(N6, F, P19, N5);
-    MeetLines(AShadow, L1, N6, L, A);
-    MeetLines(CShadow, F, AShadow, L, C);
+    d.Meet(N1, L1, d.Slope(L1, B), F, d.Slope(F, P3));
+    PointAtX(d, N2, P4, d.Slope(F, P4), tx[N1]);
+    d.Meet(N3, L1, d.Slope(L1, N2), F, d.Slope(F, P7));
+    PointAtX(d, N4, P10, d.Slope(F, P10), tx[N3]);
+    d.Meet(N5, L1, d.Slope(L1, N4), F, d.Slope(F, P15));
+    PointAtX(d, N6, P19, d.Slope(F, P19), tx[N5]);
+    d.Meet(AShadow, L1, d.Slope(L1, N6), L, d.Slope(L, A));
+    d.Meet(CShadow, F, d.Slope(F, AShadow), L, d.Slope(L, C));
     // BC: its points at the heights of the treads are their own shadows
     // there; the shadows on the treads run to F-bar, on the risers to
     // F-double-bar.
-    OnLineAtX(N7, L1, AShadow, B);
-    MeetLines(N8, F, N7, B, C);
+    PointAtX(d, N7, AShadow, d.Slope(L1, AShadow), tx[B]);
+    d.Meet(N8, F, d.Slope(F, N7), B, d.Slope(B, C));
     OnHorizonOf(FBar, N8, CShadow);
     tx[FBar] -= 5;
-    MeetLines(N9, N8, CShadow, F, P18);
-    OnLineAtX(N10, L1, N4, B);
-    MeetLines(N11, F, N10, B, C);
-    MeetLines(N12, FBar, N11, F, P15);
-    MeetLines(N13, FBar, N11, F, P11);
-    OnLineAtX(N14, L1, N2, B);
-    MeetLines(N15, F, N14, B, C);
-    MeetLines(N16, FBar, N15, F, P7);
-    MeetLines(N17, FBar, N15, F, P4);
-    MeetLines(FBar2, N13, N16, B, C);
-    MeetLines(N18, N17, FBar2, F, P3);
+    d.Meet(N9, N8, d.Slope(N8, CShadow), F, d.Slope(F, P18));
+    PointAtX(d, N10, N4, d.Slope(L1, N4), tx[B]);
+    d.Meet(N11, F, d.Slope(F, N10), B, d.Slope(B, C));
+    d.Meet(N12, FBar, d.Slope(FBar, N11), F, d.Slope(F, P15));
+    d.Meet(N13, FBar, d.Slope(FBar, N11), F, d.Slope(F, P11));
+    PointAtX(d, N14, N2, d.Slope(L1, N2), tx[B]);
+    d.Meet(N15, F, d.Slope(F, N14), B, d.Slope(B, C));
+    d.Meet(N16, FBar, d.Slope(FBar, N15), F, d.Slope(F, P7));
+    d.Meet(N17, FBar, d.Slope(FBar, N15), F, d.Slope(F, P4));
+    d.Meet(FBar2, N13, d.Slope(N13, N16), B, d.Slope(B, C));
+    d.Meet(N18, N17, d.Slope(N17, FBar2), F, d.Slope(F, P3));
     CopyTableToDevice(0, 99);
 }
 
@@ -138,31 +133,31 @@ void ComputeSecondCase() {
     d.Set(Bs, tx[P3] - 35 * s, ty[P3] + 25 * s);
 
     // The ray plane through AA1 cuts the plane of the top riser in 1-2.
-    OnLineAtX(Foot15, E, P3, P15);
-    MeetLines(M1, F, Foot15, L1, A1s);
-    OnLineAtX(M2, L, As, M1);
-    OnLineAtX(M3, F, P18, M1);
-    MeetLines(MAShadow, L1, M3, L, As);
-    OnLineAtX(M4, L1, M3, A1s);
+    PointAtX(d, Foot15, P3, d.Slope(E, P3), tx[P15]);
+    d.Meet(M1, F, d.Slope(F, Foot15), L1, d.Slope(L1, A1s));
+    PointAtX(d, M2, As, d.Slope(L, As), tx[M1]);
+    PointAtX(d, M3, P18, d.Slope(F, P18), tx[M1]);
+    d.Meet(MAShadow, L1, d.Slope(L1, M3), L, d.Slope(L, As));
+    PointAtX(d, M4, M3, d.Slope(L1, M3), tx[A1s]);
     OnHorizonOf(U, Bs, A1s);
-    MeetLines(M5, U, M4, As, Bs);
-    MeetLines(M6, F, P18, M5, MAShadow);
-    MeetLines(M7, F, P15, M2, M6);
-    MeetLines(M8, F, M1, M2, M6);
-    MeetLines(M9, M8, Bs, F, P3);
+    d.Meet(M5, U, d.Slope(U, M4), As, d.Slope(As, Bs));
+    d.Meet(M6, F, d.Slope(F, P18), M5, d.Slope(M5, MAShadow));
+    d.Meet(M7, F, d.Slope(F, P15), M2, d.Slope(M2, M6));
+    d.Meet(M8, F, d.Slope(F, M1), M2, d.Slope(M2, M6));
+    d.Meet(M9, M8, d.Slope(M8, Bs), F, d.Slope(F, P3));
     // Three equal parts of 4-A1 (one per step), carried to AB through U.
     WorkY9 = (ty[A1s] - ty[M4]) / 3;
     d.Set(M10, tx[M4], ty[M4] + WorkY9);
     d.Set(M11, tx[M4], ty[M4] + 2 * WorkY9);
-    MeetLines(M13, U, M10, As, Bs);
-    MeetLines(M14, U, M11, As, Bs);
+    d.Meet(M13, U, d.Slope(U, M10), As, d.Slope(As, Bs));
+    d.Meet(M14, U, d.Slope(U, M11), As, d.Slope(As, Bs));
     WorkY10 = ty[P15] - ty[P18];
     d.Set(M12, tx[P15], ty[P15] + WorkY10);
-    MeetLines(M15, F, M12, M2, M7);
+    d.Meet(M15, F, d.Slope(F, M12), M2, d.Slope(M2, M7));
     OnHorizonOf(V, M6, MAShadow);
-    MeetLines(S49, F, P10, M13, M7);
-    MeetLines(S50, F, P7, M14, M15);
-    MeetLines(S51, F, P4, M14, M15);
+    d.Meet(S49, F, d.Slope(F, P10), M13, d.Slope(M13, M7));
+    d.Meet(S50, F, d.Slope(F, P7), M14, d.Slope(M14, M15));
+    d.Meet(S51, F, d.Slope(F, P4), M14, d.Slope(M14, M15));
     CopyTableToDevice(0, 99);
 }
 
