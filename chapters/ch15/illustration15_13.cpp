@@ -429,7 +429,7 @@ void Step16() {
     Select(LinkPen);
     Line(DevicePt(41), FootOf(41));
     Select(ThinPen(4));
-    PathTo({FootOf(32).x, FootOf(32).y});
+    PathTo(FootOf(32));
 }
 
 void Step17() {

@@ -274,17 +274,11 @@ void Step15() {
     Labels(I19, {LabelNear(DevicePt(D2), -3, -22, "D"), LabelNear(DevicePt(P), -100, -22, "| SP |")});
 }
 
-// The triangle C4, G3, B2: one DrawLine for its first side, then two
-// LineTo to the other corners.
-void TriangleOutline(Pt a, Pt b, Pt c) {
-    Line(a, b);
-    PathTo({c.x, c.y});
-    PathTo({a.x, a.y});
-}
-
+// The triangle C4, G3, B2 on the plan's grid and its perspective, each a
+// closed path from its first corner.
 void GridTriangles() {
-    TriangleOutline(Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)));
-    TriangleOutline(Dev(d.Stored(66)), Dev(d.Stored(67)), Dev(d.Stored(68)));
+    Path({Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)), Dev(Node(2, 4))});
+    Path({Dev(d.Stored(66)), Dev(d.Stored(67)), Dev(d.Stored(68)), Dev(d.Stored(66))});
 }
 
 void Step16() {

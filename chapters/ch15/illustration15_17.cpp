@@ -438,7 +438,7 @@ void Step21() {
     Line(DevicePt(43), E0());
     Line(DevicePt(43), DevicePt(49));
     Select(ThinPen(4));
-    PathTo({DevicePt(DeltaTop).x, DevicePt(DeltaTop).y});
+    PathTo(DevicePt(DeltaTop));
     Select(ThickPen(4));
     Line(E0(), DevicePt(49));
     Dots(ThinPen(9), NoBrush, {DevicePt(43)});

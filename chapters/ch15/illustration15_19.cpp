@@ -103,12 +103,10 @@ void Step0() {
     Line(DevicePt(5), DevicePt(6));
     Line(DevicePt(7), DevicePt(5));
     Line(DevicePt(7), DevicePt(6));
-    Line(DevicePt(7), DevicePt(2));
-    PathTo({DevicePt(5).x, DevicePt(5).y});
+    Path({DevicePt(7), DevicePt(2), DevicePt(5)});
     Select(HiddenPen);
     Line(DevicePt(4), E2());
-    Line(DevicePt(6), DevicePt(3));
-    PathTo({DevicePt(2).x, DevicePt(2).y});
+    Path({DevicePt(6), DevicePt(3), DevicePt(2)});
     Line(DevicePt(7), DevicePt(3));
     Select(ThinPen(0));
     const double x = DevicePt(2).x, y0 = DevicePt(0).y, y4 = DevicePt(4).y;
@@ -288,8 +286,7 @@ void Step16() {
     Line(DevicePt(Cp), DevicePt(Ep));
     Select(HiddenPen);
     Line(PyramidApex(), DevicePt(Ap));
-    Line(DevicePt(Bp), DevicePt(Ap));
-    PathTo({DevicePt(Ep).x, DevicePt(Ep).y});
+    Path({DevicePt(Bp), DevicePt(Ap), DevicePt(Ep)});
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

@@ -573,7 +573,7 @@ void Step40() {
 void VanishingCurve(const Conoid& c) {
     Select(ThickPen(4));
     Line(DevicePt(c.vanishing), DevicePt(c.vanishing + 1));
-    for (int i = 2; i <= c.n; ++i) PathTo({DevicePt(c.vanishing + i).x, DevicePt(c.vanishing + i).y});
+    for (int i = 2; i <= c.n; ++i) PathTo(DevicePt(c.vanishing + i));
 }
 
 void Step41() { VanishingCurve(Coarse); }

@@ -1132,7 +1132,7 @@ void Step74() { Line(ThickPen(4), DevicePt(J4), DevicePt(J6)); }
 void Step75() {
     Line(ThinPen(4), DevicePt(J6), DeviceXY(J13, J6));
     Select(ThickPen(4));
-    PathTo(PixelPt(QuadPts[J13].x, QuadPts[J13].y));
+    PathTo(DevicePt(J13));
 }
 
 void Step76() { Line(ThickPen(4), DevicePt(J5), DeviceXY(J5, J6)); }

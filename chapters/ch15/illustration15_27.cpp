@@ -190,7 +190,7 @@ void Step1() {
 void Step2() {
     Line(ThickPen(4), DevicePt(9), DevicePt(11));
     Select(ThinPen(4));
-    PathTo(PixelPt(QuadPts[12].x, QuadPts[12].y));
+    PathTo(DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11), DevicePt(12)}, R);
     Labels(I16, {LabelNear(DevicePt(9), -15, -17, "B"), LabelNear(DevicePt(11), 2, -18, "C")});
     Labels(N15, {LabelNear(DevicePt(12), -3, -18, "1")});

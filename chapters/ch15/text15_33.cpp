@@ -133,9 +133,7 @@ void Text15_33Page6() {
     TextShiftX = Trunc(Shift.Pixels());
     const double x = Sx(248) + TextShiftX;
     Select(ThinPen(4));
-    DrawLine(0, Sy(52), x, Sy(52));
-    PathTo({x, Sy(33)});
-    PathTo({Sx(800), Sy(33)});
+    Path({{0, Sy(52)}, {x, Sy(52)}, {x, Sy(33)}, {Sx(800), Sy(33)}});
 }
 
 void Text15_33Page7() { PrintPage(Sheet7); }
