@@ -15,7 +15,6 @@ constexpr int StepCount = 39;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Shadow3 = WidePen(0);
 constexpr Pen Rod = ThickCrimsonPen;
 
 // The slots of the point table (the numbers the construction is told in).
@@ -183,7 +182,7 @@ void DrawRod(int top, int bottom) {
     Line(DevicePt(top, 2, 0), DevicePt(bottom, 2, 0));
 }
 
-void RodShadow() { Path(Shadow3, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
+void RodShadow() { Path(ShadowLinePen, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
 void PictureOutline() { Path(OutlinePen, {DevicePt(PA), DevicePt(PB), DevicePt(PM), DevicePt(PN), DevicePt(PA)}); }
 void PictureShadow() { PolygonOf(ThinPen(0), CharcoalBrush, {DevicePt(P4), DevicePt(ShadowEnd), DevicePt(PB)}); }
 
@@ -490,7 +489,7 @@ void Step30() {
 
 void Step31() {
     Select(ColorBrush(14));
-    Path(Shadow3, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
+    Path(ShadowLinePen, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
     Line(ThinPen(9), DevicePt(Leg60), DevicePt(L1));
 }
 
