@@ -341,3 +341,13 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
     if (brush != NoBrush) Select(brush);
     Dots(points, r);
 }
+
+// ---- vertices of a polyline in PolyBuf
+void SetPolyBufVertex(int start, int k, Pt p) {
+    PolyBuf[start + 2 * k] = static_cast<int>(p.x);
+    PolyBuf[start + 2 * k + 1] = static_cast<int>(p.y);
+}
+
+Pt PolyBufVertex(int start, int k) {
+    return {static_cast<double>(PolyBuf[start + 2 * k]), static_cast<double>(PolyBuf[start + 2 * k + 1])};
+}

@@ -419,3 +419,10 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x);
 // ---- a point of a line at an x, for free points
 // The point of the line through p of slope k whose x is x (any units).
 inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+
+// ---- vertices of a polyline in PolyBuf
+// Vertex k of the polyline that starts at integer `start` of PolyBuf
+// (DrawPolyBuf(n, start)): set from a device point, each coordinate cut
+// toward zero as an int conversion cuts it, and read back.
+void SetPolyBufVertex(int start, int k, Pt p);
+Pt PolyBufVertex(int start, int k);

@@ -45,13 +45,6 @@ double TopOf(double y) {
 // PolyBuf's quarter arcs: the start index of each.
 constexpr int BaseFL = 0, BaseFR = 50, BaseBL = 100, BaseBR = 150, TopFL = 200, TopFR = 250, TopBL = 300,
               TopBR = 350;
-void StoreOutlineVertex(int start, int j, double x, double y) {
-    PolyBuf[start + 2 * j] = static_cast<int>(x);
-    PolyBuf[start + 2 * j + 1] = static_cast<int>(y);
-}
-Pt StoredOutlineVertex(int start, int j) {
-    return {static_cast<double>(PolyBuf[start + 2 * j]), static_cast<double>(PolyBuf[start + 2 * j + 1])};
-}
 
 // The four perspective points of the circle's point at angle j * pi / 30.
 struct Quarter {
@@ -95,35 +88,35 @@ void ComputeCylinderAndLine() {
     d.Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
-        StoreOutlineVertex(BaseFL, j, w.fl.x, w.fl.y);
-        StoreOutlineVertex(BaseFR, j, w.fr.x, w.fr.y);
-        StoreOutlineVertex(BaseBL, j, w.bl.x, w.bl.y);
-        StoreOutlineVertex(BaseBR, j, w.br.x, w.br.y);
+        SetPolyBufVertex(BaseFL, j, w.fl);
+        SetPolyBufVertex(BaseFR, j, w.fr);
+        SetPolyBufVertex(BaseBL, j, w.bl);
+        SetPolyBufVertex(BaseBR, j, w.br);
     }
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
-        StoreOutlineVertex(TopFL, j, w.fl.x, TopOf(w.fl.y));
-        StoreOutlineVertex(TopFR, j, w.fr.x, TopOf(w.fr.y));
-        StoreOutlineVertex(TopBL, j, w.bl.x, TopOf(w.bl.y));
-        StoreOutlineVertex(TopBR, j, w.br.x, TopOf(w.bl.y));
+        SetPolyBufVertex(TopFL, j, {w.fl.x, TopOf(w.fl.y)});
+        SetPolyBufVertex(TopFR, j, {w.fr.x, TopOf(w.fr.y)});
+        SetPolyBufVertex(TopBL, j, {w.bl.x, TopOf(w.bl.y)});
+        SetPolyBufVertex(TopBR, j, {w.br.x, TopOf(w.bl.y)});
     }
     const double sideTop = TopOf(ty[LeftTangent]);
-    for (int b : {BaseFL, BaseBL}) StoreOutlineVertex(b, 0, tx[LeftTangent], ty[LeftTangent]);
-    for (int b : {BaseFR, BaseBR}) StoreOutlineVertex(b, 0, tx[RightTangent], ty[RightTangent]);
-    for (int b : {BaseFL, BaseFR}) StoreOutlineVertex(b, 15, tx[O], ty[O]);
-    for (int b : {BaseBL, BaseBR}) StoreOutlineVertex(b, 15, tx[BackTangent], ty[BackTangent]);
-    for (int b : {TopFL, TopBL}) StoreOutlineVertex(b, 0, tx[LeftTangent], sideTop);
-    for (int b : {TopFR, TopBR}) StoreOutlineVertex(b, 0, tx[RightTangent], sideTop);
-    for (int b : {TopFL, TopFR}) StoreOutlineVertex(b, 15, tx[O], ty[Front25]);
-    for (int b : {TopBL, TopBR}) StoreOutlineVertex(b, 15, tx[BackTangent], ty[Back27]);
-    d.Set(B1, StoredOutlineVertex(BaseFR, 7));
-    d.Set(A1, StoredOutlineVertex(BaseBL, 1));
+    for (int b : {BaseFL, BaseBL}) SetPolyBufVertex(b, 0, {tx[LeftTangent], ty[LeftTangent]});
+    for (int b : {BaseFR, BaseBR}) SetPolyBufVertex(b, 0, {tx[RightTangent], ty[RightTangent]});
+    for (int b : {BaseFL, BaseFR}) SetPolyBufVertex(b, 15, {tx[O], ty[O]});
+    for (int b : {BaseBL, BaseBR}) SetPolyBufVertex(b, 15, {tx[BackTangent], ty[BackTangent]});
+    for (int b : {TopFL, TopBL}) SetPolyBufVertex(b, 0, {tx[LeftTangent], sideTop});
+    for (int b : {TopFR, TopBR}) SetPolyBufVertex(b, 0, {tx[RightTangent], sideTop});
+    for (int b : {TopFL, TopFR}) SetPolyBufVertex(b, 15, {tx[O], ty[Front25]});
+    for (int b : {TopBL, TopBR}) SetPolyBufVertex(b, 15, {tx[BackTangent], ty[Back27]});
+    d.Set(B1, PolyBufVertex(BaseFR, 7));
+    d.Set(A1, PolyBufVertex(BaseBL, 1));
     d.Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
     d.Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
     d.Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
     PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
     PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
-    const double leftmost = StoredOutlineVertex(BaseFL, 7).x;
+    const double leftmost = PolyBufVertex(BaseFL, 7).x;
     PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
     PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
     CopyTableToDevice(0, 99);
@@ -163,7 +156,7 @@ void Arc16(Pen pen, int n, int start) {
     DrawPolyBufScaled(n, start);
 }
 void CylinderGenerator(int base, int top) {
-    const Pt a = StoredOutlineVertex(0, base / 2), b = StoredOutlineVertex(0, top / 2);
+    const Pt a = PolyBufVertex(0, base / 2), b = PolyBufVertex(0, top / 2);
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {

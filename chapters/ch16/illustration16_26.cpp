@@ -103,15 +103,6 @@ void ComputeBlock() {
     CopyTableToDevice(0, 99);
 }
 
-// PolyBuf vertex k of the polyline from integer start := p, truncated.
-void StoreVertex(int start, int k, Pt p) {
-    PolyBuf[start + 2 * k] = static_cast<int>(p.x);
-    PolyBuf[start + 2 * k + 1] = static_cast<int>(p.y);
-}
-Pt VertexAt(int start, int k) {
-    return {static_cast<double>(PolyBuf[start + 2 * k]), static_cast<double>(PolyBuf[start + 2 * k + 1])};
-}
-
 // The front arch points for the angle a (radians, negative upwards) of the
 // true-size circle: on the left and the right jamb.
 void FrontPoints(double a, Pt* left, Pt* right) {
@@ -195,20 +186,20 @@ void ComputeArch() {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        StoreVertex(FrontLeft, k, left);
-        StoreVertex(FrontRight, k, right);
-        StoreVertex(BackLeft, k, BackPoint(left));
-        StoreVertex(BackRight, k, BackPoint(right));
+        SetPolyBufVertex(FrontLeft, k, left);
+        SetPolyBufVertex(FrontRight, k, right);
+        SetPolyBufVertex(BackLeft, k, BackPoint(left));
+        SetPolyBufVertex(BackRight, k, BackPoint(right));
     }
-    StoreVertex(FrontLeft, 0, {tx[64] + 1, ty[64]});
-    StoreVertex(FrontLeft, 17, d.Stored(60));
-    StoreVertex(FrontRight, 0, d.Stored(63));
-    StoreVertex(FrontRight, 17, d.Stored(60));
-    StoreVertex(BackLeft, 0, {tx[81] + 1, ty[81]});
-    StoreVertex(BackLeft, 17, d.Stored(80));
-    StoreVertex(BackLeft, 18, VertexAt(FrontRight, 8));
-    StoreVertex(BackRight, 0, {tx[101] + 0.5, ty[101]});
-    StoreVertex(BackRight, 17, d.Stored(80));
+    SetPolyBufVertex(FrontLeft, 0, {tx[64] + 1, ty[64]});
+    SetPolyBufVertex(FrontLeft, 17, d.Stored(60));
+    SetPolyBufVertex(FrontRight, 0, d.Stored(63));
+    SetPolyBufVertex(FrontRight, 17, d.Stored(60));
+    SetPolyBufVertex(BackLeft, 0, {tx[81] + 1, ty[81]});
+    SetPolyBufVertex(BackLeft, 17, d.Stored(80));
+    SetPolyBufVertex(BackLeft, 18, PolyBufVertex(FrontRight, 8));
+    SetPolyBufVertex(BackRight, 0, {tx[101] + 0.5, ty[101]});
+    SetPolyBufVertex(BackRight, 17, d.Stored(80));
     CopyTableToDevice(60, 149);
 }
 
@@ -230,13 +221,13 @@ void ComputeShadows() {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        StoreVertex(ShadowCurve, k, ShadowPoint(left));
-        StoreVertex(RightShadows, k, ShadowPoint(right));
+        SetPolyBufVertex(ShadowCurve, k, ShadowPoint(left));
+        SetPolyBufVertex(RightShadows, k, ShadowPoint(right));
     }
-    StoreVertex(ShadowCurve, 0, d.Stored(123));
-    StoreVertex(ShadowCurve, 17, d.Stored(137));
-    StoreVertex(ShadowCurve, 18, {static_cast<double>(PolyBuf[282]), PolyBuf[283] - 1.0});
-    StoreVertex(ShadowCurve, 19, VertexAt(FrontRight, 0));
+    SetPolyBufVertex(ShadowCurve, 0, d.Stored(123));
+    SetPolyBufVertex(ShadowCurve, 17, d.Stored(137));
+    SetPolyBufVertex(ShadowCurve, 18, {static_cast<double>(PolyBuf[282]), PolyBuf[283] - 1.0});
+    SetPolyBufVertex(ShadowCurve, 19, PolyBufVertex(FrontRight, 0));
     CopyTableToDevice(120, 199);
 
     auto at = [](int i) { return QuadPts[i]; };
@@ -253,15 +244,15 @@ void ComputeShadows() {
     // front right half from 80 down to 40 degrees, the back left half back
     // to its springing.
     int v = 0;
-    for (int k = 0; k <= 17; ++k) StoreVertex(Soffit, v++, VertexAt(FrontLeft, k));
-    for (int k = 16; k >= 8; --k) StoreVertex(Soffit, v++, VertexAt(FrontRight, k));
-    for (int k = 18; k >= 0; --k) StoreVertex(Soffit, v++, VertexAt(BackLeft, k));
+    for (int k = 0; k <= 17; ++k) SetPolyBufVertex(Soffit, v++, PolyBufVertex(FrontLeft, k));
+    for (int k = 16; k >= 8; --k) SetPolyBufVertex(Soffit, v++, PolyBufVertex(FrontRight, k));
+    for (int k = 18; k >= 0; --k) SetPolyBufVertex(Soffit, v++, PolyBufVertex(BackLeft, k));
     // The cast shadow of the arch: the shadow curve, the front right half up
     // to 35 degrees, then the soffit's outline from its vertex 27 on.
     v = 0;
-    for (int k = 0; k <= 19; ++k) StoreVertex(CastOutline, v++, VertexAt(ShadowCurve, k));
-    for (int k = 0; k <= 7; ++k) StoreVertex(CastOutline, v++, VertexAt(FrontRight, k));
-    for (int k = 27; k <= 45; ++k) StoreVertex(CastOutline, v++, VertexAt(Soffit, k));
+    for (int k = 0; k <= 19; ++k) SetPolyBufVertex(CastOutline, v++, PolyBufVertex(ShadowCurve, k));
+    for (int k = 0; k <= 7; ++k) SetPolyBufVertex(CastOutline, v++, PolyBufVertex(FrontRight, k));
+    for (int k = 27; k <= 45; ++k) SetPolyBufVertex(CastOutline, v++, PolyBufVertex(Soffit, k));
 }
 
 // ------------------------------------------------------------ marks, labels
