@@ -96,15 +96,16 @@ struct BandValues {
 // later step from the truncated device copy (CopyTableToDevice, DevicePt,
 // DeviceXY, ShiftedBy).
 
-// The text colour of the closing remarks of 15.10 and 15.11: maroon (128, 0, 0).
-constexpr COLORREF MaroonText = 128;
-
+// ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.
 constexpr Pen LinkPen = EmeraldPen;      // link lines between the plan and the picture
 constexpr Pen HiddenPen = DashedPen(12);  // dashed: hidden lines
 
 // The planes of visual rays.
 constexpr Brush RayPlaneBrush = PaleGreenBrush;
+
+// The text colour of the closing remarks of 15.10 and 15.11: maroon (128, 0, 0).
+constexpr COLORREF MaroonText = 128;
 
 // ------------------------------------------------- the apparatus sketch
 // The oblique sketch of the perspective apparatus into entries 0-13 of the
