@@ -351,3 +351,9 @@ void SetPolyBufVertex(int start, int k, Pt p) {
 Pt PolyBufVertex(int start, int k) {
     return {static_cast<double>(PolyBuf[start + 2 * k]), static_cast<double>(PolyBuf[start + 2 * k + 1])};
 }
+
+// ---- lines to the window's edges
+void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
+void LineAcross(Pen pen, double y) { Line(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
+void LineToRightEdge(Pt from) { Line(from, {static_cast<double>(ScreenWidth), from.y}); }
+void LineToRightEdge(Pen pen, Pt from) { Line(pen, from, {static_cast<double>(ScreenWidth), from.y}); }

@@ -426,3 +426,12 @@ inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * 
 // toward zero as an int conversion cuts it, and read back.
 void SetPolyBufVertex(int start, int k, Pt p);
 Pt PolyBufVertex(int start, int k);
+
+// ---- lines to the window's edges
+// A horizontal line at device y across the whole window, from its left edge
+// to its right edge (ScreenWidth), in the pen in force or after selecting
+// pen; the same from the device point `from` to the right edge.
+void LineAcross(double y);
+void LineAcross(Pen pen, double y);
+void LineToRightEdge(Pt from);
+void LineToRightEdge(Pen pen, Pt from);

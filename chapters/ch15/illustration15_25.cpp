@@ -39,8 +39,6 @@ void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y,
 void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
     DrawArc(CurveBox::AboutDevice({centre.x, centre.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
-Pt RightEdgeAt(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
-Pt LeftEdge(Pt p) { return {0, p.y}; }
 
 // ======================================================================
 // Steps 0-19: one block, a normal and a low horizon.
@@ -863,8 +861,8 @@ void Step41() {
     ClearScreen();
     Line(ThickPen(0), DevicePt(Ka), DevicePt(Kb));
     Select(ThinPen(0));
-    Line(LeftEdge(DevicePt(VBase)), RightEdgeAt(DevicePt(VBase)));
-    Line(LeftEdge(DevicePt(VH)), RightEdgeAt(DevicePt(VH)));
+    LineAcross(DevicePt(VBase).y);
+    LineAcross(DevicePt(VH).y);
     BuildingPlan();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
@@ -1108,8 +1106,8 @@ void Step70() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(0));
-    Line(LeftEdge(DevicePt(VBase)), RightEdgeAt(DevicePt(VBase)));
-    Line(LeftEdge(DevicePt(FH)), RightEdgeAt(DevicePt(FH)));
+    LineAcross(DevicePt(VBase).y);
+    LineAcross(DevicePt(FH).y);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
     Dots({DevicePt(C1), DevicePt(C10)}, 1.4);
     Path(ThickPen(4), {DeviceXY(W8, W32), DevicePt(W8), DeviceXY(W9, W8), DeviceXY(W9, W32), DeviceXY(W8, W32)});

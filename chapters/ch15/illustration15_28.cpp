@@ -125,9 +125,6 @@ Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 // The left edge of the window at the height of a point.
 Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
-Pt RightEdgeAt(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
-
-void HorizonLine(Pen pen) { Line(pen, LeftEdgeAt(DevicePt(O)), RightEdgeAt(DevicePt(O))); }
 
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
@@ -158,7 +155,7 @@ void Step0() {
     SetCaption("    15.28    Реконструкция  перспективы");
     LayoutScene15_28(0.87);
     CopyTableToDevice(0, 99);
-    HorizonLine(ThickPen(0));
+    LineAcross(ThickPen(0), DevicePt(O).y);
     Dots(ThinPen(4), ColorBrush(4), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
@@ -217,7 +214,7 @@ void Step7() {
 // without K, 2, 3 and their lines.
 void Step8() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(DevicePt(E).y + Sy(10)));
-    HorizonLine(ThinPen(0));
+    LineAcross(ThinPen(0), DevicePt(O).y);
     BaseRays();
     Line(DevicePt(E), DevicePt(One));
     Line(DevicePt(C), DevicePt(One));
@@ -388,7 +385,7 @@ void Step29() {
 
 void Step30() {
     ClearScreen();
-    HorizonLine(ThickPen(0));
+    LineAcross(ThickPen(0), DevicePt(O).y);
     BaseLine();
     BaseRays();
     Select(ColorBrush(14));

@@ -135,8 +135,8 @@ void TraceAxisAndLines() {
     const double axisY = DevicePt(2).y - Sy(1);
     Line({Sx(5), axisY}, {DevicePt(2).x, axisY});
     Line({DevicePt(3).x, axisY}, {DevicePt(3).x + Sx(70), axisY});
-    Line(DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
-    Line(DevicePt(25), {static_cast<double>(ScreenWidth), DevicePt(25).y});
+    LineToRightEdge(DevicePt(19));
+    LineToRightEdge(DevicePt(25));
     RightAngleSign(13, 15, 14, 16);
 }
 
@@ -229,7 +229,7 @@ void Step5() {
     Dots({DeviceXY(21, 19), DeviceXY(22, 19)}, Dot25);
     Connectors();
     for (int i : {21, 22}) RectBetween(ShiftedBy(DeviceXY(i, 19), -5, 6), ShiftedBy(DeviceXY(i, 19), 12, 27));
-    Line(ThinPen(0), DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
+    LineToRightEdge(ThinPen(0), DevicePt(19));
     Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), PointP1(), DeviceXY(26, 19), DeviceXY(27, 19), DeviceXY(29, 19), DeviceXY(31, 19)}, Dot25);
 }
 

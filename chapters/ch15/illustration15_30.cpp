@@ -20,7 +20,6 @@ const Drawing d(DesignUnits);
 #define I18 18
 
 // A line across the whole client area at a device y.
-void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
 
 // ------------------------------------------- problem 1: a segment's length
 enum : int { P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15 };
@@ -69,8 +68,8 @@ void Step0() {
     ComputeLength();
     ClearScreen();
     Select(ThinPen(0));
-    AcrossAt(Ph().y);
-    AcrossAt(DevicePt(Base).y);
+    LineAcross(Ph().y);
+    LineAcross(DevicePt(Base).y);
     Line(ThickPen(4), DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A), DevicePt(B));
     Line(ThinPen(2), DevicePt(A1), DevicePt(A));
@@ -86,7 +85,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
+    LineToRightEdge(ThinPen(4), Dev(450, 55));
     Line(DevicePt(A1), Fh());
     Dots(ThinPen(4), ColorBrush(14), {Fh(), DevicePt(A1)}, Dot25);
     Labels(I18, 3, {LabelNear(Fh(), -10, -20, "F")});

@@ -254,7 +254,7 @@ void EraseDot(Pt p) {
 void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    Line(ThickPen(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
+    LineAcross(ThickPen(0), Pd().y);
     Dots(ThinPen(4), ColorBrush(4), {Pd()}, 3);
     Line(Ad(), Pd());
     Line(Ed(), Pd());

@@ -53,7 +53,6 @@ void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int 
 #define Sign18 18, 1, 0
 
 // The horizon of cases 1-7 across the whole client area at device y.
-void HorizonAcross(double y) { Line(ThickPen(0), {0, y}, {static_cast<double>(ScreenWidth), y}); }
 void HorizonLabel() { Labels(18, 3, {LabelNear({0, 0}, 10, ty[0] + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
@@ -83,7 +82,7 @@ void Step0() {
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     VerticalLine();
     HorizonLabel();
     const double xa = tx[7], yh = ty[0];
@@ -94,7 +93,7 @@ void Step0() {
 
 void Step1() {
     PlaneFill(PlaneBrush22, {DevicePt(7), DevicePt(8), DevicePt(9)});
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     VerticalLine();
     Select(ThinPen(4));
     for (double x : HorizonPoints1) Line(DevicePt(7), {DesignPt(x, 0).x, DevicePt(0).y});
@@ -130,7 +129,7 @@ void ComputeCase2() {
 void Step3() {
     ComputeCase2();
     ClearScreen();
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     Line(ThickPen(4), DevicePt(3), DevicePt(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(5)}, R);
@@ -152,7 +151,7 @@ constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 
 void Step5() {
     PlaneFill(PlaneBrush22, {DevicePt(8), DevicePt(9), DevicePt(10)});
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LineN();
     Line(ThickPen(4), DevicePt(3), DevicePt(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
@@ -189,7 +188,7 @@ void Step6() {
     ComputeCase3();
     CopyTableToDevice(0, 99);
     ClearScreen();
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
     Line(ThickPen(4), DevicePt(3), DevicePt(0));
     Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(4), 1, 0)}, R);
@@ -231,7 +230,7 @@ void Step8() {
     d.Set(15, tx[0] - 20, ty[0] - 80);
     CopyTableToDevice(0, 99);
     ClearScreen();
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(DevicePt(2), 5, 18, -22);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), DevicePt(1), DevicePt(2)}, R);
     Path(ThickPen(4), {DevicePt(1), DevicePt(7), DevicePt(2)});
@@ -282,7 +281,7 @@ void Step10() {
     Line(ThickPen(4), DevicePt(1), DevicePt(7));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(2), DevicePt(0), DevicePt(1)}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(DevicePt(2), 5, 18, -22);
     Case5Labels();
     Labels(18, 3, {LabelNear(DevicePt(7), -10, 5, "A"), LabelNear(DevicePt(1), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"), LabelNear(DevicePt(2), 8, -80, "n")});
@@ -334,7 +333,7 @@ Pt PointU() { return DeviceXY(3, 1); }
 Pt UBar() { return DeviceXY(3, 2); }
 
 void Case6Frame() {
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(UBar(), -20, -7, -20);
     LabelBar(DBar(), 5, 18, -22);
 }
@@ -435,7 +434,7 @@ void Case7Points() {
 void Step18() {
     Case7Points();
     ClearScreen();
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(DBar(), 2, 15, -22);
     const double x = DesignPt(DimensionX, 0).x, yh = DevicePt(0).y;
     Select(ThinPen(0));
@@ -466,7 +465,7 @@ void Step19() {
     PlaneFill(PlaneBrush22, {DevicePt(20), DevicePt(21), DevicePt(22)});
     Line(ThickPen(6), DevicePt(20), DevicePt(22));
     Path(ThickPen(4), {DevicePt(20), DevicePt(21), DevicePt(22)});
-    HorizonAcross(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(22), DevicePt(21)}, R);
 }
 

@@ -101,7 +101,6 @@ void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), L1()}); }
 // At the x of entry i and the y of entry j.
 OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {DevicePt(i).x, DevicePt(j).y, dx, dy, text}; }
 
-void HorizonAcross() { Line(ThinPen(0), Pt{0, DevicePt(H).y}, Pt{static_cast<double>(ScreenWidth), DevicePt(H).y}); }
 void SourceStubs() {
     Line(ThinPen(2), L1(), Pt{L1().x, L1().y + Sy(20)});
     Line(DevicePt(L), DevicePt(L, 0, -20));
@@ -146,7 +145,7 @@ void Step0() {
     ComputeSegmentsAndFigure();
     Line(ThinPen(2), L1(), DevicePt(L));
     Sources();
-    HorizonAcross();
+    LineAcross(ThinPen(0), DevicePt(H).y);
     Select(FigurePen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
@@ -199,7 +198,7 @@ void Scene7Labels() {
 }
 void Step7() {
     ClearScreen();
-    HorizonAcross();
+    LineAcross(ThinPen(0), DevicePt(H).y);
     Select(SegmentPen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
@@ -266,7 +265,7 @@ void Step8() {
 // drawn again: the figures, the segments, the shadows, the marks and the
 // labels of the scene, and the shadows found so far.
 void Restore(int shadowsFound) {
-    HorizonAcross();
+    LineAcross(ThinPen(0), DevicePt(H).y);
     Figures();
     Line(SegmentPen, DevicePt(A), DevicePt(N));
     GroundShadows();

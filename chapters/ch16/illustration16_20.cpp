@@ -179,7 +179,6 @@ void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}); }
 Pt OneRightOf(int i) { return DevicePt(i, 1, 0); }
 Pt RightDown(int i) { return DevicePt(i, 1, 1); }
 
-void HorizonOverAll() { Line(ThinPen(0), Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
 void HorizonName() { Labels(18, 3, {{0, HorizonY(), 10, 3, "h"}}); }
 
 // The staircase's steps from P3 to P19 in EdgePen, left selected; both
@@ -213,7 +212,7 @@ void Step0() {
     SetCaption("    16.20   Тенm  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
-    HorizonOverAll();
+    LineAcross(ThinPen(0), HorizonY());
     PathThrough(OutlinePen, {P3, P4, P6, P5, P3});
     Select(ColorBrush(14));
     PathThrough(ThinPen(4), {P5, F});
@@ -298,7 +297,7 @@ void Step17() {
 void Step18() { PathThrough(OutlinePen, {P22, P24, P3}); }
 void Step19() {
     ClearScreen();
-    HorizonOverAll();
+    LineAcross(ThinPen(0), HorizonY());
     Staircase();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     StairNames();
@@ -371,7 +370,7 @@ void Step30() {
 }
 void Step31() {
     ClearScreen();
-    HorizonOverAll();
+    LineAcross(ThinPen(0), HorizonY());
     Staircase();
     PathThrough(VioletSegmentPen, {B, A, C});
     PathThrough(ShadowLinePen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
@@ -487,7 +486,7 @@ void Step48() {
 void Step49() {
     ComputeSecondCase();
     ClearScreen();
-    HorizonOverAll();
+    LineAcross(ThinPen(0), HorizonY());
     PathThrough(ThinPen(2), {As, A1s});
     Line(DevicePt(L), DevicePt(L, 0, -20));
     Line(DevicePt(L1), DevicePt(L1, 0, 20));

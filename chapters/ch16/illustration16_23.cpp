@@ -79,10 +79,6 @@ void ComputePatchAndSolids() {
 
 // ------------------------------------------------------------ helpers
 double HorizonY() { return DevicePt(O).y; }
-void HorizonLine() {
-    Select(ThinPen(0));
-    DrawLine(0, HorizonY(), ScreenWidth, HorizonY());
-}
 // Marks at device points.
 // Device points moved by whole design units.
 Pt Right1(int i) { return {DevicePt(i).x + Sx(), DevicePt(i).y}; }
@@ -114,7 +110,7 @@ void VisibleOutline() {
 void Step0() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     ComputePatchAndSolids();
-    HorizonLine();
+    LineAcross(ThinPen(0), HorizonY());
     Select(ColorBrush(14));
     ScenePath(ThinPen(4), {E1, P2, F1, P1});
     SceneLines(ThinPen(4), {{P3_1, E1}});
@@ -248,7 +244,7 @@ void Step14() {
     LinkTicks({F}, {F1});
     SceneLines(ThinPen(2), {{B, B1}, {N, N1}});
     LinkTicks({L1}, {});
-    HorizonLine();
+    LineAcross(ThinPen(0), HorizonY());
     SceneLines(ThinPen(4), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(N1), DevicePt(P6)}, 2.5);
@@ -339,7 +335,7 @@ void Step24() {
     ClearScreen();
     VisibleOutline();
     LinkTicks({F, L1}, {F1});
-    HorizonLine();
+    LineAcross(ThinPen(0), HorizonY());
     SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
     ScenePath(ThinPen(4), {B, As, Cs, Q55});
     Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);

@@ -95,7 +95,7 @@ void Step0() {
     SetCaption("    16.25   Тень  от  абака");
     ComputeAbacus();
     SelectTextColour(BlackText);
-    Line(ThinPen(0), {0, DevicePt(Horizon).y}, {static_cast<double>(ScreenWidth), DevicePt(Horizon).y});
+    LineAcross(ThinPen(0), DevicePt(Horizon).y);
     Select(ThickPen(4));
     Select(ColorBrush(14));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
@@ -123,7 +123,7 @@ void Step2() {
     ClearScreen();
     const double h = DevicePt(Horizon).y;
     Line(ThinPen(0), {0, h}, {DevicePt(TopLeft).x, h});
-    Line(ThinPen(0), {DevicePt(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
+    LineToRightEdge(ThinPen(0), {DevicePt(TopRight).x, h});
     Select(ThickPen(4));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
     Line(DevicePt(B), DevicePt(NearHigh));

@@ -945,8 +945,8 @@ void Step50() {
     Select(OwnBrush);
     DrawPolygon(&QuadPts3[0], 4);
     Select(ThinPen(0));
-    Line({0, DevicePt(Right).y}, {static_cast<double>(ScreenWidth), DevicePt(Right).y});
-    Line({0, DevicePt(Base).y}, {static_cast<double>(ScreenWidth), DevicePt(Base).y});
+    LineAcross(DevicePt(Right).y);
+    LineAcross(DevicePt(Base).y);
     Line(ThinPen(2), DeviceXY(L1, Right), {DeviceXY(L1, Right).x, static_cast<double>(ScreenHeight)});
     Select(ThinPen(9));
     Select(ColorBrush(9));
