@@ -357,3 +357,11 @@ void StorePolyPoint(int index, Pt p) {
     PolyBuf[index] = Trunc(p.x);
     PolyBuf[index + 1] = Trunc(p.y);
 }
+
+Pt PolyBufPoint(int index) { return PixelPt(PolyBuf[index], PolyBuf[index + 1]); }
+
+// ---- lines to the window's edges
+void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
+void LineAcross(Pen pen, double y) { Line(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
+void LineToRightEdge(Pt from) { Line(from, {static_cast<double>(ScreenWidth), from.y}); }
+void LineToRightEdge(Pen pen, Pt from) { Line(pen, from, {static_cast<double>(ScreenWidth), from.y}); }

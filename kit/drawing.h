@@ -432,5 +432,17 @@ void DrawBezier(const POINT* corners, int n);
 // ---- free points at an x, and into PolyBuf
 // The point of the line through p of slope k whose x is x (any units).
 inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
-// PolyBuf[index], PolyBuf[index + 1] := the point p, truncated to pixels.
+// PolyBuf[index], PolyBuf[index + 1] := the point p, truncated to pixels;
+// and the point stored there (a polyline's vertex k from `start` is at
+// index start + 2 k).
 void StorePolyPoint(int index, Pt p);
+Pt PolyBufPoint(int index);
+
+// ---- lines to the window's edges
+// A horizontal line at device y across the whole window, from its left edge
+// to its right edge (ScreenWidth), in the pen in force or after selecting
+// pen; the same from the device point `from` to the right edge.
+void LineAcross(double y);
+void LineAcross(Pen pen, double y);
+void LineToRightEdge(Pt from);
+void LineToRightEdge(Pen pen, Pt from);

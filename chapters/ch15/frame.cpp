@@ -60,6 +60,16 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
     Labels(14, 0, 0, {LabelNear(p, idx, idy, index)});
 }
 
+void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1) {
+    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(2), dx1, dy1, "1", idx1, idy1);
+}
+
+void PageRule(double x1, double y1, double x2, double y2) {
+    Select(ThinPen(4));
+    DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
+}
+
 void BaseLineAndHorizon() {
     Select(ThickPen(0));
     Line(DevicePt(0), DevicePt(1));

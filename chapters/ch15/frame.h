@@ -20,8 +20,8 @@ struct BandPx {
     double v;
     bool perScaleX;
 };
-constexpr BandPx Px(double v) { return {v, false}; }
-constexpr BandPx T(double k) { return {k, true}; }
+constexpr BandPx InPixels(double v) { return {v, false}; }
+constexpr BandPx TimesScaleX(double k) { return {k, true}; }
 
 // ------------------------------------------------------------- page bodies
 // The running text of the pages by band of ScaleBand12 (19 pixels in band
@@ -55,7 +55,7 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     return f;
 }
 // The shift of a page's runs by band (ScaleBand12 1 to 4), each value in
-// pixels (Px) or times ScaleX (T).
+// pixels (InPixels) or times ScaleX (TimesScaleX).
 constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
     return {b1.v, b2.v, b3.v, b4.v,
             static_cast<unsigned char>(b1.perScaleX | b2.perScaleX << 1 | b3.perScaleX << 2 | b4.perScaleX << 3),
@@ -95,11 +95,17 @@ struct BandValues {
 // The scenes compute their points in design units into tx, ty and draw every
 // later step from the truncated device copy (CopyTableToDevice, DevicePt,
 // DeviceXY, ShiftedBy).
-// The point of the line through p of slope k at the abscissa x.
-inline Pt AtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
+
+// ------------------------------------------- pens, brushes, text colours
+// Pens by the role they play in the constructions that use them.
+constexpr Pen LinkPen = EmeraldPen;      // link lines between the plan and the picture
+constexpr Pen HiddenPen = DashedPen(12);  // dashed: hidden lines
 
 // The planes of visual rays.
 constexpr Brush RayPlaneBrush = PaleGreenBrush;
+
+// The text colour of the closing remarks of 15.10 and 15.11: maroon (128, 0, 0).
+constexpr COLORREF MaroonText = 128;
 
 // ------------------------------------------------- the apparatus sketch
 // The oblique sketch of the perspective apparatus into entries 0-13 of the
@@ -130,6 +136,14 @@ void MeetLevel(int into, int i, double k, double y);
 // The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
+
+// The names П0 of the picture (at entry 7) and П1 of the object plane (at
+// entry 2): the object plane's letter at (dx1, dy1), its index at (idx1,
+// idy1) from its entry.
+void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1);
+
+// A rule of a page in ThinPen 4 (left selected) between design points.
+void PageRule(double x1, double y1, double x2, double y2);
 
 // The base line k (device points 0-1) and the horizon h (2-3) of the
 // picture, in ThickPen 0 (left selected).

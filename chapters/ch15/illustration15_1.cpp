@@ -85,12 +85,12 @@ void PrincipalFoot(double indexDx) {
     Dots(ThinPen(4), NoBrush, {DevicePt(10)});
     Line(DevicePt(8), DevicePt(10));
     Select(ThinPen(10));
-    PathTo(PixelPt(QuadPts[11].x, QuadPts[11].y));
+    PathTo(DevicePt(11));
     Labels(21, 0, 3, {LabelNear(DevicePt(10), 5, -25, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(10), indexDx, -14, "1")});
 }
 
-void PointA() {
+void MarkPointA() {
     Dots(ThinPen(4), NoBrush, {DevicePt(14)});
     Labels(21, 0, 3, {LabelNear(DevicePt(14), 5, -25, "A")});
 }
@@ -132,7 +132,7 @@ void Step0() {
 void Step1() {
     Line(ThinPen(10), DevicePt(8), DevicePt(9));
     Select(ThinPen(4));
-    PathTo(PixelPt(QuadPts[11].x, QuadPts[11].y));
+    PathTo(DevicePt(11));
     Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
     Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(8), -13, 0, "1")});
@@ -150,7 +150,7 @@ void Step3() {
 }
 
 void Step4() {
-    PointA();
+    MarkPointA();
     Text15_1Page4();
 }
 
@@ -204,7 +204,7 @@ void Step10() {
     Line(DevicePt(33), p);
     Line(DevicePt(8), DevicePt(9));
     Select(ThinPen(4));
-    PathTo(PixelPt(QuadPts[11].x, QuadPts[11].y));
+    PathTo(DevicePt(11));
     Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
     Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(29), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P"), LabelNear(DevicePt(31), -7, -28, "P"),
                       LabelNear(DevicePt(33), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
@@ -212,7 +212,7 @@ void Step10() {
     Line(ThickPen(4), DevicePt(12), DevicePt(13));
     Labels(21, 0, 3, {LabelNear(DevicePt(13), 8, -6, "h")});
     PrincipalFoot(12);
-    PointA();
+    MarkPointA();
     RaysOfA();
     SecondaryOfA();
     Labels(21, 0, 3, {LabelNear(DevicePt(30), 12, -25, "A'"), LabelNear(DevicePt(32), -10, -27, "A"), LabelNear(XOfYOf(DevicePt(35), DevicePt(33)), 8, -24, "A'"),

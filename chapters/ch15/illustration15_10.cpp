@@ -114,7 +114,7 @@ void Step0() {
 }
 
 // ----------------------------------- drawing 2: the plan and the picture
-void ComputePlan() {
+void ComputePlanOfAB() {
     d.Set(0, 20, 430);
     d.Set(1, tx[0] + 350, ty[0]);
     d.Set(2, tx[1] + 50, ty[1]);
@@ -141,7 +141,7 @@ void ComputePlan() {
 
 void Step1() {
     ClearScreen();
-    ComputePlan();
+    ComputePlanOfAB();
     Line(ThickPen(0), DevicePt(0), DevicePt(1));
     Line(DevicePt(2), DevicePt(3));
     Line(DeviceXY(2, 7), DeviceXY(3, 7));

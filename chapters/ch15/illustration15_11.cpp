@@ -14,7 +14,6 @@ constexpr int StepCount = 17;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
 
 #define Italic 19, 0, 3
 #define Greek 20, 1, 0
@@ -77,7 +76,7 @@ void Step3() {
 }
 
 void Step4() {
-    Line(Link, DevicePt(4), DevicePt(12));
+    Line(LinkPen, DevicePt(4), DevicePt(12));
     Line(DevicePt(5), DevicePt(13));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(12), DevicePt(13)});
     Labels(Italic, {LabelNear(DevicePt(12), -5, -25, "A'"), LabelNear(DevicePt(13), -18, 2, "B'")});
@@ -143,7 +142,7 @@ void Step5() {
     Line(DevicePt(6), DevicePt(7));
     Line(DevicePt(8), DevicePt(12));
     Line(DevicePt(10), DevicePt(13));
-    Select(Link);
+    Select(LinkPen);
     Line(DevicePt(4), DevicePt(4, 0, -35));
     Line(DevicePt(8), DevicePt(8, 0, 45));
     Line(DevicePt(6), DevicePt(6, 0, -35));
@@ -215,7 +214,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(Link, DevicePt(26), DevicePt(28));
+    Line(LinkPen, DevicePt(26), DevicePt(28));
     Line(DevicePt(27), DevicePt(29));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
     Labels(16, 0, 0, {LabelNear(DevicePt(28), 5, 0, "2"), LabelNear(DevicePt(29), 7, -5, "1")});
@@ -249,7 +248,7 @@ void Step13() {
 }
 
 void Step14() {
-    Line(Link, DevicePt(36), DevicePt(37));
+    Line(LinkPen, DevicePt(36), DevicePt(37));
     Line(ThickPen(4), DevicePt(21), DevicePt(37));
     Line(DevicePt(22), DevicePt(37));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22), DevicePt(37)});

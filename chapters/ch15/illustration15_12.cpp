@@ -14,7 +14,6 @@ constexpr int StepCount = 22;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
 constexpr Brush FigureBrush = PaleGreenBrush;
 
 #define I19 19, 0, 3
@@ -32,7 +31,7 @@ enum Picture {
 
 // The plan of the figure at the scale s with right-angle marks of side m:
 // slots 0-32.
-void ComputePlan(double s, double m) {
+void ComputeFigurePlan(double s, double m) {
     d.Set(0, 30, 20);
     d.Set(1, tx[0] + 100 * s, ty[0]);
     d.Set(2, tx[1], ty[1] + 40 * s);
@@ -86,7 +85,7 @@ void ComputeBaseLine() {
 }
 
 // The principal point P on the horizon (no slot of its own).
-Pt P() { return DeviceXY(BaseP1, HorizonLeft); }
+Pt PrincipalPoint() { return DeviceXY(BaseP1, HorizonLeft); }
 
 // The horizon and the perspective from the base line: slots 47-57, and
 // the perspective's corners C'D'E'F'G'A'B' in QuadPts2[0..6].
@@ -125,7 +124,7 @@ void FigureNames(double h) {
                      LabelNear(DevicePt(6), 7, -19, "G")});
 }
 
-void Figure() {
+void FilledFigure() {
     Select(ThickPen(4));
     Select(FigureBrush);
     DrawPolygon(&QuadPts[0], 7);
@@ -133,11 +132,11 @@ void Figure() {
 
 void Step0() {
     SetCaption("    15.12  Построение  плоской  фигуры");
-    ComputePlan(2.8, 13);
+    ComputeFigurePlan(2.8, 13);
     ComputeBaseLine();
     CopyTableToDevice(0, 59);
     ClearScreen();
-    Figure();
+    FilledFigure();
     Line(ThickPen(0), DevicePt(8), DevicePt(9));
     RightAngleMarks(2);
     Line(ThinPen(4), DevicePt(10), DevicePt(11));
@@ -207,19 +206,19 @@ void Step6() {
 }
 
 void Step7() {
-    ComputePlan(1.6, 11);
+    ComputeFigurePlan(1.6, 11);
     ComputePerspective();
     CopyTableToDevice(0, 69);
     const int corners[7] = {Cp, Dp, Ep, Fp, Gp, Ap, Bp};
     for (int i = 0; i < 7; ++i) QuadPts2[i] = QuadPts[corners[i]];
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
-    Figure();
+    FilledFigure();
     Line(ThickPen(0), DevicePt(8), DevicePt(9));
     Line(DevicePt(HorizonLeft, -10, 0), DevicePt(HorizonRight));
     RightAngleMarks(1.5);
-    Select(Link);
+    Select(LinkPen);
     for (int i : {BaseP1, BaseN, BaseL}) Line(DevicePt(i), DevicePt(i, 0, -20));
-    for (const Pt& h : {P(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {PrincipalPoint(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const int lines[][2] = {{10, 11}, {5, 7}, {1, 20}, {11, 25}, {11, 26}, {2, 27},
@@ -227,7 +226,7 @@ void Step7() {
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20), DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(VanishL), DevicePt(VanishN)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
-    Dot(P());
+    Dot(PrincipalPoint());
     FigureNames(17);
     Labels(I17, {LabelNear(DevicePt(11), 10, -5, "S"),
                    LabelNear(DevicePt(10), -22, -18, "P"),
@@ -242,7 +241,7 @@ void Step7() {
                    LabelNear(DevicePt(30), 7, -3, "6"),
                    LabelNear(DevicePt(31), 1, 3, "7"),
                    LabelNear(DevicePt(32), 1, 4, "8")});
-    const Pt p = P();
+    const Pt p = PrincipalPoint();
     Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"), LabelNear(DevicePt(VanishN), -5, -25, "N'")});
     Labels(I19, {LabelNear(p, -2, -22, "P")});
     Labels(R13, {LabelNear(DevicePt(VanishL), 5, -15, "1"), LabelNear(DevicePt(VanishN), 5, -15, "1")});
@@ -250,7 +249,7 @@ void Step7() {
 }
 
 // A mark at P in the pen and brush in force.
-void MarkP() { Dot(P()); }
+void MarkP() { Dot(PrincipalPoint()); }
 
 void Step8() {
     Line(ThinPen(4), DevicePt(Base3), DevicePt(VanishN));
@@ -260,7 +259,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(DevicePt(Base1), P());
+    Line(DevicePt(Base1), PrincipalPoint());
     Dots({DevicePt(Base1)});
     MarkP();
     Dots({DevicePt(Bp)});
@@ -296,7 +295,7 @@ void Step14() {
 
 void Step15() {
     Line(DevicePt(Ep), DevicePt(VanishN));
-    Line(DevicePt(Base2), P());
+    Line(DevicePt(Base2), PrincipalPoint());
     Dots({DevicePt(VanishN), DevicePt(Ep), DevicePt(Base2)});
     MarkP();
     Dots({DevicePt(Gp)});

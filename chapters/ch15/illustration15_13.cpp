@@ -18,8 +18,7 @@ constexpr int StepCount = 26;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen AxisDashDot = DashDotPen(12);
+constexpr Pen BlueAxisDashDot = DashDotPen(12);
 constexpr Brush PlaneBrush = BoxTopBrush;
 constexpr Brush StripBrush = TanBrush;
 constexpr Brush ShadeBrush = PaleGreenBrush;
@@ -166,8 +165,8 @@ Pt RayAtHeight(Pt toward, double y) {
     return {p.x + (y - p.y) / Slope(p, toward), y};
 }
 // The foot of slot n on the trapezoid's near side (the height of slot 31).
-Pt Foot(int n) { return {tx[n], ty[31]}; }
-Pt Foot(Pt p) { return {p.x, ty[31]}; }
+Pt FootOnNearSide(int n) { return {tx[n], ty[31]}; }
+Pt FootOnNearSide(Pt p) { return {p.x, ty[31]}; }
 // Where the ray from P toward q meets the line through a of slope k.
 Pt RayMeet(Pt toward, Pt a, double k) { return Meet(d.Stored(14), Slope(d.Stored(14), toward), a, k); }
 
@@ -214,18 +213,18 @@ void ComputeSquare() {
     IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], -1);
     d.TakeA(35);
     const double ac = d.Slope(24, 25);   // A'C'
-    d.Set(36, RayMeet(Foot(34), d.Stored(21), diagonal));
-    d.Set(37, RayMeet(Foot(34), d.Stored(24), ac));
-    d.Set(38, RayMeet(Foot(35), d.Stored(21), diagonal));
-    d.Set(39, RayMeet(Foot(35), d.Stored(24), ac));
+    d.Set(36, RayMeet(FootOnNearSide(34), d.Stored(21), diagonal));
+    d.Set(37, RayMeet(FootOnNearSide(34), d.Stored(24), ac));
+    d.Set(38, RayMeet(FootOnNearSide(35), d.Stored(21), diagonal));
+    d.Set(39, RayMeet(FootOnNearSide(35), d.Stored(24), ac));
     d.Set(40, tx[32], 0.6 * ty[32] + 0.4 * ty[31]);
     const double arbitrary = d.Slope(31, 40);
     d.Meet(41, 31, arbitrary, 32, 0);
     IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], arbitrary);
     d.TakeA(42);
-    d.Set(43, RayAtHeight(Foot(41), ty[24]));
-    d.Set(44, RayMeet(Foot(42), d.Stored(28), d.Slope(28, 43)));
-    d.Set(45, RayMeet(Foot(42), d.Stored(28), Slope(d.Stored(28), Foot(41))));
+    d.Set(43, RayAtHeight(FootOnNearSide(41), ty[24]));
+    d.Set(44, RayMeet(FootOnNearSide(42), d.Stored(28), d.Slope(28, 43)));
+    d.Set(45, RayMeet(FootOnNearSide(42), d.Stored(28), Slope(d.Stored(28), FootOnNearSide(41))));
     d.Set(46, 2 * tx[31] - tx[42], ty[31]);
     d.Set(47, RayAtHeight(d.Stored(46), ty[45]));
     d.Set(48, RayAtHeight(d.Stored(46), ty[44]));
@@ -241,7 +240,7 @@ void ComputeSquare() {
 Pt BaseOf(int n) { return DeviceXY(n, 9); }
 Pt FootOf(int n) { return DeviceXY(n, 31); }
 
-void HalfCircle() {
+void FrontHalfCircle() {
     const Pt c = DevicePt(31);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sx(Length3), 0, 0, 2);
     Select(ThinPen(4));
@@ -249,7 +248,7 @@ void HalfCircle() {
 }
 
 void HalfCircleAxis() {
-    Select(AxisDashDot);
+    Select(BlueAxisDashDot);
     Line(DevicePt(31), {DevicePt(31).x, DevicePt(32).y + Sy(5)});
 }
 
@@ -282,7 +281,7 @@ void Step3() {
 }
 
 void Step4() {
-    Select(Link);
+    Select(LinkPen);
     for (int i : {4, 3, 8}) Line(DevicePt(i), BaseOf(i));
     Line(ThickPen(9), DevicePt(2), DevicePt(20));
     Select(ThinPen(0));
@@ -353,7 +352,7 @@ void Step8() {
 void Step9() {
     HalfCircleAxis();
     Select(ThinPen(4));
-    HalfCircle();
+    FrontHalfCircle();
     Dot(DeviceXY(31, 32), 2);
     Dots({DevicePt(31)}, 2.5);
     Text15_13Page5();
@@ -366,7 +365,7 @@ void Step10() {
 }
 
 void Step11() {
-    Select(Link);
+    Select(LinkPen);
     Line(DevicePt(34), FootOf(34));
     Line(DevicePt(35), FootOf(35));
     Dots(ThinPen(4), NoBrush, {DevicePt(34), DevicePt(35)}, 2.5);
@@ -409,7 +408,7 @@ void Step14() {
     Dots({DevicePt(15)});
     Select(ColorBrush(14));
     Line(DevicePt(29), DevicePt(30));
-    HalfCircle();
+    FrontHalfCircle();
     Dots({DevicePt(21), DevicePt(17), DevicePt(18), DevicePt(19)});
     Dots({DevicePt(26), DevicePt(27), DevicePt(29), DevicePt(30), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)}, 2.5);
     Dot(DeviceXY(31, 32), 2);
@@ -427,10 +426,10 @@ void Step15() {
 }
 
 void Step16() {
-    Select(Link);
+    Select(LinkPen);
     Line(DevicePt(41), FootOf(41));
     Select(ThinPen(4));
-    PathTo({FootOf(32).x, FootOf(32).y});
+    PathTo(FootOf(32));
 }
 
 void Step17() {
@@ -445,7 +444,7 @@ void Step18() {
 }
 
 void Step19() {
-    Select(Link);
+    Select(LinkPen);
     Line(DevicePt(42), FootOf(42));
     Dots(ThinPen(4), NoBrush, {DevicePt(42)}, 2.5);
 }
@@ -466,7 +465,7 @@ void Step21() {
 
 void Step22() {
     const Pt mirror = DeviceXY(46, 42);
-    Select(Link);
+    Select(LinkPen);
     Line(mirror, DevicePt(46));
     Select(ThinPen(4));
     Dot(mirror, 2.5);
@@ -497,10 +496,10 @@ void ComputeEllipse() {
         const Pt w = {tx[31] - r * std::cos(a), ty[31] + r * std::sin(a)};
         const Pt g = Meet(w, Slope(d.Stored(31), w), {0, ty[32]}, 0);
         const Pt mirror = {2 * tx[31] - w.x, ty[31]};
-        const Pt n = RayMeet(Foot(w), o, Slope(o, Foot(g)));
+        const Pt n = RayMeet(FootOnNearSide(w), o, Slope(o, FootOnNearSide(g)));
         const Pt n2 = RayAtHeight(mirror, n.y);
-        const Pt h = RayAtHeight(Foot(g), ty[23]);
-        const Pt f = RayMeet(Foot(w), o, Slope(o, h));
+        const Pt h = RayAtHeight(FootOnNearSide(g), ty[23]);
+        const Pt f = RayMeet(FootOnNearSide(w), o, Slope(o, h));
         const Pt f2 = RayAtHeight(mirror, f.y);
         const Pt quarter[4] = {n, n2, f, f2};
         for (int j = 0; j < 4; ++j) {

@@ -91,7 +91,7 @@ void ComputeGrid() {
 Pt PlanBase(int i) { return DeviceXY(Columns + i, BaseLevel); }
 double DevRow7() { return DevY(Row7); }
 
-void Frame() {
+void BrokenBaseAndHorizon() {
     Select(ThickPen(0));
     Line({0, DevicePt(BaseLevel).y}, Dev(345, Base));
     Line(Dev(415, Base), Dev(785, Base));
@@ -131,8 +131,8 @@ void Transversals(int first, int last) {
 }
 
 void TransversalNumber(int j) {
-    static const char* const Numbers[] = {"", "1", "2", "3", "4", "5", "6"};
-    Labels(R14, {LabelNear(DevicePt(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, Numbers[j])});
+    static const char* const GridNumbers[] = {"", "1", "2", "3", "4", "5", "6"};
+    Labels(R14, {LabelNear(DevicePt(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, GridNumbers[j])});
 }
 
 void ColumnLetters() {
@@ -146,22 +146,22 @@ void ColumnLetters() {
 }
 
 void RowNumbers() {
-    static const char* const Numbers[] = {"1", "2", "3", "4", "5", "6"};
+    static const char* const GridNumbers[] = {"1", "2", "3", "4", "5", "6"};
     LabelFont(R16);
     for (int j = 0; j < 6; ++j) {
         const Pt p = DeviceXY(Columns, Columns + j);
-        Label(p.x, p.y, -12, -8, Numbers[j]);
+        Label(p.x, p.y, -12, -8, GridNumbers[j]);
     }
     ReleaseFont();
 }
 
-void Numbers() {
+void GridNumbers() {
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     RowNumbers();
     ColumnLetters();
 }
 
-void FrameLabels() {
+void LettersHKDP() {
     const double y = DevicePt(BaseLevel).y;
     Labels(I19, {{Sx(770), DevicePt(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
     Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1p), -5, 4, "P"), LabelNear(DevicePt(P1), -5, 4, "P")});
@@ -171,15 +171,15 @@ void FrameLabels() {
 // The whole grid again on a cleared screen.
 void Grid() {
     ClearScreen();
-    Frame();
+    BrokenBaseAndHorizon();
     Marks();
     Select(ThinPen(4));
     ColumnLines();
     Rays();
     Rows(7);
     Transversals(1, 7);
-    Numbers();
-    FrameLabels();
+    GridNumbers();
+    LettersHKDP();
 }
 
 // ------------------------------------------------------------- steps
@@ -187,11 +187,11 @@ void Step0() {
     SetCaption("    15.14    Перспективные  сетки");
     ComputeGrid();
     ClearScreen();
-    Frame();
+    BrokenBaseAndHorizon();
     Curve();
     Marks();
     SelectTextColour(BlackText);
-    FrameLabels();
+    LettersHKDP();
     Text15_14Page1();
 }
 
@@ -274,17 +274,11 @@ void Step15() {
     Labels(I19, {LabelNear(DevicePt(D2), -3, -22, "D"), LabelNear(DevicePt(P), -100, -22, "| SP |")});
 }
 
-// The triangle C4, G3, B2: one DrawLine for its first side, then two
-// LineTo to the other corners.
-void Triangle(Pt a, Pt b, Pt c) {
-    Line(a, b);
-    PathTo({c.x, c.y});
-    PathTo({a.x, a.y});
-}
-
-void Triangles() {
-    Triangle(Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)));
-    Triangle(Dev(d.Stored(66)), Dev(d.Stored(67)), Dev(d.Stored(68)));
+// The triangle C4, G3, B2 on the plan's grid and its perspective, each a
+// closed path from its first corner.
+void GridTriangles() {
+    Path({Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)), Dev(Node(2, 4))});
+    Path({Dev(d.Stored(66)), Dev(d.Stored(67)), Dev(d.Stored(68)), Dev(d.Stored(66))});
 }
 
 void Step16() {
@@ -301,7 +295,7 @@ void Step16() {
     d.Set(67, NodePicture(4, 3));
     d.Set(68, NodePicture(1, 2));
     Select(ThickPen(4));
-    Triangles();
+    GridTriangles();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
@@ -312,14 +306,14 @@ void Step16() {
         Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
     }
     ReleaseFont();
-    FrameLabels();
+    LettersHKDP();
     Text15_14Page1();
     Text15_14Page2();
 }
 
 void Step17() {
     Select(ThickPen(14));
-    Triangles();
+    GridTriangles();
     Select(ThinPen(14));
     Select(ColorBrush(14));
     for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));

@@ -18,7 +18,6 @@ constexpr int StepCount = 30;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
 constexpr Pen AxisDashDot = DashDotPen(0);
 
 #define I18 18, 0, 3
@@ -30,8 +29,8 @@ constexpr double Radius = 68;
 constexpr double PrincipalDistance = 255;
 
 // The point of the line from L (slot 10) through slot p at the abscissa x.
-Pt FromL(int p, double x) { return AtX(d.Stored(10), d.Slope(10, p), x); }
-Pt FromL(Pt through, double x) { return AtX(d.Stored(10), Slope(d.Stored(10), through), x); }
+Pt FromL(int p, double x) { return PointAtX(d.Stored(10), d.Slope(10, p), x); }
+Pt FromL(Pt through, double x) { return PointAtX(d.Stored(10), Slope(d.Stored(10), through), x); }
 
 void ComputeConstruction() {
     const double r = Radius;
@@ -87,7 +86,7 @@ void ComputeConstruction() {
     d.Meet(40, 10, ku, 28, d2829);
     d.Meet(41, 10, kl, 27, d2730);
     d.Meet(42, 10, kl, 28, d2829);
-    d.Set(43, AtX(d.Stored(27), d2730, tx[10]));
+    PointAtX(d, 43, 27, d2730, tx[10]);
     const double a = Radians(28);
     d.Set(60, tx[35] + r * std::cos(a), ty[35] + r * std::sin(a));
     d.Set(61, tx[35] + (r + 30) * std::cos(a), ty[35] + (r + 30) * std::sin(a));
@@ -104,15 +103,15 @@ void ComputeFurtherRadius(int base, double h) {
     d.Set(base + 1, FromL(onCE, tx[27]));
     d.Set(base + 2, FromL(onCE, tx[28]));
     const double k1 = d.Slope(16, base + 1), k2 = d.Slope(16, base + 2);
-    d.Set(base + 3, AtX(d.Stored(16), k1, tx[28]));
-    d.Set(base + 4, AtX(d.Stored(16), k2, tx[27]));
+    PointAtX(d, base + 3, 16, k1, tx[28]);
+    PointAtX(d, base + 4, 16, k2, tx[27]);
     IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], (ty[base] - ty[35]) / (tx[36] - tx[35]));
     d.TakeB(base + 5);
     const double kc = Slope(d.Stored(10), {tx[32], ty[base + 5]});
     d.Meet(base + 6, 16, k1, 10, kc);
     d.Meet(base + 7, 16, k2, 10, kc);
-    d.Set(base + 8, AtX(d.Stored(16), k2, tx[base + 6]));
-    d.Set(base + 9, AtX(d.Stored(16), k1, tx[base + 7]));
+    PointAtX(d, base + 8, 16, k2, tx[base + 6]);
+    PointAtX(d, base + 9, 16, k1, tx[base + 7]);
 }
 
 // ----------------------------------------------------------- figures
@@ -149,7 +148,7 @@ void Step0() {
     Path(ThickPen(4), {DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
     Select(ThickPen(5));
     Line(DeviceXY(7, 8), {DevicePt(7).x, DevicePt(9).y - Sy(rho)});
-    Select(Link);
+    Select(LinkPen);
     Line(DeviceXY(3, 1), {DevicePt(3).x, DevicePt(1).y + Sy(40)});
     Line(DeviceXY(3, 0), {DevicePt(3).x, DevicePt(0).y - Sy(30)});
     Line(ThinPen(4), DevicePt(4), DevicePt(3));
@@ -205,7 +204,7 @@ void Step4() {
 
 void Step5() {
     const Pt corner = DeviceXY(3, 20);
-    Select(Link);
+    Select(LinkPen);
     Line(DeviceXY(3, 0), corner);
     Select(ThickPen(9));
     Line(DevicePt(10), corner);

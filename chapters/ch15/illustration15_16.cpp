@@ -16,7 +16,6 @@ constexpr int StepCount = 16;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
 
 #define I18 18, 0, 3
 #define R15 15, 0, 0
@@ -35,14 +34,14 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 const int FeetOf[6] = {4, 5, 15, 12, 9, 8};
 
 Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }        // Sk, k = 2..7
-Pt Foot(int k) { return DeviceXY(FeetOf[k - 2], 0); }       // Fk, k = 2..7
+Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], 0); }       // Fk, k = 2..7
 Pt NearEdge(int k) { return DeviceXY(Ep, V9 + k - 9); }     // Vk, k = 9..12
 Pt FacadeHeight(int k) {                                 // Hk, k = 9..12
     static const int From[] = {1, 4, 6, 13};
     return DeviceXY(1, From[k - 9]);
 }
 
-void Compute() {
+void ComputeWallAndScale() {
     d.Set(0, 30, 520);
     d.Set(1, tx[0] + 300, ty[0] - 30);
     d.Set(2, tx[0], ty[0] - 220);
@@ -64,15 +63,15 @@ void Compute() {
     d.Set(L, tx[HorizonLeft] + 40, ty[HorizonLeft]);
     d.Set(Ep, tx[L] + 270, ty[HorizonLeft] + 250);
     d.Set(Cp, tx[Ep], ty[Ep] - 0.9 * (ty[0] - ty[2]));
-    d.Set(Ap, AtX(d.Stored(L), d.Slope(L, Ep), tx[Ep] - 135));
-    d.Set(Bp, AtX(d.Stored(L), d.Slope(L, Cp), tx[Ap]));
+    PointAtX(d, Ap, L, d.Slope(L, Ep), tx[Ep] - 135);
+    PointAtX(d, Bp, L, d.Slope(L, Cp), tx[Ap]);
     d.Set(S1, tx[Ep] - (tx[1] - tx[0]), ty[Ep]);
     for (int k = 0; k < 6; ++k) tx[S2 + k] = tx[Ep] - (tx[1] - tx[FeetOf[k]]);
     ty[S2] = ty[Ep];
     d.Meet(N, S1, (ty[S1] - ty[Ap]) / (tx[S1] - tx[Ap]), L, 0);
     for (int k = 0; k < 6; ++k) {
         d.Meet(W2 + k, N, (ty[S2] - ty[N]) / (tx[S2 + k] - tx[N]), L, d.Slope(L, Ep));
-        d.Set(T2 + k, AtX(d.Stored(L), d.Slope(L, Cp), tx[W2 + k]));
+        PointAtX(d, T2 + k, L, d.Slope(L, Cp), tx[W2 + k]);
     }
     const double k70 = std::tan(Radians(70));
     IntersectLineCircle(tx[Cp], ty[Cp], ty[0] - ty[2], tx[Cp], ty[Cp], k70);
@@ -113,7 +112,7 @@ void Facade() {
     Path(ThickPen(4), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
 }
 
-void Wall() {
+void WallPerspective() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
     PolygonOf({DevicePt(Ep), DevicePt(Cp), DevicePt(Bp), DevicePt(Ap)});
@@ -152,9 +151,9 @@ void Results() {
 
 void Step0() {
     SetCaption("    15.16   Построение  с  делительным  масштабом ");
-    Compute();
+    ComputeWallAndScale();
     Facade();
-    Wall();
+    WallPerspective();
     HorizonAndL();
     SelectTextColour(BlackText);
     Labels0();
@@ -162,16 +161,16 @@ void Step0() {
 }
 
 void Step1() {
-    Select(Link);
-    for (int k = 2; k <= 7; ++k) Line(DevicePt(FeetOf[k - 2]), Foot(k));
+    Select(LinkPen);
+    for (int k = 2; k <= 7; ++k) Line(DevicePt(FeetOf[k - 2]), FootF(k));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     LabelFont(R15);
     const Pt a = DevicePt(0), e = DeviceXY(1, 0);
     Label(a.x, a.y, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
-        Dot(Foot(k), 2);
-        Label(Foot(k).x, Foot(k).y, -2, 4, Digits[k - 1]);
+        Dot(FootF(k), 2);
+        Label(FootF(k).x, FootF(k).y, -2, 4, Digits[k - 1]);
     }
     Label(e.x, e.y, -20, 4, "8 =");
     ReleaseFont();
@@ -234,7 +233,7 @@ void Step7() {
 }
 
 void Step8() {
-    Select(Link);
+    Select(LinkPen);
     Line(DevicePt(9), FacadeHeight(10));
     Line(DevicePt(10), FacadeHeight(11));
     Line(DevicePt(13), FacadeHeight(12));
@@ -294,7 +293,7 @@ void Step14() { Results(); }
 void Step15() {
     WhiteRectPx(0, Trunc(DevicePt(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
     Facade();
-    Wall();
+    WallPerspective();
     Results();
     Line(NearEdge(9), DeviceXY(Ap, PlinthFar));
     HorizonAndL();

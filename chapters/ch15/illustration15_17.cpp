@@ -18,7 +18,6 @@ constexpr int StepCount = 48;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
 
 #define I18 18, 0, 3
 #define I15 15, 0, 3
@@ -30,11 +29,9 @@ constexpr Pen Link = EmeraldPen;
 // The picture's points that have only an x in the table: on the base line
 // (y of slot 25) or on the horizon (y of slot 26).
 enum Slot { Base = 25, P = 26, Lh = 27, Nh = 28, One = 29, Two = 30, Three = 31, Four = 32, DeltaTop = 37, Lp = 40 };
-Pt OnBase(int i) { return DeviceXY(i, Base); }
-Pt OnHorizon(int i) { return DeviceXY(i, P); }
 Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
 
-void Compute() {
+void ComputeInclinedPlane() {
     d.Set(0, 15, 380);
     d.Set(1, tx[0] + 110, ty[0]);
     d.Set(2, tx[1], ty[1] - 80);
@@ -59,12 +56,12 @@ void Compute() {
     PointAlong(d, 15, 13, n, 13, LargerX);
     PointAlong(d, 16, 15, m, 13, SmallerX);
     d.Set(17, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2 + 0.5);
-    d.Set(18, AtX(d.Stored(13), m, tx[12]));
+    PointAtX(d, 18, 13, m, tx[12]);
     d.Meet(19, 13, m, 12, 0);
     d.Meet(20, 0, d.Slope(12, 0), 13, m);
     d.Meet(21, 2, d.Slope(12, 2), 13, m);
     d.Meet(22, 1, n, 13, m);
-    d.Set(23, AtX(d.Stored(13), m, tx[1]));
+    PointAtX(d, 23, 13, m, tx[1]);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, 350, 500);
     d.Set(P, tx[Base] + 230, ty[Base] - 250);
@@ -75,14 +72,14 @@ void Compute() {
     d.Set(Three, tx[P] - Distance(d, 13, 22), ty[Base]);
     d.Set(Four, tx[P] - Distance(d, 13, 23), ty[Base]);
     const Pt l1 = StoredOnHorizon(Lh), n1 = StoredOnHorizon(Nh);
-    d.Set(33, AtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
+    d.Set(33, PointAtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
     d.Set(34, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
-    d.Set(35, AtX(n1, Slope(n1, d.Stored(34)), tx[Two]));
+    d.Set(35, PointAtX(n1, Slope(n1, d.Stored(34)), tx[Two]));
     d.Set(36, Meet(l1, Slope(l1, d.Stored(35)), n1, Slope(n1, d.Stored(33))));
     d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(33)), {0, ty[Base]}, 0));
     ty[DeltaTop] = ty[Base] - (ty[4] - ty[6]);
-    d.Set(38, AtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[33]));
-    d.Set(39, AtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[36]));
+    d.Set(38, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[33]));
+    d.Set(39, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[36]));
     d.Meet(Lp, 39, d.Slope(35, 39), 38, d.Slope(34, 38));
 
     // The circle: the measuring points, the sides brought onto the
@@ -141,22 +138,22 @@ void Compute() {
 // ------------------------------------------------------------ figures
 Pt ProfileA() { return DeviceXY(8, 5); }
 Pt ProfileB() { return DeviceXY(9, 6); }
-Pt Five() { return OnBase(DeltaTop); }
+Pt Five() { return DeviceXY(DeltaTop, Base); }
 
-void GivenFigure() {
+void GivenRectangleViews() {
     Select(ThickPen(4));
     PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
     PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
     Line(ProfileA(), ProfileB());
 }
 
-void Links() {
+void ProfileLinks() {
     Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
     Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
     Line(DevicePt(5), Dev(RandomValue, WorkY12));
 }
 
-void GivenLabels() {
+void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
     Labels(I18, {LabelNear(DevicePt(0), 6, -22, "A"), LabelNear(DevicePt(3), 6, 3, "B"), LabelNear(DevicePt(2), -19, 3, "C"), LabelNear(DevicePt(1), -19, -22, "E"),
                    LabelNear(DevicePt(4), 6, -22, "A"), LabelNear(DevicePt(7), 6, 3, "B"), LabelNear(DevicePt(6), -19, 3, "C"), LabelNear(DevicePt(5), -19, -22, "E")});
@@ -172,19 +169,19 @@ void RightAngleMark() {
     Dots(ThinPen(0), ColorBrush(0), {DevicePt(17)}, 1.8);
 }
 
-void Frame() {
+void BaseAndHorizonLines() {
     Select(ThickPen(0));
     Line(Dev(350, 500), Dev(790, 500));
     Line(Dev(350, 250), Dev(790, 250));
 }
 
-void FrameLabels() {
+void LettersHK() {
     const Pt h = {DevicePt(Base).x + Sx(6), DevicePt(P).y};
     Labels(I18, {LabelNear(h, 0, 3, "h")});
     Labels(I18, {LabelNear(DevicePt(Base), 6, 3, "k")});
 }
 
-void DeltaZ() {
+void DeltaZLabels() {
     const Pt five = Five();
     Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(DevicePt(5), 6, -38, "D")});
     Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(DevicePt(5), 18, -38, "z")});
@@ -193,21 +190,21 @@ void DeltaZ() {
 // ------------------------------------------------------------- stage 1
 void Step0() {
     SetCaption("    15.17    Наклонная  плоскость");
-    Compute();
-    GivenFigure();
+    ComputeInclinedPlane();
+    GivenRectangleViews();
     Select(ThinPen(0));
     Line(DevicePt(5), Dev(RandomValue, WorkY12));
-    Select(Link);
+    Select(LinkPen);
     Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
     Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfThreeViews();
     Text15_17Page1();
 }
 
 void Step1() {
     Select(ThinPen(14));
-    Links();
+    ProfileLinks();
 }
 
 void Step2() {
@@ -232,34 +229,34 @@ void Step3() {
 }
 
 void Step4() {
-    Frame();
-    Select(Link);
-    for (const Pt& b : {OnBase(P), OnBase(Lh), OnBase(Nh)}) Line(b, {b.x, b.y - Sy(20)});
+    BaseAndHorizonLines();
+    Select(LinkPen);
+    for (const Pt& b : {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base)}) Line(b, {b.x, b.y - Sy(20)});
     Line(DevicePt(P), DevicePt(P, 0, 50));
-    for (const Pt& h : {OnHorizon(Lh), OnHorizon(Nh)}) Line(h, {h.x, h.y + Sy(20)});
+    for (const Pt& h : {DeviceXY(Lh, P), DeviceXY(Nh, P)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    for (const Pt& p : {OnBase(P), OnBase(Lh), OnBase(Nh), DevicePt(P), OnHorizon(Lh), OnHorizon(Nh)}) Dot(p);
+    for (const Pt& p : {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base), DevicePt(P), DeviceXY(Lh, P), DeviceXY(Nh, P)}) Dot(p);
     Select(ColorBrush(14));
-    for (const Pt& p : {OnBase(One), OnBase(Two), DevicePt(Three), DevicePt(Four)}) Dot(p);
-    FrameLabels();
-    const Pt l1 = OnBase(Lh), n1 = OnBase(Nh), lh = OnHorizon(Lh), nh = OnHorizon(Nh), p1 = OnBase(P);
+    for (const Pt& p : {DeviceXY(One, Base), DeviceXY(Two, Base), DevicePt(Three), DevicePt(Four)}) Dot(p);
+    LettersHK();
+    const Pt l1 = DeviceXY(Lh, Base), n1 = DeviceXY(Nh, Base), lh = DeviceXY(Lh, P), nh = DeviceXY(Nh, P), p1 = DeviceXY(P, Base);
     Labels(I18, {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
                  LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
     Labels(R13, {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
                  LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
-    const Pt one = OnBase(One), two = OnBase(Two), three = DevicePt(Three), four = DevicePt(Four);
+    const Pt one = DeviceXY(One, Base), two = DeviceXY(Two, Base), three = DevicePt(Three), four = DevicePt(Four);
     Labels(R15, {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
                  LabelNear(four, -6, 3, "4")});
 }
 
 void Step5() {
     Select(ThinPen(4));
-    Line(DevicePt(Four), OnHorizon(Lh));
-    Line(OnBase(One), DevicePt(33));
+    Line(DevicePt(Four), DeviceXY(Lh, P));
+    Line(DeviceXY(One, Base), DevicePt(33));
     Dots({DevicePt(33)}, 2);
-    Dot(OnBase(One));
+    Dot(DeviceXY(One, Base));
     Dots({DevicePt(Four)});
     Labels(I15, {LabelNear(DevicePt(33), 8, -7, "C'")});
     Labels(R11, {LabelNear(DevicePt(33), 16, 2, "1")});
@@ -274,17 +271,17 @@ void Step6() {
 }
 
 void Step7() {
-    Line(DevicePt(34), OnHorizon(Nh));
-    Line(OnBase(Two), DevicePt(35));
+    Line(DevicePt(34), DeviceXY(Nh, P));
+    Line(DeviceXY(Two, Base), DevicePt(35));
     Dots({DevicePt(35), DevicePt(34)}, 2);
-    Dot(OnBase(Two));
+    Dot(DeviceXY(Two, Base));
     Labels(I15, {LabelNear(DevicePt(35), 8, -7, "A'")});
     Labels(R11, {LabelNear(DevicePt(35), 16, 2, "1")});
 }
 
 void Step8() {
-    Line(DevicePt(35), OnHorizon(Lh));
-    Line(DevicePt(33), OnHorizon(Nh));
+    Line(DevicePt(35), DeviceXY(Lh, P));
+    Line(DevicePt(33), DeviceXY(Nh, P));
     Dots({DevicePt(35), DevicePt(33), DevicePt(36)}, 2);
     Labels(I15, {LabelNear(DevicePt(36), -7, 5, "B'")});
     Labels(R11, {LabelNear(DevicePt(36), 1, 14, "1")});
@@ -302,12 +299,12 @@ void Step10() {
     Line(Five(), DevicePt(DeltaTop));
     Select(ThinPen(4));
     Dot(Five());
-    DeltaZ();
+    DeltaZLabels();
 }
 
 void Step11() {
     Select(ThinPen(4));
-    Line(DevicePt(DeltaTop), OnHorizon(Nh));
+    Line(DevicePt(DeltaTop), DeviceXY(Nh, P));
     Line(ThickPen(5), DevicePt(33), DevicePt(38));
     Line(DevicePt(36), DevicePt(39));
     Dots(ThinPen(4), NoBrush, {DevicePt(33), DevicePt(36)}, 2);
@@ -326,45 +323,45 @@ void Step13() {
     Line(ThinPen(4), DevicePt(38), DevicePt(Lp));
     Line(DevicePt(39), DevicePt(Lp));
     Dots({DevicePt(Lp)}, 2);
-    const Pt nh = OnHorizon(Nh);
+    const Pt nh = DeviceXY(Nh, P);
     Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
     Labels(I18, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
 }
 
 void Step14() {
-    Select(Link);
-    Line(DevicePt(Lp), OnBase(Lp));
+    Select(LinkPen);
+    Line(DevicePt(Lp), DeviceXY(Lp, Base));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dots({DevicePt(Lp)}, 2);
-    Dot(OnHorizon(Nh), 2);
-    Dot(OnBase(Nh), 2);
+    Dot(DeviceXY(Nh, P), 2);
+    Dot(DeviceXY(Nh, Base), 2);
 }
 
 void Step15() {
     Select(ThickPen(9));
-    Line(DevicePt(Lp), OnHorizon(Nh));
+    Line(DevicePt(Lp), DeviceXY(Nh, P));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(Lp)}, 2);
-    Dot(OnHorizon(Nh), 2);
+    Dot(DeviceXY(Nh, P), 2);
 }
 
 void Step16() {
     ClearScreen();
-    GivenFigure();
+    GivenRectangleViews();
     Perspective();
     Line(ThickPen(0), DevicePt(10), DevicePt(11));
-    Frame();
-    Select(Link);
-    for (const Pt& p : {DevicePt(Lp), OnHorizon(Nh), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
+    BaseAndHorizonLines();
+    Select(LinkPen);
+    for (const Pt& p : {DevicePt(Lp), DeviceXY(Nh, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
     Select(ThickPen(9));
-    Line(DevicePt(Lp), OnHorizon(Nh));
+    Line(DevicePt(Lp), DeviceXY(Nh, P));
     RightAngleMark();
     Select(ThickPen(5));
     Line(Five(), DevicePt(DeltaTop));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    const Pt nh = OnHorizon(Nh);
+    const Pt nh = DeviceXY(Nh, P);
     Line(DevicePt(12), DevicePt(13));
     Line(DevicePt(12), DevicePt(18));
     Line(DevicePt(12), DevicePt(19));
@@ -379,13 +376,13 @@ void Step16() {
     Select(ColorBrush(14));
     Dot(Five());
     Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
-    GivenLabels();
+    LabelsOfThreeViews();
     Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P"), LabelNear(DevicePt(18), 9, -5, "L"), LabelNear(DevicePt(19), 2, 3, "N")});
-    FrameLabels();
+    LettersHK();
     Labels(I18, {LabelNear(nh, -12, -20, "N '")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
     Labels(R13, {LabelNear(DevicePt(12), 20, 3, "1"), LabelNear(DevicePt(13), -12, -7, "1"), LabelNear(DevicePt(18), 19, 3, "1"), LabelNear(DevicePt(19), 12, 11, "1")});
-    DeltaZ();
+    DeltaZLabels();
     Labels(I15, {LabelNear(DevicePt(38), 7, -10, "C'"), LabelNear(DevicePt(39), -5, -17, "B'"), LabelNear(DevicePt(34), -15, -2, "E'"), LabelNear(DevicePt(35), -15, -2, "A'")});
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
     Text15_17Page4();
@@ -434,14 +431,14 @@ void Step20() {
     Labels(I18, {LabelNear(DevicePt(43), -5, -20, "U '"), LabelNear(DevicePt(44), 35, 11, "V '")});
 }
 
-Pt E0() { return OnBase(48); }
+Pt E0() { return DeviceXY(48, Base); }
 
 void Step21() {
     Select(ThinPen(9));
     Line(DevicePt(43), E0());
     Line(DevicePt(43), DevicePt(49));
     Select(ThinPen(4));
-    PathTo({DevicePt(DeltaTop).x, DevicePt(DeltaTop).y});
+    PathTo(DevicePt(DeltaTop));
     Select(ThickPen(4));
     Line(E0(), DevicePt(49));
     Dots(ThinPen(9), NoBrush, {DevicePt(43)});
@@ -474,13 +471,13 @@ void Step24() {
 
 void Step25() {
     Select(ThinPen(4));
-    for (int i : {53, 54, 55}) Line(DevicePt(i), OnHorizon(Nh));
+    for (int i : {53, 54, 55}) Line(DevicePt(i), DeviceXY(Nh, P));
     Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
 }
 
 void Step26() {
     Select(ThinPen(14));
-    for (int i : {53, 54, 55}) Line(DevicePt(i), OnHorizon(Nh));
+    for (int i : {53, 54, 55}) Line(DevicePt(i), DeviceXY(Nh, P));
     Select(ThinPen(4));
     for (int k = 0; k < 3; ++k) Line(DevicePt(53 + k), DevicePt(56 + k));
     Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
@@ -540,7 +537,7 @@ void Step34() {
 Pt Low(int i) { return DeviceXY(i, 64); }
 
 void Step35() {
-    Select(Link);
+    Select(LinkPen);
     Path({DevicePt(60), Low(60), Low(61), DevicePt(61)});
     Select(ThinPen(4));
     Line(DevicePt(47), Low(60));
@@ -549,22 +546,22 @@ void Step35() {
 }
 
 void Step36() {
-    Select(Link);
-    Line(DevicePt(65), OnBase(65));
-    Line(DevicePt(66), OnBase(66));
+    Select(LinkPen);
+    Line(DevicePt(65), DeviceXY(65, Base));
+    Line(DevicePt(66), DeviceXY(66, Base));
     Select(ThinPen(9));
-    Line(OnBase(65), DevicePt(44));
-    Line(OnBase(66), DevicePt(44));
+    Line(DeviceXY(65, Base), DevicePt(44));
+    Line(DeviceXY(66, Base), DevicePt(44));
     Dots(ThinPen(4), NoBrush, {DevicePt(65), DevicePt(66)}, 2);
 }
 
 void Step37() {
     Select(ThinPen(14));
-    Line(OnBase(65), DevicePt(44));
-    Line(OnBase(66), DevicePt(44));
+    Line(DeviceXY(65, Base), DevicePt(44));
+    Line(DeviceXY(66, Base), DevicePt(44));
     Select(ThinPen(9));
-    Line(OnBase(65), DevicePt(67));
-    Line(OnBase(66), DevicePt(68));
+    Line(DeviceXY(65, Base), DevicePt(67));
+    Line(DeviceXY(66, Base), DevicePt(68));
 }
 
 void Step38() {

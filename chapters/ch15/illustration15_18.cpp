@@ -14,8 +14,6 @@ constexpr int StepCount = 19;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen Hidden = DashedPen(12);
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
 
@@ -25,16 +23,13 @@ constexpr Brush AuxiliaryBrush = MistBrush;
 #define R16 16, 0, 0
 #define R13 13, 0, 0
 
-// The point of the line through slot a towards slot b at the x of slot c.
-Pt OnLineAt(int a, int b, int c) { return AtX(d.Stored(a), d.Slope(a, b), tx[c]); }
-
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
 void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>> visible, int h1, int h2) {
     Line(ThickPen(14), DevicePt(from), DevicePt(to));
     Select(ThickPen(4));
     for (const auto& v : visible) Line(DevicePt(v.first), DevicePt(v.second));
-    Line(Hidden, DevicePt(h1), DevicePt(h2));
+    Line(HiddenPen, DevicePt(h1), DevicePt(h2));
 }
 
 // --------------------------------------- a line and a vertical plane
@@ -45,15 +40,15 @@ void ComputeVertical() {
     d.Set(3, tx[0] + 320, ty[0] + 220);
     d.Set(4, 0.6 * tx[2] + 0.4 * tx[3], 0.6 * ty[2] + 0.4 * ty[3]);
     d.Set(5, tx[4], ty[4] - 140);
-    d.Set(6, OnLineAt(2, 5, 3));
+    PointAtX(d, 6, 2, d.Slope(2, 5), tx[3]);
     d.Set(7, tx[5] - 10, ty[6] - 20);
     d.Set(8, tx[3] + 30, ty[3] - 90);
     d.Set(9, tx[7], ty[3] - 100);
     d.Set(10, tx[8], ty[3] - 30);
     d.Meet(11, 9, d.Slope(9, 10), 3, d.Slope(4, 3));
-    d.Set(12, OnLineAt(7, 8, 11));
-    d.Set(13, OnLineAt(9, 10, 3));
-    d.Set(14, OnLineAt(7, 8, 3));
+    PointAtX(d, 12, 7, d.Slope(7, 8), tx[11]);
+    PointAtX(d, 13, 9, d.Slope(9, 10), tx[3]);
+    PointAtX(d, 14, 7, d.Slope(7, 8), tx[3]);
     CopyTableToDevice(0, 99);
 }
 
@@ -86,7 +81,7 @@ void Step1() {
 }
 
 void Step2() {
-    Line(Link, DevicePt(11), DevicePt(12));
+    Line(LinkPen, DevicePt(11), DevicePt(12));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(11), DevicePt(12)});
     Labels(I18, {LabelNear(DevicePt(12), 2, -21, "A'")});
 }
@@ -117,14 +112,14 @@ void ComputeInclined() {
     d.Set(11, tx[8], ty[5] + 20);
     d.Meet(12, 7, d.Slope(5, 7), 10, d.Slope(10, 11));
     d.Meet(13, 7, d.Slope(6, 7), 10, d.Slope(10, 11));
-    d.Set(14, OnLineAt(4, 2, 12));
-    d.Set(15, OnLineAt(4, 3, 13));
+    PointAtX(d, 14, 4, d.Slope(4, 2), tx[12]);
+    PointAtX(d, 15, 4, d.Slope(4, 3), tx[13]);
     d.Meet(16, 8, d.Slope(8, 9), 14, d.Slope(14, 15));
-    d.Set(17, OnLineAt(10, 11, 16));
+    PointAtX(d, 17, 10, d.Slope(10, 11), tx[16]);
     CopyTableToDevice(0, 99);
 }
 
-void Triangles() {
+void PlaneTriangles() {
     Select(ThickPen(4));
     Select(PlaneBrush);
     PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4)});
@@ -137,7 +132,7 @@ void Step5() {
     Select(ThickPen(0));
     Line(DevicePt(0), DeviceXY(1, 0));
     Line(DeviceXY(0, 1), DevicePt(1));
-    Triangles();
+    PlaneTriangles();
     Select(ThinPen(0));
     Line(DevicePt(0), DeviceXY(1, 0));
     Line(ThickPen(4), DevicePt(8), DevicePt(9));
@@ -155,7 +150,7 @@ void Step6() {
     Select(ThinPen(14));
     Select(AuxiliaryBrush);
     PolygonOf({DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11)});
-    Triangles();
+    PlaneTriangles();
     Line(ThickPen(4), DevicePt(8), DevicePt(9));
     Line(DevicePt(11), DevicePt(10));
     Select(ThinPen(0));
@@ -172,7 +167,7 @@ void Step7() {
 }
 
 void Step8() {
-    Line(Link, DevicePt(12), DevicePt(14));
+    Line(LinkPen, DevicePt(12), DevicePt(14));
     Line(DevicePt(13), DevicePt(15));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
     Labels(R16, {LabelNear(DevicePt(14), -14, 2, "1'"), LabelNear(DevicePt(15), 6, -2, "2'")});
@@ -185,7 +180,7 @@ void Step9() {
 }
 
 void Step10() {
-    Line(Link, DevicePt(16), DevicePt(17));
+    Line(LinkPen, DevicePt(16), DevicePt(17));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(16), DevicePt(17)});
     Labels(I18, {LabelNear(DevicePt(17), -5, 4, "N '")});
     Labels(R13, {LabelNear(DevicePt(17), 5, 14, "1")});
@@ -269,7 +264,7 @@ void Step17() {
     Line(DevicePt(KHxEC), DevicePt(K));
     Line(DevicePt(G), DevicePt(M));
     Line(DevicePt(GTxCB), DevicePt(T));
-    Line(Hidden, DevicePt(N), DevicePt(KHxEC));
+    Line(HiddenPen, DevicePt(N), DevicePt(KHxEC));
     Line(DevicePt(M), DevicePt(GTxCB));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }

@@ -19,8 +19,6 @@ constexpr int StepCount = 17;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Link = EmeraldPen;
-constexpr Pen Hidden = DashedPen(12);
 
 #define I18 18, 0, 3
 #define Sym18 18, 1, 0
@@ -35,13 +33,11 @@ enum Slot {
     BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, Tp1, Cp, Bp, Ep, Ap, Top, Seven,
     DepthFoot, DepthTop, Four = 61, Three = 71
 };
-Pt OnBase(int i) { return DeviceXY(i, BaseLeft); }
-Pt OnHorizon(int i) { return DeviceXY(i, HorizonRight); }
 Pt StoredOnBase(int i) { return {tx[i], ty[BaseLeft]}; }
 Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
-Pt Apex() { return DeviceXY(Tp1, DepthTop); }
+Pt PyramidApex() { return DeviceXY(Tp1, DepthTop); }
 
-void Compute() {
+void ComputePyramid() {
     d.Set(0, 40, 190);
     d.Set(1, tx[0] + 40, ty[0]);
     d.Set(5, tx[1], ty[0] + 210);
@@ -78,10 +74,10 @@ void Compute() {
     } carried[] = {{Fx, 12, -1}, {Lx, 13, 1}, {One, 14, 1}, {Two, 15, 1}, {Three, 70, 1}, {Four, 60, -1}, {Five, 16, -1}};
     for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, 8, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
-    d.Set(Tp1, AtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
+    d.Set(Tp1, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
     const double toL = Slope(StoredOnBase(Four), l);
-    d.Set(Cp, AtX(StoredOnBase(Four), toL, tx[Principal]));
-    d.Set(Ep, AtX(StoredOnBase(Four), toL, tx[Three]));
+    d.Set(Cp, PointAtX(StoredOnBase(Four), toL, tx[Principal]));
+    d.Set(Ep, PointAtX(StoredOnBase(Four), toL, tx[Three]));
     const double fiveToL = Slope(StoredOnBase(Five), l);
     d.Set(Bp, Meet(f, Slope(f, d.Stored(Cp)), StoredOnBase(Five), fiveToL));
     d.Set(Ap, Meet(f, Slope(f, d.Stored(Ep)), StoredOnBase(Five), fiveToL));
@@ -89,30 +85,28 @@ void Compute() {
     tx[Seven] = tx[Top] + 70;
     const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
     d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, ty[Tp1]}, 0));
-    d.Set(DepthTop, AtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
+    d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), tx[DepthFoot]));
     CopyTableToDevice(0, 99);
 }
 
-Pt C2() { return DeviceXY(2, 0); }
+Pt PointC2() { return DeviceXY(2, 0); }
 Pt E2() { return DeviceXY(3, 0); }
 
 void Step0() {
     SetCaption("    15.19    Перспектива  гранного  тела");
-    Compute();
+    ComputePyramid();
     Select(ThickPen(4));
-    Line(DevicePt(0), C2());
+    Line(DevicePt(0), PointC2());
     Line(DevicePt(4), DevicePt(0));
     Line(DevicePt(4), DevicePt(1));
-    Line(DevicePt(4), C2());
+    Line(DevicePt(4), PointC2());
     Line(DevicePt(5), DevicePt(6));
     Line(DevicePt(7), DevicePt(5));
     Line(DevicePt(7), DevicePt(6));
-    Line(DevicePt(7), DevicePt(2));
-    PathTo({DevicePt(5).x, DevicePt(5).y});
-    Select(Hidden);
+    Path({DevicePt(7), DevicePt(2), DevicePt(5)});
+    Select(HiddenPen);
     Line(DevicePt(4), E2());
-    Line(DevicePt(6), DevicePt(3));
-    PathTo({DevicePt(2).x, DevicePt(2).y});
+    Path({DevicePt(6), DevicePt(3), DevicePt(2)});
     Line(DevicePt(7), DevicePt(3));
     Select(ThinPen(0));
     const double x = DevicePt(2).x, y0 = DevicePt(0).y, y4 = DevicePt(4).y;
@@ -121,7 +115,7 @@ void Step0() {
     Line({x + Sx(45), y4}, {x + Sx(45), y0});
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
     SelectTextColour(BlackText);
-    const Pt c2 = C2(), e2 = E2();
+    const Pt c2 = PointC2(), e2 = E2();
     Labels(I18, {LabelNear(DevicePt(6), -16, -8, "A"), LabelNear(DevicePt(5), -18, -8, "B"), LabelNear(DevicePt(2), -24, -17, "C"), LabelNear(DevicePt(3), -9, 6, "E"), LabelNear(DevicePt(7), -22, -10, "T"),
                    LabelNear(DevicePt(0), -18, -23, "A"), LabelNear(DevicePt(1), -18, -23, "B"), LabelNear(DevicePt(4), -22, -10, "T")});
     Labels(I18, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
@@ -158,23 +152,23 @@ void Step3() {
 }
 
 // The ticks between k' and h at the x of slot i.
-void Ticks(int i) {
-    Select(Link);
-    const Pt b = OnBase(i), h = OnHorizon(i);
+void LinkTicksAt(int i) {
+    Select(LinkPen);
+    const Pt b = DeviceXY(i, BaseLeft), h = DeviceXY(i, HorizonRight);
     Line(b, {b.x, b.y - Sy(20)});
     Line(h, {h.x, h.y + Sy(20)});
 }
 
 void Step4() {
     Select(ThickPen(0));
-    Line(DevicePt(BaseLeft), OnBase(HorizonRight));
-    Line(OnHorizon(BaseLeft), DevicePt(HorizonRight));
-    Ticks(Principal);
+    Line(DevicePt(BaseLeft), DeviceXY(HorizonRight, BaseLeft));
+    Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
+    LinkTicksAt(Principal);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(OnBase(Principal), 2);
-    Dot(OnHorizon(Principal), 2);
-    const Pt k = DevicePt(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
+    Dot(DeviceXY(Principal, BaseLeft), 2);
+    Dot(DeviceXY(Principal, HorizonRight), 2);
+    const Pt k = DevicePt(BaseLeft), h = DeviceXY(BaseLeft, HorizonRight), p1 = DeviceXY(Principal, BaseLeft), p = DeviceXY(Principal, HorizonRight);
     Labels(I18, {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
     Labels(R13, {LabelNear(p1, 8, 13, "1")});
 }
@@ -186,80 +180,80 @@ void Step5() {
         int slot;
         const char* digit;
     } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
-    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) Dot(OnBase(i));
-    for (const auto& p : points) Label(OnBase(p.slot).x, OnBase(p.slot).y, -2, 4, p.digit);
+    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) Dot(DeviceXY(i, BaseLeft));
+    for (const auto& p : points) Label(DeviceXY(p.slot, BaseLeft).x, DeviceXY(p.slot, BaseLeft).y, -2, 4, p.digit);
     ReleaseFont();
-    const Pt f = OnBase(Fx), l = OnBase(Lx);
+    const Pt f = DeviceXY(Fx, BaseLeft), l = DeviceXY(Lx, BaseLeft);
     Labels(I18, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
     Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
 }
 
 void Step6() {
-    Ticks(Fx);
-    Ticks(Lx);
+    LinkTicksAt(Fx);
+    LinkTicksAt(Lx);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) Dot(p);
-    const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
+    for (const Pt& p : {DeviceXY(Fx, BaseLeft), DeviceXY(Lx, BaseLeft), DeviceXY(Fx, HorizonRight), DeviceXY(Lx, HorizonRight)}) Dot(p);
+    const Pt f = DeviceXY(Fx, HorizonRight), l = DeviceXY(Lx, HorizonRight);
     Labels(I18, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }
 
 void Step7() {
     Select(ThinPen(4));
-    Line(OnBase(Two), DevicePt(Tp1));
-    Line(OnBase(One), OnHorizon(Principal));
+    Line(DeviceXY(Two, BaseLeft), DevicePt(Tp1));
+    Line(DeviceXY(One, BaseLeft), DeviceXY(Principal, HorizonRight));
     Dots({DevicePt(Tp1)}, 2);
     Labels(I18, {LabelNear(DevicePt(Tp1), 5, -15, "T '")});
     Labels(R13, {LabelNear(DevicePt(Tp1), 14, -6, "1")});
 }
 
 void Step8() {
-    Line(OnBase(Four), OnHorizon(Lx));
-    Line(OnBase(Principal), DevicePt(Cp));
+    Line(DeviceXY(Four, BaseLeft), DeviceXY(Lx, HorizonRight));
+    Line(DeviceXY(Principal, BaseLeft), DevicePt(Cp));
     Dots({DevicePt(Cp)}, 2);
     Labels(I18, {LabelNear(DevicePt(Cp), 5, -3, "C '")});
 }
 
 void Step9() {
-    Line(DevicePt(Cp), OnHorizon(Fx));
-    Line(OnBase(Five), OnHorizon(Lx));
+    Line(DevicePt(Cp), DeviceXY(Fx, HorizonRight));
+    Line(DeviceXY(Five, BaseLeft), DeviceXY(Lx, HorizonRight));
     Dots({DevicePt(Cp), DevicePt(Bp)}, 2);
     Labels(I18, {LabelNear(DevicePt(Bp), -8, 6, "B'")});
 }
 
 void Step10() {
-    Line(OnBase(Three), DevicePt(Ep));
-    Dot(OnBase(Three));
+    Line(DeviceXY(Three, BaseLeft), DevicePt(Ep));
+    Dot(DeviceXY(Three, BaseLeft));
     Dots({DevicePt(Ep)}, 2);
     Labels(I18, {LabelNear(DevicePt(Ep), 5, -3, "E'")});
 }
 
 void Step11() {
-    Line(DevicePt(Ep), OnHorizon(Fx));
+    Line(DevicePt(Ep), DeviceXY(Fx, HorizonRight));
     Dots({DevicePt(Ep), DevicePt(Ap)}, 2);
     Labels(I18, {LabelNear(DevicePt(Ap), -6, 6, "A'")});
 }
 
 void Step12() {
     Select(ThickPen(5));
-    Line(OnBase(Top), DevicePt(Top));
+    Line(DeviceXY(Top, BaseLeft), DevicePt(Top));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(OnBase(Top));
+    Dot(DeviceXY(Top, BaseLeft));
     Select(ThinPen(0));
     Line(DevicePt(Top, -20, 120), DevicePt(Top, 0, 120));
     Labels(Sym18, {LabelNear(DevicePt(Top), -15, 100, "D")});
-    const Pt six = OnBase(Top);
+    const Pt six = DeviceXY(Top, BaseLeft);
     Labels(R15, {LabelNear(six, -2, 4, "6")});
 }
 
 void Step13() {
     Select(ThinPen(4));
-    Line(OnBase(Top), OnHorizon(Seven));
-    Line(DevicePt(Top), OnHorizon(Seven));
-    Dot(OnBase(Top));
-    Dot(OnHorizon(Seven));
-    const Pt seven = OnHorizon(Seven);
+    Line(DeviceXY(Top, BaseLeft), DeviceXY(Seven, HorizonRight));
+    Line(DevicePt(Top), DeviceXY(Seven, HorizonRight));
+    Dot(DeviceXY(Top, BaseLeft));
+    Dot(DeviceXY(Seven, HorizonRight));
+    const Pt seven = DeviceXY(Seven, HorizonRight);
     Labels(R15, {LabelNear(seven, -2, -20, "7")});
 }
 
@@ -270,30 +264,29 @@ void Step14() {
 }
 
 void Step15() {
-    Line(DevicePt(Tp1), Apex());
+    Line(DevicePt(Tp1), PyramidApex());
     Select(ThinPen(4));
     Line(DevicePt(DepthTop), DevicePt(DepthTop, 50, 0));
-    Line(Apex(), {Apex().x - Sx(50), Apex().y});
+    Line(PyramidApex(), {PyramidApex().x - Sx(50), PyramidApex().y});
     Dots({DevicePt(Tp1)}, 2);
-    Dot(Apex(), 2);
-    Labels(I18, {{Apex().x, Apex().y, 3, -7, "T '"}});
+    Dot(PyramidApex(), 2);
+    Labels(I18, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
 }
 
 void Step16() {
     Select(ThinPen(14));
-    Line(OnHorizon(Fx), DevicePt(Ep));
-    Line(OnHorizon(Lx), OnBase(Five));
+    Line(DeviceXY(Fx, HorizonRight), DevicePt(Ep));
+    Line(DeviceXY(Lx, HorizonRight), DeviceXY(Five, BaseLeft));
     Select(ColorBrush(14));
-    Dot(Apex(), 2);
+    Dot(PyramidApex(), 2);
     Dots({DevicePt(Cp), DevicePt(Bp), DevicePt(Ep), DevicePt(Ap)}, 2);
     Select(ThickPen(4));
-    for (int i : {Cp, Bp, Ep}) Line(Apex(), DevicePt(i));
+    for (int i : {Cp, Bp, Ep}) Line(PyramidApex(), DevicePt(i));
     Line(DevicePt(Cp), DevicePt(Bp));
     Line(DevicePt(Cp), DevicePt(Ep));
-    Select(Hidden);
-    Line(Apex(), DevicePt(Ap));
-    Line(DevicePt(Bp), DevicePt(Ap));
-    PathTo({DevicePt(Ep).x, DevicePt(Ep).y});
+    Select(HiddenPen);
+    Line(PyramidApex(), DevicePt(Ap));
+    Path({DevicePt(Bp), DevicePt(Ap), DevicePt(Ep)});
 }
 
 const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

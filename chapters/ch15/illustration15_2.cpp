@@ -150,11 +150,6 @@ void BuildScene4() {
     d.Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3
 }
 
-void PlaneNames() {
-    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
-    PlaneName(DevicePt(2), -25, 12, "1", -8, 26);
-}
-
 void Step0() {
     SetCaption("    15.2  Перспектива  прямой  линии");
     BuildScene1();
@@ -190,7 +185,7 @@ void Step0() {
     Path(ThinPen(0), {DevicePt(23), ShiftedBy(DevicePt(23), 10, -20), ShiftedBy(DevicePt(23), 27, -20)});
     Path({DevicePt(20), ShiftedBy(DevicePt(20), -15, 45), ShiftedBy(DevicePt(20), -35, 45)});
     SelectTextColour(BlackText);
-    PlaneNames();
+    PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(19, 0, 3, {LabelNear(DevicePt(16), 9, -10, "A"), LabelNear(DevicePt(17), -22, 0, "B"), LabelNear(DevicePt(11), -13, 5, "P"), LabelNear(DevicePt(10), -12, -30, "P"),
                       LabelNear(DevicePt(22), 9, -10, "A'"), LabelNear(DevicePt(23), 13, -38, "B'"), LabelNear(DevicePt(21), 6, -15, "B'"), LabelNear(DevicePt(20), -32, 22, "A'"),
                       LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(12), -15, -10, "h"), LabelNear(DevicePt(8), -3, 3, "S"),
@@ -390,7 +385,7 @@ void Step8() {
     Dots(ThinPen(4), ColorBrush(14),
          {DevicePt(9), DevicePt(8), DevicePt(16), DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), t1}, 2);
     SelectTextColour(BlackText);
-    PlaneNames();
+    PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(19, 0, 3, {LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(8), 5, 2, "S"), LabelNear(DevicePt(18), 10, -10, "A"),
                       LabelNear(DevicePt(19), 8, -10, "B"), LabelNear(DevicePt(20), -10, -20, "A'"), LabelNear(DevicePt(21), 6, 2, "B'"), LabelNear(DevicePt(23), 8, -10, "T"),
                       LabelNear(DevicePt(22), 10, -5, "T '"), LabelNear(DevicePt(24), -2, -23, "T '"), LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(16), 8, -15, "A"),

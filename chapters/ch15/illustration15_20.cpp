@@ -45,11 +45,6 @@ enum : int {
 static_assert(SlotCount <= 150, "the device copy holds slots 0-149");
 
 // ------------------------------------------------------- the construction
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-// Slot into := the point where the lines i-j and k-l meet.
-void Cross(int into, int i, int j, int k, int l) { d.Meet(into, i, d.Slope(i, j), k, d.Slope(k, l)); }
-// Slot into := the point of the line i-j at the abscissa of slot x.
-void AtXOf(int into, int i, int j, int x) { PointAtX(d, into, i, d.Slope(i, j), tx[x]); }
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
 // or larger x, the fourth corner, the corner 11 along the perpendicular
 // towards smaller x, then the square's centre.
@@ -57,10 +52,10 @@ void RightAngleMark(int into, int foot, bool towardsLargerX) {
     const double u = 11 / std::sqrt(2.0);
     const double sx = towardsLargerX ? u : -u, sy = towardsLargerX ? -u : u;
     const double x = tx[foot], y = ty[foot];
-    Set(into, x + sx, y + sy);
-    Set(into + 1, x + sx - u, y + sy - u);
-    Set(into + 2, x - u, y - u);
-    Set(into + 3, x + (sx - u) / 2, y + (sy - u) / 2);
+    d.Set(into, x + sx, y + sy);
+    d.Set(into + 1, x + sx - u, y + sy - u);
+    d.Set(into + 2, x - u, y - u);
+    d.Set(into + 3, x + (sx - u) / 2, y + (sy - u) / 2);
 }
 // A height at a base point by a gauge: the horizontal through the base
 // point meets the gauge's foot line (foot to the vanishing point) at meet;
@@ -69,41 +64,41 @@ void RightAngleMark(int into, int foot, bool towardsLargerX) {
 void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, int vanishing) {
     MeetLevel(meet, foot, d.Slope(foot, vanishing), ty[base]);
     PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), tx[meet]);
-    Set(into, tx[base], ty[top]);
+    d.Set(into, tx[base], ty[top]);
 }
 
-void Compute() {
+void ComputeBuilding() {
     const double m = 7.2;
     // the front view
-    Set(O2, 30, 240);
-    Set(A2, 30 + 27 * m, 240 - 9 * m);
-    Set(C2, 30 + 5 * m, ty[A2]);
-    Set(TowerTL, 30, 240 - (9 + 2 + 14) * m);
-    Set(TowerTR, 30 + 12 * m, ty[TowerTL]);
-    Set(M2, tx[TowerTR], ty[A2] - 2 * m);
-    Set(V2, (tx[TowerTL] + tx[TowerTR]) / 2, ty[TowerTL] - 7.2 * m);
-    Set(E2, tx[A2] - 5 * m, ty[A2] - 4 * m);
-    Set(H2, tx[C2] + 5 * m, ty[E2]);
-    Set(N2, tx[TowerTR], ty[E2]);
+    d.Set(O2, 30, 240);
+    d.Set(A2, 30 + 27 * m, 240 - 9 * m);
+    d.Set(C2, 30 + 5 * m, ty[A2]);
+    d.Set(TowerTL, 30, 240 - (9 + 2 + 14) * m);
+    d.Set(TowerTR, 30 + 12 * m, ty[TowerTL]);
+    d.Set(M2, tx[TowerTR], ty[A2] - 2 * m);
+    d.Set(V2, (tx[TowerTL] + tx[TowerTR]) / 2, ty[TowerTL] - 7.2 * m);
+    d.Set(E2, tx[A2] - 5 * m, ty[A2] - 4 * m);
+    d.Set(H2, tx[C2] + 5 * m, ty[E2]);
+    d.Set(N2, tx[TowerTR], ty[E2]);
     MeetLevel(K2, C2, -0.8, ty[M2]);
-    Set(A2Foot, tx[A2], 240);
-    Set(C2Foot, tx[C2], 240);
+    d.Set(A2Foot, tx[A2], 240);
+    d.Set(C2Foot, tx[C2], 240);
     // the plan
-    Set(T1, 30, 240 + 17 * m);
-    Set(M1, tx[TowerTR], ty[T1]);
-    Set(Q1, tx[M1], ty[T1] - 12 * m);
-    Set(U1, tx[T1], ty[Q1]);
-    Set(V1, (tx[T1] + tx[M1]) / 2, (ty[T1] + ty[Q1]) / 2);
-    Set(C1, tx[C2], ty[T1] + 3 * m);
-    Set(A1, tx[A2], ty[C1]);
-    Set(B1, tx[A1], ty[A1] - 12.7 * m);
+    d.Set(T1, 30, 240 + 17 * m);
+    d.Set(M1, tx[TowerTR], ty[T1]);
+    d.Set(Q1, tx[M1], ty[T1] - 12 * m);
+    d.Set(U1, tx[T1], ty[Q1]);
+    d.Set(V1, (tx[T1] + tx[M1]) / 2, (ty[T1] + ty[Q1]) / 2);
+    d.Set(C1, tx[C2], ty[T1] + 3 * m);
+    d.Set(A1, tx[A2], ty[C1]);
+    d.Set(B1, tx[A1], ty[A1] - 12.7 * m);
     const double ridge = (ty[A1] + ty[B1]) / 2;
-    Set(E1, tx[E2], ridge);
-    Set(N1, tx[M1], ridge);
-    Set(H1, tx[H2], ridge);
-    Set(K1, tx[K2], ty[T1]);
-    Set(WingLeft, tx[C1], ty[T1]);
-    Set(WingBack, tx[M1], ty[B1]);
+    d.Set(E1, tx[E2], ridge);
+    d.Set(N1, tx[M1], ridge);
+    d.Set(H1, tx[H2], ridge);
+    d.Set(K1, tx[K2], ty[T1]);
+    d.Set(WingLeft, tx[C1], ty[T1]);
+    d.Set(WingBack, tx[M1], ty[B1]);
     // the picture plane: k1 perpendicular to the wing's front wall's diagonal
     PointAlong(d, G, A1, 1, 3.5 * m, LargerX);
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
@@ -113,40 +108,40 @@ void Compute() {
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
     MeetLevel(L1, G, -1, ty[S1]);
     PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
-    Cross(Pt2, K1Low, K1High, C1, S1);
+    d.Meet(Pt2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Pt3, G, -1, B1, 1);
     RightAngleMark(Mark3, Pt3, false);
     // the picture's layout
-    Set(KLeft, tx[K1High] + 20, 530);
-    Set(KRight, 790, 530);
-    Set(HLeft, tx[KLeft], 530 - 120);
-    Set(HRight, 790, ty[HLeft]);
-    Set(P1p, tx[KLeft] + 200, 530);
-    Set(P, tx[P1p], ty[HLeft]);
-    Set(L, tx[P] - Distance(d, P1, L1), ty[P]);
-    Set(F, tx[P] + Distance(d, P1, F1), ty[P]);
+    d.Set(KLeft, tx[K1High] + 20, 530);
+    d.Set(KRight, 790, 530);
+    d.Set(HLeft, tx[KLeft], 530 - 120);
+    d.Set(HRight, 790, ty[HLeft]);
+    d.Set(P1p, tx[KLeft] + 200, 530);
+    d.Set(P, tx[P1p], ty[HLeft]);
+    d.Set(L, tx[P] - Distance(d, P1, L1), ty[P]);
+    d.Set(F, tx[P] + Distance(d, P1, F1), ty[P]);
     auto carry = [](int n, int planPoint, double side) {
-        Set(Base1 + n - 1, tx[P1p] + side * Distance(d, P1, planPoint), 530);
+        d.Set(Base1 + n - 1, tx[P1p] + side * Distance(d, P1, planPoint), 530);
     };
     carry(1, Pt1, 1);
     carry(2, Pt2, -1);
     carry(3, Pt3, 1);
     // the wing's base
-    Cross(Ap, Base1, L, P1p, F);
-    AtXOf(Cp, Base1, L, Base1 + 1);
-    Cross(Bp, P1p, F, Base1 + 2, P);
-    Cross(Dp, L, Bp, F, Cp);
+    d.Meet(Ap, Base1, d.Slope(Base1, L), P1p, d.Slope(P1p, F));
+    PointAtX(d, Cp, Base1, d.Slope(Base1, L), tx[Base1 + 1]);
+    d.Meet(Bp, P1p, d.Slope(P1p, F), Base1 + 2, d.Slope(Base1 + 2, P));
+    d.Meet(Dp, L, d.Slope(L, Bp), F, d.Slope(F, Cp));
     Lerp(d, MidCD, Cp, Dp, 0.5);
     Lerp(d, MidAB, Ap, Bp, 0.5);
     PointAtX(d, Pt4, K1Low, d.Slope(K1Low, K1High), tx[E1]);
     PointAtX(d, Pt5, K1Low, d.Slope(K1Low, K1High), tx[H1]);
     carry(4, Pt4, -1);
     carry(5, Pt5, -1);
-    Cross(Ep, Base1 + 3, F, MidCD, MidAB);
-    Cross(Hp, Base1 + 4, F, MidCD, MidAB);
+    d.Meet(Ep, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
+    d.Meet(Hp, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
-    Set(Ep, tx[Ep] + 0.5 * Sx(), ty[Ep] + 0.5 * Sy());
-    Set(Hp, tx[Hp] + 0.5 * Sx(), ty[Hp] + 0.5 * Sy());
+    d.Set(Ep, tx[Ep] + 0.5 * Sx(), ty[Ep] + 0.5 * Sy());
+    d.Set(Hp, tx[Hp] + 0.5 * Sx(), ty[Hp] + 0.5 * Sy());
     // the tower's base
     PointAtX(d, Pt6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
     d.Meet(Pt7, G, -1, T1, 1);
@@ -156,49 +151,49 @@ void Compute() {
     carry(6, Pt6, -1);
     carry(7, Pt7, -1);
     carry(8, Pt8, -1);
-    Cross(Mp, Base1 + 5, F, Base1 + 7, P);
-    Cross(Tp, Base1 + 6, P, Mp, L);
-    Cross(Up, Tp, F, Base1 + 7, P);
-    Cross(Qp, Base1 + 5, F, Up, L);
-    Cross(Op, Mp, Up, Tp, Qp);
+    d.Meet(Mp, Base1 + 5, d.Slope(Base1 + 5, F), Base1 + 7, d.Slope(Base1 + 7, P));
+    d.Meet(Tp, Base1 + 6, d.Slope(Base1 + 6, P), Mp, d.Slope(Mp, L));
+    d.Meet(Up, Tp, d.Slope(Tp, F), Base1 + 7, d.Slope(Base1 + 7, P));
+    d.Meet(Qp, Base1 + 5, d.Slope(Base1 + 5, F), Up, d.Slope(Up, L));
+    d.Meet(Op, Mp, d.Slope(Mp, Up), Tp, d.Slope(Tp, Qp));
     // the gauges
-    Set(Gauge1Foot, tx[F] + 80, 530);
-    Set(Gauge1Top, tx[Gauge1Foot], 530 - (240 - ty[A2]));
-    Set(Gauge2Foot, tx[KLeft] + 30, 530);
-    Set(Gauge2Top, tx[Gauge2Foot], 530 - 13 * m);
-    Set(Gauge3Top, tx[Gauge1Foot], 530 - 25 * m);
-    Set(Gauge4Top, tx[Gauge2Foot], 530 - (240 - ty[V2]));
+    d.Set(Gauge1Foot, tx[F] + 80, 530);
+    d.Set(Gauge1Top, tx[Gauge1Foot], 530 - (240 - ty[A2]));
+    d.Set(Gauge2Foot, tx[KLeft] + 30, 530);
+    d.Set(Gauge2Top, tx[Gauge2Foot], 530 - 13 * m);
+    d.Set(Gauge3Top, tx[Gauge1Foot], 530 - 25 * m);
+    d.Set(Gauge4Top, tx[Gauge2Foot], 530 - (240 - ty[V2]));
     GaugeHeight(EaveFoot, EaveTop, A, Ap, Gauge1Foot, Gauge1Top, F);
-    AtXOf(C, L, A, Cp);
-    AtXOf(B, F, A, Bp);
-    Cross(D, L, B, F, C);
+    PointAtX(d, C, L, d.Slope(L, A), tx[Cp]);
+    PointAtX(d, B, F, d.Slope(F, A), tx[Bp]);
+    d.Meet(D, L, d.Slope(L, B), F, d.Slope(F, C));
     GaugeHeight(RidgeFoot, RidgeTop, E, Ep, Gauge2Foot, Gauge2Top, L);
-    AtXOf(H, L, E, Hp);
+    PointAtX(d, H, L, d.Slope(L, E), tx[Hp]);
     GaugeHeight(TowerFoot, TowerTop, Mt, Mp, Gauge1Foot, Gauge3Top, F);
-    AtXOf(Tt, L, Mt, Tp);
-    AtXOf(Qt, F, Mt, Qp);
-    Cross(Ut, L, Qt, F, Tt);
+    PointAtX(d, Tt, L, d.Slope(L, Mt), tx[Tp]);
+    PointAtX(d, Qt, F, d.Slope(F, Mt), tx[Qp]);
+    d.Meet(Ut, L, d.Slope(L, Qt), F, d.Slope(F, Tt));
     GaugeHeight(ApexFoot, ApexTop, V, Op, Gauge2Foot, Gauge4Top, L);
     // the front roof slope meeting the tower's walls
-    Cross(Rp, Mp, Qp, Ap, Cp);
-    Cross(Np, Ep, Hp, Mp, Qp);
-    AtXOf(R, A, C, Rp);
-    AtXOf(N, E, H, Np);
-    AtXOf(M, R, N, Mp);
-    Cross(K, C, H, L, M);
-    AtXOf(Qe, E, H, Qp);
-    Set(Qe, tx[Qe], ty[Qe] - Sy());
-    AtXOf(Te, C, H, Tp);
+    d.Meet(Rp, Mp, d.Slope(Mp, Qp), Ap, d.Slope(Ap, Cp));
+    d.Meet(Np, Ep, d.Slope(Ep, Hp), Mp, d.Slope(Mp, Qp));
+    PointAtX(d, R, A, d.Slope(A, C), tx[Rp]);
+    PointAtX(d, N, E, d.Slope(E, H), tx[Np]);
+    PointAtX(d, M, R, d.Slope(R, N), tx[Mp]);
+    d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
+    PointAtX(d, Qe, E, d.Slope(E, H), tx[Qp]);
+    d.Set(Qe, tx[Qe], ty[Qe] - Sy());
+    PointAtX(d, Te, C, d.Slope(C, H), tx[Tp]);
     // the true heights beside the front view
     const double x0 = tx[A2];
-    Set(True1Foot, x0 + 30, 240);
-    Set(True1Top, x0 + 30, ty[A2]);
-    Set(True2Foot, x0 + 50, 240);
-    Set(True2Top, x0 + 50, ty[E2]);
-    Set(True3Foot, x0 + 70, 240);
-    Set(True3Top, x0 + 70, ty[TowerTL]);
-    Set(True4Foot, x0 + 90, 240);
-    Set(True4Top, x0 + 90, ty[V2]);
+    d.Set(True1Foot, x0 + 30, 240);
+    d.Set(True1Top, x0 + 30, ty[A2]);
+    d.Set(True2Foot, x0 + 50, 240);
+    d.Set(True2Top, x0 + 50, ty[E2]);
+    d.Set(True3Foot, x0 + 70, 240);
+    d.Set(True3Top, x0 + 70, ty[TowerTL]);
+    d.Set(True4Foot, x0 + 90, 240);
+    d.Set(True4Top, x0 + 90, ty[V2]);
     CopyTableToDevice(0, SlotCount - 1);
 }
 
@@ -372,7 +367,7 @@ void DrawOutline() {
 // --------------------------------------------------------------- stage 1
 void Step0() {
     SetCaption("    15.20    Перспектиа  схематизированного  здания");
-    Compute();
+    ComputeBuilding();
     SelectTextColour(BlackText);
     DrawViews();
     DrawNamed(ViewLabels);
@@ -735,7 +730,7 @@ void Step38() {
 void Step39() {
     WhiteRectPx({DevicePt(KLeft, -25, 0).x, 0}, ScreenCorner());
     for (int i : {Ap, Cp, Bp, A, C, B, K, M, N, E, Qe, Te, Mt, Tt, Qt, V}) {
-        Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
+        d.Set(i, 2 * tx[i] - 550, 2 * ty[i] - 600);
         CopyTableToDevice(i, i);
     }
     DrawOutline();

@@ -15,7 +15,6 @@ constexpr int StepCount = 30;
 
 const Drawing d(DesignUnits);
 
-
 // The entries of the point table.
 constexpr int H0 = 0, H1 = 1, L = 2, C = 3, E = 4, A = 5, B = 6, Lp = 7, Rise1 = 8, F = 21, G = 22, Lpp = 33,
               N8 = 34, H = 35, K = 47;
@@ -26,50 +25,47 @@ constexpr double Kp = 0.92;
 constexpr int Rise(int i) { return Rise1 + i - 1; }
 constexpr int Upper(int j) { return 36 + j - 9; }
 
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-void Cross(int into, int i, double si, int j, double sj) { d.Meet(into, i, si, j, sj); }
-
-void Compute() {
-    Set(H0, 20, 300);
-    Set(H1, 790, 300);
-    Set(L, tx[H0] + 210, 300);
-    Set(C, tx[L] + 180 * Kp, ty[L] + 250 * Kp);
-    Set(E, tx[C], ty[C] - 150 * Kp);
-    Set(A, 0.35 * tx[L] + 0.65 * tx[E], 0.35 * ty[L] + 0.65 * ty[E]);
-    Set(B, 0.35 * tx[L] + 0.65 * tx[C], 0.35 * ty[L] + 0.65 * ty[C]);
-    Set(F, tx[L] + 550 * Kp, 300);
-    Set(G, 0.8 * tx[A] + 0.2 * tx[F], 0.8 * ty[A] + 0.2 * ty[F]);
+void ComputeStaircase() {
+    d.Set(H0, 20, 300);
+    d.Set(H1, 790, 300);
+    d.Set(L, tx[H0] + 210, 300);
+    d.Set(C, tx[L] + 180 * Kp, ty[L] + 250 * Kp);
+    d.Set(E, tx[C], ty[C] - 150 * Kp);
+    d.Set(A, 0.35 * tx[L] + 0.65 * tx[E], 0.35 * ty[L] + 0.65 * ty[E]);
+    d.Set(B, 0.35 * tx[L] + 0.65 * tx[C], 0.35 * ty[L] + 0.65 * ty[C]);
+    d.Set(F, tx[L] + 550 * Kp, 300);
+    d.Set(G, 0.8 * tx[A] + 0.2 * tx[F], 0.8 * ty[A] + 0.2 * ty[F]);
     const double r = 0.2 * (ty[C] - ty[E]);
-    for (int i = 8; i <= 12; ++i) Set(i, tx[C], ty[C] - (i - 7) * r);
+    for (int i = 8; i <= 12; ++i) d.Set(i, tx[C], ty[C] - (i - 7) * r);
     const double s1 = d.Slope(Rise(1), A);
-    Set(Lp, tx[L], ty[Rise(1)] + s1 * (tx[L] - tx[Rise(1)]));
-    Cross(N5, L, d.Slope(L, Rise(2)), Lp, s1);
-    Cross(N6, L, d.Slope(L, Rise(3)), Lp, s1);
-    Cross(N7, L, d.Slope(L, Rise(4)), Lp, s1);
+    d.Set(Lp, tx[L], ty[Rise(1)] + s1 * (tx[L] - tx[Rise(1)]));
+    d.Meet(N5, L, d.Slope(L, Rise(2)), Lp, s1);
+    d.Meet(N6, L, d.Slope(L, Rise(3)), Lp, s1);
+    d.Meet(N7, L, d.Slope(L, Rise(4)), Lp, s1);
     PointAtX(d, 17, L, d.Slope(L, Rise(1)), tx[N5]);
     PointAtX(d, 18, L, d.Slope(L, Rise(2)), tx[N6]);
     PointAtX(d, 19, L, d.Slope(L, Rise(3)), tx[N7]);
     PointAtX(d, 20, L, d.Slope(L, Rise(4)), tx[A]);
     // the inner side
     const double sG = d.Slope(Lp, G);
-    Cross(23, Lp, sG, C, d.Slope(C, F));
-    Cross(25, Lp, sG, F, d.Slope(F, Rise(1)));
+    d.Meet(23, Lp, sG, C, d.Slope(C, F));
+    d.Meet(25, Lp, sG, F, d.Slope(F, Rise(1)));
     PointAtX(d, 24, C, d.Slope(C, F), tx[25]);
-    Cross(26, 17, d.Slope(17, F), 25, d.Slope(L, 25));
-    Cross(27, Lp, sG, F, d.Slope(F, N5));
-    Cross(28, 18, d.Slope(18, F), 27, d.Slope(L, 27));
-    Cross(29, Lp, sG, F, d.Slope(F, N6));
-    Cross(30, 19, d.Slope(19, F), 29, d.Slope(L, 29));
-    Cross(31, Lp, sG, F, d.Slope(F, N7));
-    Cross(32, 20, d.Slope(20, F), 31, d.Slope(L, 31));
+    d.Meet(26, 17, d.Slope(17, F), 25, d.Slope(L, 25));
+    d.Meet(27, Lp, sG, F, d.Slope(F, N5));
+    d.Meet(28, 18, d.Slope(18, F), 27, d.Slope(L, 27));
+    d.Meet(29, Lp, sG, F, d.Slope(F, N6));
+    d.Meet(30, 19, d.Slope(19, F), 29, d.Slope(L, 29));
+    d.Meet(31, Lp, sG, F, d.Slope(F, N7));
+    d.Meet(32, 20, d.Slope(20, F), 31, d.Slope(L, 31));
     // the second flight
-    Set(Lpp, tx[L], 2 * ty[H0] - ty[Lp]);
-    Set(N8, tx[G], 2 * ty[G] - ty[32]);
+    d.Set(Lpp, tx[L], 2 * ty[H0] - ty[Lp]);
+    d.Set(N8, tx[G], 2 * ty[G] - ty[32]);
     const double s2 = d.Slope(Lpp, N8);
-    Set(H, tx[24], ty[Lpp] + s2 * (tx[24] - tx[Lpp]));
+    d.Set(H, tx[24], ty[Lpp] + s2 * (tx[24] - tx[Lpp]));
     const double r2 = ty[G] - ty[N8];
-    for (int j = 1; j <= 4; ++j) Set(35 + j, tx[N8], ty[N8] - j * r2);
-    auto onDescent = [&](int into, double x) { Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
+    for (int j = 1; j <= 4; ++j) d.Set(35 + j, tx[N8], ty[N8] - j * r2);
+    auto onDescent = [&](int into, double x) { d.Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
     PointAtX(d, 40, L, d.Slope(L, N8), tx[31]);
     onDescent(41, tx[40]);
     PointAtX(d, 42, L, d.Slope(L, 41), tx[29]);
@@ -79,21 +75,21 @@ void Compute() {
     PointAtX(d, 46, L, d.Slope(L, 45), tx[25]);
     // the landings and the second flight's width
     IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
-    Set(K, IsectBX, IsectBY);
+    d.Set(K, IsectBX, IsectBY);
     PointAtX(d, 48, L, d.Slope(L, 24), tx[K]);
     MeetLevel(49, L, d.Slope(L, 24), ty[C]);
-    Set(50, 2 * tx[49] - tx[C], ty[C]);
+    d.Set(50, 2 * tx[49] - tx[C], ty[C]);
     const double s50 = Slope(d.Stored(L), {tx[50], ty[C]});
-    Cross(51, L, s50, F, d.Slope(F, 48));
-    Set(51, tx[51], ty[51] + Sy());
-    Cross(82, L, s50, F, d.Slope(F, 24));
-    Set(82, tx[82], ty[82] + Sy());
+    d.Meet(51, L, s50, F, d.Slope(F, 48));
+    d.Set(51, tx[51], ty[51] + Sy());
+    d.Meet(82, L, s50, F, d.Slope(F, 24));
+    d.Set(82, tx[82], ty[82] + Sy());
     PointAtX(d, 52, F, d.Slope(F, K), tx[51]);
     MeetLevel(53, F, d.Slope(F, B), ty[C]);
     MeetLevel(54, F, d.Slope(F, 48), ty[C]);
-    Set(55, tx[53] - (tx[54] - tx[C]), ty[C]);
-    Cross(56, F, Slope(d.Stored(F), {tx[55], ty[C]}), L, d.Slope(L, C));
-    Set(56, tx[56] + Sx(), ty[56] + 0.5 * Sy());
+    d.Set(55, tx[53] - (tx[54] - tx[C]), ty[C]);
+    d.Meet(56, F, Slope(d.Stored(F), {tx[55], ty[C]}), L, d.Slope(L, C));
+    d.Set(56, tx[56] + Sx(), ty[56] + 0.5 * Sy());
     PointAtX(d, 57, L, d.Slope(L, A), tx[56]);
     PointAtX(d, 58, F, d.Slope(F, 57), tx[G]);
     // the scheme
@@ -111,47 +107,47 @@ void Compute() {
     }
     tx[76] = tx[75] + 40 * m;
     ty[76] = ty[75];
-    Set(80, tx[L], (ty[L] + ty[Lp]) / 2);
-    Set(81, tx[L], (ty[L] + ty[Lpp]) / 2);
+    d.Set(80, tx[L], (ty[L] + ty[Lp]) / 2);
+    d.Set(81, tx[L], (ty[L] + ty[Lpp]) / 2);
     CopyTableToDevice(0, 99);
 }
 
 // ----------------------------------------------------------- the scheme
 // A scheme vertex: x of entry i, the second flight's y of entry j (ty) or
 // the first flight's (tz).
-Pt Up(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
-Pt Down(int i, int j) { return {DevicePt(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
+Pt SecondFlightAt(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
+Pt FirstFlightAt(int i, int j) { return {DevicePt(i).x, static_cast<double>(Trunc(tz[j] * Sy()))}; }
 
 void DrawScheme() {
     Select(ThickPen(4));
-    Path({Up(70, 70), Up(71, 70), Up(71, 71), Up(72, 71), Up(72, 72), Up(73, 72), Up(73, 73), Up(74, 73),
-          Up(74, 74), Up(75, 74), Up(75, 75), Up(76, 75)});
-    Path({Down(71, 70), Down(71, 71), Down(72, 71), Down(72, 72), Down(73, 72), Down(73, 73), Down(74, 73),
-          Down(74, 74), Down(75, 74), Down(75, 75), Down(76, 75)});
+    Path({SecondFlightAt(70, 70), SecondFlightAt(71, 70), SecondFlightAt(71, 71), SecondFlightAt(72, 71), SecondFlightAt(72, 72), SecondFlightAt(73, 72), SecondFlightAt(73, 73), SecondFlightAt(74, 73),
+          SecondFlightAt(74, 74), SecondFlightAt(75, 74), SecondFlightAt(75, 75), SecondFlightAt(76, 75)});
+    Path({FirstFlightAt(71, 70), FirstFlightAt(71, 71), FirstFlightAt(72, 71), FirstFlightAt(72, 72), FirstFlightAt(73, 72), FirstFlightAt(73, 73), FirstFlightAt(74, 73),
+          FirstFlightAt(74, 74), FirstFlightAt(75, 74), FirstFlightAt(75, 75), FirstFlightAt(76, 75)});
     Select(ThinPen(4));
-    Path({Down(71, 70), Down(75, 74), Down(75, 70), Down(71, 70)});
-    Path({Down(71, 71), Down(71, 75), Down(75, 75)});
-    Line(Down(75, 73), Down(74, 73));
-    Line(Down(75, 72), Down(73, 72));
-    Line(Down(75, 71), Down(72, 71));
-    Path({Down(75, 71), Up(75, 75), Up(71, 75), Up(71, 71), Up(75, 75)});
-    Line(Up(71, 72), Up(72, 72));
-    Line(Up(71, 73), Up(73, 73));
-    Line(Up(71, 74), Up(74, 74));
+    Path({FirstFlightAt(71, 70), FirstFlightAt(75, 74), FirstFlightAt(75, 70), FirstFlightAt(71, 70)});
+    Path({FirstFlightAt(71, 71), FirstFlightAt(71, 75), FirstFlightAt(75, 75)});
+    Line(FirstFlightAt(75, 73), FirstFlightAt(74, 73));
+    Line(FirstFlightAt(75, 72), FirstFlightAt(73, 72));
+    Line(FirstFlightAt(75, 71), FirstFlightAt(72, 71));
+    Path({FirstFlightAt(75, 71), SecondFlightAt(75, 75), SecondFlightAt(71, 75), SecondFlightAt(71, 71), SecondFlightAt(75, 75)});
+    Line(SecondFlightAt(71, 72), SecondFlightAt(72, 72));
+    Line(SecondFlightAt(71, 73), SecondFlightAt(73, 73));
+    Line(SecondFlightAt(71, 74), SecondFlightAt(74, 74));
     SelectTextColour(BlackText);
     auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
     Labels(16, 0, 3,
-           {at(Up(71, 70), -13, 2, "A"), at(Down(75, 70), 5, -8, "E"), at(Down(75, 75), -4, 3, "C"),
-            at(Down(71, 75), -5, 3, "B"), at(Up(75, 75), -3, -17, "H"), at(Up(75, 75), 30, -17, "K")});
+           {at(SecondFlightAt(71, 70), -13, 2, "A"), at(FirstFlightAt(75, 70), 5, -8, "E"), at(FirstFlightAt(75, 75), -4, 3, "C"),
+            at(FirstFlightAt(71, 75), -5, 3, "B"), at(SecondFlightAt(75, 75), -3, -17, "H"), at(SecondFlightAt(75, 75), 30, -17, "K")});
     Labels(14, 0, 0,
-           {at(Down(75, 74), 5, -5, "1"), at(Down(75, 73), 5, -5, "2"), at(Down(75, 72), 5, -5, "3"),
-            at(Down(75, 71), 5, -5, "4"), at(Up(71, 71), -10, -5, "8"), at(Up(71, 72), -10, -5, "9"),
-            at(Up(71, 73), -16, -5, "10"), at(Up(71, 74), -16, -5, "11"), at(Up(71, 75), -16, -5, "12")});
+           {at(FirstFlightAt(75, 74), 5, -5, "1"), at(FirstFlightAt(75, 73), 5, -5, "2"), at(FirstFlightAt(75, 72), 5, -5, "3"),
+            at(FirstFlightAt(75, 71), 5, -5, "4"), at(SecondFlightAt(71, 71), -10, -5, "8"), at(SecondFlightAt(71, 72), -10, -5, "9"),
+            at(SecondFlightAt(71, 73), -16, -5, "10"), at(SecondFlightAt(71, 74), -16, -5, "11"), at(SecondFlightAt(71, 75), -16, -5, "12")});
 }
 
 // ------------------------------------------------------------- helpers
-Pt Edge() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
-void Horizon() {
+Pt LowerRightCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
+void StaircaseHorizon() {
     Select(ThickPen(0));
     Line(DevicePt(H0), {DevicePt(H1).x, DevicePt(H0).y});
 }
@@ -177,13 +173,13 @@ void SecondFlightLines() {
 // --------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    15.21    Перспектива  двухмаршевой  лестницы");
-    Compute();
+    ComputeStaircase();
     DrawScheme();
     Text15_21Page1();
 }
 
 void Step1() {
-    Horizon();
+    StaircaseHorizon();
     Path(ThickPen(4), {DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C)});
     Line(ThinPen(4), DevicePt(B), DevicePt(L));
     Line(DevicePt(A), DevicePt(L));
@@ -223,8 +219,8 @@ void Step5() {
 }
 
 void Step6() {
-    WhiteRectPx(Dev(0, ty[H0] - 50), Edge());
-    Horizon();
+    WhiteRectPx(Dev(0, ty[H0] - 50), LowerRightCorner());
+    StaircaseHorizon();
     OuterProfile();
     Line(DevicePt(B), DevicePt(C));
     Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
@@ -350,7 +346,7 @@ void Step18() {
     for (int i : {26, 28, 30, 32}) Line(DevicePt(L), DevicePt(i));
     SecondProfile();
     CrossEdges();
-    Horizon();
+    StaircaseHorizon();
     Line(ThinPen(4), DevicePt(Lpp), DevicePt(H));
     Dots({DevicePt(N8), DevicePt(H), DevicePt(C), DevicePt(A), DevicePt(G)}, 2);
     Dots({DevicePt(L), DevicePt(F), DevicePt(Lpp)}, 3);

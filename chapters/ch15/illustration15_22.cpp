@@ -17,7 +17,6 @@ constexpr int StepCount = 43;
 
 const Drawing d(DesignUnits);
 
-
 // ------------------------------------------------ figure 1: the cylinder
 constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, Back8 = 8,
               Back9 = 9, Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14,
@@ -30,22 +29,21 @@ constexpr double Radius = 50;
 // PolyBuf: quarter q of the ellipses from index 50 q, ten vertices each.
 constexpr int BaseFL = 0, BaseFR = 1, BaseBL = 2, BaseBR = 3, TopFL = 4, TopFR = 5, TopBL = 6, TopBR = 7;
 
-Pt E(int i) { return d.Stored(i); }
 // The line from P through the point of the front side at design x.
-double FromP(double x) { return Slope(E(P), {x, 470}); }
+double FromP(double x) { return Slope(d.Stored(P), {x, 470}); }
 
-void Store(int quarter, int v, Pt p) {
+void StoreVertex(int quarter, int v, Pt p) {
     PolyBuf[50 * quarter + 2 * v] = Trunc(p.x);
     PolyBuf[50 * quarter + 2 * v + 1] = Trunc(p.y);
 }
-Pt Vertex(int quarter, int v) {
+Pt StoredVertex(int quarter, int v) {
     return {static_cast<double>(PolyBuf[50 * quarter + 2 * v]),
             static_cast<double>(PolyBuf[50 * quarter + 2 * v + 1])};
 }
 
 // The height scale: the top's y over a point of the object plane at depth y.
 double TopOf(double y) {
-    const Pt v = E(ScaleV);
+    const Pt v = d.Stored(ScaleV);
     const double x = Meet({0, y}, 0, v, Slope(v, {690, 530})).x;
     return v.y + d.Slope(ScaleV, ScaleTop) * (x - v.x);
 }
@@ -55,7 +53,7 @@ double TopOf(double y) {
 // quarters and, raised by the height scale, of the top quarters.
 void RadialVertex(int v) {
     const double th = v * Pi / 20;
-    const Pt o = E(Front), p = E(P), c = E(Centre);
+    const Pt o = d.Stored(Front), p = d.Stored(P), c = d.Stored(Centre);
     const Pt m = {180 - Radius * std::cos(th), 470 + Radius * std::sin(th)};
     const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
     const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
@@ -65,12 +63,12 @@ void RadialVertex(int v) {
     const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
     const Pt base[] = {fl, fr, bl, br};
     for (int quarter = 0; quarter < 4; ++quarter) {
-        Store(quarter, v, base[quarter]);
-        Store(quarter + 4, v, {base[quarter].x, TopOf(base[quarter].y)});
+        StoreVertex(quarter, v, base[quarter]);
+        StoreVertex(quarter + 4, v, {base[quarter].x, TopOf(base[quarter].y)});
     }
 }
 
-void ComputeCylinder() {
+void ComputeStandingCylinder() {
     d.Set(HLeft, 20, 280);
     d.Set(KRight, 790, 530);
     d.Set(Front, 180, ty[KRight] - 60);
@@ -96,7 +94,7 @@ void ComputeCylinder() {
     d.Meet(Diag19, P, k16, B1, d.Slope(B1, Dprime));
     d.Meet(Diag20, P, k15, B1, d.Slope(B1, Dprime));
     d.Meet(Diag21, P, k16, A1, d.Slope(A1, D));
-    const double kFoot = Slope(E(ScaleV), {690, 530});
+    const double kFoot = Slope(d.Stored(ScaleV), {690, 530});
     MeetLevel(Front24, ScaleV, kFoot, ty[A1]);
     PointAtX(d, Front25, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Front24]);
     MeetLevel(Back26, ScaleV, kFoot, ty[Back9]);
@@ -107,7 +105,7 @@ void ComputeCylinder() {
     PointAlong(d, Cross32, Centre, kA, 10, SmallerX);
     d.TakeB(Cross33);
     const Pt topB = {tx[B1], ty[Front25]}, topA = {tx[A1], ty[Front25]};
-    const double kTopB = Slope(topB, E(Dprime)), kTopA = Slope(topA, E(D));
+    const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
     PointAlong(d, Cross35, TopCentre, kTopB, 10, SmallerX);
     d.TakeB(Cross36);
@@ -115,15 +113,15 @@ void ComputeCylinder() {
     d.TakeB(Cross38);
 
     for (int v = 1; v <= 8; ++v) RadialVertex(v);
-    for (int quarter : {BaseFL, BaseBL}) Store(quarter, 0, E(LeftTouch));
-    for (int quarter : {BaseFR, BaseBR}) Store(quarter, 0, E(RightTouch));
-    for (int quarter : {BaseFL, BaseFR}) Store(quarter, 9, E(Front));
-    for (int quarter : {BaseBL, BaseBR}) Store(quarter, 9, E(BackTouch));
+    for (int quarter : {BaseFL, BaseBL}) StoreVertex(quarter, 0, d.Stored(LeftTouch));
+    for (int quarter : {BaseFR, BaseBR}) StoreVertex(quarter, 0, d.Stored(RightTouch));
+    for (int quarter : {BaseFL, BaseFR}) StoreVertex(quarter, 9, d.Stored(Front));
+    for (int quarter : {BaseBL, BaseBR}) StoreVertex(quarter, 9, d.Stored(BackTouch));
     const double sideTop = TopOf(ty[LeftTouch]);
-    for (int quarter : {TopFL, TopBL}) Store(quarter, 0, {tx[LeftTouch], sideTop});
-    for (int quarter : {TopFR, TopBR}) Store(quarter, 0, {tx[RightTouch], sideTop});
-    for (int quarter : {TopFL, TopFR}) Store(quarter, 9, {tx[Front], ty[Front25]});
-    for (int quarter : {TopBL, TopBR}) Store(quarter, 9, {tx[BackTouch], ty[Back27]});
+    for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {tx[LeftTouch], sideTop});
+    for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {tx[RightTouch], sideTop});
+    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {tx[Front], ty[Front25]});
+    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {tx[BackTouch], ty[Back27]});
     CopyTableToDevice(0, 99);
 }
 
@@ -213,11 +211,11 @@ void ComputeConoid(const Conoid& c) {
 }
 
 // ----------------------------------------------------------- drawing
-void Ticks() {
+void EqualLengthTicks() {
     Select(ThinPen(0));
     for (double x : {220.0, 420.0}) Line(Dev(x - 3, 274), Dev(x + 3, 286));
 }
-void HorizonAndBase(double from = -1) {
+void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(0));
     const double x0 = from < 0 ? DevicePt(HLeft).x : Sx(from);
     Line({x0, DevicePt(HLeft).y}, DeviceXY(KRight, HLeft));
@@ -242,14 +240,14 @@ void Quarters(Pen pen, int first) {
     Select(pen);
     for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);
 }
-void Generator(int baseQuarter, int v) {
-    const Pt a = Vertex(baseQuarter, v), b = Vertex(baseQuarter + 4, v);
+void GeneratorLine(int baseQuarter, int v) {
+    const Pt a = StoredVertex(baseQuarter, v), b = StoredVertex(baseQuarter + 4, v);
     Line(Dev(a), Dev(b));
 }
 void ContourGenerators() {
     Select(ThickPen(4));
-    Generator(BaseFL, 5);
-    Generator(BaseBR, 2);
+    GeneratorLine(BaseFL, 5);
+    GeneratorLine(BaseBR, 2);
 }
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
@@ -262,7 +260,7 @@ void BackArc(Pt from, Pt to) {
     const double rx = Sx(BackRadius), ry = Sy(BackRadius);
     DrawArc(CurveBox::AboutDevice(c, rx, ry), from, to);
 }
-void Circle(int centre, double r, int which) {
+void CylinderCircleArc(int centre, double r, int which) {
     const Pt c = DevicePt(centre);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, which);
 }
@@ -270,11 +268,11 @@ void Circle(int centre, double r, int which) {
 // ------------------------------------------------------ figure 1's steps
 void Step0() {
     SetCaption("    15.22    Перспектива  тел  с  линейчатой  поверхностью");
-    ComputeCylinder();
-    HorizonAndBase();
+    ComputeStandingCylinder();
+    HorizonAndBaseFrom();
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
     Line(ThickPen(4), DevicePt(B1), DevicePt(A1));
-    Ticks();
+    EqualLengthTicks();
     SelectTextColour(BlackText);
     LabelsHPD();
     LabelsKBA();
@@ -305,7 +303,7 @@ void Step4() {
     Line(ThinPen(14), DevicePt(P), DevicePt(Front));
     Line(DevicePt(LeftTouch), DevicePt(RightTouch));
     Select(ThinPen(4));
-    Circle(Front, Radius, 2);
+    CylinderCircleArc(Front, Radius, 2);
     Path({DevicePt(B1), Dev(Half520L), Dev(Half520R), DevicePt(A1)});
 }
 
@@ -331,8 +329,8 @@ void Step7() {
 
 void Step8() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 5)), ScreenWidth, ScreenHeight);
-    HorizonAndBase();
-    Ticks();
+    HorizonAndBaseFrom();
+    EqualLengthTicks();
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -403,7 +401,7 @@ constexpr Visibility Visible[] = {
 
 void Step17() {
     WhiteRectPx(0, Trunc(Sy(ty[HLeft] - 80)), ScreenWidth, ScreenHeight);
-    HorizonAndBase();
+    HorizonAndBaseFrom();
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(Dprime)}, 3);
     Select(ThickPen(4));
     Select(ColorBrush(14));
@@ -419,37 +417,37 @@ void Step17() {
     Line(DevicePt(Cross32), DevicePt(Cross33));
     Line(DevicePt(Cross35), DevicePt(Cross36));
     Line(DevicePt(Cross37), DevicePt(Cross38));
-    for (int v : {6, 7, 8, 9}) Generator(BaseFL, v);
-    Generator(BaseBR, 0);
-    for (int v : {2, 4}) Generator(BaseFR, v);
+    for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
+    GeneratorLine(BaseBR, 0);
+    for (int v : {2, 4}) GeneratorLine(BaseFR, v);
     Labels(16, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, 2, "k")});
     LabelsHPD();
 }
 
 // ------------------------------------------------------ figure 2's steps
-Pt Foot() { return DevicePt(FrontFoot); }
+Pt FrontFootPt() { return DevicePt(FrontFoot); }
 
 void Step18() {
     ComputeFrontCylinder();
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(ty[HLeft] - 80)));
-    Line(ThickPen(9), Foot(), DevicePt(FrontCentre));
+    Line(ThickPen(9), FrontFootPt(), DevicePt(FrontCentre));
     Select(ThickPen(4));
-    Circle(FrontCentre, FrontRadius, 0);
+    CylinderCircleArc(FrontCentre, FrontRadius, 0);
     Line(ThinPen(0), DevicePt(FrontCentre, -10, 0), DevicePt(FrontCentre, 10, 0));
     Select(ThinPen(4));
-    Line(Foot(), DevicePt(P));
+    Line(FrontFootPt(), DevicePt(P));
     Line(DevicePt(FrontCentre), DevicePt(P));
-    Dot(Foot(), 2);
-    Labels(16, 3, {LabelNear(Foot(), 7, -45, "R")});
+    Dot(FrontFootPt(), 2);
+    Labels(16, 3, {LabelNear(FrontFootPt(), 7, -45, "R")});
     Text15_22Page4();
 }
 
 void Step19() {
     Line(ThickPen(9), DevicePt(Length53), DevicePt(FrontFoot));
     Select(ThinPen(4));
-    Dot(Foot(), 2);
+    Dot(FrontFootPt(), 2);
     Line(ThinPen(0), DevicePt(Length53, 0, 10), DevicePt(Length53, 0, -10));
-    Labels(18, 1, 0, {LabelNear(Foot(), -140, -20, "D")});
+    Labels(18, 1, 0, {LabelNear(FrontFootPt(), -140, -20, "D")});
     Text15_22Page5();
 }
 
@@ -467,7 +465,7 @@ void Step21() {
 
 void Step22() {
     Select(ThickPen(4));
-    Circle(BackCentre, BackRadius, 0);
+    CylinderCircleArc(BackCentre, BackRadius, 0);
 }
 
 void Step23() {
@@ -482,12 +480,12 @@ void Step24() { Line(DashDotPen(0), DevicePt(FrontCentre), DevicePt(BackCentre))
 
 void Step25() {
     WhiteRectPx(Trunc(Sx(tx[P] - 10)), Trunc(Sy(ty[HLeft] - 20)), ScreenWidth, ScreenHeight);
-    HorizonAndBase(tx[P] - 10);
+    HorizonAndBaseFrom(tx[P] - 10);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(Dprime)}, 3);
     Select(ThickPen(4));
     Select(ColorBrush(14));
     BackArc(DevicePt(Tangent56), DevicePt(Tangent57));
-    Circle(FrontCentre, FrontRadius, 0);
+    CylinderCircleArc(FrontCentre, FrontRadius, 0);
     Line(DevicePt(Tangent51), DevicePt(Tangent56));
     Line(DevicePt(Tangent52), DevicePt(Tangent57));
     Select(DashedPen(12));
@@ -510,7 +508,7 @@ void Directrices() {
     Line(DevicePt(HLeft, -10, 0), DeviceXY(KRight, HLeft));
     Line(ShiftedBy(DeviceXY(HLeft, KRight), -10, 0), DevicePt(KRight));
     Select(ThickPen(4));
-    Circle(HalfCentre, HalfRadius, 1);
+    CylinderCircleArc(HalfCentre, HalfRadius, 1);
     Line(DevicePt(Foot3), DevicePt(Top4));
 }
 void ConoidLetters() { Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")}); }
@@ -575,7 +573,7 @@ void Step40() {
 void VanishingCurve(const Conoid& c) {
     Select(ThickPen(4));
     Line(DevicePt(c.vanishing), DevicePt(c.vanishing + 1));
-    for (int i = 2; i <= c.n; ++i) PathTo({DevicePt(c.vanishing + i).x, DevicePt(c.vanishing + i).y});
+    for (int i = 2; i <= c.n; ++i) PathTo(DevicePt(c.vanishing + i));
 }
 
 void Step41() { VanishingCurve(Coarse); }

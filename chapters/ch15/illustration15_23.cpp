@@ -16,7 +16,6 @@ constexpr int StepCount = 12;
 
 const Drawing d(DesignUnits);
 
-
 // The entries of the point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8,
               Back9 = 9, Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22,
@@ -28,8 +27,6 @@ constexpr int Centre = 8, T = 9, TangentR = 10, TangentL = 11, T1 = 12, C = 13, 
               A1R = 25, A1L = 26, AR = 27, AL = 28, K1 = 29, L1 = 30;
 constexpr double R = 60, SemiX = 110, SemiY = 55;
 
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-Pt E(int i) { return {tx[i], ty[i]}; }
 // The meeting point of line (p, sp) and line (r, sr).
 Pt MeetPt(Pt p, double sp, Pt r, double sr) {
     IntersectLines(p.x, p.y, sp, r.x, r.y, sr);
@@ -39,8 +36,8 @@ Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }
 
 // The height scale: the top's y over a ground point at depth y.
 double TopOf(double y) {
-    const Pt v = E(V);
-    const double sV = Slope(v, {690, 530}), sW = Slope(v, E(ScaleTop));
+    const Pt v = d.Stored(V);
+    const double sV = Slope(v, {690, 530}), sW = Slope(v, d.Stored(ScaleTop));
     const double x = MeetLevelPt(v, sV, y).x;
     return v.y + sW * (x - v.x);
 }
@@ -48,13 +45,6 @@ double TopOf(double y) {
 // PolyBuf's quarter arcs: the start index of each.
 constexpr int BaseFL = 0, BaseFR = 50, BaseBL = 100, BaseBR = 150, TopFL = 200, TopFR = 250, TopBL = 300,
               TopBR = 350;
-void Store(int start, int j, double x, double y) {
-    PolyBuf[start + 2 * j] = static_cast<int>(x);
-    PolyBuf[start + 2 * j + 1] = static_cast<int>(y);
-}
-Pt Stored(int start, int j) {
-    return {static_cast<double>(PolyBuf[start + 2 * j]), static_cast<double>(PolyBuf[start + 2 * j + 1])};
-}
 
 // The four perspective points of the circle's point at angle j * pi / 30.
 struct Quarter {
@@ -62,7 +52,7 @@ struct Quarter {
 };
 Quarter CirclePoints(int j) {
     const double th = j * Pi / 30;
-    const Pt o = E(O), p = E(P), op = E(Oprime);
+    const Pt o = d.Stored(O), p = d.Stored(P), op = d.Stored(Oprime);
     const Pt m = {o.x - R * std::cos(th), o.y + R * std::sin(th)};
     const double xF = MeetLevelPt(m, Slope(o, m), 540).x;
     Quarter w;
@@ -74,80 +64,80 @@ Quarter CirclePoints(int j) {
     return w;
 }
 
-void ComputeCylinder() {
-    Set(HLeft, 20, 250);
-    Set(KRight, 790, 530);
-    Set(P, tx[HLeft] + 330, ty[HLeft]);
-    Set(D, tx[P] - 200, ty[P]);
-    Set(Dbar, tx[P] + 200, ty[P]);
-    Set(O, 190, ty[KRight] - 50);
-    Set(Corner3, tx[O] - R, ty[O]);
-    Set(Corner4, tx[O] + R, ty[O]);
+void ComputeCylinderAndLine() {
+    d.Set(HLeft, 20, 250);
+    d.Set(KRight, 790, 530);
+    d.Set(P, tx[HLeft] + 330, ty[HLeft]);
+    d.Set(D, tx[P] - 200, ty[P]);
+    d.Set(Dbar, tx[P] + 200, ty[P]);
+    d.Set(O, 190, ty[KRight] - 50);
+    d.Set(Corner3, tx[O] - R, ty[O]);
+    d.Set(Corner4, tx[O] + R, ty[O]);
     d.Meet(Back8, P, d.Slope(Corner3, P), D, d.Slope(Corner4, D));
     d.Meet(Back9, P, d.Slope(Corner4, P), Dbar, d.Slope(Corner3, Dbar));
     d.Meet(Oprime, Corner3, d.Slope(Corner3, Dbar), Corner4, d.Slope(Corner4, D));
-    Set(BackTangent, (tx[Back8] + tx[Back9]) / 2, ty[Back8]);
+    d.Set(BackTangent, (tx[Back8] + tx[Back9]) / 2, ty[Back8]);
     MeetLevel(LeftTangent, P, d.Slope(Corner3, P), ty[Oprime]);
     MeetLevel(RightTangent, P, d.Slope(Corner4, P), ty[Oprime]);
-    Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
-    Set(V, tx[ScaleTop] - 120, ty[HLeft]);
-    const double sV = Slope(E(V), {690, 530}), sW = d.Slope(V, ScaleTop);
+    d.Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
+    d.Set(V, tx[ScaleTop] - 120, ty[HLeft]);
+    const double sV = Slope(d.Stored(V), {690, 530}), sW = d.Slope(V, ScaleTop);
     MeetLevel(Front24, V, sV, ty[Corner4]);
     PointAtX(d, Front25, V, d.Slope(V, ScaleTop), tx[Front24]);
     MeetLevel(Back26, V, sV, ty[Back9]);
-    Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
+    d.Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
-        Store(BaseFL, j, w.fl.x, w.fl.y);
-        Store(BaseFR, j, w.fr.x, w.fr.y);
-        Store(BaseBL, j, w.bl.x, w.bl.y);
-        Store(BaseBR, j, w.br.x, w.br.y);
+        StorePolyPoint(BaseFL + 2 * j, w.fl);
+        StorePolyPoint(BaseFR + 2 * j, w.fr);
+        StorePolyPoint(BaseBL + 2 * j, w.bl);
+        StorePolyPoint(BaseBR + 2 * j, w.br);
     }
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
-        Store(TopFL, j, w.fl.x, TopOf(w.fl.y));
-        Store(TopFR, j, w.fr.x, TopOf(w.fr.y));
-        Store(TopBL, j, w.bl.x, TopOf(w.bl.y));
-        Store(TopBR, j, w.br.x, TopOf(w.bl.y));
+        StorePolyPoint(TopFL + 2 * j, {w.fl.x, TopOf(w.fl.y)});
+        StorePolyPoint(TopFR + 2 * j, {w.fr.x, TopOf(w.fr.y)});
+        StorePolyPoint(TopBL + 2 * j, {w.bl.x, TopOf(w.bl.y)});
+        StorePolyPoint(TopBR + 2 * j, {w.br.x, TopOf(w.bl.y)});
     }
     const double sideTop = TopOf(ty[LeftTangent]);
-    for (int b : {BaseFL, BaseBL}) Store(b, 0, tx[LeftTangent], ty[LeftTangent]);
-    for (int b : {BaseFR, BaseBR}) Store(b, 0, tx[RightTangent], ty[RightTangent]);
-    for (int b : {BaseFL, BaseFR}) Store(b, 15, tx[O], ty[O]);
-    for (int b : {BaseBL, BaseBR}) Store(b, 15, tx[BackTangent], ty[BackTangent]);
-    for (int b : {TopFL, TopBL}) Store(b, 0, tx[LeftTangent], sideTop);
-    for (int b : {TopFR, TopBR}) Store(b, 0, tx[RightTangent], sideTop);
-    for (int b : {TopFL, TopFR}) Store(b, 15, tx[O], ty[Front25]);
-    for (int b : {TopBL, TopBR}) Store(b, 15, tx[BackTangent], ty[Back27]);
-    d.Set(B1, Stored(BaseFR, 7));
-    d.Set(A1, Stored(BaseBL, 1));
-    Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
-    Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
-    Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
+    for (int b : {BaseFL, BaseBL}) StorePolyPoint(b, {tx[LeftTangent], ty[LeftTangent]});
+    for (int b : {BaseFR, BaseBR}) StorePolyPoint(b, {tx[RightTangent], ty[RightTangent]});
+    for (int b : {BaseFL, BaseFR}) StorePolyPoint(b + 2 * 15, {tx[O], ty[O]});
+    for (int b : {BaseBL, BaseBR}) StorePolyPoint(b + 2 * 15, {tx[BackTangent], ty[BackTangent]});
+    for (int b : {TopFL, TopBL}) StorePolyPoint(b, {tx[LeftTangent], sideTop});
+    for (int b : {TopFR, TopBR}) StorePolyPoint(b, {tx[RightTangent], sideTop});
+    for (int b : {TopFL, TopFR}) StorePolyPoint(b + 2 * 15, {tx[O], ty[Front25]});
+    for (int b : {TopBL, TopBR}) StorePolyPoint(b + 2 * 15, {tx[BackTangent], ty[Back27]});
+    d.Set(B1, PolyBufPoint(BaseFR + 2 * 7));
+    d.Set(A1, PolyBufPoint(BaseBL + 2 * 1));
+    d.Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
+    d.Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
+    d.Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
     PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
     PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
-    const double leftmost = Stored(BaseFL, 7).x;
+    const double leftmost = PolyBufPoint(BaseFL + 2 * 7).x;
     PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
     PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
     CopyTableToDevice(0, 99);
 }
 
-void ComputeCone() {
-    Set(Centre, 610, 470);
-    Set(T, 750, ty[HLeft] - 40);
+void ComputeConeAndLine() {
+    d.Set(Centre, 610, 470);
+    d.Set(T, 750, ty[HLeft] - 40);
     EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
-    Set(TangentR, IsectAX, IsectAY);
-    Set(TangentL, IsectBX, IsectBY);
-    Set(T1, tx[T], ty[TangentR] - 72);
-    Set(C, tx[T] - 3, ty[TangentR] - 20);
-    Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
-    Set(ConeAEnd, tx[ConeA1End] + 50, ty[HLeft] - 60);
-    Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
+    d.Set(TangentR, IsectAX, IsectAY);
+    d.Set(TangentL, IsectBX, IsectBY);
+    d.Set(T1, tx[T], ty[TangentR] - 72);
+    d.Set(C, tx[T] - 3, ty[TangentR] - 20);
+    d.Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
+    d.Set(ConeAEnd, tx[ConeA1End] + 50, ty[HLeft] - 60);
+    d.Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
     PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), tx[Acone]);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
     IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
-    Set(Cut1, IsectAX, IsectAY);
-    Set(Cut2, IsectBX, IsectBY);
+    d.Set(Cut1, IsectAX, IsectAY);
+    d.Set(Cut2, IsectBX, IsectBY);
     const double sA = d.Slope(C, ConeAEnd), sA1 = d.Slope(C, ConeA1End);
     d.Meet(K, T, d.Slope(T, Cut1), C, sA);
     d.Meet(L, T, d.Slope(T, Cut2), C, sA);
@@ -155,8 +145,8 @@ void ComputeCone() {
     d.Meet(A1L, T, d.Slope(T, TangentL), C, sA1);
     d.Meet(AR, T, d.Slope(T, TangentR), C, sA);
     d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
-    Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
-    Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
+    d.Set(K1, tx[K], ty[C] + sA1 * (tx[K] - tx[C]));
+    d.Set(L1, tx[L], ty[C] + sA1 * (tx[L] - tx[C]));
     CopyTableToDevice(0, 99);
 }
 
@@ -165,8 +155,8 @@ void Arc16(Pen pen, int n, int start) {
     Select(pen);
     DrawPolyBufScaled(n, start);
 }
-void Generator(int base, int top) {
-    const Pt a = Stored(0, base / 2), b = Stored(0, top / 2);
+void CylinderGenerator(int base, int top) {
+    const Pt a = PolyBufPoint(0 + 2 * (base / 2)), b = PolyBufPoint(0 + 2 * (top / 2));
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {
@@ -176,7 +166,7 @@ void ConeArc(int from, int to) {
 
 void Step0() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
-    ComputeCylinder();
+    ComputeCylinderAndLine();
     Arc16(ThickPen(4), 8, BaseFL + 14);
     DrawPolyBufScaled(15, BaseFR);
     DrawPolyBufScaled(4, BaseBR);
@@ -190,8 +180,8 @@ void Step0() {
     DrawPolyBufScaled(14, TopBL);
     DrawPolyBufScaled(11, TopBR + 8);
     Select(ThickPen(4));
-    Generator(BaseFL + 14, TopFL + 14);
-    Generator(BaseBR + 6, TopBR + 6);
+    CylinderGenerator(BaseFL + 14, TopFL + 14);
+    CylinderGenerator(BaseBR + 6, TopBR + 6);
     Line(DevicePt(Trace), DevicePt(A1End));
     Line(DevicePt(Trace), DevicePt(AEnd));
     Select(ThickPen(0));
@@ -238,7 +228,7 @@ void Step3() {
 }
 
 void Step4() {
-    ComputeCone();
+    ComputeConeAndLine();
     Select(ThickPen(4));
     ConeArc(TangentL, TangentR);
     Line(DevicePt(T), DevicePt(TangentR));

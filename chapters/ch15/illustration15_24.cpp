@@ -18,7 +18,6 @@ constexpr int StepCount = 48;
 
 const Drawing d(DesignUnits);
 
-
 // ------------------------------------------------------ the sphere stage
 constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, True7 = 7, Foot8 = 8, Foot9 = 9,
               Foot10 = 10, Plan11 = 11, RearPole = 12, Plan13 = 13, FrontPole = 14, TrueEnd = 80;
@@ -84,11 +83,10 @@ Pt TrueFoot(double f) { return Dev(tx[True7] + f * R, ty[True7] + TrueRadius(f))
 // Marks: given points blue (ThinPen 4 on ColorBrush 4), constructed ones
 // open (on ColorBrush 14), found ones red, erasing ones white.
 // A circle of design radius about a device point, outline only.
-void CircleAbout(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(r), Sy(r), 0, 0, 0); }
 void SectionCircles(std::initializer_list<int> centres) {
-    for (int c : centres) CircleAbout(DevicePt(c), Rho[c]);
+    for (int c : centres) EllipseOutline(DevicePt(c), Sx(Rho[c]), Sy(Rho[c]));
 }
-Pt P1(int i) { return DevicePt(i, 1, 0); }   // a mark one unit right of its point
+Pt MarkPlaceOf(int i) { return DevicePt(i, 1, 0); }   // a mark one unit right of its point
 
 void SphereHK() {
     Select(ThickPen(0));
@@ -111,7 +109,7 @@ void TrueSizeGroup() {
 }
 void TrueRLabel() { Labels(16, 3, {LabelNear(DevicePt(TrueEnd), -5, 40, "R")}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
-void Ticks() {
+void EqualLengthTicks() {
     Tick(DevicePt(Foot9), 38, -5, 42, 5);
     Tick(DevicePt(Foot10), -42, -5, -38, 5);
     Tick(DeviceXY(True7, KRight), -5, -58, 5, -52);
@@ -129,7 +127,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     Select(ThinPen(4));
     Line(DevicePt(P), DevicePt(K));
     Line(DevicePt(P), DevicePt(True7));
-    CircleAbout(DevicePt(O), CentreRadius);
+    EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     SectionCircles(centres);
 }
 
@@ -141,7 +139,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(O)}, 1.8);
     Select(ThinPen(4));
-    CircleAbout(DevicePt(O), CentreRadius);
+    EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1)}, 2);
     SelectTextColour(BlackText);
     SphereLabels();
@@ -168,21 +166,21 @@ void Step2() {
 void Step3() {
     Line(ThickPen(9), DevicePt(Foot9), DevicePt(Foot10));
     Select(ThinPen(0));
-    Ticks();
+    EqualLengthTicks();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(Foot9), DevicePt(Foot10)}, 2);
 }
 
 void Step4() {
     Line(ThinPen(4), DevicePt(Foot9), DevicePt(D));
     Line(DevicePt(Foot10), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot9), DevicePt(Foot10), P1(Plan11), P1(Plan13)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot9), DevicePt(Foot10), MarkPlaceOf(Plan11), MarkPlaceOf(Plan13)}, 2);
 }
 
 void Step5() {
     Line(ThinPen(4), DevicePt(Plan11), DevicePt(RearPole));
     Line(DevicePt(Plan13), DevicePt(FrontPole));
-    Dots(ThinPen(4), ColorBrush(14), {P1(Plan11), P1(Plan13)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {P1(RearPole), P1(FrontPole)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(Plan11), MarkPlaceOf(Plan13)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
 }
 
 void Step6() {
@@ -193,14 +191,14 @@ void Step6() {
     Line(DevicePt(Foot10), DevicePt(D));
     Line(DevicePt(Plan13), DevicePt(FrontPole));
     Line(DevicePt(O), DevicePt(O1));
-    Dots(ThinPen(14), ColorBrush(14), {P1(Plan11), P1(Plan13), DevicePt(O1)}, 2);
+    Dots(ThinPen(14), ColorBrush(14), {MarkPlaceOf(Plan11), MarkPlaceOf(Plan13), DevicePt(O1)}, 2);
     WhiteRectPx(DevicePt(O1, 7, 0).x, DevicePt(O1, 7, 0).y, DevicePt(O1, 24, 16).x, DevicePt(O1, 24, 16).y);
     Line(ThinPen(9), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
     Line(ThinPen(4), DevicePt(P), DevicePt(K));
-    Dots(ThinPen(4), ColorBrush(4), {P1(RearPole), P1(FrontPole), DevicePt(O)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), DevicePt(O)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, 3);
     Select(ThinPen(4));
-    CircleAbout(DevicePt(O), CentreRadius);
+    EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot9), DevicePt(Foot10), DevicePt(Foot8)}, 2);
 }
 
@@ -218,18 +216,18 @@ void Step7() {
 
 void Step8() {
     Select(ThinPen(14));
-    Ticks();
+    EqualLengthTicks();
     RadiusTick();
     Line(ThinPen(4), DevicePt(15), DevicePt(D));
     Line(DevicePt(16), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16), P1(17), P1(19)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16), MarkPlaceOf(17), MarkPlaceOf(19)}, 2);
 }
 
 void Step9() {
     Line(ThinPen(4), DevicePt(17), DevicePt(18));
     Line(DevicePt(19), DevicePt(20));
-    Dots(ThinPen(4), ColorBrush(14), {P1(17), P1(19)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {P1(18), P1(20)}, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(17), MarkPlaceOf(19)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(18), MarkPlaceOf(20)}, 1.8);
 }
 
 void Step10() {
@@ -243,7 +241,7 @@ void Step11() {
     Select(ThinPen(4));
     Line(TrueFoot(0.5), DevicePt(21));
     Line(DevicePt(21), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {P1(18), P1(20)}, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(18), MarkPlaceOf(20)}, 1.8);
 }
 
 void Step12() {
@@ -448,9 +446,9 @@ void ComputeSection(double y12, double e1, double e2) {
     d.Set(Trace17, tx[Trace16], 2 * ty[Centre3] - ty[Trace16]);
     const Pt s2 = d.Stored(S2);
     const double x16 = tx[Trace16];
-    const double y18 = AtX(s2, Slope(s2, {tx[Vertex2], y12}), x16).y;
-    const double y19 = AtX(s2, d.Slope(S2, Left12), x16).y;
-    const double y20 = AtX(s2, d.Slope(S2, Right13), x16).y;
+    const double y18 = PointAtX(s2, Slope(s2, {tx[Vertex2], y12}), x16).y;
+    const double y19 = PointAtX(s2, d.Slope(S2, Left12), x16).y;
+    const double y20 = PointAtX(s2, d.Slope(S2, Right13), x16).y;
     d.Set(18, x16, y18);
     d.Set(19, x16, y19);
     d.Set(20, x16, y20);
@@ -462,7 +460,7 @@ void ComputeSection(double y12, double e1, double e2) {
 }
 
 // A point of the picture plane's trace.
-Pt Trace(double y) { return Dev(V.trace, y); }
+Pt PictureTraceAt(double y) { return Dev(V.trace, y); }
 
 void Meridian() {
     Select(ThickPen(4));
@@ -483,7 +481,7 @@ void EllipseAbout(double x, double y, double a, double b, int which) {
 void BaseEllipseHalf(int which) { EllipseAbout(tx[BaseCentre], ty[BaseCentre], Pic.a, Pic.b, which); }
 // The italic labels of the stage (17 high unless given).
 // Where the plan's principal ray meets the picture plane's trace.
-Pt PicturePrincipalRayTick() { return Trace(ty[S1]); }
+Pt PicturePrincipalRayTick() { return PictureTraceAt(ty[S1]); }
 
 void Step24() {
     ComputeParaboloid(1.25);
@@ -497,18 +495,18 @@ void Step24() {
     Line(Dev(tx[Centre3] - V.L - 10, ty[Centre3]), Dev(tx[Centre3] + V.L + 10, ty[Centre3]));
     Line(ThinPen(2), DevicePt(S1), DevicePt(S2));
     Select(ThickPen(4));
-    CircleAbout(DevicePt(Centre3), V.L);
+    EllipseOutline(DevicePt(Centre3), Sx(V.L), Sy(V.L));
     Meridian();
     Line(Dev(tx[Vertex2] - V.L, ty[Ground0]), Dev(tx[Vertex2] + V.L, ty[Ground0]));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(S2)}, 3);
     Select(ThinPen(4));
-    Line(Trace(ty[Centre3] + 100), Trace(ty[Centre3] - 90));
-    Line(Trace(ty[Ground0]), Trace(ty[Vertex2] - 20));
+    Line(PictureTraceAt(ty[Centre3] + 100), PictureTraceAt(ty[Centre3] - 90));
+    Line(PictureTraceAt(ty[Ground0]), PictureTraceAt(ty[Vertex2] - 20));
     SelectTextColour(BlackText);
-    Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(Trace(ty[Centre3]), 8, 85, "k")});
-    Labels(18, 1, 0, {LabelNear(Trace(ty[Vertex2]), 8, -5, "P")});
+    Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(PictureTraceAt(ty[Centre3]), 8, 85, "k")});
+    Labels(18, 1, 0, {LabelNear(PictureTraceAt(ty[Vertex2]), 8, -5, "P")});
     Labels(13, 0, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});
-    Labels(12, 0, {LabelNear(Trace(ty[Vertex2]), 21, -5, "0")});
+    Labels(12, 0, {LabelNear(PictureTraceAt(ty[Vertex2]), 21, -5, "0")});
     Text15_24Page4();
 }
 
@@ -543,9 +541,9 @@ void Step26() {
 void Step27() {
     Select(ThinPen(4));
     const double y3 = ty[Centre3], x3 = tx[Centre3], l = V.L;
-    Path({Trace(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), Trace(y3 - l)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56), Trace(y3 + l), Trace(y3 - l)}, 2.5);
-    Labels(15, 0, {LabelNear(Trace(y3 + l), -10, 3, "1"), LabelNear(Trace(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner55, KStart), -3, 4, "1"),
+    Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
+    Labels(15, 0, {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner55, KStart), -3, 4, "1"),
               LabelNear(DeviceXY(Corner56, KStart), -3, 4, "2")});
 }
 
@@ -599,7 +597,7 @@ Pt Contour11Foot() { return DeviceXY(Contour11, Ground0); }
 void Step35() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour11)}, 2);
     Line(ThickPen(9), DevicePt(Contour11), Contour11Foot());
-    Dots(ThinPen(4), ColorBrush(4), {Trace(ty[S2])}, 3);
+    Dots(ThinPen(4), ColorBrush(4), {PictureTraceAt(ty[S2])}, 3);
     Labels(17, 3, {LabelNear(DevicePt(Contour11), 6, -16, "A")});
     Labels(12, 0, {LabelNear(DevicePt(Contour11), 17, -9, "2")});
 }
@@ -674,7 +672,7 @@ void Step40() {
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
     Select(ThickPen(4));
     d.Line(Left12, Right13);
-    CircleAbout(d.At(Centre3), Cut.rho);
+    EllipseOutline(d.At(Centre3), Sx(Cut.rho), Sy(Cut.rho));
     Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Vertex2], ty[Left12])}, 2);
     Text15_24Page7();
 }

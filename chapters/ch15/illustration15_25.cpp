@@ -17,21 +17,17 @@ constexpr int StepCount = 79;
 
 const Drawing d(DesignUnits);
 
-constexpr COLORREF Red = 255;
-
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-
 // The marks are of radius 2: solid at the viewpoint, the principal and the
 // vanishing points (ColorBrush 4), open at the points the construction
 // finds (ColorBrush 14), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRing(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
+void DegreeRingMark(Pt p) { Dots(ThinPen(0), ColorBrush(14), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void Caption(double x, double y, const char* text) { Labels(20, 0, {LabelNear({0, 0}, x, y, text)}); }
+void CaptionAt(double x, double y, const char* text) { Labels(20, 0, {LabelNear({0, 0}, x, y, text)}); }
 void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
@@ -43,8 +39,6 @@ void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y,
 void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
     DrawArc(CurveBox::AboutDevice({centre.x, centre.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
 }
-Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
-Pt LeftEdge(Pt p) { return {0, p.y}; }
 
 // ======================================================================
 // Steps 0-19: one block, a normal and a low horizon.
@@ -69,52 +63,52 @@ constexpr int LK = 30, LH = 31, LP = 32, LKv = 33, LL = 34, L1k = 35, L2k = 36, 
 constexpr int RaisedGround = 50;
 
 void ComputeBlock() {
-    Set(Front, 120, 445);
-    Set(LeftC, tx[Front] - 30, 400);
+    d.Set(Front, 120, 445);
+    d.Set(LeftC, tx[Front] - 30, 400);
     const double m = d.Slope(Front, LeftC);
-    Set(RightC, tx[Front] + 80, ty[Front] - 80 / m);
+    d.Set(RightC, tx[Front] + 80, ty[Front] - 80 / m);
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
-    Set(K1a, 10, 445);
-    Set(K1b, 300, 445);
-    Set(P1, (tx[Front] + tx[LeftC]) / 2, 445);
-    Set(S1, tx[P1], 540);
-    Set(Ground, 10, ty[BackC] - 30);
-    Set(Top, 300, ty[Ground] - 60);
+    d.Set(K1a, 10, 445);
+    d.Set(K1b, 300, 445);
+    d.Set(P1, (tx[Front] + tx[LeftC]) / 2, 445);
+    d.Set(S1, tx[P1], 540);
+    d.Set(Ground, 10, ty[BackC] - 30);
+    d.Set(Top, 300, ty[Ground] - 60);
     d.Meet(L1, S1, -1 / m, K1a, 0);
     d.Meet(Kx1, S1, m, K1a, 0);
     d.Meet(T3, RightC, m, K1a, 0);
-    Set(H2, 10, ty[Ground] - 20);
+    d.Set(H2, 10, ty[Ground] - 20);
     // The normal horizon: every plan x carried by 390.
     const double carry = 400 - 10;
-    Set(NK, 400, ty[K1a] + 80);
-    Set(NH, 300 - 10 + 400, ty[NK] - 20);
-    Set(NP, tx[P1] + carry, ty[NH]);
-    Set(NKv, tx[Kx1] + carry, ty[NH]);
-    Set(NL, tx[L1] + carry, ty[NH]);
-    Set(N1, tx[LeftC] + carry, ty[NK]);
-    Set(N2, tx[Front] + carry, ty[NK]);
-    Set(N3, tx[T3] + carry, ty[NK]);
+    d.Set(NK, 400, ty[K1a] + 80);
+    d.Set(NH, 300 - 10 + 400, ty[NK] - 20);
+    d.Set(NP, tx[P1] + carry, ty[NH]);
+    d.Set(NKv, tx[Kx1] + carry, ty[NH]);
+    d.Set(NL, tx[L1] + carry, ty[NH]);
+    d.Set(N1, tx[LeftC] + carry, ty[NK]);
+    d.Set(N2, tx[Front] + carry, ty[NK]);
+    d.Set(N3, tx[T3] + carry, ty[NK]);
     d.Meet(NLf, N2, d.Slope(N2, NKv), N1, d.Slope(N1, NP));
     d.Meet(NBf, NKv, d.Slope(NKv, N3), NL, d.Slope(NL, NLf));
     d.Meet(NRf, NL, d.Slope(NL, N2), NKv, d.Slope(NKv, N3));
-    Set(NFt, tx[N2], ty[NK] - 60 - 5);
+    d.Set(NFt, tx[N2], ty[NK] - 60 - 5);
     PointAtX(d, NLt, NKv, d.Slope(NKv, NFt), tx[NLf]);
     PointAtX(d, NRt, NL, d.Slope(NL, NFt), tx[NRf]);
     PointAtX(d, NBt, NKv, d.Slope(NKv, NRt), tx[NBf]);
     // The low horizon, with the same x positions.
-    Set(LK, 400, ty[K1a] - 40);
-    Set(LH, tx[NH], ty[LK] - 20);
-    Set(LP, tx[NP], ty[LH]);
-    Set(LKv, tx[NKv], ty[LH]);
-    Set(LL, tx[NL], ty[LH]);
-    Set(L1k, tx[N1], ty[LK]);
-    Set(L2k, tx[N2], ty[LK]);
-    Set(L3k, tx[N3], ty[LK]);
+    d.Set(LK, 400, ty[K1a] - 40);
+    d.Set(LH, tx[NH], ty[LK] - 20);
+    d.Set(LP, tx[NP], ty[LH]);
+    d.Set(LKv, tx[NKv], ty[LH]);
+    d.Set(LL, tx[NL], ty[LH]);
+    d.Set(L1k, tx[N1], ty[LK]);
+    d.Set(L2k, tx[N2], ty[LK]);
+    d.Set(L3k, tx[N3], ty[LK]);
     d.Meet(LLg, L2k, d.Slope(L2k, LKv), L1k, d.Slope(L1k, LP));
     d.Meet(LBg, LKv, d.Slope(LKv, L3k), LL, d.Slope(LL, LLg));
     d.Meet(LRg, LL, d.Slope(LL, L2k), LKv, d.Slope(LKv, L3k));
-    Set(LFb, tx[L2k], ty[LH] - 30);
-    Set(LFt, tx[L2k], ty[LFb] - 60);
+    d.Set(LFb, tx[L2k], ty[LH] - 30);
+    d.Set(LFt, tx[L2k], ty[LFb] - 60);
     PointAtX(d, LLt, LKv, d.Slope(LKv, LFt), tx[LLg]);
     PointAtX(d, LRt, LL, d.Slope(LL, LFt), tx[LRg]);
     PointAtX(d, LBt, LKv, d.Slope(LKv, LRt), tx[LBg]);
@@ -206,7 +200,7 @@ void PerspectiveFrame(const Frame25& f) {
 
 void Step4() {
     PerspectiveFrame({NK, NH, NP, N1, 2, -17, -7, -18, -3, -18});
-    Caption(300, 532, "нормальный  горизонт");
+    CaptionAt(300, 532, "нормальный  горизонт");
 }
 
 void Step5() {
@@ -281,7 +275,7 @@ void Step13() {
     Line(DeviceXY(Ground, H2), DeviceXY(Top, H2));
     PerspectiveFrame({LK, LH, LP, L1k, -2, -18, -8, -20, -2, -20});
     Dots(ThinPen(4), ColorBrush(4), {DeviceXY(P1, H2), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
-    Delta(DeviceXY(Front, Ground), Red);
+    Delta(DeviceXY(Front, Ground), RedText);
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
     const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
@@ -289,7 +283,7 @@ void Step13() {
                LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
     Labels(12, 0, {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"),
              LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
-    Caption(335, 420, "низкий  горизонт");
+    CaptionAt(335, 420, "низкий  горизонт");
 }
 
 void Step14() {
@@ -304,7 +298,7 @@ void Step15() {
     Line(ThickPen(4), DeviceXY(L2k, LFb), DeviceXY(L2k, LFt));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L2k)}, MarkR);
     // The colour stays red: no text follows until step 18.
-    Delta(DeviceXY(L2k, LFb), Red);
+    Delta(DeviceXY(L2k, LFb), RedText);
 }
 
 void Step16() {
@@ -373,52 +367,52 @@ constexpr double S = 0.58;
 double OnTrace(Pt a, double k) { return (370 - a.y) / k + a.x; }
 
 void ComputeAngleA() {
-    Set(KEnd, 790, 370);
-    Set(AFront, 670 + 25 * S, 370);
-    Set(ALeft, tx[AFront] - 100 * S, ty[AFront] - 70 * S);
+    d.Set(KEnd, 790, 370);
+    d.Set(AFront, 670 + 25 * S, 370);
+    d.Set(ALeft, tx[AFront] - 100 * S, ty[AFront] - 70 * S);
     const double m = d.Slope(ALeft, AFront);
-    Set(ABack, tx[ALeft] + 45 * S, ty[ALeft] - 45 * S / m);
+    d.Set(ABack, tx[ALeft] + 45 * S, ty[ALeft] - 45 * S / m);
     d.Meet(ARight, ABack, m, AFront, -1 / m);
     const double sx = (tx[ALeft] + tx[ARight]) / 2;
-    Set(Sa, sx, 370 + (sx - tx[ARight]) * std::tan(Radians(105)));
-    Set(AK, OnTrace(d.Stored(Sa), m), 370 - 180 * S);
-    Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * S);
-    Set(ATl, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), 370);
-    Set(ATr, OnTrace(d.Stored(Sa), d.Slope(Sa, ARight)), 370);
-    Set(AFt, tx[AFront], ty[AK] - 110 * S);
+    d.Set(Sa, sx, 370 + (sx - tx[ARight]) * std::tan(Radians(105)));
+    d.Set(AK, OnTrace(d.Stored(Sa), m), 370 - 180 * S);
+    d.Set(AL, OnTrace(d.Stored(Sa), -1 / m), ty[AK] - 35 * S);
+    d.Set(ATl, OnTrace(d.Stored(Sa), d.Slope(Sa, ALeft)), 370);
+    d.Set(ATr, OnTrace(d.Stored(Sa), d.Slope(Sa, ARight)), 370);
+    d.Set(AFt, tx[AFront], ty[AK] - 110 * S);
     const Pt k = {tx[AK], ty[AL]}, l = {tx[AL], ty[AL]};
     const Pt top = {tx[AFront], ty[AFt]}, bottom = {tx[AFront], ty[AK]};
-    d.Set(ARt, AtX(l, Slope(l, top), tx[ATr]));
-    d.Set(ALt, AtX(k, Slope(k, top), tx[ATl]));
-    d.Set(ARb, AtX(l, Slope(l, bottom), tx[ATr]));
-    d.Set(ALb, AtX(k, Slope(k, bottom), tx[ATl]));
-    Set(AArc1, tx[Sa] + 60 * std::cos(Radians(-77)), ty[Sa] + 60 * std::sin(Radians(-77)));
-    Set(AArc2, 2 * tx[Sa] - tx[AArc1], ty[AArc1]);
+    d.Set(ARt, PointAtX(l, Slope(l, top), tx[ATr]));
+    d.Set(ALt, PointAtX(k, Slope(k, top), tx[ATl]));
+    d.Set(ARb, PointAtX(l, Slope(l, bottom), tx[ATr]));
+    d.Set(ALb, PointAtX(k, Slope(k, bottom), tx[ATl]));
+    d.Set(AArc1, tx[Sa] + 60 * std::cos(Radians(-77)), ty[Sa] + 60 * std::sin(Radians(-77)));
+    d.Set(AArc2, 2 * tx[Sa] - tx[AArc1], ty[AArc1]);
 }
 
 void ComputeAngleB() {
     const double m = d.Slope(ALeft, AFront);
-    Set(Sb, tx[Sa], 370 + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
-    Set(BK, OnTrace(d.Stored(Sb), m), 370 - 400 * S);
-    Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * S);
-    Set(BTl, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), 370);
-    Set(BTr, OnTrace(d.Stored(Sb), d.Slope(Sb, ARight)), 370);
-    Set(BFt, tx[AFront], ty[BK] - 110 * S);
+    d.Set(Sb, tx[Sa], 370 + (tx[Sa] - tx[ARight]) * std::tan(Radians(125)));
+    d.Set(BK, OnTrace(d.Stored(Sb), m), 370 - 400 * S);
+    d.Set(BL, OnTrace(d.Stored(Sb), -1 / m), ty[BK] - 35 * S);
+    d.Set(BTl, OnTrace(d.Stored(Sb), d.Slope(Sb, ALeft)), 370);
+    d.Set(BTr, OnTrace(d.Stored(Sb), d.Slope(Sb, ARight)), 370);
+    d.Set(BFt, tx[AFront], ty[BK] - 110 * S);
     const Pt k = {tx[BK], ty[BL]}, l = {tx[BL], ty[BL]};
     const Pt top = {tx[AFront], ty[BFt]}, bottom = {tx[AFront], ty[BK]};
-    d.Set(BLt, AtX(k, Slope(k, top), tx[BTl]));
-    d.Set(BRt, AtX(l, Slope(l, top), tx[BTr]));
-    d.Set(BLb, AtX(k, Slope(k, bottom), tx[BTl]));
-    d.Set(BRb, AtX(l, Slope(l, bottom), tx[BTr]));
-    Set(BArc1, tx[Sb] + 25 * std::cos(Radians(-67)), ty[Sb] + 25 * std::sin(Radians(-67)));
-    Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
+    d.Set(BLt, PointAtX(k, Slope(k, top), tx[BTl]));
+    d.Set(BRt, PointAtX(l, Slope(l, top), tx[BTr]));
+    d.Set(BLb, PointAtX(k, Slope(k, bottom), tx[BTl]));
+    d.Set(BRb, PointAtX(l, Slope(l, bottom), tx[BTr]));
+    d.Set(BArc1, tx[Sb] + 25 * std::cos(Radians(-67)), ty[Sb] + 25 * std::sin(Radians(-67)));
+    d.Set(BArc2, 2 * tx[Sb] - tx[BArc1], ty[BArc1]);
     CopyTableToDevice(0, 99);
 }
 
 // The letters K, L and P of a perspective's vanishing points and principal
 // point on its horizon; L's letter stands ldx units right of its point (3
 // for L̄, whose bar begins there, -3 for L).
-void OnHorizon(Pt k, Pt l, Pt p, double ldx) {
+void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
     Labels(16, 3, {LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
 }
 
@@ -451,7 +445,7 @@ void PrincipalRayA() {
 }
 
 void AngleLabelsA() {
-    DegreeRing(DevicePt(Sa, 9, -74));
+    DegreeRingMark(DevicePt(Sa, 9, -74));
     SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
     Labels(16, 3, {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
                LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"),
@@ -480,8 +474,8 @@ void Step21() {
     Line(AFoot(), DevicePt(AL));
     Dots(ThinPen(4), ColorBrush(4), {APh(), AKh(), DevicePt(AL)}, MarkR);
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot()}, MarkR);
-    OnHorizon(AKh(), DevicePt(AL), APh(), -3);
-    Caption(520, 205, "(а)");
+    VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
+    CaptionAt(520, 205, "(а)");
 }
 
 void Step22() {
@@ -517,7 +511,7 @@ void Step24() {
     BarsKL(KEnd, -19);
     Line(DevicePt(Sb), DevicePt(Sb, 50, 0));
     LabelBar(DevicePt(Sb), 35, 45, -20);
-    DegreeRing(DevicePt(Sb, 10, -37));
+    DegreeRingMark(DevicePt(Sb, 10, -37));
     SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
     Labels(16, 3, {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
     Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});
@@ -539,9 +533,9 @@ void Step25() {
     Dots(ThinPen(4), ColorBrush(4), {DeviceXY(Sa, BL), DeviceXY(BK, BL), DeviceXY(BL, BL)}, MarkR);
     BarsKL(BL, -19);
     Dots(ThinPen(0), ColorBrush(14), {DeviceXY(BTl, BK), DeviceXY(BTr, BK), BFoot()}, MarkR);
-    OnHorizon(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
+    VanishingLetters(DeviceXY(BK, BL), DeviceXY(BL, BL), DeviceXY(Sa, BL), 3);
     Labels(16, 3, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
-    Caption(520, 87, "(б)");
+    CaptionAt(520, 87, "(б)");
 }
 
 void Step26() {
@@ -562,24 +556,24 @@ constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25
 
 void ComputePlacement() {
     ComputeAngleA();
-    Set(CS, tx[Sa] - 500 + 80, ty[Sa]);
-    for (int i = 0; i < 4; ++i) Set(CFront + i, tx[AFront + i] - 500, ty[AFront + i]);
+    d.Set(CS, tx[Sa] - 500 + 80, ty[Sa]);
+    for (int i = 0; i < 4; ++i) d.Set(CFront + i, tx[AFront + i] - 500, ty[AFront + i]);
     const double m = d.Slope(CLeft, CFront);
-    Set(CK, OnTrace(d.Stored(CS), m), 370);
-    Set(CL, OnTrace(d.Stored(CS), -1 / m), 370);
-    Set(CTl, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
-    Set(CTr, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
-    Set(CFt, tx[CFront], ty[AFt]);
+    d.Set(CK, OnTrace(d.Stored(CS), m), 370);
+    d.Set(CL, OnTrace(d.Stored(CS), -1 / m), 370);
+    d.Set(CTl, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
+    d.Set(CTr, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
+    d.Set(CFt, tx[CFront], ty[AFt]);
     IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
     d.TakeA(CArcL);
     IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
     d.TakeA(CArcR);
     const Pt k = {tx[CK], ty[CTr]}, l = {tx[CL], ty[CTr]};
     const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CTl]};
-    d.Set(CLt, AtX(k, Slope(k, top), tx[CTl]));
-    d.Set(CRt, AtX(l, Slope(l, top), tx[CTr]));
-    d.Set(CLb, AtX(k, Slope(k, bottom), tx[CTl]));
-    d.Set(CRb, AtX(l, Slope(l, bottom), tx[CTr]));
+    d.Set(CLt, PointAtX(k, Slope(k, top), tx[CTl]));
+    d.Set(CRt, PointAtX(l, Slope(l, top), tx[CTr]));
+    d.Set(CLb, PointAtX(k, Slope(k, bottom), tx[CTl]));
+    d.Set(CRb, PointAtX(l, Slope(l, bottom), tx[CTr]));
     CopyTableToDevice(0, 99);
 }
 
@@ -623,12 +617,12 @@ void Step28() {
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, KEnd), DeviceXY(ATl, KEnd), DevicePt(AFront), DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot(), DeviceXY(CTl, KEnd),
           DeviceXY(CTr, KEnd), DevicePt(CFront), DeviceXY(CTl, AK), DeviceXY(CTr, AK), CFoot()}, MarkR);
     AngleLabelsA();
-    OnHorizon(AKh(), DevicePt(AL), APh(), -3);
-    OnHorizon(DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr), -3);
+    VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
+    VanishingLetters(DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr), -3);
     Labels(16, 3, {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"), LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
     Labels(12, 0, {LabelNear(DevicePt(CS), 3, 11, "1")});
-    Caption(80, 200, "(б)");
-    Caption(520, 205, "(а)");
+    CaptionAt(80, 200, "(б)");
+    CaptionAt(520, 205, "(а)");
     Text15_25Page5();
 }
 
@@ -664,15 +658,15 @@ void Step32() {
 constexpr int HFoot = 20, HH = 21, HTop = 22, HLb = 23, HRb = 24, HLt = 25, HRt = 26, HBt = 27;
 
 void ComputeHighHorizon() {
-    Set(HFoot, tx[AFront], 180);
-    Set(HH, tx[AFront], ty[HFoot] - 150);
-    Set(HTop, tx[AFront], ty[HFoot] - 110 * S);
+    d.Set(HFoot, tx[AFront], 180);
+    d.Set(HH, tx[AFront], ty[HFoot] - 150);
+    d.Set(HTop, tx[AFront], ty[HFoot] - 110 * S);
     const Pt k = {tx[AK], ty[HH]}, l = {tx[AL], ty[HH]};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HTop);
-    d.Set(HLb, AtX(k, Slope(k, bottom), tx[ATl]));
-    d.Set(HRb, AtX(l, Slope(l, bottom), tx[ATr]));
-    d.Set(HLt, AtX(k, Slope(k, top), tx[ATl]));
-    d.Set(HRt, AtX(l, Slope(l, top), tx[ATr]));
+    d.Set(HLb, PointAtX(k, Slope(k, bottom), tx[ATl]));
+    d.Set(HRb, PointAtX(l, Slope(l, bottom), tx[ATr]));
+    d.Set(HLt, PointAtX(k, Slope(k, top), tx[ATl]));
+    d.Set(HRt, PointAtX(l, Slope(l, top), tx[ATr]));
     d.Meet(HBt, HLt, Slope(d.Stored(HLt), l), HRt, Slope(d.Stored(HRt), k));
     CopyTableToDevice(0, 99);
 }
@@ -691,9 +685,9 @@ void Step33() {
     for (int i : {ATr, ATl, AFront}) Line(DeviceXY(i, HFoot), ShiftedBy(DeviceXY(i, HFoot), 0, 10));
     Dots(ThinPen(4), ColorBrush(4), {HK(), HL(), DeviceXY(Sa, HH)}, MarkR);
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, HFoot), DeviceXY(ATl, HFoot), DevicePt(HFoot)}, MarkR);
-    OnHorizon(HK(), HL(), DeviceXY(Sa, HH), -3);
+    VanishingLetters(HK(), HL(), DeviceXY(Sa, HH), -3);
     Labels(16, 3, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
-    Caption(520, 120, "(б)");
+    CaptionAt(520, 120, "(б)");
     Text15_25Page6();
 }
 
@@ -758,26 +752,26 @@ constexpr int S62 = 62, S63 = 63, S64 = 64, S65 = 65, S66 = 66, S67 = 67, Apex68
 
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
-    Set(VS, 150, 397);
+    d.Set(VS, 150, 397);
     MeetLevel(E1, VS, t, ty[VS] - 280);
     MeetLevel(E2, VS, -t, ty[VS] - 300);
-    Set(E3, tx[E1] - 50, ty[E1]);
-    Set(E4, tx[E3], ty[E3] + 50);
-    Set(E5, tx[E2] + 50, ty[E2]);
-    Set(E6, tx[E5], ty[E5] + 50);
+    d.Set(E3, tx[E1] - 50, ty[E1]);
+    d.Set(E4, tx[E3], ty[E3] + 50);
+    d.Set(E5, tx[E2] + 50, ty[E2]);
+    d.Set(E6, tx[E5], ty[E5] + 50);
     const double m1 = d.Slope(E2, E6), m2 = d.Slope(E1, E4);
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    Set(10, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
-    Set(T3a, tx[E2] - 20, ty[10] - 50);
-    Set(T3b, tx[E1] + 20, ty[T3a]);
-    Set(T2a, tx[T3a], ty[E4]);
-    Set(T2b, tx[T3b], ty[E4]);
-    Set(T1a, tx[T3a] - 20, ty[E5] + 13);
-    Set(T1b, tx[T3b] + 20, ty[T1a]);
-    Set(Ka, tx[T1a] - 10, ty[E8]);
-    Set(Kb, tx[T1b] + 10, ty[E8]);
+    d.Set(10, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
+    d.Set(T3a, tx[E2] - 20, ty[10] - 50);
+    d.Set(T3b, tx[E1] + 20, ty[T3a]);
+    d.Set(T2a, tx[T3a], ty[E4]);
+    d.Set(T2b, tx[T3b], ty[E4]);
+    d.Set(T1a, tx[T3a] - 20, ty[E5] + 13);
+    d.Set(T1b, tx[T3b] + 20, ty[T1a]);
+    d.Set(Ka, tx[T1a] - 10, ty[E8]);
+    d.Set(Kb, tx[T1b] + 10, ty[E8]);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
     const int crossings[][3] = {{T3a, Pt1, Pt2}, {T2a, Pt3, Pt4}, {T1a, Pt5, Pt6}, {Ka, Pt7, Pt8}};
@@ -786,10 +780,10 @@ void ComputeBuilding() {
         MeetLevel(c[2], VS, t, ty[c[0]]);
     }
     // The perspective for k: plan x carried onto the base line by P.
-    Set(VBase, 200, 510);
-    Set(VH, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
-    Set(VP, (tx[VBase] + tx[VH]) / 2 + 15, ty[VH]);
-    const auto carry = [](int into, int from) { Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
+    d.Set(VBase, 200, 510);
+    d.Set(VH, (tx[Kb] - tx[Ka]) + 200 + 140, 510 - 50);
+    d.Set(VP, (tx[VBase] + tx[VH]) / 2 + 15, ty[VH]);
+    const auto carry = [](int into, int from) { d.Set(into, tx[VP] - (150 - tx[from]), ty[VBase]); };
     carry(B7, Pt7);
     carry(B8, Pt8);
     carry(B9, E8);
@@ -805,7 +799,7 @@ void ComputeBuilding() {
     d.Meet(C53, VL, d.Slope(VL, C39), VP, d.Slope(VP, F4));
     d.Meet(C54, VK, d.Slope(VK, C53), VL, d.Slope(VL, C52));
     // The eave height 110 on the apex edge, carried along lines to K and L.
-    Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
+    d.Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
     PointAtX(d, E55, VL, d.Slope(VL, Eave9), tx[C38]);
     PointAtX(d, E56, VK, d.Slope(VK, Eave9), tx[C39]);
     PointAtX(d, E57, VK, d.Slope(VK, E55), tx[C52]);
@@ -815,17 +809,17 @@ void ComputeBuilding() {
     MeetLevel(R61, VP, d.Slope(VP, C53), ty[C39]);
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
-    Set(S62, tx[VBase] + 20, ty[VBase] - 140);
-    Set(S63, tx[S62] + 60, ty[VH]);
+    d.Set(S62, tx[VBase] + 20, ty[VBase] - 140);
+    d.Set(S63, tx[S62] + 60, ty[VH]);
     IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
     PointAtX(d, S64, S63, d.Slope(S63, S62), LineIsectX);
-    Set(S65, tx[VH] + 10, ty[VBase] - 140);
-    Set(S66, tx[S65] - 60, ty[VH]);
+    d.Set(S65, tx[VH] + 10, ty[VBase] - 140);
+    d.Set(S66, tx[S65] - 60, ty[VH]);
     IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
     PointAtX(d, S67, S66, d.Slope(S66, S65), LineIsectX);
     const Pt left = {tx[R60], ty[S64]}, right = {tx[R61], ty[S67]};
     IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
-    Set(Apex68, LineIsectX, LineIsectY);
+    d.Set(Apex68, LineIsectX, LineIsectY);
     CopyTableToDevice(0, 99);
 }
 
@@ -867,8 +861,8 @@ void Step41() {
     ClearScreen();
     Line(ThickPen(0), DevicePt(Ka), DevicePt(Kb));
     Select(ThinPen(0));
-    Line(LeftEdge(DevicePt(VBase)), Edge(DevicePt(VBase)));
-    Line(LeftEdge(DevicePt(VH)), Edge(DevicePt(VH)));
+    LineAcross(DevicePt(VBase).y);
+    LineAcross(DevicePt(VH).y);
     BuildingPlan();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
@@ -889,7 +883,7 @@ void Step42() {
 
 // The perpendiculars from plan corners a, b up to k, and the red marks at
 // their feet on k and on the base line (fa, fb).
-void Perpendiculars(int a, int b, int fa, int fb) {
+void PerpendicularsToK(int a, int b, int fa, int fb) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Line(DevicePt(a), DeviceXY(a, Ka));
@@ -897,7 +891,7 @@ void Perpendiculars(int a, int b, int fa, int fb) {
     Dots(ThinPen(9), ColorBrush(9), {DeviceXY(b, Ka), DeviceXY(a, Ka), DevicePt(fb), DevicePt(fa)}, MarkR);
 }
 
-void Step43() { Perpendiculars(E2, E1, F2, F1); }
+void Step43() { PerpendicularsToK(E2, E1, F2, F1); }
 
 void Step44() {
     Line(DevicePt(VP), DevicePt(C38));
@@ -920,7 +914,7 @@ void Step46() {
     Labels(16, 3, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
 
-void Step47() { Perpendiculars(E6, E4, F6, F4); }
+void Step47() { PerpendicularsToK(E6, E4, F6, F4); }
 
 void Step48() {
     Select(ColorBrush(9));
@@ -1039,15 +1033,15 @@ void Step67() { Path(ThickPen(4), {RidgeR(), DevicePt(Apex68), RidgeL()}); }
 void Step68() { Path(ThickPen(4), {DevicePt(Eave9), DevicePt(Apex68), DevicePt(E59)}); }
 
 // The edges hidden behind the building's near walls.
-void HiddenEdges(Pen pen) {
+void HiddenBuildingEdges(Pen pen) {
     Path(pen, {DevicePt(C38), DevicePt(B9), DevicePt(C39)});
     Path(pen, {DevicePt(B9), DevicePt(Eave9), DevicePt(Apex68)});
     Path(pen, {DevicePt(E55), DevicePt(Eave9), DevicePt(E56)});
 }
 
 void Step69() {
-    HiddenEdges(ThickPen(14));
-    HiddenEdges(DashedPen(12));
+    HiddenBuildingEdges(ThickPen(14));
+    HiddenBuildingEdges(DashedPen(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39), DevicePt(B9)}, MarkR);
     Text15_25Page9();
 }
@@ -1068,22 +1062,22 @@ constexpr double ArchR = 55;
 double BackR() { return tx[C1] - tx[J6]; }
 
 void ComputeWall() {
-    Set(FH, 0, ty[VBase] - 90);
-    Set(FP, 400, ty[FH]);
-    Set(C1, 400, ty[VBase] - 150);
-    Set(J2, tx[C1] - ArchR, ty[VBase]);
-    Set(J3, tx[C1] + ArchR, ty[VBase]);
+    d.Set(FH, 0, ty[VBase] - 90);
+    d.Set(FP, 400, ty[FH]);
+    d.Set(C1, 400, ty[VBase] - 150);
+    d.Set(J2, tx[C1] - ArchR, ty[VBase]);
+    d.Set(J3, tx[C1] + ArchR, ty[VBase]);
     Lerp(d, J4, J2, FP, 0.25);
     Lerp(d, J5, J3, FP, 0.25);
-    Set(J6, 0.75 * tx[J2] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
-    Set(W8, tx[C1] - ArchR - 40, ty[C1] - ArchR - 30);
-    Set(W9, tx[C1] + 220, 0);
-    Set(W32, 0, ty[VBase] + 30);
-    Set(C10, tx[C1] + 130, ty[C1]);
-    Set(J11, tx[C10] - ArchR, ty[VBase]);
-    Set(J12, tx[C10] + ArchR, ty[VBase]);
-    Set(J13, 0.75 * tx[J12] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
-    Set(C14, 0.75 * tx[C10] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
+    d.Set(J6, 0.75 * tx[J2] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
+    d.Set(W8, tx[C1] - ArchR - 40, ty[C1] - ArchR - 30);
+    d.Set(W9, tx[C1] + 220, 0);
+    d.Set(W32, 0, ty[VBase] + 30);
+    d.Set(C10, tx[C1] + 130, ty[C1]);
+    d.Set(J11, tx[C10] - ArchR, ty[VBase]);
+    d.Set(J12, tx[C10] + ArchR, ty[VBase]);
+    d.Set(J13, 0.75 * tx[J12] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
+    d.Set(C14, 0.75 * tx[C10] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
     IntersectCircles(tx[C10], ty[C10], ArchR, tx[C14], ty[C14], BackR());
     d.TakeA(X15);
     CopyTableToDevice(0, 99);
@@ -1112,8 +1106,8 @@ void Step70() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(0));
-    Line(LeftEdge(DevicePt(VBase)), Edge(DevicePt(VBase)));
-    Line(LeftEdge(DevicePt(FH)), Edge(DevicePt(FH)));
+    LineAcross(DevicePt(VBase).y);
+    LineAcross(DevicePt(FH).y);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
     Dots({DevicePt(C1), DevicePt(C10)}, 1.4);
     Path(ThickPen(4), {DeviceXY(W8, W32), DevicePt(W8), DeviceXY(W9, W8), DeviceXY(W9, W32), DeviceXY(W8, W32)});
@@ -1136,7 +1130,7 @@ void Step74() { Line(ThickPen(4), DevicePt(J4), DevicePt(J6)); }
 void Step75() {
     Line(ThinPen(4), DevicePt(J6), DeviceXY(J13, J6));
     Select(ThickPen(4));
-    PathTo(PixelPt(QuadPts[J13].x, QuadPts[J13].y));
+    PathTo(DevicePt(J13));
 }
 
 void Step76() { Line(ThickPen(4), DevicePt(J5), DeviceXY(J5, J6)); }

@@ -15,7 +15,6 @@ constexpr int StepCount = 17;
 
 const Drawing d(DesignUnits);
 
-
 // The slots of the point table; families are numbered from 1.
 enum : int {
     P, D, O, ZTop, XEnd, Height0, Width0 = Height0 + 8, Diag0 = Width0 + 8, Depth0 = Diag0 + 8,
@@ -25,60 +24,59 @@ enum : int {
     XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SlotCount
 };
 static_assert(SlotCount <= 100, "the device copy holds slots 0-99");
-constexpr int Height(int i) { return Height0 + i - 1; }
+constexpr int HeightEntry(int i) { return Height0 + i - 1; }
 constexpr int Width(int i) { return Width0 + i - 1; }
 constexpr int Diag(int i) { return Diag0 + i - 1; }
 constexpr int Depth(int i) { return Depth0 + i - 1; }
-constexpr int Right(int i) { return Right0 + i - 1; }
-constexpr int Top(int i) { return Top0 + i - 1; }
-constexpr int Wall(int i) { return Wall0 + i - 1; }
+constexpr int RightEntry(int i) { return Right0 + i - 1; }
+constexpr int TopEntry(int i) { return Top0 + i - 1; }
+constexpr int WallEntry(int i) { return Wall0 + i - 1; }
 constexpr int Floor(int i) { return Floor0 + i - 1; }
 
-void Set(int i, double x, double y) { d.Set(i, x, y); }
 // Slot into := where the line through P towards slot j meets the level y.
 void FromPAtLevel(int into, int j, double y) { MeetLevel(into, P, d.Slope(P, j), y); }
 
-void Compute() {
-    Set(P, 280, 240);
-    Set(D, 500, 240);
-    Set(O, 115, 530);
-    Set(ZTop, 115, 140);
+void ComputeAxonometry() {
+    d.Set(P, 280, 240);
+    d.Set(D, 500, 240);
+    d.Set(O, 115, 530);
+    d.Set(ZTop, 115, 140);
     for (int i = 1; i <= 8; ++i) {
-        Set(Height(i), 115, 530 - 45 * i);
-        Set(Width(i), 115 + 45 * i, 530);
+        d.Set(HeightEntry(i), 115, 530 - 45 * i);
+        d.Set(Width(i), 115 + 45 * i, 530);
     }
-    Set(XEnd, 115 + (530 - 140), 530);
+    d.Set(XEnd, 115 + (530 - 140), 530);
     for (int i = 1; i <= 8; ++i) d.Meet(Diag(i), D, d.Slope(O, D), P, d.Slope(P, Width(i)));
     for (int i = 1; i <= 8; ++i) {
         FromPAtLevel(Depth(i), O, ty[Diag(i)]);
-        Set(Top(i), tx[Depth(i)], ty[P] + (tx[Depth(i)] - tx[P]) * d.Slope(P, Height(8)));
+        d.Set(TopEntry(i), tx[Depth(i)], ty[P] + (tx[Depth(i)] - tx[P]) * d.Slope(P, HeightEntry(8)));
         if (i < 8)
-            FromPAtLevel(Right(i), Width(8), ty[Diag(i)]);
+            FromPAtLevel(RightEntry(i), Width(8), ty[Diag(i)]);
         else
-            Set(Right(8), tx[Diag(8)], ty[Diag(8)]);
+            d.Set(RightEntry(8), tx[Diag(8)], ty[Diag(8)]);
     }
-    Set(YNear, tx[O] * 1.1 - tx[P] * 0.1, ty[O] * 1.1 - ty[P] * 0.1);
+    d.Set(YNear, tx[O] * 1.1 - tx[P] * 0.1, ty[O] * 1.1 - ty[P] * 0.1);
     FromPAtLevel(HorizonFar, O, 350);
     const double farEdge = tx[HorizonFar];
     for (int i = 1; i <= 7; ++i) {
         FromPAtLevel(Floor(i), Width(i), 350);
-        Set(Wall(i), farEdge, ty[P] + (farEdge - tx[P]) * d.Slope(P, Height(i)));
+        d.Set(WallEntry(i), farEdge, ty[P] + (farEdge - tx[P]) * d.Slope(P, HeightEntry(i)));
     }
-    Set(Dd, tx[P], 240 - (tx[D] - tx[P]));
-    Set(HalfPD, (tx[P] + tx[D]) / 2, 240);
-    Set(HalfPDd, tx[P], 240 - (tx[D] - tx[P]) / 2);
+    d.Set(Dd, tx[P], 240 - (tx[D] - tx[P]));
+    d.Set(HalfPD, (tx[P] + tx[D]) / 2, 240);
+    d.Set(HalfPDd, tx[P], 240 - (tx[D] - tx[P]) / 2);
     FromPAtLevel(NearL, Width(5), ty[Diag(1)]);
     FromPAtLevel(NearR, Width(6), ty[Diag(1)]);
     FromPAtLevel(FarL, Width(5), ty[Diag(2)]);
     FromPAtLevel(FarR, Width(6), ty[Diag(2)]);
-    Set(NearMid, (tx[NearL] + tx[NearR]) / 2, ty[NearL]);
-    Set(FarMid, (tx[FarL] + tx[FarR]) / 2, ty[FarL]);
+    d.Set(NearMid, (tx[NearL] + tx[NearR]) / 2, ty[NearL]);
+    d.Set(FarMid, (tx[FarL] + tx[FarR]) / 2, ty[FarL]);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
     FromPAtLevel(MidL, Width(5), ty[Centre]);
     FromPAtLevel(MidR, Width(6), ty[Centre]);
-    Set(A, tx[Centre] + 30, ty[Centre]);
+    d.Set(A, tx[Centre] + 30, ty[Centre]);
     const double unit = tx[MidR] - tx[MidL];
-    Set(LeftOfA, tx[A] - 4 * unit, ty[A]);
+    d.Set(LeftOfA, tx[A] - 4 * unit, ty[A]);
     FromPAtLevel(Cell2NL, Width(2), ty[Diag(4)]);
     FromPAtLevel(Cell2NR, Width(3), ty[Diag(4)]);
     FromPAtLevel(Cell2FL, Width(2), ty[Diag(5)]);
@@ -86,50 +84,50 @@ void Compute() {
     d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
     FromPAtLevel(FootB, LeftOfA, ty[Centre2]);
     FromPAtLevel(WallB, O, ty[Centre2]);
-    const double heightUnit = ty[WallB] - (ty[P] + (tx[WallB] - tx[P]) * d.Slope(P, Height(1)));
-    Set(B, tx[FootB], ty[WallB] - 5 * heightUnit);
-    Set(WallAtB, tx[WallB], ty[B]);
-    Set(HLeft, 20, 240);
-    Set(HRight, 790, 240);
-    Set(KLeft, 20, 530);
-    Set(KRight, 790, 530);
-    Set(HorizonNear, tx[Diag(8)], 240);
-    Set(HorizonFar, farEdge, 240);
-    Set(HorizonO, 115, 240);
-    Set(XEnd2, tx[XEnd] + 2, 530);
+    const double heightUnit = ty[WallB] - (ty[P] + (tx[WallB] - tx[P]) * d.Slope(P, HeightEntry(1)));
+    d.Set(B, tx[FootB], ty[WallB] - 5 * heightUnit);
+    d.Set(WallAtB, tx[WallB], ty[B]);
+    d.Set(HLeft, 20, 240);
+    d.Set(HRight, 790, 240);
+    d.Set(KLeft, 20, 530);
+    d.Set(KRight, 790, 530);
+    d.Set(HorizonNear, tx[Diag(8)], 240);
+    d.Set(HorizonFar, farEdge, 240);
+    d.Set(HorizonO, 115, 240);
+    d.Set(XEnd2, tx[XEnd] + 2, 530);
     CopyTableToDevice(0, SlotCount - 1);
 }
 
 // ------------------------------------------------------------ labels
-void AxisLetters() { Labels(18, 0, 0, {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"), LabelNear(DevicePt(XEnd), -7, 3, "X")}); }
+void LettersXYZ() { Labels(18, 0, 0, {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"), LabelNear(DevicePt(XEnd), -7, 3, "X")}); }
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
     LabelFont(15, 0, 0);
     Label(DevicePt(O).x, DevicePt(O).y, -12, -17, "0");
     for (int i = 1; i <= 8; ++i) {
-        Label(DevicePt(Height(i)).x, DevicePt(Height(i)).y, -10, -6, Numerals[i - 1]);
+        Label(DevicePt(HeightEntry(i)).x, DevicePt(HeightEntry(i)).y, -10, -6, Numerals[i - 1]);
         Label(DevicePt(Width(i)).x, DevicePt(Width(i)).y, -2, 3, Numerals[i - 1]);
     }
     ReleaseFont();
 }
-void FrameLabels() {
+void LettersPDhk() {
     Labels(16, 0, 3, {LabelNear(DevicePt(P), 4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"), LabelNear(DevicePt(HLeft), 10, 3, "h"), LabelNear(DevicePt(KLeft), 10, -18, "k")});
 }
 
 // ------------------------------------------------------------- marks
 void Scales() {
-    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Height(i)), DevicePt(Width(i))}, 2);
+    for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(HeightEntry(i)), DevicePt(Width(i))}, 2);
 }
 
 // ------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    15.26    Центральная  аксонометрия");
-    Compute();
+    ComputeAxonometry();
     SelectTextColour(BlackText);
     Line(ThinPen(0), DevicePt(HLeft), DevicePt(HRight));
     Line(DevicePt(KLeft), DevicePt(KRight));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
-    FrameLabels();
+    LettersPDhk();
     Text15_26Page1();
 }
 
@@ -150,7 +148,7 @@ void Step3() {
     Line(ThinPen(14), DevicePt(ZTop), DevicePt(P));
     Select(ThinPen(4));
     for (int i = 1; i <= 8; ++i) {
-        Line(DevicePt(Height(i)), DevicePt(P));
+        Line(DevicePt(HeightEntry(i)), DevicePt(P));
         Line(DevicePt(Width(i)), DevicePt(P));
     }
     Scales();
@@ -167,28 +165,28 @@ void Step5() {
 
 void Step6() {
     Select(ThinPen(4));
-    for (int i = 1; i <= 8; ++i) Line(DevicePt(Right(i)), DevicePt(Depth(i)));
+    for (int i = 1; i <= 8; ++i) Line(DevicePt(RightEntry(i)), DevicePt(Depth(i)));
     for (int i = 1; i <= 8; ++i) Dots(ThinPen(9), ColorBrush(9), {DevicePt(Diag(i))}, 2);
 }
 
 void Step7() {
     Select(ThinPen(4));
-    for (int i = 1; i <= 8; ++i) Line(DevicePt(Depth(i)), DevicePt(Top(i)));
+    for (int i = 1; i <= 8; ++i) Line(DevicePt(Depth(i)), DevicePt(TopEntry(i)));
     Line(ThickPen(4), DevicePt(O), DevicePt(YNear));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(O)}, 2);
-    AxisLetters();
+    LettersXYZ();
 }
 
 void Step8() {
     Select(ThinPen(14));
     for (int i = 1; i <= 7; ++i) {
-        Line(DevicePt(Height(i)), DevicePt(P));
+        Line(DevicePt(HeightEntry(i)), DevicePt(P));
         Line(DevicePt(Width(i)), DevicePt(P));
     }
     Line(DevicePt(HorizonNear), DevicePt(HorizonO));
     Select(ThinPen(4));
     for (int i = 1; i <= 7; ++i) {
-        Line(DevicePt(Height(i)), DevicePt(Wall(i)));
+        Line(DevicePt(HeightEntry(i)), DevicePt(WallEntry(i)));
         Line(DevicePt(Width(i)), DevicePt(Floor(i)));
     }
     Line(ThinPen(0), DevicePt(HorizonNear), DevicePt(HorizonFar));
@@ -230,25 +228,25 @@ void Step12() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D)}, 3);
     Select(ThinPen(4));
     for (int i = 1; i <= 7; ++i) {
-        Line(DevicePt(Height(i)), DevicePt(Wall(i)));
+        Line(DevicePt(HeightEntry(i)), DevicePt(WallEntry(i)));
         Line(DevicePt(Width(i)), DevicePt(Floor(i)));
     }
     for (int i = 1; i <= 8; ++i) {
-        Line(DevicePt(Depth(i)), DevicePt(Top(i)));
-        Line(DevicePt(Right(i)), DevicePt(Depth(i)));
+        Line(DevicePt(Depth(i)), DevicePt(TopEntry(i)));
+        Line(DevicePt(RightEntry(i)), DevicePt(Depth(i)));
     }
     Line(DevicePt(P), DevicePt(Width(8)));
-    Line(DevicePt(P), DevicePt(Height(8)));
+    Line(DevicePt(P), DevicePt(HeightEntry(8)));
     Line(ThickPen(4), DevicePt(YNear), DevicePt(P));
     Line(DevicePt(O), DevicePt(ZTop));
     Line(DevicePt(O), DevicePt(XEnd));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)}, 2);
-    FrameLabels();
+    LettersPDhk();
     Labels(16, 0, 3, {LabelNear(DevicePt(A), 6, -1, "A")});
-    AxisLetters();
+    LettersXYZ();
     ScaleNumerals();
     LabelFont(15, 0, 0);
-    for (int i = 1; i <= 7; ++i) Label(DevicePt(Right(i)).x, DevicePt(Right(i)).y, 8, -7, Numerals[i - 1]);
+    for (int i = 1; i <= 7; ++i) Label(DevicePt(RightEntry(i)).x, DevicePt(RightEntry(i)).y, 8, -7, Numerals[i - 1]);
     Label(DevicePt(Diag(8)).x, DevicePt(Diag(8)).y, 6, -10, "8");
     ReleaseFont();
     Text15_26Page4();

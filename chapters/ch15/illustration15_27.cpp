@@ -45,9 +45,6 @@ const Given Square = {{30, 60}, 30, {140, 0}, {0, 140}, {0, 140}, true, 70};
 // The second task, the square, runs from step 28 on.
 bool SquareTask() { return StepIndex >= 28; }
 
-// The y of the line through entry i of slope k at design x.
-double YAt(int i, double k, double x) { return ty[i] + k * (x - tx[i]); }
-
 void ComputeQuadrilateral(const Given& g) {
     const double s = 0.98;
     Slope25 = s;
@@ -81,7 +78,7 @@ void ComputeQuadrilateral(const Given& g) {
     PointAlong(d, 25, 24, Slope2, tx[12] - tx[14], LargerX);
     Slope3 = d.Slope(24, C1);
     if (g.square)
-        d.Set(26, tx[C1], YAt(25, Slope3, tx[C1]));
+        d.Set(26, tx[C1], LineYAt(tx[25], ty[25], Slope3, tx[C1]));
     else
         d.Meet(26, B1, d.Slope(B1, C1), 25, Slope3);
     // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
@@ -112,12 +109,12 @@ void ComputeQuadrilateral(const Given& g) {
     PointAlong(d, 45, 44, m, 180, SmallerX);
     PointAlong(d, 46, 44, m, 180, LargerX);
     if (g.square)
-        d.Set(47, tx[E1], YAt(44, m, tx[E1]));
+        d.Set(47, tx[E1], LineYAt(tx[44], ty[44], m, tx[E1]));
     else
         d.Meet(47, E1, d.Slope(E1, A1), 44, m);
     d.Meet(48, S1, d.Slope(S1, 47), 40, m);
     Length8 = Distance(d, 47, 44);
-    d.Set(15, tx[C] - Length8, YAt(A, d.Slope(A, E), tx[C] - Length8));
+    d.Set(15, tx[C] - Length8, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - Length8));
     d.Meet(50, S1, -1 / m, 44, m);
     Length8 = Distance(d, 50, 47);
     d.Set(16, tx[15] - Length8, ty[15]);
@@ -125,8 +122,8 @@ void ComputeQuadrilateral(const Given& g) {
 }
 
 // The points of the perspective that have no entry.
-Pt Point4() { return DeviceXY(C, E); }
-Pt Point5() { return DeviceXY(A, E); }
+Pt PointFour() { return DeviceXY(C, E); }
+Pt PointFive() { return DeviceXY(A, E); }
 Pt Point9() { return DeviceXY(15, E); }
 Pt PointP() { return DeviceXY(16, 0); }
 
@@ -136,7 +133,7 @@ void BlankRightPart() { WhiteRectPx(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
-void GivenFigure() {
+void GivenQuadrilateral() {
     const bool square = SquareTask();
     Line(ThickPen(0), DevicePt(0), DeviceXY(1, 0));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VanishL), DevicePt(VanishF)}, R);
@@ -165,7 +162,7 @@ void GivenFigure() {
 void Step0() {
     SetCaption("    15.27    Реконструкция  перспективы");
     ComputeQuadrilateral(Parallelogram);
-    GivenFigure();
+    GivenQuadrilateral();
     Text15_27Page1();
     Text15_27Page2();
 }
@@ -173,7 +170,7 @@ void Step0() {
 void Step28() {
     ComputeQuadrilateral(Square);
     ClearScreen();
-    GivenFigure();
+    GivenQuadrilateral();
     Text15_27Page15();
 }
 
@@ -193,7 +190,7 @@ void Step1() {
 void Step2() {
     Line(ThickPen(4), DevicePt(9), DevicePt(11));
     Select(ThinPen(4));
-    PathTo(PixelPt(QuadPts[12].x, QuadPts[12].y));
+    PathTo(DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11), DevicePt(12)}, R);
     Labels(I16, {LabelNear(DevicePt(9), -15, -17, "B"), LabelNear(DevicePt(11), 2, -18, "C")});
     Labels(N15, {LabelNear(DevicePt(12), -3, -18, "1")});
@@ -254,11 +251,11 @@ void Step9() {
 void Step10() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(A), Point5());
-    Line(DevicePt(C), Point4());
-    Line(Point5(), DevicePt(E));
-    Dots({Point5(), DevicePt(E), Point4()}, R);
-    Labels(N15, {LabelNear(Point4(), 6, -16, "4"), LabelNear(Point5(), -10, -16, "5")});
+    Line(DevicePt(A), PointFive());
+    Line(DevicePt(C), PointFour());
+    Line(PointFive(), DevicePt(E));
+    Dots({PointFive(), DevicePt(E), PointFour()}, R);
+    Labels(N15, {LabelNear(PointFour(), 6, -16, "4"), LabelNear(PointFive(), -10, -16, "5")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page7();
@@ -320,7 +317,7 @@ Pt Mark43() { return SquareTask() ? DevicePt(43) : DevicePt(43, 1, 0); }
 
 void Step17() {
     Dots(ThinPen(9), ColorBrush(14), {Mark43()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {Point4(), Point5()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {PointFour(), PointFive()}, R);
     Labels(N15, {LabelNear(DevicePt(43), -3, -18, "6'")});
 }
 
@@ -428,7 +425,7 @@ struct EllipsePoint {
 };
 const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724}, {TouchB, 76}, {TouchA, 575}, {23, 425}, {24, 761}};
 
-void ComputeCone() {
+void ComputeConeScene() {
     const double s = 1.2;
     Slope25 = s;
     d.Set(0, 20, 140);
@@ -485,13 +482,13 @@ void ComputeCone() {
 }
 
 Pt PointU() { return DeviceXY(P, ConeE); }
-Pt Apex() { return DeviceXY(17, 18); }
+Pt ConeApex() { return DeviceXY(17, 18); }
 Pt PlanP() { return DeviceXY(PlanS, PlanE); }    // the foot of S1 on the picture base
 Pt BaseP() { return DeviceXY(P, 15); }           // P on the picture base in perspective
 Pt Point1() { return DeviceXY(16, 15); }         // point 1 on the picture base
 
 void Step56() {
-    ComputeCone();
+    ComputeConeScene();
     ClearScreen();
     Line(ThickPen(0), DevicePt(0), DeviceXY(1, 0));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
@@ -634,33 +631,33 @@ void Step68() {
 void Step69() { Line(ThinPen(4), DevicePt(16), DevicePt(D)); }
 
 void Step70() {
-    Line(ThickPen(9), DevicePt(17), Apex());
-    Dots(ThinPen(4), ColorBrush(14), {Point1(), DevicePt(17), Apex()}, R);
+    Line(ThickPen(9), DevicePt(17), ConeApex());
+    Dots(ThinPen(4), ColorBrush(14), {Point1(), DevicePt(17), ConeApex()}, R);
 }
 
 void Step71() {
-    Line(ThickPen(9), Apex(), DevicePt(23));
-    Line(Apex(), DevicePt(24));
-    Dots(ThinPen(4), ColorBrush(14), {Apex()}, R);
+    Line(ThickPen(9), ConeApex(), DevicePt(23));
+    Line(ConeApex(), DevicePt(24));
+    Dots(ThinPen(4), ColorBrush(14), {ConeApex()}, R);
 }
 
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void Step72() {
-    Line(ThickPen(14), Apex(), DevicePt(23));
-    Line(Apex(), DevicePt(24));
-    Line(Apex(), DevicePt(17));
+    Line(ThickPen(14), ConeApex(), DevicePt(23));
+    Line(ConeApex(), DevicePt(24));
+    Line(ConeApex(), DevicePt(17));
     DrawPolyBufScaled(1000, 0);
     Select(ThickPen(4));
     DrawPolyBufScaled(425, 0);
     DrawPolyBufScaled(239, 1522);
-    Line(Apex(), DevicePt(23));
-    Line(Apex(), DevicePt(24));
+    Line(ConeApex(), DevicePt(23));
+    Line(ConeApex(), DevicePt(24));
     Select(DashedPen(12));
     DrawPolyBufScaled(336, 850);
-    Line(DashDotPen(0), Apex(), DevicePt(17));
-    Dots(ThinPen(4), ColorBrush(14), {Apex(), DevicePt(17)}, R);
+    Line(DashDotPen(0), ConeApex(), DevicePt(17));
+    Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(17)}, R);
 }
 
 const StepRoutine Steps[StepCount] = {

@@ -32,7 +32,7 @@ enum Scene {
 };
 
 // The point of the line through p and entry i at design x.
-Pt Toward(Pt p, int i, double x) { return AtX(p, Slope(p, d.Stored(i)), x); }
+Pt Toward(Pt p, int i, double x) { return PointAtX(p, Slope(p, d.Stored(i)), x); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void LayoutScene15_28(double s) {
     Slope2 = 1.5;
     PointAlong(d, 24, B1, Slope2, tx[Three] - tx[Two], LargerX);
     PointAlong(d, 25, 24, Slope2, tx[One] - tx[Three], LargerX);
-    d.Set(26, tx[C1], AtX(d.Stored(25), d.Slope(24, C1), tx[C1]).y);
+    d.Set(26, tx[C1], PointAtX(d.Stored(25), d.Slope(24, C1), tx[C1]).y);
     const double m = d.Slope(E1, 26);
     Slope3 = m;
     d.Meet(27, A1, -1 / m, E1, m);
@@ -83,10 +83,10 @@ void LayoutScene15_28(double s) {
     d.Meet(Seven, Six, Slope5, 40, toC);
     PointAlong(d, Trace1, Seven, m, 180, SmallerX);
     PointAlong(d, Trace2, Seven, m, 180, LargerX);
-    d.Set(Eight1, AtX(d.Stored(Seven), m, tx[E1]));
+    PointAtX(d, Eight1, Seven, m, tx[E1]);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
     Length5 = Distance(d, Seven, Eight1);
-    d.Set(Eight, tx[C] - Length5, AtX(d.Stored(A), d.Slope(A, E), tx[C] - Length5).y);
+    d.Set(Eight, tx[C] - Length5, PointAtX(d.Stored(A), d.Slope(A, E), tx[C] - Length5).y);
     d.Meet(P1Plan, S1, -1 / m, Seven, m);
     Length6 = Distance(d, Eight1, P1Plan);
     d.Set(P1, tx[Eight] - Length6, ty[Eight]);
@@ -117,17 +117,14 @@ namespace {
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
 Pt OnH(int i) { return DeviceXY(i, O); }
-Pt Point4() { return DeviceXY(C, E); }
-Pt Point5() { return DeviceXY(A, E); }
+Pt PointFour() { return DeviceXY(C, E); }
+Pt PointFive() { return DeviceXY(A, E); }
 Pt Point9() { return DeviceXY(Eight, E); }
 Pt Point10() { return DeviceXY(P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 // The left edge of the window at the height of a point.
-Pt Left(Pt p) { return {0, p.y}; }
-Pt Edge(Pt p) { return {static_cast<double>(ScreenWidth), p.y}; }
-
-void Horizon(Pen pen) { Line(pen, Left(DevicePt(O)), Edge(DevicePt(O))); }
+Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
@@ -144,7 +141,7 @@ void PerspectiveLabels() {
     Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"), LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
                  LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
 }
-void PlanLabels() {
+void PlanLetters() {
     Labels(I16, {LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"), LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 void PlanPolygon() {
@@ -158,14 +155,14 @@ void Step0() {
     SetCaption("    15.28    Реконструкция  перспективы");
     LayoutScene15_28(0.87);
     CopyTableToDevice(0, 99);
-    Horizon(ThickPen(0));
+    LineAcross(ThickPen(0), DevicePt(O).y);
     Dots(ThinPen(4), ColorBrush(4), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
     PlanPolygon();
     SelectTextColour(BlackText);
     PerspectiveLabels();
-    PlanLabels();
+    PlanLetters();
     Text15_28Page1();
 }
 
@@ -217,7 +214,7 @@ void Step7() {
 // without K, 2, 3 and their lines.
 void Step8() {
     WhiteRectPx(0, 0, ScreenWidth, Trunc(DevicePt(E).y + Sy(10)));
-    Horizon(ThinPen(0));
+    LineAcross(ThinPen(0), DevicePt(O).y);
     BaseRays();
     Line(DevicePt(E), DevicePt(One));
     Line(DevicePt(C), DevicePt(One));
@@ -229,11 +226,11 @@ void Step8() {
 
 void Step9() {
     Select(ThinPen(4));
-    Line(DevicePt(A), Point5());
-    Line(DevicePt(C), Point4());
-    Line(Point5(), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {Point5(), DevicePt(E), Point4()}, R);
-    Labels(N15, {LabelNear(Point4(), 6, -16, "4"), LabelNear(Point5(), -15, -6, "5")});
+    Line(DevicePt(A), PointFive());
+    Line(DevicePt(C), PointFour());
+    Line(PointFive(), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {PointFive(), DevicePt(E), PointFour()}, R);
+    Labels(N15, {LabelNear(PointFour(), 6, -16, "4"), LabelNear(PointFive(), -15, -6, "5")});
 }
 
 // The lower left corner, where page 1 stood, is painted over for the
@@ -283,7 +280,7 @@ void Step15() {
 
 void Step16() {
     Dots(ThinPen(9), ColorBrush(14), {DevicePt(Six)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {Point4(), Point5()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {PointFour(), PointFive()}, R);
     Labels(N15, {LabelNear(DevicePt(Six), -3, -18, "6'")});
 }
 
@@ -328,7 +325,7 @@ void Step22() {
 
 // The base line k of the picture, through 8.
 Pt BaseEnd() { return DevicePt(One, 50, 0); }
-void BaseLine() { Line(ThickPen(0), Left(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
+void BaseLine() { Line(ThickPen(0), LeftEdgeAt(DevicePt(Eight)), {BaseEnd().x, DevicePt(Eight).y}); }
 void BaseLabel() { Labels(I18, {{0, DevicePt(Eight).y, 10, -18, "k"}}); }
 
 void Step23() {
@@ -388,7 +385,7 @@ void Step29() {
 
 void Step30() {
     ClearScreen();
-    Horizon(ThickPen(0));
+    LineAcross(ThickPen(0), DevicePt(O).y);
     BaseLine();
     BaseRays();
     Select(ColorBrush(14));
@@ -457,11 +454,11 @@ void ComputeElement() {
     for (int i = 0; i < 3; ++i) d.Set(E1e + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
     // The height scale at Ck, its marks carried to the vertical through C.
     ty[Hk] = k - (ty[FacadeE] - ty[FacadeH]);
-    d.Set(CTop, AtX(n, Slope(n, {tx[Ck], ty[Hk]}), tx[C]));
+    d.Set(CTop, PointAtX(n, Slope(n, {tx[Ck], ty[Hk]}), tx[C]));
     const int heights[] = {64, 67, 68, 70};
     for (int i = 0; i < 4; ++i) {
         const Pt mark = {tx[Ck], ty[heights[i]]};
-        d.Set(C4 + i, AtX(n, Slope(n, mark), tx[C]));
+        d.Set(C4 + i, PointAtX(n, Slope(n, mark), tx[C]));
     }
     // The wall's top edges.
     d.Set(ETop, Toward(f, CTop, tx[E]));
@@ -505,10 +502,10 @@ Pt ScaleMark(int i) { return DeviceXY(Ck, i); }
 Pt LineEnd() { return {DevicePt(CPlus).x + Sx(35), 0}; }
 
 // h and k from the left edge to 35 beyond C+.
-void HorizonAndBase() {
+void HorizonAndBaseLines() {
     Select(ThickPen(0));
-    Line(Left(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
-    Line(Left(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
+    Line(LeftEdgeAt(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
+    Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
 }
 void HLabels() {
     Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}});
@@ -528,12 +525,12 @@ void Openings() {
     Path(ThickPen(4), {DevicePt(Open1), DevicePt(Open2), DevicePt(Open3), DevicePt(Open4), DevicePt(Open1)});
     Path(ThickPen(4), {DevicePt(Tri1), DevicePt(Tri2), DevicePt(TriApex), DevicePt(Tri1)});
 }
-void HiddenEdges() {
+void HiddenBlockEdges() {
     Path(DashedPen(12), {DevicePt(C), DevicePt(B), DevicePt(A)});
     Path(DashedPen(12), {DevicePt(CTop), DevicePt(BTop), DevicePt(ATop)});
     Line(DevicePt(B), DevicePt(BTop));
 }
-void Wall() {
+void WallOutline() {
     Path(ThickPen(4), {DevicePt(A), DevicePt(E), DevicePt(C)});
     Line(DevicePt(C), DevicePt(CTop));
     Line(DevicePt(E), DevicePt(ETop));
@@ -544,7 +541,7 @@ void Wall() {
 void Step32() {
     ComputeElement();
     ClearScreen();
-    HorizonAndBase();
+    HorizonAndBaseLines();
     BaseOutline();
     Facade();
     Select(ThinPen(4));
@@ -614,7 +611,7 @@ void WipeLeftPart() {
 
 void Step40() {
     WipeLeftPart();
-    HorizonAndBase();
+    HorizonAndBaseLines();
     BaseOutline();
     Line(DevicePt(C), DevicePt(CTop));
     Select(ThinPen(4));
@@ -639,7 +636,7 @@ void Step42() {
 void Step43() {
     Path(ThickPen(4), {DevicePt(ATop), DevicePt(ETop), DevicePt(CTop)});
     Path(ThickPen(14), {DevicePt(C), DevicePt(B), DevicePt(A)});
-    HiddenEdges();
+    HiddenBlockEdges();
 }
 
 void Step44() {
@@ -658,9 +655,9 @@ void Step45() { Openings(); }
 
 void Step46() {
     WipeLeftPart();
-    HorizonAndBase();
-    Wall();
-    HiddenEdges();
+    HorizonAndBaseLines();
+    WallOutline();
+    HiddenBlockEdges();
     ToL();
     Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e)}, R);
     ElementLabels(false, -20);
@@ -710,15 +707,15 @@ void Step51() {
     Reveals();
     Path(ThickPen(4), {DevicePt(Open2), DevicePt(Back2), DevicePt(Back4)});
     Line(DevicePt(Back2), DevicePt(Back6));
-    Wall();
+    WallOutline();
     Select(ColorBrush(14));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
     PolygonOf({DevicePt(64), DevicePt(65), DevicePt(66), DevicePt(67)});
     PolygonOf({DevicePt(68), DevicePt(69), DevicePt(70)});
     Select(ThickPen(0));
-    Line(Left(DevicePt(O)), OnH(A));
+    Line(LeftEdgeAt(DevicePt(O)), OnH(A));
     Line(OnH(C), {LineEnd().x, DevicePt(O).y});
-    Line(Left(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
+    Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
     ToL();
     Dots({OnH(VanishL)}, R);
     Labels(I16, {LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});

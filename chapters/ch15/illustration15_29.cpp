@@ -27,7 +27,7 @@ constexpr double PictureP = 590, BaseY = 520, HorizonY = 400;
 // laid off from P to the left or right.
 double Carried(int i) { return tx[i] < tx[9] ? PictureP - Distance(d, 9, i) : PictureP + Distance(d, 9, i); }
 
-void Compute() {
+void ComputeInclinedRectangle() {
     Slope25 = Unit;
     d.Set(0, 50, 290);
     d.Set(1, 50 + 90 * Unit, 290 + 60 * Unit);
@@ -41,7 +41,7 @@ void Compute() {
     const double k = -1;
     PointAlong(d, 7, 6, k, 170 * Unit, SmallerX);
     PointAlong(d, 8, 6, k, 170 * Unit, LargerX);
-    d.Set(10, AtX(d.Stored(6), k, tx[4]));
+    PointAtX(d, 10, 6, k, tx[4]);
     d.Meet(11, 6, k, 4, 0);
     tx[11] += 1;
     // P1, S1 and the right-angle sign at P1.
@@ -56,8 +56,8 @@ void Compute() {
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
     d.Meet(17, 6, Slope1, 12, 0);
     tx[17] += 1;
-    d.Set(18, AtX(d.Stored(6), Slope1, tx[12]));
-    d.Set(23, AtX(d.Stored(6), Slope1, tx[1]));
+    PointAtX(d, 18, 6, Slope1, tx[12]);
+    PointAtX(d, 23, 6, Slope1, tx[1]);
     d.Meet(24, 6, Slope1, 1, d.Slope(1, 12));
     d.Meet(28, 6, Slope1, 0, 0);
     d.Set(30, Meet(d.Stored(6), Slope1, {tx[0], ty[1]}, n));
@@ -78,13 +78,13 @@ void Compute() {
     const Pt l = {tx[21], HorizonY}, f = {tx[22], HorizonY}, p = {PictureP, HorizonY};
     const Pt one = {tx[26], BaseY}, three = {tx[29], BaseY}, four = {tx[31], BaseY};
     const double k1F = Slope(one, f), k3L = Slope(three, l);
-    d.Set(40, AtX(one, k1F, tx[27]));
+    d.Set(40, PointAtX(one, k1F, tx[27]));
     d.Set(41, Meet(one, k1F, three, k3L));
     d.Set(43, Meet(d.Stored(40), Slope(d.Stored(40), l), four, Slope(four, p)));
     d.Set(42, Meet(d.Stored(43), Slope(d.Stored(43), f), three, k3L));
     const double kBC = Slope(l, d.Stored(29));
-    d.Set(44, AtX(l, kBC, tx[41]));
-    d.Set(45, AtX(l, kBC, tx[42]));
+    d.Set(44, PointAtX(l, kBC, tx[41]));
+    d.Set(45, PointAtX(l, kBC, tx[42]));
     d.Meet(50, 40, d.Slope(40, 44), 43, d.Slope(43, 45));
     // A: its perspective from the trial position, then reconstructed.
     tx[51] = Carried(10);
@@ -92,13 +92,13 @@ void Compute() {
     const Pt t51 = {tx[51], BaseY}, t52 = {tx[52], BaseY};
     d.Set(53, Meet(l, Slope(l, t52), f, Slope(f, t51)));
     d.Set(54, tx[52], BaseY - (ty[2] - ty[5]));
-    d.Set(55, AtX(l, Slope(l, d.Stored(54)), tx[53]));
+    d.Set(55, PointAtX(l, Slope(l, d.Stored(54)), tx[53]));
     d.Set(56, Meet(d.Stored(40), Slope(d.Stored(40), l), d.Stored(50), d.Slope(50, 55)));
     tx[51] = Meet(f, Slope(f, d.Stored(56)), {0, BaseY}, 0).x;
     const Pt six = {tx[51], BaseY};
-    d.Set(53, AtX(six, Slope(six, f), tx[55]));
+    d.Set(53, PointAtX(six, Slope(six, f), tx[55]));
     tx[52] = Meet(l, Slope(l, d.Stored(53)), {0, BaseY}, 0).x;
-    d.Set(54, AtX(l, Slope(l, d.Stored(55)), tx[52]));
+    d.Set(54, PointAtX(l, Slope(l, d.Stored(55)), tx[52]));
     PointAlong(d, 10, 9, Slope1, PictureP - tx[51], SmallerX);
     PointAlong(d, 11, 9, Slope1, tx[52] - PictureP, LargerX);
     ty[5] = ty[2] - (BaseY - ty[54]);
@@ -106,18 +106,15 @@ void Compute() {
 }
 
 // ------------------------------------------------------------ figures
-Pt OnBase(int i) { return DeviceXY(i, 19); }
-Pt OnHorizon(int i) { return DeviceXY(i, 25); }
-Pt Lh() { return OnHorizon(21); }
-Pt Fh() { return OnHorizon(22); }
-Pt Ph() { return OnHorizon(20); }
-Pt P1() { return OnBase(20); }
+Pt Lh() { return DeviceXY(21, 25); }
+Pt Fh() { return DeviceXY(22, 25); }
+Pt Ph() { return DeviceXY(20, 25); }
+Pt PointP1() { return DeviceXY(20, 19); }
 // The front view's top of HA, 40 units right of E''.
 Pt HeightFoot() { return {DevicePt(1).x + Sx(40), DevicePt(2).y}; }
 Pt HeightTop() { return {DevicePt(1).x + Sx(40), DevicePt(5).y}; }
 Pt PlanA() { return DeviceXY(10, 11); }
 Pt FrontA() { return DeviceXY(10, 5); }
-
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
@@ -131,15 +128,15 @@ void RightAngleSign(int first, int corner, int second, int dot) {
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
-void Frame() {
+void TraceAxisAndLines() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(DevicePt(7), DevicePt(8));
     const double axisY = DevicePt(2).y - Sy(1);
     Line({Sx(5), axisY}, {DevicePt(2).x, axisY});
     Line({DevicePt(3).x, axisY}, {DevicePt(3).x + Sx(70), axisY});
-    Line(DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
-    Line(DevicePt(25), {static_cast<double>(ScreenWidth), DevicePt(25).y});
+    LineToRightEdge(DevicePt(19));
+    LineToRightEdge(DevicePt(25));
     RightAngleSign(13, 15, 14, 16);
 }
 
@@ -164,28 +161,28 @@ void DataLabels(bool again) {
                   LabelNear(DeviceXY(1, 0), 6, again ? -10 : 3, "C'"), LabelNear(DeviceXY(3, 2), 6, -20, "E''"), LabelNear(DevicePt(1), 7, -15, "E'"),
                   LabelNear(DevicePt(2), -24, -20, "G''"), LabelNear(DeviceXY(0, 1), -22, -10, "G'"), LabelNear(DevicePt(7), -10, -20, "k"), LabelNear(DevicePt(12), -4, 5, "S"),
                   LabelNear(DevicePt(9), -5, 7, "P"), LabelNear(DevicePt(19), 5, 3, "k"), LabelNear(DeviceXY(19, 25), 5, 3, "h"),
-                  LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(P1(), -5, 6, "P")});
+                  LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
     if (again) Labels(I18, 3, {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(50), 8, -5, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(12), 6, 15, "1"), LabelNear(DevicePt(9), 4, 17, "1"), LabelNear(P1(), 5, 16, "1")});
+    Labels(13, 0, {LabelNear(DevicePt(12), 6, 15, "1"), LabelNear(DevicePt(9), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
     if (again) Labels(I17, 3, {LabelNear(DevicePt(45), -15, -10, "B"), LabelNear(DevicePt(44), 7, -6, "C"), LabelNear(DevicePt(40), 2, 2, "E"), LabelNear(DevicePt(43), -11, 4, "G")});
 }
 
 // The green connectors of L1 and F1 between base line and horizon.
 void Connectors() {
     for (int i : {21, 22}) {
-        Line(OnBase(i), ShiftedBy(OnBase(i), 0, -15));
-        Line(OnHorizon(i), ShiftedBy(OnHorizon(i), 0, 15));
+        Line(DeviceXY(i, 19), ShiftedBy(DeviceXY(i, 19), 0, -15));
+        Line(DeviceXY(i, 25), ShiftedBy(DeviceXY(i, 25), 0, 15));
     }
 }
 
 // ------------------------------------------------------------- the steps
 void Step0() {
     SetCaption("    15.29  Реконструкция  положения  точки");
-    Compute();
-    Frame();
+    ComputeInclinedRectangle();
+    TraceAxisAndLines();
     GivenViews();
     Line(ThinPen(4), DevicePt(12), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(12), P1(), Ph()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(12), PointP1(), Ph()}, Dot25);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(false);
@@ -197,31 +194,31 @@ void Step1() {
     Connectors();
     Line(ThinPen(4), DevicePt(12), DevicePt(17));
     Line(DevicePt(12), DevicePt(18));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(17), DevicePt(18), OnBase(21), OnBase(22), Lh(), Fh()}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(17), -4, 7, "L"), LabelNear(DevicePt(18), -23, -15, "F"), LabelNear(OnBase(21), -5, 6, "L"), LabelNear(OnBase(22), -5, 6, "F"),
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(17), DevicePt(18), DeviceXY(21, 19), DeviceXY(22, 19), Lh(), Fh()}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(17), -4, 7, "L"), LabelNear(DevicePt(18), -23, -15, "F"), LabelNear(DeviceXY(21, 19), -5, 6, "L"), LabelNear(DeviceXY(22, 19), -5, 6, "F"),
                   LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(17), 7, 16, "1"), LabelNear(DevicePt(18), -13, -5, "1"), LabelNear(OnBase(21), 6, 15, "1"), LabelNear(OnBase(22), 5, 16, "1")});
+    Labels(13, 0, {LabelNear(DevicePt(17), 7, 16, "1"), LabelNear(DevicePt(18), -13, -5, "1"), LabelNear(DeviceXY(21, 19), 6, 15, "1"), LabelNear(DeviceXY(22, 19), 5, 16, "1")});
     Text15_29Page2();
 }
 
 void Step2() {
     Line(ThinPen(4), DevicePt(1), DevicePt(23));
     Line(DevicePt(1), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(1), DevicePt(23), DevicePt(24), OnBase(26), OnBase(27)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(23), -2, 5, "1"), LabelNear(OnBase(26), -2, 5, "1"), LabelNear(DevicePt(24), -2, 5, "2"), LabelNear(OnBase(27), -2, 5, "2")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(1), DevicePt(23), DevicePt(24), DeviceXY(26, 19), DeviceXY(27, 19)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(23), -2, 5, "1"), LabelNear(DeviceXY(26, 19), -2, 5, "1"), LabelNear(DevicePt(24), -2, 5, "2"), LabelNear(DeviceXY(27, 19), -2, 5, "2")});
 }
 
 void Step3() {
     Line(ThinPen(4), DeviceXY(1, 0), DeviceXY(28, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(1, 0), DevicePt(28), OnBase(29)}, Dot25);
-    Labels(16, 0, {LabelNear(DeviceXY(28, 0), -2, 5, "3"), LabelNear(OnBase(29), -2, 5, "3")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(1, 0), DevicePt(28), DeviceXY(29, 19)}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(28, 0), -2, 5, "3"), LabelNear(DeviceXY(29, 19), -2, 5, "3")});
 }
 
 void Step4() {
     RightAngleSign(32, 34, 33, 35);
     Line(ThinPen(4), DeviceXY(0, 1), DevicePt(30));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(0, 1), DevicePt(30), OnBase(31)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(30), -2, 5, "4"), LabelNear(OnBase(31), -2, 5, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(0, 1), DevicePt(30), DeviceXY(31, 19)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(30), -2, 5, "4"), LabelNear(DeviceXY(31, 19), -2, 5, "4")});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
@@ -229,28 +226,28 @@ void Step4() {
 void Step5() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dots({OnBase(21), OnBase(22)}, Dot25);
+    Dots({DeviceXY(21, 19), DeviceXY(22, 19)}, Dot25);
     Connectors();
-    for (int i : {21, 22}) RectBetween(ShiftedBy(OnBase(i), -5, 6), ShiftedBy(OnBase(i), 12, 27));
-    Line(ThinPen(0), DevicePt(19), {static_cast<double>(ScreenWidth), DevicePt(19).y});
-    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), P1(), OnBase(26), OnBase(27), OnBase(29), OnBase(31)}, Dot25);
+    for (int i : {21, 22}) RectBetween(ShiftedBy(DeviceXY(i, 19), -5, 6), ShiftedBy(DeviceXY(i, 19), 12, 27));
+    LineToRightEdge(ThinPen(0), DevicePt(19));
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), PointP1(), DeviceXY(26, 19), DeviceXY(27, 19), DeviceXY(29, 19), DeviceXY(31, 19)}, Dot25);
 }
 
 void Step6() {
-    Line(ThinPen(4), OnBase(26), Fh());
-    Line(OnBase(27), DevicePt(40));
-    Dots(ThinPen(4), ColorBrush(14), {OnBase(26), OnBase(27), Fh(), DevicePt(40)}, Dot25);
+    Line(ThinPen(4), DeviceXY(26, 19), Fh());
+    Line(DeviceXY(27, 19), DevicePt(40));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(26, 19), DeviceXY(27, 19), Fh(), DevicePt(40)}, Dot25);
 }
 
 void Step7() {
-    Line(ThinPen(4), OnBase(29), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {OnBase(29), Lh(), DevicePt(41)}, Dot25);
+    Line(ThinPen(4), DeviceXY(29, 19), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(29, 19), Lh(), DevicePt(41)}, Dot25);
 }
 
 void Step8() {
-    Line(ThinPen(4), OnBase(31), Ph());
+    Line(ThinPen(4), DeviceXY(31, 19), Ph());
     Line(DevicePt(40), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {OnBase(31), Ph(), Lh(), DevicePt(40), DevicePt(43)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(31, 19), Ph(), Lh(), DevicePt(40), DevicePt(43)}, Dot25);
 }
 
 void Step9() {
@@ -265,8 +262,8 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(5), OnBase(29), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {OnBase(29), DevicePt(29)}, Dot25);
+    Line(ThickPen(5), DeviceXY(29, 19), DevicePt(29));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(29, 19), DevicePt(29)}, Dot25);
 }
 
 void Step12() {
@@ -296,7 +293,7 @@ void Step15() {
 // The data again with the finished perspective of the rectangle.
 void Step16() {
     ClearScreen();
-    Frame();
+    TraceAxisAndLines();
     FBarBar();
     GivenViews();
     Path(ThickPen(4), {DevicePt(40), DevicePt(44), DevicePt(45), DevicePt(43), DevicePt(40)});
@@ -306,7 +303,7 @@ void Step16() {
     Line(ThinPen(4), DevicePt(12), DevicePt(9));
     Line(DevicePt(43), Lh());
     Line(DevicePt(45), DevicePt(50));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), DevicePt(9), DevicePt(12), P1(), Ph(), Lh(), Fh()}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), DevicePt(9), DevicePt(12), PointP1(), Ph(), Lh(), Fh()}, Dot25);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
@@ -328,10 +325,10 @@ void Step18() {
 }
 
 void Step19() {
-    Line(OnBase(51), Fh());
+    Line(DeviceXY(51, 19), Fh());
     Select(ColorBrush(14));
-    Dots({DevicePt(56), OnBase(51), Fh()}, Dot25);
-    Labels(16, 0, {LabelNear(OnBase(51), -2, 4, "6")});
+    Dots({DevicePt(56), DeviceXY(51, 19), Fh()}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(51, 19), -2, 4, "6")});
 }
 
 void Step20() {
@@ -342,16 +339,16 @@ void Step20() {
 }
 
 void Step21() {
-    Line(Lh(), OnBase(52));
+    Line(Lh(), DeviceXY(52, 19));
     Select(ColorBrush(14));
-    Dots({OnBase(52), Lh()}, Dot25);
-    Labels(16, 0, {LabelNear(OnBase(52), -2, 4, "7")});
+    Dots({DeviceXY(52, 19), Lh()}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(52, 19), -2, 4, "7")});
 }
 
 void Step22() {
-    Line(ThickPen(5), OnBase(52), DevicePt(54));
+    Line(ThickPen(5), DeviceXY(52, 19), DevicePt(54));
     Line(ThinPen(4), Lh(), DevicePt(54));
-    Dots(ThinPen(4), ColorBrush(14), {Lh(), OnBase(52)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), DeviceXY(52, 19)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(54), 8, 15, "H")});
     Labels(13, 3, {LabelNear(DevicePt(54), 19, 25, "A")});
 }

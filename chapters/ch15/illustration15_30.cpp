@@ -19,9 +19,7 @@ const Drawing d(DesignUnits);
 
 #define I18 18
 
-
 // A line across the whole client area at a device y.
-void AcrossAt(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
 
 // ------------------------------------------- problem 1: a segment's length
 enum : int { P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15 };
@@ -64,15 +62,14 @@ Pt Dh() { return DeviceXY(D1, P1); }
 Pt Fh() { return DeviceXY(FU, P1); }
 Pt Ud() { return DeviceXY(P1, FU); }
 Pt Mh() { return DeviceXY(Mx, P1); }
-Pt OnBase(int i) { return DeviceXY(i, Base); }
 
 void Step0() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
     Select(ThinPen(0));
-    AcrossAt(Ph().y);
-    AcrossAt(DevicePt(Base).y);
+    LineAcross(Ph().y);
+    LineAcross(DevicePt(Base).y);
     Line(ThickPen(4), DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A), DevicePt(B));
     Line(ThinPen(2), DevicePt(A1), DevicePt(A));
@@ -88,7 +85,7 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), Dev(450, 55), {static_cast<double>(ScreenWidth), Sy(55)});
+    LineToRightEdge(ThinPen(4), Dev(450, 55));
     Line(DevicePt(A1), Fh());
     Dots(ThinPen(4), ColorBrush(14), {Fh(), DevicePt(A1)}, Dot25);
     Labels(I18, 3, {LabelNear(Fh(), -10, -20, "F")});
@@ -122,39 +119,39 @@ void Step4() {
 }
 
 void Step5() {
-    Line(ThickPen(4), OnBase(A0), OnBase(B0));
+    Line(ThickPen(4), DeviceXY(A0, Base), DeviceXY(B0, Base));
     Select(ThinPen(4));
-    Line(Mh(), OnBase(A0));
-    Line(Mh(), OnBase(B0));
-    Dots(ThinPen(4), ColorBrush(14), {Mh(), OnBase(A0), OnBase(B0), DevicePt(A1), DevicePt(B1)}, Dot25);
-    Labels(I18, 3, {LabelNear(OnBase(A0), -3, 5, "A"), LabelNear(OnBase(B0), -3, 5, "B")});
-    Labels(14, 0, {LabelNear(OnBase(A0), 8, 15, "1"), LabelNear(OnBase(B0), 8, 15, "1"), LabelNear(OnBase(A0), 8, 3, "0"),
-                 LabelNear(OnBase(B0), 8, 3, "0")});
+    Line(Mh(), DeviceXY(A0, Base));
+    Line(Mh(), DeviceXY(B0, Base));
+    Dots(ThinPen(4), ColorBrush(14), {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, Dot25);
+    Labels(I18, 3, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
+    Labels(14, 0, {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"), LabelNear(DeviceXY(A0, Base), 8, 3, "0"),
+                 LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
 }
 
 void Step6() {
     Line(ThickPen(4), DevicePt(A0), DevicePt(B0));
     Select(ThinPen(2));
-    Line(OnBase(A0), DevicePt(A0));
-    Line(OnBase(B0), DevicePt(B0));
+    Line(DeviceXY(A0, Base), DevicePt(A0));
+    Line(DeviceXY(B0, Base), DevicePt(B0));
     Select(ThinPen(4));
     Line(Mh(), DevicePt(A0));
     Line(Mh(), DevicePt(B0));
-    Dots(ThinPen(4), ColorBrush(14), {Mh(), OnBase(A0), OnBase(B0), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
     Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(B1), OnBase(Ax));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), OnBase(Ax)}, Dot25);
-    Labels(16, 0, {LabelNear(OnBase(Ax), -2, 4, "1")});
+    Line(ThinPen(4), DevicePt(B1), DeviceXY(Ax, Base));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DeviceXY(Ax, Base)}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(Ax, Base), -2, 4, "1")});
 }
 
 void Step8() {
-    Line(ThickPen(6), OnBase(Ax), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
-    Dots(ThinPen(4), ColorBrush(14), {OnBase(Ax)}, Dot25);
+    Line(ThickPen(6), DeviceXY(Ax, Base), {DevicePt(Ax).x, DevicePt(Ax).y - Sy(25)});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ax, Base)}, Dot25);
     Labels(I18, 3, {LabelNear(Pt{DevicePt(Ax).x, DevicePt(Base).y}, -12, -150, "l")});
 }
 
@@ -171,7 +168,7 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(4));
-    Line(OnBase(Mx), DeviceXY(Mx, 16));
+    Line(DeviceXY(Mx, Base), DeviceXY(Mx, 16));
     Line(DeviceXY(Mx, 17), DeviceXY(Mx, 18));
     DrawCircleNeedle(tx[Mx], ty[18], 10, 1000, 1);
     DrawCircleNeedle(tx[Mx], ty[Base], 12, 1000, 0);

@@ -238,7 +238,7 @@ void HalfRectangleOnGH() {
 // Lines drawn again in white, each from the end it was drawn from and
 // sparing the point it runs into: the corners and the kept lines those
 // ends lie on keep their pixels.
-void Erase(std::initializer_list<std::pair<Pt, Pt>> lines) {
+void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
     Select(ThinPen(14));
     for (const auto& l : lines) LineSparingEnd(l.first, l.second);
 }
@@ -254,7 +254,7 @@ void EraseDot(Pt p) {
 void Step0() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    Line(ThickPen(0), {0, Pd().y}, {static_cast<double>(ScreenWidth), Pd().y});
+    LineAcross(ThickPen(0), Pd().y);
     Dots(ThinPen(4), ColorBrush(4), {Pd()}, 3);
     Line(Ad(), Pd());
     Line(Ed(), Pd());
@@ -461,7 +461,7 @@ void Step27() {
 }
 
 void Step28() {
-    Erase({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(45)}});
+    EraseSparingEnds({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(45)}});
     Line(DashDotPen(0), DevicePt(46), ShiftedBy(OnTop(46), 0, -10));
     UseBlue();
     Line(DevicePt(A), DevicePt(33));
@@ -503,7 +503,7 @@ void Step32() {
 }
 
 void Step33() {
-    Erase({{DevicePt(46), OnTop(H)}, {DevicePt(51), OnGH(51)}, {Pd(), DevicePt(52)}, {DevicePt(53), DevicePt(55)}, {DevicePt(54), DevicePt(56)}});
+    EraseSparingEnds({{DevicePt(46), OnTop(H)}, {DevicePt(51), OnGH(51)}, {Pd(), DevicePt(52)}, {DevicePt(53), DevicePt(55)}, {DevicePt(54), DevicePt(56)}});
     EraseDot(DevicePt(51));
     UseBlue();
     HalfCircleOnGH();
@@ -552,7 +552,7 @@ void Step40() {
 }
 
 void Step41() {
-    Erase({{DevicePt(46), OnTop(57)}, {DevicePt(57), OnGH(57)}, {OnGH(57), DevicePt(60)}, {DevicePt(59), DevicePt(61)}, {Pd(), DevicePt(59)},
+    EraseSparingEnds({{DevicePt(46), OnTop(57)}, {DevicePt(57), OnGH(57)}, {OnGH(57), DevicePt(60)}, {DevicePt(59), DevicePt(61)}, {Pd(), DevicePt(59)},
            {DevicePt(58), OnGH(58)}, {Pd(), DevicePt(62)}, {DevicePt(63), DevicePt(65)}, {DevicePt(64), DevicePt(66)}});
     EraseDot(DevicePt(58));
     UseBlue();
@@ -603,7 +603,7 @@ void Step47() {
 }
 
 void Step48() {
-    Erase({{DevicePt(46), DevicePt(67)}, {DevicePt(67), OnGH(67)}, {DevicePt(70), OnGH(67)}, {DevicePt(71), DevicePt(69)}, {Pd(), DevicePt(69)},
+    EraseSparingEnds({{DevicePt(46), DevicePt(67)}, {DevicePt(67), OnGH(67)}, {DevicePt(70), OnGH(67)}, {DevicePt(71), DevicePt(69)}, {Pd(), DevicePt(69)},
            {DevicePt(68), OnGH(68)}, {Pd(), DevicePt(72)}, {DevicePt(73), DevicePt(75)}, {DevicePt(74), DevicePt(76)}, {DevicePt(67), OnTop(H)},
            {OnGH(67), Hd()}, {DevicePt(69), Md()}});
     EraseDot(DevicePt(68));

@@ -53,7 +53,6 @@ void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int 
 #define Sign18 18, 1, 0
 
 // The horizon of cases 1-7 across the whole client area at device y.
-void Horizon(double y) { Line(ThickPen(0), {0, y}, {static_cast<double>(ScreenWidth), y}); }
 void HorizonLabel() { Labels(18, 3, {LabelNear({0, 0}, 10, ty[0] + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
@@ -83,7 +82,7 @@ void Step0() {
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     VerticalLine();
     HorizonLabel();
     const double xa = tx[7], yh = ty[0];
@@ -94,7 +93,7 @@ void Step0() {
 
 void Step1() {
     PlaneFill(PlaneBrush22, {DevicePt(7), DevicePt(8), DevicePt(9)});
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     VerticalLine();
     Select(ThinPen(4));
     for (double x : HorizonPoints1) Line(DevicePt(7), {DesignPt(x, 0).x, DevicePt(0).y});
@@ -130,7 +129,7 @@ void ComputeCase2() {
 void Step3() {
     ComputeCase2();
     ClearScreen();
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     Line(ThickPen(4), DevicePt(3), DevicePt(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(5)}, R);
@@ -152,7 +151,7 @@ constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 
 void Step5() {
     PlaneFill(PlaneBrush22, {DevicePt(8), DevicePt(9), DevicePt(10)});
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LineN();
     Line(ThickPen(4), DevicePt(3), DevicePt(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
@@ -189,7 +188,7 @@ void Step6() {
     ComputeCase3();
     CopyTableToDevice(0, 99);
     ClearScreen();
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
     Line(ThickPen(4), DevicePt(3), DevicePt(0));
     Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(4), 1, 0)}, R);
@@ -231,7 +230,7 @@ void Step8() {
     d.Set(15, tx[0] - 20, ty[0] - 80);
     CopyTableToDevice(0, 99);
     ClearScreen();
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(DevicePt(2), 5, 18, -22);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), DevicePt(1), DevicePt(2)}, R);
     Path(ThickPen(4), {DevicePt(1), DevicePt(7), DevicePt(2)});
@@ -282,7 +281,7 @@ void Step10() {
     Line(ThickPen(4), DevicePt(1), DevicePt(7));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(2), DevicePt(0), DevicePt(1)}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(DevicePt(2), 5, 18, -22);
     Case5Labels();
     Labels(18, 3, {LabelNear(DevicePt(7), -10, 5, "A"), LabelNear(DevicePt(1), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"), LabelNear(DevicePt(2), 8, -80, "n")});
@@ -330,22 +329,22 @@ void Step13() {
 Pt Dd() { return DeviceXY(1, 0); }
 Pt DBar() { return DeviceXY(2, 0); }
 Pt Ldev() { return DeviceXY(3, 0); }
-Pt U() { return DeviceXY(3, 1); }
+Pt PointU() { return DeviceXY(3, 1); }
 Pt UBar() { return DeviceXY(3, 2); }
 
 void Case6Frame() {
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(UBar(), -20, -7, -20);
     LabelBar(DBar(), 5, 18, -22);
 }
 
 void Case6Labels(double pdx) {
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(0), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(U(), -20, -8, "U"),
+    Labels(18, 3, {LabelNear(DevicePt(0), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
                  LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(Ldev(), 5, -22, "L")});
 }
 
-void LineL() { Line(ThickPen(4), ShiftedBy(U(), 0, -20), ShiftedBy(UBar(), 0, 20)); }
+void LineL() { Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20)); }
 
 void Step14() {
     ty[0] = 350;
@@ -358,17 +357,17 @@ void Step14() {
     ClearScreen();
     Select(PlaneBrush22);
     const Pt a = DevicePt(7);
-    const Pt lo = ShiftedBy(U(), 0, -15), hi = ShiftedBy({a.x, UBar().y}, 40, 15);
+    const Pt lo = ShiftedBy(PointU(), 0, -15), hi = ShiftedBy({a.x, UBar().y}, 40, 15);
     DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Case6Frame();
     LineL();
     Select(ThickPen(4));
-    Path({U(), a, UBar()});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar(), U(), UBar(), Ldev()}, R);
+    Path({PointU(), a, UBar()});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
     Case6Labels(8);
     Labels(18, 3, {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(7), 8, -5, "A"), LabelNear(DevicePt(7), -75, 30, "a"), LabelNear(DevicePt(7), -80, -155, "b")});
-    LabelWithIndex({a.x, U().y}, -20, -5, "S ^ P", 20, 1, 0, 22, 5, "1", 15);
+    LabelWithIndex({a.x, PointU().y}, -20, -5, "S ^ P", 20, 1, 0, 22, 5, "1", 15);
     Text15_32Page9();
 }
 
@@ -378,8 +377,8 @@ void Step15() {
     Case6Frame();
     LineL();
     Select(ThickPen(4));
-    Path({U(), DevicePt(7), UBar()});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar(), U(), UBar(), Ldev()}, R);
+    Path({PointU(), DevicePt(7), UBar()});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
     Case6Labels(-8);
     Labels(18, 3, {LabelNear(DevicePt(7), 8, -5, "K")});
@@ -396,7 +395,7 @@ void Step16() {
     Line(ThickPen(4), {0, yu}, {w, yu});
     Select(ThickPen(4));
     Line(DevicePt(7), UBar());
-    Line(U(), DevicePt(8));
+    Line(PointU(), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(4), {UBar()}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(8)}, R);
     LabelBar(UBar(), -21, -6, -20);
@@ -435,12 +434,12 @@ void Case7Points() {
 void Step18() {
     Case7Points();
     ClearScreen();
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     LabelBar(DBar(), 2, 15, -22);
     const double x = DesignPt(DimensionX, 0).x, yh = DevicePt(0).y;
     Select(ThinPen(0));
     Line({x, UBar().y}, {x, yh});
-    Line({x, U().y}, {x, yh});
+    Line({x, PointU().y}, {x, yh});
     // The arrowheads take their tips in design units.
     const double yU = ty[0] - 155, yUbar = ty[0] + 155;
     DrawCircleNeedle(DimensionX, yU, 12, 900, 1);
@@ -449,7 +448,7 @@ void Step18() {
     DrawCircleNeedle(DimensionX, ty[0], 12, 900, 1);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar()}, R);
     const double w = ScreenWidth;
-    Line(ThickPen(4), {0, U().y}, {w, U().y});
+    Line(ThickPen(4), {0, PointU().y}, {w, PointU().y});
     Line(ThickPen(4), {0, UBar().y}, {w, UBar().y});
     Path(ThickPen(4), {DevicePt(20), DevicePt(21), DevicePt(22)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(22), DevicePt(21)}, R);
@@ -466,7 +465,7 @@ void Step19() {
     PlaneFill(PlaneBrush22, {DevicePt(20), DevicePt(21), DevicePt(22)});
     Line(ThickPen(6), DevicePt(20), DevicePt(22));
     Path(ThickPen(4), {DevicePt(20), DevicePt(21), DevicePt(22)});
-    Horizon(DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(0).y);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(22), DevicePt(21)}, R);
 }
 

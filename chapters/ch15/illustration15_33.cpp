@@ -20,7 +20,6 @@ constexpr double R = 2.5;   // the radius of every point mark
 
 const Drawing d(DesignUnits);
 
-
 #define Symbol17 17, 1, 0
 #define Symbol18 18, 1, 0
 
@@ -78,7 +77,6 @@ void ComputeProblem1() {
 }
 
 // A line from entry i to the right edge of the client area.
-void ToRightEdge(Pen pen, int i) { Line(pen, DevicePt(i), {static_cast<double>(ScreenWidth), DevicePt(i).y}); }
 
 void Step0() {
     SetCaption("    15.33  Разные  задачи");
@@ -115,7 +113,7 @@ void Step0() {
 }
 
 void Step1() {
-    ToRightEdge(ThickPen(0), 16);
+    LineToRightEdge(ThickPen(0), DevicePt(16));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(14), DevicePt(15));
@@ -130,7 +128,7 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThickPen(0), DeviceXY(16, 17), {static_cast<double>(ScreenWidth), DevicePt(17).y});
+    LineToRightEdge(ThickPen(0), DeviceXY(16, 17));
     Labels(18, 3, {LabelNear(DeviceXY(16, 17), 5, -20, "h")});
 }
 
@@ -330,7 +328,7 @@ void Step19() {
 }
 
 // The doubly barred S̿: two bars over its letter.
-void DoubleBar(int i) {
+void DoubleBarOver(int i) {
     LabelBar(DevicePt(i), -15, -3, -15);
     LabelBar(DevicePt(i), -15, -3, -18);
 }
@@ -338,7 +336,7 @@ void DoubleBar(int i) {
 void Step20() {
     Line(ThickPen(9), DevicePt(10), DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
-    DoubleBar(12);
+    DoubleBarOver(12);
     Labels(18, 3, {LabelNear(DevicePt(10), -47, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
 }
 
@@ -484,7 +482,7 @@ void Step32() {
 void Step33() {
     Line(ThickPen(9), DevicePt(10), DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
-    DoubleBar(12);
+    DoubleBarOver(12);
     Labels(18, 3, {LabelNear(DevicePt(10), -32, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
 }
 
@@ -552,7 +550,7 @@ Pt P4() { return DeviceXY(15, 0); }
 void Step37() {
     ComputeProblem4();
     ClearScreen();
-    Line(ThinPen(0), {0, DevicePt(0).y}, {static_cast<double>(ScreenWidth), DevicePt(0).y});
+    LineAcross(ThinPen(0), DevicePt(0).y);
     Select(ThickPen(4));
     Select(GridBrush);
     PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5)});

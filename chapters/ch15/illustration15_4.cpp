@@ -97,7 +97,7 @@ void FillPencil(int count) {
     FillApparatus();
 }
 
-void Outlines() {
+void PlanAndPictureOutlines() {
     Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
     Path({DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
 }
@@ -110,12 +110,6 @@ void KAndH() {
 
 // S1 → P1 → P → S, in the current pen.
 void PrincipalRays() { Path({DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(9)}); }
-
-
-void PlaneNames(double dx1, double dy1, double idx1, double idy1) {
-    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
-    PlaneName(DevicePt(2), dx1, dy1, "1", idx1, idy1);
-}
 
 // The plan and the picture of the panel, outlined in pen, with their k
 // and h.
@@ -153,11 +147,11 @@ void Step0() {
     d.Meet(21, 9, d.Slope(9, 20), 19, d.Slope(19, 11));     // C'
     CopyTableToDevice(0, 24);
     FillApparatus();
-    Outlines();
+    PlanAndPictureOutlines();
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
     Line(ThickPen(4), DevicePt(4), DevicePt(5));
     SelectTextColour(BlackText);
-    PlaneNames(-25, 12, -8, 26);
+    PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
     Text15_4Page1();
 }
@@ -181,7 +175,7 @@ void Step2() {
     FillApparatus();
     Line(ThickPen(9), DevicePt(10), DevicePt(11));
     Select(ColorBrush(4));
-    Outlines();
+    PlanAndPictureOutlines();
     Path({DevicePt(10), DevicePt(13), DevicePt(12), DevicePt(11)});
     Path({DevicePt(10), DevicePt(14), DevicePt(15), DevicePt(11)});
     Dots({DevicePt(9), DevicePt(10), DevicePt(11)});
@@ -257,11 +251,11 @@ void Step7() {
     Line(ThickPen(9), DevicePt(9), DevicePt(8));
     KAndH();
     Select(ColorBrush(4));
-    Outlines();
+    PlanAndPictureOutlines();
     PrincipalRays();
     Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
-    PlaneNames(-25, 12, -8, 26);
+    PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(21, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
                       LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P")});
     Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), 0, 16, "1")});
@@ -280,7 +274,7 @@ void Step8() {
     Line(ThickPen(9), DevicePt(9), DevicePt(8));
     KAndH();
     Select(ColorBrush(4));
-    Outlines();
+    PlanAndPictureOutlines();
     PrincipalRays();
     Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), -30, 60), ShiftedBy(DevicePt(10), -52, 60)});
     Select(ColorBrush(4));
@@ -326,7 +320,7 @@ void Scene3Lines() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(8), DevicePt(15));
-    Outlines();
+    PlanAndPictureOutlines();
     PrincipalRays();
     Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(15)});
 }
@@ -335,7 +329,7 @@ void Scene3Labels() {
     Select(ThickPen(0));
     DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), Slope3, Slope2, 0);
     SelectTextColour(BlackText);
-    PlaneNames(-25, 12, -8, 26);
+    PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(22, 1, 0, {LabelNear(DevicePt(15), -28, -47, "a")});
     Labels(20, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
                       LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P"), LabelNear(DevicePt(15), 2, -30, "M")});
@@ -437,7 +431,7 @@ void Step12() {
 void Scene4Lines() {
     Line(ThickPen(9), DevicePt(9), DevicePt(27));
     Select(ThinPen(4));
-    Outlines();
+    PlanAndPictureOutlines();
     Path({DevicePt(8), DevicePt(10), DevicePt(11)});
     Line(EmeraldPen, DevicePt(9), DevicePt(8));
     KAndH();
@@ -446,7 +440,7 @@ void Scene4Lines() {
 void Scene4Labels() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
-    PlaneNames(-50, 22, -33, 36);
+    PictureAndObjectPlaneNames(-50, 22, -33, 36);
     Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
                       LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), -7, 3, "P")});
     Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 1, 13, "1")});
@@ -534,7 +528,7 @@ void Step15() {
 // ------------------------------------------------------------ scene 5
 void Scene5Lines() {
     Select(ThinPen(4));
-    Outlines();
+    PlanAndPictureOutlines();
     PrincipalRays();
     Path({DevicePt(14), DevicePt(24), DevicePt(8)});
     Line(EmeraldPen, DevicePt(9), DevicePt(8));
@@ -549,7 +543,7 @@ void Scene5Marks(double dy1, double idy1) {
     DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), Slope2, Slope3, 3);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
-    PlaneNames(-55, dy1, -38, idy1);
+    PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
     Labels(19, 1, 0, {LabelNear(DevicePt(24), -25, -16, "a")});
     Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
                       LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), 45, -71, "P"), LabelNear(DevicePt(14), 0, -22, "N"), LabelNear(DevicePt(24), -48, 37, "N")});
@@ -654,7 +648,7 @@ void Step18() {
 void Scene6Labels() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
-    PlaneNames(-70, 28, -53, 44);
+    PictureAndObjectPlaneNames(-70, 28, -53, 44);
     Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -2, -22, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -12, -32, "h"),
                       LabelNear(DevicePt(15), -30, -20, "m"), LabelNear(DevicePt(8), 5, 0, "S"), LabelNear(DevicePt(10), -7, 5, "P")});
     Labels(13, 0, 0, {LabelNear(DevicePt(8), 15, 10, "1"), LabelNear(DevicePt(10), 2, 15, "1")});
@@ -691,7 +685,7 @@ void Step19() {
     Line(EmeraldPen, DevicePt(9), DevicePt(8));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Outlines();
+    PlanAndPictureOutlines();
     PrincipalRays();
     Scene6Labels();
     Text15_4Page8();
@@ -714,7 +708,7 @@ void Step20() {
     Line(DevicePt(15), DevicePt(19));
     Line(DevicePt(14), DevicePt(26));
     Line(DevicePt(15), DevicePt(27));
-    Outlines();
+    PlanAndPictureOutlines();
     Line(DevicePt(8), DevicePt(9));
     Path({DevicePt(9), DevicePt(11), {DevicePt(11).x, DevicePt(11).y + Sy(25)}});
     Path({DevicePt(8), DevicePt(10), {DevicePt(10).x, DevicePt(10).y - Sy(25)}});

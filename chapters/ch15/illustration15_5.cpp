@@ -44,7 +44,7 @@ const DesignPoint Problem2[] = {
 };
 
 template <int N>
-void Store(const DesignPoint (&points)[N]) {
+void StoreGivenPoints(const DesignPoint (&points)[N]) {
     for (int i = 0; i < N; ++i) {
         tx[i] = points[i].x;
         ty[i] = points[i].y;
@@ -86,7 +86,7 @@ const PointName Names1[] = {
 };
 
 // The names a step adds (step 8: all of them, without primes, in 19).
-void Names(int step) {
+void PointNamesOfStep(int step) {
     const bool plain = step == 8;
     for (const PointName& n : Names1) {
         if (!plain && n.step != step) continue;
@@ -144,11 +144,11 @@ void Lines1(int step) {
     }
 }
 
-void Alpha() { Labels(19, 1, 0, {{0, 0, 273, 405, "a"}}); }
+void AlphaLabel() { Labels(19, 1, 0, {{0, 0, 273, 405, "a"}}); }
 
 void Step0() {
     SetCaption("    15.5  Примеры построения прямых");
-    Store(Problem1);
+    StoreGivenPoints(Problem1);
     IntersectLines(tx[10], ty[10], 0, tx[11], ty[11], 1);
     tx[12] = LineIsectX;
     ty[12] = LineIsectY;
@@ -156,54 +156,54 @@ void Step0() {
     Lines1(0);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
-    Names(0);
+    PointNamesOfStep(0);
     Text15_5Page1();
 }
 
 void Step1() {
     Lines1(1);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8)});
-    Names(1);
+    PointNamesOfStep(1);
     Text15_5Page2();
 }
 
 void Step2() {
     Lines1(2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
-    Names(2);
+    PointNamesOfStep(2);
 }
 
 void Step3() {
     Lines1(3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8)});
-    Names(3);
+    PointNamesOfStep(3);
     Text15_5Page3();
 }
 
 void Step4() {
     Lines1(4);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(9)});
-    Names(4);
+    PointNamesOfStep(4);
     Text15_5Page4();
 }
 
 void Step5() {
     Lines1(5);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(9)});
-    Names(5);
-    Alpha();
+    PointNamesOfStep(5);
+    AlphaLabel();
 }
 
 void Step6() {
     Lines1(6);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)});
-    Names(6);
+    PointNamesOfStep(6);
 }
 
 void Step7() {
     Lines1(7);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DevicePt(12)});
-    Names(7);
+    PointNamesOfStep(7);
 }
 
 // The finished figure without primes.
@@ -212,8 +212,8 @@ void Step8() {
     for (int step = 0; step <= 7; ++step) Lines1(step);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)});
     SelectTextColour(BlackText);
-    Names(8);
-    Alpha();
+    PointNamesOfStep(8);
+    AlphaLabel();
     Text15_5Page1();
     Text15_5Page2();
     Text15_5Page3();
@@ -222,7 +222,7 @@ void Step8() {
 }
 
 void Step9() {
-    Store(Problem2);
+    StoreGivenPoints(Problem2);
     CopyTableToDevice(0, 29);
     ClearScreen();
     Line(ThickPen(0), DevicePt(0), DevicePt(1));

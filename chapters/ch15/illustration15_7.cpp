@@ -18,7 +18,7 @@ constexpr Brush PlaneBrush = TanBrush;
 constexpr int StepCount = 17;
 
 // Draws a 2-px line over again in white.
-void Erase(int i, int j) { Line(ThickPen(14), DevicePt(i), DevicePt(j)); }
+void WhiteOver(int i, int j) { Line(ThickPen(14), DevicePt(i), DevicePt(j)); }
 
 // Named entries of the plan and the perspective.
 enum {
@@ -164,7 +164,7 @@ void Step2() {
 void Numbered(int i, double dx, double dy, const char* number) { Labels(15, 0, 0, {LabelNear(DevicePt(i), dx, dy, number)}); }
 
 void Step3() {
-    Erase(31, 32);
+    WhiteOver(31, 32);
     Select(ThickPen(0));
     Line(DevicePt(31), DevicePt(Ap));
     Line(DevicePt(One), DevicePt(32));
@@ -175,7 +175,7 @@ void Step3() {
 }
 
 void Step4() {
-    Erase(Ap, 36);
+    WhiteOver(Ap, 36);
     Line(ThickPen(4), DevicePt(Two), DevicePt(36));
     Line(ThickPen(9), DevicePt(Ap), DevicePt(Two));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Two), DevicePt(Ap), ShiftedBy(DevicePt(Bp), 1, 0)});
@@ -200,7 +200,7 @@ void Step7() {
 }
 
 void Step8() {
-    Erase(Two, 36);
+    WhiteOver(Two, 36);
     Select(ThickPen(4));
     Line(DevicePt(Two), DevicePt(Bp));
     Line(DevicePt(Five), DevicePt(36));
@@ -295,7 +295,7 @@ void Step15() {
 }
 
 void Step16() {
-    Erase(Ap, Lp);
+    WhiteOver(Ap, Lp);
     Select(ThickPen(9));
     Line(DevicePt(Ap), DevicePt(55));
     Line(DevicePt(56), DevicePt(57));

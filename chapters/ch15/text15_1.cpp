@@ -20,7 +20,7 @@ const RunLine Page1Runs[] = {
     {405, 150, BlackText, {{RunFont::Body, "вается основанием картины."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-20), Px(-10), Px(0), T(2))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-20), InPixels(-10), InPixels(0), TimesScaleX(2))};
 MORLIN_PAGE("15.1", Page1);
 
 const RunLine Page2Runs[] = {
@@ -34,7 +34,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ", называется горизонтом."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(20, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-20), T(-10), Px(0), Px(0))};
+                              .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-20), TimesScaleX(-10), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.1", Page2);
 
 const RunLine Page3Runs[] = {
@@ -44,7 +44,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " - главное расстояние."}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(10), T(-10), Px(0), T(-25))};
+                              .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(10), TimesScaleX(-10), InPixels(0), TimesScaleX(-25))};
 MORLIN_PAGE("15.1", Page3);
 
 const RunLine Page4Runs[] = {
@@ -59,7 +59,7 @@ const RunLine Page4Runs[] = {
 // Five units left of the column's own place, so that its first line ends
 // before the margin.
 const PageDescription Page4 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-15), T(-15), T(-5), T(-5))};
+                              .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-15), TimesScaleX(-15), TimesScaleX(-5), TimesScaleX(-5))};
 MORLIN_PAGE("15.1", Page4);
 
 const RunLine Page5Runs[] = {
@@ -70,7 +70,7 @@ const RunLine Page5Runs[] = {
     {560, 430, BlackText, {{RunFont::Body, "дятся в проекционной связи."}}},
 };
 const PageDescription Page5 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(0), Px(0), Px(0), Px(0))};
+                              .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.1", Page5);
 
 const RunLine Page6Runs[] = {
@@ -82,18 +82,18 @@ const RunLine Page6Runs[] = {
     {460, 500, BlackText, {{RunFont::Body, "в пределе оказывается на нём."}}},
 };
 const PageDescription Page6 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-15), Px(0), Px(0), T(-10))};
+                              .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-15), InPixels(0), InPixels(0), TimesScaleX(-10))};
 MORLIN_PAGE("15.1", Page6);
 
 // A remark, in blue.
 const RunLine Page7Runs[] = {
-    {415, 460, 0xFF0000, {{RunFont::Body, "Геометрическая перспектива делится на линейную"}}},
-    {410, 480, 0xFF0000, {{RunFont::Body, "(изображение строится на плоскости), панорамную"}}},
-    {410, 500, 0xFF0000, {{RunFont::Body, "(на цилинре  или  конусе)  и купольную  (на  сфере,"}}},
-    {410, 520, 0xFF0000, {{RunFont::Body, "эллипсоиде и других поверхностях)."}}},
+    {415, 460, BlueText, {{RunFont::Body, "Геометрическая перспектива делится на линейную"}}},
+    {410, 480, BlueText, {{RunFont::Body, "(изображение строится на плоскости), панорамную"}}},
+    {410, 500, BlueText, {{RunFont::Body, "(на цилинре  или  конусе)  и купольную  (на  сфере,"}}},
+    {410, 520, BlueText, {{RunFont::Body, "эллипсоиде и других поверхностях)."}}},
 };
-const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19), .colour = 0xFF0000, .lines = {},
-                              .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-22), T(-15), Px(0), Px(0))};
+const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlueText, .lines = {},
+                              .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-22), TimesScaleX(-15), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.1", Page7);
 
 const RunLine Page8Runs[] = {
@@ -106,7 +106,7 @@ const RunLine Page8Runs[] = {
                            {RunFont::Body, " предметного пространства."}}},
 };
 const PageDescription Page8 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-35), T(-20), Px(0), T(-20))};
+                              .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-35), TimesScaleX(-20), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.1", Page8);
 
 const RunLine Page9Runs[] = {
@@ -119,7 +119,7 @@ const RunLine Page9Runs[] = {
     {17, 450, BlackText, {{RunFont::Body, "ложив её на линии горизонта"}, {RunFont::Face1, " h."}}},
 };
 const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page9Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(0), T(-8), Px(0), T(-8))};
+                              .flow = Page9Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8))};
 MORLIN_PAGE("15.1", Page9);
 
 const RunLine Page10Runs[] = {
@@ -130,7 +130,7 @@ const RunLine Page10Runs[] = {
     {380, 90, BlackText, {{RunFont::Body, "перспектива и вторичная проекция точки."}}},
 };
 const PageDescription Page10 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page10Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-20), T(-8), Px(0), T(-10))};
+                              .flow = Page10Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-20), TimesScaleX(-8), InPixels(0), TimesScaleX(-10))};
 MORLIN_PAGE("15.1", Page10);
 
 }  // namespace

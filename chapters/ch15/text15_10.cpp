@@ -4,14 +4,6 @@
 
 namespace {
 
-constexpr COLORREF DarkRed = 128;
-
-// Draws a page's rule: a vertical at design x from the top to design y 200.
-void PageRule(double x) {
-    Select(ThinPen(4));
-    DrawLine(Sx(x), 0, Sx(x), Sy(200));
-}
-
 const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Построим перспективу точки"}, {RunFont::Face1, " A"},
                          {RunFont::Body, ", лежащей в предметной"}}},
@@ -72,7 +64,7 @@ MORLIN_PAGE("15.10", Page4);
 
 // "| SS1 | ctg 60°." with its subscript and ring.
 const RunLine Page5Runs[] = {
-    {413, 10, 0xFF0000, {{RunFont::Body, "1)"}, {RunFont::Body, " Зададимся точками", BlackText},
+    {413, 10, BlueText, {{RunFont::Body, "1)"}, {RunFont::Body, " Зададимся точками", BlackText},
                          {RunFont::Face1, " M, N", BlackText}, {RunFont::Body, " на предметном следе", BlackText}}},
     {420, 30, BlackText, {{RunFont::Face1, "p"}, {RunFont::Body, " предельной плоскости (параллельна картинной"}}},
     {420, 50, BlackText, {{RunFont::Body, "и проходит через  точку  зрения"}, {RunFont::Face1, " S"},
@@ -90,7 +82,7 @@ const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19), .colour
 MORLIN_PAGE("15.10", Page5);
 
 const RunLine Page6Runs[] = {
-    {413, 135, 0xFF0000, {{RunFont::Body, "2)"}, {RunFont::Body, " прямые", BlackText},
+    {413, 135, BlueText, {{RunFont::Body, "2)"}, {RunFont::Body, " прямые", BlackText},
                           {RunFont::Face1, " A", BlackText}, {RunFont::Index, "1", BlackText, 9},
                           {RunFont::Face1, "  M", BlackText}, {RunFont::Face1, ",  A", BlackText},
                           {RunFont::Index, "1", BlackText, 9}, {RunFont::Face1, "  N", BlackText},
@@ -107,7 +99,7 @@ const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour
 MORLIN_PAGE("15.10", Page6);
 
 const RunLine Page7Runs[] = {
-    {413, 260, 0xFF0000, {{RunFont::Body, "3)"}, {RunFont::Body, " для  приподнятой  точки", BlackText},
+    {413, 260, BlueText, {{RunFont::Body, "3)"}, {RunFont::Body, " для  приподнятой  точки", BlackText},
                           {RunFont::Face1, " C", BlackText}, {RunFont::Body, " используем  точки", BlackText}}},
     {420, 280, BlackText, {{RunFont::Face1, "M"}, {RunFont::Bar}, {RunFont::Face1, ","}, {RunFont::Face1, "  N"},
                            {RunFont::Bar}, {RunFont::Body, " и смещённую предметную плоскость."}}},
@@ -117,10 +109,10 @@ const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour
 MORLIN_PAGE("15.10", Page7);
 
 const RunLine Page8Runs[] = {
-    {441, 300, DarkRed, {{RunFont::Body, "Данный способ  построения  называется  заме-"}}},
-    {420, 320, DarkRed, {{RunFont::Body, "ной  предметной  плоскости."}}},
+    {441, 300, MaroonText, {{RunFont::Body, "Данный способ  построения  называется  заме-"}}},
+    {420, 320, MaroonText, {{RunFont::Body, "ной  предметной  плоскости."}}},
 };
-const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19), .colour = DarkRed, .lines = {},
+const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19), .colour = MaroonText, .lines = {},
                               .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page8);
 
@@ -130,7 +122,7 @@ void Text15_10Page1() { PrintShiftedPage(Page1); }
 
 void Text15_10Page2() {
     if (TextHidden) return;
-    PageRule(460);
+    PageRule(460, 0, 460, 200);
     PrintShiftedPage(Page2);
 }
 
@@ -140,7 +132,7 @@ void Text15_10Page4() { PrintShiftedPage(Page4); }
 
 void Text15_10Page5() {
     if (TextHidden) return;
-    PageRule(403);
+    PageRule(403, 0, 403, 200);
     PrintShiftedPage(Page5);
 }
 

@@ -5,12 +5,6 @@
 
 namespace {
 
-// A rule across the page in ThinPen 4 (left selected), design units.
-void Rule(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(4));
-    DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
-}
-
 const RunLine Page1Runs[] = {
     {50, 10, BlackText, {{RunFont::Body, "Даны вторичные проекции "}, {RunFont::Face1, " A'"},
                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ", B'"},
@@ -28,9 +22,9 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour
 MORLIN_PAGE("15.11", Page1);
 
 const RunLine Page2Runs[] = {
-    {511, 310, 128, {{RunFont::Body, "Такой способ построения  перспекти-"}}},
-    {490, 330, 128, {{RunFont::Body, "вы точки называется вынесением на кар-"}}},
-    {490, 350, 128, {{RunFont::Body, "тинную плоскость."}}},
+    {511, 310, MaroonText, {{RunFont::Body, "Такой способ построения  перспекти-"}}},
+    {490, 330, MaroonText, {{RunFont::Body, "вы точки называется вынесением на кар-"}}},
+    {490, 350, MaroonText, {{RunFont::Body, "тинную плоскость."}}},
     {510, 90, BlackText, {{RunFont::Body, "Через вторичные проекции проведём"}}},
     {490, 110, BlackText, {{RunFont::Body, "произвольные  горизонтальные  прямые"}}},
     {490, 130, BlackText, {{RunFont::Body, "(можно и параллельные  между  собой -"}}},
@@ -62,11 +56,11 @@ const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19), .colour
 MORLIN_PAGE("15.11", Page3);
 
 const RunLine Page4Runs[] = {
-    {360, 110, 0xFF0000, {{RunFont::Body, "1)"},
+    {360, 110, BlueText, {{RunFont::Body, "1)"},
                           {RunFont::Body, " строим вторичные проекции и перспективы точек", BlackText},
                           {RunFont::Face1, " A, B,", BlackText}}},
     {365, 130, BlackText, {{RunFont::Body, "пользуясь тем, что они лежат в картинной плоскости"}}},
-    {360, 155, 0xFF0000, {{RunFont::Body, "2)"},
+    {360, 155, BlueText, {{RunFont::Body, "2)"},
                           {RunFont::Body, " проведя на эпюре горизонтальную плоскость", BlackText},
                           {RunFont::SymbolOn, " S", BlackText, -1}, {RunFont::Body, ", отсто-", BlackText}}},
     {365, 175, BlackText, {{RunFont::Body, "ящую от оси  на"}, {RunFont::Face1, " PP"},
@@ -76,7 +70,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Body, " с этой плоскостью,  после  чего  отметим  соот-"}}},
     {365, 215, BlackText, {{RunFont::Body, "ветствующие точки сначала на основании картины,  а за-"}}},
     {365, 235, BlackText, {{RunFont::Body, "тем их перспективы на линии горизонта"}}},
-    {360, 260, 0xFF0000, {{RunFont::Body, "3)"}, {RunFont::Body, " проведём  перспективы прямых", BlackText},
+    {360, 260, BlueText, {{RunFont::Body, "3)"}, {RunFont::Body, " проведём  перспективы прямых", BlackText},
                           {RunFont::Face1, " a, b", BlackText}, {RunFont::Body, " и  получим  перс-", BlackText}}},
     {367, 280, BlackText, {{RunFont::Body, "пективу и вторичную проекцию точки  схода,  а  затем  и"}}},
     {367, 300, BlackText, {{RunFont::Body, "вторичные проекции"}, {RunFont::Face1, " a'"},
@@ -91,14 +85,14 @@ MORLIN_PAGE("15.11", Page4);
 
 void Text15_11Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    Rule(0, 75, 800, 75);
+    PageRule(0, 75, 800, 75);
 }
 
 void Text15_11Page2() { PrintShiftedPage(Page2); }
 
 void Text15_11Page3() {
     if (!PrintShiftedPage(Page3)) return;
-    Rule(360, 95, 800, 95);
+    PageRule(360, 95, 800, 95);
 }
 
 void Text15_11Page4() { PrintShiftedPage(Page4); }

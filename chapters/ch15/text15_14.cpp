@@ -7,7 +7,7 @@ namespace {
 
 // A vertical rule in ThinPen 4 (left selected) at design x, moved with the
 // page, from the top down to design y.
-void Rule(double x, const BandValues& correction, double y) {
+void ShiftedRule(double x, const BandValues& correction, double y) {
     const double at = x * Sx() + TextShiftX + correction.Pixels();
     Select(ThinPen(4));
     DrawLine(at, 0, at, Sy(y));
@@ -72,7 +72,7 @@ void Text15_14Page1() { PrintShiftedPage(Page1); }
 
 void Text15_14Page2() {
     if (!PrintShiftedPage(Page2)) return;
-    Rule(398, {-10, -10, 0, 0}, 160);
+    ShiftedRule(398, {-10, -10, 0, 0}, 160);
 }
 
 // Takes page 2's lines back first (not its rule).
@@ -85,5 +85,5 @@ void Text15_14Page3() {
 
 void Text15_14Page4() {
     if (!PrintShiftedPage(Page4)) return;
-    Rule(398, {0, -10, 0, 0}, 140);
+    ShiftedRule(398, {0, -10, 0, 0}, 140);
 }

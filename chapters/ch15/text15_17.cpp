@@ -6,7 +6,7 @@ namespace {
 
 // The rule right of the left column, moved with the page (ThinPen 4 left
 // selected).
-void Rule() {
+void ColumnRule() {
     const double x = Trunc(435 * Sx() + TextShiftX);
     Select(ThinPen(4));
     DrawLine(x, 0, x, Sy(180));
@@ -65,7 +65,7 @@ MORLIN_PAGE("15.17", Page4);
 
 void Text15_17Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    Rule();
+    ColumnRule();
 }
 
 void Text15_17Page2() { PrintShiftedPage(Page2); }
@@ -73,5 +73,5 @@ void Text15_17Page3() { PrintShiftedPage(Page3); }
 
 void Text15_17Page4() {
     if (!PrintShiftedPage(Page4)) return;
-    Rule();
+    ColumnRule();
 }

@@ -20,7 +20,7 @@ const RunLine Page1Runs[] = {
     {390, 140, BlackText, {{RunFont::Body, "точкой дальности"}, {RunFont::Face1, " (DP = SP).", LineColour, -1}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(20, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(-25), T(-5), Px(0), T(-20))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-25), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.2", Page1);
 
 const RunLine Page2Runs[] = {
@@ -34,7 +34,7 @@ const RunLine Page2Runs[] = {
     {390, 220, BlackText, {{RunFont::Body, "прямой (точка её встречи с картиной)."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(-10), Px(0), T(-20))};
+                              .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(-10), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.2", Page2);
 
 // The two kinds of line by the place of L': written out on page 3 below
@@ -50,7 +50,7 @@ const RunLine Page3Runs[] = {
     {20, 530, BlackText, {{RunFont::Body, "нисходящей."}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(0), T(8), Px(0), Px(0))};
+                              .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(0), TimesScaleX(8), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.2", Page3);
 
 const RunLine Page4Runs[] = {
@@ -69,7 +69,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "  ."}}},
 };
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(10), T(8), Px(0), T(5))};
+                              .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(10), TimesScaleX(8), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page4);
 
 const RunLine Page5Runs[] = {
@@ -80,7 +80,7 @@ const RunLine Page5Runs[] = {
                            {RunFont::Body, ")."}}},
 };
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+                              .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page5);
 
 const RunLine Page6Runs[] = {
@@ -92,7 +92,7 @@ const RunLine Page6Runs[] = {
     {385, 340, BlackText, {{RunFont::Body, "картины"}, {RunFont::Face2, " P."}}},
 };
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+                              .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page6);
 
 const RunLine Page7Runs[] = {
@@ -104,7 +104,7 @@ const RunLine Page7Runs[] = {
     {425, 100, BlackText, {{RunFont::Body, "плоскости, его вторичная проекция – точка."}}},
 };
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+                              .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page7);
 
 const RunLine Page8Runs[] = {
@@ -114,7 +114,7 @@ const RunLine Page8Runs[] = {
     {425, 180, BlackText, {{RunFont::Body, "из подобия треугольников на рисунке."}}},
 };
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(Px(5), T(5), Px(0), T(5))};
+                              .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page8);
 
 }  // namespace

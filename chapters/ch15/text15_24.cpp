@@ -13,7 +13,6 @@ constexpr HeightRule Body4 = SteppedHeight(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1};
 
-
 constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift, PageItems<RunLine> runs) {
     return {.height = height, .colour = BlackText, .lines = {}, .shift = shift, .flow = runs,
             .flowFonts = Signs, .flowShifted = true};
@@ -112,12 +111,6 @@ const RunLine Page7Runs[] = {
 };
 const PageDescription Page7 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page7Runs);
 MORLIN_PAGE("15.24", Page7);
-
-// The rule in ThinPen 4 (left selected) between design points.
-void PageRule(double x1, double y1, double x2, double y2) {
-    Select(ThinPen(4));
-    DrawLine(Sx(x1), Sy(y1), Sx(x2), Sy(y2));
-}
 
 }  // namespace
 

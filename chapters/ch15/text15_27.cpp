@@ -57,7 +57,7 @@ const char* const Claim[] = {
 };
 
 const RunLine Page2Runs[] = {
-    {445, 10, 0xFF0000, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
+    {445, 10, BlueText, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
     {445, 30, BlackText, {{RunFont::Body, Claim[2]}}},
     {445, 50, BlackText, {{RunFont::Body, Claim[3]}}},
     {445, 70, BlackText, {{RunFont::Body, Claim[4]}}},
@@ -68,7 +68,7 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour
 MORLIN_PAGE("15.27", Page2);
 
 const RunLine Page3Runs[] = {
-    {20, 10, 0xFF0000, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
+    {20, 10, BlueText, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
     {20, 30, BlackText, {{RunFont::Body, Claim[2]}}},
     {20, 50, BlackText, {{RunFont::Body, Claim[3]}}},
     {20, 70, BlackText, {{RunFont::Body, Claim[4]}}},
@@ -219,7 +219,7 @@ MORLIN_PAGE("15.27", TaskPage15);
 
 // --------------------------------------------------------------- the cone
 const RunLine Page11Runs[] = {
-    {15, 10, 0xFF0000, {{RunFont::Body, "Задача:"}, {RunFont::Body, " задана вторичная проекция окруж-", BlackText}}},
+    {15, 10, BlueText, {{RunFont::Body, "Задача:"}, {RunFont::Body, " задана вторичная проекция окруж-", BlackText}}},
     {15, 30, BlackText, {{RunFont::Body, "ности радиуса"}, {RunFont::Face1, " R"},
                          {RunFont::Body, " - эллипс, известны линия"}}},
     {15, 50, BlackText, {{RunFont::Body, "горизонта и главная точка"}, {RunFont::Face1, " P"},

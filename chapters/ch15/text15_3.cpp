@@ -10,7 +10,7 @@ const RunLine Page1Runs[] = {
     {385, 60, BlackText, {{RunFont::Body, "лельных прямых, называют точкой схода."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(15), Px(0), T(5))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page1);
 
 const RunLine Page2Runs[] = {
@@ -21,7 +21,7 @@ const RunLine Page2Runs[] = {
     {385, 120, BlackText, {{RunFont::Body, "ную (бесконечно удалённую) точку"}, {RunFont::Face1, " L'."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+                              .flow = Page2Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page2);
 
 const RunLine Page3Runs[] = {
@@ -34,7 +34,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Face1, " P.", LineColour, -1}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+                              .flow = Page3Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page3);
 
 const RunLine Page4Runs[] = {
@@ -44,7 +44,7 @@ const RunLine Page4Runs[] = {
     {385, 80, BlackText, {{RunFont::Body, "(перспективы)."}}},
 };
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+                              .flow = Page4Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page4);
 
 const RunLine Page5Runs[] = {
@@ -54,7 +54,7 @@ const RunLine Page5Runs[] = {
     {415, 80, BlackText, {{RunFont::Body, "В противном случае прямые скрещиваются."}}},
 };
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(Px(20), T(5), Px(0), T(5))};
+                              .flow = Page5Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page5);
 
 }  // namespace

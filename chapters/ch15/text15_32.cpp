@@ -14,162 +14,161 @@ constexpr ShiftRule Shift = Shift12(5, 0, -8, -8);
 // radius 2.5.
 constexpr RunFonts Fonts = {.sign = 20, .signRaise = 1, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};
 
-constexpr COLORREF K = BlackText;
 
 template <int N>
-constexpr PageDescription Page(const RunLine (&runs)[N]) {
-    return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = Fonts,
+constexpr PageDescription RunsPage(const RunLine (&runs)[N]) {
+    return {.height = PageBody15_32, .colour = BlackText, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = Fonts,
             .flowShifted = true};
 }
 
 const RunLine Page1Runs[] = {
-    {33, 10, K, {{RunFont::Body, "Рассмотрим ряд простых случаев, когда угол на перспективном изображении,"}}},
-    {15, 30, K, {{RunFont::Body, "обычно искажённый для глаза, заведомо является прямым в действительности."}}},
-    {33, 55, K, {{RunFont::Body, "1.  Если прямая  "}, {RunFont::Italic, "a"},
+    {33, 10, BlackText, {{RunFont::Body, "Рассмотрим ряд простых случаев, когда угол на перспективном изображении,"}}},
+    {15, 30, BlackText, {{RunFont::Body, "обычно искажённый для глаза, заведомо является прямым в действительности."}}},
+    {33, 55, BlackText, {{RunFont::Body, "1.  Если прямая  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, "  перпендикулярна предметной плоскости, то все прямые,"}}},
-    {15, 75, K, {{RunFont::Body, "перпендикулярные ей, лежат в горизонтальной плоскости и сходятся на горизонте."}}},
-    {15, 95, K, {{RunFont::Body, "Плоскость  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  содержит и прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
+    {15, 75, BlackText, {{RunFont::Body, "перпендикулярные ей, лежат в горизонтальной плоскости и сходятся на горизонте."}}},
+    {15, 95, BlackText, {{RunFont::Body, "Плоскость  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  содержит и прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, ",  но не пересекающие её."}}},
 };
-const PageDescription Sheet1 = Page(Page1Runs);
+const PageDescription Sheet1 = RunsPage(Page1Runs);
 MORLIN_PAGE("15.32", Sheet1);
 
 const RunLine Page2Runs[] = {
-    {33, 10, K, {{RunFont::Body, "2.  Если прямая  "}, {RunFont::Italic, "a"},
+    {33, 10, BlackText, {{RunFont::Body, "2.  Если прямая  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, "  параллельна предметной и картинной плоскостям, то все"}}},
-    {15, 30, K, {{RunFont::Body, "перпендикулярные ей прямые лежат в вертикальных плоскостях, перпендикуляр-"}}},
-    {15, 50, K, {{RunFont::Body, "ных картине. Линия схода этих плоскостей проходит через главную точку  "},
+    {15, 30, BlackText, {{RunFont::Body, "перпендикулярные ей прямые лежат в вертикальных плоскостях, перпендикуляр-"}}},
+    {15, 50, BlackText, {{RunFont::Body, "ных картине. Линия схода этих плоскостей проходит через главную точку  "},
                  {RunFont::Italic, "P"}}},
-    {15, 70, K, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h ."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
+    {15, 70, BlackText, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h ."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
                  {RunFont::Italic, "a ."}}},
 };
-const PageDescription Sheet2 = Page(Page2Runs);
+const PageDescription Sheet2 = RunsPage(Page2Runs);
 MORLIN_PAGE("15.32", Sheet2);
 
 const RunLine Page3Runs[] = {
-    {33, 10, K, {{RunFont::Body, "3.  Если прямая  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  проходит через главную точку  "}, {RunFont::Italic, "P"},
+    {33, 10, BlackText, {{RunFont::Body, "3.  Если прямая  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  проходит через главную точку  "}, {RunFont::Italic, "P"},
                  {RunFont::Body, ",  то в действительности она"}}},
-    {15, 30, K, {{RunFont::Body, "перпендикулярна картине, и все прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
+    {15, 30, BlackText, {{RunFont::Body, "перпендикулярна картине, и все прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, ",  лежат в плоскостях,"}}},
-    {15, 50, K, {{RunFont::Body, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
-    {15, 70, K, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a ."}}},
+    {15, 50, BlackText, {{RunFont::Body, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
+    {15, 70, BlackText, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a ."}}},
 };
-const PageDescription Sheet3 = Page(Page3Runs);
+const PageDescription Sheet3 = RunsPage(Page3Runs);
 MORLIN_PAGE("15.32", Sheet3);
 
 const RunLine Page4Runs[] = {
-    {33, 10, K, {{RunFont::Body, "4.  Если одна сторона угла имеет точку схода в точке дальности на горизонте,"}}},
-    {15, 30, K, {{RunFont::Body, "а другая  -  во второй точке дальности, то угол в действительности прямой"}}},
-    {15, 50, K, {{RunFont::Body, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
+    {33, 10, BlackText, {{RunFont::Body, "4.  Если одна сторона угла имеет точку схода в точке дальности на горизонте,"}}},
+    {15, 30, BlackText, {{RunFont::Body, "а другая  -  во второй точке дальности, то угол в действительности прямой"}}},
+    {15, 50, BlackText, {{RunFont::Body, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
 };
-const PageDescription Sheet4 = Page(Page4Runs);
+const PageDescription Sheet4 = RunsPage(Page4Runs);
 MORLIN_PAGE("15.32", Sheet4);
 
 const RunLine Page5Runs[] = {
-    {33, 10, K, {{RunFont::Body, "5.  Все прямые с точкой схода  "}, {RunFont::Italic, "D"},
+    {33, 10, BlackText, {{RunFont::Body, "5.  Все прямые с точкой схода  "}, {RunFont::Italic, "D"},
                  {RunFont::Body, "  в действительности параллельны предметной"}}},
-    {15, 30, K, {{RunFont::Body, "плоскости и друг другу. Взаимно параллельные плоскости, перпендикулярные им"}}},
-    {15, 50, K, {{RunFont::Body, "(и предметной плоскости), имеют на картине общую линию схода; она проходит"}}},
-    {15, 70, K, {{RunFont::Body, "через вторую точку дальности перпендикулярно горизонту."}}},
+    {15, 30, BlackText, {{RunFont::Body, "плоскости и друг другу. Взаимно параллельные плоскости, перпендикулярные им"}}},
+    {15, 50, BlackText, {{RunFont::Body, "(и предметной плоскости), имеют на картине общую линию схода; она проходит"}}},
+    {15, 70, BlackText, {{RunFont::Body, "через вторую точку дальности перпендикулярно горизонту."}}},
 };
-const PageDescription Sheet5 = Page(Page5Runs);
+const PageDescription Sheet5 = RunsPage(Page5Runs);
 MORLIN_PAGE("15.32", Sheet5);
 
 const RunLine Page6Runs[] = {
-    {33, 90, K, {{RunFont::Body, "Все прямые, лежащие в плоскости фигуры  "}, {RunFont::Symbol, "S"}, {RunFont::Body, ",  перпендикулярны прямой  "},
+    {33, 90, BlackText, {{RunFont::Body, "Все прямые, лежащие в плоскости фигуры  "}, {RunFont::Symbol, "S"}, {RunFont::Body, ",  перпендикулярны прямой  "},
                  {RunFont::Italic, "a."}}},
 };
-const PageDescription Sheet6 = Page(Page6Runs);
+const PageDescription Sheet6 = RunsPage(Page6Runs);
 MORLIN_PAGE("15.32", Sheet6);
 
 const RunLine Page7Runs[] = {
-    {33, 110, K, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "}, {RunFont::Italic, "a"}, {RunFont::Body, ";  если  "}, {RunFont::Italic, "B = b"},
+    {33, 110, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "}, {RunFont::Italic, "a"}, {RunFont::Body, ";  если  "}, {RunFont::Italic, "B = b"},
                   {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "( b ,  c )"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
-const PageDescription Sheet7 = Page(Page7Runs);
+const PageDescription Sheet7 = RunsPage(Page7Runs);
 MORLIN_PAGE("15.32", Sheet7);
 
 const RunLine Page8Runs[] = {
-    {33, 130, K, {{RunFont::Body, "Следовательно, любой угол вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности равен 90"},
+    {33, 130, BlackText, {{RunFont::Body, "Следовательно, любой угол вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности равен 90"},
                   {RunFont::Degree}, {RunFont::Body, "."}}},
 };
-const PageDescription Sheet8 = Page(Page8Runs);
+const PageDescription Sheet8 = RunsPage(Page8Runs);
 MORLIN_PAGE("15.32", Sheet8);
 
 const RunLine Page9Runs[] = {
-    {33, 10, K, {{RunFont::Body, "6.  Пусть  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  -  вертикальная плоскость,  "}, {RunFont::Italic, "L"},
+    {33, 10, BlackText, {{RunFont::Body, "6.  Пусть  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  -  вертикальная плоскость,  "}, {RunFont::Italic, "L"},
                  {RunFont::Body, "  -  точка схода её следа на предметной"}}},
-    {15, 30, K, {{RunFont::Body, "плоскости,  "}, {RunFont::Italic, "l"}, {RunFont::Body, "  -  её линия схода. Произвольную точку  "}, {RunFont::Italic, "A"},
+    {15, 30, BlackText, {{RunFont::Body, "плоскости,  "}, {RunFont::Italic, "l"}, {RunFont::Body, "  -  её линия схода. Произвольную точку  "}, {RunFont::Italic, "A"},
                  {RunFont::Body, "  плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  примем"}}},
-    {15, 50, K, {{RunFont::Body, "за центр квадрата с горизонтальной стороной. Его диагонали наклонены под углом 45"},
+    {15, 50, BlackText, {{RunFont::Body, "за центр квадрата с горизонтальной стороной. Его диагонали наклонены под углом 45"},
                  {RunFont::Degree}}},
-    {15, 70, K, {{RunFont::Body, "(см. 15.15)  и имеют точки схода  "}, {RunFont::Italic, "U,  "}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Body, "  на  "}, {RunFont::Italic, "l"},
+    {15, 70, BlackText, {{RunFont::Body, "(см. 15.15)  и имеют точки схода  "}, {RunFont::Italic, "U,  "}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Body, "  на  "}, {RunFont::Italic, "l"},
                  {RunFont::Body, ".  Поэтому при любом положении точки  "}, {RunFont::Italic, "A"}}},
-    {15, 90, K, {{RunFont::Body, "угол между прямыми  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  и  "},
+    {15, 90, BlackText, {{RunFont::Body, "угол между прямыми  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  и  "},
                  {RunFont::Italic, "b"}, {RunFont::Body, "  прямой."}}},
 };
-const PageDescription Sheet9 = Page(Page9Runs);
+const PageDescription Sheet9 = RunsPage(Page9Runs);
 MORLIN_PAGE("15.32", Sheet9);
 
 // The equation of row 30 reads |SP| = |PD| = |LU| = |LŪ|, S: its last U
 // carries a bar.
 const RunLine Page10Runs[] = {
-    {33, 10, K, {{RunFont::Body, "Итак, при любом положении точки  "}, {RunFont::Italic, "L"}, {RunFont::Body, "  на горизонте угол вида  "}, {RunFont::Symbol, "Р"},
+    {33, 10, BlackText, {{RunFont::Body, "Итак, при любом положении точки  "}, {RunFont::Italic, "L"}, {RunFont::Body, "  на горизонте угол вида  "}, {RunFont::Symbol, "Р"},
                  {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности прямой,"}}},
-    {15, 30, K, {{RunFont::Body, "если  "}, {RunFont::Italic, "| SP | = | PD | = | LU | = | L"}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Italic, " | ,  S"},
+    {15, 30, BlackText, {{RunFont::Body, "если  "}, {RunFont::Italic, "| SP | = | PD | = | LU | = | L"}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Italic, " | ,  S"},
                  {RunFont::Body, "  -  точка зрения; положение основания картины"}, {RunFont::Italic, "  k"}}},
-    {15, 50, K, {{RunFont::Body, "значения не имеет."}}},
+    {15, 50, BlackText, {{RunFont::Body, "значения не имеет."}}},
 };
-const PageDescription Sheet10 = Page(Page10Runs);
+const PageDescription Sheet10 = RunsPage(Page10Runs);
 MORLIN_PAGE("15.32", Sheet10);
 
 const RunLine Page11Runs[] = {
-    {33, 70, K, {{RunFont::Body, "Кроме того, каждая прямая из точки  "}, {RunFont::Italic, "U"},
+    {33, 70, BlackText, {{RunFont::Body, "Кроме того, каждая прямая из точки  "}, {RunFont::Italic, "U"},
                  {RunFont::Body, "  перпендикулярна плоскости, наклонённой под 45"}, {RunFont::Degree}, {RunFont::Body, ","}}},
-    {15, 90, K, {{RunFont::Body, "линия схода которой параллельна  "}, {RunFont::Italic, "h"}, {RunFont::Body, "  и проходит через точку дальности  "},
+    {15, 90, BlackText, {{RunFont::Body, "линия схода которой параллельна  "}, {RunFont::Italic, "h"}, {RunFont::Body, "  и проходит через точку дальности  "},
                  {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Body, ";"}}},
-    {15, 110, K, {{RunFont::Body, "поэтому и углы вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "N"},
+    {15, 110, BlackText, {{RunFont::Body, "поэтому и углы вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "N"},
                   {RunFont::Body, "  прямые."}}},
 };
-const PageDescription Sheet11 = Page(Page11Runs);
+const PageDescription Sheet11 = RunsPage(Page11Runs);
 MORLIN_PAGE("15.32", Sheet11);
 
 const RunLine Page12Runs[] = {
-    {33, 130, K, {{RunFont::Body, "Точки дальности  "}, {RunFont::Italic, "U,  "}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Body, "  играют одинаковую роль, а точка  "},
+    {33, 130, BlackText, {{RunFont::Body, "Точки дальности  "}, {RunFont::Italic, "U,  "}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Body, "  играют одинаковую роль, а точка  "},
                   {RunFont::Italic, "L"}, {RunFont::Body, "  на  "}, {RunFont::Italic, "h"}, {RunFont::Body, "  произвольна;"}}},
-    {15, 150, K, {{RunFont::Body, "поэтому каждый угол вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "N"},
+    {15, 150, BlackText, {{RunFont::Body, "поэтому каждый угол вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "N"},
                   {RunFont::Body, "  является прямым, то есть в действительности"}}},
-    {15, 170, K, {{RunFont::Body, "равен 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
+    {15, 170, BlackText, {{RunFont::Body, "равен 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
-const PageDescription Sheet12 = Page(Page12Runs);
+const PageDescription Sheet12 = RunsPage(Page12Runs);
 MORLIN_PAGE("15.32", Sheet12);
 
 const RunLine Page13Runs[] = {
-    {33, 10, K, {{RunFont::Body, "7.  Вертикальные точки дальности равноправны, поэтому любой угол вида  "},
+    {33, 10, BlackText, {{RunFont::Body, "7.  Вертикальные точки дальности равноправны, поэтому любой угол вида  "},
                  {RunFont::Symbol, "Р"}, {RunFont::Italic, "M"}}},
-    {15, 30, K, {{RunFont::Body, "в действительности равен 90"}, {RunFont::Degree}, {RunFont::Body, ".  Плоскость угла  "}, {RunFont::Italic, "M"},
+    {15, 30, BlackText, {{RunFont::Body, "в действительности равен 90"}, {RunFont::Degree}, {RunFont::Body, ".  Плоскость угла  "}, {RunFont::Italic, "M"},
                  {RunFont::Body, "  наклонная, как показывает её линия"}}},
-    {15, 50, K, {{RunFont::Body, "схода  1 - 2."}}},
+    {15, 50, BlackText, {{RunFont::Body, "схода  1 - 2."}}},
 };
-const PageDescription Sheet13 = Page(Page13Runs);
+const PageDescription Sheet13 = RunsPage(Page13Runs);
 MORLIN_PAGE("15.32", Sheet13);
 
 const RunLine Page14Runs[] = {
-    {30, 8, K, {{RunFont::Body, "Построить прямой угол,  одна сторона которого  -  произвольный отрезок в предметной плоскости."}}},
+    {30, 8, BlackText, {{RunFont::Body, "Построить прямой угол,  одна сторона которого  -  произвольный отрезок в предметной плоскости."}}},
 };
-const PageDescription Sheet14 = Page(Page14Runs);
+const PageDescription Sheet14 = RunsPage(Page14Runs);
 MORLIN_PAGE("15.32", Sheet14);
 
 const RunLine Page15Runs[] = {
-    {30, 35, K, {{RunFont::Body, "Используем вертикальную точку дальности (точку зрения, совмещённую с карти-"}}},
-    {15, 55, K, {{RunFont::Body, "ной, как в 15.30). Перпендикуляр  "}, {RunFont::Italic, "AC"},
+    {30, 35, BlackText, {{RunFont::Body, "Используем вертикальную точку дальности (точку зрения, совмещённую с карти-"}}},
+    {15, 55, BlackText, {{RunFont::Body, "ной, как в 15.30). Перпендикуляр  "}, {RunFont::Italic, "AC"},
                  {RunFont::Body, "  лежит в предметной плоскости; вертикальная"}}},
-    {15, 75, K, {{RunFont::Body, "плоскость через  "}, {RunFont::Italic, "AC"}, {RunFont::Body, "  содержит лишь прямые, перпендикулярные  "}, {RunFont::Italic, "AB,  n"},
+    {15, 75, BlackText, {{RunFont::Body, "плоскость через  "}, {RunFont::Italic, "AC"}, {RunFont::Body, "  содержит лишь прямые, перпендикулярные  "}, {RunFont::Italic, "AB,  n"},
                  {RunFont::Body, "  -  её линия"}}},
-    {15, 95, K, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABС"},
+    {15, 95, BlackText, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABС"},
                  {RunFont::Body, "  в предметной плоскости или ей параллелен."}}},
 };
-const PageDescription Sheet15 = Page(Page15Runs);
+const PageDescription Sheet15 = RunsPage(Page15Runs);
 MORLIN_PAGE("15.32", Sheet15);
 
 }  // namespace

@@ -19,89 +19,88 @@ constexpr RunFonts StatementFonts = {.sign = 19, .signRaise = 2, .index = 13, .i
 constexpr RunFonts FormulaFonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 15, .indexDrop = -3,
                                    .ring = 2.5};
 
-constexpr COLORREF K = BlackText;
 
 template <int N>
-constexpr PageDescription Page(const RunLine (&runs)[N], const RunFonts& fonts = Fonts) {
-    return {.height = PageBody15_32, .colour = K, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = fonts,
+constexpr PageDescription ProblemPage(const RunLine (&runs)[N], const RunFonts& fonts = Fonts) {
+    return {.height = PageBody15_32, .colour = BlackText, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = fonts,
             .flowShifted = true};
 }
 
 const RunLine Page1Runs[] = {
-    {33, 10, K, {{RunFont::Body, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
+    {33, 10, BlackText, {{RunFont::Body, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
                  {RunFont::Italic, "AB."}}},
-    {15, 30, K, {{RunFont::Body, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
-    {15, 50, K, {{RunFont::Body, "удалённую точку прямой  "}, {RunFont::Italic, "A - B."}}},
+    {15, 30, BlackText, {{RunFont::Body, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
+    {15, 50, BlackText, {{RunFont::Body, "удалённую точку прямой  "}, {RunFont::Italic, "A - B."}}},
 };
-const PageDescription Sheet1 = Page(Page1Runs);
+const PageDescription Sheet1 = ProblemPage(Page1Runs);
 MORLIN_PAGE("15.33", Sheet1);
 
 const RunLine Page2Runs[] = {
-    {30, 10, K, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( AB, T )"},
+    {30, 10, BlackText, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( AB, T )"},
                  {RunFont::Body, ",  если его сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и точка  "}, {RunFont::Italic, "T"}, {RunFont::Body, "  заданы"}}},
-    {15, 30, K, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
+    {15, 30, BlackText, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
 };
-const PageDescription Sheet2 = Page(Page2Runs, StatementFonts);
+const PageDescription Sheet2 = ProblemPage(Page2Runs, StatementFonts);
 MORLIN_PAGE("15.33", Sheet2);
 
 // The last row ends left of F's label, which stands in the band.
 const RunLine Page3Runs[] = {
-    {30, 55, K, {{RunFont::Body, "Найдём линию схода плоскости  "}, {RunFont::Symbol, "S"},
+    {30, 55, BlackText, {{RunFont::Body, "Найдём линию схода плоскости  "}, {RunFont::Symbol, "S"},
                  {RunFont::Body, "  и примем её за ось вращения, совмещающего"}}},
-    {16, 75, K, {{RunFont::Body, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
-    {15, 95, K, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
-    {15, 115, K, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
+    {16, 75, BlackText, {{RunFont::Body, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
+    {15, 95, BlackText, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
+    {15, 115, BlackText, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
 };
-const PageDescription Sheet3 = Page(Page3Runs);
+const PageDescription Sheet3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("15.33", Sheet3);
 
 const RunLine Page4Runs[] = {
-    {33, 8, K, {{RunFont::Body, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
-    {15, 28, K, {{RunFont::Body, "перспективой и вторичной проекцией, равна 90"}, {RunFont::Degree},
+    {33, 8, BlackText, {{RunFont::Body, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
+    {15, 28, BlackText, {{RunFont::Body, "перспективой и вторичной проекцией, равна 90"}, {RunFont::Degree},
                  {RunFont::Body, "."}}},
 };
-const PageDescription Sheet4 = Page(Page4Runs);
+const PageDescription Sheet4 = ProblemPage(Page4Runs);
 MORLIN_PAGE("15.33", Sheet4);
 
 // The right-hand column; PS̄ and MPS̄ carry bars over their S.
 const RunLine Page5Runs[] = {
-    {450, 55, K, {{RunFont::Body, "Строим линию схода плоскости  "}, {RunFont::Symbol, "S"},
+    {450, 55, BlackText, {{RunFont::Body, "Строим линию схода плоскости  "}, {RunFont::Symbol, "S"},
                   {RunFont::Italic, "( AB, AC )."}}},
-    {435, 75, K, {{RunFont::Body, "Проведём перпендикуляр  "}, {RunFont::Italic, "PM"},
+    {435, 75, BlackText, {{RunFont::Body, "Проведём перпендикуляр  "}, {RunFont::Italic, "PM"},
                   {RunFont::Body, "  к ней и по-"}}},
-    {435, 95, K, {{RunFont::Body, "строим полуосружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
-    {435, 115, K, {{RunFont::Body, "диаметре. Продолжив  "}, {RunFont::Italic, "PM"},
+    {435, 95, BlackText, {{RunFont::Body, "строим полуосружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
+    {435, 115, BlackText, {{RunFont::Body, "диаметре. Продолжив  "}, {RunFont::Italic, "PM"},
                    {RunFont::Body, ",  получим вершину"}}},
-    {435, 135, K, {{RunFont::Body, "прямого угла, который можно принять"}}},
-    {435, 155, K, {{RunFont::Body, "за совмещённый угол  "}, {RunFont::Italic, "SEF"}, {RunFont::Body, ";  "},
+    {435, 135, BlackText, {{RunFont::Body, "прямого угла, который можно принять"}}},
+    {435, 155, BlackText, {{RunFont::Body, "за совмещённый угол  "}, {RunFont::Italic, "SEF"}, {RunFont::Body, ";  "},
                    {RunFont::Italic, "R"}, {RunFont::Body, "  -  радиус"}}},
-    {435, 175, K, {{RunFont::Body, "вращения вокруг  "}, {RunFont::Italic, "EF"}, {RunFont::Body, ".  Главное рас-"}}},
-    {435, 195, K, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
+    {435, 175, BlackText, {{RunFont::Body, "вращения вокруг  "}, {RunFont::Italic, "EF"}, {RunFont::Body, ".  Главное рас-"}}},
+    {435, 195, BlackText, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
                    {RunFont::Bar}, {RunFont::Italic, " ."}}},
 };
-const PageDescription Sheet5 = Page(Page5Runs);
+const PageDescription Sheet5 = ProblemPage(Page5Runs);
 MORLIN_PAGE("15.33", Sheet5);
 
 const RunLine Page6Runs[] = {
-    {33, 10, K, {{RunFont::Body, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
+    {33, 10, BlackText, {{RunFont::Body, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
                  {RunFont::Italic, "P"}}},
-    {15, 30, K, {{RunFont::Body, "и главное расстояние."}}},
+    {15, 30, BlackText, {{RunFont::Body, "и главное расстояние."}}},
 };
-const PageDescription Sheet6 = Page(Page6Runs);
+const PageDescription Sheet6 = ProblemPage(Page6Runs);
 MORLIN_PAGE("15.33", Sheet6);
 
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
 const RunLine Page7Runs[] = {
-    {15, 55, K, {{RunFont::Body, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
-    {15, 75, K, {{RunFont::Body, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {RunFont::Italic, "BG"},
+    {15, 55, BlackText, {{RunFont::Body, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
+    {15, 75, BlackText, {{RunFont::Body, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {RunFont::Italic, "BG"},
                  {RunFont::Body, ".  Точку"}}},
-    {15, 95, K, {{RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 - "}, {RunFont::Italic, "S"}, {RunFont::Bar},
+    {15, 95, BlackText, {{RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 - "}, {RunFont::Italic, "S"}, {RunFont::Bar},
                  {RunFont::Body, "  делит пополам  "}, {RunFont::Symbol, "Р ("}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, ", 1, 2 )."}}},
-    {15, 115, K, {{RunFont::Body, "Отсюда  "}, {RunFont::Italic, "a = 2R"}, {RunFont::Body, "[("}, {RunFont::Italic, "2R /"}, {RunFont::Symbol, "D"}, {RunFont::Body, "- 1)"}, {RunFont::Index2, "2"},
+    {15, 115, BlackText, {{RunFont::Body, "Отсюда  "}, {RunFont::Italic, "a = 2R"}, {RunFont::Body, "[("}, {RunFont::Italic, "2R /"}, {RunFont::Symbol, "D"}, {RunFont::Body, "- 1)"}, {RunFont::Index2, "2"},
                   {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " -  длина отрезка  1 - 3."}}},
-    {15, 135, K, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
+    {15, 135, BlackText, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
 };
-const PageDescription Sheet7 = Page(Page7Runs, FormulaFonts);
+const PageDescription Sheet7 = ProblemPage(Page7Runs, FormulaFonts);
 MORLIN_PAGE("15.33", Sheet7);
 
 }  // namespace
@@ -134,9 +133,7 @@ void Text15_33Page6() {
     TextShiftX = Trunc(Shift.Pixels());
     const double x = Sx(248) + TextShiftX;
     Select(ThinPen(4));
-    DrawLine(0, Sy(52), x, Sy(52));
-    PathTo({x, Sy(33)});
-    PathTo({Sx(800), Sy(33)});
+    Path({{0, Sy(52)}, {x, Sy(52)}, {x, Sy(33)}, {Sx(800), Sy(33)}});
 }
 
 void Text15_33Page7() { PrintPage(Sheet7); }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr RunShift Shift = Shift15(Px(10), T(5), Px(0), T(-5));
+constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), TimesScaleX(-5));
 
 const RunLine Page1Runs[] = {
     {335, 10, BlackText, {{RunFont::Body, "Прямые, проходящая через центр проецирования, называются"}}},
@@ -17,7 +17,7 @@ const RunLine Page1Runs[] = {
     {298, 130, BlackText, {{RunFont::Body, "определяется инцидентными им проецирующими прямыми."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(Px(20), T(15), Px(0), T(5))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.4", Page1);
 
 const RunLine Page2Runs[] = {

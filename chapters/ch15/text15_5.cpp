@@ -4,31 +4,31 @@
 
 namespace {
 
-constexpr RunShift Shift = Shift15(Px(10), T(5), Px(0), Px(0));
-constexpr COLORREF RemarkRed = 200;
+constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), InPixels(0));
+constexpr COLORREF RemarkRed = CrimsonText;
 
 // A rule of ThinPen 4 above a solution, from design (x, y) to the window's
 // right edge and beyond, shifted as the page's lines.
-void Rule(double x, double y) {
+void SolutionRule(double x, double y) {
     const double shift = Shift.Pixels();
     Line(ThinPen(4), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
 }
 
 const RunLine Page1Runs[] = {
-    {431, 10, 0xFF0000, {{RunFont::Body, "Задача:"}}},
+    {431, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {490, 10, BlackText, {{RunFont::Body, "Через точки"}, {RunFont::Face1, " A, B, C, E,"},
                           {RunFont::Body, " представленные"}}},
     {444, 30, BlackText, {{RunFont::Body, "своей  перспективой  и  вторичной  проекцией,"}}},
     {444, 50, BlackText, {{RunFont::Body, "провести:"}}},
-    {491, 70, 0xFF0000, {{RunFont::Body, "1)"}}},
+    {491, 70, BlueText, {{RunFont::Body, "1)"}}},
     {513, 70, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " A"}, {RunFont::Body, " произвольную горизон-"}}},
     {495, 90, BlackText, {{RunFont::Body, "тальную прямую"}, {RunFont::Face1, " a"}, {RunFont::Body, " и прямую"},
                           {RunFont::Face1, " f"}, {RunFont::Body, ", парал-"}}},
     {495, 110, BlackText, {{RunFont::Body, "лельную основанию картины;"}}},
-    {491, 130, 0xFF0000, {{RunFont::Body, "2)"}}},
+    {491, 130, BlueText, {{RunFont::Body, "2)"}}},
     {513, 130, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " B"}, {RunFont::Body, " прямую"},
                            {RunFont::Face1, " b || a"}, {RunFont::Body, ";"}}},
-    {491, 150, 0xFF0000, {{RunFont::Body, "3)"}}},
+    {491, 150, BlueText, {{RunFont::Body, "3)"}}},
     {513, 150, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " C"}, {RunFont::Body, " вертикальную прямую"},
                            {RunFont::Face1, " с"}, {RunFont::Body, " и"}}},
     {495, 170, BlackText, {{RunFont::Body, "прямую"}, {RunFont::Face1, " d ||"},
@@ -36,7 +36,7 @@ const RunLine Page1Runs[] = {
                            {RunFont::SymbolOn, ", Р(", LineColour, -1}, {RunFont::Face1, "d,"},
                            {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Face4, "1", LineColour, 9},
                            {RunFont::SymbolOn, "  ) = a ;", LineColour, -1}}},
-    {491, 190, 0xFF0000, {{RunFont::Body, "4)"}}},
+    {491, 190, BlueText, {{RunFont::Body, "4)"}}},
     {513, 190, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " E"}, {RunFont::Body, " прямую"},
                            {RunFont::Face1, " e || d"}, {RunFont::Body, ",  найти пред-"}}},
     {495, 210, BlackText, {{RunFont::Body, "метный след прямой"}, {RunFont::Face1, " e."}}},
@@ -46,8 +46,8 @@ const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colou
 MORLIN_PAGE("15.5", Page1);
 
 const RunLine Page2Runs[] = {
-    {490, 235, 0xFF0000, {{RunFont::Body, "Решение:"}}},
-    {500, 255, 0xFF0000, {{RunFont::Body, "1)"}}},
+    {490, 235, BlueText, {{RunFont::Body, "Решение:"}}},
+    {500, 255, BlueText, {{RunFont::Body, "1)"}}},
     {520, 255, BlackText, {{RunFont::Body, "перспектива прямой"}, {RunFont::Face1, " a"},
                            {RunFont::Body, " произвольна,"}}},
     {511, 275, BlackText, {{RunFont::Body, "а её вторичная проекция имеет ту же"}}},
@@ -61,7 +61,7 @@ const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colou
 MORLIN_PAGE("15.5", Page2);
 
 const RunLine Page3Runs[] = {
-    {500, 355, 0xFF0000, {{RunFont::Body, "2)"}}},
+    {500, 355, BlueText, {{RunFont::Body, "2)"}}},
     {520, 355, BlackText, {{RunFont::Body, "перспектива  и  вторичная проекция"}}},
     {511, 375, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Face1, " b"}, {RunFont::Body, " имеют общую с прямой"},
                            {RunFont::Face1, " a"}}},
@@ -72,7 +72,7 @@ const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colou
 MORLIN_PAGE("15.5", Page3);
 
 const RunLine Page4Runs[] = {
-    {500, 415, 0xFF0000, {{RunFont::Body, "3)"}}},
+    {500, 415, BlueText, {{RunFont::Body, "3)"}}},
     {520, 415, BlackText, {{RunFont::Body, "перспектива прямой"}, {RunFont::Face1, " c"},
                            {RunFont::Body, " вертикальна;"}}},
     {511, 435, BlackText, {{RunFont::Body, "вторичная проекция прямой"}, {RunFont::Face1, " d"},
@@ -99,7 +99,7 @@ const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colou
 MORLIN_PAGE("15.5", Page5);
 
 const RunLine Page6Runs[] = {
-    {431, 10, 0xFF0000, {{RunFont::Body, "Задача:"}}},
+    {431, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {490, 10, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Face1, " A ( A, A"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  )"},
                           {RunFont::Body, " провести прямую,"}}},
@@ -111,7 +111,7 @@ const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colou
 MORLIN_PAGE("15.5", Page6);
 
 const RunLine Page7Runs[] = {
-    {433, 60, 0xFF0000, {{RunFont::Body, "Решение:"}}},
+    {433, 60, BlueText, {{RunFont::Body, "Решение:"}}},
     {507, 60, BlackText, {{RunFont::Body, "Перспектива  искомой  прямой  прохо-"}}},
     {435, 80, BlackText, {{RunFont::Body, "дит через точки"}, {RunFont::Face1, " A"}, {RunFont::Body, " и"},
                           {RunFont::Face1, " L"}, {RunFont::Body, ". Её вторич-"}}},
@@ -129,7 +129,7 @@ const RunLine Page7RemarkRuns[] = {
     {620, 520, RemarkRed, {{RunFont::Index2, RemarkLine2}}},
 };
 const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = RemarkRed, .lines = {},
-                              .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), Px(0), Px(0), Px(0))};
+                              .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.5", Page7Remark);
 
 }  // namespace
@@ -137,7 +137,7 @@ MORLIN_PAGE("15.5", Page7Remark);
 void Text15_5Page1() { PrintPage(Page1); }
 void Text15_5Page2() {
     if (!PrintPage(Page2)) return;
-    Rule(490, 233);
+    SolutionRule(490, 233);
 }
 void Text15_5Page3() { PrintPage(Page3); }
 void Text15_5Page4() { PrintPage(Page4); }
@@ -148,7 +148,7 @@ void Text15_5Page5() {
 void Text15_5Page6() { PrintPage(Page6); }
 void Text15_5Page7() {
     if (!PrintPage(Page7)) return;
-    Rule(431, 55);
+    SolutionRule(431, 55);
     PrintPage(Page7Remark);
     SelectTextColour(BlackText);
 }

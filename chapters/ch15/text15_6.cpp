@@ -4,12 +4,8 @@
 
 namespace {
 
-// The rule between a statement and its solution: ThinPen 4 at design x from
-// the top of the window down to y 150, not shifted.
-void Rule(double x) { Line(ThinPen(4), {Sx(x), 0}, {Sx(x), Sy(150)}); }
-
 const RunLine Page1Runs[] = {
-    {31, 10, 0xFF0000, {{RunFont::Body, "Задача:"}}},
+    {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {90, 10, BlackText, {{RunFont::Body, "Даны перспективы вертикального отрезка"}, {RunFont::Face1, " AB"}}},
     {40, 30, BlackText, {{RunFont::Body, "и точек"}, {RunFont::Face1, " C, D"}, {RunFont::Body, ", причём точки"},
                          {RunFont::Face1, " B, C, D"}, {RunFont::Body, " лежат"}}},
@@ -20,11 +16,11 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, " заданной длины."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(5), Px(0), T(-20))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.6", Page1);
 
 const RunLine Page2Runs[] = {
-    {455, 10, 0xFF0000, {{RunFont::Body, "Решение:"}}},
+    {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {528, 10, BlackText, {{RunFont::Body, "Проведём  горизонтаьную  прямую"}}},
     {462, 30, BlackText, {{RunFont::Body, "произвольного направления через точку"}, {RunFont::Face1, " B"}}},
     {462, 50, BlackText, {{RunFont::Body, "и отметим точки её пересечения с линией"}}},
@@ -48,11 +44,11 @@ const RunLine Page2Runs[] = {
     {462, 360, BlackText, {{RunFont::Body, "ное расстояние; она и определит"}, {RunFont::Face1, " DF."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(5), Px(0), Px(0))};
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.6", Page2);
 
 const RunLine Page3Runs[] = {
-    {31, 10, 0xFF0000, {{RunFont::Body, "Задача:"}}},
+    {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {90, 10, BlackText, {{RunFont::Body, "Построить отрезки горизонтальных прямых"}}},
     {40, 30, BlackText, {{RunFont::Body, "заданной длины. Прямая"}, {RunFont::Face1, " a"},
                          {RunFont::Body, " перпендикулярна,"}}},
@@ -62,11 +58,11 @@ const RunLine Page3Runs[] = {
     {40, 90, BlackText, {{RunFont::Body, "ное  расстояни  известно."}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(Px(0), T(-5), Px(0), T(-20))};
+                              .flow = Page3Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.6", Page3);
 
 const RunLine Page4Runs[] = {
-    {440, 10, 0xFF0000, {{RunFont::Body, "Решение:"}}},
+    {440, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {514, 10, BlackText, {{RunFont::Body, "От точки"}, {RunFont::Face1, " A"},
                           {RunFont::Body, " вдоль основания  карти-"}}},
     {445, 30, BlackText, {{RunFont::Body, "ны отложим отрезок заданной длины; из точки 1"}}},
@@ -86,7 +82,7 @@ const RunLine Page4Runs[] = {
     {445, 215, BlackText, {{RunFont::Body, "лит искомый отрезок на прямой"}, {RunFont::Face1, " b."}}},
 };
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(5), Px(0), Px(0))};
+                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.6", Page4);
 
 }  // namespace
@@ -94,10 +90,10 @@ MORLIN_PAGE("15.6", Page4);
 void Text15_6Page1() { PrintPage(Page1); }
 void Text15_6Page2() {
     if (!PrintPage(Page2)) return;
-    Rule(440);
+    PageRule(440, 0, 440, 150);
 }
 void Text15_6Page3() { PrintPage(Page3); }
 void Text15_6Page4() {
     if (!PrintPage(Page4)) return;
-    Rule(425);
+    PageRule(425, 0, 425, 150);
 }

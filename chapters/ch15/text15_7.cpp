@@ -5,7 +5,7 @@
 namespace {
 
 const RunLine Page1Runs[] = {
-    {31, 10, 0xFF0000, {{RunFont::Body, "Задача:"}}},
+    {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {90, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face1, " a"},
                          {RunFont::Body, " лежит  в  предметной  плоскости и"}}},
     {40, 30, BlackText, {{RunFont::Body, "наклонена к картинной плоскости под углом"},
@@ -18,11 +18,11 @@ const RunLine Page1Runs[] = {
                          {RunFont::Face1, " P"}, {RunFont::Body, " известны."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(Px(-10), T(-12), Px(0), T(-20))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.7", Page1);
 
 const RunLine Page2Runs[] = {
-    {448, 10, 0xFF0000, {{RunFont::Body, "Решение:"}}},
+    {448, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {523, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face1, " a"},
                           {RunFont::Body, " совпадает с предметным"}}},
     {455, 30, BlackText, {{RunFont::Body, "следом проецирующей плоскости"}, {RunFont::SymbolOn, " S", LineColour, -1},
@@ -31,7 +31,7 @@ const RunLine Page2Runs[] = {
     {455, 70, BlackText, {{RunFont::Body, "следом"}, {RunFont::SymbolOn, " S", LineColour, -1},
                           {RunFont::Body, " и со своей вторичной проекцией."}}},
     {455, 90, BlackText, {{RunFont::Body, "Задачу решаем на плане:"}}},
-    {448, 110, 0xFF0000, {{RunFont::Body, "1)"}}},
+    {448, 110, BlueText, {{RunFont::Body, "1)"}}},
     {470, 110, BlackText, {{RunFont::Body, "от точки"}, {RunFont::Face1, " A"},
                            {RunFont::Body, " вдоль основания картины"}}},
     {470, 130, BlackText, {{RunFont::Body, "отложим отрезок длиной"}, {RunFont::Face1, " n"},
@@ -40,19 +40,19 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, "; получим направ-"}}},
     {470, 170, BlackText, {{RunFont::Body, "ление 1-2, по которому строим заданные"}}},
     {470, 190, BlackText, {{RunFont::Body, "отрезки вдоль прямой;"}}},
-    {448, 210, 0xFF0000, {{RunFont::Body, "2)"}}},
+    {448, 210, BlueText, {{RunFont::Body, "2)"}}},
     {470, 210, BlackText, {{RunFont::Body, "найдём основание точки схода таких"}}},
     {470, 230, BlackText, {{RunFont::Body, "параллельных прямых (точку"}, {RunFont::Face1, " N"},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ")."}}},
 };
 const PageDescription Page2 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(Px(10), T(-7), Px(0), Px(0))};
+                              .flow = Page2Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.7", Page2);
 // The separator between the problem and its solution.
-constexpr RunShift SeparatorShift = Shift15(Px(-5), T(-5), Px(0), Px(0));
+constexpr RunShift SeparatorShift = Shift15(InPixels(-5), TimesScaleX(-5), InPixels(0), InPixels(0));
 
 const RunLine Page3Runs[] = {
-    {455, 10, 0xFF0000, {{RunFont::Body, "Решение:"}}},
+    {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {528, 10, BlackText, {{RunFont::Body, "Перейдём к перспективе."}}},
     {455, 30, BlackText, {{RunFont::Body, "Отложив от точки"}, {RunFont::Face1, " L"},
                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " вдоль основания картины"}}},
@@ -73,7 +73,7 @@ const RunLine Page3Runs[] = {
     {455, 210, BlackText, {{RunFont::Body, "точка измерения совпадает с точкой дальности."}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(19, 19), .flowShift = Shift15(Px(0), T(-5), Px(0), Px(0))};
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 19), .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.7", Page3);
 
 }  // namespace

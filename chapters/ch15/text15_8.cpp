@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr RunShift Shift = Shift15(Px(0), T(5), Px(0), T(-10));
+constexpr RunShift Shift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-10));
 
 const RunLine Page1Runs[] = {
-    {435, 10, 0xFF0000, {{RunFont::Body, "Задача:"}}},
+    {435, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {495, 10, BlackText, {{RunFont::Body, "Определить величину отрезка"}, {RunFont::Face1, " AB"},
                           {RunFont::Body, " пря-"}}},
     {455, 30, BlackText, {{RunFont::Body, "мой"}, {RunFont::Face1, " a ( A', A'"},
@@ -23,11 +23,11 @@ const RunLine Page1Runs[] = {
     {455, 130, BlackText, {{RunFont::Body, "Главное расстояние известно."}}},
 };
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(5), T(-5), Px(0), T(-10))};
+                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10))};
 MORLIN_PAGE("15.8", Page1);
 
 const RunLine Page2Runs[] = {
-    {435, 157, 0xFF0000, {{RunFont::Body, "Решение:"}}},
+    {435, 157, BlueText, {{RunFont::Body, "Решение:"}}},
     {508, 157, BlackText, {{RunFont::Body, "Найдём вторичную проекцию отрезка"}}},
     {440, 177, BlackText, {{RunFont::Face1, "AB"}, {RunFont::Body, ",  для чего на линии горизонта отметим бес-"}}},
     {440, 197, BlackText, {{RunFont::Body, "конечно удалённую точку прямой"}, {RunFont::Face1, " a"},
@@ -102,11 +102,11 @@ MORLIN_PAGE("15.8", Page7);
 
 // The closing remark, in dark red, at the top left of the drawing.
 const RunLine Page8Runs[] = {
-    {40, 10, 200, {{RunFont::Body, "Точка  измерения  перспективы"}}},
-    {20, 30, 200, {{RunFont::Body, "наклонной прямой и её вторичной"}}},
-    {20, 50, 200, {{RunFont::Body, "проекции общая."}}},
+    {40, 10, CrimsonText, {{RunFont::Body, "Точка  измерения  перспективы"}}},
+    {20, 30, CrimsonText, {{RunFont::Body, "наклонной прямой и её вторичной"}}},
+    {20, 50, CrimsonText, {{RunFont::Body, "проекции общая."}}},
 };
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = 200, .lines = {},
+const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = CrimsonText, .lines = {},
                               .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page8);
 

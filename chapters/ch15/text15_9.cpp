@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr RunShift NoShift = Shift15(Px(0), Px(0), Px(0), Px(0));
+constexpr RunShift NoShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0));
 
 const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Разделим отрезок в заданном отношении, не"}}},
@@ -63,7 +63,7 @@ const RunLine Page3Runs[] = {
     {466, 310, BlackText, {{RunFont::Body, "Процедуру повторяем нужное число раз."}}},
 };
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(Px(0), T(10), Px(0), Px(0))};
+                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.9", Page3);
 
 }  // namespace

@@ -21,14 +21,16 @@ void Text16_14Page7();
 void Text16_14Page8();
 void Text16_14Page9();
 
-// The steps of the scenes of 16.14, each drawing the block of one step:
-// the three niches (steps 0-10), the cylindrical niche (11-18), the
-// half-column with a rectangular abacus (19-34) and the one with a
-// half-cylindrical abacus (35-59).
+// The steps of the scenes of 16.14 in their own files, each drawing the
+// block of one step: the cylindrical niche (steps 11-18), the half-column
+// with a rectangular abacus (19-34) and the one with a half-cylindrical
+// abacus (35-59); the three niches (0-10) and the table of all the steps
+// are in illustration16_14.cpp.
 namespace practice {
-constexpr int StepCount = 60;
-void NicheStep(int step);
-void CylinderNicheStep(int step);
-void ColumnStep(int step);
-void AbacusStep(int step);
+void Step11(), Step12(), Step13(), Step14(), Step15(), Step16(), Step17(), Step18();
+void Step19(), Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step27(),
+    Step28(), Step29(), Step30(), Step31(), Step32(), Step33(), Step34();
+void Step35(), Step36(), Step37(), Step38(), Step39(), Step40(), Step41(), Step42(), Step43(),
+    Step44(), Step45(), Step46(), Step47(), Step48(), Step49(), Step50(), Step51(), Step52(),
+    Step53(), Step54(), Step55(), Step56(), Step57(), Step58(), Step59();
 }  // namespace practice

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "chapters/ch16/frame.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
 

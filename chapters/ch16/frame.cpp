@@ -93,9 +93,6 @@ void UseRays() {
     Select(ColorBrush(9));
 }
 
-void Box(Pt a, Pt b) { DrawRectangle(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)); }
-
-void UpperHalf(Pt c, double rx, double ry) { DrawEllipseArcBetweenSlopes(c.x, c.y, rx, ry, 0, 0, 1); }
 
 void Hatch(void (*trace)()) {
     BeginPath(ScreenDC);
@@ -110,16 +107,14 @@ void Hatch(void (*trace)()) {
 void TraceClosed(std::initializer_list<Pt> corners) {
     bool first = true;
     for (const Pt& p : corners) {
-        if (first) PathFrom({p.x, p.y});
-        else PathTo({p.x, p.y});
+        if (first) PathFrom(p);
+        else PathTo(p);
         first = false;
     }
 }
 
 }  // namespace practice
 
-// ============================================ illustrations 16.6 to 16.10
-// ========================================== illustrations 16.11 to 16.13
 // ========================================== illustrations 16.21 to 16.23
 namespace {
 const Drawing SceneTable(DesignUnits);
@@ -138,8 +133,6 @@ void ScenePath(Pen pen, std::initializer_list<int> points) {
     Select(pen);
     DrawPolyline(p, n);
 }
-
-
 
 void PointShadow(int into, int light, int a, int light1, int a1) {
     const Drawing& d = SceneTable;

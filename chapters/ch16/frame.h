@@ -78,11 +78,8 @@ constexpr Brush DarkBrush = ColorBrush(7);
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
 
-// The rectangle between two device corners in the pen and brush in force.
-void Box(Pt a, Pt b);
-
-// The upper half of that ellipse, from its right end over the top.
-void UpperHalf(Pt c, double rx, double ry);
+// The radius R of the cylindrical niche and of the half-columns (Length1).
+inline double RadiusR() { return Length1; }
 
 // Section hatching: the outline that `trace` draws into a path becomes the
 // clip, and the blue pen draws the lines from (10 i ScaleX, 0) to ((10 i -
@@ -90,11 +87,6 @@ void UpperHalf(Pt c, double rx, double ry);
 void Hatch(void (*trace)());
 // The closed outline of device corners traced into the open path.
 void TraceClosed(std::initializer_list<Pt> corners);
-
-// An arrowhead on a ray: the needle of radius r design units with its tip
-// at the design point (x, y), barbs on the side of the smaller x (side 0)
-// or of the larger (side 1), in the pen in force.
-inline void Arrow(Pt design, double k, int side, double r = 15) { DrawCircleNeedle(design.x, design.y, r, k, side); }
 
 
 }  // namespace practice
@@ -120,6 +112,8 @@ constexpr Pen SignPen = ThickPen(9);  // the light-direction sign
 constexpr Pen OwnEdgePen = MidGreyPen;       // 1 px grey: the edge of an own shadow
 constexpr Pen CentrePen = DashDotPen(0);        // dash-dot black: centre lines
 constexpr Pen HiddenPen = DashedPen(12);        // dashed: hidden lines
+constexpr Pen ShadowLinePen = WidePen(0);       // 2 px black: the outlines of cast shadows
+constexpr Pen OwnPen = ThinPen(8);  // outlines of own shadows
 constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coincide
 
 // The text pages: running text 19 pixels high up to ScaleY 1.2, then

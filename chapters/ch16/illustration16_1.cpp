@@ -13,7 +13,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen ShadowLinePen = WidePen(0);
 
 constexpr int StepCount = 28;
 

@@ -37,8 +37,7 @@ enum : int {
 double& Radius = Length1;
 double K3, K4, K5, K6;
 
-Pt OnAxis(int i) { return DeviceXY(i, P0); }
-Pt Apex() { return DeviceXY(P3, P4); }
+Pt ApexFront() { return DeviceXY(P3, P4); }
 // The shadow on the horizontal plane of a point with the front view (x,
 // yFront) and the plan (x, yPlan).
 void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
@@ -46,7 +45,7 @@ void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
     d.Set(into, sx, yPlan - (sx - x));
 }
 
-void Compute() {
+void ComputeConeAndPrism() {
     const double s = 1.2;
     Radius = 50 * s;
     const double hex = 0.8 * Radius;
@@ -128,41 +127,41 @@ void Compute() {
 
 // The front views of the break points: 3'' on the axis, 4'' and 7'' at the
 // height of P10, 5'' and 6'' at that of P11.
-Pt Front(int plan, int level) { return DeviceXY(plan, level); }
-Pt F3() { return OnAxis(P34); }
-Pt F4() { return Front(P37, P10); }
-Pt F5() { return Front(P39, P11); }
-Pt F6() { return Front(P38, P11); }
-Pt F7() { return Front(P36, P10); }
+Pt FrontOfBreak(int plan, int level) { return DeviceXY(plan, level); }
+Pt F3() { return DeviceXY(P34, P0); }
+Pt F4() { return FrontOfBreak(P37, P10); }
+Pt F5() { return FrontOfBreak(P39, P11); }
+Pt F6() { return FrontOfBreak(P38, P11); }
+Pt F7() { return FrontOfBreak(P36, P10); }
 
-void FullCircle(double r) { EllipseOutline(DevicePt(P3), Sx(r), Sy(r)); }
+void CircleAboutApexPlan(double r) { EllipseOutline(DevicePt(P3), Sx(r), Sy(r)); }
 void BasePie() {
     DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P27), DevicePt(P26));
 }
-void PlanCentreLines() {
+void ConePlanCentres() {
     Line(CentrePen, Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
     Line(Dev(tx[P4] - 5, ty[P3]), Dev(tx[P5] + 5, ty[P3]));
 }
-void CentreLines() {
-    PlanCentreLines();
+void ConeAxisAndCentreLines() {
+    ConePlanCentres();
     Line(Dev(tx[P3], ty[P0] + 20), Dev(tx[P3], ty[P4] - 5));
 }
 void RaySign() {
-    Line(SignPen, OnAxis(P1), DeviceXY(P2, P1));
-    Line(OnAxis(P1), DevicePt(P2));
+    Line(SignPen, DeviceXY(P1, P0), DeviceXY(P2, P1));
+    Line(DeviceXY(P1, P0), DevicePt(P2));
 }
 void Hexagon() {
     Select(ColorBrush(14));
     PolygonOf({DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12)});
 }
 void FrontEdges() {
-    Line(OnAxis(P9), OnAxis(P5));
+    Line(DeviceXY(P9, P0), DeviceXY(P5, P0));
     Line(DevicePt(P10), DevicePt(P13));
     Line(DevicePt(P11), DevicePt(P14));
 }
-void ConeFront() { Path({OnAxis(P4), Apex(), OnAxis(P5), OnAxis(P4)}); }
+void ConeFront() { Path({DeviceXY(P4, P0), ApexFront(), DeviceXY(P5, P0), DeviceXY(P4, P0)}); }
 void MainLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {{Apex().x, Apex().y, -27, -7, "C''"},
+    LabelsIn(BlackText, 18, 0, 3, {{ApexFront().x, ApexFront().y, -27, -7, "C''"},
                 LabelNear(DevicePt(P3), -20, 3, "C'"),
                 {DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"},
                 LabelNear(DevicePt(P2), 2, -2, "s'")});
@@ -186,19 +185,19 @@ void PlanNumbers(int upTo) {
 void FrontBaseNumbers() {
     LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P27).x, DevicePt(P0).y, -17, 3, "1''"}, {DevicePt(P26).x, DevicePt(P0).y, -17, 3, "2''"}});
 }
-void Leaders() {
+void LeaderLines() {
     Path(AxisPen, {DevicePt(P37), DevicePt(P37, 10, 45), DevicePt(P37, 30, 45)});
     Line(DevicePt(P36), DevicePt(P36, -40, 0));
 }
 
 void Step0() {
     SetCaption("    16.10   Тень  конуса  на  призме");
-    Compute();
+    ComputeConeAndPrism();
     Select(ColorBrush(14));
     Line(AxisPen, DevicePt(P0), Dev(455, ty[P0]));
     RaySign();
     Select(OutlinePen);
-    FullCircle(Radius);
+    CircleAboutApexPlan(Radius);
     ConeFront();
     Hexagon();
     FrontEdges();
@@ -206,18 +205,18 @@ void Step0() {
     Path({DevicePt(P18), DevicePt(P19), DevicePt(P22), DevicePt(P15)});
     Line(DevicePt(P16), DevicePt(P21));
     Line(DevicePt(P17), DevicePt(P20));
-    Path(HiddenPen, {OnAxis(P20), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
+    Path(HiddenPen, {DeviceXY(P20, P0), DeviceXY(P19, P10), DeviceXY(P20, P11), DeviceXY(P14, P11)});
     Line(DeviceXY(P19, P10), DevicePt(P13));
-    CentreLines();
-    Dots(BuildPen, ColorBrush(14), {Apex(), DevicePt(P3)}, 2.5);
+    ConeAxisAndCentreLines();
+    Dots(BuildPen, ColorBrush(14), {ApexFront(), DevicePt(P3)}, 2.5);
     MainLabels();
     Text16_10Page1();
 }
 void Step1() {
-    Line(LinkPen, OnAxis(P25), DevicePt(P25));
-    Line(RayPen, Apex(), OnAxis(P25));
+    Line(LinkPen, DeviceXY(P25, P0), DevicePt(P25));
+    Line(RayPen, ApexFront(), DeviceXY(P25, P0));
     Line(DevicePt(P3), DevicePt(P25));
-    Dots(BuildPen, NoBrush, {OnAxis(P25), DevicePt(P25), Apex(), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, NoBrush, {DeviceXY(P25, P0), DevicePt(P25), ApexFront(), DevicePt(P3)}, 2.5);
     StarLabels();
 }
 void Step2() {
@@ -232,14 +231,14 @@ void Step3() {
     Dots(BuildPen, NoBrush, {DevicePt(P26), DevicePt(P27), DevicePt(P3)}, 2.5);
 }
 void Links1And2(Pen pen) {
-    Line(pen, DevicePt(P26), OnAxis(P26));
-    Line(DevicePt(P27), OnAxis(P27));
+    Line(pen, DevicePt(P26), DeviceXY(P26, P0));
+    Line(DevicePt(P27), DeviceXY(P27, P0));
 }
 void Step4() {
     Links1And2(LinkPen);
-    Line(HiddenPen, OnAxis(P26), Apex());
-    Line(BuildPen, OnAxis(P27), Apex());
-    Dots(BuildPen, NoBrush, {DevicePt(P27), OnAxis(P27), DevicePt(P26), OnAxis(P26), Apex()}, 2.5);
+    Line(HiddenPen, DeviceXY(P26, P0), ApexFront());
+    Line(BuildPen, DeviceXY(P27, P0), ApexFront());
+    Dots(BuildPen, NoBrush, {DevicePt(P27), DeviceXY(P27, P0), DevicePt(P26), DeviceXY(P26, P0), ApexFront()}, 2.5);
     FrontBaseNumbers();
 }
 // Step 5: the two links painted out; the numbers beside them are written
@@ -249,18 +248,18 @@ void Step5() {
     PlanNumbers(2);
     FrontBaseNumbers();
 }
-void OwnShadows() {
+void OwnShadowsOfCone() {
     Select(AxisPen);
     Select(OwnBrush);
     BasePie();
-    PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
+    PolygonOf({ApexFront(), DeviceXY(P5, P0), DeviceXY(P27, P0)});
 }
 void Step6() {
-    OwnShadows();
+    OwnShadowsOfCone();
     Line(RayPen, DevicePt(P3), DevicePt(P25));
-    PlanCentreLines();
-    Line(OutlinePen, Apex(), OnAxis(P5));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P3), DevicePt(P26), DevicePt(P27), Apex(), DevicePt(P25), OnAxis(P27)}, 2.5);
+    ConePlanCentres();
+    Line(OutlinePen, ApexFront(), DeviceXY(P5, P0));
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P3), DevicePt(P26), DevicePt(P27), ApexFront(), DevicePt(P25), DeviceXY(P27, P0)}, 2.5);
 }
 void Step7() {
     Dots({DevicePt(P34), DevicePt(P35)}, 2.5);
@@ -269,7 +268,7 @@ void Step7() {
 }
 void Step8() {
     Line(SectionCirclePen, DevicePt(P13), DeviceXY(P28, P10));
-    FullCircle(Length4);
+    CircleAboutApexPlan(Length4);
     Dots(BuildPen, NoBrush, {DevicePt(P29), DevicePt(P30)}, 2.5);
 }
 void Step9() {
@@ -283,7 +282,7 @@ void Step9() {
 }
 void Step10() {
     Line(SectionCirclePen, DevicePt(P14), DeviceXY(P31, P11));
-    FullCircle(Length5);
+    CircleAboutApexPlan(Length5);
     Dots(BuildPen, NoBrush, {DevicePt(P32), DevicePt(P33)}, 2.5);
 }
 void Step11() {
@@ -318,15 +317,15 @@ void Step13() {
     Line(DevicePt(P21), DevicePt(P16));
     Line(DevicePt(P22), DevicePt(P15));
     Select(SectionCirclePen);
-    FullCircle(Length4);
-    FullCircle(Length5);
+    CircleAboutApexPlan(Length4);
+    CircleAboutApexPlan(Length5);
     Line(RayPen, DevicePt(P3), DevicePt(P25));
-    PlanCentreLines();
+    ConePlanCentres();
     Line(SectionPen, DevicePt(P32), DevicePt(P40));
     Line(DevicePt(P33), DevicePt(P41));
     Line(DevicePt(P29), DevicePt(P36));
     Line(DevicePt(P30), DevicePt(P37));
-    Leaders();
+    LeaderLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36),
                              DevicePt(P37), DevicePt(P29), DevicePt(P30), DevicePt(P3), DevicePt(P26), DevicePt(P27)}, 2.5);
     PlanNumbers(7);
@@ -374,12 +373,12 @@ void Step20() {
     Path({F5(), F4(), F3()});
     Dots({F7(), F6(), F5(), F4(), F3()}, 2.5);
 }
-void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), DevicePt(P46), OnAxis(P5)}); }
+void FrontShadow() { PolygonOf({F3(), F4(), F5(), F6(), DevicePt(P46), DeviceXY(P5, P0)}); }
 void Step21() {
     Select(AxisPen);
     Select(CastBrush);
     FrontShadow();
-    Line(OutlinePen, OnAxis(P9), OnAxis(P5));
+    Line(OutlinePen, DeviceXY(P9, P0), DeviceXY(P5, P0));
     Line(DevicePt(P10), DevicePt(P13));
     Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
     Dots(BuildPen, ColorBrush(14), {F7(), F6(), F5(), F4(), F3()}, 2.5);
@@ -391,35 +390,35 @@ void Step21() {
 }
 // Steps 22-26: the shadow of a vertex of the prism by its two rays.
 void VertexShadow(int shadow, Pt front, int plan) {
-    Line(LinkPen, OnAxis(shadow), DevicePt(shadow));
-    Line(RayPen, front, OnAxis(shadow));
+    Line(LinkPen, DeviceXY(shadow, P0), DevicePt(shadow));
+    Line(RayPen, front, DeviceXY(shadow, P0));
     Line(DevicePt(plan), DevicePt(shadow));
 }
 void Step22() {
     VertexShadow(P50, DevicePt(P7), P15);
     Line(BuildPen, DevicePt(P16), DevicePt(P50));
-    Dots(BuildPen, NoBrush, {OnAxis(P50), DevicePt(P50)}, 2.5);
+    Dots(BuildPen, NoBrush, {DeviceXY(P50, P0), DevicePt(P50)}, 2.5);
     Text16_10Page3();
 }
 void Step23() {
     VertexShadow(P51, DevicePt(P12), P16);
     Line(BuildPen, DevicePt(P50), DevicePt(P51));
-    Dots(BuildPen, NoBrush, {DevicePt(P50), OnAxis(P51), DevicePt(P51)}, 2.5);
+    Dots(BuildPen, NoBrush, {DevicePt(P50), DeviceXY(P51, P0), DevicePt(P51)}, 2.5);
 }
 void Step24() {
     VertexShadow(P52, DeviceXY(P19, P10), P19);
     Line(BuildPen, DevicePt(P20), DevicePt(P52));
-    Dots(BuildPen, NoBrush, {OnAxis(P52), DevicePt(P52)}, 2.5);
+    Dots(BuildPen, NoBrush, {DeviceXY(P52, P0), DevicePt(P52)}, 2.5);
 }
 void Step25() {
     VertexShadow(P53, DeviceXY(P20, P11), P20);
     Line(BuildPen, DevicePt(P52), DevicePt(P53));
-    Dots(BuildPen, NoBrush, {DevicePt(P52), OnAxis(P53), DevicePt(P53)}, 2.5);
+    Dots(BuildPen, NoBrush, {DevicePt(P52), DeviceXY(P53, P0), DevicePt(P53)}, 2.5);
 }
 void Step26() {
     VertexShadow(P54, DeviceXY(P21, P11), P21);
     Line(BuildPen, DevicePt(P53), DevicePt(P54));
-    Dots(BuildPen, NoBrush, {DevicePt(P53), OnAxis(P54), DevicePt(P54)}, 2.5);
+    Dots(BuildPen, NoBrush, {DevicePt(P53), DeviceXY(P54, P0), DevicePt(P54)}, 2.5);
 }
 void Step27() {
     Line(DevicePt(P54), DevicePt(P51));
@@ -441,7 +440,7 @@ void Step28() {
     Line(DevicePt(P19), DevicePt(P52));
     Line(DevicePt(P16), DevicePt(P51));
     Line(DevicePt(P15), DevicePt(P50));
-    Line(LinkPen, OnAxis(P50), DevicePt(P50));
+    Line(LinkPen, DeviceXY(P50, P0), DevicePt(P50));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P50), DevicePt(P52), DevicePt(P53), DevicePt(P51), DevicePt(P54)}, 2.5);
     StarLabels();
     PlanNumbers(7);
@@ -458,10 +457,10 @@ void Step29() {
     Select(OwnBrush);
     BasePie();
     FacePolygon();
-    PolygonOf({Apex(), OnAxis(P5), OnAxis(P27)});
+    PolygonOf({ApexFront(), DeviceXY(P5, P0), DeviceXY(P27, P0)});
     Select(OutlinePen);
     Select(ColorBrush(14));
-    FullCircle(Radius);
+    CircleAboutApexPlan(Radius);
     Line(DevicePt(P15), DevicePt(P22));
     Line(DevicePt(P16), DevicePt(P21));
     Line(DevicePt(P17), DevicePt(P20));
@@ -471,7 +470,7 @@ void Step29() {
     ConeFront();
     Hexagon();
     FrontEdges();
-    CentreLines();
+    ConeAxisAndCentreLines();
     RaySign();
     MainLabels();
     Text16_10Page1();

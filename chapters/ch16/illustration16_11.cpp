@@ -83,10 +83,7 @@ Pt D2() { return DeviceXY(D1, C2); }
 Pt D2Star() { return DeviceXY(DStar2, DImag); }
 
 // The same points in design units, for the construction.
-Pt T(int k) { return d.Stored(k); }
 Pt TAx(int k) { return {tx[k], 230}; }
-
-void Store(int k, Pt p) { d.Set(k, p); }
 
 // Where the frontal ray (slope +1) through the design point f meets the
 // axis; the shadow on the horizontal plane of the point of plan h.
@@ -115,19 +112,19 @@ void ComputePoints() {
     d.Set(B2, tx[B1], 230 - 89.6);
     d.Set(C2, tx[C1], 230 - 147.2);
 
-    const Pt k2 = {tx[K1], ty[Apex]}, p2 = TAx(P1), c2 = T(C2), b2 = T(B2), d2 = {tx[D1], ty[C2]};
+    const Pt k2 = {tx[K1], ty[Apex]}, p2 = TAx(P1), c2 = d.Stored(C2), b2 = d.Stored(B2), d2 = {tx[D1], ty[C2]};
     const double outline = Slope(k2, TAx(BaseRight));
-    Store(OutlineC, Meet(p2, Slope(p2, c2), k2, outline));
-    Store(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
-    ShadowOnPlan(KStar, k2, T(K1));
+    d.Set(OutlineC, Meet(p2, Slope(p2, c2), k2, outline));
+    d.Set(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
+    ShadowOnPlan(KStar, k2, d.Stored(K1));
     double x15 = 0, y15 = 0, x16 = 0, y16 = 0;
     TangentPointsFromPoint(tx[K1], ty[K1], R, tx[KStar], ty[KStar], &x15, &y15, &x16, &y16);
     d.Set(Touch1, x15 - 1, y15);
     d.Set(Touch2, x16, y16);
-    ShadowOnPlan(DImag, d2, T(D1));
+    ShadowOnPlan(DImag, d2, d.Stored(D1));
     d.Set(DStar2, tx[DImag] - (230 - ty[DImag]), ty[DImag]);
-    ShadowOnPlan(CStar, c2, T(C1));
-    ShadowOnPlan(BStar, b2, T(B1));
+    ShadowOnPlan(CStar, c2, d.Stored(C1));
+    ShadowOnPlan(BStar, b2, d.Stored(B1));
     const double cd = d.Slope(DImag, CStar);
     d.Meet(BreakCD, CStar, cd, AxisStart, 0);
     d.Meet(BreakPD, P1, d.Slope(P1, DImag), AxisStart, 0);
@@ -155,31 +152,31 @@ void ComputePoints() {
     d.Set(FrontPB2, tx[EdgePB2], 230 + fpb * (tx[EdgePB2] - p2.x));
     d.Set(FrontPC1, tx[EdgePC1], 230 + fpc * (tx[EdgePC1] - p2.x));
     d.Set(FrontPC2, tx[EdgePC2], 230 + fpc * (tx[EdgePC2] - p2.x));
-    Store(OutlineHid, Meet(T(FrontPC2), d.Slope(FrontPC2, FrontPB2), k2, outline));
+    d.Set(OutlineHid, Meet(d.Stored(FrontPC2), d.Slope(FrontPC2, FrontPB2), k2, outline));
     const Pt f2 = TAx(F1), e2 = {tx[E1], ty[B2]}, d2s = {tx[DStar2], ty[DImag]};
-    Store(FrontBreak, Meet(f2, Slope(f2, e2), TAx(BreakPD), Slope(TAx(BreakPD), d2s)));
+    d.Set(FrontBreak, Meet(f2, Slope(f2, e2), TAx(BreakPD), Slope(TAx(BreakPD), d2s)));
     CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------ recurring figures
-void BaseCircle() { EllipseOutline(DevicePt(K1), Sx(R), Sy(R)); }
+void ConeBaseCircle() { EllipseOutline(DevicePt(K1), Sx(R), Sy(R)); }
 
 void OwnShadowPie() { DrawPie(CurveBox::AboutDesign({tx[K1], ty[K1]}, R, R), DevicePt(Touch1), DevicePt(Touch2)); }
 
-void LightSign() {
+void LightRaySign() {
     Line(ThickPen(9), Dev(60, 230), Dev(20, 190));
     Line(Dev(60, 230), DevicePt(Sign2));
 }
 
 // The vertical and horizontal centre lines through K' (the third is the
 // cone's axis in the frontal view).
-void PlanCentreLines() {
+void CentreLinesThroughK1() {
     Line(CentrePen, Dev(tx[K1], ty[K1] + R + 5), Dev(tx[K1], ty[K1] - R - 5));
     Line(Dev(tx[K1] + R + 5, ty[K1]), Dev(tx[K1] - R - 5, ty[K1]));
 }
 
-void CentreLines() {
-    PlanCentreLines();
+void ConeCentreLines() {
+    CentreLinesThroughK1();
     Line(Pt{Ax(K1).x, Ax(K1).y + Sy(5)}, K2());
 }
 
@@ -198,7 +195,6 @@ void FrontalPyramid() {
     Line(P2(), DevicePt(OutlineC));
     Line(P2(), DevicePt(OutlineB));
 }
-
 
 // The labels of the drawing, as step 0 writes them; the clean redraw moves
 // two of them (P' and F'').
@@ -225,7 +221,7 @@ void DrawingLabels(double pdx, double f2dx) {
 // The cone and the pyramid in both views, in the pen in force, the hidden
 // edge P1-F1 in HiddenPen (which the edges after it keep).
 void ConeAndPyramid() {
-    BaseCircle();
+    ConeBaseCircle();
     Path({Ax(Apex), K2(), Ax(BaseRight), Ax(Apex)});
     Line(DevicePt(P1), DevicePt(E1));
     Line(DevicePt(P1), DevicePt(B1));
@@ -249,10 +245,10 @@ void Step0() {
     SetCaption(Title);
     ComputePoints();
     Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
-    LightSign();
+    LightRaySign();
     Select(OutlinePen);
     ConeAndPyramid();
-    CentreLines();
+    ConeCentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1), DevicePt(K1), K2(), P2(), F2(), A2(),
                              DevicePt(B2), DevicePt(C2), D2(), E2()}, 2.5);
     SelectTextColour(BlackText);
@@ -304,10 +300,10 @@ void Step5() {
     PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
     OwnShadowPie();
     Select(OutlinePen);
-    BaseCircle();
+    ConeBaseCircle();
     Path({K2(), Ax(BaseRight), Ax(Apex)});
     Line(AxisPen, Pt{F2().x + 2, F2().y}, Dev(490, 230));
-    PlanCentreLines();
+    CentreLinesThroughK1();
     Line(OutlinePen, DevicePt(P1), DevicePt(D1));   // crossed by the wiped ray, and under the ray K'K*
     Line(RayPen, DevicePt(K1), DevicePt(KStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(KStar), K2(), DevicePt(K1)}, 2.5);
@@ -387,12 +383,12 @@ void Step13() {
     PolygonOf(AxisPen, OwnBrush, {K2(), Ax(BaseRight), Ax(Touch1)});
     OwnShadowPie();
     Line(AxisPen, DevicePt(AxisStart), Dev(490, 230));
-    LightSign();
+    LightRaySign();
     Select(OutlinePen);
     Select(ColorBrush(14));
     ConeAndPyramid();
     Line(K2(), Ax(Touch2));
-    CentreLines();
+    ConeCentreLines();
     Line(RayPen, DevicePt(K1), DevicePt(KStar));
     Path(EdgeShadowPen,
          {DevicePt(A1), DevicePt(BStar, -1, 0), DevicePt(CStar, -1, 0), Ax(BreakCD), D2Star(), DevicePt(FrontBreak)});
@@ -548,7 +544,7 @@ void Step25() {
     Line(DevicePt(OnPC1), DevicePt(EdgePC1));
     Line(DevicePt(OnPC2), DevicePt(EdgePC2));
     FoundPoints();
-    PlanCentreLines();
+    CentreLinesThroughK1();
     Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar), DevicePt(EdgePB1),
                              DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
@@ -594,8 +590,8 @@ void Step27() {
     Line(DevicePt(OutlineB), DevicePt(B2));
     Line(Ax(Apex), A2());
     Path({Ax(Apex), K2(), Ax(BaseRight)});
-    BaseCircle();
-    CentreLines();
+    ConeBaseCircle();
+    ConeCentreLines();
     Text16_11Page1();
     Text16_11Page2();
     Text16_11Page3();

@@ -35,8 +35,8 @@ Pt BaseAt(int k) { return DeviceXY(k, Start); }
 Pt Point1() { return DeviceXY(Top, Low); }
 Pt Point2() { return BaseAt(Two); }
 Pt Point3() { return DevicePt(Three); }
-Pt Point4() { return BaseAt(Three); }
-Pt Point5() { return DevicePt(Five); }
+Pt ConePoint4() { return BaseAt(Three); }
+Pt ConePoint5() { return DevicePt(Five); }
 Pt Point6() { return BaseAt(Five); }
 
 // Degree signs: small rings in the axis pen, in the brush in force.
@@ -49,7 +49,7 @@ void Semicircle() {
 }
 
 // ------------------------------------------------------------ the cone
-void ComputeCone() {
+void ComputeConeOfRevolution() {
     const double s = 1.3;
     d.Set(Start, 20, Base);
     d.Set(Sign1, 60, 420);
@@ -72,7 +72,7 @@ void ComputeCone() {
 // Step 0: the cone, the base line and the light sign.
 void Cone0() {
     SetCaption(Title);
-    ComputeCone();
+    ComputeConeOfRevolution();
     Line(ThickPen(9), BaseAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(BaseAt(Sign1), DevicePt(Sign2));
     Line(AxisPen, DevicePt(Start), Dev(750, Base));
@@ -114,33 +114,33 @@ void Cone3() {
 // Step 4: the perpendicular from 3 gives 4, the foot of the visible
 // terminator.
 void Cone4() {
-    Line(BuildPen, Point3(), Point4());
-    Dots(BuildPen, ColorBrush(14), {Point4(), Point3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4")});
+    Line(BuildPen, Point3(), ConePoint4());
+    Dots(BuildPen, ColorBrush(14), {ConePoint4(), Point3()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint4(), -13, -18, "4")});
 }
 
 // Step 5: the cone's own shadow right of the generator through 4.
 void Cone5() {
-    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DevicePt(Top), Point4()});
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DevicePt(Top), ConePoint4()});
     Line(OutlinePen, BaseAt(Right), DevicePt(Top));
-    Dots(BuildPen, ColorBrush(14), {Point4()}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {ConePoint4()}, 2.5);
 }
 
 // Step 6: from 2 at 45 degrees the other way, to 5; the cone's axis is
 // wiped where the angle is written.
 void Cone6() {
-    Line(BuildPen, Point2(), Point5());
-    Dots(BuildPen, ColorBrush(14), {Point2(), Point5()}, 2.5);
+    Line(BuildPen, Point2(), ConePoint5());
+    Dots(BuildPen, ColorBrush(14), {Point2(), ConePoint5()}, 2.5);
     WhiteRectPx(Pt{Point2().x + Sx(-30), Point2().y + Sy(3)}, Pt{Point2().x + Sx(-20), Point2().y + Sy(19)});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point5(), -8, 3, "5")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
 // Step 7: the perpendicular from 5 gives 6.
 void Cone7() {
-    Line(BuildPen, Point5(), Point6());
-    Dots(BuildPen, ColorBrush(14), {Point6(), Point5()}, 2.5);
+    Line(BuildPen, ConePoint5(), Point6());
+    Dots(BuildPen, ColorBrush(14), {Point6(), ConePoint5()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point6(), -13, -18, "6")});
 }
 
@@ -151,7 +151,7 @@ void Cone8() {
 }
 
 // -------------------------------------------------------- the cylinder
-void ComputeCylinder() {
+void ComputeCylinderOfRevolution() {
     const double s = 1.3;
     Length1 = 60 * s;
     const double r = Length1;
@@ -168,7 +168,7 @@ void ComputeCylinder() {
 
 // Step 9: the cylinder and its axis.
 void Cylinder9() {
-    ComputeCylinder();
+    ComputeCylinderOfRevolution();
     Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
@@ -186,26 +186,26 @@ void Cylinder10() {
 // Step 11: both radii at 45 degrees.
 void Cylinder11() {
     Line(BuildPen, Point2(), Point3());
-    Line(Point2(), Point5());
-    Dots(BuildPen, ColorBrush(14), {Point2(), Point3(), Point5()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(Point5(), -8, 3, "5")});
+    Line(Point2(), ConePoint5());
+    Dots(BuildPen, ColorBrush(14), {Point2(), Point3(), ConePoint5()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
     Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
 }
 
 // Step 12: the feet 4 and 6.
 void Cylinder12() {
-    Line(BuildPen, Point3(), Point4());
-    Line(Point5(), Point6());
-    Dots(BuildPen, ColorBrush(14), {Point6(), Point5(), Point4(), Point3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
+    Line(BuildPen, Point3(), ConePoint4());
+    Line(ConePoint5(), Point6());
+    Dots(BuildPen, ColorBrush(14), {Point6(), ConePoint5(), ConePoint4(), Point3()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(ConePoint4(), -13, -18, "4"), LabelNear(Point6(), 7, -18, "6")});
 }
 
 // Step 13: the cylinder's own shadow right of the generator through 4.
 void Cylinder13() {
-    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), Point4()});
+    PolygonOf(AxisPen, OwnBrush, {BaseAt(Right), DeviceXY(Right, Top), DeviceXY(Three, Top), ConePoint4()});
     Line(OutlinePen, BaseAt(Right), DeviceXY(Right, Top));
-    Dots(BuildPen, ColorBrush(14), {Point4()}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {ConePoint4()}, 2.5);
 }
 
 // Step 14: the hidden terminator through 6.
@@ -218,8 +218,8 @@ void Cylinder14() {
 // Point numbers of the sphere: 1 and 2 the ends of the diameter of slope
 // -1, 3 and 4 the lines at 30 degrees from 1 across the other diameter,
 // 5-8 the horizontals and verticals through 1 and 2 on the centre lines.
-Pt S1() { return DevicePt(Right); }
-Pt S2() { return DevicePt(Low); }
+Pt SpherePoint1() { return DevicePt(Right); }
+Pt SpherePoint2() { return DevicePt(Low); }
 Pt S3() { return DevicePt(Five); }
 Pt S4() { return DevicePt(Four); }
 Pt S5() { return DeviceXY(Right, Top); }
@@ -244,17 +244,17 @@ void ComputeSphere() {
     CopyTableToDevice(0, 99);
 }
 
-void SphereCentreLines() {
+void SphereAxes() {
     const double r = Length1;
     Line(CentrePen, Dev(tx[Top], ty[Top] - r - 10), Dev(tx[Top], ty[Top] + r + 10));
     Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
 }
 
-void SpherePoints() { Dots(BuildPen, ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8(), S3(), S4()}, 2.5); }
+void SpherePoints() { Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8(), S3(), S4()}, 2.5); }
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
-    DrawArc(CurveBox::AboutDesign({tx[Top], ty[Top]}, Length1, Length1), S2(), S1());
+    DrawArc(CurveBox::AboutDesign({tx[Top], ty[Top]}, Length1, Length1), SpherePoint2(), SpherePoint1());
 }
 
 // Step 15: the sphere; the band of the pages before is wiped; the caption
@@ -264,7 +264,7 @@ void Sphere15() {
     WhiteRectPx({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
     Select(OutlinePen);
     EllipseOutline(DevicePt(Top), Sx(Length1), Sy(Length1));
-    SphereCentreLines();
+    SphereAxes();
     Dots(BuildPen, ColorBrush(14), {DevicePt(Top)}, 2.5);
     Text16_12Page3();
     FormatCaption16_12();
@@ -274,30 +274,30 @@ void Sphere15() {
 
 // Step 16: the diameters of slope -1 and +1.
 void Sphere16() {
-    Line(BuildPen, S2(), S1());
+    Line(BuildPen, SpherePoint2(), SpherePoint1());
     Line(DevicePt(Two), DevicePt(Three));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Top), S2(), S1()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S2(), -12, 2, "2"), LabelNear(S1(), 10, -12, "1")});
+    Dots(BuildPen, ColorBrush(14), {DevicePt(Top), SpherePoint2(), SpherePoint1()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(SpherePoint2(), -12, 2, "2"), LabelNear(SpherePoint1(), 10, -12, "1")});
 }
 
 // Step 17: from 1 at 30 degrees to the diameter 1-2, to 3 and 4.
 void Sphere17() {
-    Line(BuildPen, S1(), S3());
-    Line(S1(), S4());
-    Dots(BuildPen, ColorBrush(14), {S3(), S4(), S1()}, 2.5);
+    Line(BuildPen, SpherePoint1(), S3());
+    Line(SpherePoint1(), S4());
+    Dots(BuildPen, ColorBrush(14), {S3(), S4(), SpherePoint1()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
-    LabelsIn(BlackText, 15, 0, 0, {LabelNear(S1(), -41, 13, "30"), LabelNear(S1(), -30, 31, "30")});
-    Dots(AxisPen, NoBrush, {Pt{S1().x + Sx(-25), S1().y + Sy(16)}, Pt{S1().x + Sx(-14), S1().y + Sy(34)}}, 2.5);
+    LabelsIn(BlackText, 15, 0, 0, {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
+    Dots(AxisPen, NoBrush, {Pt{SpherePoint1().x + Sx(-25), SpherePoint1().y + Sy(16)}, Pt{SpherePoint1().x + Sx(-14), SpherePoint1().y + Sy(34)}}, 2.5);
 }
 
 // Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
 // centre lines.
 void Sphere18() {
-    Line(BuildPen, S1(), S5());
-    Line(S1(), S6());
-    Line(S2(), S7());
-    Line(S2(), S8());
-    Dots(BuildPen, ColorBrush(14), {S1(), S5(), S6(), S2(), S7(), S8()}, 2.5);
+    Line(BuildPen, SpherePoint1(), S5());
+    Line(SpherePoint1(), S6());
+    Line(SpherePoint2(), S7());
+    Line(SpherePoint2(), S8());
+    Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
              LabelNear(S8(), -12, -17, "8")});
 }
@@ -329,12 +329,12 @@ void Sphere20() {
     DrawPolyBufScaled(200, 0);
     Select(OutlinePen);
     LowerRightArc();
-    SphereCentreLines();
+    SphereAxes();
     Select(ColorBrush(14));
     Line(BuildPen, DevicePt(Two), DevicePt(Three));
     // The diameter 1-2 again: the chords of the two figures lie a pixel
     // apart along it, and the sliver between them was painted grey.
-    Line(S2(), S1());
+    Line(SpherePoint2(), SpherePoint1());
     SpherePoints();
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5")});
 }

@@ -164,14 +164,14 @@ void ShadowOfM() {
 
 void AxisLine() { Line(AxisPen, DevicePt(Start), Dev(450, Axis)); }
 
-void LightSign() {
+void SignLines() {
     Line(ThickPen(9), AxisAt(Sign1), DeviceXY(Sign2, Sign1));
     Line(AxisAt(Sign1), DevicePt(Sign2));
 }
 
 void SignLabels() { LabelsIn(BlackText, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")}); }
 
-void CentreLines() {
+void CentreLinesOfSpheres() {
     const double r = Length1;
     Select(CentrePen);
     for (int c : {O2, O1}) {
@@ -227,7 +227,7 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     TerminatorHalves(k < 0);
 }
 
-void Spheres() {
+void SpheresWithShadows() {
     SphereWithShadow(O2, -1, F6, F5);
     SphereWithShadow(O1, 1, H7, H8);
 }
@@ -261,28 +261,28 @@ void PrismLabels(double c2dx, double c2dy) {
              LabelNear(DevicePt(D2), -16, -18, "D''"), LabelNear(DevicePt(E2), -4, -20, "E''")});
 }
 
-Pt One2() { return AxisAt(One1); }
-Pt Two2() { return AxisAt(Two1); }
+Pt PointOneFront() { return AxisAt(One1); }
+Pt PointTwoFront() { return AxisAt(Two1); }
 
 }  // namespace
 
 // The scene as it stands after step 18, without clearing.
 void Scene16_13() {
     AxisLine();
-    LightSign();
+    SignLines();
     PrismOwnShadows();
-    Spheres();
-    CentreLines();
+    SpheresWithShadows();
+    CentreLinesOfSpheres();
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), One2(), Two2(), DevicePt(LStar2), DevicePt(LStar1), DevicePt(L1), DevicePt(L2)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront(), DevicePt(LStar2), DevicePt(LStar1), DevicePt(L1), DevicePt(L2)}, 2.5);
     SignLabels();
     PrismLabels(6, -17);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar2), -25, -4, "L*"), LabelNear(DevicePt(LStar1), -25, -8, "L*"), LabelNear(DevicePt(L1), -10, 4, "L'"),
              LabelNear(DevicePt(L2), 6, -20, "L''")});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"), LabelNear(One2(), -16, 2, "1''"),
-             LabelNear(Two2(), -16, 2, "2''")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"), LabelNear(PointOneFront(), -16, 2, "1''"),
+             LabelNear(PointTwoFront(), -16, 2, "2''")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
 }
 
@@ -294,7 +294,7 @@ void Step0() {
     SetCaption(Title);
     ComputePoints();
     AxisLine();
-    LightSign();
+    SignLines();
     Select(OutlinePen);
     EllipseOutline(DevicePt(O2), Sx(Length1), Sy(Length1));
     EllipseOutline(DevicePt(O1), Sx(Length1), Sy(Length1));
@@ -302,7 +302,7 @@ void Step0() {
     Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
     Path({DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
     Line(DevicePt(A1), DevicePt(E1));
-    CentreLines();
+    CentreLinesOfSpheres();
     Dots(BuildPen, ColorBrush(14), {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)}, 2.5);
     SelectTextColour(BlackText);
     SignLabels();
@@ -321,8 +321,8 @@ void Step2() { Terminators(); }
 
 // Step 3: the sphere's own shadow in both views.
 void Step3() {
-    Spheres();
-    CentreLines();
+    SpheresWithShadows();
+    CentreLinesOfSpheres();
 }
 
 // Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
@@ -423,11 +423,11 @@ void Step13() {
 void Step14() {
     Select(LinkPen);
     Line(DevicePt(One1), DevicePt(One1, 0, -50));
-    Line(One2(), Pt{One2().x, One2().y + Sy(50)});
+    Line(PointOneFront(), Pt{PointOneFront().x, PointOneFront().y + Sy(50)});
     Line(DevicePt(Two1), DevicePt(Two1, 0, -40));
-    Line(Two2(), Pt{Two2().x, Two2().y + Sy(40)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), One2(), Two2()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(One2(), -16, 2, "1''"), LabelNear(Two2(), 4, -18, "2''")});
+    Line(PointTwoFront(), Pt{PointTwoFront().x, PointTwoFront().y + Sy(40)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront()}, 2.5);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
 }
 
 void Step15() {
@@ -474,7 +474,7 @@ void Step19() {
 }
 
 // Steps 20-25: one pass for the point M.
-Pt M1() { return Dev(WorkX14, WorkY14); }
+Pt PointM() { return Dev(WorkX14, WorkY14); }
 Pt M2() { return Dev(WorkX15, WorkY15); }
 Pt Q16() { return Dev(WorkX16, WorkY16); }
 Pt Q17() { return Dev(WorkX17, WorkY17); }
@@ -485,12 +485,12 @@ void Step20() {
     ShadowOfM();
     QuadPts[MFirst + ScratchJ] = {DevX(WorkX18), DevY(WorkY18)};
     QuadPts[MFirst + 1 + ScratchJ] = {DevX(WorkX19), DevY(WorkY19)};
-    Line(LinkPen, M1(), M2());
-    Dots(ThinPen(9), ColorBrush(9), {M1(), M2()}, 2.5);
+    Line(LinkPen, PointM(), M2());
+    Dots(ThinPen(9), ColorBrush(9), {PointM(), M2()}, 2.5);
 }
 
 void Step21() {
-    Line(RayPen, M1(), Q17());
+    Line(RayPen, PointM(), Q17());
     Dots(ThinPen(9), ColorBrush(9), {Q16(), Q17()}, 2.5);
 }
 
@@ -561,8 +561,8 @@ void SetPolyBufPoint(int at, Pt p) {
 // Step 27: the branch that ends at 2.
 void Step27() {
     TraceBranch(95, -25, 5, 21, 500, 600);
-    SetPolyBufPoint(544, Two2());
-    SetPolyBufPoint(546, One2());
+    SetPolyBufPoint(544, PointTwoFront());
+    SetPolyBufPoint(546, PointOneFront());
     SetPolyBufPoint(644, DevicePt(Two1));
     SetPolyBufPoint(646, DevicePt(One1));
     Select(BuildPen);
@@ -573,7 +573,7 @@ void Step27() {
 // Step 28: the branch that ends at 1, in the pen of step 27.
 void Step28() {
     TraceBranch(85, -35, -5, 26, 700, 800);
-    SetPolyBufPoint(754, One2());
+    SetPolyBufPoint(754, PointOneFront());
     SetPolyBufPoint(854, DevicePt(One1));
     DrawPolyBuf(27, 700);
     DrawPolyBuf(27, 800);
@@ -596,7 +596,7 @@ void Step29() {
     Line(RayPen, DevicePt(L2), DevicePt(LStar2));
     Line(DevicePt(L1), DevicePt(LStar1));
     Select(ColorBrush(9));
-    Dots({DevicePt(LStar2), DevicePt(LStar1), Two2(), One2(), DevicePt(Two1), DevicePt(One1)}, 2.5);
+    Dots({DevicePt(LStar2), DevicePt(LStar1), PointTwoFront(), PointOneFront(), DevicePt(Two1), DevicePt(One1)}, 2.5);
     for (int i = 0; i < 8; ++i) Dot(DevicePt(MFirst + i), 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});

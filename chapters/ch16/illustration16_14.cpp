@@ -37,7 +37,7 @@ void WallPlan(double s, double y0, double recessDepth, double recessWidth) {
 }
 
 // Entry into := a t of entry b and 1 - t of entry a.
-void Blend(int into, int a, int b, double t) { d.Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
+void MixOf(int into, int a, int b, double t) { d.Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
 // Entry into := the same blend in x, with the y 0.6 of the way from the
 // wall's front (T2) to the recess's back (T3): an arrow's tip on a plan ray.
 void PlanTip(int into, int a, int b) { d.Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[2] + 0.6 * ty[3]); }
@@ -49,7 +49,7 @@ void RectangularNichePoints() {
     d.Set(12, tx[11], ty[11] - 150 * s);
     d.Set(13, tx[2], ty[12]);
     d.Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
-    Blend(15, 13, 14, 0.6);
+    MixOf(15, 13, 14, 0.6);
     PlanTip(16, 2, 14);
     CopyTableToDevice(0, 99);
 }
@@ -57,6 +57,7 @@ void RectangularNichePoints() {
 void RectangleOpening() { ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)}); }
 
 void Step0() {
+    SetCaption("    16.14   Тени  в  строительной  практике");
     RectangularNichePoints();
     Hatch(TraceWallSection);
     Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
@@ -82,8 +83,8 @@ void Step2() {
     PolygonOf({DevicePt(10), DevicePt(13), DevicePt(12), DeviceXY(12, 14), DevicePt(14), DeviceXY(14, 10)});
     RectangleOpening();
     Select(RayPen);
-    Arrow(d.Stored(16), -1, 0);
-    Arrow(d.Stored(15), 1, 0);
+    DrawCircleNeedle(tx[16], ty[16], 15, -1, 0);
+    DrawCircleNeedle(tx[15], ty[15], 15, 1, 0);
     Line(DevicePt(13), DevicePt(14));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(10), DevicePt(13), DevicePt(12)});
 }
@@ -101,10 +102,10 @@ void GabledNichePoints() {
     // jamb.
     const double k = (ty[12] - ty[13]) / (tx[12] - tx[13]);
     d.Set(17, tx[12], ty[16] + (tx[12] - tx[16]) * k);
-    Blend(18, 14, 15, 0.6);
+    MixOf(18, 14, 15, 0.6);
     PlanTip(19, 2, 15);
     PlanTip(20, 13, 16);
-    Blend(21, 13, 16, 0.6);
+    MixOf(21, 13, 16, 0.6);
     CopyTableToDevice(0, 99);
 }
 
@@ -145,10 +146,10 @@ void Step6() {
     GabledOpening();
     Line(RayPen, DevicePt(14), DevicePt(15));
     Line(DevicePt(13), DevicePt(16));
-    Arrow(d.Stored(18), 1, 0);
-    Arrow(d.Stored(19), -1, 0);
-    Arrow(d.Stored(20), -1, 0);
-    Arrow(d.Stored(21), 1, 0);
+    DrawCircleNeedle(tx[18], ty[18], 15, 1, 0);
+    DrawCircleNeedle(tx[19], ty[19], 15, -1, 0);
+    DrawCircleNeedle(tx[20], ty[20], 15, -1, 0);
+    DrawCircleNeedle(tx[21], ty[21], 15, 1, 0);
     GabledMarks();
     Dots({DevicePt(15), DevicePt(16)});
 }
@@ -167,15 +168,15 @@ void SemicircularNichePoints() {
     IntersectCircles(tx[14], ty[14], Length1, tx[16], ty[16], Length1);
     d.Set(17, IsectBX, IsectBY);
     PlanTip(18, 2, 15);
-    Blend(19, 13, 15, 0.6);
+    MixOf(19, 13, 15, 0.6);
     PlanTip(20, 14, 16);
-    Blend(21, 14, 16, 0.6);
+    MixOf(21, 14, 16, 0.6);
     CopyTableToDevice(0, 99);
 }
 
 void ArchedOpening() {
     Path(OutlinePen, {DevicePt(13), DevicePt(10), DevicePt(11), DevicePt(12)});
-    UpperHalf(DevicePt(14), Sx(Length1), Sy(Length1));
+    DrawEllipseArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sx(Length1), Sy(Length1), 0, 0, 1);   // its upper half
 }
 void ArchShadow() { DrawArc(CurveBox::AboutDevice(DevicePt(16), Sx(Length3), Sy(Length3)), DevicePt(17), DevicePt(15)); }
 
@@ -214,41 +215,37 @@ void Step10() {
     Select(ErasePen);
     Select(ColorBrush(14));
     DrawPie(CurveBox::AboutDevice(DevicePt(16), Sx(Length3), Sy(Length3)), DevicePt(17), DevicePt(15));
-    Box(DevicePt(15), ShiftedBy(DevicePt(15), 10, 10));
+    const Pt corner = ShiftedBy(DevicePt(15), 10, 10);
+    DrawRectangle(Trunc(DevicePt(15).x), Trunc(DevicePt(15).y), Trunc(corner.x), Trunc(corner.y));
     Line(ThinPen(7), DeviceXY(15, 10), DevicePt(15));
     ArchShadow();
     ArchedOpening();
     Line(RayPen, DevicePt(13), DevicePt(15));
     Line(DevicePt(14), DevicePt(16));
-    Arrow(d.Stored(18), -1, 0);
-    Arrow(d.Stored(19), 1, 0);
-    Arrow(d.Stored(20), -1, 0);
-    Arrow(d.Stored(21), 1, 0);
+    DrawCircleNeedle(tx[18], ty[18], 15, -1, 0);
+    DrawCircleNeedle(tx[19], ty[19], 15, 1, 0);
+    DrawCircleNeedle(tx[20], ty[20], 15, -1, 0);
+    DrawCircleNeedle(tx[21], ty[21], 15, 1, 0);
     Select(BuildPen);
     Dots({DevicePt(13), DevicePt(14), DevicePt(15), DevicePt(16)});
     Labels(18, 3, {LabelNear(DevicePt(14), -17, 4, "B''"), LabelNear(DevicePt(15), 8, -8, "A*")});
     Labels(13, 0, {LabelNear(DevicePt(15), 19, 2, "2")});
 }
 
-using Step = void (*)();
-const Step NicheSteps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
-
 }  // namespace
 
-
-void NicheStep(int step) { NicheSteps[step](); }
+// The four scenes one after another: the niches of this file, then the
+// cylindrical niche and the two half-columns of their own files.
+const StepRoutine Steps[] = {
+    Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
+    Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
+    Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30,
+    Step31, Step32, Step33, Step34,
+    Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43, Step44, Step45, Step46,
+    Step47, Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55, Step56, Step57, Step58,
+    Step59,
+};
 
 }  // namespace practice
 
-// The four scenes (niche, cylinder niche, column, abacus) run from the step
-// tables of their own files; the step number picks the scene.
-void Illustration16_14() {
-    if (StepIndex < 0 || StepIndex >= practice::StepCount) return;
-    const int step = StepIndex;
-    if (step == 0) SetCaption("    16.14   Тени  в  строительной  практике");
-    if (step < 11) practice::NicheStep(step);
-    else if (step < 19) practice::CylinderNicheStep(step);
-    else if (step < 35) practice::ColumnStep(step);
-    else practice::AbacusStep(step);
-    ++StepIndex;
-}
+void Illustration16_14() { RunStep(practice::Steps); }

@@ -13,10 +13,8 @@ const Drawing d(DesignUnits);
 
 constexpr Brush CastBrush = ColorBrush(8);
 
-// The plan's circle C of the niche: centre (T14.x, T1.y), radius R
-// (Length1).
+// The plan's circle C of the niche: centre (T14.x, T1.y), radius R.
 Pt CentreC() { return DeviceXY(14, 1); }
-double R() { return Length1; }
 
 void CylinderNichePoints() {
     const double s = 2.3;
@@ -30,8 +28,8 @@ void CylinderNichePoints() {
     d.Set(11, tx[5], ty[10]);
     d.Set(12, tx[11], ty[11] - 145 * s);
     d.Set(13, tx[2], ty[12]);
-    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - R());
-    d.Set(15, tx[14], ty[13] + R());
+    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - RadiusR());
+    d.Set(15, tx[14], ty[13] + RadiusR());
     d.Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
     d.Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
     CopyTableToDevice(0, 19);
@@ -47,23 +45,23 @@ void CylinderNichePoints() {
 // (WorkX15, WorkY15); in the front view the shadow lies xs - x below the
 // top edge, at WorkY16.
 void EdgePointShadow(double x) {
-    IntersectLineCircle(tx[14], ty[2], R(), x, ty[2], -1);
+    IntersectLineCircle(tx[14], ty[2], RadiusR(), x, ty[2], -1);
     WorkX15 = IsectBX;
     WorkY15 = IsectBY;
     WorkY16 = ty[13] + (WorkX15 - x);
 }
 
-void TraceSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
+void TraceNicheSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
-    Hatch(TraceSection);
+    Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(R()), Sy(R())));
+    DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR()), Sy(RadiusR())));
     Line(OutlinePen, DevicePt(1), DevicePt(2));
-    UpperHalf(CentreC(), Sx(R()), Sy(R()));
+    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR()), Sy(RadiusR()), 0, 0, 1);   // its upper half
     Line(DevicePt(5), DevicePt(6));
     ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
 }
@@ -76,7 +74,7 @@ void AxisAndCentre() {
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
 }
 
-void GivenLabels() {
+void NicheLabels() {
     Labels(18, 3, {LabelNear(DevicePt(2), -2, 4, "A'"), LabelNear(DevicePt(5), -5, 4, "B'"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(12), 8, -8, "B''")});
 }
 
@@ -89,6 +87,8 @@ void CurrentRays() {
     Dots({plan, shadow, front, frontShadow}, 2.5);
 }
 
+}  // namespace
+
 void Step11() {
     CylinderNichePoints();
     ClearScreen();
@@ -96,7 +96,7 @@ void Step11() {
     AxisAndCentre();
     Select(BuildPen);
     Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12)});
-    GivenLabels();
+    NicheLabels();
     Text16_14Page4();
 }
 
@@ -108,7 +108,7 @@ void Step12() {
     Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
     Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 10, 14, "1")});
     ScratchI = 0;
-    WorkX8 = 0.4 * R();
+    WorkX8 = 0.4 * RadiusR();
     WorkX14 = tx[2] + WorkX8;
     EdgePointShadow(WorkX14);
 }
@@ -136,14 +136,14 @@ void Step15() {
     CurrentRays();
     if (ScratchI < 2) {
         ++ScratchI;
-        --StepIndex;
+        HoldStep();
     }
 }
 
 void Step16() {
     ScratchI = 0;
     WorkX14 = tx[2];
-    WorkX8 = 0.025 * R();
+    WorkX8 = 0.025 * RadiusR();
     for (int j = 0; j <= 80; ++j, ScratchI += 2) {
         EdgePointShadow(WorkX14);
         PolyBuf[2 * j] = Trunc(WorkX15);
@@ -169,13 +169,13 @@ void Step17() {
     Niche();
     Line(RayPen, DevicePt(2), DevicePt(14));
     Line(DevicePt(13), DevicePt(15));
-    Arrow(d.Stored(18), -1, 0);
-    Arrow(d.Stored(19), 1, 0);
+    DrawCircleNeedle(tx[18], ty[18], 15, -1, 0);
+    DrawCircleNeedle(tx[19], ty[19], 15, 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(14));
     Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12), DevicePt(15), DevicePt(14)});
-    GivenLabels();
+    NicheLabels();
     Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
     Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 11, 14, "1")});
     Text16_14Page4();
@@ -189,12 +189,5 @@ void Step18() {
     Tick(top, 58, -10, 62, 10);
     Labels(18, 3, {LabelNear(DevicePt(15), 52, -40, "R")});
 }
-
-using Step = void (*)();
-const Step CylinderSteps[] = {Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
-
-}  // namespace
-
-void CylinderNicheStep(int step) { CylinderSteps[step - 11](); }
 
 }  // namespace practice

@@ -18,8 +18,6 @@ const Drawing d(DesignUnits);
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-double R() { return Length1; }
-
 void ColumnPoints() {
     const double s = 2.0;
     Length1 = 50 * s;
@@ -29,27 +27,27 @@ void ColumnPoints() {
     d.Set(2, tx[0], ty[1] - 20 * s);
     d.Set(3, tx[1] + 25 * s, ty[1]);
     // The abacus's front 25 screen units (not 25 s) beyond the column.
-    d.Set(4, tx[3], ty[1] + R() + 25 * Sy());
-    d.Set(5, tx[14] + R() + 15 * s, ty[4]);
-    d.Set(10, tx[14] - R(), ty[2] - 10 * s);
-    d.Set(11, tx[14] + R(), ty[10]);
+    d.Set(4, tx[3], ty[1] + RadiusR() + 25 * Sy());
+    d.Set(5, tx[14] + RadiusR() + 15 * s, ty[4]);
+    d.Set(10, tx[14] - RadiusR(), ty[2] - 10 * s);
+    d.Set(11, tx[14] + RadiusR(), ty[10]);
     d.Set(12, tx[10], ty[10] - 120 * s);
     d.Set(13, tx[3], ty[12] - 25 * s);
     d.Set(15, tx[5], ty[5]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(20, tx[14] + R() * c - 1, ty[1] + R() * sn - 1);
+    d.Set(20, tx[14] + RadiusR() * c - 1, ty[1] + RadiusR() * sn - 1);
     d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
     d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
     const double dx = tx[23] - tx[14];
-    d.Set(24, tx[14], ty[23] + ClampedRoot(R() * R() - dx * dx) - 2);
-    IntersectLineCircle(tx[24], ty[24], R(), tx[3], ty[12], 1);
+    d.Set(24, tx[14], ty[23] + ClampedRoot(RadiusR() * RadiusR() - dx * dx) - 2);
+    IntersectLineCircle(tx[24], ty[24], RadiusR(), tx[3], ty[12], 1);
     d.Set(25, IsectAX, IsectAY);
     d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
     IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
     d.Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
     d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
-    IntersectLineCircle(tx[14], ty[1], R(), tx[4], ty[4], -1);
+    IntersectLineCircle(tx[14], ty[1], RadiusR(), tx[4], ty[4], -1);
     d.Set(29, tx[25], IsectAY);
     CopyTableToDevice(0, 99);
 }
@@ -57,10 +55,10 @@ void ColumnPoints() {
 // The plan's circle K of the column about (T14.x, T1.y) and its ends on
 // the wall line.
 Pt CentreK() { return DeviceXY(14, 1); }
-void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(R()), Sy(R())), DeviceXY(10, 1), DeviceXY(11, 1)); }
+void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(RadiusR()), Sy(RadiusR())), DeviceXY(10, 1), DeviceXY(11, 1)); }
 
 // The wall's band from x 20 to T27.x + 10 and the column's half-disc.
-void TraceSection() {
+void TraceColumnSection() {
     const Pt end = ShiftedBy(DeviceXY(27, 1), 10, 0), back = {end.x, DevicePt(2).y};
     TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
     FrontHalfK();
@@ -77,7 +75,7 @@ void Column() {
     Line(DevicePt(10), DeviceXY(10, 12));
     Line(DevicePt(11), DeviceXY(11, 12));
     Select(ColorBrush(14));
-    Box(DeviceXY(13, 12), DeviceXY(15, 13));
+    DrawRectangle(Trunc(DevicePt(13).x), Trunc(DevicePt(12).y), Trunc(DevicePt(15).x), Trunc(DevicePt(13).y));
 }
 
 void AxisAndStroke() {
@@ -89,7 +87,7 @@ void AxisAndStroke() {
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    PolygonOf({{DevicePt(14).x + Sx(R()), DevicePt(10).y}, {DevicePt(14).x + Sx(R()), DevicePt(12).y}, DeviceXY(5, 12), DeviceXY(5, 13), DevicePt(28), DeviceXY(28, 27),
+    PolygonOf({{DevicePt(14).x + Sx(RadiusR()), DevicePt(10).y}, {DevicePt(14).x + Sx(RadiusR()), DevicePt(12).y}, DeviceXY(5, 12), DeviceXY(5, 13), DevicePt(28), DeviceXY(28, 27),
              DeviceXY(21, 27), DeviceXY(21, 10)});
     PolygonOf({DeviceXY(3, 12), DeviceXY(10, 26), DeviceXY(10, 12)});
 }
@@ -102,7 +100,7 @@ void ColumnShadows(Pen pen) {
     PolygonOf({DeviceXY(20, 10), DevicePt(23), DevicePt(25), DeviceXY(10, 26), DeviceXY(10, 12), DeviceXY(11, 12), DeviceXY(11, 10)});
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawPie(CurveBox::AboutDevice(DevicePt(24), Sx(R()), Sy(R())), DevicePt(23), DevicePt(25));
+    DrawPie(CurveBox::AboutDevice(DevicePt(24), Sx(RadiusR()), Sy(RadiusR())), DevicePt(23), DevicePt(25));
 }
 
 void ShadowOfA() {
@@ -110,10 +108,18 @@ void ShadowOfA() {
     Labels(13, 0, {LabelNear(DevicePt(25), 7, 14, "2")});
 }
 
+// Entry into := the point t of the way from (ax, ay) to (bx, by): an
+// arrow's tip on the ray between them.
+void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
+    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
+}
+
+}  // namespace
+
 void Step19() {
     ColumnPoints();
     ClearScreen();
-    Hatch(TraceSection);
+    Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(3, 4), DeviceXY(3, 1), DevicePt(5), DeviceXY(5, 1)});
@@ -156,7 +162,7 @@ void Step24() {
 
 void Step25() {
     Select(BuildPen);
-    UpperHalf(DevicePt(24), Sx(R()), Sy(R()));
+    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(RadiusR()), Sy(RadiusR()), 0, 0, 1);   // its upper half
     Select(RayPen);
     Dots({DevicePt(23)});
 }
@@ -216,12 +222,6 @@ void Step32() {
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(3, 12), DeviceXY(3, 4), DeviceXY(5, 12), DeviceXY(5, 13)});
 }
 
-// Entry into := the point t of the way from (ax, ay) to (bx, by): an
-// arrow's tip on the ray between them.
-void Tip(int into, double ax, double bx, double ay, double by, double t = 0.6) {
-    d.Set(into, (1 - t) * ax + t * bx, (1 - t) * ay + t * by);
-}
-
 void Step33() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
@@ -243,7 +243,7 @@ void Step33() {
         int tip;
         double k;
     } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
-    for (const auto& a : arrows) Arrow(d.Stored(a.tip), a.k, 0, 17);
+    for (const auto& a : arrows) DrawCircleNeedle(tx[a.tip], ty[a.tip], 17, a.k, 0);
     Dots({DeviceXY(21, 27), DevicePt(23), DeviceXY(22, 12), DevicePt(25)});
     ShadowOfA();
     Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});
@@ -255,20 +255,12 @@ void Step34() {
     Select(CastBrush);
     WallShadows();
     ColumnShadows(ThinPen(8));
-    Hatch(TraceSection);
+    Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
     Text16_14Page5();
     Text16_14Page6();
     Text16_14Page7();
 }
-
-using Step = void (*)();
-const Step ColumnSteps[] = {Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
-                            Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34};
-
-}  // namespace
-
-void ColumnStep(int step) { ColumnSteps[step - 19](); }
 
 }  // namespace practice

@@ -20,9 +20,8 @@ const Drawing d(DesignUnits);
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The column's radius R (Length1) and the abacus's Ra (Length3), both
-// about (T14.x, T1.y) in the plan: the circles K and Ka.
-double R() { return Length1; }
+// The column's radius R and the abacus's Ra (Length3), both about (T14.x,
+// T1.y) in the plan: the circles K and Ka.
 double Ra() { return Length3; }
 
 void AbacusPoints() {
@@ -32,15 +31,15 @@ void AbacusPoints() {
     d.Set(0, 20, 490);
     d.Set(1, tx[0], ty[0] - 60 * s);
     d.Set(14, tx[0] + 90 * s, ty[1]);
-    d.Set(2, tx[14] + R() + 70 * s, ty[1] - 15 * s);
+    d.Set(2, tx[14] + RadiusR() + 70 * s, ty[1] - 15 * s);
     d.Set(4, tx[14], ty[1] + Ra());
-    d.Set(10, tx[14] - R(), ty[2] - 8 * s);
-    d.Set(11, tx[14] + R(), ty[10]);
+    d.Set(10, tx[14] - RadiusR(), ty[2] - 8 * s);
+    d.Set(11, tx[14] + RadiusR(), ty[10]);
     d.Set(12, tx[10], ty[10] - 110 * s);
     d.Set(13, tx[14] - Ra(), ty[12] - 25 * s);
     d.Set(15, tx[14] + Ra(), ty[13]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(20, tx[14] + R() * c, ty[1] + R() * sn);
+    d.Set(20, tx[14] + RadiusR() * c, ty[1] + RadiusR() * sn);
     d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
     d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
@@ -73,15 +72,15 @@ void FrontHalf(double r) {
     DrawArc(CurveBox::AboutDevice(c, Sx(r), Sy(r)), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
 }
 
-void TraceSection() {
+void TraceAbacusColumnSection() {
     TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
-    FrontHalf(R());
+    FrontHalf(RadiusR());
     TraceClosed({DeviceXY(11, 1), DeviceXY(2, 1), DevicePt(2), DeviceXY(0, 2), DeviceXY(0, 1)});
 }
 
 void PlanAndContours() {
     Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
-    FrontHalf(R());
+    FrontHalf(RadiusR());
     Line(DeviceXY(11, 1), DeviceXY(2, 1));
     FrontHalf(Ra());
 }
@@ -97,12 +96,12 @@ void Contours() {
     Line(DevicePt(11), DeviceXY(11, 12));
 }
 
-void BaseDrawing() {
+void AbacusBaseDrawing() {
     ClearScreen();
-    Hatch(TraceSection);
+    Hatch(TraceAbacusColumnSection);
     PlanAndContours();
     Select(ColorBrush(14));
-    Box(DeviceXY(13, 12), DeviceXY(15, 13));
+    DrawRectangle(Trunc(DevicePt(13).x), Trunc(DevicePt(12).y), Trunc(DevicePt(15).x), Trunc(DevicePt(13).y));
     Contours();
     AxisAndStroke();
 }
@@ -114,7 +113,7 @@ Pt APlan() { return DeviceXY(10, 1); }
 Pt AFront() { return {DevicePt(10).x, static_cast<double>(QuadPts[31].y)}; }
 
 // A link line from p, len design units up (negative) or down.
-void Link(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
+void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 
 // --------------------------------------------------------- reverse rays
 // The reverse ray from the column's or the wall's point c: its edge point
@@ -133,10 +132,10 @@ void ReverseRayFrom(Pt c) {
     WorkY18 = 0.4 * ty[12] + 0.6 * WorkY16;
     const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, WorkY16);
     Select(LinkPen);
-    Link(Q, -15);
-    Link(qEdge, 15);
-    Link(C, -15);
-    Link(shadow, 15);
+    LinkLine(Q, -15);
+    LinkLine(qEdge, 15);
+    LinkLine(C, -15);
+    LinkLine(shadow, 15);
     Select(RayPen);
     Line(C, Q);
     Line(qEdge, shadow);
@@ -145,10 +144,109 @@ void ReverseRayFrom(Pt c) {
     Dots({C, Q, qEdge, shadow});
 }
 
+// The constructions so far, drawn again on the base drawing.
+void LinksAgain() {
+    Select(LinkPen);
+    LinkLine(DevicePt(20), -15);
+    LinkLine(DevicePt(21), -15);
+    LinkLine(DevicePt(22), -15);
+    LinkLine(DeviceXY(22, 12), 15);
+}
+
+void OwnShadowLines() {
+    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 23));
+    Line(DeviceXY(21, 10), DeviceXY(21, 24));
+}
+
+void TangentRayLabels() {
+    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'"), LabelNear(DevicePt(21), 4, 3, "2'"), LabelNear(DevicePt(22), 4, 3, "3'"), LabelNear(DeviceXY(22, 12), -4, -18, "3''"),
+             LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, 2, "2''")});
+    Labels(18, 3, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
+}
+
+void PointFourLabels() {
+    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''"),
+             LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
+}
+
+// The bars over the names of the upper points 4 and 5.
+void Bars() {
+    Select(AxisPen);
+    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
+    Tick(DevicePt(28), 6, -24, 12, -24);
+}
+
+// A direct ray from the front arc's point at WorkX14 to the wall, from its
+// edge at the design y `edge`: the links (the one at the wall `wallLink`
+// long), the rays and the dots (the wall's foot too when `footDot`).
+void DirectRay(double edge, double wallLink, bool footDot) {
+    WorkY14 = FrontArcY(WorkX14);
+    WorkX15 = WallX(WorkX14);
+    WorkY15 = edge + (WorkX15 - WorkX14);
+    const Pt p = Dev(WorkX14, WorkY14), onEdge = Dev(WorkX14, edge), wall = Dev(WorkX15, ty[1]),
+             f = Dev(WorkX15, WorkY15);
+    Select(LinkPen);
+    LinkLine(p, -15);
+    LinkLine(onEdge, 15);
+    LinkLine(wall, -wallLink);
+    LinkLine(f, 15);
+    Select(RayPen);
+    Line(p, wall);
+    Line(onEdge, f);
+    if (footDot) Dots({p, f, onEdge, wall});
+    else Dots({p, f, onEdge});
+}
+
+// The drawing so far on the base drawing; the upper edge's curve too when
+// `upper`, and the arrows before the bars when `arrows`.
+void AllConstructions(bool upper, bool arrows) {
+    AbacusBaseDrawing();
+    LinksAgain();
+    OwnShadowLines();
+    Line(DeviceXY(25, 12), DeviceXY(25, 13));
+    Line(DeviceXY(26, 27), DeviceXY(26, 28));
+    DrawPolyBuf(5, 700);
+    DrawPolyBuf(136, 0);
+    DrawPolyBuf(82, 400);
+    if (upper) DrawPolyBuf(20, 566);
+    UseRays();
+    Line(DevicePt(21), DevicePt(22));
+    Line(DeviceXY(22, 12), DevicePt(24));
+    Line(DevicePt(25), DevicePt(26));
+    Line(DeviceXY(25, 12), DevicePt(27));
+    Line(DeviceXY(25, 13), DevicePt(28));
+    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront(), DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(26),
+           DevicePt(27), DevicePt(28)});
+    if (arrows) {
+        d.Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
+        d.Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
+        d.Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
+        d.Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
+        d.Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
+        DrawCircleNeedle(tx[32], ty[32], 15, -1, 0);
+        DrawCircleNeedle(tx[33], ty[33], 15, 1, 0);
+        DrawCircleNeedle(tx[34], ty[34], 15, -1, 0);
+        DrawCircleNeedle(tx[35], ty[35], 15, 1, 0);
+        DrawCircleNeedle(tx[36], ty[36], 15, 1, 0);
+    }
+    Bars();
+    TangentRayLabels();
+    PointFourLabels();
+    Text16_14Page8();
+    Text16_14Page9();
+}
+
+// The abacus's own shadow right of 4 on its front face.
+void AbacusOwnShadow() {
+    DrawPolygon(QuadPts2.data(), 4);
+}
+
+}  // namespace
+
 // ------------------------------------------------------------- the steps
 void Step35() {
     AbacusPoints();
-    BaseDrawing();
+    AbacusBaseDrawing();
     Text16_14Page8();
 }
 
@@ -185,8 +283,8 @@ void Step40() {
 
 void Step41() {
     Select(LinkPen);
-    Link(DevicePt(22), -15);
-    Link(DeviceXY(22, 12), 15);
+    LinkLine(DevicePt(22), -15);
+    LinkLine(DeviceXY(22, 12), 15);
     Select(RayPen);
     Dots({DevicePt(22), DeviceXY(22, 12)});
     Labels(16, 0, {LabelNear(DeviceXY(22, 12), -4, -18, "3''")});
@@ -203,17 +301,17 @@ void Step42() {
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
 void Step43() {
-    ReverseRayFrom({tx[14] + R() * std::cos(Angle1), ty[1] + R() * std::sin(Angle1)});
+    ReverseRayFrom({tx[14] + RadiusR() * std::cos(Angle1), ty[1] + RadiusR() * std::sin(Angle1)});
     if (ScratchI < 3) {
         ++ScratchI;
-        --StepIndex;
+        HoldStep();
         Angle1 += Angle4;
     }
 }
 
 // The same from the column's left contour at the wall, A'.
 void Step44() {
-    ReverseRayFrom({tx[14] - R(), ty[1]});
+    ReverseRayFrom({tx[14] - RadiusR(), ty[1]});
     QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
     Select(ErasePen);
     Select(ColorBrush(14));
@@ -228,7 +326,7 @@ void Step45() {
     Angle1 = Pi;
     Angle4 = Pi / 180;
     for (int j = 0; j <= 135; ++j, ++ScratchI) {
-        const double x = tx[14] + R() * std::cos(Angle1), y = ty[1] + R() * std::sin(Angle1);
+        const double x = tx[14] + RadiusR() * std::cos(Angle1), y = ty[1] + RadiusR() * std::sin(Angle1);
         const Pt q = ReverseRay(x, y);
         PolyBuf[2 * j] = DevX(x);
         PolyBuf[2 * j + 1] = DevY(ty[12] + x - q.x);
@@ -242,14 +340,14 @@ void Step45() {
 
 // One reverse ray from the wall between the abacus's end and the column.
 void Step46() {
-    const Pt w = {tx[14] - (R() + Ra()) / 2, ty[1]};
+    const Pt w = {tx[14] - (RadiusR() + Ra()) / 2, ty[1]};
     const Pt q = ReverseRay(w.x, w.y);
     const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
     Select(LinkPen);
-    Link(Q, -20);
-    Link(qEdge, 15);
-    Link(F, 15);
-    Link(W, -15);
+    LinkLine(Q, -20);
+    LinkLine(qEdge, 15);
+    LinkLine(F, 15);
+    LinkLine(W, -15);
     Dots(ThinPen(9), ColorBrush(9), {W, Q});
     Line(Q, W);
     Dots({qEdge}, 2);
@@ -270,36 +368,8 @@ void Step47() {
     DrawPolyBuf(136, 0);
 }
 
-// The constructions so far, drawn again on the base drawing.
-void LinksAgain() {
-    Select(LinkPen);
-    Link(DevicePt(20), -15);
-    Link(DevicePt(21), -15);
-    Link(DevicePt(22), -15);
-    Link(DeviceXY(22, 12), 15);
-}
-void OwnShadowLines() {
-    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 23));
-    Line(DeviceXY(21, 10), DeviceXY(21, 24));
-}
-void TangentRayLabels() {
-    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'"), LabelNear(DevicePt(21), 4, 3, "2'"), LabelNear(DevicePt(22), 4, 3, "3'"), LabelNear(DeviceXY(22, 12), -4, -18, "3''"),
-             LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, 2, "2''")});
-    Labels(18, 3, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
-}
-void PointFourLabels() {
-    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''"),
-             LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
-}
-// The bars over the names of the upper points 4 and 5.
-void Bars() {
-    Select(AxisPen);
-    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
-    Tick(DevicePt(28), 6, -24, 12, -24);
-}
-
 void Step48() {
-    BaseDrawing();
+    AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
     DrawPolyBuf(5, 700);
@@ -316,8 +386,8 @@ void Step48() {
 // The abacus's own shadow: the line through 4 on its front face.
 void Step49() {
     Select(LinkPen);
-    Link(DevicePt(25), -40);
-    Link(DeviceXY(25, 12), 25);
+    LinkLine(DevicePt(25), -40);
+    LinkLine(DeviceXY(25, 12), 25);
     Line(BuildPen, DeviceXY(25, 12), DeviceXY(25, 13));
     Select(RayPen);
     Dots({DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13)});
@@ -329,8 +399,8 @@ void Step49() {
 // Its shadow on the wall.
 void Step50() {
     Select(LinkPen);
-    Link(DevicePt(26), -15);
-    Link(DeviceXY(26, 27), 15);
+    LinkLine(DevicePt(26), -15);
+    LinkLine(DeviceXY(26, 27), 15);
     Line(BuildPen, DeviceXY(26, 27), DeviceXY(26, 28));
     Select(RayPen);
     Line(DevicePt(25), DevicePt(26));
@@ -345,33 +415,12 @@ void Step50() {
     WorkX14 = tx[22] + 2 + WorkX8;
 }
 
-// A direct ray from the front arc's point at WorkX14 to the wall, from its
-// edge at the design y `edge`: the links (the one at the wall `wallLink`
-// long), the rays and the dots (the wall's foot too when `footDot`).
-void DirectRay(double edge, double wallLink, bool footDot) {
-    WorkY14 = FrontArcY(WorkX14);
-    WorkX15 = WallX(WorkX14);
-    WorkY15 = edge + (WorkX15 - WorkX14);
-    const Pt p = Dev(WorkX14, WorkY14), onEdge = Dev(WorkX14, edge), wall = Dev(WorkX15, ty[1]),
-             f = Dev(WorkX15, WorkY15);
-    Select(LinkPen);
-    Link(p, -15);
-    Link(onEdge, 15);
-    Link(wall, -wallLink);
-    Link(f, 15);
-    Select(RayPen);
-    Line(p, wall);
-    Line(onEdge, f);
-    if (footDot) Dots({p, f, onEdge, wall});
-    else Dots({p, f, onEdge});
-}
-
 // Direct rays from the lower edge between 3 and 4.
 void Step51() {
     DirectRay(ty[12], 18, true);
     if (ScratchI < 2) {
         ++ScratchI;
-        --StepIndex;
+        HoldStep();
         WorkX14 += WorkX8;
     }
 }
@@ -387,45 +436,6 @@ void Step52() {
     DrawPolyBuf(82, 400);
 }
 
-// The drawing so far on the base drawing; the upper edge's curve too when
-// `upper`, and the arrows before the bars when `arrows`.
-void AllConstructions(bool upper, bool arrows) {
-    BaseDrawing();
-    LinksAgain();
-    OwnShadowLines();
-    Line(DeviceXY(25, 12), DeviceXY(25, 13));
-    Line(DeviceXY(26, 27), DeviceXY(26, 28));
-    DrawPolyBuf(5, 700);
-    DrawPolyBuf(136, 0);
-    DrawPolyBuf(82, 400);
-    if (upper) DrawPolyBuf(20, 566);
-    UseRays();
-    Line(DevicePt(21), DevicePt(22));
-    Line(DeviceXY(22, 12), DevicePt(24));
-    Line(DevicePt(25), DevicePt(26));
-    Line(DeviceXY(25, 12), DevicePt(27));
-    Line(DeviceXY(25, 13), DevicePt(28));
-    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront(), DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(26),
-           DevicePt(27), DevicePt(28)});
-    if (arrows) {
-        d.Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
-        d.Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
-        d.Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
-        d.Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
-        d.Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
-        Arrow(d.Stored(32), -1, 0);
-        Arrow(d.Stored(33), 1, 0);
-        Arrow(d.Stored(34), -1, 0);
-        Arrow(d.Stored(35), 1, 0);
-        Arrow(d.Stored(36), 1, 0);
-    }
-    Bars();
-    TangentRayLabels();
-    PointFourLabels();
-    Text16_14Page8();
-    Text16_14Page9();
-}
-
 void Step53() {
     AllConstructions(false, false);
     ScratchI = 0;
@@ -438,7 +448,7 @@ void Step54() {
     DirectRay(ty[13], 15, false);
     if (ScratchI < 3) {
         ++ScratchI;
-        --StepIndex;
+        HoldStep();
         WorkX14 += WorkX8;
     }
 }
@@ -460,11 +470,6 @@ void Step55() {
 }
 
 void Step56() { AllConstructions(true, true); }
-
-// The abacus's own shadow right of 4 on its front face.
-void AbacusOwnShadow() {
-    DrawPolygon(QuadPts2.data(), 4);
-}
 
 // The shadows on the column.
 void Step57() {
@@ -514,16 +519,16 @@ void Step58() {
     Line(DeviceXY(25, 12), DevicePt(27));
     Line(DeviceXY(25, 13), DevicePt(28));
     Dots({DevicePt(24), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(27), DevicePt(28)});
-    Arrow(d.Stored(33), 1, 0);
-    Arrow(d.Stored(35), 1, 0);
-    Arrow(d.Stored(36), 1, 0);
+    DrawCircleNeedle(tx[33], ty[33], 15, 1, 0);
+    DrawCircleNeedle(tx[35], ty[35], 15, 1, 0);
+    DrawCircleNeedle(tx[36], ty[36], 15, 1, 0);
     Labels(16, 0, {LabelNear(DevicePt(27), -19, -4, "5''")});
 }
 
 // The finished drawing.
 void Step59() {
     ClearScreen();
-    Hatch(TraceSection);
+    Hatch(TraceAbacusColumnSection);
     Select(ThinPen(7));
     Select(DarkBrush);
     FillPolyBuf(108, 400);
@@ -541,14 +546,5 @@ void Step59() {
     Text16_14Page8();
     Text16_14Page9();
 }
-
-using Step = void (*)();
-const Step AbacusSteps[] = {Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43,
-                            Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51, Step52,
-                            Step53, Step54, Step55, Step56, Step57, Step58, Step59};
-
-}  // namespace
-
-void AbacusStep(int step) { AbacusSteps[step - 35](); }
 
 }  // namespace practice

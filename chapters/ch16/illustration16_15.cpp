@@ -36,7 +36,7 @@ int Pass = 0;
 
 // ------------------------------------------------------- the layout
 double X0() { return tx[0]; }
-double R() { return Length1; }
+double BallR() { return Length1; }
 
 
 // The ball's box: its device centre less and plus the scaled radius, each
@@ -46,7 +46,7 @@ struct Box {
 };
 Box BallBox() {
     const Pt c = DevicePt(0);
-    return {Trunc(c.x - Sx(R())), Trunc(c.y - Sy(R())), Trunc(c.x + Sx(R())), Trunc(c.y + Sy(R()))};
+    return {Trunc(c.x - Sx(BallR())), Trunc(c.y - Sy(BallR())), Trunc(c.x + Sx(BallR())), Trunc(c.y + Sy(BallR()))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
@@ -72,11 +72,11 @@ void ConesOutline() {
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
-void CentreLines() {
+void AxisAndBallCentreLine() {
     Select(DashDotPen(0));
     const Pt c = DevicePt(0);
-    DrawLine(c.x, c.y - Sy(R()) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
-    DrawLine(c.x - Sx(R()) - 10 * Sx(), c.y, c.x + Sx(R()) + 10 * Sx(), c.y);
+    DrawLine(c.x, c.y - Sy(BallR()) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
+    DrawLine(c.x - Sx(BallR()) - 10 * Sx(), c.y, c.x + Sx(BallR()) + 10 * Sx(), c.y);
 }
 
 // The outline view of steps 0 and 15: the whole circle of the ball, hidden
@@ -84,7 +84,7 @@ void CentreLines() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(R()), Sy(R()), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(BallR()), Sy(BallR()), 0, 0, 0);
     DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
@@ -94,7 +94,7 @@ void OutlineView(bool ownShadows) {
         Line(DeviceXY(8, 3), DeviceXY(9, 2));
         Line(DeviceXY(6, 3), DeviceXY(0, 4));
     }
-    CentreLines();
+    AxisAndBallCentreLine();
 }
 
 // ------------------------------------------- the ball's shadow on the cylinder
@@ -109,7 +109,7 @@ BallSample SampleBall(int c) {
     WorkX14 = PolyBuf[2 * k] / Sx();
     WorkY14 = PolyBuf[2 * k + 1] / Sy();
     const double x0 = X0();
-    Length5 = ClampedRoot(R() * R() - (ty[0] - WorkY14) * (ty[0] - WorkY14));
+    Length5 = ClampedRoot(BallR() * BallR() - (ty[0] - WorkY14) * (ty[0] - WorkY14));
     WorkX15 = x0 - Length5;
     WorkX16 = 2 * x0 - WorkX15;
     WorkY15 = ty[2] + ClampedRoot(Length5 * Length5 - (x0 - WorkX14) * (x0 - WorkX14)) - 1;
@@ -243,11 +243,11 @@ void Step17() {
 void Step18() {
     Select(ThickPen(6));
     HalfPlan(Length3, DevicePt(2).y);
-    HalfPlan(R(), DevicePt(2).y);
+    HalfPlan(BallR(), DevicePt(2).y);
     Select(ThinPen(4));
     Line(DeviceXY(0, 2), DevicePt(10));
     Select(DashDotPen(0));
-    DrawLine(Sx(X0() - R() - 10), DevicePt(2).y, Sx(X0() + R() + 10), DevicePt(2).y);
+    DrawLine(Sx(X0() - BallR() - 10), DevicePt(2).y, Sx(X0() + BallR() + 10), DevicePt(2).y);
     Pass = 0;
 }
 void Step19() {
@@ -475,7 +475,7 @@ void Solid16_15Draw() {
     Path({DevicePt(1), DeviceXY(2, 1), DevicePt(2), DeviceXY(1, 2), DevicePt(1)});
     ConesOutline();
     OwnShadowGenerators();
-    CentreLines();
+    AxisAndBallCentreLine();
     Select(ShadowBrush);
 }
 

@@ -27,7 +27,6 @@ const Drawing d(DesignUnits);
 // the building's cast and own shadows take the two shadow brushes the other
 // way round from the chapter's names.)
 constexpr Pen LinePen = ThinPen(4);
-constexpr Pen OwnPen = ThinPen(8);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(8);
 
@@ -37,7 +36,7 @@ enum : int {
 };
 
 // The scale of the building and the storey height.
-double S() { return Slope25; }
+double ScaleS() { return Slope25; }
 double W() { return WorkY8; }
 
 // ------------------------------------------------------- the construction
@@ -45,11 +44,10 @@ double W() { return WorkY8; }
 // back is -ey.
 Pt Ex(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
 Pt Ey(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
-Pt T(int i) { return d.Stored(i); }
 void From(int into, int i, Pt by) { d.Set(into, tx[i] + by.x, ty[i] + by.y); }
 void Raise(int into, int i, double h) { d.Set(into, tx[i], ty[i] - h); }
 
-void Compute() {
+void ComputeDimetricBuilding() {
     const double s = 1.5;
     Slope25 = s;
     WorkY8 = 70 * s / 4;
@@ -95,7 +93,7 @@ void Compute() {
     Lerp(d, 32, 27, 28, 0.5);
     Lerp(d, 33, 26, 29, 0.5);
     Lerp(d, 34, 21, 22, 0.5);
-    d.Set(35, T(22));
+    d.Set(35, d.Stored(22));
     Raise(36, 20, 20 * s);
     Raise(37, 12, 20 * s);
     Raise(38, 11, 20 * s);
@@ -172,10 +170,10 @@ void BuildingEdges() {
 void BuildingDetails() {
     Select(LinePen);
     Path({DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)});
-    for (int i = 40; i <= 43; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * S()));
+    for (int i = 40; i <= 43; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * ScaleS()));
     for (int k = 0; k < 3; ++k) Line(DeviceXY(10, 44 + 2 * k), DeviceXY(11, 45 + 2 * k));
-    Line(DevicePt(50, 0, 25 * S()), DevicePt(50, 0, 200 * S()));
-    Line(DevicePt(51, 0, 25 * S()), DevicePt(51, 0, 130 * S()));
+    Line(DevicePt(50, 0, 25 * ScaleS()), DevicePt(50, 0, 200 * ScaleS()));
+    Line(DevicePt(51, 0, 25 * ScaleS()), DevicePt(51, 0, 130 * ScaleS()));
     Line(DevicePt(22), DevicePt(22, 0, -10 * W()));
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
@@ -221,7 +219,7 @@ void CastShadow(int first, int n) {
 void Step0() {
     SetCaption("    16.17   Тень  здания  в  прямоугольной  диметрии");
     SelectTextColour(BlackText);
-    Compute();
+    ComputeDimetricBuilding();
     Building();
     Text16_17Page1();
 }
@@ -236,7 +234,7 @@ void Step1() {
     Line(DevicePt(22), DevicePt(36));
     Line(DevicePt(32), DevicePt(33));
     Line(DevicePt(37), DevicePt(38));
-    Line(DevicePt(43), DevicePt(43, 0, -20 * S()));
+    Line(DevicePt(43), DevicePt(43, 0, -20 * ScaleS()));
     for (ScratchI = 1; ScratchI <= 10; ++ScratchI) Line(DevicePt(22, 0, -ScratchI * W()), DevicePt(36, 0, -ScratchI * W()));
 }
 void Step2() {

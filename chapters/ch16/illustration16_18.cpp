@@ -45,7 +45,7 @@ enum : int {
 // The shadow of the point (x of p, y of p) with the secondary projection
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary
 // projection (x of l, y of l1): the ray l-p meets the line l1-foot.
-void ShadowOf(int into, int l, int lFoot, int p, int pFoot) {
+void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
     const double dx = tx[l] - tx[p];
     Slope2 = (ty[l] - ty[p]) / dx;
     Slope3 = (ty[lFoot] - ty[pFoot]) / dx;
@@ -67,14 +67,14 @@ void ComputeSuns() {
     d.Set(L1Sun, 15 + 240 * s, 380 - 110 * s);
     d.Set(A1Pt, tx[L1Sun] - 120 * s, 380 + 40 * s);
     d.Set(A1Foot, tx[A1Pt], ty[A1Pt] + 50 * s);
-    ShadowOf(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
+    ShadowOnObjectPlane(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
 
     s = 1;
     Slope25 = s;
     d.Set(L2Sun, 470, 380 + 120 * s);
     d.Set(A2Pt, 470 - 155 * s, 380 - 40 * s);
     d.Set(A2Foot, tx[A2Pt], 380 + 130 * s);
-    ShadowOf(A2Shadow, L2Sun, Horizon, A2Pt, A2Foot);
+    ShadowOnObjectPlane(A2Shadow, L2Sun, Horizon, A2Pt, A2Foot);
 
     // Rays parallel to the picture plane at 45 degrees: the ray through A
     // of slope 1 meets the horizontal through A1.
@@ -191,8 +191,8 @@ void ComputeLamps() {
     d.Set(CFoot, tx[CPt], ty[LampFoot] - 30 * s);
     d.Set(BPt, 325 - 120 * s, ty[LampFoot] - 20 * s);
     d.Set(BFoot, tx[BPt], ty[LampFoot]);
-    ShadowOf(AShadow, Lamp, LampFoot, APt, AFoot);
-    ShadowOf(CShadow, Lamp, LampFoot, CPt, CFoot);
+    ShadowOnObjectPlane(AShadow, Lamp, LampFoot, APt, AFoot);
+    ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
     Slope2 = Slope(tx[Lamp], ty[Lamp], tx[BPt], ty[BPt]);

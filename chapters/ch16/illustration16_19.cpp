@@ -17,7 +17,6 @@ const Drawing d(DesignUnits);
 
 constexpr Pen SegmentPen = ThickPen(4);
 constexpr Pen FigurePen = ThickPen(15);
-constexpr Pen ShadowPen = WidePen(0);
 constexpr Brush FigureBrush = SecondCreamBrush;
 constexpr Brush ShadowBrush = MidGreyBrush;
 
@@ -34,19 +33,15 @@ enum : int {
 Pt L1() { return DeviceXY(L, H); }
 Pt E1Pt() { return DevicePt(E1); }
 
-// Entry into := the point of the line through p of slope k at the x of x.
-void AtX(int into, int p, double k, int x) { PointAtX(d, into, p, k, tx[x]); }
-// Entry into := a + t (b - a).
-void Blend(int into, int a, int b, double t) { Lerp(d, into, a, b, t); }
 // The shadow of a point p with the secondary projection p1: the ray L-p
 // meets the line L1-p1.
-void ShadowOf(int into, int p, int p1) {
+void CastShadowOf(int into, int p, int p1) {
     Slope2 = Slope(tx[L], ty[H], tx[p1], ty[p1]);
     Slope3 = d.Slope(L, p);
     d.Set(into, Meet({tx[L], ty[H]}, Slope2, {tx[L], ty[L]}, Slope3));
 }
 
-void Compute() {
+void ComputeSegmentsAndFigure() {
     const double s = 2.55;
     Slope25 = s;
     d.Set(H, 6, 285);
@@ -60,20 +55,20 @@ void Compute() {
     d.Set(G, tx[G1], ty[G1] - 56 * s);
     d.Set(E, tx[E1], 285 - 60 * s);
 
-    ShadowOf(AShadow, A, B);
+    CastShadowOf(AShadow, A, B);
     d.Meet(F, N, d.Slope(A, N), H, 0);
-    AtX(N1, F, d.Slope(F, B), N);
-    ShadowOf(NShadow, N, N1);
-    Blend(T1, F, G1, 1.69);
-    Blend(H1, G1, E1, 0.27);
+    PointAtX(d, N1, F, d.Slope(F, B), tx[N]);
+    CastShadowOf(NShadow, N, N1);
+    Lerp(d, T1, F, G1, 1.69);
+    Lerp(d, H1, G1, E1, 0.27);
     d.Meet(K1, E1, d.Slope(E1, T1), F, d.Slope(F, H1));
-    AtX(T, F, d.Slope(F, G), T1);
-    AtX(HPt, E, d.Slope(E, G), H1);
-    AtX(K, E, d.Slope(E, T), K1);
-    ShadowOf(GShadow, G, G1);
-    ShadowOf(TShadow, T, T1);
-    ShadowOf(KShadow, K, K1);
-    ShadowOf(HShadow, HPt, H1);
+    PointAtX(d, T, F, d.Slope(F, G), tx[T1]);
+    PointAtX(d, HPt, E, d.Slope(E, G), tx[H1]);
+    PointAtX(d, K, E, d.Slope(E, T), tx[K1]);
+    CastShadowOf(GShadow, G, G1);
+    CastShadowOf(TShadow, T, T1);
+    CastShadowOf(KShadow, K, K1);
+    CastShadowOf(HShadow, HPt, H1);
 
     // The ray plane through AB: its trace B-L1 on the object plane meets
     // the secondary projections of the figure's edges GT and GH... at 1'
@@ -81,8 +76,8 @@ void Compute() {
     Slope4 = Slope(tx[B], ty[B], tx[L], ty[H]);
     d.Set(P1Foot, Meet({tx[L], ty[H]}, Slope4, {tx[G1], ty[G1]}, d.Slope(F, T1)));
     d.Set(P2Foot, Meet({tx[L], ty[H]}, Slope4, {tx[F], ty[F]}, d.Slope(F, H1)));
-    AtX(P1, F, d.Slope(F, G), P1Foot);
-    AtX(P2, F, d.Slope(F, HPt), P2Foot);
+    PointAtX(d, P1, F, d.Slope(F, G), tx[P1Foot]);
+    PointAtX(d, P2, F, d.Slope(F, HPt), tx[P2Foot]);
     d.Meet(AOnFigure, A, d.Slope(A, AShadow), P1, d.Slope(P1, P2));
     // The inverse ray: 3* where the shadow of AC on the ground crosses that
     // of GT, then back along the ray to 3 on GT.
@@ -94,8 +89,8 @@ void Compute() {
     // The gaps left in two rays where labels stand.
     d.Set(GapG1, 0.14 * tx[L] + 0.86 * tx[G1], 0.14 * ty[H] + 0.86 * ty[G1]);
     d.Set(GapG2, 0.2 * tx[L] + 0.8 * tx[G1], 0.2 * ty[H] + 0.8 * ty[G1]);
-    Blend(GapA1, AShadow, A, 0.14);
-    Blend(GapA2, AShadow, A, 0.24);
+    Lerp(d, GapA1, AShadow, A, 0.14);
+    Lerp(d, GapA2, AShadow, A, 0.24);
     CopyTableToDevice(0, 99);
 }
 
@@ -106,13 +101,12 @@ void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), L1()}); }
 // At the x of entry i and the y of entry j.
 OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {DevicePt(i).x, DevicePt(j).y, dx, dy, text}; }
 
-void Horizon() { Line(ThinPen(0), Pt{0, DevicePt(H).y}, Pt{static_cast<double>(ScreenWidth), DevicePt(H).y}); }
-void Stubs() {
+void SourceStubs() {
     Line(ThinPen(2), L1(), Pt{L1().x, L1().y + Sy(20)});
     Line(DevicePt(L), DevicePt(L, 0, -20));
 }
 void GroundShadows() {
-    Select(ShadowPen);
+    Select(ShadowLinePen);
     Line(DevicePt(B), DevicePt(AShadow));
     Line(DevicePt(C), DevicePt(AShadow));
     Line(DevicePt(NShadow), DevicePt(AShadow));
@@ -148,10 +142,10 @@ void SceneLabels(bool redrawn) {
 void Step0() {
     SetCaption("    16.19   Тень  отрезка  и  плоской  фигуры");
     SelectTextColour(BlackText);
-    Compute();
+    ComputeSegmentsAndFigure();
     Line(ThinPen(2), L1(), DevicePt(L));
     Sources();
-    Horizon();
+    LineAcross(ThinPen(0), DevicePt(H).y);
     Select(FigurePen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
@@ -168,12 +162,12 @@ void Step1() {
     Labels(18, 3, {LabelNear(DevicePt(AShadow), -4, -22, "A*")});
 }
 void Step2() {
-    Line(ShadowPen, DevicePt(B), DevicePt(AShadow));
+    Line(ShadowLinePen, DevicePt(B), DevicePt(AShadow));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(AShadow)});
     Labels(18, 3, {AtXY(A, B, -72, 4, "B* =")});
 }
 void Step3() {
-    Line(ShadowPen, DevicePt(C), DevicePt(AShadow));
+    Line(ShadowLinePen, DevicePt(C), DevicePt(AShadow));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(AShadow)});
     // "= C*" runs on after the measured label "C = C1".
     const Pt c = DevicePt(C);
@@ -192,7 +186,7 @@ void Step5() {
     Labels(18, 3, {LabelNear(DevicePt(NShadow), -14, 5, "N*")});
 }
 void Step6() {
-    Line(ShadowPen, DevicePt(NShadow), DevicePt(AShadow));
+    Line(ShadowLinePen, DevicePt(NShadow), DevicePt(AShadow));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(NShadow), DevicePt(AShadow)});
 }
 
@@ -204,13 +198,13 @@ void Scene7Labels() {
 }
 void Step7() {
     ClearScreen();
-    Horizon();
+    LineAcross(ThinPen(0), DevicePt(H).y);
     Select(SegmentPen);
     Line(DevicePt(A), DevicePt(B));
     Line(DevicePt(A), DevicePt(C));
     Line(DevicePt(A), DevicePt(N));
     GroundShadows();
-    Stubs();
+    SourceStubs();
     Sources();
     SegmentMarks();
     Scene7Labels();
@@ -220,9 +214,9 @@ void Step7() {
 // ------------------------------------------------------ the figure
 // The figure's corners in QuadPts2: G1, T1, K1, H1, then G, T, K, H.
 constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, HPt};
-Pt Corner(int k) { return DevicePt(100 + k); }
+Pt FigureCorner(int k) { return DevicePt(100 + k); }
 void CornerMarks() {
-    Dots(ThinPen(4), ColorBrush(14), {Corner(0), Corner(1), Corner(2), Corner(3), Corner(4), Corner(5), Corner(6), Corner(7)});
+    Dots(ThinPen(4), ColorBrush(14), {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5), FigureCorner(6), FigureCorner(7)});
 }
 void CornerLabels() {
     Labels(18, 3, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(H).y, 8, -23, "E"}});
@@ -238,8 +232,8 @@ void CornerLabels() {
 void Figures() {
     Select(FigurePen);
     Select(FigureBrush);
-    PolygonOf({Corner(0), Corner(1), Corner(2), Corner(3)});
-    PolygonOf({Corner(4), Corner(5), Corner(6), Corner(7)});
+    PolygonOf({FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3)});
+    PolygonOf({FigureCorner(4), FigureCorner(5), FigureCorner(6), FigureCorner(7)});
     Line(DevicePt(A), DevicePt(C));
     Line(DevicePt(A), DevicePt(B));
 }
@@ -257,7 +251,7 @@ void Step8() {
     for (int k = 0; k < 8; ++k) QuadPts2[k] = QuadPts[Corners[k]];
     Figures();
     GroundShadows();
-    Stubs();
+    SourceStubs();
     Line(E1Pt(), DevicePt(E));
     Sources();
     VanishingLines(ThinPen(4));
@@ -271,11 +265,11 @@ void Step8() {
 // drawn again: the figures, the segments, the shadows, the marks and the
 // labels of the scene, and the shadows found so far.
 void Restore(int shadowsFound) {
-    Horizon();
+    LineAcross(ThinPen(0), DevicePt(H).y);
     Figures();
     Line(SegmentPen, DevicePt(A), DevicePt(N));
     GroundShadows();
-    Stubs();
+    SourceStubs();
     Line(ThinPen(2), E1Pt(), Pt{E1Pt().x, E1Pt().y - Sy(20)});
     Line(DevicePt(E), DevicePt(E, 0, 20));
     Sources();
@@ -373,7 +367,7 @@ void Step16() {
     Labels(15, 0, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
 }
 void Step17() {
-    Line(ShadowPen, DevicePt(AOnFigure), DevicePt(P1));
+    Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P1));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(AOnFigure)});
 }
 void Step18() {
@@ -386,7 +380,7 @@ void Step19() {
     Labels(15, 0, {LabelNear(DevicePt(P3), -6, 3, "3")});
 }
 void Step20() {
-    Line(ShadowPen, DevicePt(AOnFigure), DevicePt(P3));
+    Line(ShadowLinePen, DevicePt(AOnFigure), DevicePt(P3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3), DevicePt(AOnFigure)});
 }
 // The first "G" stood where the shadow of AN leaves the figure: it is
@@ -400,7 +394,7 @@ void Step21() {
     Labels(17, 3, {LabelNear(DevicePt(G), -18, -7, "G")});
 }
 void Step22() {
-    Line(ShadowPen, DevicePt(P4), DevicePt(AOnFigure));
+    Line(ShadowLinePen, DevicePt(P4), DevicePt(AOnFigure));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(AOnFigure), DevicePt(P4)});
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen ShadowLinePen = WidePen(0);
 
 constexpr int StepCount = 21;
 
@@ -22,7 +21,7 @@ enum Point {
     Es2, Omega1, Omega2, P3f, P4f, Sigma1, P3h, P4h, Di1, Di2, Fs2,
 };
 
-void Build() {
+void BuildRaySections() {
     BuildPatchGiven(72);
     ShadowOnHorizontal(As1, As2, Ah, Af);
     ShadowOnFrontal(Bs2, Bs1, Bh, Bf);
@@ -60,7 +59,7 @@ void PatchShadow() {
 
 void Step0() {
     SetCaption("    16.2   Способ  лучевых  сечений");
-    Build();
+    BuildRaySections();
     CopyTableToDevice(0, 99);
     Line(ThinPen(0), DevicePt(AxisStart), DevicePt(AxisEnd));
     DrawPatchGiven(true);

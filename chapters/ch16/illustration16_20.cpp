@@ -18,11 +18,9 @@ constexpr int StepCount = 66;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen EdgePen = ThickPen(4);
 constexpr Pen MeasurePen = ThickPen(5);
 constexpr Pen HeightPen = ThickPen(6);
-constexpr Pen SegmentPen = ThickPen(15);
-constexpr Pen ShadowPen = WidePen(0);
+constexpr Pen VioletSegmentPen = ThickPen(15);
 
 // The staircase (both cases): slot k holds the corner Pk; F and E the
 // vanishing points (E keeps the horizon's y as well), L the source; L1,
@@ -45,16 +43,9 @@ enum : int {
 };
 
 double HorizonY() { return DevicePt(F).y; }
-Pt OnHorizon(int i) { return DeviceXY(i, F); }
 
-// Entry into := the meeting point of the line p-q (through p) and the
-// line r-t (through r).
-void MeetLines(int into, int p, int q, int r, int t) { d.Meet(into, p, d.Slope(p, q), r, d.Slope(r, t)); }
-// Entry into := the point of the line p-q whose x is that of entry x.
-void OnLineAtX(int into, int p, int q, int x) { PointAtX(d, into, q, d.Slope(p, q), tx[x]); }
 // Entry into := where the line p-q meets the horizon.
 void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0); }
-void Blend(int into, int a, int b, double t) { Lerp(d, into, a, b, t); }
 
 // The staircase from F, E and P3: kSide places the left corners of riser 1
 // on the way to F, kDepth the back of tread 1 on the way to E, topDepth the
@@ -63,27 +54,27 @@ void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
     ty[E] = ty[F];
     WorkY8 = r;
     d.Set(P4, tx[P3], ty[P3] - r);
-    Blend(P5, F, P3, 1 - kSide);
-    Blend(P6, F, P4, 1 - kSide);
-    Blend(P7, P4, E, kDepth);
-    MeetLines(P8, F, P7, E, P6);
+    Lerp(d, P5, F, P3, 1 - kSide);
+    Lerp(d, P6, F, P4, 1 - kSide);
+    Lerp(d, P7, P4, E, kDepth);
+    d.Meet(P8, F, d.Slope(F, P7), E, d.Slope(E, P6));
     d.Set(P9, tx[P3], ty[P3] - 2 * r);
-    OnLineAtX(P10, E, P9, P7);
-    OnLineAtX(P11, F, P10, P8);
+    PointAtX(d, P10, P9, d.Slope(E, P9), tx[P7]);
+    PointAtX(d, P11, P10, d.Slope(F, P10), tx[P8]);
     d.Meet(P12, F, d.Slope(F, P7), P4, 0);
     WorkX8 = tx[P12] - tx[P4];
     d.Set(P13, tx[P12] + WorkX8, ty[P12]);
-    MeetLines(P14, F, P13, E, P4);
-    OnLineAtX(P15, E, P10, P14);
-    MeetLines(P16, F, P15, E, P11);
+    d.Meet(P14, F, d.Slope(F, P13), E, d.Slope(E, P4));
+    PointAtX(d, P15, P10, d.Slope(E, P10), tx[P14]);
+    d.Meet(P16, F, d.Slope(F, P15), E, d.Slope(E, P11));
     d.Set(P17, tx[P9], ty[P9] - r);
-    OnLineAtX(P18, E, P17, P15);
-    OnLineAtX(P19, F, P18, P16);
+    PointAtX(d, P18, P17, d.Slope(E, P17), tx[P15]);
+    PointAtX(d, P19, P18, d.Slope(F, P18), tx[P16]);
     d.Set(P20, tx[P13] + topDepth * WorkX8, ty[P13]);
-    MeetLines(P21, F, P20, E, P4);
-    OnLineAtX(P22, E, P18, P21);
-    MeetLines(P23, F, P22, E, P19);
-    OnLineAtX(P24, E, P3, P22);
+    d.Meet(P21, F, d.Slope(F, P20), E, d.Slope(E, P4));
+    PointAtX(d, P22, P18, d.Slope(E, P18), tx[P21]);
+    d.Meet(P23, F, d.Slope(F, P22), E, d.Slope(E, P19));
+    PointAtX(d, P24, P3, d.Slope(E, P3), tx[P22]);
     d.Set(L1, tx[L], ty[F]);
 }
 
@@ -100,32 +91,32 @@ void ComputeFirstCase() {
     d.Set(C, 1.56 * tx[A] - 0.56 * tx[F], 1.56 * ty[A] - 0.56 * ty[F]);
 
     // The shadow of AB climbs the risers and runs over the treads to L1.
-    MeetLines(N1, L1, B, F, P3);
-    OnLineAtX(N2, F, P4, N1);
-    MeetLines(N3, L1, N2, F, P7);
-    OnLineAtX(N4, F, P10, N3);
-    MeetLines(N5, L1, N4, F, P15);
-    OnLineAtX(N6, F, P19, N5);
-    MeetLines(AShadow, L1, N6, L, A);
-    MeetLines(CShadow, F, AShadow, L, C);
+    d.Meet(N1, L1, d.Slope(L1, B), F, d.Slope(F, P3));
+    PointAtX(d, N2, P4, d.Slope(F, P4), tx[N1]);
+    d.Meet(N3, L1, d.Slope(L1, N2), F, d.Slope(F, P7));
+    PointAtX(d, N4, P10, d.Slope(F, P10), tx[N3]);
+    d.Meet(N5, L1, d.Slope(L1, N4), F, d.Slope(F, P15));
+    PointAtX(d, N6, P19, d.Slope(F, P19), tx[N5]);
+    d.Meet(AShadow, L1, d.Slope(L1, N6), L, d.Slope(L, A));
+    d.Meet(CShadow, F, d.Slope(F, AShadow), L, d.Slope(L, C));
     // BC: its points at the heights of the treads are their own shadows
     // there; the shadows on the treads run to F-bar, on the risers to
     // F-double-bar.
-    OnLineAtX(N7, L1, AShadow, B);
-    MeetLines(N8, F, N7, B, C);
+    PointAtX(d, N7, AShadow, d.Slope(L1, AShadow), tx[B]);
+    d.Meet(N8, F, d.Slope(F, N7), B, d.Slope(B, C));
     OnHorizonOf(FBar, N8, CShadow);
     tx[FBar] -= 5;
-    MeetLines(N9, N8, CShadow, F, P18);
-    OnLineAtX(N10, L1, N4, B);
-    MeetLines(N11, F, N10, B, C);
-    MeetLines(N12, FBar, N11, F, P15);
-    MeetLines(N13, FBar, N11, F, P11);
-    OnLineAtX(N14, L1, N2, B);
-    MeetLines(N15, F, N14, B, C);
-    MeetLines(N16, FBar, N15, F, P7);
-    MeetLines(N17, FBar, N15, F, P4);
-    MeetLines(FBar2, N13, N16, B, C);
-    MeetLines(N18, N17, FBar2, F, P3);
+    d.Meet(N9, N8, d.Slope(N8, CShadow), F, d.Slope(F, P18));
+    PointAtX(d, N10, N4, d.Slope(L1, N4), tx[B]);
+    d.Meet(N11, F, d.Slope(F, N10), B, d.Slope(B, C));
+    d.Meet(N12, FBar, d.Slope(FBar, N11), F, d.Slope(F, P15));
+    d.Meet(N13, FBar, d.Slope(FBar, N11), F, d.Slope(F, P11));
+    PointAtX(d, N14, N2, d.Slope(L1, N2), tx[B]);
+    d.Meet(N15, F, d.Slope(F, N14), B, d.Slope(B, C));
+    d.Meet(N16, FBar, d.Slope(FBar, N15), F, d.Slope(F, P7));
+    d.Meet(N17, FBar, d.Slope(FBar, N15), F, d.Slope(F, P4));
+    d.Meet(FBar2, N13, d.Slope(N13, N16), B, d.Slope(B, C));
+    d.Meet(N18, N17, d.Slope(N17, FBar2), F, d.Slope(F, P3));
     CopyTableToDevice(0, 99);
 }
 
@@ -142,37 +133,37 @@ void ComputeSecondCase() {
     d.Set(Bs, tx[P3] - 35 * s, ty[P3] + 25 * s);
 
     // The ray plane through AA1 cuts the plane of the top riser in 1-2.
-    OnLineAtX(Foot15, E, P3, P15);
-    MeetLines(M1, F, Foot15, L1, A1s);
-    OnLineAtX(M2, L, As, M1);
-    OnLineAtX(M3, F, P18, M1);
-    MeetLines(MAShadow, L1, M3, L, As);
-    OnLineAtX(M4, L1, M3, A1s);
+    PointAtX(d, Foot15, P3, d.Slope(E, P3), tx[P15]);
+    d.Meet(M1, F, d.Slope(F, Foot15), L1, d.Slope(L1, A1s));
+    PointAtX(d, M2, As, d.Slope(L, As), tx[M1]);
+    PointAtX(d, M3, P18, d.Slope(F, P18), tx[M1]);
+    d.Meet(MAShadow, L1, d.Slope(L1, M3), L, d.Slope(L, As));
+    PointAtX(d, M4, M3, d.Slope(L1, M3), tx[A1s]);
     OnHorizonOf(U, Bs, A1s);
-    MeetLines(M5, U, M4, As, Bs);
-    MeetLines(M6, F, P18, M5, MAShadow);
-    MeetLines(M7, F, P15, M2, M6);
-    MeetLines(M8, F, M1, M2, M6);
-    MeetLines(M9, M8, Bs, F, P3);
+    d.Meet(M5, U, d.Slope(U, M4), As, d.Slope(As, Bs));
+    d.Meet(M6, F, d.Slope(F, P18), M5, d.Slope(M5, MAShadow));
+    d.Meet(M7, F, d.Slope(F, P15), M2, d.Slope(M2, M6));
+    d.Meet(M8, F, d.Slope(F, M1), M2, d.Slope(M2, M6));
+    d.Meet(M9, M8, d.Slope(M8, Bs), F, d.Slope(F, P3));
     // Three equal parts of 4-A1 (one per step), carried to AB through U.
     WorkY9 = (ty[A1s] - ty[M4]) / 3;
     d.Set(M10, tx[M4], ty[M4] + WorkY9);
     d.Set(M11, tx[M4], ty[M4] + 2 * WorkY9);
-    MeetLines(M13, U, M10, As, Bs);
-    MeetLines(M14, U, M11, As, Bs);
+    d.Meet(M13, U, d.Slope(U, M10), As, d.Slope(As, Bs));
+    d.Meet(M14, U, d.Slope(U, M11), As, d.Slope(As, Bs));
     WorkY10 = ty[P15] - ty[P18];
     d.Set(M12, tx[P15], ty[P15] + WorkY10);
-    MeetLines(M15, F, M12, M2, M7);
+    d.Meet(M15, F, d.Slope(F, M12), M2, d.Slope(M2, M7));
     OnHorizonOf(V, M6, MAShadow);
-    MeetLines(S49, F, P10, M13, M7);
-    MeetLines(S50, F, P7, M14, M15);
-    MeetLines(S51, F, P4, M14, M15);
+    d.Meet(S49, F, d.Slope(F, P10), M13, d.Slope(M13, M7));
+    d.Meet(S50, F, d.Slope(F, P7), M14, d.Slope(M14, M15));
+    d.Meet(S51, F, d.Slope(F, P4), M14, d.Slope(M14, M15));
     CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------ drawing words
 // A polyline through table entries in the pen given (0: the pen in force).
-void Poly(Pen pen, std::initializer_list<int> points) {
+void PathThrough(Pen pen, std::initializer_list<int> points) {
     if (pen != NoPen) Select(pen);
     bool first = true;
     Pt last{};
@@ -185,33 +176,31 @@ void Poly(Pen pen, std::initializer_list<int> points) {
 // Dots of radius 3 in blue over white (or the brush given).
 void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}); }
 // One unit right (and down) of an entry.
-Pt Right(int i) { return DevicePt(i, 1, 0); }
+Pt OneRightOf(int i) { return DevicePt(i, 1, 0); }
 Pt RightDown(int i) { return DevicePt(i, 1, 1); }
 
-
-void Horizon() { Line(ThinPen(0), Pt{0, HorizonY()}, Pt{static_cast<double>(ScreenWidth), HorizonY()}); }
 void HorizonName() { Labels(18, 3, {{0, HorizonY(), 10, 3, "h"}}); }
 
 // The staircase's steps from P3 to P19 in EdgePen, left selected; both
 // cases draw its top from there.
 void StairSteps() {
-    Select(EdgePen);
-    Poly(NoPen, {P3, P4, P6, P5, P3});
-    Poly(NoPen, {P4, P7, P8, P6});
-    Poly(NoPen, {P8, P11, P10, P7});
-    Poly(NoPen, {P10, P15, P16, P11});
-    Poly(NoPen, {P16, P19, P18, P15});
+    Select(OutlinePen);
+    PathThrough(NoPen, {P3, P4, P6, P5, P3});
+    PathThrough(NoPen, {P4, P7, P8, P6});
+    PathThrough(NoPen, {P8, P11, P10, P7});
+    PathThrough(NoPen, {P10, P15, P16, P11});
+    PathThrough(NoPen, {P16, P19, P18, P15});
 }
 
 // The finished staircase of the first case.
 void Staircase() {
     StairSteps();
-    Poly(NoPen, {P18, P22, P23, P19});
-    Poly(NoPen, {P22, P24, P3});
+    PathThrough(NoPen, {P18, P22, P23, P19});
+    PathThrough(NoPen, {P22, P24, P3});
 }
 void StairNames() {
     HorizonName();
-    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), {OnHorizon(E).x, HorizonY(), -3, -20, "E"}});
+    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), {DeviceXY(E, F).x, HorizonY(), -3, -20, "E"}});
 }
 void SourceNames() {
     Labels(18, 3, {LabelNear(DevicePt(L1), 8, 3, "L"), LabelNear(DevicePt(L), 8, -8, "L")});
@@ -223,92 +212,92 @@ void Step0() {
     SetCaption("    16.20   Тенm  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
-    Horizon();
-    Poly(EdgePen, {P3, P4, P6, P5, P3});
+    LineAcross(ThinPen(0), HorizonY());
+    PathThrough(OutlinePen, {P3, P4, P6, P5, P3});
     Select(ColorBrush(14));
-    Poly(ThinPen(4), {P5, F});
-    Poly(NoPen, {P3, E});
-    Poly(NoPen, {P6, F});
-    Poly(NoPen, {P4, E});
+    PathThrough(ThinPen(4), {P5, F});
+    PathThrough(NoPen, {P3, E});
+    PathThrough(NoPen, {P6, F});
+    PathThrough(NoPen, {P4, E});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     HorizonName();
     Labels(18, 3, {LabelNear(DevicePt(F), -3, -21, "F"), LabelNear(DevicePt(E), -3, -21, "E")});
     Text16_20Page1();
 }
 void Step1() {
-    Poly(EdgePen, {P4, P7, P8, P6});
-    Poly(ThinPen(4), {P8, F});
-    Poly(NoPen, {P8, E});
+    PathThrough(OutlinePen, {P4, P7, P8, P6});
+    PathThrough(ThinPen(4), {P8, F});
+    PathThrough(NoPen, {P8, E});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step2() {
-    Poly(HeightPen, {P4, P9});
+    PathThrough(HeightPen, {P4, P9});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9)});
 }
 void Step3() {
-    Poly(ThinPen(4), {P9, E});
-    Poly(EdgePen, {P7, P10});
+    PathThrough(ThinPen(4), {P9, E});
+    PathThrough(OutlinePen, {P7, P10});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P9), DevicePt(E)});
 }
 void Step4() {
-    Poly(EdgePen, {P10, P11, P8});
-    Poly(ThinPen(4), {P11, F});
+    PathThrough(OutlinePen, {P10, P11, P8});
+    PathThrough(ThinPen(4), {P11, F});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
 }
 void Step5() {
-    Poly(MeasurePen, {P4, P12});
-    Poly(ThinPen(4), {P7, P12});
+    PathThrough(MeasurePen, {P4, P12});
+    PathThrough(ThinPen(4), {P7, P12});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12)});
 }
 void Step6() {
-    Poly(MeasurePen, {P12, P13});
+    PathThrough(MeasurePen, {P12, P13});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P12), DevicePt(P13)});
 }
 void Step7() {
-    Poly(ThinPen(4), {P13, P14, P7});
+    PathThrough(ThinPen(4), {P13, P14, P7});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13)});
 }
 void Step8() {
-    Poly(NoPen, {P14, P15});
-    Poly(EdgePen, {P10, P15});
+    PathThrough(NoPen, {P14, P15});
+    PathThrough(OutlinePen, {P10, P15});
 }
 void Step9() {
-    Poly(NoPen, {P15, P16, P11});
-    Poly(ThinPen(4), {P16, F});
-    Poly(NoPen, {P16, E});
+    PathThrough(NoPen, {P15, P16, P11});
+    PathThrough(ThinPen(4), {P16, F});
+    PathThrough(NoPen, {P16, E});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
 void Step10() {
-    Poly(HeightPen, {P9, P17});
-    Poly(ThinPen(4), {P17, E});
+    PathThrough(HeightPen, {P9, P17});
+    PathThrough(ThinPen(4), {P17, E});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(P9), DevicePt(P17)});
 }
-void Step11() { Poly(EdgePen, {P15, P18}); }
+void Step11() { PathThrough(OutlinePen, {P15, P18}); }
 void Step12() {
-    Poly(EdgePen, {P18, P19, P16});
-    Poly(ThinPen(4), {P19, F});
+    PathThrough(OutlinePen, {P18, P19, P16});
+    PathThrough(ThinPen(4), {P19, F});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
 }
 void Step13() {
-    Poly(MeasurePen, {P13, P20});
+    PathThrough(MeasurePen, {P13, P20});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P13), DevicePt(P20)});
 }
 void Step14() {
-    Poly(ThinPen(4), {P20, P21, P14});
+    PathThrough(ThinPen(4), {P20, P21, P14});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P20)});
 }
-void Step15() { Poly(NoPen, {P21, P22}); }
-void Step16() { Poly(EdgePen, {P18, P22}); }
+void Step15() { PathThrough(NoPen, {P21, P22}); }
+void Step16() { PathThrough(OutlinePen, {P18, P22}); }
 void Step17() {
-    Poly(EdgePen, {P22, P23, P19});
-    Poly(ThinPen(4), {P23, F});
-    Poly(NoPen, {P23, E});
+    PathThrough(OutlinePen, {P22, P23, P19});
+    PathThrough(ThinPen(4), {P23, F});
+    PathThrough(NoPen, {P23, E});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
 }
-void Step18() { Poly(EdgePen, {P22, P24, P3}); }
+void Step18() { PathThrough(OutlinePen, {P22, P24, P3}); }
 void Step19() {
     ClearScreen();
-    Horizon();
+    LineAcross(ThinPen(0), HorizonY());
     Staircase();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E)});
     StairNames();
@@ -316,7 +305,7 @@ void Step19() {
 
 // --------------------------------------- the shadows of AB and AC
 void Step20() {
-    Poly(SegmentPen, {B, A});
+    PathThrough(VioletSegmentPen, {B, A});
     Sources();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
     SourceNames();
@@ -324,67 +313,67 @@ void Step20() {
     Text16_20Page2();
 }
 void Step21() {
-    Poly(ShadowPen, {B, N1});
-    Poly(ThinPen(9), {N1, L1});
+    PathThrough(ShadowLinePen, {B, N1});
+    PathThrough(ThinPen(9), {N1, L1});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N1)});
     Labels(15, 0, {LabelNear(DevicePt(N1), -16, -8, "1")});
 }
 void Step22() {
-    Poly(ShadowPen, {N1, N2});
+    PathThrough(ShadowLinePen, {N1, N2});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N1)});
     Labels(15, 0, {LabelNear(DevicePt(N2), -2, -19, "2")});
 }
 void Step23() {
-    Poly(ShadowPen, {N2, N3});
-    Poly(ThinPen(9), {N3, L1});
+    PathThrough(ShadowLinePen, {N2, N3});
+    PathThrough(ThinPen(9), {N3, L1});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N2), DevicePt(N3)});
     Labels(15, 0, {LabelNear(DevicePt(N3), -9, -20, "3")});
 }
 void Step24() {
-    Poly(ShadowPen, {N3, N4});
+    PathThrough(ShadowLinePen, {N3, N4});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N3), DevicePt(N4)});
     Labels(15, 0, {LabelNear(DevicePt(N4), -4, -19, "4")});
 }
 void Step25() {
-    Poly(ShadowPen, {N4, N5});
-    Poly(ThinPen(9), {N5, L1});
+    PathThrough(ShadowLinePen, {N4, N5});
+    PathThrough(ThinPen(9), {N5, L1});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N4), DevicePt(N5)});
     Labels(15, 0, {LabelNear(DevicePt(N5), -9, -17, "5")});
 }
 void Step26() {
-    Poly(ShadowPen, {N5, N6});
+    PathThrough(ShadowLinePen, {N5, N6});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N5), DevicePt(N6)});
     Labels(15, 0, {LabelNear(DevicePt(N6), 5, 3, "6")});
 }
 void Step27() {
-    Poly(ThinPen(9), {A, L});
-    Poly(NoPen, {N6, L1});
-    Poly(ShadowPen, {N6, AShadow});
+    PathThrough(ThinPen(9), {A, L});
+    PathThrough(NoPen, {N6, L1});
+    PathThrough(ShadowLinePen, {N6, AShadow});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(N6)});
     Labels(18, 3, {LabelNear(DevicePt(AShadow), -2, -23, "A*")});
 }
 void Step28() {
-    Poly(SegmentPen, {A, C});
-    Poly(ThinPen(4), {F, A});
+    PathThrough(VioletSegmentPen, {A, C});
+    PathThrough(ThinPen(4), {F, A});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(F), DevicePt(C)});
     Labels(18, 3, {LabelNear(DevicePt(C), 6, -15, "C")});
 }
 void Step29() {
-    Poly(ThinPen(9), {L, C});
-    Poly(ThinPen(4), {F, CShadow});
+    PathThrough(ThinPen(9), {L, C});
+    PathThrough(ThinPen(4), {F, CShadow});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(AShadow), DevicePt(CShadow)});
 }
 void Step30() {
-    Poly(ShadowPen, {AShadow, CShadow});
+    PathThrough(ShadowLinePen, {AShadow, CShadow});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(CShadow)});
     Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*")});
 }
 void Step31() {
     ClearScreen();
-    Horizon();
+    LineAcross(ThinPen(0), HorizonY());
     Staircase();
-    Poly(SegmentPen, {B, A, C});
-    Poly(ShadowPen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
+    PathThrough(VioletSegmentPen, {B, A, C});
+    PathThrough(ShadowLinePen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
     Sources();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(N4), DevicePt(N5), DevicePt(N6), DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
     SourceNames();
@@ -400,96 +389,96 @@ void Step31() {
 // "к  F" with one or two bars over its F, where the vanishing point lies
 // off the screen.
 void Step32() {
-    Poly(SegmentPen, {B, C});
+    PathThrough(VioletSegmentPen, {B, C});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(C)});
 }
 void Step33() {
-    Poly(ThinPen(9), {L1, AShadow});
-    Poly(NoPen, {N6, N7});
+    PathThrough(ThinPen(9), {L1, AShadow});
+    PathThrough(NoPen, {N6, N7});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(AShadow), DevicePt(N6)});
     Labels(15, 0, {LabelNear(DevicePt(N7), -12, -2, "7")});
     Text16_20Page4();
 }
 void Step34() {
-    Poly(ThinPen(4), {F, N8});
+    PathThrough(ThinPen(4), {F, N8});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N7), DevicePt(N8)});
     Labels(15, 0, {LabelNear(DevicePt(N8), -15, -6, "8")});
 }
 void Step35() {
-    Poly(ThinPen(4), {N8, FBar});
+    PathThrough(ThinPen(4), {N8, FBar});
     const double y = HorizonY() + Sy(23);
     Line(Pt{Sx(717), y}, Pt{Sx(728), y});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8)});
     Labels(18, 3, {{0, y, 700, 0, "к  F"}});
 }
 void Step36() {
-    Poly(ShadowPen, {CShadow, N9});
+    PathThrough(ShadowLinePen, {CShadow, N9});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(CShadow), DevicePt(N8), DevicePt(N9)});
     Labels(15, 0, {LabelNear(DevicePt(N9), 2, 3, "9")});
 }
 void Step37() {
-    Poly(ThinPen(9), {N4, N10});
+    PathThrough(ThinPen(9), {N4, N10});
     Line(ThinPen(0), DevicePt(N10), DevicePt(N10, -35, 0));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N4)});
     Labels(15, 0, {LabelNear(DevicePt(N10), -31, -15, "10")});
 }
 void Step38() {
-    Poly(ThinPen(4), {F, N11});
+    PathThrough(ThinPen(4), {F, N11});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N10), DevicePt(N11)});
     Labels(14, 0, {LabelNear(DevicePt(N11), -15, -5, "11")});
 }
 void Step39() {
-    Poly(ThinPen(4), {N11, FBar});
+    PathThrough(ThinPen(4), {N11, FBar});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N12), DevicePt(N13), DevicePt(N11)});
     Labels(15, 0, {LabelNear(DevicePt(N12), -4, 4, "12"), LabelNear(DevicePt(N13), -7, -18, "13")});
 }
 void Step40() {
-    Poly(ShadowPen, {N9, N12, N13});
+    PathThrough(ShadowLinePen, {N9, N12, N13});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N9), DevicePt(N12), DevicePt(N13)});
 }
 void Step41() {
-    Poly(ThinPen(9), {N2, N14});
+    PathThrough(ThinPen(9), {N2, N14});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N2)});
     Labels(14, 0, {LabelNear(DevicePt(N14), -17, -5, "14")});
 }
 void Step42() {
-    Poly(ThinPen(4), {F, N15});
+    PathThrough(ThinPen(4), {F, N15});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14), DevicePt(N15), DevicePt(F)});
     Labels(14, 0, {LabelNear(DevicePt(N15), 4, 0, "15")});
 }
 void Step43() {
-    Poly(ThinPen(4), {N15, FBar});
-    Dots(ThinPen(4), ColorBrush(14), {Right(N16), Right(N17)});
+    PathThrough(ThinPen(4), {N15, FBar});
+    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N16), OneRightOf(N17)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N14)});
     Labels(14, 0, {LabelNear(DevicePt(N16), -2, 5, "16"), LabelNear(DevicePt(N17), -6, -17, "17")});
 }
 void Step44() {
-    Poly(ShadowPen, {N13, N16, N17});
+    PathThrough(ShadowLinePen, {N13, N16, N17});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13)});
-    Dots(ThinPen(4), ColorBrush(14), {Right(N16), Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N16), OneRightOf(N17)});
 }
 void Step45() {
-    Poly(ThinPen(4), {N13, FBar2});
-    Poly(NoPen, {B, FBar2});
+    PathThrough(ThinPen(4), {N13, FBar2});
+    PathThrough(NoPen, {B, FBar2});
     Line(DevicePt(B, -32, 35), DevicePt(B, -21, 35));
     Line(DevicePt(B, -32, 32), DevicePt(B, -21, 32));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N13), DevicePt(B)});
-    Dots(ThinPen(4), ColorBrush(14), {Right(N16)});
+    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N16)});
     Labels(18, 3, {LabelNear(DevicePt(B), -50, 35, "к  F")});
 }
 void Step46() {
-    Poly(ThinPen(4), {FBar2, N17});
+    PathThrough(ThinPen(4), {FBar2, N17});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
-    Dots(ThinPen(4), ColorBrush(14), {Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N17)});
     Labels(14, 0, {LabelNear(DevicePt(N18), 7, -9, "18")});
 }
 void Step47() {
-    Poly(ShadowPen, {N17, N18});
+    PathThrough(ShadowLinePen, {N17, N18});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18)});
-    Dots(ThinPen(4), ColorBrush(14), {Right(N17)});
+    Dots(ThinPen(4), ColorBrush(14), {OneRightOf(N17)});
 }
 void Step48() {
-    Poly(ShadowPen, {B, N18});
+    PathThrough(ShadowLinePen, {B, N18});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N18), DevicePt(B)});
 }
 
@@ -497,20 +486,20 @@ void Step48() {
 void Step49() {
     ComputeSecondCase();
     ClearScreen();
-    Horizon();
-    Poly(ThinPen(2), {As, A1s});
+    LineAcross(ThinPen(0), HorizonY());
+    PathThrough(ThinPen(2), {As, A1s});
     Line(DevicePt(L), DevicePt(L, 0, -20));
     Line(DevicePt(L1), DevicePt(L1, 0, 20));
     Select(ColorBrush(9));
-    Poly(ThinPen(9), {As, L});
-    Poly(NoPen, {A1s, L1});
+    PathThrough(ThinPen(9), {As, L});
+    PathThrough(NoPen, {A1s, L1});
     StairSteps();
-    Poly(NoPen, {P18, P22});
-    Poly(NoPen, {P19, P23});
-    Poly(NoPen, {P3, P24});
-    Poly(SegmentPen, {As, Bs});
+    PathThrough(NoPen, {P18, P22});
+    PathThrough(NoPen, {P19, P23});
+    PathThrough(NoPen, {P3, P24});
+    PathThrough(VioletSegmentPen, {As, Bs});
     Select(ColorBrush(14));
-    Poly(ThinPen(4), {P5, F});
+    PathThrough(ThinPen(4), {P5, F});
     Sources();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
     SourceNames();
@@ -520,13 +509,13 @@ void Step49() {
     Text16_20Page5();
 }
 void Step50() {
-    Poly(NoPen, {P15, Foot15, M1});
+    PathThrough(NoPen, {P15, Foot15, M1});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
     Labels(15, 0, {LabelNear(DevicePt(M1), -4, 3, "1")});
     Text16_20Page6();
 }
 void Step51() {
-    Poly(NoPen, {M1, M2});
+    PathThrough(NoPen, {M1, M2});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M1, 0, 1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)});
     Labels(15, 0, {LabelNear(DevicePt(M2), 2, -16, "2")});
@@ -536,41 +525,41 @@ void Step52() {
     Labels(15, 0, {LabelNear(DevicePt(M3), -8, -17, "3")});
 }
 void Step53() {
-    Poly(ThinPen(9), {M4, L1});
+    PathThrough(ThinPen(9), {M4, L1});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M3), DevicePt(L1), DevicePt(MAShadow), DevicePt(M4)});
     Labels(18, 3, {LabelNear(DevicePt(MAShadow), -3, -22, "A*")});
     Labels(15, 0, {LabelNear(DevicePt(M4), -8, 3, "4")});
 }
 void Step54() {
-    Poly(ThinPen(4), {Bs, U});
+    PathThrough(ThinPen(4), {Bs, U});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bs), DevicePt(A1s), DevicePt(U)});
     Labels(18, 3, {LabelNear(DevicePt(U), -3, -20, "U")});
     Text16_20Page7();
 }
 void Step55() {
-    Poly(ThinPen(4), {U, M5});
+    PathThrough(ThinPen(4), {U, M5});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M4), DevicePt(U), DevicePt(M5)});
     Labels(15, 0, {LabelNear(DevicePt(M5), 7, 3, "5")});
 }
 void Step56() {
-    Poly(ShadowPen, {M6, MAShadow});
-    Poly(ThinPen(4), {M5, M6});
-    Poly(NoPen, {MAShadow, V});
+    PathThrough(ShadowLinePen, {M6, MAShadow});
+    PathThrough(ThinPen(4), {M5, M6});
+    PathThrough(NoPen, {MAShadow, V});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(MAShadow), DevicePt(M6), DevicePt(M5), DevicePt(V)});
     Labels(15, 0, {LabelNear(DevicePt(M6), -6, 3, "6")});
     Labels(18, 3, {LabelNear(DevicePt(V), -2, -20, "V")});
 }
 void Step57() {
-    Poly(ShadowPen, {M6, M7});
-    Poly(ThinPen(4), {M6, M2});
-    Poly(NoPen, {M7, M8});
+    PathThrough(ShadowLinePen, {M6, M7});
+    PathThrough(ThinPen(4), {M6, M2});
+    PathThrough(NoPen, {M7, M8});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2), DevicePt(M6), DevicePt(M7)});
     Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     Labels(15, 0, {LabelNear(DevicePt(M7), 7, -15, "7"), LabelNear(DevicePt(M8), -2, 4, "8")});
 }
 void Step58() {
-    Poly(ShadowPen, {M9, Bs});
-    Poly(ThinPen(4), {M9, V});
+    PathThrough(ShadowLinePen, {M9, Bs});
+    PathThrough(ThinPen(4), {M9, V});
     Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M9), DevicePt(Bs)});
     Labels(15, 0, {LabelNear(DevicePt(M9), -15, -5, "9")});
@@ -583,10 +572,10 @@ void Step59() {
 }
 void Step60() {
     Dots(ThinPen(14), ColorBrush(14), {DevicePt(M15)}, 13);
-    Poly(ThinPen(4), {U, M13});
-    Poly(NoPen, {U, M14});
-    Poly(NoPen, {M12, F});
-    Poly(NoPen, {M7, M8});
+    PathThrough(ThinPen(4), {U, M13});
+    PathThrough(NoPen, {U, M14});
+    PathThrough(NoPen, {M12, F});
+    PathThrough(NoPen, {M7, M8});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
     Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     DivisionMarks();
@@ -594,20 +583,20 @@ void Step60() {
 }
 void Step61() {
     Select(ColorBrush(14));
-    Poly(ThinPen(4), {M13, M7});
+    PathThrough(ThinPen(4), {M13, M7});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M13), DevicePt(M7)});
 }
 void Step62() {
-    Poly(ShadowPen, {M7, S49});
+    PathThrough(ShadowLinePen, {M7, S49});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M7), DevicePt(S49)});
 }
 void Step63() {
-    Poly(ThinPen(4), {M14, M15});
+    PathThrough(ThinPen(4), {M14, M15});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M14), DevicePt(M15)});
 }
 void Step64() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(S50), DevicePt(S51)}); }
 void Step65() {
-    Poly(ShadowPen, {S49, S50, S51, M9});
+    PathThrough(ShadowLinePen, {S49, S50, S51, M9});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
 }
 

@@ -19,10 +19,9 @@ const Drawing d(DesignUnits);
 enum : int { H = 0, L = 1, A = 2, B = 3, C = 4, A1 = 5, B1 = 6, C1 = 7, As = 8, Bs = 9, Cs = 10, P12 = 11,
              P1_1 = 12, P2_1 = 13, L1 = 14 };
 
-constexpr Pen Edge = ThickPen(4);
 constexpr Brush ShadowBrush = MidGreyBrush;
 
-void Compute() {
+void ComputeTriangle() {
     const double s = 1.25;
     Slope25 = s;
     tx[H] = 30;
@@ -53,13 +52,13 @@ void Compute() {
 
 void Step0() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
-    Compute();
+    ComputeTriangle();
     SelectTextColour(BlackText);
     Select(ThinPen(0));
     DrawLine(0, DevicePt(H).y, ScreenWidth, DevicePt(H).y);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1), DevicePt(L)}, 3);
-    PolygonOf(Edge, ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C)});
-    PolygonOf(Edge, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
+    PolygonOf(OutlinePen, ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C)});
+    PolygonOf(OutlinePen, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
     for (int i : {A, B, C, L1}) LinkTick(i, 1);
     for (int i : {A1, B1, C1, L}) LinkTick(i, -1);
     Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, 3);

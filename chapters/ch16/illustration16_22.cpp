@@ -19,12 +19,9 @@ constexpr int StepCount = 26;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Edge = ThickPen(4);
 constexpr Pen TealEdge = ThickPen(6);
 constexpr Pen GreyEdge = ThickPen(7);
 constexpr Pen RedEdge = ThickPen(9);
-constexpr Pen Hidden = DashedPen(12);
-constexpr Pen Axis = DashDotPen(0);
 constexpr Brush CastBrush = ColorBrush(7);
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -32,10 +29,9 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // its secondary projection.
 constexpr int H = 0, L = 1, L1 = 19;
 
-void PointLabels(std::initializer_list<TableLabel> labels) { SceneLabels(18, 3, labels); }
 void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, 0, labels); }
 void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(4), ColorBrush(14), points, r); }
-void Horizon(double fromX, double toX) {
+void HorizonBetween(double fromX, double toX) {
     Select(ThinPen(0));
     DrawLine(fromX, DevicePt(H).y, toX, DevicePt(H).y);
 }
@@ -47,7 +43,7 @@ void SourceTicks() {
 // ================================================= scene 1: the sun behind
 constexpr int F1 = 2, F = 3;
 
-void ComputeScene1() {
+void ComputeParallelepiped() {
     const double s = 1.1;
     Slope25 = s;
     d.Set(H, 10, 300);
@@ -77,22 +73,22 @@ void ComputeScene1() {
 }
 
 void Solid1() {
-    ScenePath(Edge, {4, 5, 9, 10, 11, 7, 4, 8, 9});
-    SceneLines(Edge, {{8, 11}});
-    ScenePath(Hidden, {5, 6, 7});
-    SceneLines(Hidden, {{6, 10}});
+    ScenePath(OutlinePen, {4, 5, 9, 10, 11, 7, 4, 8, 9});
+    SceneLines(OutlinePen, {{8, 11}});
+    ScenePath(HiddenPen, {5, 6, 7});
+    SceneLines(HiddenPen, {{6, 10}});
 }
 
 void Labels1(double l1dx, double l1sub) {
-    PointLabels({{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
+    SceneLabels(18, 3, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
     Indices({{L1, l1sub, 12, "1"}});
 }
 
 void Step0() {
     SetCaption("    16.22   Тени  протых  тел");
-    ComputeScene1();
+    ComputeParallelepiped();
     SelectTextColour(BlackText);
-    Horizon(0, Sx(370));
+    HorizonBetween(0, Sx(370));
     SourceTicks();
     SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
     Select(ColorBrush(14));
@@ -122,7 +118,7 @@ void Step5() {
     ScenePolygon(ThinPen(7), OwnBrush, {11, 7, 4, 8});
     ScenePolygon(ThinPen(0), CastBrush, {4, 7, 15, 13, 12});
     Solid1();
-    Horizon(0, Sx(370));
+    HorizonBetween(0, Sx(370));
     SourceTicks();
     SceneLines(ThinPen(9), {{L, 8}, {L1, 4}, {L, 11}, {L1, 7}});
     SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
@@ -143,7 +139,7 @@ void ParallelShadow(int into, int i, int base) {
     d.Set(into, LineIsectX, LineIsectY);
 }
 
-void ComputeScene2() {
+void ComputeSideLitSolid() {
     for (ScratchI = 2; ScratchI <= 12; ++ScratchI) d.Set(40 + ScratchI, tx[ScratchI] + 460, ty[ScratchI]);
     d.Set(SignLow, 510, ty[L] - 20);
     d.Set(SignHigh, 460, ty[SignLow] - 50);
@@ -158,20 +154,20 @@ void ComputeScene2() {
 }
 
 void Solid2() {
-    ScenePath(Edge, {44, 45, 49, 50, 51, 47, 44, 48, 49});
-    SceneLines(Edge, {{48, 51}});
-    ScenePath(Hidden, {45, 46, 47});
-    SceneLines(Hidden, {{46, 50}});
+    ScenePath(OutlinePen, {44, 45, 49, 50, 51, 47, 44, 48, 49});
+    SceneLines(OutlinePen, {{48, 51}});
+    ScenePath(HiddenPen, {45, 46, 47});
+    SceneLines(HiddenPen, {{46, 50}});
 }
 
 void Step6() {
-    ComputeScene2();
+    ComputeSideLitSolid();
     SceneLines(RedEdge, {{SignHigh, SignLow}});
     Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
     Select(ThinPen(9));
     DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
     DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, Slope1, 0);
-    Horizon(Sx(440), ScreenWidth);
+    HorizonBetween(Sx(440), ScreenWidth);
     Select(ColorBrush(14));
     Solid2();
     const Pt foot = DeviceXY(SignHigh, SignLow);
@@ -222,11 +218,11 @@ constexpr int O = 2, P = 3, TopCentre = 14, LeftContour = 15, RightContour = 16,
 double Half(double x, double b) { return ClampedRoot(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
-double TopY(double x, bool front) {
+double TopEllipseY(double x, bool front) {
     return front ? ty[TopCentre] + Half(x, Length3) : ty[TopCentre] - Half(x, Length3);
 }
 
-void ComputeCylinder() {
+void ComputeCylinderAboutP() {
     const double s = 1;
     Slope25 = s;
     d.Set(H, 10, 250);
@@ -261,19 +257,19 @@ void ComputeCylinder() {
     EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
     d.Set(T1, IsectAX, IsectAY - 1);
     d.TakeB(T2);
-    d.Set(Top1, tx[T1], TopY(tx[T1], true));
-    d.Set(Top2, tx[T2], TopY(tx[T2], false));
+    d.Set(Top1, tx[T1], TopEllipseY(tx[T1], true));
+    d.Set(Top2, tx[T2], TopEllipseY(tx[T2], false));
     PointShadow(Shadow1, L, Top1, L1, T1);
     PointShadow(Shadow2, L, Top2, L1, T2);
     const double t = Radians(58);
     d.Set(Base3, tx[O] + a * std::cos(t), ty[O] - b * std::sin(t));
-    d.Set(Top3, tx[Base3], TopY(tx[Base3], false));
+    d.Set(Top3, tx[Base3], TopEllipseY(tx[Base3], false));
     PointShadow(Shadow3, L, Top3, L1, Base3);
     ty[RightContour] = ty[L1] + d.Slope(L1, Shadow2) * (tx[RightContour] - tx[L1]);
     d.Set(30, tx[T1], ty[O] + Half(tx[T1], b));
     d.Set(31, tx[T1], ty[O] - Half(tx[T1], b));
-    d.Set(32, tx[T1], TopY(tx[T1], true));
-    d.Set(33, tx[T1], TopY(tx[T1], false));
+    d.Set(32, tx[T1], TopEllipseY(tx[T1], true));
+    d.Set(33, tx[T1], TopEllipseY(tx[T1], false));
     EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, Length3, tx[P], ty[P]);
     d.TakeA(34);
     d.TakeB(35);
@@ -283,37 +279,37 @@ void ComputeCylinder() {
 // The device centres and radii of the two ellipses.
 Pt BaseCentre() { return DevicePt(O); }
 Pt TopCentreAt() { return DeviceXY(O, TopCentre); }
-double Rx() { return Sx(EllipseA); }
+double RadiusX() { return Sx(EllipseA); }
 
-void WholeEllipse(Pt centre, double ry) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, Rx(), ry, 0, 0, 0);
+void EllipseAbout(Pt centre, double ry) {
+    DrawEllipseArcBetweenSlopes(centre.x, centre.y, RadiusX(), ry, 0, 0, 0);
 }
-void BaseEllipse() { WholeEllipse(BaseCentre(), Sy(EllipseB)); }
-void TopEllipse() { WholeEllipse(TopCentreAt(), Sy(Length3)); }
+void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(EllipseB)); }
+void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(Length3)); }
 
 // The halves of an ellipse between its contour ends at the x of the two
 // contour generators.
 void FrontHalf(Pt c, double ry, bool upper) {
     const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
     if (upper)
-        DrawArc(CurveBox::AboutDevice(c, std::fabs(Rx()), std::fabs(ry)), right, left);
+        DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), right, left);
     else
-        DrawArc(CurveBox::AboutDevice(c, std::fabs(Rx()), std::fabs(ry)), left, right);
+        DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), left, right);
 }
 
-void Generators() {
-    Select(Edge);
+void ContourGenerators() {
+    Select(OutlinePen);
     for (int g : {LeftContour, RightContour}) Line(DeviceXY(g, O), DeviceXY(g, TopCentre));
 }
 
 // The cylinder's outline: visible halves and contour generators, then the
 // hidden halves dashed.
-void CylinderOutline() {
-    Select(Edge);
+void CylinderContour() {
+    Select(OutlinePen);
     FrontHalf(TopCentreAt(), Sy(Length3), true);
     FrontHalf(BaseCentre(), Sy(EllipseB), false);
-    Generators();
-    Select(Hidden);
+    ContourGenerators();
+    Select(HiddenPen);
     FrontHalf(TopCentreAt(), Sy(Length3), false);
     FrontHalf(BaseCentre(), Sy(EllipseB), true);
 }
@@ -329,24 +325,23 @@ void CentreMarks(std::initializer_list<int> levels, double r) {
     for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
 }
 
-void Numbers(std::initializer_list<TableLabel> labels) { SceneLabels(16, 0, labels); }
 void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, 0, labels); }
 
 void Step12() {
-    ComputeCylinder();
+    ComputeCylinderAboutP();
     ClearScreen();
-    Horizon(0, ScreenWidth);
-    Select(Edge);
+    HorizonBetween(0, ScreenWidth);
+    Select(OutlinePen);
     BaseEllipse();
     SceneMarks(ThinPen(4), ColorBrush(4), {P}, 3);
     SceneMarks(ThinPen(4), ColorBrush(14), {O}, 2.5);
-    PointLabels({{H, 0, 3, "h"}, {P, 10, 3, "P"}});
+    SceneLabels(18, 3, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
 
 void Step13() {
     ScenePath(TealEdge, {8, 6, 7, 9, 8});
-    Select(Edge);
+    Select(OutlinePen);
     BaseEllipse();
     SceneLines(ThinPen(6), {{P, 4}, {P, 5}});
     Marks({4, 5}, 2.5);
@@ -363,7 +358,7 @@ void Step14() {
 }
 
 void Step15() {
-    Select(Edge);
+    Select(OutlinePen);
     TopEllipse();
     CentreMarks({TopCentre}, 2.5);
     Marks({34, 35}, 2.5);
@@ -376,8 +371,8 @@ void Step16() {
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
     DrawCircle(DevicePt(O).x, DevicePt(TopCentre).y, Sy(2.5));
     DrawCircle(DevicePt(O).x, DevicePt(O).y, Sy(3));
-    Generators();
-    Select(Axis);
+    ContourGenerators();
+    Select(CentrePen);
     Line(DevicePt(O), {DevicePt(O).x, DevicePt(TopCentre).y - Sy(10)});
     AxisTicks();
     CentreMarks({12, 8}, 2.5);
@@ -385,14 +380,14 @@ void Step16() {
 
 void Step17() {
     ClearScreen();
-    Horizon(0, ScreenWidth);
+    HorizonBetween(0, ScreenWidth);
     SourceTicks();
     SceneMarks(ThinPen(9), ColorBrush(9), {L, L1}, 3);
-    CylinderOutline();
-    Select(Axis);
+    CylinderContour();
+    Select(CentrePen);
     Line(DevicePt(O), DeviceXY(O, TopCentre));
     AxisTicks();
-    PointLabels({{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
+    SceneLabels(18, 3, {{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
     Indices({{L1, 22, 11, "1"}});
     Text16_22Page4();
 }
@@ -400,40 +395,40 @@ void Step17() {
 void Step18() {
     SceneLines(ThinPen(9), {{L1, T1}, {L1, T2}});
     Marks({T1, T2}, 2.5);
-    Numbers({{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
+    SceneLabels(16, 0, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
 void Step19() {
     SceneLines(ThinPen(4), {{T1, Top1}});
-    SceneLines(Hidden, {{T2, Top2}});
+    SceneLines(HiddenPen, {{T2, Top2}});
     Marks({T1, T2, Top1, Top2}, 2.5);
-    Numbers({{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
+    SceneLabels(16, 0, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void Step20() {
     SceneLines(ThinPen(9), {{L, Top1}, {L, Top2}});
     Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
-    Numbers({{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
+    SceneLabels(16, 0, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void Step21() {
     SceneLines(ThinPen(9), {{L1, Base3}});
     Marks({Base3}, 2.5);
-    Numbers({{Base3, -4, 4, "3"}});
+    SceneLabels(16, 0, {{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
 void Step22() {
     SceneLines(ThinPen(4), {{Base3, Top3}});
     Marks({Top3, Base3}, 2.5);
-    Numbers({{Top3, -4, -20, "3"}});
+    SceneLabels(16, 0, {{Top3, -4, -20, "3"}});
 }
 
 void Step23() {
     SceneLines(ThinPen(9), {{L, Top3}});
     Marks({Top3, Shadow3}, 2.5);
-    Numbers({{Shadow3, -7, 5, "3*"}});
+    SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
 }
 
 // The shadow of the top circle from 1* to 2*, point by point: lines from L1
@@ -453,7 +448,7 @@ void ShadowOfTopCircle() {
         IntersectLineEllipse(tx[O], ty[O], EllipseA, EllipseB, tx[L1], ty[L1], Slope1);
         WorkX13 = IsectAX;
         WorkY13 = IsectAY;
-        WorkY14 = TopY(WorkX13, WorkY13 >= ty[O]);
+        WorkY14 = TopEllipseY(WorkX13, WorkY13 >= ty[O]);
         Slope2 = Slope(tx[L], ty[L], WorkX13, WorkY14);
         IntersectLines(tx[L1], ty[L1], Slope1, tx[L], ty[L], Slope2);
         WorkX15 = LineIsectX;
@@ -484,16 +479,16 @@ void Step25() {
     Line(DevicePt(T1), DevicePt(Top1));
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(Rx()), std::fabs(Sy(EllipseB))), DevicePt(30),
+    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(EllipseB))), DevicePt(30),
               DevicePt(31));
-    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(Rx()), std::fabs(Sy(Length3))), DevicePt(33),
+    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(Length3))), DevicePt(33),
               DevicePt(32));
     DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x), Trunc(DevicePt(TopCentre).y));
-    CylinderOutline();
+    CylinderContour();
     SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
-    Horizon(0, ScreenWidth);
+    HorizonBetween(0, ScreenWidth);
     Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
-    Numbers({{Shadow3, -7, 5, "3*"}});
+    SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
 }
 
 const StepRoutine Steps[StepCount] = {

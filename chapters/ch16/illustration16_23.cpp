@@ -17,8 +17,6 @@ constexpr int StepCount = 29;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Edge = ThickPen(4);
-constexpr Pen Hidden = DashedPen(12);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table (F1 and L1, the points of the horizon under F
@@ -30,12 +28,7 @@ enum : int {
     Q54 = 54, Q55 = 55,
 };
 
-// Entry into := where the lines p-q and r-s meet.
-void Cross(int into, int p, int q, int r, int s) { d.Meet(into, p, d.Slope(p, q), r, d.Slope(r, s)); }
-// Entry into := the point of the line p-q at abscissa x.
-void AtX(int into, int p, int q, double x) { d.Set(into, x, ty[p] + (x - tx[p]) * d.Slope(p, q)); }
-
-void Compute() {
+void ComputePatchAndSolids() {
     const double s = 1.2;
     Slope25 = s;
     d.Set(O, -15, 290);
@@ -44,84 +37,80 @@ void Compute() {
     d.Set(P3, tx[P2] + 120 * s, ty[P2] - 185 * s);
     IntersectLines(tx[P1], ty[P1], d.Slope(P1, P2), 0, ty[O], 0);
     d.Set(E1, LineIsectX, LineIsectY);
-    AtX(F, P2, P3, tx[O] + 520 * s);
+    PointAtX(d, F, P2, d.Slope(P2, P3), tx[O] + 520 * s);
     d.Set(F1, tx[F], ty[O]);
-    Cross(P4, P1, F, P3, E1);
-    AtX(P3_1, P2, F1, tx[P3]);
-    Cross(P4_1, P1, F1, P3_1, E1);
+    d.Meet(P4, P1, d.Slope(P1, F), P3, d.Slope(P3, E1));
+    PointAtX(d, P3_1, P2, d.Slope(P2, F1), tx[P3]);
+    d.Meet(P4_1, P1, d.Slope(P1, F1), P3_1, d.Slope(P3_1, E1));
     Lerp(d, P5, P1, P2, 0.24);
     // The footprint of the base, centred in the ground quadrilateral.
-    Cross(Q14, F1, P5, P2, P4_1);
-    Cross(Q15, F1, P5, P1, P3_1);
-    Cross(N1, E1, Q14, P1, P3_1);
-    Cross(B1, E1, Q15, P2, P4_1);
-    Cross(P6, F1, B1, P2, P1);
+    d.Meet(Q14, F1, d.Slope(F1, P5), P2, d.Slope(P2, P4_1));
+    d.Meet(Q15, F1, d.Slope(F1, P5), P1, d.Slope(P1, P3_1));
+    d.Meet(N1, E1, d.Slope(E1, Q14), P1, d.Slope(P1, P3_1));
+    d.Meet(B1, E1, d.Slope(E1, Q15), P2, d.Slope(P2, P4_1));
+    d.Meet(P6, F1, d.Slope(F1, B1), P2, d.Slope(P2, P1));
     // The base on the inclined plane, the top above it.
-    AtX(Q20, F, P5, tx[Q15]);
-    AtX(Q21, F, P5, tx[Q14]);
-    AtX(N, F, P6, tx[N1]);
-    AtX(B, F, P6, tx[B1]);
+    PointAtX(d, Q20, F, d.Slope(F, P5), tx[Q15]);
+    PointAtX(d, Q21, F, d.Slope(F, P5), tx[Q14]);
+    PointAtX(d, N, F, d.Slope(F, P6), tx[N1]);
+    PointAtX(d, B, F, d.Slope(F, P6), tx[B1]);
     WorkY8 = 200 * s;
     d.Set(A, tx[B], ty[B] - WorkY8);
-    AtX(C, F1, A, tx[N]);
-    AtX(Q30, E1, A, tx[Q20]);
-    AtX(G, F1, Q30, tx[Q21]);
-    AtX(Q35, E1, P3, tx[N]);
-    AtX(Q36, F, P1, tx[Q20]);
+    PointAtX(d, C, F1, d.Slope(F1, A), tx[N]);
+    PointAtX(d, Q30, E1, d.Slope(E1, A), tx[Q20]);
+    PointAtX(d, G, F1, d.Slope(F1, Q30), tx[Q21]);
+    PointAtX(d, Q35, E1, d.Slope(E1, P3), tx[N]);
+    PointAtX(d, Q36, F, d.Slope(F, P1), tx[Q20]);
     // The shadows by vertical ray planes.
     d.Set(L, 775, ty[O] + 800 * s);
     d.Set(L1, tx[L], ty[O]);
-    Cross(P7_1, L1, B1, F1, P2);
-    AtX(P7, F, P2, tx[P7_1]);
-    Cross(P8_1, L1, N1, F1, P2);
-    AtX(P8, F, P2, tx[P8_1]);
-    Cross(As, B, P7, L, A);
-    Cross(Cs, N, P8, L, C);
-    Cross(Gs, L, G, E1, Cs);
-    Cross(P3s, L, P3, L1, P3_1);
-    Cross(Q54, E1, P3s, P2, F);
-    AtX(Q55, E1, Cs, tx[N]);
+    d.Meet(P7_1, L1, d.Slope(L1, B1), F1, d.Slope(F1, P2));
+    PointAtX(d, P7, F, d.Slope(F, P2), tx[P7_1]);
+    d.Meet(P8_1, L1, d.Slope(L1, N1), F1, d.Slope(F1, P2));
+    PointAtX(d, P8, F, d.Slope(F, P2), tx[P8_1]);
+    d.Meet(As, B, d.Slope(B, P7), L, d.Slope(L, A));
+    d.Meet(Cs, N, d.Slope(N, P8), L, d.Slope(L, C));
+    d.Meet(Gs, L, d.Slope(L, G), E1, d.Slope(E1, Cs));
+    d.Meet(P3s, L, d.Slope(L, P3), L1, d.Slope(L1, P3_1));
+    d.Meet(Q54, E1, d.Slope(E1, P3s), P2, d.Slope(P2, F));
+    PointAtX(d, Q55, E1, d.Slope(E1, Cs), tx[N]);
     CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ helpers
-double H() { return DevicePt(O).y; }
-void Horizon() {
-    Select(ThinPen(0));
-    DrawLine(0, H(), ScreenWidth, H());
-}
+double HorizonY() { return DevicePt(O).y; }
 // Marks at device points.
 // Device points moved by whole design units.
 Pt Right1(int i) { return {DevicePt(i).x + Sx(), DevicePt(i).y}; }
-Pt Down(int i, double dy) { return {DevicePt(i).x, DevicePt(i).y + Sy(dy)}; }
+Pt MovedDown(int i, double dy) { return {DevicePt(i).x, DevicePt(i).y + Sy(dy)}; }
 // The segment from entry p toward entry q, the fraction f of the way.
 void Toward(Pen pen, int p, int q, double f) {
     const Pt a = DevicePt(p), b = DevicePt(q);
     Line(pen, a, {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
-void Ticks(std::initializer_list<int> down, std::initializer_list<int> up) {
+void LinkTicks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : down) LinkTick(i, 1);
     for (int i : up) LinkTick(i, -1);
 }
 // Labels at design places of the window, relative to the horizon.
 void AtHorizon(double h, int style, double x, double dy, const char* text) {
     LabelFont(h, 0, style);
-    Label(0, H(), x, dy, text);
+    Label(0, HorizonY(), x, dy, text);
     ReleaseFont();
 }
 void HorizonName() { AtHorizon(18, 3, 10, -18, "h"); }
 // The body and the visible outline of the square.
 void VisibleOutline() {
-    ScenePath(Edge, {Q30, A, C, N, B, Q20, Q30});
-    SceneLines(Edge, {{B, A}});
-    ScenePath(Edge, {Q35, P3, P2, P1, Q36});
+    ScenePath(OutlinePen, {Q30, A, C, N, B, Q20, Q30});
+    SceneLines(OutlinePen, {{B, A}});
+    ScenePath(OutlinePen, {Q35, P3, P2, P1, Q36});
 }
 
 // ---------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
-    Compute();
-    Horizon();
+    ComputePatchAndSolids();
+    LineAcross(ThinPen(0), HorizonY());
     Select(ColorBrush(14));
     ScenePath(ThinPen(4), {E1, P2, F1, P1});
     SceneLines(ThinPen(4), {{P3_1, E1}});
@@ -139,23 +128,23 @@ void Step0() {
 }
 
 void Step1() {
-    ScenePath(Edge, {P1, P2, P3});
-    Ticks({F}, {F1});
+    ScenePath(OutlinePen, {P1, P2, P3});
+    LinkTicks({F}, {F1});
     SceneLines(ThinPen(2), {{P3_1, P3}});
     SceneLines(ThinPen(4), {{P3, F}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1), Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1), MovedDown(P3, 1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1), DevicePt(F)}, 2.5);
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F")});
     Labels(16, 0, {LabelNear(DevicePt(P3), 10, -10, "3")});
 }
 
 void Step2() {
-    ScenePath(Edge, {P3, P4, P1});
+    ScenePath(OutlinePen, {P3, P4, P1});
     SceneLines(ThinPen(4), {{P4, F}});
     Toward(ThinPen(4), P4, E1, 0.3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3, 1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, 2.5);
     Labels(16, 0, {LabelNear(DevicePt(P4), -10, -17, "4")});
@@ -201,7 +190,7 @@ void Step8() {
 
 void Step9() {
     SceneLines(ThinPen(2), {{Q15, Q20}, {Q14, Q21}, {N1, N}, {B1, B}});
-    ScenePath(Edge, {Q20, Q21, N, B, Q20});
+    ScenePath(OutlinePen, {Q20, Q21, N, B, Q20});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(B1)}, 3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q14), DevicePt(Q15)}, 2.5);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Q20), DevicePt(Q21)}, 3);
@@ -209,12 +198,12 @@ void Step9() {
 }
 
 void Step10() {
-    SceneLines(Edge, {{B, A}});
+    SceneLines(OutlinePen, {{B, A}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B)}, 2.5);
 }
 
 void Step11() {
-    SceneLines(Edge, {{Q20, Q30}, {N, C}});
+    SceneLines(OutlinePen, {{Q20, Q30}, {N, C}});
     SceneLines(ThinPen(4), {{A, F1}});
     Toward(ThinPen(4), A, E1, 0.32);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
@@ -224,7 +213,7 @@ void Step11() {
 
 void Step12() {
     SceneLines(ThinPen(4), {{Q30, F1}});
-    SceneLines(Hidden, {{Q21, G}});
+    SceneLines(HiddenPen, {{Q21, G}});
 }
 
 void Step13() {
@@ -234,14 +223,14 @@ void Step13() {
     // order they were drawn, with the marks at their ends.
     SceneLines(ThinPen(4), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Down(P3, 1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3, 1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P4)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5), DevicePt(P6), DevicePt(F)}, 3);
-    SceneLines(Edge, {{B, A}, {N, C}});
+    SceneLines(OutlinePen, {{B, A}, {N, C}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(N)}, 2.5);
     SceneLines(ThinPen(4), {{A, F1}});
-    ScenePath(Hidden, {Q30, G, C});
-    ScenePath(Edge, {C, A, Q30});
+    ScenePath(HiddenPen, {Q30, G, C});
+    ScenePath(OutlinePen, {C, A, Q30});
     SceneLines(ThinPen(4), {{G, F1}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
 }
@@ -249,18 +238,18 @@ void Step13() {
 void Step14() {
     ClearScreen();
     VisibleOutline();
-    ScenePath(Hidden, {Q20, Q21, N});
-    ScenePath(Hidden, {Q30, G, C});
-    SceneLines(Hidden, {{Q21, G}});
-    Ticks({F}, {F1});
+    ScenePath(HiddenPen, {Q20, Q21, N});
+    ScenePath(HiddenPen, {Q30, G, C});
+    SceneLines(HiddenPen, {{Q21, G}});
+    LinkTicks({F}, {F1});
     SceneLines(ThinPen(2), {{B, B1}, {N, N1}});
-    Ticks({L1}, {});
-    Horizon();
+    LinkTicks({L1}, {});
+    LineAcross(ThinPen(0), HorizonY());
     SceneLines(ThinPen(4), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(N1), DevicePt(P6)}, 2.5);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P2)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), DevicePt(L1)}, 2.5);
@@ -345,11 +334,11 @@ void Step23() {
 void Step24() {
     ClearScreen();
     VisibleOutline();
-    Ticks({F, L1}, {F1});
-    Horizon();
+    LinkTicks({F, L1}, {F1});
+    LineAcross(ThinPen(0), HorizonY());
     SceneLines(ThinPen(4), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
     ScenePath(ThinPen(4), {B, As, Cs, Q55});
-    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1)}, 2.5);
@@ -367,7 +356,7 @@ void Step24() {
 void Step25() {
     SceneLines(ThinPen(9), {{P3, L}, {P3_1, L1}});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(P3s)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {Down(P3_1, 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MovedDown(P3_1, 2)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
     Labels(16, 0, {LabelNear(DevicePt(P3s), 10, -3, "3*")});
     Labels(18, 3, {LabelNear(DevicePt(P2), 220, -20, "к  L")});
@@ -382,8 +371,8 @@ void Step27() {
     ClearScreen();
     // The body hides the horizon between its sides.
     Select(ThinPen(0));
-    DrawLine(0, H(), DevicePt(Q20).x, H());
-    DrawLine(DevicePt(N).x, H(), ScreenWidth, H());
+    DrawLine(0, HorizonY(), DevicePt(Q20).x, HorizonY());
+    DrawLine(DevicePt(N).x, HorizonY(), ScreenWidth, HorizonY());
     VisibleOutline();
     ScenePath(ThinPen(4), {B, As, Cs, Q55});
     ScenePath(ThinPen(4), {P2, P3s, Q54});
@@ -393,8 +382,8 @@ void Step27() {
 void Step28() {
     PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(B), DevicePt(As), DevicePt(Cs), DevicePt(Q55), DevicePt(N)});
     PolygonOf(ThinPen(0), ColorBrush(7), {DevicePt(P2), DevicePt(P3s), DevicePt(Q54)});
-    PolygonOf(Edge, OwnBrush, {DevicePt(B), DevicePt(A), DevicePt(C), DevicePt(N)});
-    SceneLines(Edge, {{P2, P3}});
+    PolygonOf(OutlinePen, OwnBrush, {DevicePt(B), DevicePt(A), DevicePt(C), DevicePt(N)});
+    SceneLines(OutlinePen, {{P2, P3}});
 }
 
 const StepRoutine Steps[StepCount] = {

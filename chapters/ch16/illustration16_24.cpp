@@ -15,7 +15,6 @@ constexpr int StepCount = 10;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Hidden = DashedPen(12);
 constexpr Brush CastBrush = ColorBrush(7);
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -35,45 +34,40 @@ enum : int {
 // L1: the x of L on the horizon.
 Pt QL1() { return DeviceXY(L, Left); }
 
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-// Slot into := the point of the line through entries i and j at design x.
-void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, d.Slope(i, j), x); }
-void Blend(int into, int p, int q, double t) { Lerp(d, into, p, q, t); }
-
-void Compute() {
+void ComputeBalcony() {
     const double s = Slope25 = 1.03;
-    Set(Left, -100, 300);
-    Set(Right, 900, 300);
-    Set(WallNearLow, 350 * s, 300 + 200 * s);
-    OnLine(WallFarLow, Left, WallNearLow, 100 * s);
-    Set(WallFarHigh, tx[WallFarLow], ty[WallFarLow] - 200 * s);
-    OnLine(WallNearHigh, Left, WallFarHigh, tx[WallNearLow]);
-    OnLine(EndLow, Right, WallNearLow, tx[WallNearLow] + 40 * s);
-    OnLine(EndHigh, Right, WallNearHigh, tx[EndLow]);
+    d.Set(Left, -100, 300);
+    d.Set(Right, 900, 300);
+    d.Set(WallNearLow, 350 * s, 300 + 200 * s);
+    PointAtX(d, WallFarLow, Left, d.Slope(Left, WallNearLow), 100 * s);
+    d.Set(WallFarHigh, tx[WallFarLow], ty[WallFarLow] - 200 * s);
+    PointAtX(d, WallNearHigh, Left, d.Slope(Left, WallFarHigh), tx[WallNearLow]);
+    PointAtX(d, EndLow, Right, d.Slope(Right, WallNearLow), tx[WallNearLow] + 40 * s);
+    PointAtX(d, EndHigh, Right, d.Slope(Right, WallNearHigh), tx[EndLow]);
 
-    Blend(K1, WallNearLow, WallFarLow, 0.3);
-    Set(K, tx[K1], ty[K1] - 130 * s);
-    OnLine(N, Left, K, tx[K] - 110 * s);
-    Set(AboveN, tx[N], ty[N] - 80 * s);
-    OnLine(C, Left, AboveN, tx[K]);
-    OnLine(B, Right, C, tx[C] - 55 * s);
-    OnLine(A, Right, K, tx[B]);
+    Lerp(d, K1, WallNearLow, WallFarLow, 0.3);
+    d.Set(K, tx[K1], ty[K1] - 130 * s);
+    PointAtX(d, N, Left, d.Slope(Left, K), tx[K] - 110 * s);
+    d.Set(AboveN, tx[N], ty[N] - 80 * s);
+    PointAtX(d, C, Left, d.Slope(Left, AboveN), tx[K]);
+    PointAtX(d, B, Right, d.Slope(Right, C), tx[C] - 55 * s);
+    PointAtX(d, A, Right, d.Slope(Right, K), tx[B]);
     d.Meet(H, A, d.Slope(Left, A), N, d.Slope(Right, N));
     d.Meet(AboveH, B, d.Slope(Left, B), AboveN, d.Slope(Right, AboveN));
 
-    Set(L, -1600, 300 - 1000);
-    OnLine(A1, Right, K1, tx[A]);
+    d.Set(L, -1600, 300 - 1000);
+    PointAtX(d, A1, Right, d.Slope(Right, K1), tx[A]);
     // L1 stands on the horizon under L.
     const double l1x = tx[L], l1y = ty[Left];
     const double trace = Slope(l1x, l1y, tx[A1], ty[A1]);
     IntersectLines(l1x, l1y, trace, tx[Left], ty[Left], d.Slope(Left, WallNearLow));
-    Set(Point1, LineIsectX, LineIsectY);
-    OnLine(AStar, L, A, tx[Point1]);
-    OnLine(BStar, L, B, tx[Point1]);
+    d.Set(Point1, LineIsectX, LineIsectY);
+    PointAtX(d, AStar, L, d.Slope(L, A), tx[Point1]);
+    PointAtX(d, BStar, L, d.Slope(L, B), tx[Point1]);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
     Slope1 = trace;
-    Set(Arrow1, 80, l1y + trace * (80 - l1x));
+    d.Set(Arrow1, 80, l1y + trace * (80 - l1x));
 
     CopyTableToDevice(0, 99);
 }
@@ -82,22 +76,19 @@ void Compute() {
 // A label at design x on the level of entry i.
 OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, DevicePt(i).y, x, dy, text}; }
 
-// The arrowhead of a ray at the design point of entry i, pointing away
-// from L.
-void Arrow(int i, double k) { DrawCircleNeedle(tx[i], ty[i], 15, k, 0); }
 // The ray from L through entry i, with its arrowhead at design x on it.
 void Ray(int arrow, int to, double x) {
     Slope1 = d.Slope(L, to);
-    OnLine(arrow, L, to, x);
+    PointAtX(d, arrow, L, d.Slope(L, to), x);
     Select(ThinPen(9));
-    Arrow(arrow, Slope1);
+    DrawCircleNeedle(tx[arrow], ty[arrow], 15, Slope1, 0);   // the arrowhead, pointing away from L
     Line(DevicePt(L), DevicePt(to));
 }
 
 // ------------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
-    Compute();
+    ComputeBalcony();
     SelectTextColour(BlackText);
     Line(ThinPen(0), {0, DevicePt(Left).y}, {DevicePt(WallFarLow).x, DevicePt(Left).y});
     Line(ThinPen(0), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
@@ -110,7 +101,7 @@ void Step0() {
     Line(DevicePt(K), DevicePt(A));
     Path({DevicePt(B), DevicePt(A), DevicePt(H), DevicePt(AboveH), DevicePt(B)});
     Line(DevicePt(C), DevicePt(K));
-    Path(Hidden, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
+    Path(HiddenPen, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
     Line(DevicePt(N), DevicePt(H));
     Line(DevicePt(AboveN), DevicePt(AboveH));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)}, 2.5);
@@ -137,7 +128,7 @@ void Step2() {
 
 void Step3() {
     Line(ThinPen(9), QL1(), DevicePt(Point1));
-    Arrow(Arrow1, Slope1);
+    DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, Slope1, 0);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Point1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every
@@ -204,7 +195,7 @@ void Step9() {
     Path({DevicePt(B), DevicePt(A), DevicePt(H)});
     Path({DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(A)});
     Path({DevicePt(EndHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow), DevicePt(EndLow)});
-    Line(Hidden, DevicePt(K), DevicePt(N));
+    Line(HiddenPen, DevicePt(K), DevicePt(N));
     Line(DevicePt(AboveN), DevicePt(C));
     Line(ThinPen(9), DevicePt(L), DevicePt(BStar));
     Line(DevicePt(L), DevicePt(AStar));

@@ -16,7 +16,6 @@ constexpr int StepCount = 10;
 const Drawing d(DesignUnits);
 
 constexpr Pen CastPen = ThinPen(7);
-constexpr Pen OwnPen = ThinPen(8);
 constexpr Brush CastBrush = ColorBrush(7);
 constexpr Brush OwnBrush = MidGreyBrush;
 
@@ -31,51 +30,43 @@ enum : int {
     Point4 = 26, BackLeftEnd = 30, BackRightEnd = 31,
 };
 
-// A point whose x is kept in slot i, on the horizon.
-Pt OnHorizon(int i) { return DeviceXY(i, Horizon); }
-
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-// Slot into := the point of the line through entries i and j at design x.
-void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, d.Slope(i, j), x); }
-// Slot into := where the line through i and j meets the line through k and l.
-void Cross(int into, int i, int j, int k, int l) { d.Meet(into, i, d.Slope(i, j), k, d.Slope(k, l)); }
 // The x where the line through i and j meets the horizon.
 double HorizonX(int i, int j) { return tx[i] + (ty[Horizon] - ty[i]) / d.Slope(i, j); }
 
-void Compute() {
+void ComputeAbacus() {
     const double s = Slope25 = 3.2;
-    Set(Horizon, 20, 420);
+    d.Set(Horizon, 20, 420);
     ty[Height] = 420 - 2100;
-    Set(A, 20 + 50 * s, 420 - 50 * s);
-    Set(B, tx[A] + 50 * s, ty[A] - 10 * s);
-    Set(RightLow, tx[B] + 30 * s, ty[A] + 10 * s);
-    Set(F, HorizonX(A, B), 420);
-    Set(E, HorizonX(B, RightLow), 420);
-    Set(NearHigh, tx[B], ty[B] - 15 * s);
-    OnLine(LeftHigh, F, NearHigh, tx[A]);
-    OnLine(RightHigh, E, NearHigh, tx[RightLow]);
-    Cross(FarLow, RightLow, F, A, E);
-    Cross(Centre, A, RightLow, B, FarLow);
+    d.Set(A, 20 + 50 * s, 420 - 50 * s);
+    d.Set(B, tx[A] + 50 * s, ty[A] - 10 * s);
+    d.Set(RightLow, tx[B] + 30 * s, ty[A] + 10 * s);
+    d.Set(F, HorizonX(A, B), 420);
+    d.Set(E, HorizonX(B, RightLow), 420);
+    d.Set(NearHigh, tx[B], ty[B] - 15 * s);
+    PointAtX(d, LeftHigh, F, d.Slope(F, NearHigh), tx[A]);
+    PointAtX(d, RightHigh, E, d.Slope(E, NearHigh), tx[RightLow]);
+    d.Meet(FarLow, RightLow, d.Slope(RightLow, F), A, d.Slope(A, E));
+    d.Meet(Centre, A, d.Slope(A, RightLow), B, d.Slope(B, FarLow));
     Lerp(d, TopLeft, A, Centre, 0.28);
-    Cross(TopNear, TopLeft, F, B, FarLow);
-    Cross(TopFar, TopLeft, E, B, FarLow);
-    Cross(TopRight, TopNear, E, A, RightLow);
-    Set(FootLeft, tx[TopLeft], ty[TopLeft] + 80 * s);
-    OnLine(FootNear, F, FootLeft, tx[TopNear]);
-    OnLine(FootRight, E, FootNear, tx[TopRight]);
+    d.Meet(TopNear, TopLeft, d.Slope(TopLeft, F), B, d.Slope(B, FarLow));
+    d.Meet(TopFar, TopLeft, d.Slope(TopLeft, E), B, d.Slope(B, FarLow));
+    d.Meet(TopRight, TopNear, d.Slope(TopNear, E), A, d.Slope(A, RightLow));
+    d.Set(FootLeft, tx[TopLeft], ty[TopLeft] + 80 * s);
+    PointAtX(d, FootNear, F, d.Slope(F, FootLeft), tx[TopNear]);
+    PointAtX(d, FootRight, E, d.Slope(E, FootNear), tx[TopRight]);
     Lerp(d, Point1, TopLeft, TopNear, 0.75);
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
-    Set(L, HorizonX(Point1, A), ty[Height]);
+    d.Set(L, HorizonX(Point1, A), ty[Height]);
     // The seat of the secondary ray's arrow, beyond A.
     Lerp(d, SecondaryArrow, Point1, A, 2.1);
-    OnLine(AStar, L, A, tx[Point1]);
-    OnLine(RayArrow, L, A, tx[SecondaryArrow]);
-    OnLine(Point2, F, AStar, tx[TopNear]);
-    Cross(Point3, TopLeft, TopNear, A, FarLow);
-    OnLine(Point4, Point3, AStar, tx[TopLeft]);
-    OnLine(BackLeftEnd, A, FarLow, tx[TopLeft]);
-    OnLine(BackRightEnd, RightLow, FarLow, tx[TopRight]);
+    PointAtX(d, AStar, L, d.Slope(L, A), tx[Point1]);
+    PointAtX(d, RayArrow, L, d.Slope(L, A), tx[SecondaryArrow]);
+    PointAtX(d, Point2, F, d.Slope(F, AStar), tx[TopNear]);
+    d.Meet(Point3, TopLeft, d.Slope(TopLeft, TopNear), A, d.Slope(A, FarLow));
+    PointAtX(d, Point4, Point3, d.Slope(Point3, AStar), tx[TopLeft]);
+    PointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), tx[TopLeft]);
+    PointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), tx[TopRight]);
     Slope1 = d.Slope(A, Point1);
     Slope2 = d.Slope(L, A);
     CopyTableToDevice(0, 99);
@@ -88,7 +79,7 @@ void Compute() {
 void FrameLetters(std::initializer_list<OffsetLabel> more) {
     Labels(18, 0, 3, {LabelNear(DevicePt(Horizon), 2, 4, "h"),
              {DevicePt(Horizon).x, DevicePt(TopFar).y, 2, 10, "к  F"},
-             {OnHorizon(E).x, OnHorizon(E).y, -2, 4, "E"}});
+             {DeviceXY(E, Horizon).x, DeviceXY(E, Horizon).y, -2, 4, "E"}});
     if (more.size()) Labels(18, 0, 3, more);
 }
 void ColumnEdges() {
@@ -102,9 +93,9 @@ void CastMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(
 // ------------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.25   Тень  от  абака");
-    Compute();
+    ComputeAbacus();
     SelectTextColour(BlackText);
-    Line(ThinPen(0), {0, DevicePt(Horizon).y}, {static_cast<double>(ScreenWidth), DevicePt(Horizon).y});
+    LineAcross(ThinPen(0), DevicePt(Horizon).y);
     Select(ThickPen(4));
     Select(ColorBrush(14));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
@@ -114,14 +105,14 @@ void Step0() {
     Select(ThinPen(4));
     Line(DevicePt(A), DevicePt(RightLow));
     Line(DevicePt(FarLow), DevicePt(B));
-    Line(DevicePt(TopNear), OnHorizon(F));
-    Line(DevicePt(TopNear), OnHorizon(E));
-    Line(DevicePt(TopLeft), OnHorizon(E));
-    Line(DevicePt(TopRight), OnHorizon(F));
-    Line(DevicePt(A), OnHorizon(F));
-    Line(DevicePt(RightLow), OnHorizon(E));
+    Line(DevicePt(TopNear), DeviceXY(F, Horizon));
+    Line(DevicePt(TopNear), DeviceXY(E, Horizon));
+    Line(DevicePt(TopLeft), DeviceXY(E, Horizon));
+    Line(DevicePt(TopRight), DeviceXY(F, Horizon));
+    Line(DevicePt(A), DeviceXY(F, Horizon));
+    Line(DevicePt(RightLow), DeviceXY(E, Horizon));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Centre)});
-    Dot(OnHorizon(E), 3);
+    Dot(DeviceXY(E, Horizon), 3);
     FrameLetters({});
     Text16_25Page1();
 }
@@ -132,7 +123,7 @@ void Step2() {
     ClearScreen();
     const double h = DevicePt(Horizon).y;
     Line(ThinPen(0), {0, h}, {DevicePt(TopLeft).x, h});
-    Line(ThinPen(0), {DevicePt(TopRight).x, h}, {static_cast<double>(ScreenWidth), h});
+    LineToRightEdge(ThinPen(0), {DevicePt(TopRight).x, h});
     Select(ThickPen(4));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
     Line(DevicePt(B), DevicePt(NearHigh));
@@ -140,16 +131,16 @@ void Step2() {
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     ColumnEdges();
     Select(ThinPen(4));
-    Line(DevicePt(A), OnHorizon(F));
-    Line(DevicePt(RightLow), OnHorizon(E));
-    Dot(OnHorizon(E), 3);
+    Line(DevicePt(A), DeviceXY(F, Horizon));
+    Line(DevicePt(RightLow), DeviceXY(E, Horizon));
+    Dot(DeviceXY(E, Horizon), 3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)});
     FrameLetters({LabelNear(DevicePt(A), 7, -22, "A"), LabelNear(DevicePt(B), -15, -18, "B")});
     Text16_25Page2();
 }
 
 void Step3() {
-    Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
+    Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
     DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)});
     // "из  L" with its index, which follows the measured letter at every
@@ -170,7 +161,7 @@ void Step4() {
 
 void Step5() {
     // The shadow of AB, a construction line like the others.
-    Line(ThinPen(4), OnHorizon(F), DevicePt(Point2));
+    Line(ThinPen(4), DeviceXY(F, Horizon), DevicePt(Point2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(AStar), DevicePt(Point2)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
     Text16_25Page3();
@@ -206,7 +197,7 @@ void Step8() {
     // drawn again whole rather than left as scattered pixels along the
     // shadow's edges.
     Line(ThinPen(4), DevicePt(Point3), DevicePt(AStar));
-    Line(OnHorizon(F), DevicePt(Point2));
+    Line(DeviceXY(F, Horizon), DevicePt(Point2));
     Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
     CastMarks();
     Labels(16, 0, 0, {LabelNear(DevicePt(Point4), 7, -9, "4"), LabelNear(DevicePt(Point1), 6, 4, "1")});
@@ -224,7 +215,7 @@ void Step9() {
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     DrawPolyline(&QuadPts[45], 7);
     Line(DevicePt(RightLow), DevicePt(B));
-    Line(ThinPen(9), OnHorizon(L), DevicePt(Point1));
+    Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
     Select(ColorBrush(14));
     Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});

@@ -18,7 +18,6 @@ constexpr int StepCount = 64;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Hidden = DashedPen(12);
 constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Brush CastBrush = ColorBrush(7);
 
@@ -32,101 +31,76 @@ enum : int {
 constexpr int FrontLeft = 0, FrontRight = 50, BackLeft = 100, BackRight = 150, ShadowCurve = 200,
               RightShadows = 250, Soffit = 500, CastOutline = 700;
 
-// The x of entry i on the horizon, on the base line, at the y of entry j.
-Pt H(int i) { return DeviceXY(i, Right); }
-Pt B(int i) { return DeviceXY(i, Base); }
-
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-double K(int i, int j) { return d.Slope(i, j); }
-// Slot into := the point of the line through entries i and j at design x.
-void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, K(i, j), x); }
-// Slot into := the crossing of the lines i-j and m-n.
-void Cross(int into, int i, int j, int m, int n) { d.Meet(into, i, K(i, j), m, K(m, n)); }
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    IntersectLines(tx[i], ty[i], K(i, j), 0, y, 0);
-    Set(into, LineIsectX, LineIsectY);
+    IntersectLines(tx[i], ty[i], d.Slope(i, j), 0, y, 0);
+    d.Set(into, LineIsectX, LineIsectY);
 }
 // The y at x of the line through (px, py) and (qx, qy).
-double YAt(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
-// The crossing of the line through a and b with the line through c and e.
-Pt Meet2(Pt a, Pt b, Pt c, Pt e) {
-    IntersectLines(a.x, a.y, Slope(a, b), c.x, c.y, Slope(c, e));
-    return {LineIsectX, LineIsectY};
-}
-Pt P(int i) { return d.Stored(i); }
+double YOnLineThrough(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
 
 // ------------------------------------------------------------ the geometry
 void ComputeBlock() {
     const double s = Slope25 = 0.84;
-    Set(Right, 550, 340);
-    Set(F2, 550 - 1400 * s, 340);
-    Set(F1, 550 - 20, 340);
-    Set(C3, 550 - 200 * s, 340 + 205 * s);
-    Set(Base, 0, ty[C3] + 20 * s);
-    OnLine(C4, C3, F1, tx[C3] + 45 * s);
-    OnLine(C5, C3, F2, tx[C3] - 240 * s);
+    d.Set(Right, 550, 340);
+    d.Set(F2, 550 - 1400 * s, 340);
+    d.Set(F1, 550 - 20, 340);
+    d.Set(C3, 550 - 200 * s, 340 + 205 * s);
+    d.Set(Base, 0, ty[C3] + 20 * s);
+    PointAtX(d, C4, C3, d.Slope(C3, F1), tx[C3] + 45 * s);
+    PointAtX(d, C5, C3, d.Slope(C3, F2), tx[C3] - 240 * s);
     const double base = ty[Base];
     CrossLevel(17, C3, F1, base);
     CrossLevel(18, C3, F2, base);
-    Cross(C6, C4, F2, C5, F1);
+    d.Meet(C6, C4, d.Slope(C4, F2), C5, d.Slope(C5, F1));
     Length1 = (tx[F1] - tx[F2]) / 2;
-    Set(Centre7, tx[F1] - Length1, 340);
+    d.Set(Centre7, tx[F1] - Length1, 340);
     const double dx = tx[C4] + 20 * s - tx[Centre7];
-    Set(S, tx[C4] + 20 * s, 340 - ClampedRoot(Length1 * Length1 - dx * dx));
-    Set(D, tx[S] - 0.95 * (ty[Right] - ty[S]), 340);
+    d.Set(S, tx[C4] + 20 * s, 340 - ClampedRoot(Length1 * Length1 - dx * dx));
+    d.Set(D, tx[S] - 0.95 * (ty[Right] - ty[S]), 340);
     Length3 = ty[Right] - ty[S];
     Length4 = std::sqrt(Length3 * Length3 + (tx[F1] - tx[S]) * (tx[F1] - tx[S]));
-    Set(N1, tx[F1] - Length4, 340);
+    d.Set(N1, tx[F1] - Length4, 340);
     Length5 = std::sqrt(Length3 * Length3 + (tx[F2] - tx[S]) * (tx[F2] - tx[S]));
-    Set(N2, tx[F2] + Length5, 340);
+    d.Set(N2, tx[F2] + Length5, 340);
     CrossLevel(12, N1, C4, base);
     CrossLevel(13, N1, C3, base);
     CrossLevel(15, N2, C5, base);
     CrossLevel(16, N2, C3, base);
-    Set(25, (tx[15] + tx[16]) / 2, base);
-    Set(28, 0.22 * tx[15] + 0.78 * tx[16], base);
-    Set(29, 0.78 * tx[15] + 0.22 * tx[16], base);
-    Cross(26, C3, F2, N2, 25);
-    Cross(30, C3, F2, N2, 28);
-    Cross(32, C3, F2, N2, 29);
-    Set(38, 0.1 * tx[17] + 0.9 * tx[18], base);
-    Cross(39, C3, F1, N1, 38);
-    Cross(40, C5, F1, 39, F2);
-    Cross(45, 26, F1, 39, 40);
-    Cross(46, 30, F1, 39, 40);
-    Cross(47, 32, F1, 39, 40);
+    d.Set(25, (tx[15] + tx[16]) / 2, base);
+    d.Set(28, 0.22 * tx[15] + 0.78 * tx[16], base);
+    d.Set(29, 0.78 * tx[15] + 0.22 * tx[16], base);
+    d.Meet(26, C3, d.Slope(C3, F2), N2, d.Slope(N2, 25));
+    d.Meet(30, C3, d.Slope(C3, F2), N2, d.Slope(N2, 28));
+    d.Meet(32, C3, d.Slope(C3, F2), N2, d.Slope(N2, 29));
+    d.Set(38, 0.1 * tx[17] + 0.9 * tx[18], base);
+    d.Meet(39, C3, d.Slope(C3, F1), N1, d.Slope(N1, 38));
+    d.Meet(40, C5, d.Slope(C5, F1), 39, d.Slope(39, F2));
+    d.Meet(45, 26, d.Slope(26, F1), 39, d.Slope(39, 40));
+    d.Meet(46, 30, d.Slope(30, F1), 39, d.Slope(39, 40));
+    d.Meet(47, 32, d.Slope(32, F1), 39, d.Slope(39, 40));
     CrossLevel(51, C5, F1, base);
 
-    Set(19, tx[17], ty[17] - 500 * s);
-    OnLine(20, F1, 19, tx[C3]);
-    OnLine(21, F1, 19, tx[C4]);
-    OnLine(23, F2, 20, tx[C5]);
-    OnLine(22, F2, 21, tx[C6]);
-    OnLine(41, F1, 20, tx[39]);
-    OnLine(42, F1, 23, tx[40]);
-    PointAtX(d, 49, F2, K(41, 42), tx[46]);
+    d.Set(19, tx[17], ty[17] - 500 * s);
+    PointAtX(d, 20, F1, d.Slope(F1, 19), tx[C3]);
+    PointAtX(d, 21, F1, d.Slope(F1, 19), tx[C4]);
+    PointAtX(d, 23, F2, d.Slope(F2, 20), tx[C5]);
+    PointAtX(d, 22, F2, d.Slope(F2, 21), tx[C6]);
+    PointAtX(d, 41, F1, d.Slope(F1, 20), tx[39]);
+    PointAtX(d, 42, F1, d.Slope(F1, 23), tx[40]);
+    PointAtX(d, 49, F2, d.Slope(41, 42), tx[46]);
     Length2 = std::abs(tx[28] - tx[16]) + 6;
-    Set(34, tx[51], ty[19] + Length2);
-    OnLine(52, F1, 34, tx[C5]);
-    OnLine(53, F2, 52, tx[C3]);
-    OnLine(54, F2, 52, tx[32]);
-    OnLine(55, F2, 52, tx[30]);
-    OnLine(56, F1, 54, tx[47]);
-    OnLine(57, F2, 56, tx[30]);
-    OnLine(58, F2, 47, tx[30]);
-    OnLine(59, F1, 55, tx[46]);
+    d.Set(34, tx[51], ty[19] + Length2);
+    PointAtX(d, 52, F1, d.Slope(F1, 34), tx[C5]);
+    PointAtX(d, 53, F2, d.Slope(F2, 52), tx[C3]);
+    PointAtX(d, 54, F2, d.Slope(F2, 52), tx[32]);
+    PointAtX(d, 55, F2, d.Slope(F2, 52), tx[30]);
+    PointAtX(d, 56, F1, d.Slope(F1, 54), tx[47]);
+    PointAtX(d, 57, F2, d.Slope(F2, 56), tx[30]);
+    PointAtX(d, 58, F2, d.Slope(F2, 47), tx[30]);
+    PointAtX(d, 59, F1, d.Slope(F1, 55), tx[46]);
     ty[51] = ty[19];
     CopyTableToDevice(0, 99);
-}
-
-// PolyBuf vertex k of the polyline from integer start := p, truncated.
-void Vertex(int start, int k, Pt p) {
-    PolyBuf[start + 2 * k] = static_cast<int>(p.x);
-    PolyBuf[start + 2 * k + 1] = static_cast<int>(p.y);
-}
-Pt VertexAt(int start, int k) {
-    return {static_cast<double>(PolyBuf[start + 2 * k]), static_cast<double>(PolyBuf[start + 2 * k + 1])};
 }
 
 // The front arch points for the angle a (radians, negative upwards) of the
@@ -134,26 +108,26 @@ Pt VertexAt(int start, int k) {
 void FrontPoints(double a, Pt* left, Pt* right) {
     const double r = Length7, cx = tx[18], cy = ty[61];
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
-    const Pt f2 = P(F2);
-    const Pt jl = {tx[32], YAt(f2.x, f2.y, cx, ys, tx[32])};
-    const Pt jr = {tx[30], YAt(f2.x, f2.y, cx, ys, tx[30])};
-    *left = Meet2(f2, {cx, yc}, P(62), jl);
-    *right = Meet2(f2, {cx, yc}, P(62), jr);
+    const Pt f2 = d.Stored(F2);
+    const Pt jl = {tx[32], YOnLineThrough(f2.x, f2.y, cx, ys, tx[32])};
+    const Pt jr = {tx[30], YOnLineThrough(f2.x, f2.y, cx, ys, tx[30])};
+    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(62), Slope(d.Stored(62), jl));
+    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(62), Slope(d.Stored(62), jr));
 }
 
 // The foot of a front point on the front ground line (under it, on F2-32).
-Pt FrontFoot(Pt f) { return {f.x, YAt(tx[F2], ty[F2], tx[32], ty[32], f.x)}; }
+Pt FrontFoot(Pt f) { return {f.x, YOnLineThrough(tx[F2], ty[F2], tx[32], ty[32], f.x)}; }
 // The back point of a front point, carried to the back wall through F1.
 Pt BackPoint(Pt f) {
     const Pt g = FrontFoot(f);
-    const Pt b = Meet2(P(F2), P(46), P(F1), g);
-    return {b.x, YAt(tx[F1], ty[F1], f.x, f.y, b.x)};
+    const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(F1), Slope(d.Stored(F1), g));
+    return {b.x, YOnLineThrough(tx[F1], ty[F1], f.x, f.y, b.x)};
 }
 // The shadow of a front point on the back wall of the niche.
 Pt ShadowPoint(Pt f) {
     const Pt g = FrontFoot(f);
-    const Pt b = Meet2(P(F2), P(46), P(L1), g);
-    return {b.x, YAt(tx[L], ty[L], f.x, f.y, b.x)};
+    const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(L1), Slope(d.Stored(L1), g));
+    return {b.x, YOnLineThrough(tx[L], ty[L], f.x, f.y, b.x)};
 }
 
 void CircleHit(int into, double x, double y) {
@@ -164,36 +138,36 @@ void CircleHit(int into, double x, double y) {
 
 void ComputeArch() {
     // The key of the front arch takes the slot of D.
-    OnLine(60, F2, 54, tx[26]);
+    PointAtX(d, 60, F2, d.Slope(F2, 54), tx[26]);
     Length7 = tx[28] - tx[25];
     const double r = Length7;
-    Set(61, tx[18] + r, ty[34] + r);
+    d.Set(61, tx[18] + r, ty[34] + r);
     const double cx = tx[18], cy = ty[61];
-    const Pt f2 = P(F2);
-    Set(62, tx[26], YAt(f2.x, f2.y, cx, cy, tx[26]));
-    Set(63, tx[30], YAt(f2.x, f2.y, cx, cy, tx[30]));
-    Set(64, tx[32], YAt(f2.x, f2.y, cx, cy, tx[32]));
+    const Pt f2 = d.Stored(F2);
+    d.Set(62, tx[26], YOnLineThrough(f2.x, f2.y, cx, cy, tx[26]));
+    d.Set(63, tx[30], YOnLineThrough(f2.x, f2.y, cx, cy, tx[30]));
+    d.Set(64, tx[32], YOnLineThrough(f2.x, f2.y, cx, cy, tx[32]));
     IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[34]) / (cx - tx[61]));
     d.TakeB(65);
-    d.Set(66, Meet2(f2, {cx, ty[65]}, P(62), P(54)));
-    d.Set(67, Meet2(f2, {cx, ty[65]}, P(62), P(55)));
+    d.Set(66, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(54))));
+    d.Set(67, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(55))));
     WorkY8 = 45;
-    Set(68, tx[61], cy - WorkY8);
+    d.Set(68, tx[61], cy - WorkY8);
     CircleHit(69, tx[68], ty[68]);
-    Set(70, tx[30], YAt(f2.x, f2.y, cx, ty[68], tx[30]));
-    Set(71, tx[32], YAt(f2.x, f2.y, cx, ty[68], tx[32]));
-    d.Set(72, Meet2(f2, {cx, ty[69]}, P(62), P(71)));
-    d.Set(73, Meet2(f2, {cx, ty[69]}, P(62), P(70)));
-    Set(74, tx[61], cy - 3.5 * WorkY8);
+    d.Set(70, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[30]));
+    d.Set(71, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[32]));
+    d.Set(72, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(71))));
+    d.Set(73, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(70))));
+    d.Set(74, tx[61], cy - 3.5 * WorkY8);
     CircleHit(75, tx[74], ty[74]);
-    Set(76, tx[30], YAt(f2.x, f2.y, cx, ty[74], tx[30]));
-    Set(77, tx[32], YAt(f2.x, f2.y, cx, ty[74], tx[32]));
-    d.Set(78, Meet2(f2, {cx, ty[75]}, P(62), P(77)));
-    d.Set(79, Meet2(f2, {cx, ty[75]}, P(62), P(76)));
-    Cross(80, F1, 60, F2, 56);
-    OnLine(81, F1, 64, tx[47]);
-    OnLine(101, F1, 63, tx[46]);
-    OnLine(82, F1, 62, tx[80]);
+    d.Set(76, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[30]));
+    d.Set(77, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[32]));
+    d.Set(78, Meet(f2, Slope(f2, {cx, ty[75]}), d.Stored(62), Slope(d.Stored(62), d.Stored(77))));
+    d.Set(79, Meet(f2, Slope(f2, {cx, ty[75]}), d.Stored(62), Slope(d.Stored(62), d.Stored(76))));
+    d.Meet(80, F1, d.Slope(F1, 60), F2, d.Slope(F2, 56));
+    PointAtX(d, 81, F1, d.Slope(F1, 64), tx[47]);
+    PointAtX(d, 101, F1, d.Slope(F1, 63), tx[46]);
+    PointAtX(d, 82, F1, d.Slope(F1, 62), tx[80]);
 
     // The feet and back points of the sample points.
     struct Sample {
@@ -202,9 +176,9 @@ void ComputeArch() {
     const Sample samples[] = {{66, 83, 84, 85}, {67, 103, 104, 105}, {72, 86, 87, 88},
                               {73, 106, 107, 108}, {78, 89, 90, 91}, {79, 109, 110, 111}};
     for (const Sample& m : samples) {
-        d.Set(m.g, FrontFoot(P(m.f)));
-        d.Set(m.b, Meet2(P(F2), P(46), P(F1), P(m.g)));
-        Set(m.t, tx[m.b], YAt(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
+        d.Set(m.g, FrontFoot(d.Stored(m.f)));
+        d.Set(m.b, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(F1), Slope(d.Stored(F1), d.Stored(m.g))));
+        d.Set(m.t, tx[m.b], YOnLineThrough(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
     }
 
     double a = 0;
@@ -212,48 +186,48 @@ void ComputeArch() {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        Vertex(FrontLeft, k, left);
-        Vertex(FrontRight, k, right);
-        Vertex(BackLeft, k, BackPoint(left));
-        Vertex(BackRight, k, BackPoint(right));
+        StorePolyPoint(FrontLeft + 2 * k, left);
+        StorePolyPoint(FrontRight + 2 * k, right);
+        StorePolyPoint(BackLeft + 2 * k, BackPoint(left));
+        StorePolyPoint(BackRight + 2 * k, BackPoint(right));
     }
-    Vertex(FrontLeft, 0, {tx[64] + 1, ty[64]});
-    Vertex(FrontLeft, 17, P(60));
-    Vertex(FrontRight, 0, P(63));
-    Vertex(FrontRight, 17, P(60));
-    Vertex(BackLeft, 0, {tx[81] + 1, ty[81]});
-    Vertex(BackLeft, 17, P(80));
-    Vertex(BackLeft, 18, VertexAt(FrontRight, 8));
-    Vertex(BackRight, 0, {tx[101] + 0.5, ty[101]});
-    Vertex(BackRight, 17, P(80));
+    StorePolyPoint(FrontLeft, {tx[64] + 1, ty[64]});
+    StorePolyPoint(FrontLeft + 2 * 17, d.Stored(60));
+    StorePolyPoint(FrontRight, d.Stored(63));
+    StorePolyPoint(FrontRight + 2 * 17, d.Stored(60));
+    StorePolyPoint(BackLeft, {tx[81] + 1, ty[81]});
+    StorePolyPoint(BackLeft + 2 * 17, d.Stored(80));
+    StorePolyPoint(BackLeft + 2 * 18, PolyBufPoint(FrontRight + 2 * 8));
+    StorePolyPoint(BackRight, {tx[101] + 0.5, ty[101]});
+    StorePolyPoint(BackRight + 2 * 17, d.Stored(80));
     CopyTableToDevice(60, 149);
 }
 
 void ComputeShadows() {
-    Set(L1, 650, ty[Right]);
-    Set(L, tx[L1], ty[L1] + 400);
-    Cross(122, L1, 32, F2, 47);
-    OnLine(123, L, 64, tx[122]);
-    Cross(124, L, 20, L1, C3);
-    Cross(125, L, 21, F1, 124);
-    OnLine(126, F2, 125, tx[C4]);
+    d.Set(L1, 650, ty[Right]);
+    d.Set(L, tx[L1], ty[L1] + 400);
+    d.Meet(122, L1, d.Slope(L1, 32), F2, d.Slope(F2, 47));
+    PointAtX(d, 123, L, d.Slope(L, 64), tx[122]);
+    d.Meet(124, L, d.Slope(L, 20), L1, d.Slope(L1, C3));
+    d.Meet(125, L, d.Slope(L, 21), F1, d.Slope(F1, 124));
+    PointAtX(d, 126, F2, d.Slope(F2, 125), tx[C4]);
     const int pairs[][3] = {{130, 83, 66}, {132, 86, 72}, {134, 89, 78}, {136, 26, 60}};
     for (const auto& p : pairs) {
-        Cross(p[0], L1, p[1], F2, 47);
-        OnLine(p[0] + 1, L, p[2], tx[p[0]]);
+        d.Meet(p[0], L1, d.Slope(L1, p[1]), F2, d.Slope(F2, 47));
+        PointAtX(d, p[0] + 1, L, d.Slope(L, p[2]), tx[p[0]]);
     }
     double a = 0;
     for (int k = 1; k <= 16; ++k) {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        Vertex(ShadowCurve, k, ShadowPoint(left));
-        Vertex(RightShadows, k, ShadowPoint(right));
+        StorePolyPoint(ShadowCurve + 2 * k, ShadowPoint(left));
+        StorePolyPoint(RightShadows + 2 * k, ShadowPoint(right));
     }
-    Vertex(ShadowCurve, 0, P(123));
-    Vertex(ShadowCurve, 17, P(137));
-    Vertex(ShadowCurve, 18, {static_cast<double>(PolyBuf[282]), PolyBuf[283] - 1.0});
-    Vertex(ShadowCurve, 19, VertexAt(FrontRight, 0));
+    StorePolyPoint(ShadowCurve, d.Stored(123));
+    StorePolyPoint(ShadowCurve + 2 * 17, d.Stored(137));
+    StorePolyPoint(ShadowCurve + 2 * 18, {static_cast<double>(PolyBuf[282]), PolyBuf[283] - 1.0});
+    StorePolyPoint(ShadowCurve + 2 * 19, PolyBufPoint(FrontRight));
     CopyTableToDevice(120, 199);
 
     auto at = [](int i) { return QuadPts[i]; };
@@ -270,15 +244,15 @@ void ComputeShadows() {
     // front right half from 80 down to 40 degrees, the back left half back
     // to its springing.
     int v = 0;
-    for (int k = 0; k <= 17; ++k) Vertex(Soffit, v++, VertexAt(FrontLeft, k));
-    for (int k = 16; k >= 8; --k) Vertex(Soffit, v++, VertexAt(FrontRight, k));
-    for (int k = 18; k >= 0; --k) Vertex(Soffit, v++, VertexAt(BackLeft, k));
+    for (int k = 0; k <= 17; ++k) StorePolyPoint(Soffit + 2 * (v++), PolyBufPoint(FrontLeft + 2 * k));
+    for (int k = 16; k >= 8; --k) StorePolyPoint(Soffit + 2 * (v++), PolyBufPoint(FrontRight + 2 * k));
+    for (int k = 18; k >= 0; --k) StorePolyPoint(Soffit + 2 * (v++), PolyBufPoint(BackLeft + 2 * k));
     // The cast shadow of the arch: the shadow curve, the front right half up
     // to 35 degrees, then the soffit's outline from its vertex 27 on.
     v = 0;
-    for (int k = 0; k <= 19; ++k) Vertex(CastOutline, v++, VertexAt(ShadowCurve, k));
-    for (int k = 0; k <= 7; ++k) Vertex(CastOutline, v++, VertexAt(FrontRight, k));
-    for (int k = 27; k <= 45; ++k) Vertex(CastOutline, v++, VertexAt(Soffit, k));
+    for (int k = 0; k <= 19; ++k) StorePolyPoint(CastOutline + 2 * (v++), PolyBufPoint(ShadowCurve + 2 * k));
+    for (int k = 0; k <= 7; ++k) StorePolyPoint(CastOutline + 2 * (v++), PolyBufPoint(FrontRight + 2 * k));
+    for (int k = 27; k <= 45; ++k) StorePolyPoint(CastOutline + 2 * (v++), PolyBufPoint(Soffit + 2 * k));
 }
 
 // ------------------------------------------------------------ marks, labels
@@ -289,28 +263,28 @@ void HorizonLabels() {
     Labels(18, 0, 3, {{Sx(10), DevicePt(Right).y, 0, 5, "h"}, {Sx(10), DevicePt(Base).y, 0, -20, "k"}});
 }
 
-void HorizonAndBase() {
+void HorizonAndBaseLines() {
     Select(ThinPen(0));
     Line({0, DevicePt(Right).y}, DevicePt(Right));
-    Line({0, DevicePt(Base).y}, B(Right));
+    Line({0, DevicePt(Base).y}, DeviceXY(Right, Base));
 }
 
 // ---------------------------------------------------- steps 0-28: the block
 void Step0() {
     SetCaption("    16.26   Тень  в  круглой  арке");
     ComputeBlock();
-    HorizonAndBase();
+    HorizonAndBaseLines();
     Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(6), DevicePt(5), DevicePt(3)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(5), DevicePt(F2));
     Line(DevicePt(4), DevicePt(F1));
-    Line(DevicePt(3), B(17));
-    Line(DevicePt(3), B(18));
-    Dot(H(S), 2.5);
+    Line(DevicePt(3), DeviceXY(17, Base));
+    Line(DevicePt(3), DeviceXY(18, Base));
+    Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(H(S), 7, -20, "P")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), 7, -20, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"), {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"}});
     Text16_26Page1();
 }
@@ -322,7 +296,7 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThinPen(2), DevicePt(S), H(S));
+    Line(ThinPen(2), DevicePt(S), DeviceXY(S, Right));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(DevicePt(S), 2.5);
@@ -333,7 +307,7 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(0));
-    const Pt p = H(S);
+    const Pt p = DeviceXY(S, Right);
     Line({p.x - Sx(142), p.y + Sy(5)}, {p.x - Sx(138), p.y - Sy(5)});
     Line(DevicePt(S, -5, 142), DevicePt(S, 5, 138));
     Select(ThinPen(4));
@@ -367,11 +341,11 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThinPen(14), DevicePt(3), B(18));
-    Line(ThickPen(5), B(13), B(12));
+    Line(ThinPen(14), DevicePt(3), DeviceXY(18, Base));
+    Line(ThickPen(5), DeviceXY(13, Base), DeviceXY(12, Base));
     Select(ThinPen(5));
     Line(DevicePt(N1), DevicePt(12));
-    Line(DevicePt(N1), B(13));
+    Line(DevicePt(N1), DeviceXY(13, Base));
     Dot(DevicePt(N1), 3);
 }
 
@@ -395,12 +369,12 @@ void Step9() {
 void Step10() {
     Select(ThinPen(14));
     Line(DevicePt(N1), DevicePt(38));
-    Line(DevicePt(N1), B(12));
-    Line(DevicePt(N1), B(13));
+    Line(DevicePt(N1), DeviceXY(12, Base));
+    Line(DevicePt(N1), DeviceXY(13, Base));
     Select(ThinPen(5));
     Line(DevicePt(39), DevicePt(38));
-    Line(DevicePt(3), B(13));
-    Line(DevicePt(4), B(12));
+    Line(DevicePt(3), DeviceXY(13, Base));
+    Line(DevicePt(4), DeviceXY(12, Base));
     Select(ThinPen(4));
     Dot(DevicePt(40, 1, 0), 2.5);
     Dot(DevicePt(39, 0.5, 0.5), 2.5);
@@ -408,7 +382,7 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(5), B(15), B(16));
+    Line(ThickPen(5), DeviceXY(15, Base), DeviceXY(16, Base));
     Select(ThinPen(5));
     Select(ColorBrush(5));
     Line(DevicePt(N2), DevicePt(15));
@@ -418,13 +392,13 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(5));
-    Line(B(25), DevicePt(N2));
-    Line(B(28), DevicePt(N2));
-    Line(B(29), DevicePt(N2));
+    Line(DeviceXY(25, Base), DevicePt(N2));
+    Line(DeviceXY(28, Base), DevicePt(N2));
+    Line(DeviceXY(29, Base), DevicePt(N2));
     Dot(DevicePt(N2), 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : {25, 28, 29}) Dot(B(i), 2.5);
+    for (int i : {25, 28, 29}) Dot(DeviceXY(i, Base), 2.5);
     Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
 }
 
@@ -440,9 +414,9 @@ void Step13() {
 
 void Step14() {
     Select(ThinPen(14));
-    Line(B(25), DevicePt(N2));
-    Line(B(28), DevicePt(N2));
-    Line(B(29), DevicePt(N2));
+    Line(DeviceXY(25, Base), DevicePt(N2));
+    Line(DeviceXY(28, Base), DevicePt(N2));
+    Line(DeviceXY(29, Base), DevicePt(N2));
     Line(DevicePt(N2), DevicePt(15));
     Line(DevicePt(N2), DevicePt(16));
     Select(ThinPen(5));
@@ -452,25 +426,25 @@ void Step14() {
     Line(DevicePt(29), DevicePt(32));
     Line(DevicePt(28), DevicePt(30));
     Line(DevicePt(25), DevicePt(26));
-    Line(ThickPen(5), B(15), B(16));
+    Line(ThickPen(5), DeviceXY(15, Base), DeviceXY(16, Base));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : {25, 28, 29}) Dot(B(i), 2.5);
+    for (int i : {25, 28, 29}) Dot(DeviceXY(i, Base), 2.5);
     Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2);
 }
 
 void Step15() {
     ClearScreen();
-    HorizonAndBase();
+    HorizonAndBaseLines();
     Path(ThickPen(4), {DevicePt(30), DevicePt(3), DevicePt(4), DevicePt(6), DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(46), DevicePt(30)});
     Select(ThickPen(5));
-    Line(B(15), B(16));
-    Line(B(12), B(13));
+    Line(DeviceXY(15, Base), DeviceXY(16, Base));
+    Line(DeviceXY(12, Base), DeviceXY(13, Base));
     Select(ThinPen(5));
     Select(ColorBrush(5));
     Line(DevicePt(39), DevicePt(38));
-    Line(DevicePt(3), B(13));
-    Line(DevicePt(4), B(12));
+    Line(DevicePt(3), DeviceXY(13, Base));
+    Line(DevicePt(4), DeviceXY(12, Base));
     Line(DevicePt(15), DevicePt(5));
     Line(DevicePt(29), DevicePt(32));
     Line(DevicePt(28), DevicePt(30));
@@ -486,7 +460,7 @@ void Step15() {
     Line(DevicePt(39), DevicePt(F2));
     Line(DevicePt(47), DevicePt(F1));
     Line(DevicePt(46), DevicePt(F1));
-    Dot(H(S), 2.5);
+    Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(D), 2.5);
     Dot(DevicePt(F1), 2.5);
     Select(ColorBrush(14));
@@ -496,7 +470,7 @@ void Step15() {
     Dot(DevicePt(47, 1, 1), 2.5);
     Dot(DevicePt(17), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"),
               {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"},
               LabelNear(DevicePt(N1), -10, -18, "N1"),
@@ -535,22 +509,22 @@ void Step20() {
 }
 
 void Step21() {
-    Line(ThickPen(14), B(19), DevicePt(19));
+    Line(ThickPen(14), DeviceXY(19, Base), DevicePt(19));
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Line(DevicePt(19), DevicePt(F1));
     Dot(DevicePt(17), 2.5);
-    Line(ThickPen(6), B(51), DevicePt(51));
-    Line(ThickPen(5), B(15), B(16));
+    Line(ThickPen(6), DeviceXY(51, Base), DevicePt(51));
+    Line(ThickPen(5), DeviceXY(15, Base), DeviceXY(16, Base));
     Select(ThinPen(4));
-    Line(DevicePt(F1), B(51));
+    Line(DevicePt(F1), DeviceXY(51, Base));
     Line(DevicePt(3), DevicePt(17));
-    Dot(B(51), 2.5);
+    Dot(DeviceXY(51, Base), 2.5);
 }
 
 void Step22() {
     Select(ThinPen(0));
-    const Pt b15 = B(15), b29 = B(29);
+    const Pt b15 = DeviceXY(15, Base), b29 = DeviceXY(29, Base);
     Line(b15, {b15.x, b15.y + Sy(30)});
     Line(b29, {b29.x, b29.y + Sy(30)});
     Line({b15.x, b15.y + Sy(25)}, {b29.x, b29.y + Sy(25)});
@@ -561,15 +535,15 @@ void Step22() {
     Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
     Line(ThickPen(5), top, q);
     Select(ThinPen(4));
-    Dot(B(51), 2.5);
+    Dot(DeviceXY(51, Base), 2.5);
     Dot(top, 2.5);
-    Dot(B(29), 2.5);
+    Dot(DeviceXY(29, Base), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(15), 30, 6, "d"), LabelNear(DevicePt(51), -40, 20, "d")});
 }
 
 void Step23() {
     Line(ThinPen(4), DeviceXY(51, 34), DevicePt(F1));
-    Dot(B(51), 2.5);
+    Dot(DeviceXY(51, Base), 2.5);
     Dot(DevicePt(52), 2.5);
 }
 
@@ -603,7 +577,7 @@ void Step27() {
     Select(ThinPen(4));
     Line(DevicePt(46), DevicePt(F1));
     Line(DevicePt(59), DevicePt(F1));
-    Select(Hidden);
+    Select(HiddenPen);
     Line(DevicePt(57), DevicePt(59));
     Line(DevicePt(30), DevicePt(46));
     Line(DevicePt(46), DevicePt(59));
@@ -619,7 +593,7 @@ void Step28() {
     Select(ThickPen(4));
     Line(DevicePt(3), DevicePt(30));
     Line(DevicePt(5), DevicePt(32));
-    Select(Hidden);
+    Select(HiddenPen);
     Path({DevicePt(5), DevicePt(6), DevicePt(4)});
     Path({DevicePt(6), DevicePt(22), DevicePt(23)});
     Line(DevicePt(21), DevicePt(22));
@@ -634,8 +608,8 @@ void BlockEdges() {
     Path({DevicePt(3), DevicePt(20), DevicePt(21), DevicePt(4), DevicePt(3)});
     Path({DevicePt(20), DevicePt(23), DevicePt(5)});
 }
-void HiddenEdges() {
-    Select(Hidden);
+void HiddenBlockEdges() {
+    Select(HiddenPen);
     Path({DevicePt(5), DevicePt(6), DevicePt(4)});
     Path({DevicePt(23), DevicePt(22), DevicePt(6)});
     Line(DevicePt(21), DevicePt(22));
@@ -658,12 +632,12 @@ void FrontArches() {
 void Step29() {
     ComputeArch();
     ClearScreen();
-    HorizonAndBase();
+    HorizonAndBaseLines();
     BlockEdges();
     Path({DevicePt(32), DevicePt(54), DevicePt(55), DevicePt(30)});
     Path({DevicePt(54), DevicePt(56), DevicePt(57)});
     Line(DevicePt(56), DevicePt(47));
-    HiddenEdges();
+    HiddenBlockEdges();
     Line(DevicePt(59), DevicePt(55));
     Path({DevicePt(58), DevicePt(46), DevicePt(59)});
     Line(ThickPen(5), DevicePt(28), DevicePt(29));
@@ -674,18 +648,18 @@ void Step29() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(30), DevicePt(32));
-    Dot(H(S), 2.5);
+    Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     Select(ColorBrush(14));
     Dots({DevicePt(25), DevicePt(26)}, 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P"), LabelNear(DevicePt(25), 30, 3, "R")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P"), LabelNear(DevicePt(25), 30, 3, "R")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
 void Step30() {
-    Line(ThickPen(6), B(18), Centre());
+    Line(ThickPen(6), DeviceXY(18, Base), Centre());
     Select(ThickPen(5));
     Line(DeviceXY(18, 34), Centre());
     Line(Centre(), DevicePt(61));
@@ -693,7 +667,7 @@ void Step30() {
     QuarterCircle();
     Select(ThinPen(4));
     Line(DevicePt(26), DeviceXY(26, 60));
-    Line(DevicePt(3), B(18));
+    Line(DevicePt(3), DeviceXY(18, Base));
     Path({DevicePt(55), DeviceXY(18, 34), DeviceXY(61, 34), DevicePt(61)});
     Dot(Centre(), 2.5);
     Labels(18, 0, 3, {LabelNear(Centre(), 35, 4, "R")});
@@ -803,25 +777,25 @@ void Step39() {
 
 void Step40() {
     ClearScreen();
-    HorizonAndBase();
+    HorizonAndBaseLines();
     BlockEdges();
     Line(DevicePt(32), DevicePt(64));
     Line(DevicePt(63), DevicePt(30));
     Line(DevicePt(56), DevicePt(57));
     Line(DevicePt(56), DevicePt(47));
     FrontArches();
-    HiddenEdges();
+    HiddenBlockEdges();
     Line(DevicePt(46), DevicePt(59));
     Line(DevicePt(58), DevicePt(46));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Line(DevicePt(30), DevicePt(32));
-    Dot(H(S), 2.5);
+    Dot(DeviceXY(S, Right), 2.5);
     Select(ColorBrush(14));
-    Dot(H(F1), 2.5);
+    Dot(DeviceXY(F1, Right), 2.5);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(78), DevicePt(79), DevicePt(72), DevicePt(73), DevicePt(66), DevicePt(67), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
@@ -915,7 +889,7 @@ void Step48() {
     Line(DevicePt(47), DevicePt(81));
     DrawPolyBufScaled(17, BackLeft);
     FrontArches();
-    Select(Hidden);
+    Select(HiddenPen);
     Line(DevicePt(46), DevicePt(101));
     DrawPolyBufScaled(16, BackRight);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(80), DevicePt(81), DevicePt(101), DevicePt(85), DevicePt(105), DevicePt(88), DevicePt(108), DevicePt(91), DevicePt(111)}, 2.5);
@@ -929,7 +903,7 @@ void Arches() {
 
 // The own shadows painted again: the jamb's face and the soffit, their
 // edges, and the horizon over the niche.
-void OwnShadows() {
+void OwnShadowsAgain() {
     Select(ThinPen(8));
     Select(OwnBrush);
     DrawPolygon(&QuadPts3[10], 4);
@@ -940,7 +914,7 @@ void OwnShadows() {
 }
 // The horizon over the jamb's face and across the back wall of the niche,
 // where the ray figures put out in white have crossed it.
-void HorizonOverNiche() { Line(ThinPen(0), H(5), H(46)); }
+void HorizonOverNiche() { Line(ThinPen(0), DeviceXY(5, Right), DeviceXY(46, Right)); }
 
 void Step49() {
     ComputeShadows();
@@ -959,10 +933,10 @@ void Step49() {
     Arches();
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(H(S), 2.5);
+    Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, -20, "F1")});
 }
 
@@ -971,12 +945,12 @@ void Step50() {
     Select(OwnBrush);
     DrawPolygon(&QuadPts3[0], 4);
     Select(ThinPen(0));
-    Line({0, DevicePt(Right).y}, {static_cast<double>(ScreenWidth), DevicePt(Right).y});
-    Line({0, DevicePt(Base).y}, {static_cast<double>(ScreenWidth), DevicePt(Base).y});
-    Line(ThinPen(2), H(L1), {H(L1).x, static_cast<double>(ScreenHeight)});
+    LineAcross(DevicePt(Right).y);
+    LineAcross(DevicePt(Base).y);
+    Line(ThinPen(2), DeviceXY(L1, Right), {DeviceXY(L1, Right).x, static_cast<double>(ScreenHeight)});
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(H(L1), 2.5);
+    Dot(DeviceXY(L1, Right), 2.5);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dots({DevicePt(32), DevicePt(64), DevicePt(3), DevicePt(20), DevicePt(4), DevicePt(21)}, 2.5);
@@ -987,18 +961,18 @@ void Step50() {
               LabelNear(DevicePt(20), -17, 8, "B"),
               LabelNear(DevicePt(4), -22, -18, "C"),
               LabelNear(DevicePt(21), -3, -25, "C"),
-              LabelNear(H(L1), -5, -22, "L"),
+              LabelNear(DeviceXY(L1, Right), -5, -22, "L"),
               {DevicePt(L1).x, DevicePt(Base).y, 9, -100, "к  L"}});
     Labels(14, 0, 0,
-           {LabelNear(H(L1), 5, -14, "1"), LabelNear(DevicePt(32), -9, -17, "1"), LabelNear(DevicePt(3), -9, -17, "1"),
+           {LabelNear(DeviceXY(L1, Right), 5, -14, "1"), LabelNear(DevicePt(32), -9, -17, "1"), LabelNear(DevicePt(3), -9, -17, "1"),
             LabelNear(DevicePt(4), -11, -10, "1")});
     Text16_26Page4();
 }
 
 void Step51() {
-    Line(ThinPen(9), DevicePt(3), H(L1));
+    Line(ThinPen(9), DevicePt(3), DeviceXY(L1, Right));
     Select(ThickPen(9));
-    DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, K(3, L1), 0);
+    DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, d.Slope(3, L1), 0);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(DevicePt(3), 2.5);
@@ -1007,9 +981,9 @@ void Step51() {
 void Step52() {
     Select(ThinPen(9));
     Line(DevicePt(20), DevicePt(L));
-    Line(DevicePt(3), H(L1));
+    Line(DevicePt(3), DeviceXY(L1, Right));
     Select(ThickPen(9));
-    DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, K(20, L), 0);
+    DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, d.Slope(20, L), 0);
     Select(ThinPen(4));
     Dots({DevicePt(124), DevicePt(20)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(124), 9, -4, "1*")});
@@ -1042,7 +1016,7 @@ void Step55() {
 }
 
 void Step56() {
-    OwnShadows();
+    OwnShadowsAgain();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dots({DevicePt(32), DevicePt(64)}, 2.5);
@@ -1078,7 +1052,7 @@ constexpr RayFigure Figures[] = {{72, 86, 132, 133}, {66, 83, 130, 131}, {78, 89
 void Step58() {
     Select(ThinPen(14));
     Step57Lines();
-    OwnShadows();
+    OwnShadowsAgain();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Line(DevicePt(32), DevicePt(30));
@@ -1095,7 +1069,7 @@ void NextFigure(int n, std::initializer_list<int> marks) {
     Select(ThinPen(14));
     Figures[n - 1].Draw();
     Label3Star();
-    OwnShadows();
+    OwnShadowsAgain();
     Select(ThinPen(9));
     Figures[n].Draw();
     HorizonOverNiche();
@@ -1113,7 +1087,7 @@ void Step62() {
     Figures[3].Draw();
     Line(DevicePt(32), DevicePt(30));
     Label3Star();
-    OwnShadows();
+    OwnShadowsAgain();
     HorizonOverNiche();
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -1141,13 +1115,13 @@ void Step63() {
     Path({DevicePt(20), DevicePt(23), DevicePt(5), DevicePt(32)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(H(S), 2.5);
+    Dot(DeviceXY(S, Right), 2.5);
     Select(ThinPen(0));
-    Line({0, DevicePt(Right).y}, H(5));
-    Line(H(4), DevicePt(Right));
-    Line({0, DevicePt(Base).y}, B(Right));
+    Line({0, DevicePt(Right).y}, DeviceXY(5, Right));
+    Line(DeviceXY(4, Right), DevicePt(Right));
+    Line({0, DevicePt(Base).y}, DeviceXY(Right, Base));
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(H(S), -5, 3, "P")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Text16_26Page4();
 }
 

@@ -15,8 +15,6 @@ constexpr int StepCount = 39;
 
 const Drawing d(DesignUnits);
 
-constexpr Pen Shadow3 = WidePen(0);
-constexpr Pen Outline = ThickPen(4);
 constexpr Pen Rod = ThickCrimsonPen;
 
 // The slots of the point table (the numbers the construction is told in).
@@ -35,60 +33,52 @@ enum : int {
     W62, W63, S64, S65, W66, S67, W68, S69, S70, S71,
 };
 
-
-void Set(int i, double x, double y) { d.Set(i, x, y); }
-// Slot into := the point of the line through entries i and j at design x.
-void OnLine(int into, int i, int j, double x) { PointAtX(d, into, i, d.Slope(i, j), x); }
-// Slot into := the crossing of the lines i-j and m-n.
-void Cross(int into, int i, int j, int m, int n) { d.Meet(into, i, d.Slope(i, j), m, d.Slope(m, n)); }
-void Blend(int into, int p, int q, double t) { Lerp(d, into, p, q, t); }
-
 // ------------------------------------------------------------ the geometry
 void ComputeRoom() {
     const double s = Slope25 = 1.02;
     Length1 = 380;
-    Set(FrameTL, 30, 140);
-    Set(FrameBR, 30 + Length1 * s, 140 + Length1 * s);
+    d.Set(FrameTL, 30, 140);
+    d.Set(FrameBR, 30 + Length1 * s, 140 + Length1 * s);
     const double x0 = tx[FrameTL], y0 = ty[FrameTL], x1 = tx[FrameBR], y1 = ty[FrameBR];
-    Set(FrameBL, x0, y1);
-    Set(FrameTR, x1, y0);
-    Set(F, 0.2 * x0 + 0.8 * x1, 0.35 * y0 + 0.65 * y1);
-    Set(WallTL, 0.53 * x0 + 0.47 * tx[F], 0.53 * y0 + 0.47 * ty[F]);
-    Set(WallBL, tx[WallTL], 0.53 * y1 + 0.47 * ty[F]);
-    Set(WallBR, 0.7 * x1 + 0.3 * tx[F], 0.7 * y1 + 0.3 * ty[F]);
-    Set(WallTR, tx[WallBR], 0.7 * y0 + 0.3 * ty[F]);
-    Set(L1, x1 + 18 * s, y0 - 24 * s);
-    Set(L, tx[L1], y1 - 20 * s);
+    d.Set(FrameBL, x0, y1);
+    d.Set(FrameTR, x1, y0);
+    d.Set(F, 0.2 * x0 + 0.8 * x1, 0.35 * y0 + 0.65 * y1);
+    d.Set(WallTL, 0.53 * x0 + 0.47 * tx[F], 0.53 * y0 + 0.47 * ty[F]);
+    d.Set(WallBL, tx[WallTL], 0.53 * y1 + 0.47 * ty[F]);
+    d.Set(WallBR, 0.7 * x1 + 0.3 * tx[F], 0.7 * y1 + 0.3 * ty[F]);
+    d.Set(WallTR, tx[WallBR], 0.7 * y0 + 0.3 * ty[F]);
+    d.Set(L1, x1 + 18 * s, y0 - 24 * s);
+    d.Set(L, tx[L1], y1 - 20 * s);
 
-    Set(A, tx[F] - 60 * s, y0 + 30 * s);
-    Set(B, tx[A], ty[A] + 90 * s);
-    Set(P1, tx[A] + 20, y0);
-    Cross(P2, P1, A, WallTL, WallTR);
-    Set(P1f, tx[P1], y1);
-    OnLine(P2f, WallBL, WallBR, tx[P2]);
-    OnLine(A1, P1f, P2f, tx[A]);
-    Cross(P3f, L1, A1, WallBL, WallBR);
-    OnLine(P3, WallTL, WallTR, tx[P3f]);
-    OnLine(BStar, L, B, tx[P3f]);
+    d.Set(A, tx[F] - 60 * s, y0 + 30 * s);
+    d.Set(B, tx[A], ty[A] + 90 * s);
+    d.Set(P1, tx[A] + 20, y0);
+    d.Meet(P2, P1, d.Slope(P1, A), WallTL, d.Slope(WallTL, WallTR));
+    d.Set(P1f, tx[P1], y1);
+    PointAtX(d, P2f, WallBL, d.Slope(WallBL, WallBR), tx[P2]);
+    PointAtX(d, A1, P1f, d.Slope(P1f, P2f), tx[A]);
+    d.Meet(P3f, L1, d.Slope(L1, A1), WallBL, d.Slope(WallBL, WallBR));
+    PointAtX(d, P3, WallTL, d.Slope(WallTL, WallTR), tx[P3f]);
+    PointAtX(d, BStar, L, d.Slope(L, B), tx[P3f]);
     CopyTableToDevice(0, 99);
 }
 
 void ComputePicture() {
-    Blend(PA1, FrameBL, WallBL, 0.3);
-    Blend(PB1, FrameBL, WallBL, 0.72);
+    Lerp(d, PA1, FrameBL, WallBL, 0.3);
+    Lerp(d, PB1, FrameBL, WallBL, 0.72);
     d.Meet(Back, WallTL, d.Slope(WallTL, WallTR), F, 0);
-    Blend(PN1, PA1, Back, -0.04);
-    Cross(PM1, F, PN1, PB1, Back);
+    Lerp(d, PN1, PA1, Back, -0.04);
+    d.Meet(PM1, F, d.Slope(F, PN1), PB1, d.Slope(PB1, Back));
     const double s = Slope25;
     WorkY8 = 85 * s;
     WorkY9 = 210 * s;
-    Set(PA, tx[PA1], ty[PA1] - WorkY8);
-    OnLine(PB, F, PA, tx[PB1]);
-    Set(PN, tx[PN1], ty[PN1] - WorkY9);
-    OnLine(PM, F, PN, tx[PM1]);
-    Cross(P4f, L1, PM1, F, FrameBL);
-    OnLine(P4, L, PM, tx[P4f]);
-    Cross(ShadowEnd, PB, PM, F, P4);
+    d.Set(PA, tx[PA1], ty[PA1] - WorkY8);
+    PointAtX(d, PB, F, d.Slope(F, PA), tx[PB1]);
+    d.Set(PN, tx[PN1], ty[PN1] - WorkY9);
+    PointAtX(d, PM, F, d.Slope(F, PN), tx[PM1]);
+    d.Meet(P4f, L1, d.Slope(L1, PM1), F, d.Slope(F, FrameBL));
+    PointAtX(d, P4, L, d.Slope(L, PM), tx[P4f]);
+    d.Meet(ShadowEnd, PB, d.Slope(PB, PM), F, d.Slope(F, P4));
     CopyTableToDevice(30, 99);
 }
 
@@ -97,30 +87,30 @@ void ComputePicture() {
 // the vertical there.
 void WallShadow(int wall, int shadow, int floor, int corner) {
     d.Meet(wall, L1, d.Slope(L1, floor), WallBL, d.Slope(WallBL, Back));
-    OnLine(shadow, L, corner, tx[wall]);
+    PointAtX(d, shadow, L, d.Slope(L, corner), tx[wall]);
 }
 
 void ComputeTable() {
     const double s = Slope25;
-    Set(T50, tx[WallBL] + 65 * s, ty[FrameBR] - 8 * s);
-    Blend(T51, T50, F, 0.24);
-    Blend(T52, T50, Back, 0.1);
-    Cross(T53, Back, T51, F, T52);
+    d.Set(T50, tx[WallBL] + 65 * s, ty[FrameBR] - 8 * s);
+    Lerp(d, T51, T50, F, 0.24);
+    Lerp(d, T52, T50, Back, 0.1);
+    d.Meet(T53, Back, d.Slope(Back, T51), F, d.Slope(F, T52));
     WorkY10 = 82 * s;
-    Set(T54, tx[T50], ty[T50] - WorkY10);
-    OnLine(T55, F, T54, tx[T51]);
-    OnLine(T56, Back, T54, tx[T52]);
-    OnLine(T57, F, T56, tx[T53]);
-    Cross(Top, T54, T57, T56, T55);
-    Cross(Foot, T50, T53, T51, T52);
+    d.Set(T54, tx[T50], ty[T50] - WorkY10);
+    PointAtX(d, T55, F, d.Slope(F, T54), tx[T51]);
+    PointAtX(d, T56, Back, d.Slope(Back, T54), tx[T52]);
+    PointAtX(d, T57, F, d.Slope(F, T56), tx[T53]);
+    d.Meet(Top, T54, d.Slope(T54, T57), T56, d.Slope(T56, T55));
+    d.Meet(Foot, T50, d.Slope(T50, T53), T51, d.Slope(T51, T52));
     d.Meet(Leg60, L1, d.Slope(L1, Foot), WallBL, d.Slope(WallBL, Back));
-    OnLine(Leg61, Back, T54, tx[Leg60]);
+    PointAtX(d, Leg61, Back, d.Slope(Back, T54), tx[Leg60]);
     WallShadow(W62, S64, T50, T54);
     WallShadow(W63, S65, T52, T56);
     WallShadow(W66, S67, T51, T55);
     WallShadow(W68, S69, T53, T57);
-    Cross(S70, S65, S69, Back, T54);
-    Cross(S71, S67, S69, F, T54);
+    d.Meet(S70, S65, d.Slope(S65, S69), Back, d.Slope(Back, T54));
+    d.Meet(S71, S67, d.Slope(S67, S69), F, d.Slope(F, T54));
     CopyTableToDevice(50, 99);
 }
 
@@ -137,7 +127,6 @@ void WhiteMarks(std::initializer_list<int> slots) {
     Select(ColorBrush(14));
     for (int i : slots) Dot(DevicePt(i), 2.5);
 }
-
 
 // A vertical stub of design length len from entry i (negative: upwards).
 void Stub(int i, double len) { Line(DevicePt(i), DevicePt(i, 0, len)); }
@@ -193,8 +182,8 @@ void DrawRod(int top, int bottom) {
     Line(DevicePt(top, 2, 0), DevicePt(bottom, 2, 0));
 }
 
-void RodShadow() { Path(Shadow3, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
-void PictureOutline() { Path(Outline, {DevicePt(PA), DevicePt(PB), DevicePt(PM), DevicePt(PN), DevicePt(PA)}); }
+void RodShadow() { Path(ShadowLinePen, {DevicePt(BStar), DevicePt(P3), DevicePt(A)}); }
+void PictureOutline() { Path(OutlinePen, {DevicePt(PA), DevicePt(PB), DevicePt(PM), DevicePt(PN), DevicePt(PA)}); }
 void PictureShadow() { PolygonOf(ThinPen(0), CharcoalBrush, {DevicePt(P4), DevicePt(ShadowEnd), DevicePt(PB)}); }
 
 // The frame as a white rectangle, then the room and the lamp.
@@ -500,7 +489,7 @@ void Step30() {
 
 void Step31() {
     Select(ColorBrush(14));
-    Path(Shadow3, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
+    Path(ShadowLinePen, {DevicePt(Foot), DevicePt(Leg60), DevicePt(Leg61)});
     Line(ThinPen(9), DevicePt(Leg60), DevicePt(L1));
 }
 

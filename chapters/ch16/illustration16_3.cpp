@@ -12,7 +12,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen ShadowLinePen = WidePen(0);
 
 constexpr int StepCount = 14;
 
@@ -21,7 +20,7 @@ enum Point {
     Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf,
 };
 
-void Build() {
+void BuildReverseRays() {
     BuildPatchGiven(70);
     ShadowOnHorizontal(As1, As2, Ah, Af);
     ShadowOnFrontal(Bs2, Bs1, Bh, Bf);
@@ -53,7 +52,7 @@ void Build() {
 
 // The shadow of the patch, the shortened axis and the given data, as the
 // illustration starts and again after the clear of step 8.
-void Given() {
+void GivenShadowAndData() {
     Select(ThinPen(0));
     Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(Bs2), DevicePt(K2), DevicePt(Cs1), DevicePt(As1)});
@@ -64,9 +63,9 @@ void Given() {
 
 void Step0() {
     SetCaption("    16.3   Способ  обратных  лучей");
-    Build();
+    BuildReverseRays();
     CopyTableToDevice(0, 99);
-    Given();
+    GivenShadowAndData();
     Line(ThinPen(9), DevicePt(Ef), DevicePt(Ei2));
     Select(ThinPen(2));
     Line(DevicePt(Ei2), DevicePt(Ei1));
@@ -139,7 +138,7 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    Given();
+    GivenShadowAndData();
     Select(ShadowLinePen);
     Line(DevicePt(Ds1), DevicePt(S1));
     Line(DevicePt(P1f), DevicePt(Es2));

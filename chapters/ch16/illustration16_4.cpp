@@ -9,7 +9,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr Pen ShadowLinePen = WidePen(0);
 
 constexpr int StepCount = 10;
 
@@ -22,9 +21,9 @@ enum Point {
 constexpr double RaySlope = 1, GroundSlope = -0.5;
 
 // The shadow on П1 of the point i with secondary projection i1.
-void ShadowOf(int into, int i, int i1) { d.Meet(into, i, RaySlope, i1, GroundSlope); }
+void GroundShadow(int into, int i, int i1) { d.Meet(into, i, RaySlope, i1, GroundSlope); }
 
-void Build() {
+void BuildAxonometry() {
     const double s = 1.85;
     d.Set(A, 90, 380);
     d.Set(B, tx[A] + 100 * s, ty[A] + 70 * s);
@@ -37,10 +36,10 @@ void Build() {
     d.Set(SignS, 70, 100);
     d.Set(SignS1, 30, 120);
     d.Set(SignStart, 30, 60);
-    ShadowOf(Cs, C, C1);
+    GroundShadow(Cs, C, C1);
     d.Meet(EdgeUnder, A, d.Slope(A, Cs), B, d.Slope(B, C));
     d.Set(BCopy, tx[B], ty[B]);
-    ShadowOf(Ei, E, E1);
+    GroundShadow(Ei, E, E1);
     d.Meet(P1, D, d.Slope(D, Ei), A, d.Slope(A, B));
     d.Meet(S2, D, d.Slope(D, Ei), A, d.Slope(A, Cs));
     d.Meet(P2, S2, RaySlope, A, d.Slope(A, C));
@@ -52,7 +51,7 @@ const char* const Title = "    16.4   Тень  в  аксонометрии";
 
 void Step0() {
     SetCaption(Title);
-    Build();
+    BuildAxonometry();
     CopyTableToDevice(0, 99);
     Select(ThickPen(4));
     ClosedPath(ThickPen(4), {DevicePt(A), DevicePt(B), DevicePt(C)});

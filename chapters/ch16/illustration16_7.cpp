@@ -37,13 +37,13 @@ enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
 // step 21.
 double& Radius = Length1;
 
-Pt OnAxis(double x) { return {x, DevicePt(P0).y}; }
-Pt AxisBelow(int i) { return OnAxis(DevicePt(i).x); }
-double AxisX(int i, int j) {
+Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
+Pt AxisBelow(int i) { return AxisPointAt(DevicePt(i).x); }
+double AxisCrossingX(int i, int j) {
     IntersectLines(tx[i], ty[i], d.Slope(i, j), tx[P0], ty[P0], 0);
     return LineIsectX;
 }
-void Tangents(int centre, int from, int first, int second) {
+void TangentPoints(int centre, int from, int first, int second) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     TangentPointsFromPoint(tx[centre], ty[centre], Radius, tx[from], ty[from], &x1, &y1, &x2, &y2);
     d.Set(first, x1, y1);
@@ -65,7 +65,7 @@ void BaseArc(bool chord, int from, int to) {
 }
 
 // --------------------------------------------------------- scene 1
-void ComputeScene1() {
+void ComputeObliqueCone() {
     const double s = 1.25;
     d.Set(P0, 20, 360);
     d.Set(P1, 60, 330);
@@ -73,19 +73,19 @@ void ComputeScene1() {
     d.Set(P3, tx[P0] + 130 * s, ty[P0] + 75 * s);
     Radius = 50 * s;
     d.Set(P4, tx[P3] + 120 * s, ty[P3] + 55 * s);
-    Tangents(P3, P4, P5, P6);
+    TangentPoints(P3, P4, P5, P6);
     ty[P6] -= 2;
     d.Set(P7, tx[P3] - Radius, ty[P0] - 180 * s);
     d.Set(P8, tx[P3] + Radius, ty[P0]);
     const double kx = tx[P4] + (ty[P0] - ty[P7]);
     d.Set(P9, kx, ty[P4] - (kx - tx[P4]));
-    Tangents(P3, P9, P10, P11);
+    TangentPoints(P3, P9, P10, P11);
     ty[P11] -= 1;
     ty[P10] -= 2;
     const double rx = tx[P4] + (ty[P4] - ty[P0]);
     d.Set(P12, rx, rx - tx[P4] + ty[P7]);
-    d.Set(P13, AxisX(P9, P11), ty[P0]);
-    d.Set(P14, AxisX(P9, P10), ty[P0]);
+    d.Set(P13, AxisCrossingX(P9, P11), ty[P0]);
+    d.Set(P14, AxisCrossingX(P9, P10), ty[P0]);
     d.Meet(P15, P9, d.Slope(P9, P10), P4, d.Slope(P4, P5));
     CopyTableToDevice(0, 99);
 }
@@ -101,7 +101,7 @@ void Cone1Outline() {
 
 void Scene1Step0() {
     SetCaption("    16.7   Тень  конуса,  цилиндра");
-    ComputeScene1();
+    ComputeObliqueCone();
     Line(AxisPen, DevicePt(P0), Dev(600, ty[P0]));
     RaySign();
     Cone1Outline();
@@ -193,7 +193,7 @@ void Scene1Step9() {
 }
 
 // --------------------------------------------------------- scene 2
-void ComputeScene2() {
+void ComputeRightCone() {
     const double s = 1.3;
     d.Set(P0, 20, 340);
     d.Set(P1, 60, 310);
@@ -203,15 +203,15 @@ void ComputeScene2() {
     d.Set(P5, tx[P3] + Radius, ty[P0]);
     const double x6 = tx[P3] + (ty[P0] - ty[P4]);
     d.Set(P6, x6, ty[P3] - (x6 - tx[P3]));
-    Tangents(P3, P6, P7, P8);
+    TangentPoints(P3, P6, P7, P8);
     tx[P7] -= 1;
     d.Set(P9, tx[P3] + (ty[P6] - ty[P4]), ty[P6]);
-    d.Set(P10, AxisX(P6, P7), ty[P0]);
-    d.Set(P11, AxisX(P6, P8), ty[P0]);
+    d.Set(P10, AxisCrossingX(P6, P7), ty[P0]);
+    d.Set(P11, AxisCrossingX(P6, P8), ty[P0]);
     CopyTableToDevice(0, 99);
 }
 
-Pt Apex() { return {DevicePt(P3).x, DevicePt(P4).y}; }
+Pt ConeApexFront() { return {DevicePt(P3).x, DevicePt(P4).y}; }
 
 void PlanCentreLines2() {
     Line(CentrePen, Dev(tx[P4] - 5, ty[P3]), Dev(tx[P5] + 5, ty[P3]));
@@ -223,22 +223,22 @@ void BaseOutline2() {
 }
 
 void Scene2Step10() {
-    ComputeScene2();
+    ComputeRightCone();
     ClearScreen();
     Line(AxisPen, DevicePt(P0), Dev(790, ty[P0]));
     RaySign();
     BaseOutline2();
-    Path({AxisBelow(P4), Apex(), AxisBelow(P5), AxisBelow(P4)});
+    Path({AxisBelow(P4), ConeApexFront(), AxisBelow(P5), AxisBelow(P4)});
     Line(CentrePen, Dev(tx[P3], ty[P0] + 5), Dev(tx[P3], ty[P4] - 10));
     PlanCentreLines2();
-    Dots(BuildPen, ColorBrush(14), {Apex(), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {ConeApexFront(), DevicePt(P3)}, 2.5);
     SignLabels();
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, Apex().y, -24, -8, "S''"}});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, ConeApexFront().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
 void Scene2Step11() {
     Line(RayPen, DevicePt(P3), DevicePt(P6));
-    Line(Apex(), AxisBelow(P6));
+    Line(ConeApexFront(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), DevicePt(P6));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
@@ -297,19 +297,19 @@ void Scene2Step18() {
 void Scene2Step19() {
     Line(LinkPen, DevicePt(P7), AxisBelow(P7));
     Line(DevicePt(P8), AxisBelow(P8));
-    Line(HiddenPen, AxisBelow(P8), Apex());
-    Line(BuildPen, AxisBelow(P7), Apex());
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), Apex()}, 2.5);
+    Line(HiddenPen, AxisBelow(P8), ConeApexFront());
+    Line(BuildPen, AxisBelow(P7), ConeApexFront());
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P7).x, DevicePt(P0).y, -16, 3, "2''"}, {DevicePt(P8).x, DevicePt(P0).y, -16, 3, "1''"}});
 }
 void Scene2Step20() {
-    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), Apex(), AxisBelow(P5)});
-    Path(OutlinePen, {Apex(), AxisBelow(P5), AxisBelow(P7)});
-    Dots(BuildPen, ColorBrush(14), {Apex(), AxisBelow(P7)}, 2.5);
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), ConeApexFront(), AxisBelow(P5)});
+    Path(OutlinePen, {ConeApexFront(), AxisBelow(P5), AxisBelow(P7)});
+    Dots(BuildPen, ColorBrush(14), {ConeApexFront(), AxisBelow(P7)}, 2.5);
 }
 
 // --------------------------------------------------------- scene 3
-void ComputeScene3() {
+void ComputeCylinder() {
     const double s = 1.25;
     Radius = 50 * s;
     d.Set(P20, tx[P0] + 400 * s, ty[P0] + 90 * s);
@@ -329,14 +329,14 @@ void ComputeScene3() {
     CopyTableToDevice(0, 99);
 }
 
-Pt C2() { return {DevicePt(P20).x, DevicePt(P21).y}; }
-Pt Top(int i) { return {DevicePt(i).x, DevicePt(P21).y}; }
+Pt TopCentreFront() { return {DevicePt(P20).x, DevicePt(P21).y}; }
+Pt TopLevelAt(int i) { return {DevicePt(i).x, DevicePt(P21).y}; }
 Pt DStar() { return DevicePt(P28); }
 
-void CylinderOutline() {
+void CylinderViews() {
     Select(OutlinePen);
     EllipseOutline(DevicePt(P20), Sx(Radius), Sy(Radius));
-    Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
+    Path({AxisBelow(P21), TopLevelAt(P21), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P21)});
 }
 void CylinderCentreLines() {
     Line(CentrePen, Dev(tx[P20], ty[P0] + 5), Dev(tx[P20], ty[P21] - 10));
@@ -344,7 +344,7 @@ void CylinderCentreLines() {
     Line(Dev(tx[P20], ty[P20] + Radius + 5), Dev(tx[P20], ty[P20] - Radius - 5));
 }
 void GeneratorMarks() {
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
 }
 void CylinderLabels() {
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
@@ -365,10 +365,10 @@ void DStarLabels() {
 }
 
 void Scene3Step21() {
-    ComputeScene3();
-    CylinderOutline();
+    ComputeCylinder();
+    CylinderViews();
     CylinderCentreLines();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), C2()}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), TopCentreFront()}, 2.5);
     CylinderLabels();
     WhiteRectPx(0, 0, ScreenWidth, Sy(100));
     Text16_7Page3();
@@ -376,7 +376,7 @@ void Scene3Step21() {
 // The rays of the top centre and the shadow of the top circle on the
 // horizontal plane, wholly imaginary.
 void TopCircleShadow() {
-    Line(RayPen, C2(), AxisBelow(P23));
+    Line(RayPen, TopCentreFront(), AxisBelow(P23));
     Line(DevicePt(P20), DevicePt(P23));
     Line(LinkPen, AxisBelow(P23), DevicePt(P23));
     Path(AxisPen, {AxisBelow(P23), {DevicePt(P23).x + Sx(15), DevicePt(P0).y + Sy(40)}, {DevicePt(P23).x + Sx(50), DevicePt(P0).y + Sy(40)}});
@@ -389,7 +389,7 @@ void TopCentreLabels() {
 }
 void Scene3Step22() {
     TopCircleShadow();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), C2(), AxisBelow(P23), DevicePt(P23)}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), TopCentreFront(), AxisBelow(P23), DevicePt(P23)}, 2.5);
     TopCentreLabels();
 }
 void ParallelTangents() {
@@ -401,19 +401,19 @@ void Scene3Step23() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(P24), DevicePt(P25)}, 2.5);
     TangentLabels();
 }
-void Generators() {
+void CylinderGenerators() {
     Line(LinkPen, DevicePt(P24), AxisBelow(P24));
     Line(DevicePt(P25), AxisBelow(P25));
-    Line(HiddenPen, AxisBelow(P24), Top(P24));
-    Line(BuildPen, AxisBelow(P25), Top(P25));
+    Line(HiddenPen, AxisBelow(P24), TopLevelAt(P24));
+    Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
 }
 void Scene3Step24() {
-    Generators();
+    CylinderGenerators();
     GeneratorMarks();
     GeneratorLabels();
 }
 void Scene3Step25() {
-    Line(RayPen, Top(P25), DStar());
+    Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
     DStarLabels();
@@ -465,14 +465,14 @@ void Scene3Step27() {
     Line(AxisPen, Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
     TopCircleShadow();
     ParallelTangents();
-    Line(RayPen, Top(P25), DStar());
+    Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
-    Generators();
+    CylinderGenerators();
     Dots(RayPen, ColorBrush(9), {}, 2);
     for (double a = 40; a >= Angle1; a += Angle4) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
-    CylinderOutline();
-    Line(BuildPen, AxisBelow(P25), Top(P25));
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25), DevicePt(P24), DevicePt(P25), C2(), AxisBelow(P28),
+    CylinderViews();
+    Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25), TopCentreFront(), AxisBelow(P28),
                              DStar()}, 2.5);
     TopCentreLabels();
     DStarLabels();
@@ -505,7 +505,7 @@ void Scene3Step28() {
     }
     Select(BuildPen);
     DrawPolyBufScaled(247, 0);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P28), C2()}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P28), TopCentreFront()}, 2.5);
 }
 void Scene3Step29() {
     WhiteRectPx(Sx(tx[P21] - 10), Sy(ty[P21] - 20), ScreenWidth, ScreenHeight);
@@ -517,16 +517,16 @@ void Scene3Step29() {
     Select(OutlinePen);
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[P20], ty[P20]}, Radius, Radius));
-    Path({AxisBelow(P21), Top(P21), Top(P22), AxisBelow(P22), AxisBelow(P21)});
+    Path({AxisBelow(P21), TopLevelAt(P21), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P21)});
     CylinderCentreLines();
-    Line(HiddenPen, AxisBelow(P24), Top(P24));
-    Line(RayPen, Top(P25), DStar());
+    Line(HiddenPen, AxisBelow(P24), TopLevelAt(P24));
+    Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, DevicePt(P24), AxisBelow(P24));
     Line(DevicePt(P25), AxisBelow(P25));
     Select(ColorBrush(14));
-    Line(BuildPen, AxisBelow(P25), Top(P25));
+    Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
     const Pt breakFoot = {Sx(tx[P28] + 1), DevicePt(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), C2(), DevicePt(P24), DevicePt(P25), AxisBelow(P24), AxisBelow(P25), Top(P24), Top(P25),
+    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), TopCentreFront(), DevicePt(P24), DevicePt(P25), AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25),
                              breakFoot, breakTop}, 2.5);
     CylinderLabels();
     DStarLabels();
@@ -534,10 +534,10 @@ void Scene3Step29() {
     TangentLabels();
 }
 void Scene3Step30() {
-    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), Top(P25), Top(P22), AxisBelow(P22)});
-    Path(OutlinePen, {Top(P25), Top(P22), AxisBelow(P22), AxisBelow(P25)});
-    Line(RayPen, Top(P25), DStar());
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), Top(P25), DStar()}, 2.5);
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22)});
+    Path(OutlinePen, {TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P25)});
+    Line(RayPen, TopLevelAt(P25), DStar());
+    Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), TopLevelAt(P25), DStar()}, 2.5);
 }
 
 const StepRoutine Steps[] = {

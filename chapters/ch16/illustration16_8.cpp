@@ -20,7 +20,6 @@ const Drawing d(DesignUnits);
 
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
-constexpr Pen ShadowLinePen = WidePen(0);
 
 // ------------------------------------------------- scenes 1 and 2, two views
 // P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
@@ -44,7 +43,7 @@ double Radius, GeneratorSlope, R3, R4, R5, R6, Y1, Y2, Y3, Y4, X36, X37;
 
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
-void ComputeCone(double x) {
+void ComputeConeAt(double x) {
     d.Set(P0, 20, 310);
     d.Set(SignUp, 60, 280);
     d.Set(SignDown, 30, 340);
@@ -68,11 +67,11 @@ void ComputeCone(double x) {
 // The x where the cone's left generator in the front view reaches y.
 double LeftGeneratorX(double y) { return tx[S2] + (y - ty[S2]) / GeneratorSlope; }
 // A point of the axis X below or above a device x.
-Pt OnAxis(double x) { return {x, DevicePt(P0).y}; }
-Pt AtY(int i, double designY) { return {DevicePt(i).x, Sy(designY)}; }
+Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
+Pt AtDesignY(int i, double designY) { return {DevicePt(i).x, Sy(designY)}; }
 
-void ComputeScene1() {
-    ComputeCone(20 + 130 * Scale);
+void ComputeVerticalSegment() {
+    ComputeConeAt(20 + 130 * Scale);
     d.Set(A2, 117.5 + 20 * Scale, 310);
     d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
     d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
@@ -100,8 +99,8 @@ void ComputeScene1() {
     CopyTableToDevice(0, 99);
 }
 
-void ComputeScene2() {
-    ComputeCone(20 + 400 * Scale);
+void ComputePerpendicularSegment() {
+    ComputeConeAt(20 + 400 * Scale);
     d.Set(AB2, tx[BaseL] - 10 * Scale, 310 - 140 * Scale);
     d.Set(A1, tx[AB2], 310);
     d.Set(B1, tx[AB2], ty[S1] + Radius + 20 * Scale);
@@ -120,16 +119,16 @@ void ComputeScene2() {
 // Circles about the plan centre of the cone, outlines only.
 void BaseOutline() { EllipseOutline(DevicePt(S1), Sx(Radius), Sy(Radius)); }
 void SectionCircle(double r) { EllipseOutline(DevicePt(S1), Sx(r), Sy(r)); }
-void FrontView() { Path(OutlinePen, {DevicePt(BaseL), DevicePt(S2), DevicePt(BaseR), DevicePt(BaseL)}); }
+void ConeFrontView() { Path(OutlinePen, {DevicePt(BaseL), DevicePt(S2), DevicePt(BaseR), DevicePt(BaseL)}); }
 
 // The three centre lines: the cone's axis in the front view and the plan's.
-void CentreLines() {
+void ConeCentreLines() {
     const double x = tx[S1];
     Line(CentrePen, Dev(x, 315), Dev(x, 105));
     Line(Dev(x - Radius - 5, 440), Dev(x + Radius + 5, 440));
     Line(Dev(x, 440 + Radius + 5), Dev(x, 440 - Radius - 5));
 }
-void PlanCentreLines() {
+void ConePlanCentreLines() {
     const double x = tx[S1];
     Line(CentrePen, Dev(x - Radius - 5, 440), Dev(x + Radius + 5, 440));
     Line(Dev(x, 440 + Radius + 5), Dev(x, 440 - Radius - 5));
@@ -138,7 +137,7 @@ void PlanCentreLines() {
 // The cone's cast shadow: on the horizontal plane between the tangents, on
 // the frontal plane up to Sv.
 void CastShadow() {
-    PolygonOf(AxisPen, CastBrush, {DevicePt(T2), OnAxis(DevicePt(Break2).x), DevicePt(Sv), OnAxis(DevicePt(Break1).x), DevicePt(T1)});
+    PolygonOf(AxisPen, CastBrush, {DevicePt(T2), AxisPointAt(DevicePt(Break2).x), DevicePt(Sv), AxisPointAt(DevicePt(Break1).x), DevicePt(T1)});
 }
 // The own shadow: the sector of the base facing away from the light and
 // the strip of the front view behind the generator through T1.
@@ -146,7 +145,7 @@ void OwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
     DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), DevicePt(T1), DevicePt(T2));
-    PolygonOf({OnAxis(DevicePt(T1).x), DevicePt(S2), DevicePt(BaseR)});
+    PolygonOf({AxisPointAt(DevicePt(T1).x), DevicePt(S2), DevicePt(BaseR)});
 }
 
 void SignAndLabels() {
@@ -159,8 +158,8 @@ void SignAndLabels() {
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
 // outlines, the segment, the centre lines.
 void Scene1Shadows() {
-    Line(SignPen, OnAxis(DevicePt(SignUp).x), {DevicePt(SignDown).x, DevicePt(SignUp).y});
-    Line(OnAxis(DevicePt(SignUp).x), DevicePt(SignDown));
+    Line(SignPen, AxisPointAt(DevicePt(SignUp).x), {DevicePt(SignDown).x, DevicePt(SignUp).y});
+    Line(AxisPointAt(DevicePt(SignUp).x), DevicePt(SignDown));
     CastShadow();
     Line(DevicePt(P0), Dev(790, 310));
     Select(OutlinePen);
@@ -169,23 +168,23 @@ void Scene1Shadows() {
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
-    FrontView();
+    ConeFrontView();
     Line(DevicePt(A2), DevicePt(B2));
-    CentreLines();
+    ConeCentreLines();
 }
 
 // Items 7-9: the rays of the apex, its links, the tangents and their
 // shadows.
 void Scene1Rays() {
     Line(RayPen, DevicePt(S1), DevicePt(S0));
-    Line(DevicePt(S2), OnAxis(DevicePt(S0).x));
-    Line(LinkPen, OnAxis(DevicePt(S0).x), DevicePt(S0));
+    Line(DevicePt(S2), AxisPointAt(DevicePt(S0).x));
+    Line(LinkPen, AxisPointAt(DevicePt(S0).x), DevicePt(S0));
     Line(DevicePt(S0), DevicePt(Sv));
     Select(ColorBrush(14));
     Line(BuildPen, DevicePt(T1), DevicePt(S0));
     Line(DevicePt(T2), DevicePt(S0));
-    Line(OnAxis(DevicePt(Break1).x), DevicePt(Sv));
-    Line(OnAxis(DevicePt(Break2).x), DevicePt(Sv));
+    Line(AxisPointAt(DevicePt(Break1).x), DevicePt(Sv));
+    Line(AxisPointAt(DevicePt(Break2).x), DevicePt(Sv));
     Line(DevicePt(T1), DevicePt(S1));
     Line(DevicePt(T2), DevicePt(S1));
 }
@@ -199,7 +198,7 @@ void Scene1Labels() {
 
 void Step0() {
     SetCaption("    16.8   Тень  отрезка  на  поверхности");
-    ComputeScene1();
+    ComputeVerticalSegment();
     Scene1Shadows();
     Scene1Rays();
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A2), DevicePt(B2)}, 2.5);
@@ -216,9 +215,9 @@ void Step2() {
 }
 void Step3() {
     Line(LinkPen, DevicePt(K1), DevicePt(K2));
-    Line(DevicePt(Cut), AtY(Cut, 460));
-    Line(AtY(Cut, 445), AtY(Cut, 310));
-    Dots(RayPen, NoBrush, {DevicePt(K2), AtY(Cut, 310), DevicePt(K1, 0, -2), DevicePt(Cut)}, 1.8);
+    Line(DevicePt(Cut), AtDesignY(Cut, 460));
+    Line(AtDesignY(Cut, 445), AtDesignY(Cut, 310));
+    Dots(RayPen, NoBrush, {DevicePt(K2), AtDesignY(Cut, 310), DevicePt(K1, 0, -2), DevicePt(Cut)}, 1.8);
 }
 
 // Steps 4-11: the horizontal sections, each a circle in the plan and a
@@ -230,8 +229,8 @@ void SectionStep(double r, double y) {
 }
 void Step4() { SectionStep(R3, Y1); }
 void Step5() {
-    Line(LinkPen, DevicePt(Mid), AtY(Mid, Y1));
-    Dots(RayPen, NoBrush, {DevicePt(Mid), AtY(Mid, Y1)}, 1.8);
+    Line(LinkPen, DevicePt(Mid), AtDesignY(Mid, Y1));
+    Dots(RayPen, NoBrush, {DevicePt(Mid), AtDesignY(Mid, Y1)}, 1.8);
 }
 void Step6() {
     SectionStep(R4, Y2);
@@ -239,13 +238,13 @@ void Step6() {
 }
 void Step7() { SectionStep(R5, Y3); }
 void Step8() {
-    Line(LinkPen, AtY(Cut3, Y3), DevicePt(Cut3));
-    Dots(RayPen, NoBrush, {AtY(Cut3, Y3), DevicePt(Cut3)}, 1.8);
+    Line(LinkPen, AtDesignY(Cut3, Y3), DevicePt(Cut3));
+    Dots(RayPen, NoBrush, {AtDesignY(Cut3, Y3), DevicePt(Cut3)}, 1.8);
 }
 void Step9() { SectionStep(R6, Y4); }
 void Step10() {
-    Line(LinkPen, AtY(Cut4, Y4), DevicePt(Cut4));
-    Dots(RayPen, NoBrush, {AtY(Cut4, Y4), DevicePt(Cut4)}, 1.8);
+    Line(LinkPen, AtDesignY(Cut4, Y4), DevicePt(Cut4));
+    Dots(RayPen, NoBrush, {AtDesignY(Cut4, Y4), DevicePt(Cut4)}, 1.8);
 }
 void Step11() { Dots({DevicePt(K2Mirror)}, 1.8); }
 
@@ -281,7 +280,7 @@ void Step13() {
     Line(DevicePt(AB1), DevicePt(K1));
     DrawPolyBufScaled(146, 0);
     Scene1Rays();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1), OnAxis(DevicePt(Cut).x), DevicePt(K2, 0, -2)}, 2.5);
+    Dots(BuildPen, ColorBrush(14), {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1), AxisPointAt(DevicePt(Cut).x), DevicePt(K2, 0, -2)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
     Scene1Labels();
     Text16_8Page1();
@@ -291,9 +290,9 @@ void Step13() {
 void Scene2Outlines() {
     Select(OutlinePen);
     BaseOutline();
-    FrontView();
+    ConeFrontView();
     Line(DevicePt(A1), DevicePt(B1));
-    CentreLines();
+    ConeCentreLines();
 }
 void Scene2Marks() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1), DevicePt(B1)}, 2.5);
@@ -310,12 +309,12 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    EllipseOutline(AtY(Centre, 440), Sx(R3), Sy(R4));
+    EllipseOutline(AtDesignY(Centre, 440), Sx(R3), Sy(R4));
 }
-void SegmentShadow() { Path(ShadowLinePen, {DevicePt(AB2), OnAxis(DevicePt(BStar).x), DevicePt(BStar)}); }
+void SegmentShadow() { Path(ShadowLinePen, {DevicePt(AB2), AxisPointAt(DevicePt(BStar).x), DevicePt(BStar)}); }
 
 void Step14() {
-    ComputeScene2();
+    ComputePerpendicularSegment();
     Scene2Outlines();
     Scene2Marks();
     SignAndLabels();
@@ -324,9 +323,9 @@ void Step14() {
     Text16_8Page2();
 }
 void Step15() {
-    Line(RayPen, DevicePt(AB2), OnAxis(DevicePt(BStar).x));
+    Line(RayPen, DevicePt(AB2), AxisPointAt(DevicePt(BStar).x));
     Line(DevicePt(B1), DevicePt(BStar));
-    Line(LinkPen, OnAxis(DevicePt(BStar).x), DevicePt(BStar));
+    Line(LinkPen, AxisPointAt(DevicePt(BStar).x), DevicePt(BStar));
 }
 void Step16() {
     SegmentShadow();
@@ -335,25 +334,25 @@ void Step16() {
 }
 void Step17() { Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2)}, 2.5); }
 void Step18() {
-    Line(LinkPen, DevicePt(Front1), AtY(Front1, 440));
-    Line(DevicePt(Front2), AtY(Front2, 440));
-    Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2), AtY(Front1, 440), AtY(Front2, 440)}, 2.5);
+    Line(LinkPen, DevicePt(Front1), AtDesignY(Front1, 440));
+    Line(DevicePt(Front2), AtDesignY(Front2, 440));
+    Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)}, 2.5);
 }
 void Step19() {
     Line(BuildPen, Dev(X36, ty[Centre]), Dev(X37, ty[Centre]));
     Dots(RayPen, NoBrush, {DevicePt(Centre)}, 2.5);
 }
 void Step20() {
-    Line(LinkPen, DevicePt(Centre), AtY(Centre, 440));
+    Line(LinkPen, DevicePt(Centre), AtDesignY(Centre, 440));
     Line(Dev(X36, ty[Centre]), Dev(X36, 440));
     Select(BuildPen);
     SectionCircle(R3);
-    Dots(RayPen, NoBrush, {DevicePt(Centre), AtY(Centre, 440)}, 2.5);
+    Dots(RayPen, NoBrush, {DevicePt(Centre), AtDesignY(Centre, 440)}, 2.5);
 }
 void Step21() {
     Select(ColorBrush(9));
-    Line(AtY(Centre, 440), AtY(Centre, 440 - R4));
-    Dots({AtY(Centre, 440 - R4)}, 2.5);
+    Line(AtDesignY(Centre, 440), AtDesignY(Centre, 440 - R4));
+    Dots({AtDesignY(Centre, 440 - R4)}, 2.5);
 }
 void Step22() { ShadowEllipse(); }
 
@@ -378,8 +377,8 @@ void Step24() {
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
-    Path({DevicePt(S2), DevicePt(BaseR), OnAxis(DevicePt(T1).x)});
-    CentreLines();
+    Path({DevicePt(S2), DevicePt(BaseR), AxisPointAt(DevicePt(T1).x)});
+    ConeCentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1)}, 2.5);
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
@@ -396,7 +395,7 @@ void Step25() {
     DrawPie(CurveBox::AboutDesign({tx[S1], ty[S1]}, Radius, Radius), DevicePt(T1), DevicePt(T2));
     Select(OutlinePen);
     BaseOutline();
-    PlanCentreLines();
+    ConePlanCentreLines();
     Dots(BuildPen, ColorBrush(14), {DevicePt(S2), DevicePt(S1), DevicePt(A1)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB2)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(S1), -16, 3, "S'"), LabelNear(DevicePt(S2), -24, -8, "S''")});
@@ -430,7 +429,7 @@ void ReverseRay(Pt w, int meet, int onto) {
     d.Set(onto, ::Meet(d.Stored(meet), RaySlope, apex, Slope(apex, w)));
 }
 
-void ComputeScene3() {
+void ComputeAxonometricScene() {
     const double s = 1.3;
     d.Set(C, 270, 400);
     d.Set(S, tx[C], ty[C] - 200 * s);
@@ -491,7 +490,7 @@ void WhiteBase() {
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB));
 }
-void LightSign() {
+void LightSignLines() {
     Line(SignPen, DevicePt(L0), DevicePt(Ls));
     Line(DevicePt(L0), DevicePt(Ls1));
 }
@@ -514,9 +513,9 @@ void Scene3Names() {
 }
 
 void Step26() {
-    ComputeScene3();
+    ComputeAxonometricScene();
     ClearScreen();
-    LightSign();
+    LightSignLines();
     NearHalf();
     Contours();
     FarHalf();
@@ -618,7 +617,7 @@ void Step37() {
 }
 void Step38() {
     ClearScreen();
-    LightSign();
+    LightSignLines();
     Line(ShadowLinePen, DevicePt(A), DevicePt(BStar3));
     ConeCastShadow();
     WhiteBase();

@@ -35,11 +35,11 @@ enum : int {
 // plane.
 double K2, K3, K4, K5, K6, K7;
 
-Pt Along(Pt p, double length, double degrees) {
+Pt PointAtAngle(Pt p, double length, double degrees) {
     const double t = Radians(degrees);
     return {p.x + length * std::cos(t), p.y + length * std::sin(t)};
 }
-void Blend(int into, double wa, int a, double wb, int b) {
+void WeightedEntry(int into, double wa, int a, double wb, int b) {
     d.Set(into, wa * tx[a] + wb * tx[b], wa * ty[a] + wb * ty[b]);
 }
 // The shadow on the ground of a point with its foot: the ray of slope k6
@@ -49,9 +49,9 @@ void Shadow(int into, int point, int foot) { d.Meet(into, point, K6, foot, 0); }
 void ComputeHouse() {
     const double s = 3.1;
     d.Set(P0, 70, 340);
-    d.Set(P1, Along(d.Stored(P0), 95 * s, 35));
-    d.Set(P2, Along(d.Stored(P1), 65 * s, -25));
-    d.Set(P3, Along(d.Stored(P0), 65 * s, -25));
+    d.Set(P1, PointAtAngle(d.Stored(P0), 95 * s, 35));
+    d.Set(P2, PointAtAngle(d.Stored(P1), 65 * s, -25));
+    d.Set(P3, PointAtAngle(d.Stored(P0), 65 * s, -25));
     for (int i = P0; i <= P3; ++i) d.Set(i + 4, tx[i], ty[i] - 50 * s);
     Lerp(d, P8, P1, P2, 0.5);
     d.Set(P9, tx[P8], ty[P8] - 80 * s);
@@ -73,14 +73,14 @@ void ComputeHouse() {
     K4 = d.Slope(P0, P1);
     K5 = d.Slope(P5, P9);
     // The chimney's footprint about the centre line of the roof's plan.
-    Blend(P21, 0.575, P1, 0.435, P0);
-    Blend(P23, 0.425, P1, 0.575, P0);
+    WeightedEntry(P21, 0.575, P1, 0.435, P0);
+    WeightedEntry(P23, 0.425, P1, 0.575, P0);
     d.Meet(P22, P21, K3, P8, K4);
     d.Meet(P24, P23, K3, P8, K4);
-    Blend(Ep, 0.7, P21, 0.3, P22);
-    Blend(P26, 0.7, P23, 0.3, P24);
-    Blend(P27, 0.2, P21, 0.8, P22);
-    Blend(P28, 0.2, P23, 0.8, P24);
+    WeightedEntry(Ep, 0.7, P21, 0.3, P22);
+    WeightedEntry(P26, 0.7, P23, 0.3, P24);
+    WeightedEntry(P27, 0.2, P21, 0.8, P22);
+    WeightedEntry(P28, 0.2, P23, 0.8, P24);
     d.Set(P29, tx[P22], ty[P22] - 80 * s);
     d.Set(P30, tx[P24], ty[P24] - 80 * s);
     PointAtX(d, P31, P29, K5, tx[Ep]);
@@ -111,7 +111,7 @@ void ComputeHouse() {
     PointAtX(d, P49, B, K4, tx[P32]);
     d.Meet(P50, B, K4, P36, K3);
     d.Set(P51, tx[P0] - 10, ty[P0] + 100);
-    d.Set(P52, Along(d.Stored(P51), 60, 50));
+    d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
     K6 = d.Slope(P51, P52);
     PointAtX(d, P53, B, K2, tx[P2]);
     // The feet of the roof's points on the ground.
@@ -153,7 +153,7 @@ void Roof() { PolygonOf({DevicePt(P31), DevicePt(P32), DevicePt(P84), DevicePt(F
 void FlueOwn() { PolygonOf({DevicePt(P44), DevicePt(P45), DevicePt(FlueLow), DevicePt(P43)}); }
 void FlueCast() { PolygonOf({DevicePt(P43), DevicePt(P85), DevicePt(FlueLow)}); }
 
-void Outline(Pen pen) {
+void HouseOutline(Pen pen) {
     Path(pen, {DevicePt(P0), DevicePt(P1), DevicePt(P2)});
     Line(DevicePt(P0), DevicePt(P47));
     Line(DevicePt(P1), DevicePt(P48));
@@ -171,7 +171,7 @@ void Outline(Pen pen) {
     Path({DevicePt(P43), DevicePt(P44), DevicePt(P45), DevicePt(P46), DevicePt(P43)});
     Line(DevicePt(P43), DevicePt(FlueDown));
 }
-void LightSign() {
+void HouseLightSign() {
     Path(SignPen, {DevicePt(P51), DevicePt(P52), DeviceXY(P51, P52)});
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
 }
@@ -179,8 +179,8 @@ void LightSign() {
 void Step0() {
     SetCaption("    16.9   Тень  здания");
     ComputeHouse();
-    Outline(OutlinePen);
-    LightSign();
+    HouseOutline(OutlinePen);
+    HouseLightSign();
     Text16_9Page1();
 }
 void Step1() {
@@ -399,8 +399,8 @@ void Step30() {
     Select(ColorBrush(14));
 }
 void Step31() {
-    Outline(ThickPen(0));
-    LightSign();
+    HouseOutline(ThickPen(0));
+    HouseLightSign();
 }
 
 const StepRoutine Steps[] = {

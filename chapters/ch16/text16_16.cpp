@@ -5,23 +5,22 @@
 
 namespace {
 
-constexpr COLORREF K = BlackText;
 
 const RunLine Page1Runs[] = {
-    {35, 10, K, {{RunFont::Body, "Тень от вертикального отрезка  "}, {RunFont::Italic, "A-A'"}, {RunFont::Body, "  на землю параллельна  "}, {RunFont::Italic, "s'"},
+    {35, 10, BlackText, {{RunFont::Body, "Тень от вертикального отрезка  "}, {RunFont::Italic, "A-A'"}, {RunFont::Body, "  на землю параллельна  "}, {RunFont::Italic, "s'"},
                  {RunFont::Body, ";  после точки  1  она идёт по вертикальной"}}},
-    {20, 30, K, {{RunFont::Body, "грани ступени параллельно  "}, {RunFont::Italic, "A-A'"},
+    {20, 30, BlackText, {{RunFont::Body, "грани ступени параллельно  "}, {RunFont::Italic, "A-A'"},
                  {RunFont::Body, ",  а после точки  2  по горизонтальной грани снова параллельно  "}, {RunFont::Italic, "s'."}}},
-    {35, 50, K, {{RunFont::Body, "В точке  "}, {RunFont::Italic, "A*"}, {RunFont::Body, "  тень от  "}, {RunFont::Italic, "A-A'"},
+    {35, 50, BlackText, {{RunFont::Body, "В точке  "}, {RunFont::Italic, "A*"}, {RunFont::Body, "  тень от  "}, {RunFont::Italic, "A-A'"},
                  {RunFont::Body, "  кончается и начинается тень от прямой  "}, {RunFont::Italic, "a"}, {RunFont::Body, ".  Точка  "}, {RunFont::Italic, "B"},
                  {RunFont::Body, "  даёт точку  3"}}},
-    {20, 70, K, {{RunFont::Body, "падающей тени.  Точка  "}, {RunFont::Italic, "С"}, {RunFont::Body, "  пересечения прямой  "}, {RunFont::Italic, "a"},
+    {20, 70, BlackText, {{RunFont::Body, "падающей тени.  Точка  "}, {RunFont::Italic, "С"}, {RunFont::Body, "  пересечения прямой  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, "  с плоскостью вертикальной грани второй"}}},
-    {20, 90, K, {{RunFont::Body, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {RunFont::Italic, "s''"},
+    {20, 90, BlackText, {{RunFont::Body, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {RunFont::Italic, "s''"},
                  {RunFont::Body, ")."}}},
-    {35, 110, K, {{RunFont::Body, "Так как ступени одинаковы, тень от  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  пересекает их параллельно отрезкам  "},
+    {35, 110, BlackText, {{RunFont::Body, "Так как ступени одинаковы, тень от  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  пересекает их параллельно отрезкам  "},
                   {RunFont::Italic, "A*"}, {RunFont::Body, " - 3  и  3 - 4"}}},
-    {20, 130, K, {{RunFont::Body, "и кончается в точке  "}, {RunFont::Italic, "D*"}, {RunFont::Body, ".  Тень от прямой  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "},
+    {20, 130, BlackText, {{RunFont::Body, "и кончается в точке  "}, {RunFont::Italic, "D*"}, {RunFont::Body, ".  Тень от прямой  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "},
                   {RunFont::Italic, "b."}}},
 };
 const PageDescription Page1 = {
