@@ -4,6 +4,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -101,12 +102,13 @@ constexpr Pen LinkPen = EmeraldPen;
 // The point at distance r (device pixels) from (x, y) along slope k, on the
 // side of larger x (side > 0) or smaller x (side < 0).
 void Along(double x, double y, double k, double r, int side, double* ox, double* oy);
-// A right-angle mark at the vertex (vx, vy): arms of size * ScaleY along
-// slope k1 on side s1 and slope k2 on side s2 (see Along), joined at the far
-// corner, in ThinPen 0; a dot of radius dotR * ScaleY filled black at the
-// midpoint of the vertex and the corner moved by (ndx, ndy) design units.
-void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, double size,
-                double ndx = 0, double ndy = 0, double dotR = 2);
+// The corners of a right-angle sign at the vertex (vx, vy), for
+// RightAngleSign: sides of `side` device pixels along slope k1 on side s1
+// and slope k2 on side s2 (see Along), the corner at their sum less the
+// vertex, moved by (cdx, cdy) design units; the dot midway between the
+// vertex and the unmoved corner, moved by (ndx, ndy) design units.
+RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
+                               double ndx = 0, double ndy = 0, double cdx = 0, double cdy = 0);
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 

@@ -15,18 +15,17 @@ void Along(double x, double y, double k, double r, int side, double* ox, double*
     *oy = y + s * k * r / n;
 }
 
-void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, double size,
-                double ndx, double ndy, double dotR) {
+RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
+                               double ndx, double ndy, double cdx, double cdy) {
     double ax, ay, bx, by;
-    Along(vx, vy, k1, size * ScaleY, s1, &ax, &ay);
-    Along(vx, vy, k2, size * ScaleY, s2, &bx, &by);
+    Along(vx, vy, k1, side, s1, &ax, &ay);
+    Along(vx, vy, k2, side, s2, &bx, &by);
     const double cx = ax + bx - vx;
     const double cy = ay + by - vy;
-    Select(ThinPen(0));
-    DrawLine(ax, ay, cx, cy);
-    PathTo({bx, by});
-    Select(ColorBrush(0));
-    DrawCircle(Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY, dotR * ScaleY);
+    return {{ax, ay},
+            {cx + cdx * ScaleX, cy + cdy * ScaleY},
+            {bx, by},
+            {Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY}};
 }
 
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {

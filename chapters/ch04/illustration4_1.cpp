@@ -213,7 +213,7 @@ void Step2() {
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
-    RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
+    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
     mx = 0.5 * (B.x + B0x);
     my = 0.5 * (B.f + B0y);
     DeltaLabel(mx + Sx(14), my - Sy(12), "y");
@@ -251,7 +251,7 @@ void Step5() {
     A0y = A.h - LineIsectY;
     Select(ThickPen(13));
     DrawLine(A.x, A.h, A0x, A0y);
-    RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
+    RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
     mx = 0.5 * (A.x + A0x);
     my = 0.5 * (A.h + A0y);
     DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
@@ -295,7 +295,7 @@ void Step9() {
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
-    RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
+    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
     mx = 0.5 * (B.x + B0x);
     my = 0.5 * (B.f + B0y);
     DeltaLabel(mx + Sx(14), my, "y");
@@ -374,7 +374,7 @@ void Step15() {
     Select(ThickPen(9));
     DrawLine(A.x, A.h, A0x, A0y);
     MarkH(A);
-    RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
+    RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
     mx = 0.5 * (A.x + A0x);
     my = 0.5 * (A.h + A0y);
     DeltaLabel(mx + Sx(4), my - Sy(5), "z");

@@ -26,7 +26,7 @@ void Corner(double px, double py, double k, double d, int su, int sw) {
     SlopeVector(-1 / k, d * Sy());
     const double ux = su * LineIsectX, uy = su * LineIsectY;
     SlopeVector(k, d * Sy());
-    RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, 1, 1, 2, ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfVectors({px, py}, {ux, uy}, {sw * LineIsectX, sw * LineIsectY}, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
 }
 
 // ------------------------------------------------------------ text pages

@@ -49,7 +49,7 @@ void Corner(double px, double py, double k, int su, int sw, double dot) {
     SlopeVector(-1 / k, Sy(13));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
     SlopeVector(k, Sy(13));
-    RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, dot, dot);
+    RightAngleSign(CornersOfVectors({px, py}, {ux, uy}, {sw * LineIsectX, sw * LineIsectY}, dot, dot), Sy(2));
 }
 
 // ------------------------------------------------------------ text pages

@@ -186,7 +186,7 @@ void Step7() {
     DrawLine(M.x, M.f, NfEndX, NfEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
     IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
-    RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes({LineIsectX, LineIsectY}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
 void Step8() {
@@ -197,7 +197,7 @@ void Step8() {
     DrawLine(M.x, M.h, NhEndX, NhEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
     IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
-    RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes({LineIsectX, LineIsectY}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
     Select(ColorBrush(14));
 }
 
@@ -292,7 +292,7 @@ void Step17() {
     Select(ThickPen(13));
     DrawLine(M.x, M.h, M0x, M0y);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
-    RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
+    RightAngleSign(CornersAlongSlopes({M.x, M.h}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
     Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});

@@ -58,7 +58,7 @@ void Corner(double x, double y, double k, int su, int sw) {
     SlopeVector(-1 / k, Sy(13));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
     SlopeVector(k, Sy(13));
-    RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors({x, y}, {ux, uy}, {sw * LineIsectX, sw * LineIsectY}, 0, 0), Sy(2));
     Select(ColorBrush(14));
 }
 

@@ -26,7 +26,7 @@ void Corner(double x, double y, double k) {
     SlopeVector(-1 / k, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
     SlopeVector(k, Sy(13));
-    RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors({x, y}, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
 }
 
 const TextLine Page1Lines[] = {

@@ -23,7 +23,7 @@ void Corner(double x, double y, double k, double dotDown) {
     SlopeVector(-1 / k, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
     SlopeVector(k, Sy(13));
-    RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, dotDown);
+    RightAngleSign(CornersOfVectors({x, y}, {ux, uy}, {LineIsectX, LineIsectY}, 0, dotDown), Sy(2));
 }
 
 void GivenLines() {

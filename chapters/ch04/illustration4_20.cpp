@@ -222,7 +222,7 @@ void Step3() {
     IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
     tx[B] = LineIsectX;
     tz[B] = LineIsectY;
-    RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(6), A, B);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});

@@ -145,7 +145,7 @@ void Step2() {
     Slope2 = Slope(tx[A], tz[A], tx[B], tz[B]);
     LineThroughL(tz[L], -1 / Slope2, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
-    RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
+    RightAngleSign(CornersAlong(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, Sy(15)), Sy(2));
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
     Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
@@ -153,7 +153,7 @@ void Step2() {
 }
 
 void Step3() {
-    RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
+    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, Sy(15)), Sy(2));
     LineThroughL(ty[L], -1 / Slope1, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(4), ColorBrush(14), {L});

@@ -281,7 +281,7 @@ void Step3() {
     DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
     const double g = Mid(ty[B], ty[A]);
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
-    RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(3), A, B0);
     Marker(B, true);
     Marker(A, true);
@@ -315,7 +315,7 @@ void Step5() {
     const double g = Mid(ty[C], ty[A]);
     DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
     DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
-    RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, Sy(13), 1), Sy(2));
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
@@ -472,7 +472,7 @@ void Step16() {
     IntersectLines(tx[A], tz[A], -1 / Slope10, tx[B], tz[B], Slope10);
     tx[V1] = LineIsectX;
     tz[V1] = LineIsectY;
-    RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(9), A, Nf);
     Marker(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
@@ -486,7 +486,7 @@ void Step17() {
     tx[V2] = LineIsectX;
     ty[V2] = LineIsectY;
     plan.Line(ThickPen(9), A, Nh);
-    RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
+    RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, Sy(13), 1, 1), Sy(2));
     Marker(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }

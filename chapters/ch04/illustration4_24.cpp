@@ -196,8 +196,8 @@ void Step2() {
     IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
     tx[L] = LineIsectX;
     ty[L] = LineIsectY;
-    RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
-    RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
+    RightAngleSign(CornersAlong(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, Sy(15), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, Sy(15), 0, 1), Sy(2));
     plan.Line(ThickPen(6), B, L);
     plan.Line(ThickPen(6), A, K);
     PointH(K);

@@ -232,7 +232,7 @@ void Step1() {
     IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / Slope1);
     tx[P] = IsectBX;
     tz[P] = IsectBY;
-    RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
+    RightAngleSign(CornersAlong(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
     MarkF(A);
@@ -316,7 +316,7 @@ void Step7() {
     tx[Eh] = IsectBX;
     ty[Eh] = IsectBY;
     IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, Sy(13)), Sy(2));
     Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -352,7 +352,7 @@ void Step10() {
     tx[Ef] = IsectBX;
     tz[Ef] = IsectBY;
     IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});

@@ -82,25 +82,6 @@ void NewLabelsF() {
            {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
 }
 
-// The right-angle mark of size 9 at the foot (qx, qy) of a perpendicular of
-// slope m on a line of slope k: R1 along k on the larger-x side, R2 along m
-// on the smaller-x side, the corner R3 = R1 + R2 - Q; the first stroke ends
-// at the corner moved by (cdx, cdy), and the dot of radius 1 stands at the
-// midpoint of Q and R3 moved by (ddx, ddy).
-void SmallRightAngle(double qx, double qy, double k, double m, double cdx, double cdy, double ddx,
-                     double ddy) {
-    double r1x, r1y, r2x, r2y;
-    Along(qx, qy, k, 9 * ScaleY, 1, &r1x, &r1y);
-    Along(qx, qy, m, 9 * ScaleY, -1, &r2x, &r2y);
-    const double r3x = r1x + r2x - qx;
-    const double r3y = r1y + r2y - qy;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(r1x, r1y, r3x + cdx * ScaleX, r3y + cdy * ScaleY);
-    PathTo({r2x, r2y});
-    DrawCircle(Mid(qx, r3x) + ddx * ScaleX, Mid(qy, r3y) + ddy * ScaleY, 1 * ScaleY);
-}
-
 const TextLine Page1Lines[] = {
     {516, 30, "Построить треугольник, симмет-"},
     {440, 53, "ричный данному относительно плоскости"},
@@ -249,7 +230,8 @@ void Step3() {
         DrawLine(tx[v], ty[v], LineIsectX, LineIsectY);
     }
     IntersectLines(tx[Qb], ty[Qb], Slope3, tx[A], ty[A], -1 / Slope3);
-    SmallRightAngle(LineIsectX, LineIsectY, Slope3, -1 / Slope3, 0, 0, 1, 1);
+    // The small sign at the foot: size 9, its dot of radius 1.
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, Slope3, 1, -1 / Slope3, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
 }
 
 void Step4() {
@@ -267,7 +249,8 @@ void Step4() {
         ++k;
     }
     IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);
-    SmallRightAngle(LineIsectX, LineIsectY, Slope4, -1 / Slope4, 1, -1, 1, 0);
+    // The small sign at the foot, its corner moved by (1, -1).
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, Slope4, 1, -1 / Slope4, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
 }
 
 void Step5() {

@@ -225,7 +225,7 @@ void Step3() {
     tx[Elh] = IsectBX;
     ty[Elh] = IsectBY;
     IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
     Marker(A, false);
@@ -241,7 +241,7 @@ void Step4() {
     tx[Elf] = IsectBX;
     tz[Elf] = IsectBY;
     IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
     Marker(A, true);

@@ -149,7 +149,7 @@ void Step4() {
     SlopeVector(-1 / SlopeH, Sx(13));
     const double ux = LineIsectX, uy = LineIsectY;
     SlopeVector(SlopeH, Sx(13));
-    RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
     LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
 }
 

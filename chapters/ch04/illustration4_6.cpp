@@ -101,7 +101,7 @@ void Step2() {
     SlopeVector(-1 / SlopeAB, Sy(13));
     const double ux = -LineIsectX, uy = -LineIsectY;
     SlopeVector(SlopeAB, Sy(13));
-    RightAngleCorner(Bx, Bf, ux, uy, -LineIsectX, -LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-LineIsectX, -LineIsectY}, 0, 0), Sy(2));
 }
 
 void Step3() {

@@ -187,7 +187,7 @@ void PlaneStep(int n, int k) {
         Select(ThinPen(0));
         Select(ColorBrush(0));
         DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
-        RightAngleBetween(Bx, OriginY, -1 / SlopeBC, SlopeBC, 1, -1, 13, 0, 0, 0);
+        RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
     case 6:
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);

@@ -45,14 +45,14 @@ void PictorialView() {
     Polygon4({O, Y, Z}, PaleGreenPen, PaleGreenBrush);
     Select(ThickPen(4));
     Line(Z, X);
-    PathTo({Y.x, Y.y});
+    PathTo(Y);
     Select(ThinPen(4));
     Line(X, E3);
     Line(E4, Z);
     Line(Y, E1);
     Select(DottedPen(12));
     Line(X, O);
-    PathTo({Y.x, Y.y});
+    PathTo(Y);
     Line(O, Z);
 }
 
@@ -66,7 +66,7 @@ void Corner(const Pt& v, double ku, int su, double kw) {
     SlopeVector(ku, Sy(15));
     const double ux = su * LineIsectX, uy = su * LineIsectY;
     SlopeVector(kw, Sy(15));
-    RightAngleCorner(v.x, v.y, ux, uy, LineIsectX, LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors(v, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
 }
 
 // The axis and traces of a two-view drawing; slopes of both traces.
@@ -81,7 +81,7 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
     Select(ThickPen(4));
     Line(HEnd, Xv);
-    PathTo({FEnd.x, FEnd.y});
+    PathTo(FEnd);
 }
 
 void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {

@@ -200,7 +200,7 @@ void Step2() {
     front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {7, 8}, FloatScaled{3});
-    RightAngle5(tx[6], ty[6], Slope2, false, 0);
+    RightAngleSign(CornersAtFoot5(tx[6], ty[6], Slope2, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
     plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
 }
@@ -221,7 +221,7 @@ void Step4() {
     plan.Line(2, 6);
     plan.Line(12, 13);
     PointMark5(tx[13], ty[13], ColorBrush(4));
-    RightAngle5(tx[12], ty[12], Slope3, false, 0);
+    RightAngleSign(CornersAtFoot5(tx[12], ty[12], Slope3, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
     plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
 }
@@ -269,7 +269,7 @@ void Step7() {
     tx[8] = tx[6] - LineIsectX;
     ty[8] = ty[6] - LineIsectY;
     TableLine(AxisPen, 7, 8);
-    RightAngle5(tx[6], ty[6], Slope4, false, 0);
+    RightAngleSign(CornersAtFoot5(tx[6], ty[6], Slope4, false, 0), Sy(2));
     TableLine(ThickPen(6), 3, 6);
     plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
     plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
@@ -325,7 +325,7 @@ void Step11() {
     double vx, vy;
     UpNormal5(Slope5, 1, &vx, &vy);
     SlopeVector(-1 / Slope5, 1);
-    RightAngle5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1);
+    RightAngleSign(CornersAtFoot5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {

@@ -22,17 +22,14 @@ void Along(int i, double* y, double cx, double cy, double k, double r, bool larg
 
 // The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller.
-void RightAngle(int c, double k, bool largerX) {
+RightAngleCorners CornersInto40(int c, double k, bool largerX) {
     Along(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
     Along(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
     tx[42] = tx[40] + tx[41] - tx[c];
     ty[42] = ty[40] + ty[41] - ty[c];
     tx[43] = (tx[40] + tx[41]) / 2;
     ty[43] = (ty[40] + ty[41]) / 2;
-    Select(ThinPen(0));
-    plan.Path({40, 42, 41});
-    Select(ColorBrush(0));
-    plan.Dot(43, 2);
+    return {plan.At(40), plan.At(42), plan.At(41), plan.At(43)};
 }
 
 const TextLine PageLines[] = {
@@ -165,7 +162,7 @@ void Step5() {
     plan.Line(ThickPen(9), 30, 35);
     plan.Dots(ThinPen(4), ColorBrush(4), {30});
     Ring(tx[35], ty[35]);
-    RightAngle(35, Slope5, true);
+    RightAngleSign(CornersInto40(35, Slope5, true), Sy(2));
     plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
 }
 
@@ -186,7 +183,7 @@ void Step7() {
 
 void Step8() {
     plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
-    RightAngle(37, Slope4, false);
+    RightAngleSign(CornersInto40(37, Slope4, false), Sy(2));
     plan.Line(ThickPen(9), 36, 37);
     Ring(tx[36], ty[36]);
     Ring(tx[37], ty[37]);

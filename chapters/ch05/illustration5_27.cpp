@@ -365,7 +365,7 @@ void Step10() {
 void Step11() {
     WorkX15 = tx[4] - 10 * ScaleX;
     WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
-    RightAngleSign5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1);
+    RightAngleSign(CornersInto5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1), Sy(2));
     Select(ThickPen(3));
     DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
     DrawLine(Ox(), OyH(), WorkX15, WorkY15);
@@ -378,7 +378,7 @@ void Step11() {
 void Step12() {
     WorkX16 = tx[4] + 30 * ScaleX;
     WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
-    RightAngleSign5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1);
+    RightAngleSign(CornersInto5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(Ox(), OyH(), WorkX16, OyH());
     DrawLine(Ox(), OyF(), WorkX16, WorkY16);

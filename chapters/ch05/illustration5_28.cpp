@@ -90,7 +90,7 @@ void Step3() {
     plan.Line(ThickPen(5), 1, 4);
     Circle28(ThinPen(9), tx[4], ty[4]);
     Circle28(ThinPen(4), tx[1], ty[1]);
-    RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
+    RightAngleSign(CornersInto5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0), Sy(2));
     plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
 }
 

@@ -228,12 +228,12 @@ void Step6() {
     Select(ThickPen(4));
     front.Line(0, 5);
     DrawLine(tx[0], ty[0], tx[5], ty[0]);
-    RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
+    RightAngleSign(CornersInto5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0), Sy(2));
     Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
 }
 
 void Step7() {
-    RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
+    RightAngleSign(CornersInto5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0), Sy(2));
     Select(ThickPen(4));
     plan.Line(0, 6);
     DrawLine(tx[0], tz[0], tx[6], tz[0]);

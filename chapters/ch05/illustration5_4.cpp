@@ -38,7 +38,7 @@ void Fill(Pen pen, Brush brush, int first, int n) {
 // vectors a and b along them (x by ScaleX, y by ScaleY, or both by ScaleY
 // when square), strokes P+a -> P+a+b -> P+b and a dot at the middle of the
 // square moved dotDx units right.  Corner points go to entries first..+3.
-void RightAngle(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
+RightAngleCorners CornersTowards(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
                 double dotDx) {
     const double sx = square ? ScaleY : ScaleX;
     const double l1 = std::hypot(q1x - px, q1y - py), l2 = std::hypot(q2x - px, q2y - py);
@@ -52,10 +52,7 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 2] = py + by;
     tx[first + 3] = px + (ax + bx) / 2 + dotDx * ScaleX;
     ty[first + 3] = py + (ay + by) / 2;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    plan.Path({first, first + 1, first + 2});
-    plan.Dot(first + 3, 2);
+    return {plan.At(first), plan.At(first + 1), plan.At(first + 2), plan.At(first + 3)};
 }
 
 // Labels of the given projections of example 1 (step 0 and the final
@@ -275,7 +272,7 @@ void Step2() {
 
 void Step3() {
     plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
-    RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
+    RightAngleSign(CornersTowards(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0), Sy(2));
     plan.Line(AxisLinePen, 3, 6);
     Mark(tx[6], ty[6], ThinPen(9));
     Mark(tx[3], ty[3]);
@@ -312,7 +309,7 @@ void Step7() {
     ty[7] = ty[3] + LineIsectY;
     plan.Line(ThickPen(2), 3, 7);
     Mark(tx[3], ty[3]);
-    RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
+    RightAngleSign(CornersTowards(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
     plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
@@ -351,7 +348,7 @@ void Step10() {
     Select(AxisLinePen);
     plan.Path({0, 2, 9, 10});
     Mark(tx[2], ty[2]);
-    RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
+    RightAngleSign(CornersTowards(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1), Sy(2));
 }
 
 void Step11() {
@@ -467,7 +464,7 @@ void Step15() {
     RotationArrow(tx[3], tz[3], tx[8], tz[8]);
     Mark(tx[2], tz[2]);
     Mark(tx[3], tz[3]);
-    RightAngle(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0);
+    RightAngleSign(CornersTowards(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0), Sy(2));
     Text5_4Page5();
 }
 

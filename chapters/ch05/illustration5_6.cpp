@@ -23,17 +23,14 @@ void Mark(double x, double y, bool blue = false) {
 // The right-angle sign at V = (vx, vy): P1 along h0' (slope Slope3) and P2
 // along its perpendicular, 13 units from V, each the smaller-x point or the
 // larger; corner P1 + P2 - V; the dot one unit right of their midpoint.
-void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
+RightAngleCorners CornersOnSlope3(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     PointAlong5(vx, vy, Slope3, 13 * ScaleY, p1Larger, &tx[first], &ty[first]);
     PointAlong5(vx, vy, -1 / Slope3, 13 * ScaleY, p2Larger, &tx[first + 1], &ty[first + 1]);
     tx[first + 2] = tx[first] + tx[first + 1] - vx;
     ty[first + 2] = ty[first] + ty[first + 1] - vy;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    plan.Path({first, first + 2, first + 1});
-    plan.Dot(first + 3, 2);
+    return {plan.At(first), plan.At(first + 2), plan.At(first + 1), plan.At(first + 3)};
 }
 
 // The axis and both traces with their names; the index "0" of f''0 stands
@@ -145,7 +142,7 @@ void Step2() {
     PathTo({tx[4], ty[4]});
     Mark(tx[5], ty[5]);
     Mark(tx[3], OriginY);
-    RightAngle(tx[5], ty[5], false, false, 15);
+    RightAngleSign(CornersOnSlope3(tx[5], ty[5], false, false, 15), Sy(2));
     plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
     plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
 }
@@ -161,7 +158,7 @@ void Step3() {
     Select(ThickPen(0));
     Tick({tx[3], tz[10]}, -9, 4, 9, -4);
     Tick({tx[10], ty[10]}, -9, 4, 9, -4);
-    RightAngle(tx[3], OriginY, true, false, 11);
+    RightAngleSign(CornersOnSlope3(tx[3], OriginY, true, false, 11), Sy(2));
 }
 
 void Step4() {
@@ -283,7 +280,7 @@ void Step12() {
     tz[45] = (OriginY + tz[3]) / 2;
     tx[46] = (tx[0] + tx[7]) / 2;
     ty[46] = (OriginY + ty[7]) / 2;
-    RightAngle(tx[40], ty[40], true, false, 41);
+    RightAngleSign(CornersOnSlope3(tx[40], ty[40], true, false, 41), Sy(2));
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
     Select(ThickPen(9));

@@ -134,14 +134,19 @@ Pt Off6(Pt p, double dx, double dy);
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.
 void Ring6(Pen pen, Pt c, double r);
-// The right-angle sign at v between the legs of slopes p and q, its side
-// `side` design units (times ScaleY): the first corner along p from v, the
+// The corners of the right-angle sign at v between the legs of slopes p and
+// q, its side `side` design units (times ScaleY): the first corner along p from v, the
 // second along q from the first, the third along q from v, each the
-// solution of larger x where its flag (pl, cl, ql) is set; the polyline in
-// ThinPen 0 and a dot of radius 2 on ColorBrush 0 at the middle of the first
-// and third corners, moved dx design units across.  Pen and brush stay
-// selected.
-void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx = 0);
+// solution of larger x where its flag (pl, cl, ql) is set; the dot at the
+// middle of the first and third corners, moved dx design units across (for
+// RightAngleSign).
+RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql,
+                                    double dx = 0);
+// The corners of the right-angle sign of size 9 (the float product 9 *
+// ScaleY) at m on the line of slope k: a1 along k and a2 along the normal
+// from m, the corner a3 from a2 along k, each the solution of larger x where
+// its flag is set; the sign runs a1, a3, a2 and has no dot.
+RightAngleCorners CornersAlongNormal6(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).

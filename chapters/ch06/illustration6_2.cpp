@@ -141,7 +141,7 @@ void Step2() {
     Line(ThickPen(9), C1, C2);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
+    RightAngleSign(CornersOnAxes({T.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
     Text6_2Page3();
 }
 

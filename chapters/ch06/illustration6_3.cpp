@@ -99,16 +99,6 @@ void AxisName(Pt e, const char* digit) {
 
 void MainAxis() { Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis}); }
 
-// A right angle of size 9 at m on the line of slope k: the corner a1, a3, a2
-// with a1 along k and a2 along the normal, on the sides chosen.
-void RightAngle(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
-    const double s = 9 * ScaleY;
-    const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
-    const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
-    const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
-    Path(ThinPen(0), {a1, a3, a2});
-}
-
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
@@ -273,8 +263,8 @@ void Step8() {
         Slash(s, -7, 0, 7, -6);
         Slash(s, -7, 6, 7, 0);
     }
-    RightAngle(M24, k24, false, true, false);
-    RightAngle(M23, k23, false, false, false);
+    RightAngleSign(CornersAlongNormal6(M24, k24, false, true, false), 0);
+    RightAngleSign(CornersAlongNormal6(M23, k23, false, false, false), 0);
     Label6(O2, -3, 3, "O'", 18, 3);
     Label6(O2, 9, 11, "2", 14, 0);
 }
@@ -330,7 +320,7 @@ void Step12() {
         const Pt s = Off6(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
     }
-    RightAngle(N1, ka, true, false, true);
+    RightAngleSign(CornersAlongNormal6(N1, ka, true, false, true), 0);
     Label6(O1, 8, -10, "O''", 18, 3);
     Label6(O1, 21, -2, "1", 14, 0);
 }

@@ -81,15 +81,6 @@ void MLabels() {
     Label(W2.x, W2.y, 25, 0, "m''");
     ReleaseFont();
 }
-// The right-angle mark at m on the side of slope k: u along k, v along the
-// normal (the one of larger x when vLarger), w from v along k.
-void RightAngle(Pt m, double k, bool vLarger) {
-    const double s = 9 * ScaleY;
-    const Pt u = CircleLine6(m, s, m, k, false);
-    const Pt v = CircleLine6(m, s, m, -1 / k, vLarger);
-    const Pt w = CircleLine6(v, s, v, k, false);
-    Path(ThinPen(0), {u, w, v});
-}
 void Stroke(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
@@ -302,8 +293,8 @@ void Step10() {
         Stroke(p, -8, 2, 2, 10);
     }
     for (double t : {0.2, 0.75}) Stroke(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
-    RightAngle(M1, kbc, false);
-    RightAngle(M2, kbd, true);
+    RightAngleSign(CornersAlongNormal6(M1, kbc, false, false, false), 0);
+    RightAngleSign(CornersAlongNormal6(M2, kbd, false, true, false), 0);
     Label6(O, -4, -25, "m'", 20, 3);
     Label6(O, 10, -15, "2", 14, 0);
 }

@@ -329,7 +329,7 @@ void Step8() {
     Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngleSign6(L.H(), 11, -1 / K, K, true, true, true);
+    RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, true, true, true), Sy(2));
     Label6(L.H(), 30, 70, "n'", 20, 3);
 }
 
@@ -338,7 +338,7 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngleSign6(L.F(), 11, -1 / Kf, Kf, true, false, false);
+    RightAngleSign(CornersOnCircles6(L.F(), 11, -1 / Kf, Kf, true, false, false), Sy(2));
     Label6(L.F(), 25, -90, "n''", 20, 3);
     Text6_8Page4(1);
     Text6_8Page5();

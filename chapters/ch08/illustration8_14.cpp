@@ -37,13 +37,6 @@ void ExtensionLines() {
     DrawLine(Ah.x, Ah.y, E.x, Ah.y);
 }
 
-void RightAngle() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(C1.x, C1.y, C3.x, C3.y);
-    PathTo({C2.x, C2.y});
-    DrawCircle(D.x, D.y, 2 * ScaleY);
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ void Step3() {
     C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
     D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
-    RightAngle();
+    RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
     PathTo({M.x + Sx(70), M.y - Sy(50)});
     DeltaLabel(M, 36, -59, 54, -74);
@@ -119,7 +112,7 @@ void Step6() {
     ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
     ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
     ExtensionLines();
-    RightAngle();
+    RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     Select(ThinPen(0));
     DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
     Select(ThickPen(9));

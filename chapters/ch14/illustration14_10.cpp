@@ -170,7 +170,7 @@ void Step4() {
     Slope4 = h.Slope(0, 5);
     f.Set(7, AlongLine(f.At(0), -1 / Slope3, Sy(50), Root::First));
     f.Set(6, AlongLine(f.At(0), -1 / Slope3, Length3 - Sy(15), Root::Second));
-    RightAngleSign(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second);
+    RightAngleSign(CornersOnRoots(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second), Sy(2));
     f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
@@ -182,7 +182,7 @@ void Step4() {
 void Step5() {
     h.Set(9, AlongLine(h.At(0), -1 / Slope4, Sy(80), Root::First));
     h.Set(8, AlongLine(h.At(0), -1 / Slope4, Length1 + Sy(20), Root::Second));
-    RightAngleSign(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second);
+    RightAngleSign(CornersOnRoots(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second), Sy(2));
     h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();

@@ -215,7 +215,7 @@ void Step5() {
     Select(PointPen);
     Points({h.At(10), h.At(21)});
     Tick55();
-    TableRightAngle(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
+    RightAngleSign(CornersIntoTable(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14), 2 * ScaleY);
     BarredLabel(21, 3, 7, 3, 21, "C''");
     Page14_20_4();
 }

@@ -141,7 +141,7 @@ void Step1() {
     f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
     f.Line(SidePen, 1, 3);
     f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
-    TableRightAngle(f, 3, -1 / Slope2, false, Slope2, true, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / Slope2, false, Slope2, true, 20, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
     Page14_22_2();
     Page14_22_3();
@@ -183,7 +183,7 @@ void Step5() {
     Slope3 = f.Slope(0, 1);
     IntersectLineCircle(tx[1], tz[1], Length1, tx[0], tz[0], -1 / Slope3);
     f.TakeB(5);   // K
-    TableRightAngle(f, 0, -1 / Slope3, false, Slope3, false, 25, 13);
+    RightAngleSign(CornersIntoTable(f, 0, -1 / Slope3, false, Slope3, false, 25, 13), 2 * ScaleY);
     f.Line(ArcPen, 1, 5);
     f.Line(DepthPen, 0, 5);
     f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
@@ -231,7 +231,7 @@ void Step10() {
     Line(DepthPen, h.At(0), DepthEnd());
     Line(LinkPen, f.At(3), M1());
     Dots(PointPen, ColorBrush(14), {C1(), B1(), h.At(0), f.At(4), f.At(1), f.At(0), M1(), f.At(3)}, FloatScaled{3});
-    TableRightAngle(f, 3, -1 / Slope2, true, Slope2, true, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / Slope2, true, Slope2, true, 20, 13), 2 * ScaleY);
     Ticks();
     DepthLabel(h.At(0), 8, 60);
     NLabel();

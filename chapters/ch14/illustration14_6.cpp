@@ -164,10 +164,6 @@ void DoubleBar(Pt design, double w) {
     Bar(design, w);
     Bar({design.x, design.y - 3}, w);
 }
-// The right-angle mark at a vertex of b (slope s) and its perpendicular.
-void RightAngleOnB(Pt vertex, double s) {
-    RightAngleSign(vertex, -1 / s, s, 11, Root::Second, Root::First, Root::First);
-}
 
 void AxisX() { Line(ThinPen(0), D(0, OriginY), D(300, OriginY)); }
 void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(6), h.At(6)}, FloatScaled{3}); }
@@ -274,7 +270,7 @@ void Step3() {
     IntersectLines(tx[N], ty[N], -1 / Slope2, 0, OriginY + 30, 0);
     WorkX14 = LineIsectX;
     WorkY14 = OriginY + 30;
-    RightAngleOnB(f.At(N), Slope3);
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First), Sy(2));
     Line(ThickPen(6), h.At(N), D(tx[N] + 85, ty[N]));
     Line(f.At(N), D(WorkX13, WorkY13));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -284,7 +280,7 @@ void Step3() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleOnB(h.At(N), Slope2);
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / Slope2, Slope2, 11, Root::Second, Root::First, Root::First), Sy(2));
     Line(ThickPen(6), f.At(N), D(tx[N] + 85, tz[N]));
     Line(h.At(N), D(WorkX14, WorkY14));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
