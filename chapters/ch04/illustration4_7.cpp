@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 31;
-
 struct Offset {
     double dx, dy;
 };
@@ -351,19 +349,33 @@ void Text4_7Page3() {
     DrawCircle(Sx(687) + shift, Sy(178), Sy(3));
 }
 
-void Illustration4_7() {
-    if (StepIndex == StepCount) return;
-    if (StepIndex == 0) {
-        SetCaption("   4.7  Угол  между  следами  плоскости");
-        OriginY = Sy(250);
-    }
-    if (StepIndex < 30) {
-        PlaneStep(StepIndex / 10, StepIndex % 10);
-    } else {
-        ProjectingPlane();
-        Text4_7Page1(1);
-        Text4_7Page2(1);
-        Text4_7Page3();
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.7  Угол  между  следами  плоскости");
+    OriginY = Sy(250);
+    PlaneStep(0, 0);
 }
+
+// Steps 1-29: step k of plane n at step 10 n + k.
+void NextPlaneStep() { PlaneStep(StepIndex / 10, StepIndex % 10); }
+
+void ProjectingPlaneStep() {
+    ProjectingPlane();
+    Text4_7Page1(1);
+    Text4_7Page2(1);
+    Text4_7Page3();
+}
+
+const StepRoutine Steps[] = {
+    Step0,         NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, ProjectingPlaneStep,
+};
+static_assert(sizeof Steps / sizeof Steps[0] == 31, "three planes of ten steps, then the projecting plane");
+
+}  // namespace
+
+void Illustration4_7() { RunStep(Steps); }
