@@ -18,16 +18,11 @@ ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoi
     return two;
 }
 
-void ViewsAxis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
-
 void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
     Select(ThinPen(14));
     DrawLine(p.x, p.f, p.x, p.h);
     Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);
     DrawLine(p.x, p.h, onAC.x, onAC.h);
-    ViewsAxis();
+    ProjectionAxis(Sx(400));
 }

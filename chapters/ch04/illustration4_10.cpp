@@ -20,11 +20,6 @@ POINT FrontCorners[3], TopCorners[3];
 double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 
-void Axis(double length) {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, length * Sx(), OriginY);
-}
-
 void Triangles() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
@@ -204,7 +199,7 @@ void Step0() {
             FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
         }
     }
-    Axis(410);
+    ProjectionAxis(Sx(410));
     Triangles();
     VertexMarks();
     VertexLabels();
@@ -295,7 +290,7 @@ void Step7() {
     const double sx = Sx();
     const double sy = Sy();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    Axis(400);
+    ProjectionAxis(Sx(400));
     Triangles();
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
@@ -401,7 +396,7 @@ void Step14() {
     const double sy = Sy();
     ClearScreen();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    Axis(400);
+    ProjectionAxis(Sx(400));
     Triangles();
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);

@@ -153,8 +153,7 @@ void Step0() {
     A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
     B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
     C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 410 * sx, OriginY);
+    ProjectionAxis(410 * sx);
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
@@ -254,8 +253,7 @@ void Step7() {
     Hx = 130 * sx, Hy = OriginY + 260 * sy;
     A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
     ClearScreen();
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 400 * sx, OriginY);
+    ProjectionAxis(400 * sx);
     Select(ThickPen(4));
     DrawLine(SxX, OriginY, Fx, Fy);
     DrawLine(SxX, OriginY, Hx, Hy);

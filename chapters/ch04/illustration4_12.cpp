@@ -121,7 +121,7 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    ViewsAxis();
+    ProjectionAxis(Sx(400));
     Select(ThickPen(15));
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 3);

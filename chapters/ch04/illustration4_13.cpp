@@ -103,7 +103,7 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    ViewsAxis();
+    ProjectionAxis(Sx(400));
     Triangles();
     GivenMarks();
     GivenLabels(21);
@@ -258,7 +258,7 @@ void Step14() {
 void Step15() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    ViewsAxis();
+    ProjectionAxis(Sx(400));
     Triangles();
     Select(ThickPen(4));
     DrawLine(M.x, M.f, N.x, N.f);

@@ -17,11 +17,6 @@ struct ViewPoint {
 ViewPoint E1, E2, M, One, Two, N;
 double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
 
-void Axis(double length) {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, length * Sx(), OriginY);
-}
-
 void MarksOfM(int brush) {
     Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.f}}, 3);
     Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.h}}, 3);
@@ -74,7 +69,7 @@ void Step0() {
     E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
     E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
     M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
-    Axis(410);
+    ProjectionAxis(Sx(410));
     LineA(ThickPen(4));
     MarksOfM(4);
     SelectTextColour(BlackText);
@@ -178,7 +173,7 @@ void Step9() {
 void Step10() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
-    Axis(400);
+    ProjectionAxis(Sx(400));
     LineA(ThickPen(15));
     DrawLine(N.x, N.f, M.x, M.f);
     DrawLine(N.x, N.h, M.x, M.h);

@@ -22,8 +22,7 @@ double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void Base() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
+    ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);

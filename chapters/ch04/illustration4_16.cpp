@@ -112,8 +112,7 @@ void Step0() {
     K = {LineIsectX, LineIsectY, P1.h + (LineIsectX - P1.x) * SlopeAh};
     SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     Link(K.x, K.f, K.h);
     Select(ThickPen(4));
     DrawLine(P1.x, P1.f, P2.x, P2.f);

@@ -27,8 +27,7 @@ void Corner(double x, double y, double k, double dotDown) {
 }
 
 void GivenLines() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, OriginX, OriginY);
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);

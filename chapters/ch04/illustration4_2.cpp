@@ -327,8 +327,7 @@ void Step4() {
     DrawPolygon(&QuadPts[0], 4);
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(410), OriginY);
+    ProjectionAxis(Sx(410));
     SelectTextColour(BlackText);
     LinesOfDrawing(50, 210, 150, 80, 360);
     Select(ThinPen(0));

@@ -66,8 +66,7 @@ void Step0() {
     OriginY = Sy(320);
     Ax = Sx(120);
     Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(520), OriginY);
+    ProjectionAxis(Sx(520));
     Select(ThickPen(15));
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, OriginY, Bx, Bh);

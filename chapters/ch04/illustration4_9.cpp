@@ -26,11 +26,6 @@ void TraceLabels() {
     Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
-void Axis(Pen pen) {
-    Select(pen);
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
-
 void Traces() {
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Xx, OriginY);
@@ -42,7 +37,7 @@ void Traces() {
 void NewExample() {
     WhiteRectPx(0, 0, Sx(405), ScreenHeight);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
-    Axis(ThinPen(0));
+    ProjectionAxis(Sx(400));
 }
 
 // The right-angle corner at (vx, vy) between the perpendicular to h0' and
@@ -187,7 +182,7 @@ void Step0() {
     Xx = 70 * sx;
     Fx = 350 * sx, Fy = OriginY - 140 * sy;
     Hx = 320 * sx, Hy = OriginY + 280 * sy;
-    Axis(ThickPen(0));
+    ProjectionAxis(Sx(400), ThickPen(0));
     Traces();
     SelectTextColour(BlackText);
     TraceLabels();

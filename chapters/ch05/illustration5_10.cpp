@@ -199,7 +199,7 @@ void Step0() {
     StoreAxisPoint(A, 50, 140, 130);
     StoreAxisPoint(B, 147, 50, 210);
     StoreAxisPoint(C, 220, 85, 110);
-    Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
+    ProjectionAxis(410 * ScaleX, AxisPen);
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);

@@ -69,8 +69,7 @@ void Step0() {
     ty[33] = 1.15 * ty[1] - 0.15 * ty[2];
     tx[34] = 1.12 * tx[2] - 0.12 * tx[1];
     ty[34] = 1.12 * ty[2] - 0.12 * ty[1];
-    Select(AxisPen);
-    DrawLine(0, OriginY, 320 * ScaleX, OriginY);
+    ProjectionAxis(320 * ScaleX, AxisPen);
     Select(LinePen);
     front.Line(31, 32);
     plan.Line(33, 34);

@@ -60,7 +60,7 @@ void Step0() {
     StoreAxisPoint(2, 220, 120, 30);
     StoreAxisPoint(3, 120, 140, 180);
     StoreAxisPoint(4, 270, 30, 130);
-    Line(ThickPen(0), 0, OriginY, 330 * ScaleX, OriginY);
+    ProjectionAxis(330 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
     front.Line(1, 2);
     front.Line(3, 4);

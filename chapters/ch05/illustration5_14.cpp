@@ -60,7 +60,7 @@ void Step0() {
         QuadPts[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
         QuadPts[3 + i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     }
-    Line(ThickPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);

@@ -226,7 +226,7 @@ void Step5() {
     ty[1] = 535 * ScaleY;
     tz[1] = 185 * ScaleY;
     ClearScreen();
-    Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
+    ProjectionAxis(ScreenWidth, LeaderPen);
     Select(SegmentPen);
     plan.Line(0, 1);
     front.Line(0, 1);

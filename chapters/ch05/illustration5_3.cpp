@@ -273,7 +273,6 @@ void Scene3Given() {
     plan.Line(1, 2);
     front.Line(1, 2);
 }
-void Scene3X() { Line(ThickPen(0), 0, OriginY, Sx(400), OriginY); }
 void Scene3FirstAxis() {
     Line(AxisPen, tx[2], tz[2], tx[2], OriginY);
     Line(ThinPen(0), Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
@@ -691,7 +690,7 @@ void Step14() {
         DrawLine(tx[1], tz[1], px, tz[1]);
         DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
         Line(ThickPen(10), px, py, px, tz[1]);
-        Scene3X();
+        ProjectionAxis(Sx(400), ThickPen(0));
         Scene3FirstAxis();
         Sleep(30);
         Select(ThickPen(14));
@@ -708,7 +707,7 @@ void Step14() {
     DrawLine(tx[2], tz[2], tx[3], tz[1]);
     Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
     Scene3FirstArc();
-    Scene3X();
+    ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[2] + Sy(30)});
     Scene3GivenLabels();
@@ -735,7 +734,7 @@ void Step16() {
         DrawLine(tx[3], tz[1], tx[2], tz[2]);
         DrawLine(tx[3], ty[2], tx[2], ty[2]);
         Line(ThickPen(10), px, py, px, ty[2]);
-        Scene3X();
+        ProjectionAxis(Sx(400), ThickPen(0));
         Select(ThickPen(13));
         DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
         Scene3FirstArc();
@@ -756,7 +755,7 @@ void Step16() {
     Select(ThickPen(13));
     DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {tx[3], tz[3]}, {tx[2], tz[2]});
     Line(ThickPen(9), tx[3], tz[1], tx[3], tz[3]);
-    Scene3X();
+    ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[2] + Sy(30)});
     Line(AxisPen, tx[3], ty[2], tx[3], OriginY);

@@ -235,7 +235,7 @@ void Step0() {
     tx[4] = 360 * ScaleX;
     Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
     Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
-    Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
+    ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 0, 3);
     Fill(FacePen, CreamBrush, 4, 3);
     for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
@@ -386,7 +386,7 @@ void Step13() {
     Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
     Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-    Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
+    ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 26, 3);
     Fill(FacePen, CreamBrush, 4, 3);
     Fill(KhakiPen, KhakiBrush, 10, 4);

@@ -126,7 +126,7 @@ void Step0() {
     Triangle(Pl);
     Line(ThickPen(4), Fr[U], Fr[V]);
     Line(ThickPen(4), Pl[U], Pl[V]);
-    Line(ThinPen(0), {0, OriginY}, {270 * ScaleX, OriginY});
+    ProjectionAxis(270 * ScaleX);
     GivenLabels();
     Text6_15Page1();
 }
