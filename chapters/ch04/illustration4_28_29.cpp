@@ -18,9 +18,9 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen LinkThick = ThickPen(10);
 
-void Circle(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Circles(std::initializer_list<int> ids, bool frontal) {
-    for (int i : ids) Circle(i, frontal);
+void OpenViewPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
+    for (int i : ids) OpenViewPoint(i, frontal);
 }
 
 // The frontal traces from the far end of one face through the edge point to
@@ -217,9 +217,9 @@ void Step0() {
     Slope3 = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
     Traces(S28, E28, W28);
     ProjectionAxis(410 * ScaleX);
-    Circles({A28, B28}, true);
-    Circles({A28, B28}, false);
-    Circle(E28, true);
+    OpenViewPoints({A28, B28}, true);
+    OpenViewPoints({A28, B28}, false);
+    OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
     Answer28Labels();
     Text4_28Page1();
@@ -236,7 +236,7 @@ void Step1() {
     EqualHalves(B28, FB, Bb, true);
     RightAngleSign(CornersAlong(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, Sy(13)), Sy(2));
     RightAngleSign(CornersAlong(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));
-    Circles({A28, B28, FA, FB, Ab, Bb}, true);
+    OpenViewPoints({A28, B28, FA, FB, Ab, Bb}, true);
     Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
     Text4_28Page2();
 }
@@ -250,15 +250,15 @@ void Step2() {
     tx[K28] = LineIsectX;
     tz[K28] = LineIsectY;
     front.Line(ThickPen(6), Ab, Bb);
-    Circles({Ab, Bb, L28, K28}, true);
+    OpenViewPoints({Ab, Bb, L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
 
 void Step3() {
     Ray28(true);
-    Circles({A28, B28}, true);
-    Circles({A28, B28}, false);
-    Circles({L28, K28}, true);
+    OpenViewPoints({A28, B28}, true);
+    OpenViewPoints({A28, B28}, false);
+    OpenViewPoints({L28, K28}, true);
 }
 
 void Step4() {
@@ -268,10 +268,10 @@ void Step4() {
     plan.Line(B28, Bb);
     Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
     DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
-    Circles({A28, B28}, true);
-    Circles({A28, B28}, false);
-    Circles({Ab, Bb}, true);
-    Circles({Ab, Bb}, false);
+    OpenViewPoints({A28, B28}, true);
+    OpenViewPoints({A28, B28}, false);
+    OpenViewPoints({Ab, Bb}, true);
+    OpenViewPoints({Ab, Bb}, false);
     Overbar(tx[Ab], ty[Ab], -23, -10, 15);
     Overbar(tx[Bb], ty[Bb], -7, 7, 15);
     Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
@@ -282,20 +282,20 @@ void Step5() {
     ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
     ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
     plan.Line(ThickPen(6), Ab, Bb);
-    Circles({Ab, Bb}, false);
+    OpenViewPoints({Ab, Bb}, false);
 }
 
 void Step6() {
     Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
     DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
-    Circles({L28, K28}, false);
-    Circles({L28, K28}, true);
+    OpenViewPoints({L28, K28}, false);
+    OpenViewPoints({L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
 }
 
 void Step7() {
     Ray28(false);
-    Circles({L28, K28, A28, B28}, false);
+    OpenViewPoints({L28, K28, A28, B28}, false);
 }
 
 void Step8() {
@@ -304,9 +304,9 @@ void Step8() {
     Ray28(true);
     Ray28(false);
     ProjectionAxis(410 * ScaleX);
-    Circles({A28, B28, L28, K28}, true);
-    Circles({A28, B28, L28, K28}, false);
-    Circle(E28, true);
+    OpenViewPoints({A28, B28, L28, K28}, true);
+    OpenViewPoints({A28, B28, L28, K28}, false);
+    OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
     Answer28Labels();
     Labels(20, 0, 3,
@@ -349,9 +349,9 @@ void Step0() {
     Traces(S29, E29, W29);
     front.Line(ThickPen(9), A29, B29);
     plan.Line(A29, B29);
-    Circles({A29, B29}, true);
-    Circles({A29, B29}, false);
-    Circle(E29, true);
+    OpenViewPoints({A29, B29}, true);
+    OpenViewPoints({A29, B29}, false);
+    OpenViewPoint(E29, true);
     SelectTextColour(BlackText);
     TraceNames(S29, W29);
     SelectFont(0, Trunc(24 * ScaleY), 1, 0);
@@ -369,14 +369,14 @@ void Step1() {
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
     RightAngleSign(CornersAlong(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, Sy(13)), Sy(2));
-    Circles({Ab29, A29}, true);
+    OpenViewPoints({Ab29, A29}, true);
     front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
     Text4_29Page2();
 }
 
 void Step2() {
     front.Line(ThickPen(6), Ab29, B29);
-    Circles({Ab29, B29}, true);
+    OpenViewPoints({Ab29, B29}, true);
 }
 
 void Step3() {
@@ -385,7 +385,7 @@ void Step3() {
     tx[C29] = LineIsectX;
     tz[C29] = LineIsectY;
     front.Line(ThickPen(9), B29, C29);
-    Circles({B29, C29}, true);
+    OpenViewPoints({B29, C29}, true);
     front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
 }
 
@@ -394,7 +394,7 @@ void Step4() {
     tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
     front.Line(ThickPen(6), C29, Db);
     Overbar(tx[Db], tz[Db], -5, -24, 20);
-    Circles({Db, C29}, true);
+    OpenViewPoints({Db, C29}, true);
     front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
 }
 
@@ -403,7 +403,7 @@ void Step5() {
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
     RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));
-    Circles({Db, D29}, true);
+    OpenViewPoints({Db, D29}, true);
     front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
 }
 
@@ -412,7 +412,7 @@ void Step6() {
     tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
     Select(ThickPen(9));
     front.Path({C29, D29, End29});
-    Circles({D29, C29}, true);
+    OpenViewPoints({D29, C29}, true);
 }
 
 void Step7() {
@@ -420,15 +420,15 @@ void Step7() {
     Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
     plan.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
-    Circle(A29, false);
-    Circle(Ab29, true);
-    Circle(Ab29, false);
+    OpenViewPoint(A29, false);
+    OpenViewPoint(Ab29, true);
+    OpenViewPoint(Ab29, false);
     plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
 }
 
 void Step8() {
     plan.Line(ThickPen(6), Ab29, B29);
-    Circles({Ab29, B29}, false);
+    OpenViewPoints({Ab29, B29}, false);
 }
 
 void Step9() {
@@ -436,9 +436,9 @@ void Step9() {
     ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
     plan.Line(ThickPen(9), B29, C29);
-    Circle(C29, false);
-    Circle(C29, true);
-    Circle(B29, false);
+    OpenViewPoint(C29, false);
+    OpenViewPoint(C29, true);
+    OpenViewPoint(B29, false);
     plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
 }
 
@@ -447,9 +447,9 @@ void Step10() {
     Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
     plan.Line(ThickPen(6), C29, Db);
     Overbar(tx[Db], ty[Db], -5, 6, 15);
-    Circle(C29, false);
-    Circle(Db, true);
-    Circle(Db, false);
+    OpenViewPoint(C29, false);
+    OpenViewPoint(Db, true);
+    OpenViewPoint(Db, false);
     plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
 }
 
@@ -457,9 +457,9 @@ void Step11() {
     ty[D29] = ty[Db];
     Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
     plan.Line(ThickPen(6), Db, D29);
-    Circle(D29, true);
-    Circle(Db, false);
-    Circle(D29, false);
+    OpenViewPoint(D29, true);
+    OpenViewPoint(Db, false);
+    OpenViewPoint(D29, false);
     plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
 }
 
@@ -468,7 +468,7 @@ void Step12() {
     ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
     Select(ThickPen(9));
     plan.Path({C29, D29, EndH29});
-    Circles({D29, C29}, false);
+    OpenViewPoints({D29, C29}, false);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

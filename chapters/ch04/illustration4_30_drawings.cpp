@@ -24,15 +24,15 @@ void Box(int k) {
     L = Slot4Left[k];
     M = Slot4MidY[k];
 }
-double X(double x) { return L + x * ScaleX; }
-double H(double h) { return M - h * ScaleY; }
-double D(double d) { return M + d * ScaleY; }
+double SlotX(double x) { return L + x * ScaleX; }
+double SlotUp(double h) { return M - h * ScaleY; }
+double SlotDown(double d) { return M + d * ScaleY; }
 
 // Point i of the drawing: frontal projection (tx, tz), horizontal (tx, ty).
 void P(int i, double x, double h, double d) {
-    tx[i] = X(x);
-    tz[i] = H(h);
-    ty[i] = D(d);
+    tx[i] = SlotX(x);
+    tz[i] = SlotUp(h);
+    ty[i] = SlotDown(d);
 }
 void Blend(int k, double wa, int a, int b) {
     tx[k] = wa * tx[a] + (1 - wa) * tx[b];
@@ -41,8 +41,8 @@ void Blend(int k, double wa, int a, int b) {
 }
 
 void Axis(double from = 10, double to = -10) {
-    const double end = to < 0 ? L + Slot4Width + to * ScaleX : X(to);
-    Line(ThinPen(0), X(from), M, end, M);
+    const double end = to < 0 ? L + Slot4Width + to * ScaleX : SlotX(to);
+    Line(ThinPen(0), SlotX(from), M, end, M);
 }
 void ShortAxis() { Axis(15, 225); }
 
@@ -69,7 +69,7 @@ void Index(double x, double y, double dx, double dy, const char* text, double h 
 }
 
 // The y at x of the line through (px, py) of slope k.
-double At(double px, double py, double k, double x) { return py + (x - px) * k; }
+double YOnLine(double px, double py, double k, double x) { return py + (x - px) * k; }
 
 // The right-angle mark at the foot (fx, fy): P1 11 units from the foot
 // towards (ax, ay) on the first line, P3 11 units towards (bx, by) on the
@@ -243,11 +243,11 @@ void Q3(int k) {
         P(3, 190, 80, 85);
         F(0, 1);
         F(2, 3);
-        Line(ObjectPen, X(40), D(30), X(210), D(85));
+        Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
         Axis();
         Name(tx[1], tz[1], -10, 2, "a''", 20);
         Name(tx[3], tz[3], 4, -12, "b''", 20);
-        Name(X(210), D(85), -60, -4, "a' = b'", 20);
+        Name(SlotX(210), SlotDown(85), -60, -4, "a' = b'", 20);
         break;
     }
 }
@@ -265,28 +265,28 @@ void Q4(int k) {
         Blend(2, 0.5, 0, 1);   // K
         Slope20 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(3, 141, 65, 0);
-        ty[3] = At(tx[2], ty[2], -1 / Slope20, tx[3]);
+        ty[3] = YOnLine(tx[2], ty[2], -1 / Slope20, tx[3]);
         plan.Line(ObjectPen, 2, 3);
-        Line(ObjectPen, tx[2], tz[2], X(161), H(65));
+        Line(ObjectPen, tx[2], tz[2], SlotX(161), SlotUp(65));
         Ticks(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
         Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Name(tx[0], tz[0], -10, -22, "h''", 21);
         Name(tx[0], ty[0], -18, -12, "h'", 21);
-        Name(X(161), H(65), 2, -14, "b''", 21);
+        Name(SlotX(161), SlotUp(65), 2, -14, "b''", 21);
         Name(tx[3], ty[3], 4, -4, "b'", 21);
         break;
     }
     case 2: {
-        const double xm = X(50) + 50 * ScaleY;
-        Line(ObjectPen, X(50), H(85), X(190), H(20));
-        Line(ObjectPen, X(50), D(39), X(190), D(39));
-        Line(ObjectPen, xm, D(90), xm, M);
-        Solid(xm, H(45));
-        Name(X(190), H(20), 2, -18, "f ''", 21);
-        Name(X(190), D(39), 2, -12, "f '", 21);
-        Name(xm, H(45), 6, -8, "m''", 21);
-        Name(xm, D(90), 6, -18, "m'", 21);
+        const double xm = SlotX(50) + 50 * ScaleY;
+        Line(ObjectPen, SlotX(50), SlotUp(85), SlotX(190), SlotUp(20));
+        Line(ObjectPen, SlotX(50), SlotDown(39), SlotX(190), SlotDown(39));
+        Line(ObjectPen, xm, SlotDown(90), xm, M);
+        Solid(xm, SlotUp(45));
+        Name(SlotX(190), SlotUp(20), 2, -18, "f ''", 21);
+        Name(SlotX(190), SlotDown(39), 2, -12, "f '", 21);
+        Name(xm, SlotUp(45), 6, -8, "m''", 21);
+        Name(xm, SlotDown(90), 6, -18, "m'", 21);
         break;
     }
     case 3: {
@@ -298,8 +298,8 @@ void Q4(int k) {
         Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
         Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
         tx[3] = tx[2] + 26 * ScaleX;
-        tz[3] = At(tx[2], tz[2], -1 / Slope20, tx[3]);
-        ty[3] = At(tx[2], ty[2], -1 / Slope21, tx[3]);
+        tz[3] = YOnLine(tx[2], tz[2], -1 / Slope20, tx[3]);
+        ty[3] = YOnLine(tx[2], ty[2], -1 / Slope21, tx[3]);
         F(2, 3);
         Hz(2, 3);
         Ticks(2, 15);
@@ -313,15 +313,15 @@ void Q4(int k) {
         break;
     }
     case 4: {
-        const double xm = X(90) + 60 * ScaleY;
-        Line(ObjectPen, X(90), D(75), X(90), M);
-        Solid(X(90), H(65));
-        Line(ObjectPen, xm, H(85), xm, M);
-        Solid(xm, D(25));
-        Name(X(90), H(65), -28, -10, "n''", 21);
-        Name(X(90), D(75), -22, -12, "n'", 21);
-        Name(xm, H(85), 6, -4, "m''", 21);
-        Name(xm, D(25), 6, -8, "m'", 21);
+        const double xm = SlotX(90) + 60 * ScaleY;
+        Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), M);
+        Solid(SlotX(90), SlotUp(65));
+        Line(ObjectPen, xm, SlotUp(85), xm, M);
+        Solid(xm, SlotDown(25));
+        Name(SlotX(90), SlotUp(65), -28, -10, "n''", 21);
+        Name(SlotX(90), SlotDown(75), -22, -12, "n'", 21);
+        Name(xm, SlotUp(85), 6, -4, "m''", 21);
+        Name(xm, SlotDown(25), 6, -8, "m'", 21);
         break;
     }
     }
@@ -332,27 +332,27 @@ void Q5(int k) {
     Box(k);
     switch (k) {
     case 1: {
-        const double ox = X(170);
-        Line(ObjectPen, ox, M, X(40), H(87));
-        Line(ObjectPen, ox, M, X(70), D(80));
-        Slope20 = Slope(ox, M, X(40), H(87));
-        Slope21 = Slope(ox, M, X(70), D(80));
+        const double ox = SlotX(170);
+        Line(ObjectPen, ox, M, SlotX(40), SlotUp(87));
+        Line(ObjectPen, ox, M, SlotX(70), SlotDown(80));
+        Slope20 = Slope(ox, M, SlotX(40), SlotUp(87));
+        Slope21 = Slope(ox, M, SlotX(70), SlotDown(80));
         P(0, 160, 75, 80);
-        tx[1] = X(110);
-        tz[1] = At(tx[0], tz[0], -1 / Slope20, tx[1]);
-        ty[1] = At(tx[0], ty[0], -1 / Slope21, tx[1]);
+        tx[1] = SlotX(110);
+        tz[1] = YOnLine(tx[0], tz[0], -1 / Slope20, tx[1]);
+        ty[1] = YOnLine(tx[0], ty[0], -1 / Slope21, tx[1]);
         F(0, 1);
         Hz(0, 1);
         double fx, fy;
         Foot(tx[0], tz[0], ox, M, Slope20, &fx, &fy);
-        Mark(fx, fy, X(40), H(87), tx[0], tz[0]);
+        Mark(fx, fy, SlotX(40), SlotUp(87), tx[0], tz[0]);
         Foot(tx[0], ty[0], ox, M, Slope21, &fx, &fy);
-        Mark(fx, fy, X(70), D(80), tx[0], ty[0]);
+        Mark(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
         Axis();
         Name(tx[1], tz[1], -20, -12, "a''", 21);
         Name(tx[1], ty[1], -18, -6, "a'", 21);
-        TraceName(X(40), H(87), 4, -2, "f", nullptr);
-        TraceName(X(70), D(80), 8, -18, "h", nullptr);
+        TraceName(SlotX(40), SlotUp(87), 4, -2, "f", nullptr);
+        TraceName(SlotX(70), SlotDown(80), 8, -18, "h", nullptr);
         break;
     }
     case 2:
@@ -378,9 +378,9 @@ void Q5(int k) {
             P(3, 80, 90, 85);
         else
             P(3, 165, 90, 90);
-        tx[4] = k == 2 ? X(80) + 33 * ScaleY : X(90);
-        tz[4] = At(tx[3], tz[3], -1 / Slope20, tx[4]);
-        ty[4] = At(tx[3], ty[3], -1 / Slope21, tx[4]);
+        tx[4] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
+        tz[4] = YOnLine(tx[3], tz[3], -1 / Slope20, tx[4]);
+        ty[4] = YOnLine(tx[3], ty[3], -1 / Slope21, tx[4]);
         F(3, 4);
         Hz(3, 4);
         double fx, fy;
@@ -422,9 +422,9 @@ void Q5(int k) {
         Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
         Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(4, 150, 5, 90);
-        tx[5] = X(120);
-        tz[5] = At(tx[4], tz[4], -1 / Slope20, tx[5]);
-        ty[5] = At(tx[4], ty[4], -1 / Slope21, tx[5]);
+        tx[5] = SlotX(120);
+        tz[5] = YOnLine(tx[4], tz[4], -1 / Slope20, tx[5]);
+        ty[5] = YOnLine(tx[4], ty[4], -1 / Slope21, tx[5]);
         F(4, 5);
         Hz(4, 5);
         double fx, fy;
@@ -450,15 +450,15 @@ void Q6(int k) {
     switch (k) {
     case 1:
         P(0, 70, 45, 20);
-        Line(ObjectPen, tx[0], tz[0], X(160), H(85));
-        Line(ObjectPen, tx[0], tz[0], X(180), H(15));
-        Line(ObjectPen, tx[0], ty[0], X(180), D(80));
+        Line(ObjectPen, tx[0], tz[0], SlotX(160), SlotUp(85));
+        Line(ObjectPen, tx[0], tz[0], SlotX(180), SlotUp(15));
+        Line(ObjectPen, tx[0], ty[0], SlotX(180), SlotDown(80));
         Axis();
         Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
-        Name(X(160), H(85), 2, -14, "a''", 20);
-        Name(X(180), H(15), 2, -14, "b''", 20);
-        Name(X(180), D(80), -55, -2, "a' = b'", 20);
+        Name(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
+        Name(SlotX(180), SlotUp(15), 2, -14, "b''", 20);
+        Name(SlotX(180), SlotDown(80), -55, -2, "a' = b'", 20);
         break;
     case 2:
         P(0, 30, -10, 35);
@@ -491,8 +491,8 @@ void Q6(int k) {
         Name(tx[2], ty[2], 2, -14, "h'", 20);
         break;
     case 4:
-        Line(ObjectPen, X(160), H(85), X(160), M);
-        Solid(X(160), D(40));
+        Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), M);
+        Solid(SlotX(160), SlotDown(40));
         P(0, 50, 20, 60);
         P(1, 200, 70, 60);
         F(0, 1);
@@ -500,8 +500,8 @@ void Q6(int k) {
         Axis();
         Name(tx[1], tz[1], -4, -24, "f ''", 20);
         Name(tx[1], ty[1], -12, -22, "f '", 20);
-        Name(X(160), H(85), 6, -4, "n''", 20);
-        Name(X(160), D(40), 6, -8, "n'", 20);
+        Name(SlotX(160), SlotUp(85), 6, -4, "n''", 20);
+        Name(SlotX(160), SlotDown(40), 6, -8, "n'", 20);
         break;
     }
 }
@@ -516,7 +516,7 @@ void Q7(int k) {
         F(0, 1);
         Hz(0, 1);
         Blend(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
-        const double px = tx[2], pyF = tz[2], pyH = D(5);
+        const double px = tx[2], pyF = tz[2], pyH = SlotDown(5);
         Line(ThickPen(2), tx[2], ty[2], px, pyH);
         Solid(px, pyF, 3);
         Solid(px, pyH, 3);
@@ -529,17 +529,17 @@ void Q7(int k) {
         break;
     }
     case 2:
-        Line(ObjectPen, X(120), H(80), X(120), M);
-        Solid(X(120), D(40));
+        Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
+        Solid(SlotX(120), SlotDown(40));
         P(0, 100, 50, 70);
-        Line(ThickPen(2), tx[0], ty[0], X(120), D(40));
+        Line(ThickPen(2), tx[0], ty[0], SlotX(120), SlotDown(40));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
         Axis();
         Name(tx[0], tz[0], -26, -12, "P''", 20);
         Name(tx[0], ty[0], -18, -4, "P'", 20);
-        Name(X(120), H(80), 6, -4, "a''", 20);
-        Name(X(120), D(40), 6, -8, "a'", 20);
+        Name(SlotX(120), SlotUp(80), 6, -4, "a''", 20);
+        Name(SlotX(120), SlotDown(40), 6, -8, "a'", 20);
         break;
     case 3: {
         P(0, 80, 85, 85);
@@ -551,13 +551,13 @@ void Q7(int k) {
         const double ka1 = Slope(tx[0], ty[0], tx[1], ty[1]);
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
         // to a'', f' level.
-        const double hEnd = X(80), fEnd = X(98);
-        const double hY = At(tx[2], ty[2], -1 / ka1, fEnd);
-        const double fY = At(tx[2], tz[2], -1 / ka2, fEnd);
+        const double hEnd = SlotX(80), fEnd = SlotX(98);
+        const double hY = YOnLine(tx[2], ty[2], -1 / ka1, fEnd);
+        const double fY = YOnLine(tx[2], tz[2], -1 / ka2, fEnd);
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
         tx[3] = tx[0] + (tz[2] - tz[0]) / ka2;
         tz[3] = tz[2];
-        ty[3] = At(tx[2], ty[2], -1 / ka1, tx[3]);
+        ty[3] = YOnLine(tx[2], ty[2], -1 / ka1, tx[3]);
         IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
         tx[4] = LineIsectX;
         tz[4] = LineIsectY;
@@ -565,7 +565,7 @@ void Q7(int k) {
         IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
         tx[5] = LineIsectX;
         ty[5] = LineIsectY;
-        tz[5] = At(tx[0], tz[0], ka2, tx[5]);
+        tz[5] = YOnLine(tx[0], tz[0], ka2, tx[5]);
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(ty[2] - ty[5]);
         const double k3 = Slope(tx[2], tz[2], tx[5], tz[5]);
@@ -574,15 +574,15 @@ void Q7(int k) {
         front.Line(EmeraldPen, 2, 6);
         const double mx = Mid(tx[2], tx[6]), my = Mid(tz[2], tz[6]);
         Line(EmeraldPen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
-        const double dimX = X(72);
+        const double dimX = SlotX(72);
         const double m = Mid(ty[2], ty[5]);
         Line(EmeraldPen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
-        Line(EmeraldPen, X(68), m - 2 * ScaleY, X(76), m + 2 * ScaleY);
+        Line(EmeraldPen, SlotX(68), m - 2 * ScaleY, SlotX(76), m + 2 * ScaleY);
         Line(ThinPen(0), tx[2], tz[2], hEnd, tz[2]);
         Line(ThinPen(0), tx[2], tz[2], fEnd, fY);
         Line(ThinPen(0), tx[2], ty[2], fEnd, hY);
-        Line(ThinPen(0), tx[2], ty[2], X(69), ty[2]);
-        Line(ThinPen(0), tx[5], ty[5], X(69), ty[5]);
+        Line(ThinPen(0), tx[2], ty[2], SlotX(69), ty[2]);
+        Line(ThinPen(0), tx[5], ty[5], SlotX(69), ty[5]);
         Line(ThinPen(0), tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
         Line(ThinPen(0), tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
         Line(ThinPen(0), tx[4], tz[4], tx[4], ty[4]);
@@ -639,19 +639,19 @@ void Q8(int k) {
     Axis();
     switch (k) {
     case 1: {
-        const double ox = X(180);
-        Line(ObjectPen, ox, M, X(60), H(75));
-        Line(ObjectPen, ox, M, X(100), D(90));
-        const double kf = Slope(ox, M, X(60), H(75));
-        const double kh = Slope(ox, M, X(100), D(90));
-        const double sx = X(150) + (M - H(85)) * kf;   // f0(S) meets the axis
-        Line(ObjectPen, X(150), H(85), sx, M);
-        const double ex = X(195);
-        Line(ObjectPen, sx, M, ex, At(sx, M, -1 / kh, ex));
-        TraceName(X(60), H(75), -4, -24, "f", "(Q)");
-        TraceName(X(100), D(90), -20, -10, "h", "(Q)");
-        TraceName(X(150), H(85), 4, -10, "f", "(S)");
-        TraceName(ex, At(sx, M, -1 / kh, ex), -18, 2, "h", "(S)");
+        const double ox = SlotX(180);
+        Line(ObjectPen, ox, M, SlotX(60), SlotUp(75));
+        Line(ObjectPen, ox, M, SlotX(100), SlotDown(90));
+        const double kf = Slope(ox, M, SlotX(60), SlotUp(75));
+        const double kh = Slope(ox, M, SlotX(100), SlotDown(90));
+        const double sx = SlotX(150) + (M - SlotUp(85)) * kf;   // f0(S) meets the axis
+        Line(ObjectPen, SlotX(150), SlotUp(85), sx, M);
+        const double ex = SlotX(195);
+        Line(ObjectPen, sx, M, ex, YOnLine(sx, M, -1 / kh, ex));
+        TraceName(SlotX(60), SlotUp(75), -4, -24, "f", "(Q)");
+        TraceName(SlotX(100), SlotDown(90), -20, -10, "h", "(Q)");
+        TraceName(SlotX(150), SlotUp(85), 4, -10, "f", "(S)");
+        TraceName(ex, YOnLine(sx, M, -1 / kh, ex), -18, 2, "h", "(S)");
         break;
     }
     case 2: {
@@ -662,9 +662,9 @@ void Q8(int k) {
         P(5, 40, 70, 20);
         const double k13 = Slope(tx[0], tz[0], tx[2], tz[2]);
         const double k12 = Slope(tx[0], ty[0], tx[1], ty[1]);
-        tx[4] = X(90) + 28 * ScaleY;
-        tz[4] = At(tx[3], tz[3], -1 / k13, tx[4]);
-        ty[4] = At(tx[3], ty[3], -1 / k12, tx[4]);
+        tx[4] = SlotX(90) + 28 * ScaleY;
+        tz[4] = YOnLine(tx[3], tz[3], -1 / k13, tx[4]);
+        ty[4] = YOnLine(tx[3], ty[3], -1 / k12, tx[4]);
         TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
         TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
         TriangleF(3, 4, 5, ObjectPen, DoneButtonBrush);
@@ -678,23 +678,23 @@ void Q8(int k) {
         break;
     }
     case 3: {
-        const double ox = X(120);
-        const double hx = X(20), hy = M + 75 * ScaleX;
-        Line(ObjectPen, ox, M, X(170), H(85));
+        const double ox = SlotX(120);
+        const double hx = SlotX(20), hy = M + 75 * ScaleX;
+        Line(ObjectPen, ox, M, SlotX(170), SlotUp(85));
         Line(ObjectPen, ox, M, hx, hy);
-        const double kf = Slope(ox, M, X(170), H(85));
+        const double kf = Slope(ox, M, SlotX(170), SlotUp(85));
         const double kh = Slope(ox, M, hx, hy);
         P(0, 150, 40, 10);
-        tx[1] = X(210);
-        tz[1] = H(40);
-        ty[1] = At(tx[0], ty[0], -1 / kh, tx[1]);
-        tx[2] = X(190);
-        ty[2] = D(10);
-        tz[2] = At(tx[0], tz[0], -1 / kf, tx[2]);
+        tx[1] = SlotX(210);
+        tz[1] = SlotUp(40);
+        ty[1] = YOnLine(tx[0], ty[0], -1 / kh, tx[1]);
+        tx[2] = SlotX(190);
+        ty[2] = SlotDown(10);
+        tz[2] = YOnLine(tx[0], tz[0], -1 / kf, tx[2]);
         TriangleF(0, 1, 2, ObjectPen, ColorBrush(14));
         TriangleH(0, 1, 2, ObjectPen, ColorBrush(14));
         for (int i = 0; i < 3; ++i) HollowBoth(i);
-        TraceName(X(170), H(85), -26, -10, "f", "(Q)");
+        TraceName(SlotX(170), SlotUp(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
         PlaneName(tx[1] - 6 * ScaleX, tz[1] - 34 * ScaleY, "S", "''");
         PlaneName(tx[1] + 2 * ScaleX, ty[1] - 30 * ScaleY, "S", "'");
@@ -708,9 +708,9 @@ void Q8(int k) {
         const double k2 = Slope(tx[0], tz[0], tx[1], tz[1]);
         const double k1 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(4, 140, 5, 90);
-        tx[5] = X(110);
-        tz[5] = At(tx[4], tz[4], -1 / k2, tx[5]);
-        ty[5] = At(tx[4], ty[4], -1 / k1, tx[5]);
+        tx[5] = SlotX(110);
+        tz[5] = YOnLine(tx[4], tz[4], -1 / k2, tx[5]);
+        ty[5] = YOnLine(tx[4], ty[4], -1 / k1, tx[5]);
         for (int i : {6, 7}) {
             tx[i] = tx[i - 2] + 35 * ScaleX;
             tz[i] = tz[i - 2];

@@ -22,7 +22,7 @@ double AxisY, SlopeH, SlopeF, Delta, SlopeHyp;
 Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
-Pt Lerp(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
+Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
 void Polygon4(std::initializer_list<Pt> corners, Pen pen, Brush brush) {
     int k = 0;
@@ -144,8 +144,8 @@ void Step0() {
 }
 
 void Step1() {
-    A = Lerp(X, Y, 0.4);
-    B = Lerp(X, Z, 0.85);
+    A = WeightedPoint(X, Y, 0.4);
+    B = WeightedPoint(X, Z, 0.85);
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(A, B);
@@ -218,8 +218,8 @@ void Step8() {
     Line(B1, B0);
     Line(B1, B2);
     Select(ThickPen(0));
-    Stroke(Lerp(B1, B0, 0.5), -6, 2, 6, -2);
-    Stroke(Lerp(B1, B2, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
+    Stroke(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A1, B0);
     Select(ThinPen(0));
@@ -234,8 +234,8 @@ void Step9() {
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
-    B = Lerp(X, Y, 0.9);
-    A = Lerp(X, Z, 0.3);
+    B = WeightedPoint(X, Y, 0.9);
+    A = WeightedPoint(X, Z, 0.3);
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(B, A);
@@ -308,8 +308,8 @@ void Step16() {
     Line(B2, B0);
     Line(B2, B1);
     Select(ThickPen(0));
-    Stroke(Lerp(B2, B0, 0.5), -6, -4, 6, 4);
-    Stroke(Lerp(B2, B1, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
+    Stroke(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A2, B0);
     Select(ThinPen(0));

@@ -54,8 +54,6 @@ void DrawPlanes() {
     }
 }
 
-// The point circles of the two-view drawing: ThinPen 4, white or blue.
-void Circle(double x, double y, Brush brush = ColorBrush(14)) { PointMark5(x, y, brush); }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Lines[] = {
@@ -231,8 +229,8 @@ void Step5() {
     plan.Line(0, 1);
     front.Line(0, 1);
     for (int i = 0; i < 2; ++i) {
-        Circle(tx[i], ty[i]);
-        Circle(tx[i], tz[i]);
+        PointMark5(tx[i], ty[i], ColorBrush(14));
+        PointMark5(tx[i], tz[i], ColorBrush(14));
     }
     Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
                       {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
@@ -245,8 +243,8 @@ void Step6() {
     ty[2] = ty[3] = OriginY + 50 * ScaleY;
     tx[3] = tx[2] + Length1;
     plan.Line(SegmentPen, 2, 3);
-    Circle(tx[2], ty[2]);
-    Circle(tx[3], ty[3]);
+    PointMark5(tx[2], ty[2], ColorBrush(14));
+    PointMark5(tx[3], ty[3], ColorBrush(14));
     plan.Labels(20, 0, 3, {{2, -4, 3, "A'"}, {3, -4, 3, "B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
@@ -264,12 +262,12 @@ void Step7() {
     Select(DotPen);
     front.Line(0, 2);
     front.Line(1, 3);
-    Circle(tx[0], tz[0]);
-    Circle(tx[1], tz[1]);
-    Circle(tx[2], ty[2]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[2], tz[2]);
-    Circle(tx[3], tz[3]);
+    PointMark5(tx[0], tz[0], ColorBrush(14));
+    PointMark5(tx[1], tz[1], ColorBrush(14));
+    PointMark5(tx[2], ty[2], ColorBrush(14));
+    PointMark5(tx[3], ty[3], ColorBrush(14));
+    PointMark5(tx[2], tz[2], ColorBrush(14));
+    PointMark5(tx[3], tz[3], ColorBrush(14));
     front.Labels(20, 0, 3, {{2, 7, 1, "A''"}, {3, 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
@@ -283,8 +281,8 @@ void Step8() {
     tz[4] = OriginY - 20 * ScaleY;
     tz[5] = tz[4] - Length3;
     Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
-    Circle(tx[4], tz[4]);
-    Circle(tx[4], tz[5]);
+    PointMark5(tx[4], tz[4], ColorBrush(14));
+    PointMark5(tx[4], tz[5], ColorBrush(14));
     Labels(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
@@ -296,9 +294,9 @@ void Step9() {
     ty[4] = ty[2];
     Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
     plan.Line(DotPen, 3, 4);
-    Circle(tx[4], tz[4]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[4], ty[4], ColorBrush(4));
+    PointMark5(tx[4], tz[4], ColorBrush(14));
+    PointMark5(tx[3], ty[3], ColorBrush(14));
+    PointMark5(tx[4], ty[4], ColorBrush(4));
     plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");

@@ -21,7 +21,7 @@ void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     tx[i] = x + sign * LineIsectX;
     ty[i] = y + sign * LineIsectY;
 }
-void Midpoint(int i, int a, int b) {
+void SetMidpoint(int i, int a, int b) {
     tx[i] = (tx[a] + tx[b]) / 2;
     ty[i] = (ty[a] + ty[b]) / 2;
 }
@@ -40,7 +40,7 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
     tx[first + 2] = q3B ? IsectBX : IsectAX;
     ty[first + 2] = q3B ? IsectBY : IsectAY;
-    Midpoint(first + 3, first, first + 1);
+    SetMidpoint(first + 3, first, first + 1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Path({first, first + 2, first + 1});
@@ -181,7 +181,7 @@ void Step3() {
         IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
         plan.TakeB(k + 14);
         tz[39 + k] = (tz[k] + OriginY) / 2;
-        Midpoint(39 + k, k + 14, k + 10);
+        SetMidpoint(39 + k, k + 14, k + 10);
     }
     Select(ThickPen(9));
     for (int k = 1; k <= 4; ++k) {
@@ -246,12 +246,12 @@ void Step7() {
     Offset(25, tx[20], ty[20], Slope3, Length3);
     Offset(26, tx[23], ty[23], Slope3, Length4);
     Offset(27, tx[24], ty[24], Slope3, Length5);
-    Midpoint(40, 27, 24);
-    Midpoint(41, 26, 23);
-    Midpoint(42, 25, 20);
-    Midpoint(43, 4, 14);
-    Midpoint(44, 3, 13);
-    Midpoint(45, 1, 11);
+    SetMidpoint(40, 27, 24);
+    SetMidpoint(41, 26, 23);
+    SetMidpoint(42, 25, 20);
+    SetMidpoint(43, 4, 14);
+    SetMidpoint(44, 3, 13);
+    SetMidpoint(45, 1, 11);
     Select(ThickPen(2));
     plan.Line(26, 23);
     plan.Line(27, 24);

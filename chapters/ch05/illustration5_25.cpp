@@ -16,7 +16,7 @@ constexpr int StepCount = 7;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in the pen with the brush in force.
-void Circle(double x, double y, Pen pen) {
+void PenPoint(double x, double y, Pen pen) {
     Select(pen);
     Dot(x, y, FloatScaled{3});
 }
@@ -220,8 +220,8 @@ void Step1() {
     DrawLine(tx[10], ty[10], tx[12], ty[10]);
     // The brush in force: white after the first page's degree sign,
     // the red one of step 0 while the text is hidden.
-    Circle(tx[10], ty[10], ThinPen(9));
-    Circle(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[10], ty[10], ThinPen(9));
+    PenPoint(tx[10], tz[10], ThinPen(9));
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
     DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
@@ -267,8 +267,8 @@ void Step4() {
     DrawLine(tx[14], ty[11], tx[14], tz[12]);
     Select(ColorBrush(14));
     for (int i = 13; i <= 14; ++i) {
-        Circle(tx[i], ty[11], ThinPen(9));
-        Circle(tx[i], tz[12], ThinPen(9));
+        PenPoint(tx[i], ty[11], ThinPen(9));
+        PenPoint(tx[i], tz[12], ThinPen(9));
     }
     Labels(16, 0, 0,
            {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
@@ -280,11 +280,11 @@ void Step5() {
     LinesM();
     Select(ColorBrush(14));
     for (int i = 13; i <= 14; ++i) {
-        Circle(tx[i], ty[11], ThinPen(9));
-        Circle(tx[i], tz[12], ThinPen(9));
+        PenPoint(tx[i], ty[11], ThinPen(9));
+        PenPoint(tx[i], tz[12], ThinPen(9));
     }
-    Circle(tx[10], ty[10], ThinPen(9));
-    Circle(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[10], ty[10], ThinPen(9));
+    PenPoint(tx[10], tz[10], ThinPen(9));
     LineLabels();
 }
 
@@ -293,15 +293,15 @@ void Step6() {
     ProjectionAxis(Sx(400));
     LinesM();
     Select(ColorBrush(14));
-    Circle(tx[10], ty[10], ThinPen(9));
-    Circle(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[10], ty[10], ThinPen(9));
+    PenPoint(tx[10], tz[10], ThinPen(9));
     for (int i = 14; i >= 13; --i) {
-        Circle(tx[i], ty[11], ThinPen(6));
-        Circle(tx[i], tz[12], ThinPen(6));
+        PenPoint(tx[i], ty[11], ThinPen(6));
+        PenPoint(tx[i], tz[12], ThinPen(6));
     }
     for (int i = 14; i >= 13; --i) {
-        Circle(tx[i], ty[15], ThinPen(6));
-        Circle(tx[i], tz[15], ThinPen(6));
+        PenPoint(tx[i], ty[15], ThinPen(6));
+        PenPoint(tx[i], tz[15], ThinPen(6));
     }
     SelectTextColour(BlackText);
     LineLabels();

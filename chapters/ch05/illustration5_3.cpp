@@ -215,7 +215,7 @@ void Scene2PointLabels(const Scene2Point& a) {
 // ------------------------------------------------- two-view drawings 1, 2
 double X2End() { return tx[11]; }
 void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
-void TwoViewLabels(bool second, double ax, double ay, double bx, double by) {
+void LabelsOfA(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
     if (!second)
         Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
@@ -515,7 +515,7 @@ void Step4() {
     Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
-    TwoViewLabels(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
+    LabelsOfA(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
     TwoViewAxisLabels(false);
 }
 
@@ -641,7 +641,7 @@ void Step10() {
     Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
-    TwoViewLabels(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+    LabelsOfA(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     TwoViewAxisLabels(true);
 }
 

@@ -13,7 +13,7 @@ int Box = 1;
 void UseBox(int b) { Box = b; }
 double U(double u) { return Slot4Left[Box] + u * ScaleX; }
 double V(double v) { return Slot4MidY[Box] + v * ScaleY; }
-Pt At(double u, double v) { return {U(u), V(v)}; }
+Pt SlotPoint(double u, double v) { return {U(u), V(v)}; }
 Pt Off(Pt p, double du, double dv) { return {p.x + du * ScaleX, p.y + dv * ScaleY}; }
 
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }

@@ -16,9 +16,9 @@ Pt AtX(Pt a, double k, double x) { return {x, a.y + (x - a.x) * k}; }
 // Question 3, box 1 (wrong): a level line meets a sphere.
 void Q3Sphere() {
     UseBox(1);
-    const Pt f2 = At(120, -46), f1 = At(120, 46);
+    const Pt f2 = SlotPoint(120, -46), f1 = SlotPoint(120, 46);
     const double r = 43 * ScaleY;
-    const Pt n2a = At(40, -72), n2b = At(200, -72), n1a = At(55, 92), n1b = At(185, -15);
+    const Pt n2a = SlotPoint(40, -72), n2b = SlotPoint(200, -72), n1a = SlotPoint(55, 92), n1b = SlotPoint(185, -15);
     const Pt e = OnCircle(f2, r, n2a, 0, true);
     const double rho = e.x - f2.x;
     const double k = Slope(n1a, n1b);
@@ -47,18 +47,18 @@ void Q3Sphere() {
         Line(Off(c, 0, -5), Off(c, 0, 5));
     }
     Dots(ThinPen(0), ColorBrush(14), {p1, p2, q1, q2});
-    Tags(20, 0, 3, {{At(195, -73), 0, 0, "n''"}, {At(180, -11), 0, 0, "n'"}});
+    Tags(20, 0, 3, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
     Tags(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
-    Tags(20, 0, 0, {{At(50, -47), 0, 0, "Ф''"}, {At(55, 42), 0, 0, "Ф'"}});
+    Tags(20, 0, 0, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
 }
 
 // Question 3, box 2 (right): the true shape of a triangle of a plane by
 // turning the plane about its horizontal trace into the horizontal plane.
 void Q3Rabatment() {
     UseBox(2);
-    const Pt x = At(80, -20), fEnd = At(200, -85), hEnd = At(192, 70);
+    const Pt x = SlotPoint(80, -20), fEnd = SlotPoint(200, -85), hEnd = SlotPoint(192, 70);
     const double kf = Slope(x, fEnd), kh = Slope(x, hEnd);
-    const Pt t2[3] = {At(139, -47), At(154, -37), At(181, -67)};
+    const Pt t2[3] = {SlotPoint(139, -47), SlotPoint(154, -37), SlotPoint(181, -67)};
     Pt m[3], k[3], t1[3], n[3], tb[3];
     for (int i = 0; i < 3; ++i) {
         m[i] = Meet(x, kf, t2[i], 0);
@@ -80,7 +80,7 @@ void Q3Rabatment() {
     Line(x, f);
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Line(At(10, -20), At(230, -20));
+    Line(SlotPoint(10, -20), SlotPoint(230, -20));
     Path({t2[0], m[0], k[0], t1[0]});
     Line(k[0], n[0]);
     Arc(x, r, kf, kr, 0);
@@ -95,9 +95,9 @@ void Q3Rabatment() {
     Dots(ThinPen(0), ColorBrush(14), {m[0], n[0], k[0]});
     Tags(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, V(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
     LabelBar(n[0], -17, -6, 4);
-    Tags(19, 0, 3, {{At(203, -85), 0, 0, "f"}, {At(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
+    Tags(19, 0, 3, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
     LabelBar(f, -20, -8, -21);
-    Tags(14, 0, 0, {{At(209, -75), 0, 0, "0"}, {At(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
+    Tags(14, 0, 0, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
 // Question 3, box 3 (wrong): a line meets a vertical cylinder.
@@ -106,7 +106,7 @@ void Q3Cylinder() {
     const double r = 40 * ScaleY;
     const double left = U(80), right = left + 2 * r, mid = left + r;
     const Pt c = {mid, V(50)};
-    const Pt a2a = At(50, -80), a2b = At(190, -15), a1a = At(70, 90), a1b = At(180, -10);
+    const Pt a2a = SlotPoint(50, -80), a2b = SlotPoint(190, -15), a1a = SlotPoint(70, 90), a1b = SlotPoint(180, -10);
     const double k1 = Slope(a1a, a1b), k2 = Slope(a2a, a2b);
     const Pt p1 = OnCircle(c, r, a1a, k1, false), p2 = OnCircle(c, r, a1a, k1, true);
     const Pt q1 = AtX(a2a, k2, p1.x), q2 = AtX(a2a, k2, p2.x), g = AtX(a2a, k2, right);
@@ -126,7 +126,7 @@ void Q3Cylinder() {
     Line(p2, q2);
     Dots(ThinPen(0), ColorBrush(14), {p1, p2, q1, q2});
     Tags(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
-    Tags(19, 0, 3, {{At(42, -74), 0, 0, "a''"}, {At(55, 78), 0, 0, "a'"}});
+    Tags(19, 0, 3, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
     Tags(20, 0, 0, {{{right, V(-65)}, 6, 0, "Ф''"}, {{right, V(70)}, -5, 0, "Ф'"}});
 }
 
@@ -134,15 +134,15 @@ void Q3Cylinder() {
 // triangle by a change of projection planes.
 void Q3Distance() {
     UseBox(4);
-    const Pt v2[3] = {At(15, -50), At(60, -83), At(110, -30)};
-    const Pt v1[3] = {At(15, 20), At(60, 60), At(110, 40)};
-    const Pt p2 = At(105, -62), p1 = At(105, 18);
+    const Pt v2[3] = {SlotPoint(15, -50), SlotPoint(60, -83), SlotPoint(110, -30)};
+    const Pt v1[3] = {SlotPoint(15, 20), SlotPoint(60, 60), SlotPoint(110, 40)};
+    const Pt p2 = SlotPoint(105, -62), p1 = SlotPoint(105, 18);
     const Pt l2 = Meet(v2[0], 0, v2[1], Slope(v2[1], v2[2]));
     const Pt l1 = AtX(v1[1], Slope(v1[1], v1[2]), l2.x);
     const double kh = Slope(v1[0], l1);
     const Pt h = Along(l1, kh, 30 * ScaleY, true);
     const Pt s = Along(h, -1 / kh, 35 * ScaleY, false);
-    const Pt o = Meet(h, -1 / kh, At(0, 0), 0);
+    const Pt o = Meet(h, -1 / kh, SlotPoint(0, 0), 0);
     const Pt f2 = Meet(v1[1], kh, h, -1 / kh), f3 = Meet(v1[2], kh, h, -1 / kh), fp = Meet(p1, kh, h, -1 / kh);
     const double d1 = Dist(o, h), d2 = Dist(o, f2), d3 = Dist(o, f3), dp = Dist(o, fp);
     const Pt w1 = {o.x + d1, v2[0].y}, w2 = {o.x + d2, v2[1].y}, w3 = {o.x + d3, v2[2].y};
@@ -158,7 +158,7 @@ void Q3Distance() {
     Line(pb, d);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(8, 0), At(233, 0));
+    Line(SlotPoint(8, 0), SlotPoint(233, 0));
     Line(l2, l1);
     Line(v1[0], h);
     Path({s, o, {o.x, V(-15)}});
@@ -183,19 +183,19 @@ void Q3Distance() {
     Tags(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
     Tags(12, 0, 0, {{pb, 10, -10, "1"}});
     Tags(18, 0, 3, {{pb, 17, -7, "d"}});
-    Tags(18, 1, 0, {{At(50, -71), 0, 0, "S"}, {At(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
-    Tags(18, 0, 0, {{At(60, -71), 0, 0, "''"}, {At(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
+    Tags(18, 1, 0, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
+    Tags(18, 0, 0, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
 }
 
 // Question 4, box 1 (wrong): the dihedral angle at the edge V0V2 of a
 // tetrahedron by two changes of projection planes.
 void Q4Changes() {
     UseBox(1);
-    const Pt v2[4] = {At(37, -66), At(57, -86), At(98, -39), At(111, -66)};
-    const Pt v1[4] = {At(37, 34), At(57, -20), At(98, -13), At(111, 14)};
+    const Pt v2[4] = {SlotPoint(37, -66), SlotPoint(57, -86), SlotPoint(98, -39), SlotPoint(111, -66)};
+    const Pt v1[4] = {SlotPoint(37, 34), SlotPoint(57, -20), SlotPoint(98, -13), SlotPoint(111, 14)};
     const double height[4] = {27, 47, 0, 27};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
-    const Pt c = At(95, 43);
+    const Pt c = SlotPoint(95, 43);
     const double k0 = Slope(v1[0], v1[2]);
     const Pt x1a = Along(c, k0, 50 * ScaleY, false), x1b = Along(c, k0, 50 * ScaleY, true);
     Pt g[4], w[4];
@@ -229,7 +229,7 @@ void Q4Changes() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Line(x1a, x1b);
-    Line(At(27, -39), At(121, -39));
+    Line(SlotPoint(27, -39), SlotPoint(121, -39));
     for (int i = 0; i < 4; ++i) Path({v2[i], v1[i], w[i]});
     Line(w[2], z02);
     Line(w[1], z1);
@@ -243,7 +243,7 @@ void Q4Changes() {
 // displacements.
 void Q4Segment() {
     UseBox(2);
-    const Pt a2 = At(30, -30), b2 = At(70, -65), a1 = At(30, 25), b1 = At(70, 80);
+    const Pt a2 = SlotPoint(30, -30), b2 = SlotPoint(70, -65), a1 = SlotPoint(30, 25), b1 = SlotPoint(70, 80);
     const double l = Dist(a1, b1);
     const Pt a11 = {b1.x + 20 * ScaleX, V(40)}, b11 = {a11.x + l, V(40)};
     const Pt a21 = {a11.x, a2.y}, b21 = {b11.x, b2.y};
@@ -259,7 +259,7 @@ void Q4Segment() {
     Line(a22, b22);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(10, 0), At(230, 0));
+    Line(SlotPoint(10, 0), SlotPoint(230, 0));
     Path({a11, a21, a2});
     Path({b11, b21, b2});
     Path({b11, a12, b22});
@@ -284,8 +284,8 @@ void Q4Segment() {
 // AD until it is parallel to the frontal plane.
 void Q4Parallelogram() {
     UseBox(3);
-    const Pt a1 = At(70, 85), b1 = At(120, 55), c1 = At(190, 55), d1 = At(140, 85);
-    const Pt a2 = At(70, 35), b2 = At(120, 35), c2 = At(190, -25), d2 = At(140, -25);
+    const Pt a1 = SlotPoint(70, 85), b1 = SlotPoint(120, 55), c1 = SlotPoint(190, 55), d1 = SlotPoint(140, 85);
+    const Pt a2 = SlotPoint(70, 35), b2 = SlotPoint(120, 35), c2 = SlotPoint(190, -25), d2 = SlotPoint(140, -25);
     const double l = Dist(a1, b1), k = Slope(a2, d2);
     const Pt bb = OnCircle(a2, l, b2, -1 / k, false);
     const Pt cb = {d2.x + bb.x - a2.x, d2.y + bb.y - a2.y};
@@ -315,8 +315,8 @@ void Q4Parallelogram() {
 // tetrahedron by two plane-parallel displacements.
 void Q4Displacements() {
     UseBox(4);
-    const Pt v2[4] = {At(12, -27), At(32, -47), At(73, 0), At(86, -27)};
-    const Pt v1[4] = {At(12, 73), At(32, 19), At(73, 26), At(86, 53)};
+    const Pt v2[4] = {SlotPoint(12, -27), SlotPoint(32, -47), SlotPoint(73, 0), SlotPoint(86, -27)};
+    const Pt v1[4] = {SlotPoint(12, 73), SlotPoint(32, 19), SlotPoint(73, 26), SlotPoint(86, 53)};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     Pt m[4], mf[4];
     m[0] = {v1[3].x + 10 * ScaleX, V(40)};
@@ -361,7 +361,7 @@ void Q4Displacements() {
     Line(mf[0], k);
     Line(j, n[0]);
     Select(ThinPen(0));
-    Line(At(8, 0), At(232, 0));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(v2[0], mf[0]);
     Line(v2[1], mf[1]);
     for (int i = 0; i < 4; ++i) Line(m[i], mf[i]);

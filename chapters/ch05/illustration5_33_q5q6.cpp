@@ -29,10 +29,10 @@ void BarredTags(double h, int style, std::initializer_list<Barred> tags) {
 // plane turned about its horizontal trace into the horizontal plane.
 void Q5Prism() {
     UseBox(1);
-    const Pt x = At(120, 0), fEnd = At(230, -75);
+    const Pt x = SlotPoint(120, 0), fEnd = SlotPoint(230, -75);
     const double kf = Slope(x, fEnd);
     const double edges[3] = {145, 180, 205};
-    const Pt base[3] = {At(145, 40), At(180, 70), At(205, 30)};
+    const Pt base[3] = {SlotPoint(145, 40), SlotPoint(180, 70), SlotPoint(205, 30)};
     Pt cut[3], t[3], tb[3];
     double r[3];
     for (int i = 0; i < 3; ++i) {
@@ -41,22 +41,22 @@ void Q5Prism() {
         t[i] = {x.x - r[i], x.y};
         tb[i] = {t[i].x, base[i].y};
     }
-    const double k2 = Slope(x, At(160, -73)), k3 = Slope(x, At(80, -73));
+    const double k2 = Slope(x, SlotPoint(160, -73)), k3 = Slope(x, SlotPoint(80, -73));
     Select(ThickPen(0));
     Select(ButtonBrush);
     Fill({base[0], base[1], base[2]});
     Fill({tb[0], tb[1], tb[2]});
     Select(ThinPen(14));
-    Fill({At(180, 0), At(205, 0), cut[2], cut[1]});
+    Fill({SlotPoint(180, 0), SlotPoint(205, 0), cut[2], cut[1]});
     Select(ThickPen(0));
-    Path({fEnd, x, At(120, 90)});
-    for (int i = 0; i < 3; ++i) Line(At(edges[i], 0), cut[i]);
-    Line(At(145, 0), At(205, 0));
+    Path({fEnd, x, SlotPoint(120, 90)});
+    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), cut[i]);
+    Line(SlotPoint(145, 0), SlotPoint(205, 0));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Line(At(8, 0), At(232, 0));
-    for (int i = 0; i < 3; ++i) Line(At(edges[i], -73), cut[i]);
-    Line(At(145, -73), At(205, -73));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], -73), cut[i]);
+    Line(SlotPoint(145, -73), SlotPoint(205, -73));
     Arc(x, r[0], kf, 0, 1);
     Arc(x, r[1], kf, 0, 1);
     Arc(x, r[2], kf, k2, 0);
@@ -71,29 +71,29 @@ void Q5Prism() {
     BarredTags(16, 0,
                {{tb[0], 0, 10, 0, 5, "1'"}, {tb[1], -3, 7, -3, 5, "2'"}, {tb[2], 6, 16, 6, -17, "3'"},
                 {t[0], 8, 19, 7, -17, "1''"}, {t[1], 6, 17, 6, -17, "2''"}, {t[2], 5, 16, 5, -17, "3''"}});
-    Tags(19, 0, 3, {{At(223, -96), 0, 0, "f"}, {At(126, 75), 0, 0, "h"}});
-    Tags(14, 0, 0, {{At(229, -87), 0, 0, "0"}, {At(136, 84), 0, 0, "0"}});
+    Tags(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
+    Tags(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
 // until its horizontal trace is perpendicular to the axis.
 void Q5Move() {
     UseBox(2);
-    const Pt x = At(20, 0), fEnd = At(130, -68), hEnd = At(110, 85);
+    const Pt x = SlotPoint(20, 0), fEnd = SlotPoint(130, -68), hEnd = SlotPoint(110, 85);
     const double kh = Slope(x, hEnd);
-    const Pt p2 = At(75, -34), p1 = At(75, 0);
+    const Pt p2 = SlotPoint(75, -34), p1 = SlotPoint(75, 0);
     const Pt pd = PointAt(x, hEnd, 0.6);
     const Pt qd = Foot(pd, p1, kh);
     const double d = Dist(pd, qd);
-    const Pt xb = At(150, 0);
+    const Pt xb = SlotPoint(150, 0);
     const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
     const Pt e = PointAt(xb, p2b, 2.1);
     const double dimY = V(85 - 30);
     Select(ThickPen(0));
     Path({fEnd, x, hEnd});
-    Path({At(150, 85), xb, e});
+    Path({SlotPoint(150, 85), xb, e});
     Select(ThinPen(0));
-    Line(At(8, 0), At(232, 0));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(pd, qd);
     Path({p2, p1, AtX(p1, kh, U(120))});
     Path({{xb.x + d, V(85)}, p2b, p2});
@@ -103,11 +103,11 @@ void Q5Move() {
     Line(Off({xb.x, dimY}, -5, -5), Off({xb.x, dimY}, 5, 5));
     Line(Off({xb.x + d, dimY}, -5, -5), Off({xb.x + d, dimY}, 5, 5));
     Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
-    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {At(164, 37), 0, 0, "d"}, {At(105, -83), 0, 0, "f"}, {At(87, 72), 0, 0, "h"}});
+    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
-    LabelBar(At(130, 71), 0, 14, 0);
-    Tags(19, 0, 3, {{e, -23, -15, "f"}, {At(130, 72), 0, 0, "h"}});
-    Tags(14, 0, 0, {{At(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {At(97, 82), 0, 0, "0"}, {At(140, 82), 0, 0, "0"}});
+    LabelBar(SlotPoint(130, 71), 0, 14, 0);
+    Tags(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    Tags(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
     Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
@@ -117,10 +117,10 @@ void Q5Move() {
 void Q5Parallels() {
     UseBox(3);
     const double axis = V(-30);
-    const Pt a2[2] = {At(45, -70), At(95, -38)}, a1[2] = {At(45, 20), At(95, -20)};
-    const Pt b2[2] = {At(75, -90), At(125, -58)}, b1[2] = {At(75, 20), At(125, -20)};
+    const Pt a2[2] = {SlotPoint(45, -70), SlotPoint(95, -38)}, a1[2] = {SlotPoint(45, 20), SlotPoint(95, -20)};
+    const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
-    const Pt c = At(110, 30);
+    const Pt c = SlotPoint(110, 30);
     const Pt x1a = Along(c, k1, 60 * ScaleY, false), x1b = Along(c, k1, 60 * ScaleY, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
@@ -172,7 +172,7 @@ void Q5Parallels() {
 // through one end until it is parallel to the frontal plane.
 void Q5Turn() {
     UseBox(4);
-    const Pt b2 = At(82, -15), a2 = At(120, -85), b1 = At(82, 20), a1 = At(120, 75);
+    const Pt b2 = SlotPoint(82, -15), a2 = SlotPoint(120, -85), b1 = SlotPoint(82, 20), a1 = SlotPoint(120, 75);
     const double l = Dist(a1, b1), kb = Slope(a1, b1);
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
@@ -182,9 +182,9 @@ void Q5Turn() {
     Line(a1, bb1);
     Line(a2, bb2);
     Select(DashDotPen(0));
-    Line({U(120), a2.y - 8 * ScaleY}, At(120, 0));
+    Line({U(120), a2.y - 8 * ScaleY}, SlotPoint(120, 0));
     Select(ThinPen(0));
-    Line(At(8, 0), At(232, 0));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Path({bb1, bb2, b2});
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
@@ -200,9 +200,9 @@ void Q5Turn() {
 // plane of two parallel lines.
 void Q6Point() {
     UseBox(1);
-    const Pt a2[2] = {At(20, -70), At(90, -5)}, a1[2] = {At(20, 50), At(90, 20)};
-    const Pt b2[2] = {At(50, -80), At(120, -15)}, b1[2] = {At(50, 70), At(120, 40)};
-    const Pt n = At(175, 48), p2 = At(215, -40), p1 = At(215, 35);
+    const Pt a2[2] = {SlotPoint(20, -70), SlotPoint(90, -5)}, a1[2] = {SlotPoint(20, 50), SlotPoint(90, 20)};
+    const Pt b2[2] = {SlotPoint(50, -80), SlotPoint(120, -15)}, b1[2] = {SlotPoint(50, 70), SlotPoint(120, 40)};
+    const Pt n = SlotPoint(175, 48), p2 = SlotPoint(215, -40), p1 = SlotPoint(215, 35);
     const Pt q1 = Meet(p2, 0, a2[0], Slope(a2[0], a2[1])), q2 = Meet(p2, 0, b2[0], Slope(b2[0], b2[1]));
     const Pt h1 = AtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = AtX(b1[0], Slope(b1[0], b1[1]), q2.x);
     const double kh = Slope(h1, h2);
@@ -215,11 +215,11 @@ void Q6Point() {
     Line(b2[0], b2[1]);
     Line(b1[0], b1[1]);
     Select(DashDotPen(0));
-    Line(At(175, -85), At(175, 0));
+    Line(SlotPoint(175, -85), SlotPoint(175, 0));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(8, 0), At(232, 0));
-    Line(p2, At(20, -40));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    Line(p2, SlotPoint(20, -40));
     Arc(n, r, 0, 0, 0);
     Line(n, p1);
     Line(n, pb2);
@@ -235,8 +235,8 @@ void Q6Point() {
     Dots(ThinPen(0), ColorBrush(14), {pb2});
     SelectTextColour(BlackText);
     Tags(18, 0, 3,
-         {{At(15, -88), 0, 0, "a''"}, {At(61, -90), 0, 0, "b''"}, {At(15, 51), 0, 0, "a'"},
-          {At(45, 72), 0, 0, "b'"}, {At(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
+         {{SlotPoint(15, -88), 0, 0, "a''"}, {SlotPoint(61, -90), 0, 0, "b''"}, {SlotPoint(15, 51), 0, 0, "a'"},
+          {SlotPoint(45, 72), 0, 0, "b'"}, {SlotPoint(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
           {p1, 3, -20, "P'"}, {p2, -6, -22, "P''"}});
     Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
@@ -245,8 +245,8 @@ void Q6Point() {
 // level line through A until it is parallel to the horizontal plane.
 void Q6Triangle() {
     UseBox(2);
-    const Pt a2 = At(30, -40), b2 = At(100, -85), c2 = At(180, -15);
-    const Pt a1 = At(30, 22), b1 = At(100, 12), c1 = At(180, 72);
+    const Pt a2 = SlotPoint(30, -40), b2 = SlotPoint(100, -85), c2 = SlotPoint(180, -15);
+    const Pt a1 = SlotPoint(30, 22), b1 = SlotPoint(100, 12), c1 = SlotPoint(180, 72);
     const Pt q2 = Meet(a2, 0, b2, Slope(b2, c2));
     const Pt q1 = AtX(b1, Slope(b1, c1), q2.x);
     const double kh = Slope(a1, q1);
@@ -297,10 +297,10 @@ void Q6Triangle() {
 // frontal line until it is parallel to the frontal plane.
 void Q6Planes() {
     UseBox(3);
-    const Pt x1 = At(15, 0), f1End = At(60, -90), h1End = At(100, 85);
-    const Pt x2 = At(220, 0), f2End = At(160, -85), h2End = At(160, 90);
+    const Pt x1 = SlotPoint(15, 0), f1End = SlotPoint(60, -90), h1End = SlotPoint(100, 85);
+    const Pt x2 = SlotPoint(220, 0), f2End = SlotPoint(160, -85), h2End = SlotPoint(160, 90);
     const double k2 = Slope(x1, f1End), k3 = Slope(x1, h1End), k4 = Slope(x2, f2End), k5 = Slope(x2, h2End);
-    const Pt l2 = At(120, -12), l1 = At(120, 20);
+    const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
     const Pt g12 = Foot(l2, x1, k2), g11 = Foot(l1, x1, k3), g22 = Foot(l2, x2, k4), g21 = Foot(l1, x2, k5);
     const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3), e21 = PointAt(l1, g21, 1.3);
     const Pt p1 = PointAt(l1, g11, 0.85);
@@ -327,7 +327,7 @@ void Q6Planes() {
     Line(q1, q2);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(7, 0), At(232, 0));
+    Line(SlotPoint(7, 0), SlotPoint(232, 0));
     Dots(ThinPen(0), ColorBrush(0), {l1}, 2.5);
     Dots(ThinPen(0), ColorBrush(0), {l2}, 2.5);
     Select(ColorBrush(14));
@@ -362,8 +362,8 @@ void Q6Planes() {
 // level line, by one change of projection planes that shows a as a point.
 void Q6Skew() {
     UseBox(4);
-    const Pt a2[2] = {At(20, -20), At(100, -20)}, a1[2] = {At(20, 70), At(100, 40)};
-    const Pt b2[2] = {At(30, -82), At(110, -32)}, b1[2] = {At(30, 45), At(110, 80)};
+    const Pt a2[2] = {SlotPoint(20, -20), SlotPoint(100, -20)}, a1[2] = {SlotPoint(20, 70), SlotPoint(100, 40)};
+    const Pt b2[2] = {SlotPoint(30, -82), SlotPoint(110, -32)}, b1[2] = {SlotPoint(30, 45), SlotPoint(110, 80)};
     const double ka = Slope(a1[0], a1[1]);
     const Pt h = Along(a1[1], ka, 50 * ScaleY, true);
     const Pt x1a = Along(h, -1 / ka, 50 * ScaleY, false), x1b = Along(h, -1 / ka, 50 * ScaleY, true);
@@ -388,7 +388,7 @@ void Q6Skew() {
     Line(ab, kk);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(8, 0), At(120, 0));
+    Line(SlotPoint(8, 0), SlotPoint(120, 0));
     Line(a1[1], ab);
     Line(x1a, x1b);
     Line(b1[0], bb1);
@@ -409,7 +409,7 @@ void Q6Skew() {
     Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
     Tags(18, 0, 3,
-         {{At(40, -38), 0, 0, "a''"}, {At(50, -89), 0, 0, "b''"}, {At(30, 65), 0, 0, "a'"}, {At(49, 38), 0, 0, "b'"}});
+         {{SlotPoint(40, -38), 0, 0, "a''"}, {SlotPoint(50, -89), 0, 0, "b''"}, {SlotPoint(30, 65), 0, 0, "a'"}, {SlotPoint(49, 38), 0, 0, "b'"}});
     BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
     Tags(19, 1, 0, {{ab, 14, -18, "r"}});
 }

@@ -18,7 +18,7 @@ using ::Pt;
 // The box whose frame the points below are taken in.
 void UseBox(int b);
 // The point (u, v) of the box.
-Pt At(double u, double v);
+Pt SlotPoint(double u, double v);
 // The box's device x of u, device y of v.
 double U(double u);
 double V(double v);

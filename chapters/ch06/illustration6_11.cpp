@@ -123,7 +123,7 @@ MORLIN_PAGE("6.11", Page4);
 
 // ---------------------------------------------------------- the drawing
 Pt OnAxis(Pt p) { return {p.x, O.y}; }
-void Circle(Pt p) {
+void RingedWhiteDot(Pt p) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(p, 3);
@@ -254,7 +254,7 @@ void Step2() {
 void Step3() {
     Kh = (Sh.y - O.y) / (Sh.x - O.x);
     P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
-    Circle(P1);
+    RingedWhiteDot(P1);
     Text(P1, -20, -8, "1'", 19, 0, 0);
 }
 
@@ -264,15 +264,15 @@ void Step4() {
     Kt = Slope(Sf, P1bar);
     E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
     PointOneLinks(DottedPen(9), ThinPen(2));
-    Circle(P1bar);
-    Circle(P1);
+    RingedWhiteDot(P1bar);
+    RingedWhiteDot(P1);
     BarAt(P1bar, -5, -24, 8);
     Text(P1bar, -5, -24, "1'", 19, 0, 0);
 }
 
 void Step5() {
     Line(ThickPen(4), Sf, E);
-    Circle(P1bar);
+    RingedWhiteDot(P1bar);
     BarAt(E, -10, 9, 36);
     NewTraceLabel();
 }
@@ -339,7 +339,7 @@ void Step11() {
     PathTo({q.x - 28 * ScaleX, q.y});
     const Pt b = Off6(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
-    Circle(Fbar);
+    RingedWhiteDot(Fbar);
     Text(Fbar, -67, -44, "f '", 20, 0, 3);
 }
 
@@ -348,8 +348,8 @@ void Step12() {
     L = Meet(Fbar, Kf, {0, O.y}, 0);
     Line(DottedPen(9), Fbar, G);
     Line(ThickPen(6), G, OnAxis(L));
-    Circle(Fbar);
-    Circle(OnAxis(L));
+    RingedWhiteDot(Fbar);
+    RingedWhiteDot(OnAxis(L));
     Text(G, -60, 17, "f ''", 20, 0, 3);
     Text(OnAxis(L), 5, 2, "3''", 16, 0, 0);
 }
@@ -359,8 +359,8 @@ void Step13() {
     Lh = {L.x, O.y + d};
     Line(DottedPen(9), OnAxis(L), Lh);
     Line(ThickPen(6), Lh, {G.x, Lh.y});
-    Circle(Lh);
-    Circle(OnAxis(L));
+    RingedWhiteDot(Lh);
+    RingedWhiteDot(OnAxis(L));
     Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
     Text(Lh, -16, -9, "3'", 16, 0, 0);
 }
