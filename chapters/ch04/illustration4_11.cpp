@@ -19,16 +19,6 @@ ViewPoint A, B, C, One, Two;
 double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
 double SxX, Fx, Fy, Hx, Hy;   // example 2: the traces' common point and ends
 
-// The red right-angle corner of arm d at (px, py) between the line of slope
-// k and its perpendicular: su, sw choose the side along the perpendicular
-// and along the line.
-void Corner(double px, double py, double k, double d, int su, int sw) {
-    SlopeVector(-1 / k, d * Sy());
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, d * Sy());
-    RightAngleSign(CornersOfVectors({px, py}, {ux, uy}, {sw * LineIsectX, sw * LineIsectY}, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
-}
-
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
     {495, 30, "Прямая  перпендикулярна  плоско-"},
@@ -227,7 +217,7 @@ void Step5() {
     const double sx = Sx();
     EndX = A.x - 50 * sx;
     const double ey = A.f - (EndX - A.x) / SlopeF;
-    Corner(A.x, A.f, SlopeF, 17, -1, 1);
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, -1 / SlopeF, -1, SlopeF, 1, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
@@ -237,7 +227,7 @@ void Step5() {
 
 void Step6() {
     const double ey = A.h - (EndX - A.x) / SlopeH;
-    Corner(A.x, A.h, SlopeH, 17, -1, 1);
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, -1 / SlopeH, -1, SlopeH, 1, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -279,8 +269,8 @@ void Step8() {
     const double khx = LineIsectX, khy = LineIsectY;
     IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
     const double kfx = LineIsectX, kfy = LineIsectY;
-    Corner(khx, khy, kh0, 15, 1, 1);
-    Corner(kfx, kfy, kf0, 15, 1, 1);
+    RightAngleSign(CornersOfSlopeVectors({khx, khy}, -1 / kh0, 1, kh0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, -1 / kf0, 1, kf0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, ehx, ehy);
     DrawLine(A.x, A.f, efx, efy);

@@ -45,13 +45,6 @@ void MarksOf2() {
     Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
 }
 
-void Corner(double px, double py, double k, int su, int sw, double dot) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleSign(CornersOfVectors({px, py}, {ux, uy}, {sw * LineIsectX, sw * LineIsectY}, dot, dot), Sy(2));
-}
-
 // ------------------------------------------------------------ text pages
 
 const TextLine Page1Lines[] = {
@@ -206,9 +199,9 @@ void Step6() {
     SlopeVector(-1 / SlopeH, 60 * sy);
     const double h2x = K.x + LineIsectX, h2y = K.h + LineIsectY;
     IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
-    Corner(LineIsectX, LineIsectY, SlopeF, -1, 1, 1);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeF, -1, SlopeF, 1, 13, 1, 1), Sy(2));
     IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
-    Corner(LineIsectX, LineIsectY, SlopeH, 1, -1, 0);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
     Select(ThickPen(4));
     DrawLine(f2x, f2y, f1x, f1y);
     DrawLine(h2x, h2y, h1x, h1y);

@@ -52,7 +52,7 @@ void MarksOf1() {
     Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 
-void GivenLabels(double h) {
+void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
     Labels(h, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
                   {M.x, M.h, -15, -24, "M '"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, -5, -21, "B''"},
@@ -106,7 +106,7 @@ void Step0() {
     ProjectionAxis(Sx(400));
     Triangles();
     GivenMarks();
-    GivenLabels(21);
+    LabelsOfABCAndM(21);
     Text4_13Page1();
 }
 
@@ -265,7 +265,7 @@ void Step15() {
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
     GivenMarks();
-    GivenLabels(20);
+    LabelsOfABCAndM(20);
     Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
 }
 

@@ -51,16 +51,6 @@ void MidpointDots() {
     Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
-// The right-angle corner at the foot (x, y): su, sw the sides along the
-// perpendicular and along the line of slope k.
-void Corner(double x, double y, double k, int su, int sw) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleSign(CornersOfVectors({x, y}, {ux, uy}, {sw * LineIsectX, sw * LineIsectY}, 0, 0), Sy(2));
-    Select(ColorBrush(14));
-}
-
 ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
     return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
 }
@@ -228,7 +218,8 @@ void Step8() {
     const double sy = Sy();
     IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
     NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
-    Corner(N.x, N.h, SlopeH, 1, -1);
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
+    Select(ColorBrush(14));
     Select(ThickPen(4));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
@@ -263,7 +254,8 @@ void Step11() {
     const double sy = Sy();
     IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
     NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
-    Corner(N.x, N.f, SlopeF, -1, 1);
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, -1 / SlopeF, -1, SlopeF, 1, 13, 0, 0), Sy(2));
+    Select(ColorBrush(14));
     Select(ThickPen(4));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}});

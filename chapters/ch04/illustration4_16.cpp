@@ -20,15 +20,6 @@ double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
 void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
-// The right-angle corner at a foot on a base line of slope k, on the side of
-// larger x along both lines.
-void Corner(double x, double y, double k) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleSign(CornersOfVectors({x, y}, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
-}
-
 const TextLine Page1Lines[] = {
     {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
 };
@@ -146,7 +137,7 @@ void Step2() {
     SlopeVector(-1 / SlopeBf, 223 * sy);
     FEndX = A.x - LineIsectX, FEndY = A.f - LineIsectY;
     IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
-    Corner(LineIsectX, LineIsectY, SlopeBf);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
@@ -160,7 +151,7 @@ void Step3() {
     SlopeVector(-1 / SlopeBh, 236 * sy);
     One = {A.x - LineIsectX, A.f, A.h - LineIsectY};
     IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
-    Corner(LineIsectX, LineIsectY, SlopeBh);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);

@@ -19,13 +19,6 @@ double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
 void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
-void Corner(double x, double y, double k, double dotDown) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleSign(CornersOfVectors({x, y}, {ux, uy}, {LineIsectX, LineIsectY}, 0, dotDown), Sy(2));
-}
-
 void GivenLines() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
@@ -35,7 +28,7 @@ void GivenLines() {
     DrawLine(H1.x, H1.h, H2.x, H2.h);
 }
 
-void GivenLabels() {
+void LabelsOfAAndLinesMH() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{A.x, A.f, 12, -15, "A''"}, {A.x, A.h, 12, -10, "A'"}, {M1.x, M1.f, 0, 0, "m''"},
                    {M1.x, M1.h, 0, 0, "m'"}, {H1.x, H1.f, 15, -22, "h''"}, {H1.x, H1.h, 15, 5, "h'"}});
@@ -146,7 +139,7 @@ void Step0() {
     H2 = {418 * sx, 152 * sy, 362 * sy};
     GivenLines();
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
-    GivenLabels();
+    LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
 
@@ -168,7 +161,7 @@ void Step2() {
     SlopeVector(-1 / SlopeMh, 250 * sy);
     H1EndX = A.x - LineIsectX, H1EndY = A.h - LineIsectY;
     IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
-    Corner(LineIsectX, LineIsectY, SlopeMh, 0);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeMh, 1, SlopeMh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
@@ -184,7 +177,7 @@ void Step3() {
     SlopeVector(-1 / SlopeMf, 160 * sy);
     One = {A.x - LineIsectX, A.f - LineIsectY, A.h};
     IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
-    Corner(LineIsectX, LineIsectY, SlopeMf, 1);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeMf, 1, SlopeMf, 1, 13, 0, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);
@@ -253,7 +246,7 @@ void Step9() {
     DrawLine(A.x, A.f, EaX, EaFy);
     DrawLine(A.x, A.h, EaX, EaY);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
-    GivenLabels();
+    LabelsOfAAndLinesMH();
     Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
 }
 

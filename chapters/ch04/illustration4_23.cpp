@@ -46,7 +46,7 @@ void GivenData() {
     Markers({B, A, C}, false);
 }
 // The labels of the given data; the label of A'' stands aDx right of it.
-void GivenLabels(double aDx) {
+void LabelsOfMAndABC(double aDx) {
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
@@ -253,7 +253,7 @@ void Step0() {
     StoreAxisPoint(M2, 350, 255, 200);
     ProjectionAxis(390 * ScaleX);
     GivenData();
-    GivenLabels(10);
+    LabelsOfMAndABC(10);
     Text4_23Page1();
 }
 
@@ -416,7 +416,7 @@ void Step13() {
     Markers({K}, true);
     Markers({L}, false);
     Markers({L}, true);
-    GivenLabels(10);
+    LabelsOfMAndABC(10);
     BisectorLabels(21);
     Labels(21, 0, 3,
            {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
@@ -499,7 +499,7 @@ void Step18() {
     front.Line(A, Ef);
     GivenData();
     Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
-    GivenLabels(8);
+    LabelsOfMAndABC(8);
     BisectorLabels(21);
     Text4_23Page1();
     Text4_23Page2();
@@ -556,7 +556,7 @@ void Step23() {
     plan.Dots(ThinPen(9), ColorBrush(9), {M});
     front.Dots(ThinPen(9), ColorBrush(9), {M});
     Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
-    GivenLabels(8);
+    LabelsOfMAndABC(8);
     Text4_23Page1();
     Text4_23Page2();
     Text4_23Page3(0);

@@ -47,14 +47,10 @@ void AuxiliaryFigure() {
     Point(kx, ky);
     Point(lx, ly);
     Point(nx, ny);
-    Select(ThinPen(0));
-    DrawLine(Sx(498 + 13), Sy(510), Sx(498 + 13), Sy(497));
-    PathTo(PixelPt(DevX(498), DevY(497)));
-    DrawLine(Sx(738 - 13), Sy(510), Sx(738 - 13), Sy(497));
-    PathTo(PixelPt(DevX(738), DevY(497)));
-    Select(ColorBrush(0));
-    DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
-    DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
+    RightAngleSign({{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
+                   2 * ScaleY);
+    RightAngleSign({{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
+                   2 * ScaleY);
     const double a = Slope(nx, ny, ax, ay);
     const double b = Slope(nx, ny, bx, by);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);

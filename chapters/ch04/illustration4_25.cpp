@@ -66,7 +66,7 @@ void GivenMarks() {
     }
 }
 
-void GivenLabels() {
+void LabelsOfABCL() {
     Labels(21, 0, 3,
            {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
             {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
@@ -290,7 +290,7 @@ void Step5() {
     Triangles();
     GivenMarks();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCL();
     Text4_25Page3();
     Text4_25Page4();
 }
@@ -327,7 +327,7 @@ void Step8() {
     ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
     GivenMarks();
-    GivenLabels();
+    LabelsOfABCL();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
 
@@ -365,7 +365,7 @@ void Step11() {
     Perpendiculars();
     front.Line(ThickPen(9), L, Ef);
     GivenMarks();
-    GivenLabels();
+    LabelsOfABCL();
     Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
 }
 
@@ -422,7 +422,7 @@ void Step16() {
     GivenMarks();
     RedMark(tx[N], tz[N]);
     RedMark(tx[N], ty[N]);
-    GivenLabels();
+    LabelsOfABCL();
     Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
     Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
 }
@@ -465,7 +465,7 @@ void Step19() {
     MarkF(L1);
     MarkH(L1);
     GivenMarks();
-    GivenLabels();
+    LabelsOfABCL();
     L1Labels();
 }
 

@@ -56,7 +56,7 @@ void Plane() {
     front.Line(Pb, Qb);
 }
 
-void GivenLabels(bool first) {
+void LabelsOfTriangleABC(bool first) {
     Labels(20, 0, 3,
            {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
             {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
@@ -186,7 +186,7 @@ void Step0() {
     Triangle(TriangleF);
     Plane();
     SelectTextColour(BlackText);
-    GivenLabels(true);
+    LabelsOfTriangleABC(true);
     Text4_26Page1();
 }
 
@@ -301,7 +301,7 @@ void Step9() {
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
     for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
     SelectTextColour(BlackText);
-    GivenLabels(false);
+    LabelsOfTriangleABC(false);
 }
 
 void Step10() {
@@ -353,7 +353,7 @@ void Step12() {
     Triangle(ImageH);
     Triangle(ImageF);
     Plane();
-    GivenLabels(false);
+    LabelsOfTriangleABC(false);
     NewLabelsH();
     NewLabelsF();
 }

@@ -73,19 +73,16 @@ double YOnLine(double px, double py, double k, double x) { return py + (x - px) 
 
 // The right-angle mark at the foot (fx, fy): P1 11 units from the foot
 // towards (ax, ay) on the first line, P3 11 units towards (bx, by) on the
-// perpendicular, P2 their far corner; the polyline P1-P2-P3 and a solid dot
-// of radius 1.5 at the midpoint of P1 and P3.
-void Mark(double fx, double fy, double ax, double ay, double bx, double by, bool dotAtP1 = false) {
+// perpendicular, P2 their far corner; the sign P1-P2-P3 with its dot of
+// radius 1.5 at the midpoint of P1 and P3.
+void RightAngleTowards(double fx, double fy, double ax, double ay, double bx, double by, bool dotAtP1 = false) {
     const double s = 11 * ScaleY;
     const double la = std::hypot(ax - fx, ay - fy), lb = std::hypot(bx - fx, by - fy);
     if (la <= 0 || lb <= 0) return;
     const double p1x = fx + (ax - fx) / la * s, p1y = fy + (ay - fy) / la * s;
     const double p3x = fx + (bx - fx) / lb * s, p3y = fy + (by - fy) / lb * s;
     const double p2x = p1x + p3x - fx, p2y = p1y + p3y - fy;
-    Select(ThinPen(0));
-    DrawLine(p1x, p1y, p2x, p2y);
-    PathTo({p3x, p3y});
-    Solid(Mid(p1x, p3x), Mid(p1y, p3y), 1.5);
+    RightAngleSign({{p1x, p1y}, {p2x, p2y}, {p3x, p3y}, {Mid(p1x, p3x), Mid(p1y, p3y)}}, Sy(1.5));
     if (dotAtP1) Solid(p1x, p1y, 1.5);
 }
 
@@ -270,7 +267,7 @@ void Q4(int k) {
         Line(ObjectPen, tx[2], tz[2], SlotX(161), SlotUp(65));
         Ticks(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
-        Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
+        RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Name(tx[0], tz[0], -10, -22, "h''", 21);
         Name(tx[0], ty[0], -18, -12, "h'", 21);
         Name(SlotX(161), SlotUp(65), 2, -14, "b''", 21);
@@ -304,8 +301,8 @@ void Q4(int k) {
         Hz(2, 3);
         Ticks(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
-        Mark(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
-        Mark(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
+        RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
+        RightAngleTowards(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
         Name(tx[1], tz[1], 2, -18, "a''", 21);
         Name(tx[1], ty[1], 2, -12, "a'", 21);
         Name(tx[3], tz[3], 2, -4, "b''", 21);
@@ -345,9 +342,9 @@ void Q5(int k) {
         Hz(0, 1);
         double fx, fy;
         Foot(tx[0], tz[0], ox, M, Slope20, &fx, &fy);
-        Mark(fx, fy, SlotX(40), SlotUp(87), tx[0], tz[0]);
+        RightAngleTowards(fx, fy, SlotX(40), SlotUp(87), tx[0], tz[0]);
         Foot(tx[0], ty[0], ox, M, Slope21, &fx, &fy);
-        Mark(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
+        RightAngleTowards(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
         Axis();
         Name(tx[1], tz[1], -20, -12, "a''", 21);
         Name(tx[1], ty[1], -18, -6, "a'", 21);
@@ -385,9 +382,9 @@ void Q5(int k) {
         Hz(3, 4);
         double fx, fy;
         Foot(tx[3], tz[3], tx[fa], tz[fa], Slope20, &fx, &fy);
-        Mark(fx, fy, tx[fb], tz[fb], tx[3], tz[3]);
+        RightAngleTowards(fx, fy, tx[fb], tz[fb], tx[3], tz[3]);
         Foot(tx[3], ty[3], tx[ha], ty[ha], Slope21, &fx, &fy);
-        Mark(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
+        RightAngleTowards(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
         if (k == 2) {
             Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
             Ticks(1);
@@ -429,9 +426,9 @@ void Q5(int k) {
         Hz(4, 5);
         double fx, fy;
         Foot(tx[4], tz[4], tx[2], tz[2], Slope20, &fx, &fy);
-        Mark(fx, fy, tx[3], tz[3], tx[4], tz[4]);
+        RightAngleTowards(fx, fy, tx[3], tz[3], tx[4], tz[4]);
         Foot(tx[4], ty[4], tx[0], ty[0], Slope21, &fx, &fy);
-        Mark(fx, fy, tx[1], ty[1], tx[4], ty[4]);
+        RightAngleTowards(fx, fy, tx[1], ty[1], tx[4], ty[4]);
         Axis();
         Name(tx[1], tz[1], -36, -8, "a''", 21);
         Name(tx[3], tz[3], 2, -14, "b''", 21);

@@ -60,15 +60,6 @@ void Greek(const Pt& p, double dx, double dy, const char* letter, double h) {
     Labels(h, 1, 3, {{p.x, p.y, dx, dy, letter}});
 }
 
-// The right-angle corner at v: P1 = v + u, P3 = v + w, P2 = P1 + w, with u
-// and w of length 15 * ScaleY along slopes ku and kw, signs su and sw.
-void Corner(const Pt& v, double ku, int su, double kw) {
-    SlopeVector(ku, Sy(15));
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(kw, Sy(15));
-    RightAngleSign(CornersOfVectors(v, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
-}
-
 // The axis and traces of a two-view drawing; slopes of both traces.
 void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     AxisY = Sy(410);
@@ -149,7 +140,7 @@ void Step1() {
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(A, B);
-    Corner(A, SlopeXY, -1, SlopeAB);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXY, -1, SlopeAB, 1, 15, 0, 0), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
 }
 
@@ -164,7 +155,7 @@ void Step2() {
 }
 
 void Step3() {
-    Corner(A, SlopeXY, 1, SlopeProj);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXY, 1, SlopeProj, 1, 15, 0, 0), Sy(2));
 }
 
 void Step4() {
@@ -239,7 +230,7 @@ void Step9() {
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(B, A);
-    Corner(A, SlopeXZ, -1, SlopeAB);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXZ, -1, SlopeAB, 1, 15, 0, 0), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
 }
 
@@ -256,7 +247,7 @@ void Step10() {
 }
 
 void Step11() {
-    Corner(A, SlopeXZ, 1, SlopeProj);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXZ, 1, SlopeProj, 1, 15, 0, 0), Sy(2));
 }
 
 void Step12() {

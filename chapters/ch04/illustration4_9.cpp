@@ -44,7 +44,7 @@ void NewExample() {
 // h0': P1 = V + su u + p1 nudge, P2 = P1 + sw w + p2 nudge (design x,
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
-void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
+void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
     SlopeVector(-1 / SlopeH, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
     SlopeVector(SlopeH, Sy(13));
@@ -53,11 +53,7 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
     QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
-    Select(ThinPen(0));
-    DrawLine(Q1x, Q1y, Q2x, Q2y);
-    PathTo({Q3x, Q3y});
-    Select(ColorBrush(0));
-    DrawCircle(QDx, QDy, Sy(2));
+    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, Sy(2));
 }
 
 void DeltaZ(double gx, double gy, double zx, double zy, double h) {
@@ -203,7 +199,7 @@ void Step2() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
+    RightAngleOnH(Ax, Ah, 1, 1, 0, 0, 0, 0);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
 }
 
@@ -243,7 +239,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     // Keep the corner at A' of step 2 for its erase.
     const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
-    Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
+    RightAngleOnH(Bx, Bh, -1, 1, 1, 0, 0, 1);
     Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
     DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
@@ -251,11 +247,7 @@ void Step6() {
 void Step7() {
     const double sy = Sy();
     SlopeT = (B0y - Ah) / (B0x - Ax);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawLine(Q1x, Q1y, Q2x, Q2y);
-    PathTo({Q3x, Q3y});
-    DrawCircle(QDx, QDy, 2 * sy);
+    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, 2 * sy, ThinPen(14), ColorBrush(14));
     // The erased corner touched A'B' and h0'.
     Traces();
     DrawLine(Ax, Ah, Bx, Bh);
@@ -297,7 +289,7 @@ void Step11() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    RightAngleOnH(Ax, Ah, -1, -1, 0, 0, 0, 0);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
 }
 
@@ -324,7 +316,7 @@ void Step14() {
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, Ah, Bx, Bh);
     // The corner at A' stood on the erased A'B'.
-    Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    RightAngleOnH(Ax, Ah, -1, -1, 0, 0, 0, 0);
     Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
 }
 
@@ -406,7 +398,7 @@ void Step21() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
+    RightAngleOnH(Ax, Ah, 1, 1, 1, 1, 1, 1);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
 }
 

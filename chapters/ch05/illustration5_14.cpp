@@ -18,14 +18,6 @@ void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
-// The polyline a - b - c of table points and a dot of radius 2 at d.
-void Mark(int a, int b, int c, int d) {
-    Select(ThinPen(0));
-    plan.Path({a, b, c});
-    Select(ColorBrush(0));
-    plan.Dot(d, 2);
-}
-
 const TextLine PageLines[] = {
     {448, 30, "Расстояние  от  точки  до  плоскости"},
     {420, 50, "определяют,  переведя  плоскость  в  про-"},
@@ -150,7 +142,7 @@ void Step4() {
     TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);
     tx[19] = (tx[15] + tx[18]) / 2;
     ty[19] = (ty[15] + ty[18]) / 2;
-    Mark(16, 18, 17, 19);
+    RightAngleSign({plan.At(16), plan.At(18), plan.At(17), plan.At(19)}, Sy(2));
     plan.Labels(23, 0, 3, {{12, -40, 16, "d"}});
     plan.Labels(21, 0, 3, {{15, -28, 0, "N ''"}});
     plan.Labels(14, 0, 0, {{15, -15, 11, "1"}});
@@ -170,7 +162,7 @@ void Step5() {
     TablePointAlong5(25, 24, Slope4, 13 * ScaleY, true);
     tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
     ty[26] = (ty[21] + ty[25]) / 2;
-    Mark(23, 25, 24, 26);
+    RightAngleSign({plan.At(23), plan.At(25), plan.At(24), plan.At(26)}, Sy(2));
     plan.Labels(21, 0, 3, {{21, -17, 3, "N '"}});
 }
 

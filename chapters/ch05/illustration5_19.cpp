@@ -18,7 +18,7 @@ void Plane() {
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     PathTo({tx[4], ty[4]});
 }
-void GivenLabels() {
+void LabelsOfABFS() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
                    {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
@@ -109,7 +109,7 @@ void Step0() {
     Plane();
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfABFS();
     Text5_19Page1();
 }
 
@@ -180,7 +180,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
     ProjectionAxis(Sx(500));
-    GivenLabels();
+    LabelsOfABFS();
     TurnedLabels(false);
     TurnedLabels(true);
 }

@@ -35,7 +35,7 @@ void TraceLabels() {
     Labels(15, 0, 0, {{tx[0], tz[0], -32, -17, "0"}, {tx[2], ty[2], 11, -15, "0"}});
     Labels(24, 1, 0, {{tx[0], tz[0], -22, -30, "(S)"}, {tx[2], ty[2], 20, -29, "(S)"}});
 }
-void GivenLabels() {
+void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
     TraceLabels();
     Labels(21, 0, 3,
@@ -153,7 +153,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfTracesAB();
     Text5_21Page1();
 }
 
@@ -372,7 +372,7 @@ void Step17() {
     Projections(ThickPen(4));
     Traces(ThickPen(4));
     TriangleDots();
-    GivenLabels();
+    LabelsOfTracesAB();
     Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
 }
 

@@ -143,7 +143,7 @@ void HorizontalTrace() {
     Select(ThickPen(4));
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
-void GivenLabels() {
+void LabelsOfPlaneSMN() {
     Text(Sf, -46, -8, "(S)", 24, 1, 0);
     Text(Sh, -40, -20, "(S)", 24, 1, 0);
     SelectTextColour(BlackText);
@@ -225,7 +225,7 @@ void Step0() {
     DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
     DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
     DrawLine(Pl[C].x, Pl[C].y, Pl[D].x, Pl[D].y);
-    GivenLabels();
+    LabelsOfPlaneSMN();
     Text6_11Page1();
 }
 
@@ -303,7 +303,7 @@ void Step8() {
     HorizontalTrace();
     Line(ThickPen(4), Sf, E);
     // The labels the white lines crossed are written again.
-    GivenLabels();
+    LabelsOfPlaneSMN();
     NewTraceLabel();
     NewLineLabels(true);
     Text6_11Page4();

@@ -46,7 +46,7 @@ void GivenData() {
     Select(ColorBrush(4));
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
-void GivenLabels() {
+void LabelsOfABM() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
@@ -74,7 +74,7 @@ void Step0() {
     Ah = {160 * ScaleX, base + 110 * ScaleY};
     Bh = {230 * ScaleX, base + 255 * ScaleY};
     GivenData();
-    GivenLabels();
+    LabelsOfABM();
     Text6_13Page1();
 }
 
@@ -154,7 +154,7 @@ void Step8() {
     GivenData();
     Dots(ThinPen(4), ColorBrush(14), {Nh}, 3);
     Dot(Nf, 3);
-    GivenLabels();
+    LabelsOfABM();
     NLabelH();
     NLabelF();
     Text6_13Page1();

@@ -43,7 +43,7 @@ void AxisName(Pt p, const char* digit) {
     Label6(p, 11, 12, digit, 15, 0);
 }
 
-void GivenLabels() {
+void LabelsOfMNAP() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"}, {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
@@ -88,7 +88,7 @@ void ViewsPicture(bool withA) {
         Line(ThickPen(4), H2[A0], H2[A1]);
     }
     Points(4, {Pf, Ph, P2});
-    GivenLabels();
+    LabelsOfMNAP();
     AxisName(X1a, "1");
     AxisName(X2b, "2");
     View2Labels();
@@ -186,7 +186,7 @@ void Step0() {
     Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
     Given();
     Points(4, {Pf, Ph});
-    GivenLabels();
+    LabelsOfMNAP();
     Text6_14Page1();
 }
 
@@ -348,7 +348,7 @@ void Step17() {
     Given();
     Points(4, {Pf, Ph});
     Points(9, {Ah, Bh, Af, Bf});
-    GivenLabels();
+    LabelsOfMNAP();
     Italic(Ah, -6, 4, "A'");
     Italic(Bh, -5, 4, "B'");
     Italic(Af, -4, -21, "A''");

@@ -84,7 +84,7 @@ void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels)
     SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
-void GivenLabels() {
+void LabelsOfMABC() {
     BlackLabels(19, 3,
                 {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
                  {Pl[U].x, Pl[U].y, -18, 3, "m'"},
@@ -127,7 +127,7 @@ void Step0() {
     Line(ThickPen(4), Fr[U], Fr[V]);
     Line(ThickPen(4), Pl[U], Pl[V]);
     ProjectionAxis(270 * ScaleX);
-    GivenLabels();
+    LabelsOfMABC();
     Text6_15Page1();
 }
 
@@ -258,7 +258,7 @@ void Step10() {
     Select(ThinPen(4));
     Dots({P1f, P1h, Fr[A], Pl[A]});
     BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
-    GivenLabels();
+    LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();
     Text6_15Page3();

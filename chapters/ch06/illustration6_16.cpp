@@ -103,7 +103,7 @@ void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels)
     SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
-void GivenLabels(bool final) {
+void LabelsOfQuadABCD(bool final) {
     BlackLabels(19, 3,
                 {{P[B].x, P[B].f, -23, -12, "B''"},
                  {P[B].x, P[B].h, -18, -12, "B'"},
@@ -140,7 +140,7 @@ void Result() {
     DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
     Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
-    GivenLabels(true);
+    LabelsOfQuadABCD(true);
     BlackLabels(19, 3,
                 {{Ea2.x, Ea2.f, 5, -20, "a''"},
                  {Ea2.x, Ea2.h, 5, 2, "a'"},
@@ -186,7 +186,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
     Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
-    GivenLabels(false);
+    LabelsOfQuadABCD(false);
     Text6_16Page1();
 }
 

@@ -88,7 +88,7 @@ void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels)
     SelectTextColour(BlackText);
     Labels(h, style, labels);
 }
-void GivenLabels() {
+void LabelsOfAB() {
     BlackLabels(19, 3,
                 {{Af.x, Af.y, -23, -12, "A''"},
                  {Ah.x, Ah.y, -18, -12, "A'"},
@@ -157,7 +157,7 @@ void Step0() {
     R1 = 105 * ScaleY;
     R2 = 65 * ScaleY;
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
-    GivenLabels();
+    LabelsOfAB();
     Text6_17Page1();
 }
 
@@ -347,7 +347,7 @@ void Step14() {
     Select(ThickPen(4));
     TiltedEllipse(Oh, L5, Rho, Kh);
     TiltedEllipse(Of, L7, Rho, Kv);
-    GivenLabels();
+    LabelsOfAB();
     BlackLabels(19, 3,
                 {{Af.x, Af.y - R1, -20, -8, "R"},
                  {Bf.x, Bf.y - R2, 45, 10, "R"},

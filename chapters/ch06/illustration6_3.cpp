@@ -63,7 +63,7 @@ void Triangle(Pen pen, const Pt* p) {
     PathTo({p[2].x, p[2].y});
 }
 
-void GivenLabels() {
+void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -141,7 +141,7 @@ void Step0() {
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
     MainAxis();
-    GivenLabels();
+    LabelsOfPoints1To4();
     Text6_3Page1();
 }
 
@@ -237,7 +237,7 @@ void Step7() {
     SelectTextColour(BlackText);
     AxisName(E1, "1");
     AxisName(G1, "2");
-    GivenLabels();
+    LabelsOfPoints1To4();
     View1Labels();
     View2Labels(true);
     Text6_3Page1();
@@ -413,7 +413,7 @@ void Step21() {
     Select(ColorBrush(9));
     MainAxis();
     Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
-    GivenLabels();
+    LabelsOfPoints1To4();
     FinalLabels();
     Text6_3Page1();
     Text6_3Page2();

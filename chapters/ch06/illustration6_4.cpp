@@ -55,7 +55,7 @@ void GivenPoints() {
 }
 Pt OnAxis(Pt p) { return {p.x, Axis}; }
 
-void GivenLabels() {
+void LabelsOfABCD() {
     Labels(19, 0, 3,
                    {{Fr[A].x, Fr[A].y, 0, -22, "A''"}, {Fr[B].x, Fr[B].y, 0, -22, "B''"},
                     {Fr[C].x, Fr[C].y, 0, -22, "C ''"}, {Fr[D].x, Fr[D].y, 4, -22, "D''"},
@@ -168,7 +168,7 @@ void Step0() {
     Line(ThinPen(0), {0, Axis}, {210 * ScaleX, Axis});
     GivenPoints();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCD();
     Text6_4Page1();
 }
 
@@ -387,7 +387,7 @@ void Step18() {
     Line(ThickPen(9), U2, U1);
     SelectTextColour(BlackText);
     MLabels();
-    GivenLabels();
+    LabelsOfABCD();
 }
 
 const StepRoutine Steps[] = {

@@ -67,7 +67,7 @@ void GivenLines() {
 void MainAxis() { Line(ThinPen(0), {0, Axis}, {350 * ScaleX, Axis}); }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
 void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
-void GivenLabels() {
+void LabelsOfCDAB() {
     Labels(19, 0, 3,
                    {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"}, {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
                     {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"}, {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
@@ -110,7 +110,7 @@ void Step0() {
         DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
     GivenLines();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfCDAB();
     Text6_5Page1();
 }
 
@@ -259,7 +259,7 @@ void Step12() {
     Hollow({Mh, Nh, Mf, Nf});
     SelectTextColour(BlackText);
     AnswerLabels();
-    GivenLabels();
+    LabelsOfCDAB();
     Text6_5Page1();
     Text6_5Page2();
 }

@@ -171,7 +171,7 @@ void GivenLines() {
         DrawLine(l->x, l->f, b.x, b.f);
     }
 }
-void GivenLabels() {
+void LabelsOfHMAnd12() {
     Labels(20, 0, 3,
                    {{H1a.x, H1a.f, 3, 0, "h''"}, {H2a.x, H2a.f, 7, -30, "h''"}, {H1a.x, H1a.h, 0, 2, "h'"},
                     {H2a.x, H2a.h, 2, -36, "h'"}, {Ma.x, Ma.f, 14, -10, "m''"}, {Ma.x, Ma.h, 14, -10, "m'"}});
@@ -263,7 +263,7 @@ void Step0() {
     Mb = Design(270, 135, 410);
     GivenLines();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfHMAnd12();
     Text6_8Page1();
 }
 
@@ -395,7 +395,7 @@ void Step15() {
     Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
     Dot(M.F(), 3);
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfHMAnd12();
     AnswerLabels();
     Text6_8Page1();
     Text6_8Page2(0);

@@ -125,7 +125,7 @@ void BaseCircle() {
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
 }
 
-void GivenLabels() {
+void LabelsOfABCWithM() {
     BlackLabels(19, 3,
                 {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
                  {Pl[A].x, Pl[A].y, -16, -12, "A'"},
@@ -174,7 +174,7 @@ void View2AnswerLabels() {
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
-    GivenLabels();
+    LabelsOfABCWithM();
     AxisLabels(step >= 6);
     if (step >= 3) View1Labels();
     if (step >= 7) View2Labels();
@@ -283,7 +283,7 @@ void Step0() {
     Triangle(Fr);
     Filled({Fr[Mm], Pl[Mm]});
     Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
-    GivenLabels();
+    LabelsOfABCWithM();
     Text6_9Page1();
 }
 
