@@ -23,7 +23,6 @@ void Triangles() {
     DrawPolygon(&QuadPts[4], 3);
 }
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
@@ -124,7 +123,7 @@ void Step1() {
 }
 
 void Step2() {
-    Link(One.x, One.f, One.h);
+    Line(LinkPen, One.x, One.f, One.x, One.h);
     MarksOf1();
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
     Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
@@ -157,7 +156,7 @@ void Step4() {
 }
 
 void Step5() {
-    Link(Two.x, Two.h, Two.f);
+    Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
     Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
 }
@@ -225,8 +224,8 @@ void Step10() {
 void Step11() {
     const double sx = Sx();
     const double sy = Sy();
-    Link(P3.x, P3.f, P3.h);
-    Link(P4.x, P4.f, P4.h);
+    Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
+    Line(LinkPen, P4.x, P4.f, P4.x, P4.h);
     Dots(ThinPen(9), ColorBrush(9), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
 }
@@ -250,7 +249,7 @@ void Step13() {
 void Step14() {
     const double sx = Sx();
     const double sy = Sy();
-    Link(N.x + sx, N.h, N.f);
+    Line(LinkPen, N.x + sx, N.h, N.x + sx, N.f);
     Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.f + sy}});
     Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
 }

@@ -36,7 +36,6 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
@@ -139,8 +138,8 @@ void Step5() {
 
 void Step6() {
     const double sy = Sy();
-    Link(One.x, One.h, One.f);
-    Link(Two.x, Two.h, Two.f + 25 * sy);
+    Line(LinkPen, One.x, One.h, One.x, One.f);
+    Line(LinkPen, Two.x, Two.h, Two.x, Two.f + 25 * sy);
     Dots(ThinPen(9), ColorBrush(9), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
 }
@@ -157,7 +156,7 @@ void Step7() {
 }
 
 void Step8() {
-    Link(N.x, N.f, N.h);
+    Line(LinkPen, N.x, N.f, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}, {N.x, N.f}});
     Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
 }

@@ -19,7 +19,6 @@ double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void Base() {
     ProjectionAxis(Sx(400));
@@ -148,8 +147,8 @@ void Step1() {
 }
 
 void Step2() {
-    Link(P1.x, P1.f, P1.h);
-    Link(P2.x, P2.f, P2.h);
+    Line(LinkPen, P1.x, P1.f, P1.x, P1.h);
+    Line(LinkPen, P2.x, P2.f, P2.x, P2.h);
     Select(BoxFrontBrush);
     MidpointDots();
     Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
@@ -172,7 +171,7 @@ void Step4() {
     N.f = LineIsectY;
     IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
     N.h = LineIsectY;
-    Link(N.x, N.f, N.h);
+    Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}, {N.x, N.f}});
     Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
@@ -205,8 +204,8 @@ void Step7() {
     P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
     P3.h = B.h + (P3.x - B.x) * SlopeBCh;
     SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
-    Link(P3a.x, P3a.f, P3a.h);
-    Link(P3.x, P3.f, P3.h);
+    Line(LinkPen, P3a.x, P3a.f, P3a.x, P3a.h);
+    Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
     Select(ThickPen(3));
     DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
     Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
@@ -242,7 +241,7 @@ void Step9() {
 
 void Step10() {
     SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
-    Link(P4.x, P4.h, P4.f);
+    Line(LinkPen, P4.x, P4.h, P4.x, P4.f);
     Select(ThickPen(6));
     DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
     Dots(ThinPen(4), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});

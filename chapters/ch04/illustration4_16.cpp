@@ -18,7 +18,6 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 const TextLine Page1Lines[] = {
     {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
@@ -104,7 +103,7 @@ void Step0() {
     SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
     ProjectionAxis(OriginX);
-    Link(K.x, K.f, K.h);
+    Line(LinkPen, K.x, K.f, K.x, K.h);
     Select(ThickPen(4));
     DrawLine(P1.x, P1.f, P2.x, P2.f);
     DrawLine(Q1.x, Q1.f, Q2.x, Q2.f);
@@ -165,8 +164,8 @@ void Step4() {
     const double k1S = (S.f - One.f) / (S.x - One.x);
     IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
     Two = {LineIsectX, LineIsectY, A.h};
-    Link(One.x, One.h, One.f);
-    Link(Two.x, Two.f, Two.h);
+    Line(LinkPen, One.x, One.h, One.x, One.f);
+    Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
     Select(ThickPen(9));
     DrawLine(One.x, One.h, Two.x, Two.h);
     DrawLine(One.x, One.f, Two.x, Two.f);
@@ -188,7 +187,7 @@ void Step5() {
 
 void Step6() {
     const double sy = Sy();
-    Link(S.x, S.f, S.h + 10 * sy);
+    Line(LinkPen, S.x, S.f, S.x, S.h + 10 * sy);
     Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}});
 }
 

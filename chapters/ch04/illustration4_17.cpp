@@ -17,7 +17,6 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 void GivenLines() {
     ProjectionAxis(OriginX);
@@ -207,8 +206,8 @@ void Step4() {
 
 void Step5() {
     const double sx = Sx();
-    Link(One.x, One.h, One.f);
-    Link(Two.x, Two.h, Two.f);
+    Line(LinkPen, One.x, One.h, One.x, One.f);
+    Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
     Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
 }
@@ -223,7 +222,7 @@ void Step7() {
     const double sx = Sx();
     const double sy = Sy();
     B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
-    Link(B.x, B.h, B.f);
+    Line(LinkPen, B.x, B.h, B.x, B.f);
     Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
     Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
 }

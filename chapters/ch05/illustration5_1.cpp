@@ -15,8 +15,6 @@ constexpr int StepCount = 13;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen NewLinkPen = ThinPen(9);
 constexpr Brush FaceBrush = PlaneQuadBrush;

@@ -15,12 +15,10 @@ constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThickPen(0);
+constexpr Pen ThickAxisPen = ThickPen(0);
 constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen LevelPen = ThickPen(6);
 constexpr Pen TransferPen = EmeraldPen;
-constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen ThinLinkPen = ThinPen(2);
 constexpr Pen CarryPen = ThinPen(9);
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
@@ -44,7 +42,7 @@ void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
 }
 // An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
 void Arrow(double x, double y, double ax, double ay, double bx, double by) {
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
     PathTo({x + bx * ScaleX, y + by * ScaleY});
 }
@@ -199,7 +197,7 @@ void Step0() {
     StoreAxisPoint(A, 50, 140, 130);
     StoreAxisPoint(B, 147, 50, 210);
     StoreAxisPoint(C, 220, 85, 110);
-    ProjectionAxis(410 * ScaleX, AxisPen);
+    ProjectionAxis(410 * ScaleX, ThickAxisPen);
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
@@ -217,7 +215,7 @@ void Step1() {
     ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
     Slope5 = plan.Slope(4, C);
     tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
-    Select(LevelPen);
+    Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[4]);
     Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
@@ -235,7 +233,7 @@ void Step2() {
     tx[5] = tx[C];
     tx[6] = tx[5] + 110 * ScaleX;
     ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
-    Select(AxisPen);
+    Select(ThickAxisPen);
     DrawLine(tx[6], ty[6], tx[5], OriginY);
     PathTo({tx[5], OriginY - 20 * ScaleY});
     plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
@@ -246,7 +244,7 @@ void Step3() {
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i = 0; i < 4; ++i) {
         plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
-        plan.Line(LinkPen, i, 10 + i);
+        plan.Line(ThinLinkPen, i, 10 + i);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
     for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{10 + i, 5, -4, names[i]}});
@@ -256,7 +254,7 @@ void Step4() {
     for (int i = 0; i < 4; ++i) {
         Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
         tx[15 + i] = tx[5] + Length1;
-        Select(LinkPen);
+        Select(ThinLinkPen);
         DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
@@ -275,7 +273,7 @@ void Step5() {
     PathTo({tx[16], tz[A]});
     Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
     for (int i = 0; i < 4; ++i) {
-        Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
+        Line(ThinLinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
         Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], tz[i]}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
@@ -303,7 +301,7 @@ void Step7() {
     tx[26] = tx[25] + Length3;
     tx[27] = tx[25] + Length4;
     tx[30] = tx[25] + Length5;
-    Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
+    Line(ThickAxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
     for (int i : {25, 26, 27, 30}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
     struct Named {
         int i;
@@ -384,7 +382,7 @@ void Step11() {
     tz[34] = 0.7 * OriginY + 0.3 * tz[20];
     tx[37] = 0.4 * tx[35] + 0.6 * tx[20] + ScaleX;
     ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[20], OriginY);
     DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
     Arrow(tx[20], tz[34], -4, -15, 4, -16);
@@ -409,7 +407,7 @@ void Step13() {
     tz[36] = tz[20];
     tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
     ty[38] = 0.55 * ty[36] + 0.45 * tz[20];
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[36], tz[20]);
     DrawLine(tx[36], ty[36], tx[36], tz[20]);
     Arrow(tx[36], ty[38], -4, 15, 4, 16);
@@ -448,13 +446,13 @@ void Step15() {
     Select(CarryPen);
     DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
     plan.Line(36, 35);
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(tx[36], ty[36], tx[36], tz[20]);
     DrawLine(tx[36], tz[20], tx[20], tz[20]);
     plan.Line(B, 12);
     DrawLine(tx[A], tz[A], tx[16], tz[A]);
     DrawLine(tx[4], ty[4], tx[4], tz[C]);
-    Select(LevelPen);
+    Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[4]);
     front.Dots(ThinPen(4), ColorBrush(4), {30}, 2);

@@ -11,9 +11,7 @@ constexpr int StepCount = 6;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ThickLinkPen = ThickPen(10);
 constexpr Pen DistancePen = ThickPen(9);
 
 void BlueDot(double x, double y) { PointMark5(x, y, ColorBrush(4)); }
@@ -100,7 +98,7 @@ void Step2() {
     TablePointAlong5(10, 7, -1 / Slope2, OriginY - tz[0], true);
     Point(43, 1.1 * tx[8] - 0.1 * tx[9], 1.1 * ty[8] - 0.1 * ty[9]);
     Point(44, 1.1 * tx[9] - 0.1 * tx[8], 1.1 * ty[9] - 0.1 * ty[8]);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     const int feet[3][2] = {{1, 8}, {2, 9}, {0, 10}};
     for (const auto& f : feet) {
         DrawLine(tx[f[0]], tz[f[0]], tx[f[0]], ty[f[0]]);
@@ -170,7 +168,7 @@ void Step4() {
     Length4 = TableDistance5(0, 7);
     TablePointAlong5(15, 11, Slope3, Length3, true);
     TablePointAlong5(16, 14, Slope3, Length4, true);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     plan.Line(9, 15);
     plan.Line(10, 16);
     plan.Dots(ThinPen(9), ColorBrush(9), {9}, 2);

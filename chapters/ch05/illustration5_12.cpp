@@ -11,9 +11,6 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
 
 void BlueDot(double x, double y) { PointMark5(x, y, ColorBrush(4)); }
 

@@ -15,9 +15,6 @@ constexpr int StepCount = 10;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen SegmentPen = ThickPen(4);
-constexpr Pen LevelPen = ThinPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen DotPen = ThinPen(9);
 constexpr Brush DotBrush = ColorBrush(9);
 constexpr Pen LeaderPen = ThinPen(0);
@@ -159,7 +156,7 @@ void Step0() {
     tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
     tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
     DrawPlanes();
-    Select(LevelPen);
+    Select(ThinPen(4));
     DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
     DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
     DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
@@ -195,7 +192,7 @@ void Step1() {
     for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
     Line(SegmentPen, px[3], py[3], px[4], py[4]);
     Line(HiddenPen, px[1], py[1], px[2], py[2]);
-    Select(LevelPen);
+    Select(ThinPen(4));
     DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
     DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
     Select(DotPen);

@@ -27,8 +27,7 @@ constexpr Pen OverPi2Pen = KhakiPen;
 constexpr Brush OverPi2Brush = KhakiBrush;
 constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
-constexpr Pen AxisPen = DashDotPen(0);
-constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen DashDotAxisPen = DashDotPen(0);
 
 // A line between two design points.
 
@@ -246,10 +245,10 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         EllipseOutline({cx, cy}, r);
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
-            Line(AxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
+            Line(DashDotAxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
             Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
         } else {
-            Line(AxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
+            Line(DashDotAxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
             Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
         }
         Line(ThinPen(2), px, py, px, oy);
@@ -274,7 +273,7 @@ void Scene3Given() {
     front.Line(1, 2);
 }
 void Scene3FirstAxis() {
-    Line(AxisPen, tx[2], tz[2], tx[2], OriginY);
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], OriginY);
     Line(ThinPen(0), Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
 }
 void Scene3GivenLabels() {
@@ -422,7 +421,7 @@ void Step0() {
     Scene1RotationCircle();
     Select(ColorBrush(9));
     Dot(front.At(0), FloatScaled{3});
-    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
     Text5_3Page1();
     SelectTextColour(BlackText);
     PiLabels();
@@ -434,7 +433,7 @@ void Step0() {
 void Step1() {
     Line(ThinPen(2), Dev(260, 300), Dev(190, 230));
     Line(ThinPen(2), Dev(260, 470), Dev(190, 400));
-    Line(AxisPen, Dev(190, 230), Dev(190, 400));
+    Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
     PathTo({Sx(260), Sy(210)});
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
@@ -446,8 +445,8 @@ void Step1() {
     Scene1RotationCircle();
     Select(ColorBrush(9));
     Dot(front.At(0), FloatScaled{3});
-    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-    Line(AxisPen, Dev(190, 230), Dev(190, 400));
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
     Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
@@ -457,7 +456,7 @@ void Step1() {
 
 void Step2() {
     Scene1HorizontalCircle();
-    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
     Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
     Line(ThinPen(2), Dev(170, 300), Dev(170, 470));
@@ -482,8 +481,8 @@ void Step3() {
         Scene1RotationCircle();
         Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
         Scene1HorizontalCircle();
-        Line(AxisPen, Dev(190, 230), Dev(190, 400));
-        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+        Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
+        Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
         p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
         Line(ThinPen(2), p.x, p.y, p.x, p.hy());
         Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
@@ -506,7 +505,7 @@ void Step4() {
     ty[10] = Sy(340);
     StoreViewPoint(12, 640, 440, 260);
     Length1 = 70 * ScaleY;
-    Line(AxisPen, Dev(640, 210), Dev(640, 340));
+    Line(DashDotAxisPen, Dev(640, 210), Dev(640, 340));
     TwoViewX(ThinPen(0));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
     Select(ThickPen(13));
@@ -554,7 +553,7 @@ void Step6() {
     Scene2X();
     Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
     Scene2Circles(false);
-    front.Line(AxisPen, 0, 1);
+    front.Line(DashDotAxisPen, 0, 1);
     SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
@@ -569,7 +568,7 @@ void Step7() {
     PathTo({Sx(260), Sy(230)});
     Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
     PathTo({Sx(190), Sy(525)});
-    Line(AxisPen, Dev(180, 400), Dev(270, 490));
+    Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
     Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
     Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
     Line(ThinPen(2), Dev(180, 400), Dev(180, 290));
@@ -583,8 +582,8 @@ void Step7() {
     Scene2Circles(false);
     Scene2X();
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
-    front.Line(AxisPen, 0, 1);
-    Line(AxisPen, Dev(180, 400), Dev(270, 490));
+    front.Line(DashDotAxisPen, 0, 1);
+    Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
     Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
 }
 
@@ -620,8 +619,8 @@ void Step9() {
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{p.fx(), p.fy()}}, 2);
-        front.Line(AxisPen, 0, 1);
-        Line(AxisPen, Dev(180, 400), Dev(270, 490));
+        front.Line(DashDotAxisPen, 0, 1);
+        Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
         Scene2Leaders();
         Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
         Scene2AxisLabels();
@@ -633,7 +632,7 @@ void Step9() {
 void Step10() {
     Length1 = 60 * ScaleY;
     TwoViewX(ThickPen(0));
-    Line(AxisPen, Dev(640, 480), Dev(640, 340));
+    Line(DashDotAxisPen, Dev(640, 480), Dev(640, 340));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
     Select(ThickPen(13));
     EllipseOutline({Sx(640), Sy(260)}, Length1);
@@ -716,7 +715,7 @@ void Step14() {
 }
 
 void Step15() {
-    Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+    Line(DashDotAxisPen, tx[3], ty[2], tx[3], OriginY);
     IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
 }
 
@@ -758,7 +757,7 @@ void Step16() {
     ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[2] + Sy(30)});
-    Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+    Line(DashDotAxisPen, tx[3], ty[2], tx[3], OriginY);
     Select(ColorBrush(9));
     Dot(tx[3], ty[2], FloatScaled{3});
     Scene3GivenLabels();
@@ -847,7 +846,7 @@ void Step19() {
 }
 
 void Step20() {
-    Line(AxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
+    Line(DashDotAxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
     IndexedLabel(Sx(215), tz[2], 0, -30, "i''", "1", 22, 15);
 }
 
@@ -903,7 +902,7 @@ void Step23() {
 }
 
 void Step24() {
-    Line(AxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
+    Line(DashDotAxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
     IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
 }
 

@@ -14,10 +14,8 @@ constexpr int StepCount = 23;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen FacePen = ThickPen(4);
 constexpr Pen AxisLinePen = ThickPen(9);
-constexpr Pen LinkPen = EmeraldPen;
 
 // A marker of radius 3 in the pen, white inside.
 void Mark(double x, double y, Pen pen = ThinPen(4)) {

@@ -16,7 +16,6 @@ constexpr int StepCount = 26;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Brush SectionBrush = PlaneQuadBrush;
-constexpr Pen LinkPen = EmeraldPen;
 
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the

@@ -16,7 +16,6 @@ constexpr int StepCount = 13;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen LevelPen = ThickPen(3);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FaceBrush = CreamBrush;
 
 void VertexDot(double x, double y) {

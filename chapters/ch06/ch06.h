@@ -8,6 +8,12 @@
 
 #include "platform/win.h"
 
+// ---------------------------------------------------------------- roles
+// The pens the chapter's drawings give a role; a drawing whose link is
+// another pen names a role of its own.
+constexpr Pen LinkPen = EmeraldPen;     // the link lines between the views
+constexpr Pen CentrePen = DashDotPen(0);
+
 // ---------------------------------------------------------------- cards
 void Card6_1();
 void Card6_2();

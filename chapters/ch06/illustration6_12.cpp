@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
 constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 Pt M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
 

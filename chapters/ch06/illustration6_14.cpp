@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };

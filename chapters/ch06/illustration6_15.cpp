@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 enum { B, A, C, U, V, Count };
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FaceBrush = MistBrush;
 
 // A point: x, the y of its frontal and of its horizontal projection.

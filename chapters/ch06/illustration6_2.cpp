@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen CentrePen = DashDotPen(0);
 
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;

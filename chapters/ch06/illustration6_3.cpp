@@ -11,7 +11,6 @@ namespace {
 
 constexpr int StepCount = 22;
 
-constexpr Pen LinkPen = EmeraldPen;
 
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 // A point of the drawing: x, the y of its frontal and of its horizontal
 // projection (device pixels).

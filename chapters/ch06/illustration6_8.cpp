@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 constexpr COLORREF Grey = 9211020;
 
 // A point of the drawing: x, the y of its frontal and of its horizontal

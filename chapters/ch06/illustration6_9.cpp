@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Pen LinkPen = DottedPen(9);
+constexpr Pen DottedLinkPen = DottedPen(9);
 constexpr Brush FaceBrush = MistBrush;
 constexpr COLORREF Grey = 9211020;
 
@@ -314,7 +314,7 @@ void Step3() {
     Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
     E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
     E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
-    View1Links(LinkPen, ThinPen(2));
+    View1Links(DottedLinkPen, ThinPen(2));
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
     Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
@@ -365,7 +365,7 @@ void Step7() {
         G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
         V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
     }
-    View2Links(LinkPen, ThinPen(2));
+    View2Links(DottedLinkPen, ThinPen(2));
     Triangle(V2);
     View2Dots();
     View2Labels();
@@ -442,8 +442,8 @@ void Step14() {
     S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
     S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
     Line(ThinPen(14), N, P1h);
-    Line(LinkPen, Fn, N);
-    Line(LinkPen, Gn, N);
+    Line(DottedLinkPen, Fn, N);
+    Line(DottedLinkPen, Gn, N);
     Line(ThinPen(2), Fn, S1p);
     Line(ThinPen(2), Gn, P1h);
     Line(ThinPen(2), Fn, S2p);
