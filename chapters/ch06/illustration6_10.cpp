@@ -21,7 +21,6 @@ Pt V[4], H[4];
 Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19,
     P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
-Pt OnAxis(Pt p) { return {p.x, OriginY}; }
 
 // A name in Times italic and its subscript in Times normal.
 void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
@@ -46,16 +45,16 @@ void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfStep3(Pen dotted, Pen green) {
-    Path(dotted, {OnAxis(V[2]), H[2], Kp});
-    Line(green, V[2], OnAxis(V[2]));
+    Path(dotted, {OnLevel(V[2], OriginY), H[2], Kp});
+    Line(green, V[2], OnLevel(V[2], OriginY));
     Line(green, Kp, P5);
 }
 void LinksOfStep4(Pen dotted, Pen green) {
-    Path(dotted, {OnAxis(V[0]), H[0], P6});
-    Path(dotted, {OnAxis(V[1]), H[1], P8});
-    Line(green, V[0], OnAxis(V[0]));
+    Path(dotted, {OnLevel(V[0], OriginY), H[0], P6});
+    Path(dotted, {OnLevel(V[1], OriginY), H[1], P8});
+    Line(green, V[0], OnLevel(V[0], OriginY));
     Line(green, P6, P7);
-    Line(green, V[1], OnAxis(V[1]));
+    Line(green, V[1], OnLevel(V[1], OriginY));
     Line(green, P8, P9);
 }
 void LinksOfStep10(Pen dotted, Pen green) {
@@ -79,12 +78,12 @@ void LinksOfStep15(Pen dotted, Pen green) {
     Line(green, P44, P24);
 }
 void LinksOfStep17(Pen dotted, Pen green) {
-    Path(dotted, {P44, P24, OnAxis(P24)});
-    Line(dotted, OnAxis(P25), P25);
+    Path(dotted, {P44, P24, OnLevel(P24, OriginY)});
+    Line(dotted, OnLevel(P25, OriginY), P25);
     Line(green, P12, P44);
-    Line(green, OnAxis(P24), P24v);
+    Line(green, OnLevel(P24, OriginY), P24v);
     Line(green, P43, P25);
-    Line(green, OnAxis(P25), P25v);
+    Line(green, OnLevel(P25, OriginY), P25v);
 }
 
 // The names at P5: h''1 (step 3) and A''1 (step 6).

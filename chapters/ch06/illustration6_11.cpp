@@ -121,8 +121,6 @@ MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-// ---------------------------------------------------------- the drawing
-Pt OnAxis(Pt p) { return {p.x, O.y}; }
 void RingedWhiteDot(Pt p) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -169,13 +167,13 @@ void PairLinks(int p, Pen pen1, Pen pen2) {
         PathTo({Ft[i].x, Ft[i].y});
     }
     for (int i : {p, p + 1}) {
-        Line(pen2, Pl[i], OnAxis(Pl[i]));
+        Line(pen2, Pl[i], OnLevel(Pl[i], O.y));
         Line(pen2, Ft[i], Bar[i]);
     }
 }
 void PointOneLinks(Pen pen1, Pen pen2) {
-    Line(pen1, OnAxis(P1), F1);
-    Line(pen2, P1, OnAxis(P1));
+    Line(pen1, OnLevel(P1, O.y), F1);
+    Line(pen2, P1, OnLevel(P1, O.y));
     Line(pen2, F1, P1bar);
 }
 
@@ -259,7 +257,7 @@ void Step3() {
 }
 
 void Step4() {
-    F1 = Meet(OnAxis(P1), Kf, Sf, -1 / Kf);
+    F1 = Meet(OnLevel(P1, O.y), Kf, Sf, -1 / Kf);
     P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
     Kt = Slope(Sf, P1bar);
     E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
@@ -347,20 +345,20 @@ void Step12() {
     G = Meet(Fbar, Kf, Sf, -1 / Kf);
     L = Meet(Fbar, Kf, {0, O.y}, 0);
     Line(DottedPen(9), Fbar, G);
-    Line(ThickPen(6), G, OnAxis(L));
+    Line(ThickPen(6), G, OnLevel(L, O.y));
     RingedWhiteDot(Fbar);
-    RingedWhiteDot(OnAxis(L));
+    RingedWhiteDot(OnLevel(L, O.y));
     Text(G, -60, 17, "f ''", 20, 0, 3);
-    Text(OnAxis(L), 5, 2, "3''", 16, 0, 0);
+    Text(OnLevel(L, O.y), 5, 2, "3''", 16, 0, 0);
 }
 
 void Step13() {
     const double d = Distance(Fbar, G);
     Lh = {L.x, O.y + d};
-    Line(DottedPen(9), OnAxis(L), Lh);
+    Line(DottedPen(9), OnLevel(L, O.y), Lh);
     Line(ThickPen(6), Lh, {G.x, Lh.y});
     RingedWhiteDot(Lh);
-    RingedWhiteDot(OnAxis(L));
+    RingedWhiteDot(OnLevel(L, O.y));
     Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
     Text(Lh, -16, -9, "3'", 16, 0, 0);
 }

@@ -78,14 +78,8 @@ MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
 void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
 void LabelsOfMABC() {
-    BlackLabels(19, 3,
-                {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
+    LabelsIn(BlackText, 19, 0, 3, {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
                  {Pl[U].x, Pl[U].y, -18, 3, "m'"},
                  {Fr[B].x, Fr[B].y, -22, -10, "B''"},
                  {Fr[A].x, Fr[A].y, -16, -18, "A''"},
@@ -136,8 +130,8 @@ void Step1() {
     E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
     E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
     Line(ThinPen(0), E1, E2);
-    BlackLabels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
-    BlackLabels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 0, {{E1.x, E1.y, -13, 3, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{E1.x, E1.y, 0, 13, "1"}});
     Text6_15Page2();
 }
 
@@ -150,13 +144,11 @@ void Step2() {
     }
     Triangle(V1);
     Line(ThickPen(4), V1[U], V1[V]);
-    BlackLabels(19, 3,
-                {{V1[U].x, V1[U].y, 12, -25, "m''"},
+    LabelsIn(BlackText, 19, 0, 3, {{V1[U].x, V1[U].y, 12, -25, "m''"},
                  {V1[B].x, V1[B].y, -22, 0, "B''"},
                  {V1[A].x, V1[A].y, -16, 2, "A''"},
                  {V1[C].x, V1[C].y, 7, -13, "C''"}});
-    BlackLabels(14, 0,
-                {{V1[U].x, V1[U].y, 24, -15, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{V1[U].x, V1[U].y, 24, -15, "1"},
                  {V1[B].x, V1[B].y, -11, 10, "1"},
                  {V1[A].x, V1[A].y, -6, 12, "1"},
                  {V1[C].x, V1[C].y, 17, -3, "1"}});
@@ -168,8 +160,8 @@ void Step3() {
     E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
     E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
     Line(ThinPen(0), E3, E4);
-    BlackLabels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
-    BlackLabels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
+    LabelsIn(BlackText, 19, 0, 0, {{E4.x, E4.y, -23, 3, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{E4.x, E4.y, -10, 13, "2"}});
 }
 
 void Step4() {
@@ -182,13 +174,11 @@ void Step4() {
     Line(LinkPen, V1[V], M2);
     Triangle(V2);
     Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
-    BlackLabels(19, 3,
-                {{M2.x, M2.y, 8, -5, "m'"},
+    LabelsIn(BlackText, 19, 0, 3, {{M2.x, M2.y, 8, -5, "m'"},
                  {V2[B].x, V2[B].y, -22, -12, "B'"},
                  {V2[A].x, V2[A].y, -12, -30, "A'"},
                  {V2[C].x, V2[C].y, 7, -3, "C'"}});
-    BlackLabels(14, 0,
-                {{V2[B].x, V2[B].y, -12, -2, "2"},
+    LabelsIn(BlackText, 14, 0, 0, {{V2[B].x, V2[B].y, -12, -2, "2"},
                  {V2[C].x, V2[C].y, 17, 7, "2"},
                  {V2[A].x, V2[A].y, -2, -20, "2"},
                  {M2.x, M2.y, 20, 5, "2"}});
@@ -198,7 +188,7 @@ void Step5() {
     Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
     Ring6(ThickPen(6), M2, D0 * ScaleY);
     Leader(Z, -30, -30, -20);
-    BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
 }
 
 void Step6() {
@@ -209,8 +199,8 @@ void Step6() {
     Line(ThickPen(9), V2[A], N2);
     Dots(ThinPen(9), ColorBrush(14), {P12}, 3);
     Dots({T, V2[A]});
-    BlackLabels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
-    BlackLabels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 3, -18, "1'"}});
+    LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 11, -9, "2"}});
 }
 
 void Step7() {
@@ -221,8 +211,8 @@ void Step7() {
     Leader(P11, 5, 50, 20);
     Select(ThinPen(9));
     Dots({P12, P11, V1[A]});
-    BlackLabels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
-    BlackLabels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P11.x, P11.y, 10, 27, "1''"}});
+    LabelsIn(BlackText, 13, 0, 0, {{P11.x, P11.y, 16, 36, "1"}});
 }
 
 void Step8() {
@@ -232,7 +222,7 @@ void Step8() {
     Line(ThickPen(9), Pl[A], Nh);
     Select(ThinPen(9));
     Dots({P11, P1h, Pl[A]});
-    BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
 }
 
 void Step9() {
@@ -242,7 +232,7 @@ void Step9() {
     Line(ThickPen(9), Fr[A], Nf);
     Select(ThinPen(9));
     Dots({P1f, P1h, Fr[A]});
-    BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
@@ -256,7 +246,7 @@ void Step10() {
     Line(ThickPen(4), Pl[A], Nh);
     Select(ThinPen(4));
     Dots({P1f, P1h, Fr[A], Pl[A]});
-    BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();

@@ -13,12 +13,6 @@ namespace {
 
 constexpr Brush FaceBrush = MistBrush;
 
-// A point: x, the y of its frontal and of its horizontal projection.
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 V6 operator*(double k, const V6& p) { return {k * p.x, k * p.f, k * p.h}; }
 V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h}; }
 
@@ -97,29 +91,23 @@ void Triangles() {
     DrawPolygon(Faces, 3);
     DrawPolygon(Faces + 3, 3);
 }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
 void LabelsOfQuadABCD(bool final) {
-    BlackLabels(19, 3,
-                {{P[B].x, P[B].f, -23, -12, "B''"},
+    LabelsIn(BlackText, 19, 0, 3, {{P[B].x, P[B].f, -23, -12, "B''"},
                  {P[B].x, P[B].h, -18, -12, "B'"},
                  {P[A].x, P[A].f, -2, -21, "A''"},
                  {P[A].x, P[A].h, -1, 2, "A'"},
                  {P[D].x, P[D].f, -18, -18, "D''"},
                  {P[D].x, P[D].h, -12, -20, "D'"}});
     if (final)
-        BlackLabels(19, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
+        LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
     else
-        BlackLabels(19, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+        LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    BlackLabels(16, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
+    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    BlackLabels(16, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
 }
 // The point of the line through p of slope k at x.
 Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
@@ -140,8 +128,7 @@ void Result() {
     Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
-    BlackLabels(19, 3,
-                {{Ea2.x, Ea2.f, 5, -20, "a''"},
+    LabelsIn(BlackText, 19, 0, 3, {{Ea2.x, Ea2.f, 5, -20, "a''"},
                  {Ea2.x, Ea2.h, 5, 2, "a'"},
                  {Eb2.x, Eb2.f, 5, -22, "b''"},
                  {Eb2.x, Eb2.h, 5, 3, "b'"}});
@@ -200,8 +187,8 @@ void Step1() {
     Line(LinkPen, One.F(), One.H());
     Dots(ThinPen(4), ColorBrush(14), {One.F(), One.H()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[A].F()}, 2);
-    BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-    BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+    LabelsIn(BlackText, 19, 0, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
     Text6_16Page2();
 }
 
@@ -232,13 +219,11 @@ void Step4() {
     Line(ThickPen(4), V1[B], V1[C]);
     Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
-    BlackLabels(19, 3,
-                {{V1[B].x, V1[B].y, -23, 2, "B''"},
+    LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, -23, 2, "B''"},
                  {V1[C].x, V1[C].y, -19, -22, "C''"},
                  {V1[A].x, V1[A].y, 6, -8, "A''"},
                  {V1[D].x, V1[D].y, 5, 2, "D''"}});
-    BlackLabels(14, 0,
-                {{V1[B].x, V1[B].y, -13, 12, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{V1[B].x, V1[B].y, -13, 12, "1"},
                  {V1[C].x, V1[C].y, -8, -12, "1"},
                  {V1[A].x, V1[A].y, 16, 2, "1"},
                  {V1[D].x, V1[D].y, 16, 12, "1"}});
@@ -251,11 +236,8 @@ void Step5() {
     Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
     Line(ThickPen(4), Base2[B], Base2[C]);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
-    BlackLabels(
-        19, 3,
-        {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
-    BlackLabels(14, 0,
-                {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
 }
 
 void Step6() {
@@ -273,13 +255,11 @@ void Step6() {
     DrawPolygon(&QuadPts[0], 3);
     Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
-    BlackLabels(19, 3,
-                {{V2[B].x, V2[B].y, -3, -20, "B'"},
+    LabelsIn(BlackText, 19, 0, 3, {{V2[B].x, V2[B].y, -3, -20, "B'"},
                  {V2[C].x, V2[C].y, -19, -25, "C'"},
                  {V2[A].x, V2[A].y, 7, -8, "A'"},
                  {V2[D].x, V2[D].y, -22, 2, "D'"}});
-    BlackLabels(14, 0,
-                {{V2[B].x, V2[B].y, 8, -10, "2"},
+    LabelsIn(BlackText, 14, 0, 0, {{V2[B].x, V2[B].y, 8, -10, "2"},
                  {V2[C].x, V2[C].y, -8, -15, "2"},
                  {V2[A].x, V2[A].y, 19, 2, "2"},
                  {V2[D].x, V2[D].y, -10, 12, "2"}});
@@ -291,7 +271,7 @@ void Step7() {
     Select(ThinPen(0));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
     PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
-    BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
 }
 
 void Step8() {
@@ -326,8 +306,8 @@ void Step11() {
     S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
     S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
     Dots(ThinPen(4), ColorBrush(14), {S2, S3}, 3);
-    BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
-    BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
+    LabelsIn(BlackText, 13, 0, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
     Text6_16Page3();
 }
 
@@ -341,13 +321,11 @@ void Step12() {
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
     PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
     Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
-    BlackLabels(16, 0,
-                {{S2.x, 0, -10, 533, "2''"},
+    LabelsIn(BlackText, 16, 0, 0, {{S2.x, 0, -10, 533, "2''"},
                  {S3.x, 0, -5, 533, "3''"},
                  {S2a.x, S2a.y, -35, -40, "2''"},
                  {S3a.x, S3a.y, 6, -3, "3''"}});
-    BlackLabels(13, 0,
-                {{S2.x, 0, -3, 541, "1"},
+    LabelsIn(BlackText, 13, 0, 0, {{S2.x, 0, -3, 541, "1"},
                  {S3.x, 0, 2, 541, "1"},
                  {S2a.x, S2a.y, -28, -32, "1"},
                  {S3a.x, S3a.y, 13, 5, "1"}});

@@ -82,14 +82,8 @@ void Leader(Pt p, double dx1, double dy1, double dx2) {
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
 }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
 void LabelsOfAB() {
-    BlackLabels(19, 3,
-                {{Af.x, Af.y, -23, -12, "A''"},
+    LabelsIn(BlackText, 19, 0, 3, {{Af.x, Af.y, -23, -12, "A''"},
                  {Ah.x, Ah.y, -18, -12, "A'"},
                  {Bf.x, Bf.y, -17, -16, "B''"},
                  {Bh.x, Bh.y, -6, 3, "B'"}});
@@ -175,8 +169,8 @@ void Step2() {
     B1f = {B1h.x, Bf.y};
     Line(ThickPen(6), A1h, B1h);
     Dots(ThinPen(4), ColorBrush(4), {A1h, B1h});
-    BlackLabels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
-    BlackLabels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
 }
 
 void Step3() {
@@ -186,8 +180,8 @@ void Step3() {
     Line(LinkPen, B1h, B1f);
     Line(ThickPen(6), A1f, B1f);
     Dots(ThinPen(4), ColorBrush(4), {Af, Bf, A1h, B1h, A1f, B1f});
-    BlackLabels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
-    BlackLabels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
 }
 
 void Step4() {
@@ -198,8 +192,8 @@ void Step4() {
     Select(ThinPen(0));
     Leader(t50, -30, 30, -20);
     Leader(t51, -30, -10, -20);
-    BlackLabels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
-    BlackLabels(14, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
+    LabelsIn(BlackText, 19, 0, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
+    LabelsIn(BlackText, 14, 0, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
 }
 
 void Step5() {
@@ -215,8 +209,8 @@ void Step5() {
     Line(ThickPen(9), P4, P5);
     Dots(ThinPen(4), ColorBrush(14), {O1});
     Small({P4, P5});
-    BlackLabels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
-    BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{O1.x, O1.y, 22, -75, "O''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{O1.x, O1.y, 34, -64, "1"}});
 }
 
 void Step6() {
@@ -225,7 +219,7 @@ void Step6() {
     Leader(Oh, 50, -15, 23);
     Path(LinkPen, {O1, Of, Oh});
     Dots(ThinPen(4), ColorBrush(14), {O1, Of, Oh});
-    BlackLabels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
 }
 
 void Step7() {
@@ -241,7 +235,7 @@ void Step7() {
     Line(ThickPen(9), {P4.x, A1h.y}, {P5.x, A1h.y});
     Dots(ThinPen(4), ColorBrush(14), {{O1.x, A1h.y}});
     Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
-    BlackLabels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+    LabelsIn(BlackText, 19, 0, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
@@ -266,7 +260,7 @@ void Step9() {
     Line(ThickPen(9), P10, P11);
     TiltedEllipse(Oh, L5, Rho, Kh);
     Dots(ThinPen(4), ColorBrush(14), {Oh});
-    BlackLabels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
+    LabelsIn(BlackText, 19, 0, 3, {{P61.x, P61.y, 14, 32, "R"}});
 }
 
 void Step10() {
@@ -278,13 +272,11 @@ void Step10() {
     Line(ThickPen(6), A2f, B2f);
     Line(ThickPen(6), A2h, B2h);
     Dots(ThinPen(4), ColorBrush(4), {A2f, B2f, A2h, B2h});
-    BlackLabels(19, 3,
-                {{A2f.x, A2f.y, -3, 3, "A''"},
+    LabelsIn(BlackText, 19, 0, 3, {{A2f.x, A2f.y, -3, 3, "A''"},
                  {B2f.x, B2f.y, -5, 3, "B''"},
                  {A2h.x, A2h.y, -3, 5, "A'"},
                  {B2h.x, B2h.y, -5, 3, "B'"}});
-    BlackLabels(14, 0,
-                {{A2f.x, A2f.y, 7, 13, "2"},
+    LabelsIn(BlackText, 14, 0, 0, {{A2f.x, A2f.y, 7, 13, "2"},
                  {B2f.x, B2f.y, 5, 13, "2"},
                  {A2h.x, A2h.y, 7, 15, "2"},
                  {B2h.x, B2h.y, 5, 13, "2"}});
@@ -300,9 +292,9 @@ void Step11() {
     Leader(P70, 30, -10, 17);
     Line(ThickPen(9), P13, P14);
     Dots(ThinPen(4), ColorBrush(14), {P12});
-    BlackLabels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
-    BlackLabels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
-    BlackLabels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 0, 6, "1''"}});
+    LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 7, 15, "2"}});
+    LabelsIn(BlackText, 19, 0, 3, {{P70.x, P70.y, 33, -28, "R"}});
 }
 
 void Step12() {
@@ -347,13 +339,11 @@ void Step14() {
     TiltedEllipse(Oh, L5, Rho, Kh);
     TiltedEllipse(Of, L7, Rho, Kv);
     LabelsOfAB();
-    BlackLabels(19, 3,
-                {{Af.x, Af.y - R1, -20, -8, "R"},
+    LabelsIn(BlackText, 19, 0, 3, {{Af.x, Af.y - R1, -20, -8, "R"},
                  {Bf.x, Bf.y - R2, 45, 10, "R"},
                  {Ah.x, Ah.y + R1, -20, -8, "R"},
                  {Bh.x, Bh.y - R2, 45, 10, "R"}});
-    BlackLabels(14, 0,
-                {{Af.x, Af.y - R1, -9, 2, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{Af.x, Af.y - R1, -9, 2, "1"},
                  {Bf.x, Bf.y - R2, 56, 20, "2"},
                  {Ah.x, Ah.y + R1, -9, 2, "1"},
                  {Bh.x, Bh.y - R2, 56, 20, "2"}});

@@ -53,7 +53,6 @@ void Points(std::initializer_list<Pt> ps) {
 void GivenPoints() {
     for (int i = 0; i < Count; ++i) Points({Fr[i], Pl[i]});
 }
-Pt OnAxis(Pt p) { return {p.x, Axis}; }
 
 void LabelsOfABCD() {
     Labels(19, 0, 3,
@@ -80,9 +79,6 @@ void MLabels() {
     Label(U2.x, U2.y, 36, -55, "m'");
     Label(W2.x, W2.y, 25, 0, "m''");
     ReleaseFont();
-}
-void Stroke(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SketchEllipse(double x, double y) {
@@ -199,8 +195,8 @@ void Step4() {
     for (int i = 0; i < Count; ++i) {
         F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
         V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
-        Path(ThinPen(2), {OnAxis(Pl[i]), Pl[i], F1[i]});
-        Line(ThickPen(2), Fr[i], OnAxis(Fr[i]));
+        Path(ThinPen(2), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
+        Line(ThickPen(2), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(2), F1[i], V1[i]);
         Points({Fr[i], Pl[i]});
     }
@@ -216,8 +212,8 @@ void Step4() {
 
 void Step5() {
     for (int i = 0; i < Count; ++i) {
-        Path(ThickPen(14), {OnAxis(Pl[i]), Pl[i], F1[i]});
-        Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+        Path(ThickPen(14), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
+        Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F1[i], V1[i]);
     }
     Edges();
@@ -289,10 +285,10 @@ void Step10() {
     Select(ThinPen(0));
     for (double t : {0.25, 0.75}) {
         const Pt p = PointAt(V2[B], V2[C], t);
-        Stroke(p, -5, -4, 5, 4);
-        Stroke(p, -8, 2, 2, 10);
+        Tick(p, -5, -4, 5, 4);
+        Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Stroke(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
+    for (double t : {0.2, 0.75}) Tick(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
     RightAngleSign(CornersAlongNormal6(M1, kbc, false, false, false), 0);
     RightAngleSign(CornersAlongNormal6(M2, kbd, false, true, false), 0);
     Label6(O, -4, -25, "m'", 20, 3);
@@ -360,10 +356,10 @@ void Step16() {
     W2 = {U2.x, Axis - Distance(N2, Kk2)};
     Line(ThickPen(2), N2, Kk2);
     Line(ThickPen(2), N1, Kk1);
-    Line(ThickPen(2), OnAxis(U2), W2);
-    Line(ThickPen(2), OnAxis(U1), W1);
-    Path(ThinPen(2), {OnAxis(U2), U2, Kk2});
-    Path(ThinPen(2), {OnAxis(U1), U1, Kk1});
+    Line(ThickPen(2), OnLevel(U2, Axis), W2);
+    Line(ThickPen(2), OnLevel(U1, Axis), W1);
+    Path(ThinPen(2), {OnLevel(U2, Axis), U2, Kk2});
+    Path(ThinPen(2), {OnLevel(U1, Axis), U1, Kk1});
     Line(ThickPen(9), W2, W1);
     Label6(W2, 25, 0, "m''", 20, 3);
 }
@@ -371,10 +367,10 @@ void Step16() {
 void Step17() {
     Line(ThickPen(14), N2, Kk2);
     Line(ThickPen(14), N1, Kk1);
-    Line(ThickPen(14), OnAxis(U2), W2);
-    Line(ThickPen(14), OnAxis(U1), W1);
-    Path(ThickPen(14), {OnAxis(U2), U2, Kk2});
-    Path(ThickPen(14), {OnAxis(U1), U1, Kk1});
+    Line(ThickPen(14), OnLevel(U2, Axis), W2);
+    Line(ThickPen(14), OnLevel(U1, Axis), W1);
+    Path(ThickPen(14), {OnLevel(U2, Axis), U2, Kk2});
+    Path(ThickPen(14), {OnLevel(U1, Axis), U1, Kk1});
     AxisX2();
     AxisX1();
 }

@@ -51,7 +51,6 @@ const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = 
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 
-Pt OnAxis(Pt p) { return {p.x, Axis}; }
 void Hollow(std::initializer_list<Pt> ps) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -128,9 +127,9 @@ void Step2() {
     for (int i = 0; i < Count; ++i) {
         F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
         V1[i] = CircleLine6(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
-        Line(ThinPen(10), OnAxis(Fr[i]), Pl[i]);
+        Line(ThinPen(10), OnLevel(Fr[i], Axis), Pl[i]);
         Line(ThinPen(10), Pl[i], F[i]);
-        Line(ThickPen(3), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(3), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(3), F[i], V1[i]);
     }
     Line(ThickPen(4), V1[Cc], V1[Dd]);
@@ -145,9 +144,9 @@ void Step2() {
 
 void Step3() {
     for (int i = 0; i < Count; ++i) {
-        Line(ThickPen(14), OnAxis(Fr[i]), Pl[i]);
+        Line(ThickPen(14), OnLevel(Fr[i], Axis), Pl[i]);
         Line(ThickPen(14), Pl[i], F[i]);
-        Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F[i], V1[i]);
     }
     Line(ThinPen(0), X1a, X1b);

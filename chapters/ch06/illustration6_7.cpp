@@ -11,13 +11,6 @@
 namespace {
 
 
-// A point of the drawing: x, the y of its frontal and of its horizontal
-// projection (device pixels).
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
@@ -129,9 +122,6 @@ void RedDots(std::initializer_list<Pt> ps) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dots(ps, 3);
-}
-void Stroke(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 
 // ---------------------------------------------------------- the drawing
@@ -326,21 +316,21 @@ void Step6() {
     Line(ThickPen(13), P3.F(), E3);
     Select(ThinPen(5));
     const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
-    Stroke(t2, -6, 2, 6, -2);
-    Stroke(t1, -6, 2, 6, -2);
-    Stroke(t1, -1, 7, 11, 3);
-    Stroke(t3, -6, -4, 6, 4);
-    Stroke(t3, -11, -2, 1, 6);
-    Stroke(t3, -1, -6, 11, 2);
+    Tick(t2, -6, 2, 6, -2);
+    Tick(t1, -6, 2, 6, -2);
+    Tick(t1, -1, 7, 11, 3);
+    Tick(t3, -6, -4, 6, 4);
+    Tick(t3, -11, -2, 1, 6);
+    Tick(t3, -1, -6, 11, 2);
     const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
     const Pt d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
     const Pt d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
-    Stroke(d1, -5, 2, 5, -2);
-    Stroke(d1, -5, 8, 5, 4);
-    Stroke(d2, -5, 12, 5, 8);
-    Stroke(d3, -5, -2, 5, 2);
-    Stroke(d3, -5, 4, 5, 8);
-    Stroke(d3, -5, -8, 5, -4);
+    Tick(d1, -5, 2, 5, -2);
+    Tick(d1, -5, 8, 5, 4);
+    Tick(d2, -5, 12, 5, 8);
+    Tick(d3, -5, -2, 5, 2);
+    Tick(d3, -5, 4, 5, 8);
+    Tick(d3, -5, -8, 5, -4);
     RightAngleSign(CornersOnCircles6(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0), Sy(2));
     RightAngleSign(CornersOnCircles6(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0), Sy(2));
 }
@@ -420,8 +410,8 @@ void Step14() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P4.F(), 2);
-    Stroke(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-    Stroke(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
+    Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+    Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
     Label6(P4.F(), 2, -18, "4''", 16, 0);
 }
 
@@ -490,8 +480,8 @@ void Step22() {
     Select(ColorBrush(14));
     Dot(P6.H(), 2);
     for (const Pt c : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
-        Stroke(c, -2, -5, 2, 5);
-        Stroke(c, 3, -6, 7, 4);
+        Tick(c, -2, -5, 2, 5);
+        Tick(c, 3, -6, 7, 4);
     }
     Label6(P6.H(), -14, -15, "6'", 16, 0);
 }

@@ -10,13 +10,6 @@ namespace {
 
 constexpr COLORREF Grey = 9211020;
 
-// A point of the drawing: x, the y of its frontal and of its horizontal
-// projection (device pixels).
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 
 double K, Kf, Km;
 V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
@@ -178,9 +171,6 @@ void LabelsOfHMAnd12() {
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
 }
-void Stroke(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
-}
 void AnswerLabels() {
     Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}});
 }
@@ -304,8 +294,8 @@ void Step6() {
     Select(ThinPen(9));
     Dots({L.F(), L.H()});
     Select(ThinPen(0));
-    Stroke(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
-    Stroke(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+    Tick(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
+    Tick(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
     Labels(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 

@@ -90,19 +90,13 @@ void Triangle(const Pt* v) {
     DrawPolygon(&QuadPts[0], 3);
 }
 void MainAxis() { Line(ThinPen(0), {0, Axis}, {300 * ScaleX, Axis}); }
-Pt OnAxis(Pt p) { return {p.x, Axis}; }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
         Line(dotted, Pl[i], F[i]);
-        Line(dotted, Pl[i], OnAxis(Pl[i]));
+        Line(dotted, Pl[i], OnLevel(Pl[i], Axis));
         Line(green, V1[i], F[i]);
-        Line(green, Fr[i], OnAxis(Fr[i]));
+        Line(green, Fr[i], OnLevel(Fr[i], Axis));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
@@ -126,8 +120,7 @@ void BaseCircle() {
 }
 
 void LabelsOfABCWithM() {
-    BlackLabels(19, 3,
-                {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
+    LabelsIn(BlackText, 19, 0, 3, {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
                  {Pl[A].x, Pl[A].y, -16, -12, "A'"},
                  {Fr[B].x, Fr[B].y, 0, -20, "B''"},
                  {Pl[B].x, Pl[B].y, -5, 4, "B'"},
@@ -137,40 +130,35 @@ void LabelsOfABCWithM() {
                  {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
-    BlackLabels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
-    BlackLabels(15, 0, {{E1.x, E1.y, 0, 9, "1"}});
+    LabelsIn(BlackText, 21, 0, 0, {{E1.x, E1.y, -15, 1, "X"}});
+    LabelsIn(BlackText, 15, 0, 0, {{E1.x, E1.y, 0, 9, "1"}});
     if (!second) return;
-    BlackLabels(21, 0, {{E3.x, E3.y, -26, -9, "X"}});
-    BlackLabels(15, 0, {{E3.x, E3.y, -12, -1, "2"}});
+    LabelsIn(BlackText, 21, 0, 0, {{E3.x, E3.y, -26, -9, "X"}});
+    LabelsIn(BlackText, 15, 0, 0, {{E3.x, E3.y, -12, -1, "2"}});
 }
 void View1Labels() {
-    BlackLabels(19, 3,
-                {{V1[B].x, V1[B].y, 6, -2, "A''"},
+    LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, 6, -2, "A''"},
                  {V1[C].x, V1[C].y, 4, -1, "C''"},
                  {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
-    BlackLabels(
-        15, 0,
-        {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+    LabelsIn(BlackText, 15, 0, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
 }
 void View2Labels() {
-    BlackLabels(19, 3,
-                {{V2[A].x, V2[A].y, 9, -11, "A'"},
+    LabelsIn(BlackText, 19, 0, 3, {{V2[A].x, V2[A].y, 9, -11, "A'"},
                  {V2[B].x, V2[B].y, -23, -19, "B'"},
                  {V2[C].x, V2[C].y, -26, -10, "C'"},
                  {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
-    BlackLabels(15, 0,
-                {{V2[A].x, V2[A].y, 20, -2, "2"},
+    LabelsIn(BlackText, 15, 0, 0, {{V2[A].x, V2[A].y, 20, -2, "2"},
                  {V2[B].x, V2[B].y, -12, -12, "2"},
                  {V2[C].x, V2[C].y, -14, -2, "2"},
                  {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
 }
 void NLabel() {
-    BlackLabels(16, 0, {{N.x, N.y, -12, -24, "1''"}});
-    BlackLabels(14, 0, {{N.x, N.y, -5, -16, "1"}});
+    LabelsIn(BlackText, 16, 0, 0, {{N.x, N.y, -12, -24, "1''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{N.x, N.y, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    BlackLabels(16, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
-    BlackLabels(14, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -450,7 +438,7 @@ void Step14() {
     Line(ThinPen(2), Gn, P2h);
     Small(ThinPen(9), {});
     for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
-    BlackLabels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
