@@ -50,11 +50,10 @@ void MidpointDots() {
     Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
-ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
+ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
     return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
 }
 
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
 
 const TextLine Page1Lines[] = {
     {516, 30, "Через  центр  тяжести  треуголь-"},
@@ -97,7 +96,7 @@ MORLIN_PAGE("4.15", Page2);
 }  // namespace
 
 void Text4_15Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 
 void Text4_15Page2() {
@@ -131,13 +130,13 @@ void Step0() {
 }
 
 void Step1() {
-    P1 = Mid(A, B);
-    P2 = Mid(B, C);
+    P1 = MidViewPoint(A, B);
+    P2 = MidViewPoint(B, C);
     Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
     Select(ThinPen(0));
-    const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
+    const ViewPoint single[] = {MidViewPoint(P1, B), MidViewPoint(P1, A)};
     for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
-    const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
+    const ViewPoint twice[] = {MidViewPoint(P2, B), MidViewPoint(P2, C)};
     for (const ViewPoint& t : twice) {
         Tick({t.x, t.f}, -10, 0, 6, -6);
         Tick({t.x, t.f}, -5, 6, 11, 0);

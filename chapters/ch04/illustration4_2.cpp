@@ -48,8 +48,6 @@ void DrawTheta(double x, double y, const Theta& t) {
     Labels(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
 }
 
-// ------------------------------------------------------------ text pages
-int BodyHeight() { return ScaledFontHeight(21); }
 
 void Piece(double x, double y, int h, int face, int style, const char* text) {
     const TextLine line[] = {{x, y, text}};
@@ -204,7 +202,7 @@ void Text4_2Page2() {
 void Text4_2Page3() {
     if (!PrintPage(Page3)) return;
     // The statements' height is the one the relations and later labels read.
-    TextFontHeight = static_cast<short>(BodyHeight());
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
     const int greek = ScaledFontHeight(24);
     // The degree rings follow the measured ink of their numbers, and each
     // later piece of a relation stands at its own place or, where the

@@ -46,7 +46,7 @@ void Axis(double from = 10, double to = -10) {
 }
 void ShortAxis() { Axis(15, 225); }
 
-void F(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
+void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
 void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
 void Ticks(int i, double len = 10) {
@@ -127,7 +127,7 @@ void PlaneName(double x, double y, const char* plane, const char* primes) {
 // The segment AB (points 0 and 1) in both views over the axis, the ticks of
 // its ends and their hollow marks.
 void TickedSegment() {
-    F(0, 1);
+    FrontLine(0, 1);
     Hz(0, 1);
     Axis();
     Ticks(0);
@@ -151,7 +151,7 @@ void Q2(int k) {
     case 2:
         P(0, 120, 85, 30);
         P(1, 120, 10, 30);
-        F(0, 1);
+        FrontLine(0, 1);
         Axis();
         Hollow(tx[0], tz[0]);
         Hollow(tx[1], tz[1]);
@@ -163,7 +163,7 @@ void Q2(int k) {
     case 3:
         P(0, 120, 85, 70);
         P(1, 120, 10, 30);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         Axis();
         HollowBoth(0);
@@ -194,9 +194,9 @@ void Q3(int k) {
         P(1, 200, 80, 85);
         P(2, 30, 80, 15);
         P(3, 210, 30, 60);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        F(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         Axis();
         Name(tx[1], tz[1], 2, -20, "a''", 20);
@@ -223,9 +223,9 @@ void Q3(int k) {
         P(1, 185, 25, 80);
         P(2, 55, 75, 10);
         P(3, 215, 75, 50);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        F(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         Axis();
         Name(tx[0], tz[0], 0, -22, "m''", 20);
@@ -238,8 +238,8 @@ void Q3(int k) {
         P(1, 210, 50, 85);
         P(2, 40, 45, 30);
         P(3, 190, 80, 85);
-        F(0, 1);
-        F(2, 3);
+        FrontLine(0, 1);
+        FrontLine(2, 3);
         Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
         Axis();
         Name(tx[1], tz[1], -10, 2, "a''", 20);
@@ -257,7 +257,7 @@ void Q4(int k) {
     case 1: {
         P(0, 50, 39, 91);
         P(1, 180, 39, 6);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         Blend(2, 0.5, 0, 1);   // K
         Slope20 = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -289,7 +289,7 @@ void Q4(int k) {
     case 3: {
         P(0, 45, 7, 40);
         P(1, 175, 87, 92);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         Blend(2, 0.35, 0, 1);
         Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
@@ -297,7 +297,7 @@ void Q4(int k) {
         tx[3] = tx[2] + 26 * ScaleX;
         tz[3] = YOnLine(tx[2], tz[2], -1 / Slope20, tx[3]);
         ty[3] = YOnLine(tx[2], ty[2], -1 / Slope21, tx[3]);
-        F(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         Ticks(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
@@ -338,7 +338,7 @@ void Q5(int k) {
         tx[1] = SlotX(110);
         tz[1] = YOnLine(tx[0], tz[0], -1 / Slope20, tx[1]);
         ty[1] = YOnLine(tx[0], ty[0], -1 / Slope21, tx[1]);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
         Foot(tx[0], tz[0], ox, M, Slope20, &fx, &fy);
@@ -378,7 +378,7 @@ void Q5(int k) {
         tx[4] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
         tz[4] = YOnLine(tx[3], tz[3], -1 / Slope20, tx[4]);
         ty[4] = YOnLine(tx[3], ty[3], -1 / Slope21, tx[4]);
-        F(3, 4);
+        FrontLine(3, 4);
         Hz(3, 4);
         double fx, fy;
         Foot(tx[3], tz[3], tx[fa], tz[fa], Slope20, &fx, &fy);
@@ -412,9 +412,9 @@ void Q5(int k) {
         P(3, 210, 75, 35);
         Fill({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
         Fill({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        F(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
         Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -422,7 +422,7 @@ void Q5(int k) {
         tx[5] = SlotX(120);
         tz[5] = YOnLine(tx[4], tz[4], -1 / Slope20, tx[5]);
         ty[5] = YOnLine(tx[4], ty[4], -1 / Slope21, tx[5]);
-        F(4, 5);
+        FrontLine(4, 5);
         Hz(4, 5);
         double fx, fy;
         Foot(tx[4], tz[4], tx[2], tz[2], Slope20, &fx, &fy);
@@ -462,9 +462,9 @@ void Q6(int k) {
         P(1, 180, 80, 35);
         P(2, 45, 15, 75);
         P(3, 210, 50, 75);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        F(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         Name(tx[1], tz[1], -18, -20, "a''", 20);
         Name(tx[3], tz[3], -14, -22, "b''", 20);
@@ -475,9 +475,9 @@ void Q6(int k) {
         P(0, 40, 20, 20);
         P(1, 160, 80, 20);
         P(2, 190, 20, 80);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        F(0, 2);
+        FrontLine(0, 2);
         Hz(0, 2);
         Axis();
         Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
@@ -492,7 +492,7 @@ void Q6(int k) {
         Solid(SlotX(160), SlotDown(40));
         P(0, 50, 20, 60);
         P(1, 200, 70, 60);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         Axis();
         Name(tx[1], tz[1], -4, -24, "f ''", 20);
@@ -510,7 +510,7 @@ void Q7(int k) {
     case 1: {
         P(0, 40, 30, 35);
         P(1, 190, 80, 75);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         Blend(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
         const double px = tx[2], pyF = tz[2], pyH = SlotDown(5);
@@ -542,7 +542,7 @@ void Q7(int k) {
         P(0, 80, 85, 85);
         P(1, 150, 10, 20);
         P(2, 160, 55, 77);   // P
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         const double ka2 = Slope(tx[0], tz[0], tx[1], tz[1]);
         const double ka1 = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -606,7 +606,7 @@ void Q7(int k) {
         P(0, 40, 40, 25);
         P(1, 180, 40, 80);
         P(2, 130, 70, 10);
-        F(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
         Foot(tx[2], ty[2], tx[0], ty[0], Slope(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
@@ -666,7 +666,7 @@ void Q8(int k) {
         TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
         TriangleF(3, 4, 5, ObjectPen, DoneButtonBrush);
         TriangleH(3, 4, 5, ObjectPen, DoneButtonBrush);
-        F(2, 0, DottedPen(12));
+        FrontLine(2, 0, DottedPen(12));
         for (int i = 0; i < 6; ++i) HollowBoth(i);
         PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
         PlaneName(tx[1] - 30 * ScaleX, ty[1] - 24 * ScaleY, "S", "'");
@@ -714,18 +714,18 @@ void Q8(int k) {
             ty[i] = ty[i - 2];
         }
         Fill({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
-        F(0, 1);
-        F(3, 2);
+        FrontLine(0, 1);
+        FrontLine(3, 2);
         Fill({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
         Fill({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
-        F(4, 5);
+        FrontLine(4, 5);
         Hz(4, 5);
-        F(6, 7);
+        FrontLine(6, 7);
         Hz(6, 7);
         Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
         Hz(3, 2);
         Hz(0, 1);
-        F(3, 2, DottedPen(12));
+        FrontLine(3, 2, DottedPen(12));
         Hz(4, 5, DottedPen(12));
         Hz(6, 7, DottedPen(12));
         PlaneName(tx[0] - 4 * ScaleX, tz[0] - 34 * ScaleY, "S", "''");

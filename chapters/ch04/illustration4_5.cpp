@@ -39,7 +39,6 @@ void Leader(double qx, double qy, const char* text) {
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
-int BodyHeight() { return TwoLevelFontHeight(22, 21); }
 
 const TextLine Page1Lines[] = {
     {500, 200, "Вдоль прямой"},
@@ -81,11 +80,11 @@ MORLIN_PAGE("4.5", Page2);
 }  // namespace
 
 void Text4_5Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 void Text4_5Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 namespace {

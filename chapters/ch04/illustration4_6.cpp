@@ -30,9 +30,6 @@ const TextLine Page2Lines[] = {
     {440, 172, "пройдёт  через  середину  основания."},
 };
 
-// Each page opens with its heading in blue; the text follows in black, and
-// its height is the one later labels read.
-int BodyHeight() { return TwoLevelFontHeight(22, 21); }
 
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
@@ -53,10 +50,10 @@ MORLIN_PAGE("4.6", Page2);
 }  // namespace
 
 void Text4_6Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 void Text4_6Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 namespace {

@@ -261,7 +261,6 @@ void ProjectingPlane() {
     TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
 
 const TextLine Page1Lines[] = {
     {527, 280, "Определить  величину  угла"},
@@ -335,10 +334,10 @@ MORLIN_PAGE("4.7", Page3);
 }  // namespace
 
 void Text4_7Page1(int faded) {
-    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 void Text4_7Page2(int faded) {
-    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 
 void Text4_7Page3() {

@@ -64,8 +64,6 @@ void DeltaZ(double gx, double gy, double zx, double zy, double h) {
 
 void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
-// ------------------------------------------------------------ text pages
-int BodyHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 const TextLine Page1Lines[] = {
     {513, 230, "Найти  наклон  плоскости"},
@@ -153,12 +151,12 @@ MORLIN_PAGE("4.9", Page5);
 }  // namespace
 
 void Text4_9Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
 }
 
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     Select(ThinPen(0));
     DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
 }

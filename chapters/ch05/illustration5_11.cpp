@@ -14,7 +14,6 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr Pen ThickLinkPen = ThickPen(10);
 constexpr Pen DistancePen = ThickPen(9);
 
-void BlueDot(double x, double y) { PointMark5(x, y, ColorBrush(4)); }
 void Point(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
@@ -71,8 +70,8 @@ void Step0() {
     Select(LinePen);
     front.Line(31, 32);
     plan.Line(33, 34);
-    BlueDot(tx[0], tz[0]);
-    BlueDot(tx[0], ty[0]);
+    PointMark5(tx[0], tz[0], ColorBrush(4));
+    PointMark5(tx[0], ty[0], ColorBrush(4));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
                       {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
@@ -106,9 +105,9 @@ void Step2() {
     }
     Select(LinePen);
     plan.Line(43, 44);
-    BlueDot(tx[10], ty[10]);
-    BlueDot(tx[0], tz[0]);
-    BlueDot(tx[0], ty[0]);
+    PointMark5(tx[10], ty[10], ColorBrush(4));
+    PointMark5(tx[0], tz[0], ColorBrush(4));
+    PointMark5(tx[0], ty[0], ColorBrush(4));
     plan.Dots(ThinPen(9), ColorBrush(9), {8, 9}, 2);
     front.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
@@ -172,9 +171,9 @@ void Step4() {
     plan.Line(9, 15);
     plan.Line(10, 16);
     plan.Dots(ThinPen(9), ColorBrush(9), {9}, 2);
-    BlueDot(tx[15], ty[15]);
-    BlueDot(tx[16], ty[16]);
-    BlueDot(tx[10], ty[10]);
+    PointMark5(tx[15], ty[15], ColorBrush(4));
+    PointMark5(tx[16], ty[16], ColorBrush(4));
+    PointMark5(tx[10], ty[10], ColorBrush(4));
     TablePointAlong5(35, 14, Slope3, 13 * ScaleY, false);
     TablePointAlong5(36, 14, -1 / Slope3, 13 * ScaleY, false);
     TablePointAlong5(37, 36, Slope3, 13 * ScaleY, false);
@@ -196,8 +195,8 @@ void Step4() {
 void Step5() {
     Select(DistancePen);
     plan.Line(15, 16);
-    BlueDot(tx[15], ty[15]);
-    BlueDot(tx[16], ty[16]);
+    PointMark5(tx[15], ty[15], ColorBrush(4));
+    PointMark5(tx[16], ty[16], ColorBrush(4));
     plan.Labels(23, 0, 3, {{16, -40, -40, "d"}});
 }
 

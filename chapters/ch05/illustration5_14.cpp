@@ -15,7 +15,6 @@ constexpr int StepCount = 7;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
-void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
 const TextLine PageLines[] = {
@@ -57,8 +56,8 @@ void Step0() {
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[3], 3);
-    BlueDot(tx[0], ty[0]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     Select(ColorBrush(14));
     for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
@@ -121,8 +120,8 @@ void Step3() {
     plan.Line(11, 12);
     for (int i : {2, 3, 0}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
     plan.Line(ThickPen(4), 13, 14);
-    BlueDot(tx[0], ty[0]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     Select(ColorBrush(14));
     for (int i : {2, 3}) Dot(front.At(i), FloatScaled{3});
     for (int i : {2, 3}) Dot(plan.At(i), FloatScaled{3});
@@ -156,7 +155,7 @@ void Step5() {
     plan.Line(ThickPen(9), 21, 0);
     RedRing(tx[21], ty[21]);
     RedRing(tx[15], ty[15]);
-    BlueDot(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     TablePointAlong5(23, 21, Slope4, 13 * ScaleY, true);
     TablePointAlong5(24, 21, -1 / Slope4, 13 * ScaleY, true);
     TablePointAlong5(25, 24, Slope4, 13 * ScaleY, true);
@@ -178,7 +177,7 @@ void Step6() {
     RedRing(tx[21], ty[21]);
     RedRing(tx[21], tz[21]);
     RedRing(tx[15], ty[15]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
 }
 

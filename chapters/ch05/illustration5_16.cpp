@@ -12,7 +12,6 @@ constexpr int StepCount = 10;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void Carry(int i, int foot, double height) {
     PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
@@ -25,8 +24,8 @@ void DrawGiven() {
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[4], 3);
-    BlueDot(tx[0], ty[0]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
     Labels(20, 0, 3, {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
@@ -153,7 +152,7 @@ void Step4() {
     plan.Line(0, 10);
     plan.Line(2, 12);
     plan.Line(3, 13);
-    BlueDot(tx[0], ty[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     WhiteDot(tx[2], ty[2]);
     WhiteDot(tx[3], ty[3]);
 }
@@ -172,7 +171,7 @@ void Step5() {
     plan.Line(ThickPen(4), 22, 23);
     for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
-    BlueDot(tx[20], ty[20]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[20], ty[20]}});
     plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
     plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
 }
@@ -206,8 +205,8 @@ void Step9() {
     Select(ThickPen(4));
     DrawLine(tx[16], ty[16], tx[18], OriginY);
     PathTo({tx[19], tz[19]});
-    BlueDot(tx[0], ty[0]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     HorizontalName();
     FrontalName();
     Text5_16Page1();

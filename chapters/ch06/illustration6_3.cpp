@@ -49,7 +49,6 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
-Pt Mid(Pt a, Pt b) { return PointAt(a, b, 0.5); }
 
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
@@ -244,8 +243,8 @@ void Step7() {
 }
 
 void Step8() {
-    M23 = Mid(V2[2], V2[3]);
-    M24 = Mid(V2[2], V2[4]);
+    M23 = PointAt(V2[2], V2[3], 0.5);
+    M24 = PointAt(V2[2], V2[4], 0.5);
     const double k23 = Slope(V2[2], V2[3]);
     const double k24 = Slope(V2[2], V2[4]);
     O2 = Meet(M23, -1 / k23, M24, -1 / k24);
@@ -305,8 +304,8 @@ void Step11() {
 }
 
 void Step12() {
-    N1 = Mid(c2, d2);
-    N2 = Mid(c1, d1);
+    N1 = PointAt(c2, d2, 0.5);
+    N2 = PointAt(c1, d1, 0.5);
     const double ka = Slope(c2, d2);
     const double kb = Slope(c1, d1);
     O1 = Meet(N1, -1 / ka, N2, -1 / kb);
