@@ -98,6 +98,9 @@ namespace ch04b {
 
 // The linking lines' pen.
 constexpr Pen LinkPen = EmeraldPen;
+// The link line of table point i between its views (tz above, ty below),
+// moved dx design units across.
+void Connect(int i, double dx = 0);
 
 // The point at distance r (device pixels) from (x, y) along slope k, on the
 // side of larger x (side > 0) or smaller x (side < 0).

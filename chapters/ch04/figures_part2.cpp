@@ -45,4 +45,6 @@ void PageRule(double x, double y) {
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }
 
+void Connect(int i, double dx) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
+
 }  // namespace ch04b

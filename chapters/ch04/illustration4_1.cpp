@@ -67,10 +67,6 @@ void ClearDrawing() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 // "| AB |" in the black italic of the point names.
 void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
 
-// A Greek letter of the Symbol face, italic, at a point plus an offset.
-void Greek(double x, double y, double dx, double dy, const char* letter, double h) {
-    Labels(h, 1, 3, {{x, y, dx, dy, letter}});
-}
 
 // A piece of a formula at a design position.
 struct FormulaPiece {
@@ -227,7 +223,7 @@ void Step3() {
     TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
-    Greek(A.x, A.f, 18, -43, "b", 21);
+    Labels(21, 1, 3, {{A.x, A.f, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
@@ -266,7 +262,7 @@ void Step6() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
     TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
-    Greek(B.x, B.h, -45, -35, "a", 22);
+    Labels(22, 1, 3, {{B.x, B.h, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
 
@@ -388,7 +384,7 @@ void Step16() {
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
     MarkH(B);
     TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
-    Greek(B.x, B.h, -30, 65, "a", 22);
+    Labels(22, 1, 3, {{B.x, B.h, -30, 65, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

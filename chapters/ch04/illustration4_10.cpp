@@ -66,9 +66,6 @@ void ArcBeta() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
 }
-void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
-    Labels(h, 1, 3, {{p.x, y, dx, dy, letter}});
-}
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -283,7 +280,7 @@ void Step6() {
     Select(ThickPen(9));
     DrawLine(N.x, N.h, M0x, M0y);
     ArcAlpha();
-    Greek(N, N.h, 31, 15, "a", 20);
+    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
 }
 
 void Step7() {
@@ -304,7 +301,7 @@ void Step7() {
     VertexMarks();
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
-    Greek(N, N.h, 31, 15, "a", 20);
+    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
     VertexLabels();
     LabelH();
     LabelsMN();
@@ -387,7 +384,7 @@ void Step13() {
     DrawLine(L.x, L.f, K0x, K0y);
     Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}});
     ArcBeta();
-    Greek(L, L.f, 25, -36, "b", 19);
+    Labels(19, 1, 3, {{L.x, L.f, 25, -36, "b"}});
 }
 
 // ------------------------------------------------------ final picture
@@ -420,8 +417,8 @@ void Step14() {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
     DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
-    Greek(N, N.h, 31, 15, "a", 20);
-    Greek(L, L.f, 25, -36, "b", 20);
+    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
+    Labels(20, 1, 3, {{L.x, L.f, 25, -36, "b"}});
     LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
     VertexLabels();
     LabelH();

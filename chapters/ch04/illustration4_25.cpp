@@ -32,7 +32,6 @@ POINT Corners[6];
 void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void Traces() {

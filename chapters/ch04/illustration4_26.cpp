@@ -27,8 +27,6 @@ constexpr Brush StripBrush = MistBrush;
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
-void Mark(Pen pen, double x, double y) { Dots(pen, ColorBrush(14), {{x, y}}); }
-void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
 void Axis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
@@ -200,8 +198,8 @@ void Step1() {
     Line(ThickPen(6), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
     plan.Line(Eh, Qb);
     Connect(P1);
-    Mark(ThinPen(4), tx[P1], tz[P1]);
-    Mark(ThinPen(4), tx[P1], ty[P1]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P1], tz[P1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P1], ty[P1]}});
     Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
     Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
     Text4_26Page2();
@@ -217,8 +215,8 @@ void Step2() {
     Line(ThickPen(3), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
     front.Line(Ef, Qa);
     Connect(P2);
-    Mark(ThinPen(4), tx[P2], tz[P2]);
-    Mark(ThinPen(4), tx[P2], ty[P2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P2], tz[P2]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P2], ty[P2]}});
     Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
     Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
@@ -254,7 +252,7 @@ void Step4() {
 }
 
 void Step5() {
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
     Labels(16, 0, 0,
            {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
@@ -264,8 +262,8 @@ void Step5() {
 
 void Step6() {
     for (int i = P3; i < P3 + 6; ++i) Connect(i);
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], ty[i]);
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
     Labels(16, 0, 0,
            {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
             {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
@@ -275,7 +273,7 @@ void Step6() {
 void Step7() {
     Select(ThickPen(13));
     for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], ty[i]);
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
 }
 
 void Step8() {
@@ -285,7 +283,7 @@ void Step8() {
         IntersectLines(tx[v], ty[v], -1 / Slope3, tx[P3 + k], ty[P3 + k], Slope5);
         tx[KA + k] = LineIsectX;
         ty[KA + k] = LineIsectY;
-        Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+        Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
         ++k;
     }
 }
@@ -299,7 +297,7 @@ void Step9() {
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
-    for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(false);
 }
@@ -324,7 +322,7 @@ void Step10() {
     Triangle(ImageH);
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
-    for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
     Select(ThinPen(0));
     for (int t = 0; t < 6; ++t) {
         const double x = tx[TA + t], y = ty[TA + t];

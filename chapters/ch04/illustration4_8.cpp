@@ -56,9 +56,6 @@ void PictorialView() {
     Line(O, Z);
 }
 
-void Greek(const Pt& p, double dx, double dy, const char* letter, double h) {
-    Labels(h, 1, 3, {{p.x, p.y, dx, dy, letter}});
-}
 
 // The axis and traces of a two-view drawing; slopes of both traces.
 void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
@@ -174,7 +171,7 @@ void Step5() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
-    Greek(A, 20, -45, "a", 23);
+    Labels(23, 1, 3, {{A.x, A.y, 20, -45, "a"}});
 }
 
 // ------------------------------------------- the line of fall, two views
@@ -215,7 +212,7 @@ void Step8() {
     Line(A1, B0);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
-    Greek(A1, 30, -30, "a", 20);
+    Labels(20, 1, 3, {{A1.x, A1.y, 30, -30, "a"}});
 }
 
 void Step9() {
@@ -264,7 +261,7 @@ void Step13() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
-    Greek(A, 80, 27, "b", 19);
+    Labels(19, 1, 3, {{A.x, A.y, 80, 27, "b"}});
 }
 
 // --------------------- the line to the frontal plane on two views
@@ -305,7 +302,7 @@ void Step16() {
     Line(A2, B0);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
-    Greek(A2, 20, 5, "b", 20);
+    Labels(20, 1, 3, {{A2.x, A2.y, 20, 5, "b"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

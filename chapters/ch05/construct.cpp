@@ -42,6 +42,8 @@ void PointMark5(double x, double y, Brush brush) {
     Dots(ThinPen(4), brush, {{x, y}}, FloatScaled{3});
 }
 
+void OpenPoint5(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+
 RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift) {
     SlopeVector(-1 / k, 13 * ScaleY);
     double vx = LineIsectX, vy = LineIsectY;

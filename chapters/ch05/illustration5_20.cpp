@@ -15,10 +15,6 @@ constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A circle of radius 3 in the pen with the white brush.
-void OpenPoint(double x, double y, Pen pen = ThinPen(4)) {
-    Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
@@ -72,8 +68,8 @@ void GivenLine() {
 }
 void TriangleCircles() {
     for (int i = 0; i < 3; ++i) {
-        OpenPoint(tx[i], ty[i]);
-        OpenPoint(tx[i], tz[i]);
+        OpenPoint5(tx[i], ty[i]);
+        OpenPoint5(tx[i], tz[i]);
     }
 }
 // The labels of the triangle's vertices; cy and cx nudge those of C.
@@ -223,8 +219,8 @@ void Step1() {
     Line(ThinPen(10), tx[5], ty[5], tx[5], tz[5]);
     front.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
-    OpenPoint(tx[2], tz[2]);
-    OpenPoint(tx[2], ty[2]);
+    OpenPoint5(tx[2], tz[2]);
+    OpenPoint5(tx[2], ty[2]);
     Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
     Labels(16, 0, {{tx[5], tz[5], -13, -18, "1''"}, {tx[5], ty[5], -13, -16, "1'"}});
     Text5_20Page2();
@@ -235,8 +231,8 @@ void Step2() {
     Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
     plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
     plan.Line(ThickPen(9), 3, 6);
-    OpenPoint(tx[3], ty[3]);
-    OpenPoint(tx[3], tz[3]);
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
     RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
     Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
 }
@@ -256,8 +252,8 @@ void Step3() {
     Line(ThinPen(10), tx[7], ty[7], tx[7], tz[7]);
     front.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
-    OpenPoint(tx[0], tz[0]);
-    OpenPoint(tx[0], ty[0]);
+    OpenPoint5(tx[0], tz[0]);
+    OpenPoint5(tx[0], ty[0]);
     Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
     Labels(16, 0, {{tx[7], tz[7], -3, -20, "2''"}, {tx[7], ty[7], 4, -18, "2'"}});
 }
@@ -266,7 +262,7 @@ void Step4() {
     Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
     front.Meet(30, 0, Slope7, 3, -1 / Slope7);
     front.Line(ThickPen(9), 3, 8);
-    OpenPoint(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
     RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
     front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
 }
@@ -277,8 +273,8 @@ void Step5() {
     GivenLine();
     Perpendiculars();
     TriangleCircles();
-    OpenPoint(tx[3], ty[3]);
-    OpenPoint(tx[3], tz[3]);
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
@@ -294,12 +290,12 @@ void Step6() {
     front.Line(4, 9);
     plan.Line(4, 9);
     Line(ThinPen(10), tx[9], ty[9], tx[9], tz[9]);
-    OpenPoint(tx[3], ty[3]);
-    OpenPoint(tx[3], tz[3]);
-    OpenPoint(tx[4], ty[4]);
-    OpenPoint(tx[4], tz[4]);
-    OpenPoint(tx[9], ty[9], ThinPen(9));
-    OpenPoint(tx[9], tz[9], ThinPen(9));
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
+    OpenPoint5(tx[4], ty[4]);
+    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[9], ty[9], ThinPen(9));
+    OpenPoint5(tx[9], tz[9], ThinPen(9));
     Labels(20, 3,
            {{tx[4], tz[4], -16, -22, "L''"}, {tx[9], tz[9], 3, -22, "N ''"}, {tx[4], ty[4], -3, -25, "L'"},
             {tx[9], ty[9], -24, -22, "N '"}});
@@ -330,12 +326,12 @@ void Step7() {
     front.Line(3, 9);
     plan.Line(3, 9);
     GivenLine();
-    OpenPoint(tx[9], ty[9], ThinPen(9));
-    OpenPoint(tx[9], tz[9], ThinPen(9));
-    OpenPoint(tx[3], ty[3]);
-    OpenPoint(tx[3], tz[3]);
-    OpenPoint(tx[4], ty[4]);
-    OpenPoint(tx[4], tz[4]);
+    OpenPoint5(tx[9], ty[9], ThinPen(9));
+    OpenPoint5(tx[9], tz[9], ThinPen(9));
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
+    OpenPoint5(tx[4], ty[4]);
+    OpenPoint5(tx[4], tz[4]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
 }
@@ -348,7 +344,7 @@ void Step8() {
     Select(ThinPen(9));
     plan.Line(3, 10);
     plan.Dots(ThinPen(9), ColorBrush(9), {10});
-    OpenPoint(tx[3], ty[3]);
+    OpenPoint5(tx[3], ty[3]);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
 }
@@ -362,12 +358,12 @@ void Step9() {
 
 void Step10() {
     front.Line(3, 10);
-    OpenPoint(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
 }
 
 void Step11() {
     Line(ThinPen(10), tx[3], tz[3], tx[4] - Sx(30), tz[3]);
-    OpenPoint(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
     Line(ThickPen(13), tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
@@ -382,7 +378,7 @@ void Step12() {
     Select(ColorBrush(9));
     plan.Line(10, 11);
     Dot(plan.At(10), FloatScaled{3});
-    OpenPoint(tx[3], ty[3]);
+    OpenPoint5(tx[3], ty[3]);
     plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
 }
 
@@ -398,7 +394,7 @@ void Step13() {
     plan.Line(10, 12);
     DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
     Dot(plan.At(10), FloatScaled{3});
-    OpenPoint(tx[12], ty[12]);
+    OpenPoint5(tx[12], ty[12]);
     Select(ThinPen(0));
     for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
     DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
@@ -409,9 +405,9 @@ void Step14() {
     plan.Line(ThickPen(9), 9, 12);
     Select(ThickPen(4));
     PathTo({tx[4], ty[4]});
-    OpenPoint(tx[12], ty[12]);
-    OpenPoint(tx[4], ty[4]);
-    OpenPoint(tx[9], ty[9]);
+    OpenPoint5(tx[12], ty[12]);
+    OpenPoint5(tx[4], ty[4]);
+    OpenPoint5(tx[9], ty[9]);
 }
 
 void Step15() {

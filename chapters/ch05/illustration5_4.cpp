@@ -17,10 +17,6 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr Pen FacePen = ThickPen(4);
 constexpr Pen AxisLinePen = ThickPen(9);
 
-// A marker of radius 3 in the pen, white inside.
-void Mark(double x, double y, Pen pen = ThinPen(4)) {
-    Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
     QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
@@ -236,8 +232,8 @@ void Step0() {
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 0, 3);
     Fill(FacePen, CreamBrush, 4, 3);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
     SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
@@ -247,8 +243,8 @@ void Step1() {
     Slope2 = front.Slope(2, 3);
     tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
     Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
-    Mark(tx[5], tz[1]);
-    Mark(tx[1], tz[1]);
+    OpenPoint5(tx[5], tz[1]);
+    OpenPoint5(tx[1], tz[1]);
     Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
     Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
 }
@@ -260,9 +256,9 @@ void Step2() {
     ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
     Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
     plan.Line(AxisLinePen, 1, 4);
-    Mark(tx[5], ty[5]);
-    Mark(tx[5], tz[1]);
-    Mark(tx[1], ty[1]);
+    OpenPoint5(tx[5], ty[5]);
+    OpenPoint5(tx[5], tz[1]);
+    OpenPoint5(tx[1], ty[1]);
     plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
     plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
     Text5_4Page2();
@@ -272,22 +268,22 @@ void Step3() {
     plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
     RightAngleSign(CornersTowards(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0), Sy(2));
     plan.Line(AxisLinePen, 3, 6);
-    Mark(tx[6], ty[6], ThinPen(9));
-    Mark(tx[3], ty[3]);
+    OpenPoint5(tx[6], ty[6], ThinPen(9));
+    OpenPoint5(tx[3], ty[3]);
     plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
 }
 
 void Step4() {
     Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
-    Mark(tx[6], tz[1], ThinPen(9));
+    OpenPoint5(tx[6], tz[1], ThinPen(9));
     Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
     Text5_4Page3();
 }
 
 void Step5() {
     Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
-    Mark(tx[6], tz[1], ThinPen(9));
-    Mark(tx[3], tz[3]);
+    OpenPoint5(tx[6], tz[1], ThinPen(9));
+    OpenPoint5(tx[3], tz[3]);
 }
 
 void Step6() {
@@ -295,7 +291,7 @@ void Step6() {
     DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
     DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
     Line(ThickPen(2), tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
-    Mark(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
     Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
@@ -306,7 +302,7 @@ void Step7() {
     tx[7] = tx[3] + LineIsectX;
     ty[7] = ty[3] + LineIsectY;
     plan.Line(ThickPen(2), 3, 7);
-    Mark(tx[3], ty[3]);
+    OpenPoint5(tx[3], ty[3]);
     RightAngleSign(CornersTowards(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
@@ -315,7 +311,7 @@ void Step7() {
 
 void Step8() {
     plan.Line(AxisLinePen, 6, 7);
-    Mark(tx[6], ty[6], ThinPen(9));
+    OpenPoint5(tx[6], ty[6], ThinPen(9));
     plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
 }
 
@@ -327,11 +323,11 @@ void Step9() {
     Slope4 = plan.Slope(6, 7);
     Slope3 = plan.Slope(6, 8);
     plan.Line(AxisLinePen, 6, 8);
-    Mark(tx[6], ty[6], ThinPen(9));
+    OpenPoint5(tx[6], ty[6], ThinPen(9));
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
-    Mark(tx[8], ty[8]);
-    Mark(tx[3], ty[3]);
+    OpenPoint5(tx[8], ty[8]);
+    OpenPoint5(tx[3], ty[3]);
     LabelBar({tx[8], ty[8]}, -5, 17, -27);
     plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
 }
@@ -345,7 +341,7 @@ void Step10() {
     ty[10] = ty[9] - LineIsectY;
     Select(AxisLinePen);
     plan.Path({0, 2, 9, 10});
-    Mark(tx[2], ty[2]);
+    OpenPoint5(tx[2], ty[2]);
     RightAngleSign(CornersTowards(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1), Sy(2));
 }
 
@@ -355,9 +351,9 @@ void Step11() {
     ty[11] = ty[9] - LineIsectY * ScaleY;
     Select(ThickPen(6));
     plan.Path({8, 5, 9, 11});
-    Mark(tx[8], ty[8], ThinPen(6));
-    Mark(tx[9], ty[9], ThinPen(6));
-    Mark(tx[5], ty[5]);
+    OpenPoint5(tx[8], ty[8], ThinPen(6));
+    OpenPoint5(tx[9], ty[9], ThinPen(6));
+    OpenPoint5(tx[5], ty[5]);
     LabelBar({tx[9], ty[9]}, 8, 24, 5);
     plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
 }
@@ -366,9 +362,9 @@ void Step12() {
     Select(ThickPen(6));
     plan.Line(8, 1);
     plan.Line(9, 1);
-    Mark(tx[8], ty[8], ThinPen(6));
-    Mark(tx[9], ty[9], ThinPen(6));
-    Mark(tx[1], ty[1]);
+    OpenPoint5(tx[8], ty[8], ThinPen(6));
+    OpenPoint5(tx[9], ty[9], ThinPen(6));
+    OpenPoint5(tx[1], ty[1]);
 }
 
 void Step13() {
@@ -398,14 +394,14 @@ void Step13() {
     plan.Line(8, 1);
     plan.Line(9, 1);
     plan.Line(DashedPen(12), 1, 40);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
-    Mark(tx[8], ty[8]);
-    Mark(tx[9], ty[9]);
-    Mark(tx[8], tz[1]);
-    Mark(tx[9], tz[1]);
-    Mark(tx[5], ty[5]);
-    Mark(tx[5], tz[1]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
+    OpenPoint5(tx[8], ty[8]);
+    OpenPoint5(tx[9], ty[9]);
+    OpenPoint5(tx[8], tz[1]);
+    OpenPoint5(tx[9], tz[1]);
+    OpenPoint5(tx[5], ty[5]);
+    OpenPoint5(tx[5], tz[1]);
     LabelBar({tx[9], ty[9]}, 8, 24, 5);
     LabelBar({tx[8], ty[8]}, -5, 17, -27);
     LabelBar({tx[8], tz[1]}, -10, 15, -27);
@@ -433,8 +429,8 @@ void Step14() {
     const int horizontal[4] = {1, 4, 3, 2};
     for (int k = 0; k < 4; ++k) QuadPts[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
     Parallelograms();
-    for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
-    for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
+    for (int i = 1; i <= 4; ++i) OpenPoint5(tx[i], tz[i]);
+    for (int i : {1, 4, 3, 2}) OpenPoint5(tx[i], ty[i]);
     Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
                       {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
                       {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
@@ -460,8 +456,8 @@ void Step15() {
     front.Line(3, 8);
     RotationArrow(tx[2], tz[2], tx[6], tz[6]);
     RotationArrow(tx[3], tz[3], tx[8], tz[8]);
-    Mark(tx[2], tz[2]);
-    Mark(tx[3], tz[3]);
+    OpenPoint5(tx[2], tz[2]);
+    OpenPoint5(tx[3], tz[3]);
     RightAngleSign(CornersTowards(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0), Sy(2));
     Text5_4Page5();
 }
@@ -485,10 +481,10 @@ void Step16() {
     Select(FacePen);
     front.Line(1, 5);
     front.Line(4, 7);
-    Mark(tx[1], tz[1]);
-    Mark(tx[4], tz[4]);
-    Mark(tx[5], tz[5]);
-    Mark(tx[7], tz[7]);
+    OpenPoint5(tx[1], tz[1]);
+    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[5], tz[5]);
+    OpenPoint5(tx[7], tz[7]);
     Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
                       {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
                       {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
@@ -497,8 +493,8 @@ void Step16() {
 
 void Step17() {
     front.Line(FacePen, 5, 7);
-    Mark(tx[5], tz[5]);
-    Mark(tx[7], tz[7]);
+    OpenPoint5(tx[5], tz[5]);
+    OpenPoint5(tx[7], tz[7]);
 }
 
 void Step18() {
@@ -511,10 +507,10 @@ void Step18() {
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
     RotationArrow(tx[2], tz[2], tx[6], tz[6]);
-    Mark(tx[1], tz[1]);
-    Mark(tx[4], tz[4]);
-    Mark(tx[5], tz[5]);
-    Mark(tx[7], tz[7]);
+    OpenPoint5(tx[1], tz[1]);
+    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[5], tz[5]);
+    OpenPoint5(tx[7], tz[7]);
     Example2Ticks();
 }
 

@@ -71,11 +71,6 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
     PieceAfterText(BodyFont(), Trunc(line.x * ScaleX), line.text, "R", SubFont(), sub, Trunc(subY * ScaleY), 1);
 }
 
-void Small(std::initializer_list<Pt> ps) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 2);
-}
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
 void Leader(Pt p, double dx1, double dy1, double dx2) {
     const Pt q = Off6(p, dx1, dy1);
@@ -208,7 +203,7 @@ void Step5() {
     Leader(O1, 20, -50, 20);
     Line(ThickPen(9), P4, P5);
     Dots(ThinPen(4), ColorBrush(14), {O1});
-    Small({P4, P5});
+    Dots(ThinPen(9), ColorBrush(14), {P4, P5}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{O1.x, O1.y, 22, -75, "O''"}});
     LabelsIn(BlackText, 14, 0, 0, {{O1.x, O1.y, 34, -64, "1"}});
 }
@@ -234,14 +229,14 @@ void Step7() {
     Line(ThickPen(9), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
     Line(ThickPen(9), {P4.x, A1h.y}, {P5.x, A1h.y});
     Dots(ThinPen(4), ColorBrush(14), {{O1.x, A1h.y}});
-    Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
+    Dots(ThinPen(9), ColorBrush(14), {P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
     Select(ThickPen(9));
     FullEllipse({O1.x, A1h.y}, L5, Rho);
-    Small({{P4.x, A1h.y}, {P5.x, A1h.y}});
+    Dots(ThinPen(9), ColorBrush(14), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
 }
 
 void Step9() {
@@ -305,7 +300,7 @@ void Step12() {
     Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
     FullEllipse({P12.x, A2f.y}, L7, Rho);
     Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
-    Small({P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}});
+    Dots(ThinPen(9), ColorBrush(14), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
 }
 
 void Step13() {

@@ -51,11 +51,6 @@ const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = 
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 
-void Hollow(std::initializer_list<Pt> ps) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 3);
-}
 void GivenLines() {
     Select(ThickPen(4));
     for (const auto& v : {Fr, Pl}) {
@@ -214,7 +209,7 @@ void Step8() {
     const double k = Slope(V2[Aa], V2[Bb]);
     M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
     N2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, true);
-    Hollow({M2, N2});
+    Dots(ThinPen(4), ColorBrush(14), {M2, N2});
     Labels(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
     Labels(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
 }
@@ -225,7 +220,7 @@ void Step9() {
     N1 = Meet(N2, K1, V1[Aa], k);
     Line(ThinPen(2), M2, M1);
     Line(ThinPen(2), N2, N1);
-    Hollow({M1, N1, M2, N2});
+    Dots(ThinPen(4), ColorBrush(14), {M1, N1, M2, N2});
     Labels(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
     Labels(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
 }
@@ -236,7 +231,7 @@ void Step10() {
     Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
     Line(ThinPen(2), M1, Mh);
     Line(ThinPen(2), N1, Nh);
-    Hollow({Mh, Nh, M1, N1});
+    Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, M1, N1});
     Labels(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
 }
 
@@ -246,7 +241,7 @@ void Step11() {
     Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
     Line(ThinPen(2), Mh, Mf);
     Line(ThinPen(2), Nh, Nf);
-    Hollow({Mf, Nf, Mh, Nh});
+    Dots(ThinPen(4), ColorBrush(14), {Mf, Nf, Mh, Nh});
     Labels(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
 
@@ -255,7 +250,7 @@ void Step12() {
     MainAxis();
     DSegment();
     GivenLines();
-    Hollow({Mh, Nh, Mf, Nf});
+    Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, Mf, Nf});
     SelectTextColour(BlackText);
     AnswerLabels();
     LabelsOfCDAB();

@@ -19,7 +19,6 @@ V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * Sc
 
 // ------------------------------------------------------------ text pages
 int Sub() { return ScaledFontHeight(15); }
-int Greek() { return ScaledFontHeight(24); }
 double Shift(double s, double f1, double f2, double f3, double f4) { return Trunc(BandShift(s, f1, f2, f3, f4)); }
 
 const TextLine Page1Lines[] = {
@@ -194,7 +193,7 @@ void Text6_8Page2(int variant) {
     ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146, nullptr, h);
     ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192, nullptr, h);
     ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, ").", h);
-    PrintPieces(Page2Sigma, Greek(), 1, 0, 0);
+    PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
     SelectTextColour(BlackText);
 }
 
@@ -213,7 +212,7 @@ void Text6_8Page4(int variant) {
     ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, ")", h);
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
     PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
-    PrintPieces(Page4Sigma, Greek(), 1, 0, Shift(-7, -15, -18, -12, -1));
+    PrintPieces(Page4Sigma, ScaledFontHeight(24), 1, 0, Shift(-7, -15, -18, -12, -1));
     Select(ThinPen(0));
     const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
@@ -233,8 +232,8 @@ void Text6_8Page5() {
     ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430, nullptr, h);
     ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, ".", h);
     PrintPieces(Page5M, h, 0, 3, 0);
-    PrintPieces(Page5OmegaW, Greek(), 1, 0, w);
-    PrintPieces(Page5Omega, Greek(), 1, 0, 0);
+    PrintPieces(Page5OmegaW, ScaledFontHeight(24), 1, 0, w);
+    PrintPieces(Page5Omega, ScaledFontHeight(24), 1, 0, 0);
 }
 
 namespace {

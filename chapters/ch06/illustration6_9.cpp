@@ -73,16 +73,6 @@ void Filled(std::initializer_list<Pt> ps) {
     Select(ColorBrush(4));
     for (const Pt& p : ps) Dot(p, 3);
 }
-void Hollow(std::initializer_list<Pt> ps) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 3);
-}
-void Small(Pen pen, std::initializer_list<Pt> ps) {
-    Select(pen);
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 2);
-}
 void Triangle(const Pt* v) {
     Select(ThickPen(4));
     Select(FaceBrush);
@@ -112,7 +102,7 @@ void View2Links(Pen dotted, Pen green) {
 }
 void View2Dots() {
     Filled({V2[Mm], Pl[Mm], V1[Mm]});
-    Hollow({V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(4), ColorBrush(14), {V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
 }
 void BaseCircle() {
     Select(ThickPen(13));
@@ -270,7 +260,7 @@ void Step0() {
     Triangle(Pl);
     Triangle(Fr);
     Filled({Fr[Mm], Pl[Mm]});
-    Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
+    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
     LabelsOfABCWithM();
     Text6_9Page1();
 }
@@ -305,7 +295,7 @@ void Step3() {
     View1Links(DottedLinkPen, ThinPen(2));
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
     View1Labels();
 }
 
@@ -317,7 +307,7 @@ void Step4() {
     Triangle(Fr);
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
     LabelsAgain(4);
 }
 
@@ -330,8 +320,8 @@ void Step5() {
     Line(ThickPen(13), V1[Mm], K);
     DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
     PathTo({V1[A].x, V1[A].y});
-    Small(ThinPen(13), {K, L});
-    Hollow({V1[A]});
+    Dots(ThinPen(13), ColorBrush(14), {K, L}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {V1[A]});
     Filled({V1[Mm]});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
@@ -376,7 +366,7 @@ void Step9() {
     Line(ThinPen(2), K, T1);
     Line(ThinPen(2), L, T2);
     BaseCircle();
-    Small(ThinPen(13), {T1, T2, K, L});
+    Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
 }
 
 void Step10() {
@@ -385,7 +375,7 @@ void Step10() {
     Line(ThinPen(0), E3, E4);
     BaseCircle();
     Line(ThickPen(13), K, V1[Mm]);
-    Small(ThinPen(13), {T1, T2, K, L});
+    Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
     Filled({V1[Mm]});
     LabelsAgain(10);
 }
@@ -415,7 +405,7 @@ void Step13() {
     Line(ThinPen(2), N, P1h);
     Line(ThickPen(9), V2[Mm], U1);
     Line(ThickPen(9), V2[Mm], U2);
-    Small(ThinPen(9), {});
+    Dots(ThinPen(9), ColorBrush(14), {}, 2);
     for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
@@ -436,7 +426,7 @@ void Step14() {
     Line(ThinPen(2), Gn, P1h);
     Line(ThinPen(2), Fn, S2p);
     Line(ThinPen(2), Gn, P2h);
-    Small(ThinPen(9), {});
+    Dots(ThinPen(9), ColorBrush(14), {}, 2);
     for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
     LabelsIn(BlackText, 16, 0, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
     LabelsAgain(14);
@@ -445,7 +435,7 @@ void Step14() {
 void Step15() {
     Line(ThickPen(9), Pl[Mm], S1);
     Line(ThickPen(9), Pl[Mm], S2);
-    Small(ThinPen(9), {});
+    Dots(ThinPen(9), ColorBrush(14), {}, 2);
     Dot(S1p, 3);
     Dot(S2p, 3);
     Filled({Pl[Mm]});
