@@ -47,4 +47,10 @@ void PageRule(double x, double y) {
 
 void Connect(int i, double dx) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
 
+void BlendPoint(int k, double wa, int a, int b) {
+    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
+    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
+    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
+}
+
 }  // namespace ch04b

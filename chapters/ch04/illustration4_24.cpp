@@ -77,7 +77,7 @@ void ParallelMark(int i, int j) {
     DrawLine(bx, by + ScaleY, IsectBX, IsectBY + ScaleY);
 }
 
-void Blend(int k, double wa, int a, int b) {
+void BlendPlanPoint(int k, double wa, int a, int b) {
     tx[k] = wa * tx[a] + (1 - wa) * tx[b];
     ty[k] = wa * ty[a] + (1 - wa) * ty[b];
 }
@@ -253,10 +253,10 @@ void Step6() {
     plan.Line(ThickPen(3), B, N);
     PointH(B);
     PointH(N);
-    Blend(U1, 0.25, N, B);
-    Blend(U2, 0.17, N, B);
-    Blend(V1, 0.25, K, K1);
-    Blend(V2, 0.19, K, K1);
+    BlendPlanPoint(U1, 0.25, N, B);
+    BlendPlanPoint(U2, 0.17, N, B);
+    BlendPlanPoint(V1, 0.25, K, K1);
+    BlendPlanPoint(V2, 0.19, K, K1);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
     plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});

@@ -29,7 +29,7 @@ constexpr Brush TriangleBrush = BoxFrontBrush;
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
@@ -82,11 +82,6 @@ void L1Labels() {
     Labels(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
 }
 
-void Blend(int k, double wa, int a, int b) {
-    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
-    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
-    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
-}
 
 const TextLine Page1Lines[] = {
     {516, 30, "Построить точку, симметричную"},
@@ -401,14 +396,14 @@ void Step14() {
     plan.Line(ThickPen(4), P4, P3);
     MarkH(P3);
     MarkH(P4);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], ty[N]);
     plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
 }
 
 void Step15() {
     Connect(N);
-    RedMark(tx[N], tz[N]);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], tz[N]);
+    RedOpenDot(tx[N], ty[N]);
     front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
 }
 
@@ -419,8 +414,8 @@ void Step16() {
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
     GivenMarks();
-    RedMark(tx[N], tz[N]);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], tz[N]);
+    RedOpenDot(tx[N], ty[N]);
     LabelsOfABCL();
     Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
     Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
@@ -430,14 +425,14 @@ void Step17() {
     tx[L1] = 2 * tx[N] - tx[L];
     ty[L1] = 2 * ty[N] - ty[L];
     tz[L1] = 2 * tz[N] - tz[L];
-    Blend(T1, 0.4, L, N);
-    Blend(T2, 0.6, L1, N);
+    BlendPoint(T1, 0.4, L, N);
+    BlendPoint(T2, 0.6, L1, N);
     front.Line(ThickPen(9), L1, N);
     Select(ThinPen(0));
     Tick(front.At(T1), -8, 2, 8, -2);
     Tick(front.At(T2), -8, 2, 8, -2);
     MarkF(L1);
-    RedMark(tx[N], tz[N]);
+    RedOpenDot(tx[N], tz[N]);
     front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
     front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
 }
@@ -452,7 +447,7 @@ void Step18() {
     }
     MarkH(L1);
     MarkF(L1);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], ty[N]);
     plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
     plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
 }

@@ -34,11 +34,6 @@ void P(int i, double x, double h, double d) {
     tz[i] = SlotUp(h);
     ty[i] = SlotDown(d);
 }
-void Blend(int k, double wa, int a, int b) {
-    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
-    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
-    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
-}
 
 void Axis(double from = 10, double to = -10) {
     const double end = to < 0 ? L + Slot4Width + to * ScaleX : SlotX(to);
@@ -259,7 +254,7 @@ void Q4(int k) {
         P(1, 180, 39, 6);
         FrontLine(0, 1);
         Hz(0, 1);
-        Blend(2, 0.5, 0, 1);   // K
+        BlendPoint(2, 0.5, 0, 1);   // K
         Slope20 = Slope(tx[0], ty[0], tx[1], ty[1]);
         P(3, 141, 65, 0);
         ty[3] = YOnLine(tx[2], ty[2], -1 / Slope20, tx[3]);
@@ -291,7 +286,7 @@ void Q4(int k) {
         P(1, 175, 87, 92);
         FrontLine(0, 1);
         Hz(0, 1);
-        Blend(2, 0.35, 0, 1);
+        BlendPoint(2, 0.35, 0, 1);
         Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
         Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
         tx[3] = tx[2] + 26 * ScaleX;
@@ -512,7 +507,7 @@ void Q7(int k) {
         P(1, 190, 80, 75);
         FrontLine(0, 1);
         Hz(0, 1);
-        Blend(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
+        BlendPoint(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
         const double px = tx[2], pyF = tz[2], pyH = SlotDown(5);
         Line(ThickPen(2), tx[2], ty[2], px, pyH);
         Solid(px, pyF, 3);

@@ -46,7 +46,6 @@ void Arrow(double x, double y, double ax, double ay, double bx, double by) {
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
     PathTo({x + bx * ScaleX, y + by * ScaleY});
 }
-void Corner(int k, double x, double y) { QuadPts[k] = {Trunc(x), Trunc(y)}; }
 
 void Edges() {
     Select(EdgePen);
@@ -430,7 +429,7 @@ void Step15() {
         {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
     };
     for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 3; ++k) Corner(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
+        for (int k = 0; k < 3; ++k) QuadCorner5(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
     Select(ThinPen(4));
     FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
     FillFacesTemp(15198187, {12, 15}, 3);

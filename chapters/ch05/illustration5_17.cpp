@@ -12,7 +12,7 @@ constexpr int StepCount = 8;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Blend(int i, int a, double wa, int b, double wb) {
+void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
 }
@@ -180,7 +180,7 @@ void Step4() {
     ty[15] = LineYAt(tx[13], ty[13], Slope5, tx[15]);
     tx[16] = tx[14] + 120 * ScaleX;
     ty[16] = LineYAt(tx[13], ty[13], Slope5, tx[16]);
-    Blend(17, 15, 0.1, 16, 0.9);
+    WeighPoints(17, 15, 0.1, 16, 0.9);
     Leader(17, 50, 45, 80);
     LabelBar({tx[17], ty[17]}, 55, 75, 22);
     plan.Line(ThickPen(4), 15, 16);
@@ -213,7 +213,7 @@ void Step6() {
     plan.Meet(37, 34, Slope5, 11, -1 / Slope4);
     tx[38] = tx[35] + 70 * ScaleX;
     ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
-    Blend(39, 38, 0.95, 37, 0.05);
+    WeighPoints(39, 38, 0.95, 37, 0.05);
     Leader(39, 50, 30, 80);
     LabelBar({tx[39], ty[39]}, 55, 80, 9);
     plan.Line(ThickPen(4), 38, 37);
@@ -223,7 +223,7 @@ void Step6() {
 }
 
 void Step7() {
-    Blend(40, 38, 0.85, 37, 0.15);
+    WeighPoints(40, 38, 0.85, 37, 0.15);
     plan.Meet(41, 40, -1 / Slope5, 15, Slope5);
     PointAlong5(tx[41], ty[41], Slope5, 13 * ScaleY, false, &tx[42], &ty[42]);
     PointAlong5(tx[41], ty[41], -1 / Slope5, 13 * ScaleY, false, &tx[43], &ty[43]);

@@ -14,7 +14,6 @@ constexpr int StepCount = 9;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     SlopeVector(k, r);
@@ -131,10 +130,10 @@ void Step0() {
     Slope2 = front.Slope(2, 3);
     Slope3 = front.Slope(1, 4);
     front.Meet(5, 2, Slope2, 1, Slope3);
-    Corner(0, tx[1], tz[1]), Corner(1, tx[2], tz[2]), Corner(2, tx[3], tz[3]);
-    Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
-    Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
-    Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
+    QuadCorner5(0, tx[1], tz[1]), QuadCorner5(1, tx[2], tz[2]), QuadCorner5(2, tx[3], tz[3]);
+    QuadCorner5(4, tx[1], ty[1]), QuadCorner5(5, tx[2], ty[2]), QuadCorner5(6, tx[3], ty[3]);
+    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[3], ty[3]), QuadCorner5(10, tx[2], ty[2]), QuadCorner5(11, tx[4], ty[4]);
+    QuadCorner5(12, tx[1], tz[1]), QuadCorner5(13, tx[2], tz[2]), QuadCorner5(14, tx[4], tz[4]);
     Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
@@ -204,8 +203,8 @@ void Step4() {
     Slope4 = plan.Slope(16, 17);
     Slope5 = plan.Slope(15, 18);
     plan.Meet(20, 16, Slope4, 15, Slope5);
-    Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
-    Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
+    QuadCorner5(16, tx[15], ty[15]), QuadCorner5(17, tx[16], ty[16]), QuadCorner5(18, tx[17], ty[17]);
+    QuadCorner5(20, tx[16], ty[16]), QuadCorner5(21, tx[18], ty[18]), QuadCorner5(22, tx[20], ty[20]);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[16], 3);

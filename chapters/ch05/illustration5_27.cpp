@@ -27,7 +27,7 @@ void Mark27(double x, double y) {
     Select(ThinPen(9));
     Dot(x, y, FloatScaled{3});
 }
-void RedMark(double x, double y) {
+void RedMark27(double x, double y) {
     Select(ColorBrush(9));
     Mark27(x, y);
 }
@@ -262,7 +262,7 @@ void Step1() {
 void Step2() {
     RandomValue = 60 * ScaleX;
     WorkY12 = OriginY - (tx[4] - RandomValue);
-    RedMark(tx[4], WorkY12);
+    RedMark27(tx[4], WorkY12);
     Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
 }
 
@@ -300,7 +300,7 @@ void Step5() {
     Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
     Line(ThickPen(9), tx[4], ty[4], WorkX13, WorkY13);
-    RedMark(tx[4], ty[4]);
+    RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);
     WhiteMark(WorkX13, WorkY13);
     Mark27(RandomValue, ty[4]);
@@ -327,7 +327,7 @@ void Step7() {
 }
 
 void Step8() {
-    RedMark(tx[1], WorkY14);
+    RedMark27(tx[1], WorkY14);
     Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
 }
 
@@ -345,7 +345,7 @@ void Step9() {
     LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
     for (int i : {30, 31})
         DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
     Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
     Text5_27Page3(1);
@@ -358,7 +358,7 @@ void Step10() {
     DrawLine(Ox(), OyF(), Ox(), OriginY);
     // The erased link took the axis pixel under it: the axis is whole again.
     Line(ThinPen(0), Ox(), OriginY, Ox() + 1, OriginY);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
 }
 
@@ -369,7 +369,7 @@ void Step11() {
     Select(ThickPen(3));
     DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
     DrawLine(Ox(), OyH(), WorkX15, WorkY15);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
     Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
     Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
@@ -382,7 +382,7 @@ void Step12() {
     Select(ThickPen(6));
     DrawLine(Ox(), OyH(), WorkX16, OyH());
     DrawLine(Ox(), OyF(), WorkX16, WorkY16);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
     Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
     Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});

@@ -19,7 +19,7 @@ constexpr Pen PathPen = ThickPen(10);
 constexpr Pen CirclePen = ThickPen(4);
 constexpr Brush CircleBrush = KhakiBrush;
 
-void RedMark(double x, double y) {
+void RedPoint3(double x, double y) {
     Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3});
 }
 void BlueMark(double x, double y) {
@@ -101,8 +101,8 @@ void ComputeCycle(int c) {
 
 void DrawHorizontalBar(int c) {
     plan.Line(HorizontalPen, 10, 11);
-    RedMark(tx[10], ty[10]);
-    if (Cycles[c].pair) RedMark(tx[20], ty[20]);
+    RedPoint3(tx[10], ty[10]);
+    if (Cycles[c].pair) RedPoint3(tx[20], ty[20]);
     BlueMark(tx[11], ty[11]);
 }
 
@@ -135,14 +135,14 @@ void CyclePhase(int c, int phase) {
             plan.Line(20, 16);
             DrawLine(tx[16], ty[16], tx[16], tz[16]);
         }
-        RedMark(tx[15], ty[15]);
-        RedMark(tx[15], tz[15]);
+        RedPoint3(tx[15], ty[15]);
+        RedPoint3(tx[15], tz[15]);
         if (pair) {
-            RedMark(tx[16], ty[16]);
-            RedMark(tx[16], tz[16]);
+            RedPoint3(tx[16], ty[16]);
+            RedPoint3(tx[16], tz[16]);
         }
-        RedMark(tx[10], ty[10]);
-        if (pair) RedMark(tx[20], ty[20]);
+        RedPoint3(tx[10], ty[10]);
+        if (pair) RedPoint3(tx[20], ty[20]);
         break;
     case 5: {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
@@ -150,7 +150,7 @@ void CyclePhase(int c, int phase) {
         FilledCircle();
         FrontalBarTrace();
         const int n = Cycles[c].j + (pair ? 2 : 1);
-        for (int k = 0; k < 3 * n; ++k) RedMark(QuadPts[k].x, QuadPts[k].y);
+        for (int k = 0; k < 3 * n; ++k) RedPoint3(QuadPts[k].x, QuadPts[k].y);
         FrontalBarLabel();
         break;
     }
@@ -253,8 +253,8 @@ void Step1() {
     tx[3] = tx[0] - 66 * ScaleX;
     tz[3] = OriginY + (tx[3] - tx[0]) * Slope3;
     Line(PathPen, tx[3], tz[3], tx[3], OriginY);
-    RedMark(tx[3], tz[3]);
-    RedMark(tx[3], OriginY);
+    RedPoint3(tx[3], tz[3]);
+    RedPoint3(tx[3], OriginY);
     Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
     Text5_8Page2();
 }
@@ -269,16 +269,16 @@ void Step2() {
     Select(PathPen);
     DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope1, Slope3, 1);
     DrawLine(tx[3], OriginY, tx[4], ty[4]);
-    RedMark(tx[4], ty[4]);
-    RedMark(tx[3], tz[3]);
-    RedMark(tx[3], OriginY);
+    RedPoint3(tx[4], ty[4]);
+    RedPoint3(tx[3], tz[3]);
+    RedPoint3(tx[3], OriginY);
     LabelBar({tx[4], ty[4]}, 14, 25, -7);
     plan.Labels(21, 0, 3, {{4, 13, -8, "A"}});
 }
 
 void Step3() {
     FrontalBarTrace();
-    RedMark(tx[4], ty[4]);
+    RedPoint3(tx[4], ty[4]);
     FrontalBarLabel();
 }
 
@@ -305,7 +305,7 @@ void CycleStep() {
     const int c = s < 12 ? 0 : 1 + (s - 12) / 5;
     const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
     if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(c);
-    if (s == 6) RedMark(tx[10], ty[10]);
+    if (s == 6) RedPoint3(tx[10], ty[10]);
     else CyclePhase(c, phase);
 }
 
@@ -320,7 +320,7 @@ void Step42() {
         PolyBuf[551 + 2 * i] = Trunc(tz[15]);
     }
     DrawEllipses();
-    for (int k = 0; k < 36; ++k) RedMark(QuadPts[k].x, QuadPts[k].y);
+    for (int k = 0; k < 36; ++k) RedPoint3(QuadPts[k].x, QuadPts[k].y);
 }
 
 void Step43() {

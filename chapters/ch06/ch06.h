@@ -23,6 +23,9 @@ struct V6 {
 };
 // The point of the level y plumb with p.
 inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
+// The axis of a drawing at the level y: ThinPen 0 from the left edge to the
+// device x `right`.
+inline void LevelAxis(double y, double right) { Line(ThinPen(0), {0, y}, {right, y}); }
 
 // ---------------------------------------------------------------- cards
 void Card6_1();

@@ -95,7 +95,6 @@ void AxisName(Pt e, const char* digit) {
     Label6(e, 11, 13, digit, 15, 0);
 }
 
-void MainAxis() { Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis}); }
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
@@ -138,7 +137,7 @@ void Step0() {
     }
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
-    MainAxis();
+    LevelAxis(Axis, 250 * ScaleX);
     LabelsOfPoints1To4();
     Text6_3Page1();
 }
@@ -229,7 +228,7 @@ void Step7() {
     MarksOf(ThinPen(4), H);
     MarksOf(ThinPen(4), V1);
     MarksOf(ThinPen(4), V2);
-    MainAxis();
+    LevelAxis(Axis, 250 * ScaleX);
     Line(ThinPen(0), G1, G2);
     Line(ThinPen(0), E1, E2);
     SelectTextColour(BlackText);
@@ -409,7 +408,7 @@ void Step21() {
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
     Select(ColorBrush(9));
-    MainAxis();
+    LevelAxis(Axis, 250 * ScaleX);
     Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
     LabelsOfPoints1To4();
     FinalLabels();

@@ -58,7 +58,6 @@ void GivenLines() {
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
     }
 }
-void MainAxis() { Line(ThinPen(0), {0, Axis}, {350 * ScaleX, Axis}); }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
 void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
 void LabelsOfCDAB() {
@@ -97,7 +96,7 @@ void Step0() {
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     Kh = Slope(Pl[Cc], Pl[Dd]);
-    MainAxis();
+    LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     Select(ThinPen(9));
     for (double x : {DStart().x, DStart().x + Dist})
@@ -145,7 +144,7 @@ void Step3() {
         Line(ThickPen(14), F[i], V1[i]);
     }
     Line(ThinPen(0), X1a, X1b);
-    MainAxis();
+    LevelAxis(Axis, 350 * ScaleX);
     Line(ThickPen(4), V1[Cc], V1[Dd]);
     Select(ThickPen(4));
     DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
@@ -247,7 +246,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    MainAxis();
+    LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     GivenLines();
     Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, Mf, Nf});

@@ -79,7 +79,6 @@ void Triangle(const Pt* v) {
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
     DrawPolygon(&QuadPts[0], 3);
 }
-void MainAxis() { Line(ThinPen(0), {0, Axis}, {300 * ScaleX, Axis}); }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
@@ -256,7 +255,7 @@ void Step0() {
     }
     const double kbc = Slope(Pl[B], Pl[C]);
     Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
-    MainAxis();
+    LevelAxis(Axis, 300 * ScaleX);
     Triangle(Pl);
     Triangle(Fr);
     Filled({Fr[Mm], Pl[Mm]});
@@ -301,7 +300,7 @@ void Step3() {
 
 void Step4() {
     View1Links(ThinPen(14), ThinPen(14));
-    MainAxis();
+    LevelAxis(Axis, 300 * ScaleX);
     Line(ThinPen(0), E1, E2);
     Triangle(Pl);
     Triangle(Fr);
