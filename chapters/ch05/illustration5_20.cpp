@@ -24,12 +24,14 @@ void Along(int i, double cx, double cy, double r, double k, bool b, bool frontal
     (frontal ? tz[i] : ty[i]) = b ? IsectBY : IsectAY;
 }
 
-// The right-angle mark at F on a base line of slope k: P across the line,
+// The corners of the right-angle sign at F on a base line of slope k, for
+// RightAngleSign (a sign without a dot takes the radius 0): P across the line,
 // Q along it, S = P moved along the line; the choices pick each point's
 // side (true: the larger x).  Corners go to points first..first + 2 (and
 // the dot's centre to first + 3); y in ty, or in tz for the frontal view.
 enum DotPlace { NoDot, DotAtMiddle, DotLower };
-void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first, bool frontal) {
+RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first,
+                              bool frontal) {
     double* ys = frontal ? &tz[0] : &ty[0];
     const double r = 13 * ScaleY;
     IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
@@ -41,14 +43,12 @@ void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPla
     IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
     tx[first + 2] = sB ? IsectBX : IsectAX;
     ys[first + 2] = sB ? IsectBY : IsectAY;
-    Select(ThinPen(0));
-    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
-    PathTo({tx[first + 1], ys[first + 1]});
-    if (dot == NoDot) return;
+    RightAngleCorners sign = {{tx[first], ys[first]}, {tx[first + 2], ys[first + 2]}, {tx[first + 1], ys[first + 1]}, {}};
+    if (dot == NoDot) return sign;
     tx[first + 3] = (fx + tx[first + 2]) / 2;
     ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
-    Select(ColorBrush(0));
-    Dot(tx[first + 3], ys[first + 3], 2);
+    sign.dot = {tx[first + 3], ys[first + 3]};
+    return sign;
 }
 
 void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
@@ -233,7 +233,7 @@ void Step2() {
     plan.Line(ThickPen(9), 3, 6);
     OpenPoint5(tx[3], ty[3]);
     OpenPoint5(tx[3], tz[3]);
-    RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
+    RightAngleSign(CornersInto(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false), Sy(2));
     Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
 }
 
@@ -263,7 +263,7 @@ void Step4() {
     front.Meet(30, 0, Slope7, 3, -1 / Slope7);
     front.Line(ThickPen(9), 3, 8);
     OpenPoint5(tx[3], tz[3]);
-    RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
+    RightAngleSign(CornersInto(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true), Sy(2));
     front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
 }
 
@@ -340,7 +340,7 @@ void Step8() {
     Slope8 = plan.Slope(4, 9);
     plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
     tz[10] = tz[4];
-    RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
+    RightAngleSign(CornersInto(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false), Sy(2));
     Select(ThinPen(9));
     plan.Line(3, 10);
     plan.Dots(ThinPen(9), ColorBrush(9), {10});
@@ -417,7 +417,7 @@ void Step15() {
     Select(ThinPen(0));
     plan.Line(12, 13);
     DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
-    RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
+    RightAngleSign(CornersInto(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false), 0);
     Select(ThinPen(4));
     plan.Dot(12, 2);
     plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});

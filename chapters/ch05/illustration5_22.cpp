@@ -24,7 +24,8 @@ void Cut(double cx, double cy, double r, double px, double py, double k, bool b,
     *y = b ? IsectBY : IsectAY;
 }
 
-// The right-angle mark at the foot (fx, fy) on a line of slope k: a across
+// The corners of the right-angle sign at the foot (fx, fy) on a line of
+// slope k, for RightAngleSign: a across
 // the line, b along it, c = a moved along it (each point's side chosen),
 // c nudged by (cdx, cdy) design units, the dot at the middle of F and c
 // moved by (ddx, ddy).
@@ -32,7 +33,7 @@ struct MarkSides {
     bool a, b, c;
     double cdx, cdy, ddx, ddy;
 };
-void RightMark(double fx, double fy, double k, const MarkSides& s) {
+RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides& s) {
     const double r = 13 * ScaleY;
     double ax, ay, bx, by, cx, cy;
     Cut(fx, fy, r, fx, fy, -1 / k, s.a, &ax, &ay);
@@ -40,11 +41,7 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     Cut(ax, ay, r, ax, ay, k, s.c, &cx, &cy);
     cx += s.cdx * ScaleX;
     cy += s.cdy * ScaleY;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(ax, ay, cx, cy);
-    PathTo({bx, by});
-    Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
+    return {{ax, ay}, {cx, cy}, {bx, by}, {(fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY}};
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
@@ -200,9 +197,9 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
     Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
-    RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
+    RightAngleSign(CornersOfSides(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0}), Sy(2));
     Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
-    RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
+    RightAngleSign(CornersOfSides(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1}), Sy(2));
     Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
 }
 
@@ -215,9 +212,9 @@ void Step3() {
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
     Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
-    RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
+    RightAngleSign(CornersOfSides(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0}), Sy(2));
     Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
-    RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
+    RightAngleSign(CornersOfSides(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0}), Sy(2));
     Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
 }
 
@@ -282,7 +279,7 @@ void Step7() {
     front.Line(ThinPen(9), 6, 13);
     Dots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
+    RightAngleSign(CornersOfSides(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0}), Sy(2));
     front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
 }
 
