@@ -62,7 +62,7 @@ void DepthDifference() {
     MarkH(B);
 }
 
-void ClearDrawing() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
+void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
 // "| AB |" in the black italic of the point names.
 void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
@@ -269,7 +269,7 @@ void Step6() {
 void Step7() {
     A = {Sx(100), OriginY - Sy(150), A.h};
     B = {Sx(260), OriginY - Sy(50), B.h};
-    ClearDrawing();
+    ClearLeft400();
     GivenSegment();
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
                                    {B.x, B.f, 10, -5, "B''"}});
@@ -308,7 +308,7 @@ void Step10() {
 void Step11() {
     A = AxisPoint(80, 130, 150);
     B = AxisPoint(260, -50, -170);
-    ClearDrawing();
+    ClearLeft400();
     GivenSegment();
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
                                    {B.x, B.f, -5, 5, "B''"}});

@@ -20,7 +20,7 @@ POINT FrontCorners[3], TopCorners[3];
 double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 
-void Triangles() {
+void ViewTriangles() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     for (int k = 0; k < 3; ++k) {
@@ -197,7 +197,7 @@ void Step0() {
         }
     }
     ProjectionAxis(Sx(410));
-    Triangles();
+    ViewTriangles();
     VertexMarks();
     VertexLabels();
     Text4_10Page1();
@@ -288,7 +288,7 @@ void Step7() {
     const double sy = Sy();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
-    Triangles();
+    ViewTriangles();
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
     Select(ThickPen(9));
@@ -394,7 +394,7 @@ void Step14() {
     ClearScreen();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
-    Triangles();
+    ViewTriangles();
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
     Select(ThickPen(3));

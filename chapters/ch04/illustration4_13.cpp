@@ -16,7 +16,7 @@ double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, Slo
 double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
 bool HDrawn = false, FDrawn = false;
 
-void Triangles() {
+void TriangleViews() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 3);
@@ -103,7 +103,7 @@ void Step0() {
         }
     }
     ProjectionAxis(Sx(400));
-    Triangles();
+    TriangleViews();
     GivenMarks();
     LabelsOfABCAndM(21);
     Text4_13Page1();
@@ -258,7 +258,7 @@ void Step15() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
     ProjectionAxis(Sx(400));
-    Triangles();
+    TriangleViews();
     Select(ThickPen(4));
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(M.x, M.h, N.x, N.h);

@@ -40,7 +40,7 @@ void VertexLabels() {
                    {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
 }
 
-void ClearDrawing() {
+void ClearAndBase() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     Base();
     Select(ColorBrush(14));
@@ -177,7 +177,7 @@ void Step4() {
 }
 
 void Step5() {
-    ClearDrawing();
+    ClearAndBase();
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
     VertexLabels();
@@ -261,7 +261,7 @@ void Step11() {
 }
 
 void Step12() {
-    ClearDrawing();
+    ClearAndBase();
     Select(ThickPen(4));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     DrawLine(NfX1, NfY1, NfX2, NfY2);

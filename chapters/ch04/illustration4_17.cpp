@@ -18,7 +18,7 @@ ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
 
-void GivenLines() {
+void GivenLinesMH() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
@@ -136,7 +136,7 @@ void Step0() {
     M2 = {190 * sx, 50 * sy, 314 * sy};
     H1 = {310 * sx, 152 * sy, 398 * sy};
     H2 = {418 * sx, 152 * sy, 362 * sy};
-    GivenLines();
+    GivenLinesMH();
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
     LabelsOfAAndLinesMH();
     Text4_17Page1();
@@ -240,7 +240,7 @@ void Step8() {
 
 void Step9() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    GivenLines();
+    GivenLinesMH();
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EaX, EaFy);
     DrawLine(A.x, A.h, EaX, EaY);

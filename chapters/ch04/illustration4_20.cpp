@@ -109,7 +109,7 @@ void RedrawCrossed(bool withSection) {
 void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
-void GivenData() {
+void GivenLineAndA() {
     ProjectionAxis(425 * ScaleX);
     front.Line(ThickPen(4), F1, F2);
     plan.Line(ThickPen(4), F1, F2);
@@ -213,7 +213,7 @@ void Step0() {
     tx[A] = 200 * ScaleX;
     tz[A] = 80 * ScaleY;
     ty[A] = 365 * ScaleY;
-    GivenData();
+    GivenLineAndA();
     Text4_20Page1();
 }
 
@@ -384,7 +384,7 @@ void Step18() {
 
 void Step19() {
     WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
-    GivenData();
+    GivenLineAndA();
     FirstSolution();
     SecondSolution();
     SolutionLabels();

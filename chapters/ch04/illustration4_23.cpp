@@ -36,7 +36,7 @@ void Number(int i, bool frontal, double dx, double dy, const char* text) {
 }
 
 // The angle and the line m with their markers.
-void GivenData() {
+void GivenTriangleAndM() {
     Select(ThickPen(4));
     plan.Path({B, A, C});
     front.Path({B, A, C});
@@ -76,7 +76,7 @@ void FillTriangles() {
 }
 
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
-void ClearDrawing(double w, double axisEnd) {
+void ClearWithAxis(double w, double axisEnd) {
     WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
     ProjectionAxis(axisEnd * ScaleX);
 }
@@ -252,7 +252,7 @@ void Step0() {
     StoreAxisPoint(M1, 20, 230, 155);
     StoreAxisPoint(M2, 350, 255, 200);
     ProjectionAxis(390 * ScaleX);
-    GivenData();
+    GivenTriangleAndM();
     LabelsOfMAndABC(10);
     Text4_23Page1();
 }
@@ -403,7 +403,7 @@ void Step12() {
 }
 
 void Step13() {
-    ClearDrawing(440, 390);
+    ClearWithAxis(440, 390);
     FillTriangles();
     front.Line(ThickPen(4), K, C);
     plan.Line(K, C);
@@ -492,12 +492,12 @@ void Step17() {
 }
 
 void Step18() {
-    ClearDrawing(450, 390);
+    ClearWithAxis(450, 390);
     front.Line(ThickPen(9), A, Nf);
     plan.Line(A, Nh);
     plan.Line(A, Eh);
     front.Line(A, Ef);
-    GivenData();
+    GivenTriangleAndM();
     Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
     LabelsOfMAndABC(8);
     BisectorLabels(21);
@@ -551,8 +551,8 @@ void Step22() {
 }
 
 void Step23() {
-    ClearDrawing(450, 400);
-    GivenData();
+    ClearWithAxis(450, 400);
+    GivenTriangleAndM();
     plan.Dots(ThinPen(9), ColorBrush(9), {M});
     front.Dots(ThinPen(9), ColorBrush(9), {M});
     Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});

@@ -26,7 +26,7 @@ void Point(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 
-void Traces() {
+void TracesThroughT0() {
     Select(ThickPen(4));
     plan.Line(T, T0);
     PathTo(PixelPt(DevX(370), DevY(180)));
@@ -167,7 +167,7 @@ void Step0() {
     ty[B] = 405 * ScaleY;
     tz[B] = 120 * ScaleY;
     ProjectionAxis(400 * ScaleX);
-    Traces();
+    TracesThroughT0();
     PointH(A);
     PointF(A);
     PointH(B);
@@ -297,7 +297,7 @@ void Step11() {
     Select(FieldBrush);
     DrawRectangle(0, 0, DevX(370), DevY(200));
     ProjectionAxis(400 * ScaleX);
-    Traces();
+    TracesThroughT0();
     Select(ThickPen(9));
     plan.Path({A, N, B});
     front.Path({A, N, B});

@@ -34,7 +34,7 @@ void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
-void Traces() {
+void TracesFXH() {
     Select(ThickPen(4));
     front.Line(F, X);
     PathTo({tx[H], ty[H]});
@@ -42,13 +42,13 @@ void Traces() {
 
 // The trace names of the plane: the letters, the subscripts and "(S)", each
 // at its offset from F (frontal trace) or H (horizontal trace).
-void TraceNames(const char* f, const char* h, double subF, double signF) {
+void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
     Labels(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
     Labels(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
     Labels(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
 }
 
-void Triangles() {
+void CornerTriangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
     for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
@@ -209,12 +209,12 @@ void Step0() {
     Slope1 = Slope(tx[X], tz[X], tx[F], tz[F]);
     StoreAxisPoint(A, 140, 210, 105);
     ProjectionAxis(410.0 * ScaleX);
-    Traces();
+    TracesFXH();
     MarkF(A);
     MarkH(A);
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
-    TraceNames("f ''", "h'", -95, -78);
+    NamesOfTracesFH("f ''", "h'", -95, -78);
     Text4_25Page1();
 }
 
@@ -257,7 +257,7 @@ void Step3() {
 void Step4() {
     Erase(400);
     ProjectionAxis(400.0 * ScaleX);
-    Traces();
+    TracesFXH();
     MarkF(A);
     MarkH(A);
     MarkF(A1);
@@ -266,7 +266,7 @@ void Step4() {
            {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
             {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
     Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
-    TraceNames("f", "h", -96, -87);
+    NamesOfTracesFH("f", "h", -96, -87);
 }
 
 void Step5() {
@@ -281,7 +281,7 @@ void Step5() {
     }
     ClearScreen();
     ProjectionAxis(410.0 * ScaleX);
-    Triangles();
+    CornerTriangles();
     GivenMarks();
     SelectTextColour(BlackText);
     LabelsOfABCL();
@@ -317,7 +317,7 @@ void Step7() {
 
 void Step8() {
     Erase(400);
-    Triangles();
+    CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
     GivenMarks();
@@ -354,7 +354,7 @@ void Step10() {
 
 void Step11() {
     Erase(400);
-    Triangles();
+    CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     Perpendiculars();
     front.Line(ThickPen(9), L, Ef);
@@ -409,7 +409,7 @@ void Step15() {
 
 void Step16() {
     Erase(410);
-    Triangles();
+    CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
@@ -455,7 +455,7 @@ void Step18() {
 void Step19() {
     Erase(410);
     ProjectionAxis(410.0 * ScaleX);
-    Triangles();
+    CornerTriangles();
     MarkF(L1);
     MarkH(L1);
     GivenMarks();

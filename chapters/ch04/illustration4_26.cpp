@@ -27,27 +27,27 @@ constexpr Brush StripBrush = MistBrush;
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
-void Axis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
+void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
 void Corners(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
-void Fill(const POINT* list, int n) {
+void FillCopy(const POINT* list, int n) {
     for (int k = 0; k < n; ++k) QuadPts[k] = list[k];
     DrawPolygon(QuadPts.data(), n);
 }
-void Triangle(const POINT* list) {
+void FilledTriangle(const POINT* list) {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    Fill(list, 3);
+    FillCopy(list, 3);
 }
 void Plane() {
     Select(ThinPen(14));
     Select(StripBrush);
-    Fill(StripH, 4);
-    Fill(StripF, 4);
+    FillCopy(StripH, 4);
+    FillCopy(StripF, 4);
     plan.Line(ThickPen(4), Pa, Qa);
     front.Line(Pa, Qa);
     plan.Line(Pb, Qb);
@@ -179,9 +179,9 @@ void Step0() {
     Corners(TriangleF, {A, B, C}, true);
     Corners(StripH, {Pa, Qa, Qb, Pb}, false);
     Corners(StripF, {Pa, Qa, Qb, Pb}, true);
-    Axis();
-    Triangle(TriangleH);
-    Triangle(TriangleF);
+    LowAxis();
+    FilledTriangle(TriangleH);
+    FilledTriangle(TriangleF);
     Plane();
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(true);
@@ -290,9 +290,9 @@ void Step8() {
 
 void Step9() {
     Erase();
-    Axis();
-    Triangle(TriangleH);
-    Triangle(TriangleF);
+    LowAxis();
+    FilledTriangle(TriangleH);
+    FilledTriangle(TriangleF);
     Plane();
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
@@ -319,7 +319,7 @@ void Step10() {
         tx[TA + 2 * k + 1] = w[2 * k + 1] * tx[kk] + (1 - w[2 * k + 1]) * tx[img];
         ty[TA + 2 * k + 1] = w[2 * k + 1] * ty[kk] + (1 - w[2 * k + 1]) * ty[img];
     }
-    Triangle(ImageH);
+    FilledTriangle(ImageH);
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
     for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
@@ -335,7 +335,7 @@ void Step10() {
 }
 
 void Step11() {
-    Triangle(ImageF);
+    FilledTriangle(ImageF);
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) Connect(A1 + k);
@@ -345,11 +345,11 @@ void Step11() {
 
 void Step12() {
     Erase();
-    Axis();
-    Triangle(TriangleH);
-    Triangle(TriangleF);
-    Triangle(ImageH);
-    Triangle(ImageF);
+    LowAxis();
+    FilledTriangle(TriangleH);
+    FilledTriangle(TriangleF);
+    FilledTriangle(ImageH);
+    FilledTriangle(ImageF);
     Plane();
     LabelsOfTriangleABC(false);
     NewLabelsH();

@@ -30,14 +30,14 @@ void BothViews(Pen pen, int i, int j) {
     front.Line(i, j);
 }
 
-void ClearDrawing() {
+void ClearToAxis400() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     ProjectionAxis(400 * ScaleX);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
 // A', A'' and B'' stand at the offsets given.
-void GivenData(double aHx, double aHy, double aFx, double bFx) {
+void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
     Marker(A, true);
@@ -54,7 +54,7 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
             {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
 }
 
-void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     Select(ThinPen(0));
     DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
@@ -172,7 +172,7 @@ void Step0() {
     Slope4 = Slope(tx[B1], ty[B1], tx[S], ty[S]);
     ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
     ProjectionAxis(400 * ScaleX);
-    GivenData(-20, 4, -22, -22);
+    GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
 }
 
@@ -188,7 +188,7 @@ void Step1() {
     Marker(F, true);
     Small(B2, false);
     Small(B2, true);
-    Leader(tx[Gf], tz[Gf], -20, -40, -50, -40);
+    LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
     Number(F, false, -5, 4, "1'");
     Number(F, true, -15, 8, "1''");
     Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
@@ -207,8 +207,8 @@ void Step2() {
     Marker(H, true);
     Small(A1, false);
     Small(A1, true);
-    Leader(tx[Gh], ty[Gh], -60, 30, -80, 30);
-    Leader(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
+    LeaderFrom(tx[Gh], ty[Gh], -60, 30, -80, 30);
+    LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
     Number(H, false, 5, 2, "2'");
     Number(H, true, -15, -18, "2''");
     Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
@@ -321,7 +321,7 @@ void Step9() {
 }
 
 void Step10() {
-    ClearDrawing();
+    ClearToAxis400();
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
     BothViews(ThickPen(5), K, L);
@@ -331,7 +331,7 @@ void Step10() {
         Marker(i, false);
         Marker(i, true);
     }
-    GivenData(-6, 6, -22, -22);
+    GivenLinesAB(-6, 6, -22, -22);
     Labels(20, 0, 3,
            {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
             {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
@@ -390,7 +390,7 @@ void Step13() {
 }
 
 void Step14() {
-    ClearDrawing();
+    ClearToAxis400();
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
     Select(ThickPen(5));
@@ -398,7 +398,7 @@ void Step14() {
     front.Path({A, N, B});
     Marker(N, false);
     Marker(N, true);
-    GivenData(-6, 6, -20, -20);
+    GivenLinesAB(-6, 6, -20, -20);
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 

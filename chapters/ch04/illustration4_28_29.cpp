@@ -25,14 +25,14 @@ void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
 
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge.
-void Traces(int farS, int edge, int farW) {
+void TracesAtEdge(int farS, int edge, int farW) {
     Select(ThickPen(4));
     front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
-void TraceNames(int farS, int farW) {
+void NamesOfFarTraces(int farS, int farW) {
     Labels(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
     Labels(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
     Labels(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
@@ -80,7 +80,7 @@ void Overbar(double x, double y, double dx, double dy, double length) {
 constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 7, Bb = 8, L28 = 11, K28 = 12;
 
 void Answer28Labels() {
-    TraceNames(S28, W28);
+    NamesOfFarTraces(S28, W28);
     Labels(20, 0, 3,
            {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
             {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
@@ -215,7 +215,7 @@ void Step0() {
     ty[B28] = 500 * ScaleY;
     Slope2 = Slope(tx[E28], tz[E28], tx[S28], tz[S28]);
     Slope3 = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
-    Traces(S28, E28, W28);
+    TracesAtEdge(S28, E28, W28);
     ProjectionAxis(410 * ScaleX);
     OpenViewPoints({A28, B28}, true);
     OpenViewPoints({A28, B28}, false);
@@ -300,7 +300,7 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    Traces(S28, E28, W28);
+    TracesAtEdge(S28, E28, W28);
     Ray28(true);
     Ray28(false);
     ProjectionAxis(410 * ScaleX);
@@ -346,14 +346,14 @@ void Step0() {
     ProjectionAxis(410 * ScaleX);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
-    Traces(S29, E29, W29);
+    TracesAtEdge(S29, E29, W29);
     front.Line(ThickPen(9), A29, B29);
     plan.Line(A29, B29);
     OpenViewPoints({A29, B29}, true);
     OpenViewPoints({A29, B29}, false);
     OpenViewPoint(E29, true);
     SelectTextColour(BlackText);
-    TraceNames(S29, W29);
+    NamesOfFarTraces(S29, W29);
     SelectFont(0, Trunc(24 * ScaleY), 1, 0);
     TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
     ReleaseFont();

@@ -35,11 +35,11 @@ void P(int i, double x, double h, double d) {
     ty[i] = SlotDown(d);
 }
 
-void Axis(double from = 10, double to = -10) {
+void SlotAxis(double from = 10, double to = -10) {
     const double end = to < 0 ? L + Slot4Width + to * ScaleX : SlotX(to);
     Line(ThinPen(0), SlotX(from), M, end, M);
 }
-void ShortAxis() { Axis(15, 225); }
+void ShortAxis() { SlotAxis(15, 225); }
 
 void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
 void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
@@ -83,13 +83,13 @@ void RightAngleTowards(double fx, double fy, double ax, double ay, double bx, do
 
 // The perpendicular from point p to the line through (qx, qy) of slope k in
 // one view: its foot.
-void Foot(double px, double py, double qx, double qy, double k, double* fx, double* fy) {
+void FootOnto(double px, double py, double qx, double qy, double k, double* fx, double* fy) {
     IntersectLines(qx, qy, k, px, py, -1 / k);
     *fx = LineIsectX;
     *fy = LineIsectY;
 }
 
-void Fill(std::initializer_list<double> xy, Pen pen, Brush brush) {
+void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
     int n = 0;
     const double* v = xy.begin();
     for (size_t k = 0; k + 1 < xy.size(); k += 2) QuadPts[n++] = {Trunc(v[k]), Trunc(v[k + 1])};
@@ -98,10 +98,10 @@ void Fill(std::initializer_list<double> xy, Pen pen, Brush brush) {
     DrawPolygon(QuadPts.data(), n);
 }
 void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
-    Fill({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
+    FillPolygon({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
 }
 void TriangleH(int a, int b, int c, Pen pen, Brush brush) {
-    Fill({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]}, pen, brush);
+    FillPolygon({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]}, pen, brush);
 }
 
 // A trace name: the letter, its subscript "0" and, when given, the plane.
@@ -124,7 +124,7 @@ void PlaneName(double x, double y, const char* plane, const char* primes) {
 void TickedSegment() {
     FrontLine(0, 1);
     Hz(0, 1);
-    Axis();
+    SlotAxis();
     Ticks(0);
     Ticks(1);
     HollowBoth(0);
@@ -147,7 +147,7 @@ void Q2(int k) {
         P(0, 120, 85, 30);
         P(1, 120, 10, 30);
         FrontLine(0, 1);
-        Axis();
+        SlotAxis();
         Hollow(tx[0], tz[0]);
         Hollow(tx[1], tz[1]);
         Solid(tx[0], ty[0]);
@@ -160,7 +160,7 @@ void Q2(int k) {
         P(1, 120, 10, 30);
         FrontLine(0, 1);
         Hz(0, 1);
-        Axis();
+        SlotAxis();
         HollowBoth(0);
         HollowBoth(1);
         Name(tx[0], tz[0], 6, -12, "A''", 20);
@@ -193,7 +193,7 @@ void Q3(int k) {
         Hz(0, 1);
         FrontLine(2, 3);
         Hz(2, 3);
-        Axis();
+        SlotAxis();
         Name(tx[1], tz[1], 2, -20, "a''", 20);
         Name(tx[1], ty[1], 2, -10, "a'", 20);
         Name(tx[3], tz[3], -6, 0, "b''", 20);
@@ -205,7 +205,7 @@ void Q3(int k) {
         P(1, 150, 85, 75);
         Line(ObjectPen, tx[0], tz[0], tx[0], M);
         Line(ObjectPen, tx[1], tz[1], tx[1], M);
-        Axis();
+        SlotAxis();
         Solid(tx[0], ty[0]);
         Solid(tx[1], ty[1]);
         Name(tx[0], tz[0], 5, -8, "m''", 20);
@@ -222,7 +222,7 @@ void Q3(int k) {
         Hz(0, 1);
         FrontLine(2, 3);
         Hz(2, 3);
-        Axis();
+        SlotAxis();
         Name(tx[0], tz[0], 0, -22, "m''", 20);
         Name(tx[1], ty[1], -20, 0, "m'", 20);
         Name(tx[2], tz[2], 0, -22, "n''", 20);
@@ -236,7 +236,7 @@ void Q3(int k) {
         FrontLine(0, 1);
         FrontLine(2, 3);
         Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
-        Axis();
+        SlotAxis();
         Name(tx[1], tz[1], -10, 2, "a''", 20);
         Name(tx[3], tz[3], 4, -12, "b''", 20);
         Name(SlotX(210), SlotDown(85), -60, -4, "a' = b'", 20);
@@ -336,11 +336,11 @@ void Q5(int k) {
         FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
-        Foot(tx[0], tz[0], ox, M, Slope20, &fx, &fy);
+        FootOnto(tx[0], tz[0], ox, M, Slope20, &fx, &fy);
         RightAngleTowards(fx, fy, SlotX(40), SlotUp(87), tx[0], tz[0]);
-        Foot(tx[0], ty[0], ox, M, Slope21, &fx, &fy);
+        FootOnto(tx[0], ty[0], ox, M, Slope21, &fx, &fy);
         RightAngleTowards(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
-        Axis();
+        SlotAxis();
         Name(tx[1], tz[1], -20, -12, "a''", 21);
         Name(tx[1], ty[1], -18, -6, "a'", 21);
         TraceName(SlotX(40), SlotUp(87), 4, -2, "f", nullptr);
@@ -376,9 +376,9 @@ void Q5(int k) {
         FrontLine(3, 4);
         Hz(3, 4);
         double fx, fy;
-        Foot(tx[3], tz[3], tx[fa], tz[fa], Slope20, &fx, &fy);
+        FootOnto(tx[3], tz[3], tx[fa], tz[fa], Slope20, &fx, &fy);
         RightAngleTowards(fx, fy, tx[fb], tz[fb], tx[3], tz[3]);
-        Foot(tx[3], ty[3], tx[ha], ty[ha], Slope21, &fx, &fy);
+        FootOnto(tx[3], ty[3], tx[ha], ty[ha], Slope21, &fx, &fy);
         RightAngleTowards(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
         if (k == 2) {
             Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
@@ -405,8 +405,8 @@ void Q5(int k) {
         P(1, 160, 90, 20);
         P(2, 90, 5, 80);
         P(3, 210, 75, 35);
-        Fill({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
-        Fill({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
+        FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
+        FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
         FrontLine(0, 1);
         Hz(0, 1);
         FrontLine(2, 3);
@@ -420,11 +420,11 @@ void Q5(int k) {
         FrontLine(4, 5);
         Hz(4, 5);
         double fx, fy;
-        Foot(tx[4], tz[4], tx[2], tz[2], Slope20, &fx, &fy);
+        FootOnto(tx[4], tz[4], tx[2], tz[2], Slope20, &fx, &fy);
         RightAngleTowards(fx, fy, tx[3], tz[3], tx[4], tz[4]);
-        Foot(tx[4], ty[4], tx[0], ty[0], Slope21, &fx, &fy);
+        FootOnto(tx[4], ty[4], tx[0], ty[0], Slope21, &fx, &fy);
         RightAngleTowards(fx, fy, tx[1], ty[1], tx[4], ty[4]);
-        Axis();
+        SlotAxis();
         Name(tx[1], tz[1], -36, -8, "a''", 21);
         Name(tx[3], tz[3], 2, -14, "b''", 21);
         Name(tx[0], ty[0], -18, -4, "a'", 21);
@@ -445,7 +445,7 @@ void Q6(int k) {
         Line(ObjectPen, tx[0], tz[0], SlotX(160), SlotUp(85));
         Line(ObjectPen, tx[0], tz[0], SlotX(180), SlotUp(15));
         Line(ObjectPen, tx[0], ty[0], SlotX(180), SlotDown(80));
-        Axis();
+        SlotAxis();
         Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
         Name(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
@@ -474,7 +474,7 @@ void Q6(int k) {
         Hz(0, 1);
         FrontLine(0, 2);
         Hz(0, 2);
-        Axis();
+        SlotAxis();
         Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
         Name(tx[1], tz[1], 2, -14, "f ''", 20);
@@ -489,7 +489,7 @@ void Q6(int k) {
         P(1, 200, 70, 60);
         FrontLine(0, 1);
         Hz(0, 1);
-        Axis();
+        SlotAxis();
         Name(tx[1], tz[1], -4, -24, "f ''", 20);
         Name(tx[1], ty[1], -12, -22, "f '", 20);
         Name(SlotX(160), SlotUp(85), 6, -4, "n''", 20);
@@ -527,7 +527,7 @@ void Q7(int k) {
         Line(ThickPen(2), tx[0], ty[0], SlotX(120), SlotDown(40));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
-        Axis();
+        SlotAxis();
         Name(tx[0], tz[0], -26, -12, "P''", 20);
         Name(tx[0], ty[0], -18, -4, "P'", 20);
         Name(SlotX(120), SlotUp(80), 6, -4, "a''", 20);
@@ -604,7 +604,7 @@ void Q7(int k) {
         FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
-        Foot(tx[2], ty[2], tx[0], ty[0], Slope(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
+        FootOnto(tx[2], ty[2], tx[0], ty[0], Slope(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
         tx[3] = fx;
         ty[3] = fy;
         tz[3] = tz[0];
@@ -628,7 +628,7 @@ void Q7(int k) {
 // ---------------------------------------------------------------- question 8
 void Q8(int k) {
     Box(k);
-    Axis();
+    SlotAxis();
     switch (k) {
     case 1: {
         const double ox = SlotX(180);
@@ -708,16 +708,16 @@ void Q8(int k) {
             tz[i] = tz[i - 2];
             ty[i] = ty[i - 2];
         }
-        Fill({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
+        FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
         FrontLine(0, 1);
         FrontLine(3, 2);
-        Fill({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
-        Fill({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
+        FillPolygon({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
+        FillPolygon({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
         FrontLine(4, 5);
         Hz(4, 5);
         FrontLine(6, 7);
         Hz(6, 7);
-        Fill({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
+        FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
         Hz(3, 2);
         Hz(0, 1);
         FrontLine(3, 2, DottedPen(12));

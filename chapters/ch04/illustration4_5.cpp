@@ -32,7 +32,7 @@ void GivenLength() {
 }
 
 // The leader from its foot Q up and to the right, with its label.
-void Leader(double qx, double qy, const char* text) {
+void LeaderWithText(double qx, double qy, const char* text) {
     Select(ThinPen(0));
     DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
     PathTo({qx + Sx(80), qy - Sy(50)});
@@ -160,7 +160,7 @@ void Step5() {
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C0x, C0y);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
-    Leader(QacX, QacY, "| AC |");
+    LeaderWithText(QacX, QacY, "| AC |");
 }
 
 void Step6() {
@@ -178,7 +178,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{B0x, B0y}});
     // The erased hypotenuse crossed a' at A'.
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
-    Leader(QabX, QabY, "| AB |");
+    LeaderWithText(QabX, QabY, "| AB |");
 }
 
 void Step7() {

@@ -82,7 +82,7 @@ void WipeDrawing() {
 }
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
-void TraceNames(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
+void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
     LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
     Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
     Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
@@ -131,7 +131,7 @@ void PlaneStep(int n, int k) {
             DrawLine(Ax, OriginY, Fx, Fy);
             DrawLine(Ax, OriginY, Hx, Hy);
         }
-        TraceNames(P->hName, P->hZero, P->hSigma);
+        NamesOfTraces(P->hName, P->hZero, P->hSigma);
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
@@ -258,7 +258,7 @@ void ProjectingPlane() {
     PathTo({Hx, Hy});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
-    TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
+    NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 
 

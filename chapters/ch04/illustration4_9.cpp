@@ -20,13 +20,13 @@ double FEndY, Dz, B0x, B0y;
 // The corner of step 2, kept for erasing it at step 7.
 double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
 
-void TraceLabels() {
+void TraceLabelsFH() {
     LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
     Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
     Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
-void Traces() {
+void PlaneTraces() {
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Xx, OriginY);
     PathTo({Hx, Hy});
@@ -177,9 +177,9 @@ void Step0() {
     Fx = 350 * sx, Fy = OriginY - 140 * sy;
     Hx = 320 * sx, Hy = OriginY + 280 * sy;
     ProjectionAxis(Sx(400), ThickPen(0));
-    Traces();
+    PlaneTraces();
     SelectTextColour(BlackText);
-    TraceLabels();
+    TraceLabelsFH();
     Text4_9Page1();
 }
 
@@ -247,7 +247,7 @@ void Step7() {
     SlopeT = (B0y - Ah) / (B0x - Ax);
     RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, 2 * sy, ThinPen(14), ColorBrush(14));
     // The erased corner touched A'B' and h0'.
-    Traces();
+    PlaneTraces();
     DrawLine(Ax, Ah, Bx, Bh);
     Select(ThickPen(9));
     DrawLine(Ax, Ah, B0x, B0y);
@@ -270,7 +270,7 @@ void Step9() {
     NewExample();
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Hx, Hy);
-    TraceLabels();
+    TraceLabelsFH();
     Text4_9Page3();
 }
 
@@ -377,8 +377,8 @@ void Step19() {
     Fx = 350 * sx, Fy = OriginY - 150 * sy;
     Hx = 50 * sx, Hy = OriginY + 260 * sy;
     NewExample();
-    Traces();
-    TraceLabels();
+    PlaneTraces();
+    TraceLabelsFH();
     Text4_9Page4();
 }
 
@@ -485,10 +485,10 @@ void Step32() {
     Hx = 100 * sx, Hy = OriginY + 250 * sy;
     const double kX = (Fy - OriginY) / (Fx - Xx);
     NewExample();
-    Traces();
+    PlaneTraces();
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
-    TraceLabels();
+    TraceLabelsFH();
     Alpha(Xx, OriginY, 35, -28, 23);
     Text4_9Page5();
 }

@@ -22,7 +22,7 @@ constexpr Brush FaceBrush = PlaneQuadBrush;
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
 
-void Triangle(int a, int b, int c, bool frontal, int first) {
+void StoreTriangle(int a, int b, int c, bool frontal, int first) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
         QuadPts[first + k].x = Trunc(tx[ids[k]]);
@@ -138,8 +138,8 @@ void ComputeProblem2() {
     tx[3] = 210 * ScaleX;
     tz[3] = OriginY - 40 * ScaleY;
     ty[3] = OriginY + 175 * ScaleY;
-    Triangle(1, 2, 3, true, 0);
-    Triangle(1, 2, 3, false, 4);
+    StoreTriangle(1, 2, 3, true, 0);
+    StoreTriangle(1, 2, 3, false, 4);
     Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
     Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;

@@ -16,15 +16,15 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
-void Along(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
+void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], y);
 }
 
 // The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller.
 RightAngleCorners CornersInto40(int c, double k, bool largerX) {
-    Along(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
-    Along(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
+    AlongInto(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
+    AlongInto(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
     tx[42] = tx[40] + tx[41] - tx[c];
     ty[42] = ty[40] + ty[41] - ty[c];
     tx[43] = (tx[40] + tx[41]) / 2;
@@ -88,7 +88,7 @@ void Step1() {
 void Step2() {
     for (int i = 1; i <= 4; ++i) {
         front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
-        Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
+        AlongInto(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
         Select(ThinPen(10));
         DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
         DrawLine(tx[i], ty[i], tx[i], OriginY);

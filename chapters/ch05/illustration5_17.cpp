@@ -18,7 +18,7 @@ void WeighPoints(int i, int a, double wa, int b, double wb) {
 }
 // A 1-pixel black bar from (x + dx1, y + dy) to (x + dx2, y + dy).
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
-void Leader(int g, double a, double b, double c) {
+void LeaderOfG(int g, double a, double b, double c) {
     Select(ThinPen(0));
     DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
     PathTo({tx[g] + c * ScaleX, ty[g] + b * ScaleY});
@@ -181,7 +181,7 @@ void Step4() {
     tx[16] = tx[14] + 120 * ScaleX;
     ty[16] = LineYAt(tx[13], ty[13], Slope5, tx[16]);
     WeighPoints(17, 15, 0.1, 16, 0.9);
-    Leader(17, 50, 45, 80);
+    LeaderOfG(17, 50, 45, 80);
     LabelBar({tx[17], ty[17]}, 55, 75, 22);
     plan.Line(ThickPen(4), 15, 16);
     plan.Dots(ThinPen(4), ColorBrush(14), {13, 14});
@@ -214,7 +214,7 @@ void Step6() {
     tx[38] = tx[35] + 70 * ScaleX;
     ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
     WeighPoints(39, 38, 0.95, 37, 0.05);
-    Leader(39, 50, 30, 80);
+    LeaderOfG(39, 50, 30, 80);
     LabelBar({tx[39], ty[39]}, 55, 80, 9);
     plan.Line(ThickPen(4), 38, 37);
     plan.Dots(ThinPen(4), ColorBrush(14), {34, 35, 36});

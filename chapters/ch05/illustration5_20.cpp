@@ -18,7 +18,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
-void Along(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
+void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
     IntersectLineCircle(cx, cy, r, cx, cy, k);
     tx[i] = b ? IsectBX : IsectAX;
     (frontal ? tz[i] : ty[i]) = b ? IsectBY : IsectAY;
@@ -55,7 +55,7 @@ void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
     int i = first;
     for (int p : points) QuadPts[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
 }
-void Triangles() {
+void BoxTriangles() {
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);
@@ -198,7 +198,7 @@ void Step0() {
     StoreViewPoint(4, 515, 430, 85);
     StoreCorners(0, {0, 1, 2}, false);
     StoreCorners(3, {0, 1, 2}, true);
-    Triangles();
+    BoxTriangles();
     GivenLine();
     TriangleCircles();
     SelectTextColour(BlackText);
@@ -228,7 +228,7 @@ void Step1() {
 
 void Step2() {
     Slope4 = plan.Slope(2, 5);
-    Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
+    CutInto(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
     plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
     plan.Line(ThickPen(9), 3, 6);
     OpenPoint5(tx[3], ty[3]);
@@ -259,7 +259,7 @@ void Step3() {
 }
 
 void Step4() {
-    Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
+    CutInto(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
     front.Meet(30, 0, Slope7, 3, -1 / Slope7);
     front.Line(ThickPen(9), 3, 8);
     OpenPoint5(tx[3], tz[3]);
@@ -269,7 +269,7 @@ void Step4() {
 
 void Step5() {
     WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
-    Triangles();
+    BoxTriangles();
     GivenLine();
     Perpendiculars();
     TriangleCircles();
@@ -313,7 +313,7 @@ void Step7() {
     DrawLine(tx[9], ty[9], tx[9], tz[9]);
     // The erased perpendiculars and link crossed the triangles ABC:
     // they are drawn again, the triangle LMN over them.
-    Triangles();
+    BoxTriangles();
     TriangleCircles();
     Select(ThinPen(14));
     Select(MistBrush);
@@ -371,7 +371,7 @@ void Step11() {
 }
 
 void Step12() {
-    Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
+    CutInto(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
     Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
     plan.Line(ThickPen(13), 11, 3);
     Select(ThinPen(9));
@@ -383,7 +383,7 @@ void Step12() {
 }
 
 void Step13() {
-    Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
+    CutInto(12, tx[10], ty[10], Length1, -1 / Slope8, false);
     Slope9 = plan.Slope(10, 11);
     tx[30] = (tx[10] + tx[11]) / 2;
     ty[30] = (ty[10] + ty[11]) / 2;
@@ -413,7 +413,7 @@ void Step14() {
 void Step15() {
     Slope9 = plan.Slope(12, 4);
     Slope10 = plan.Slope(12, 9);
-    Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
+    CutInto(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
     Select(ThinPen(0));
     plan.Line(12, 13);
     DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);

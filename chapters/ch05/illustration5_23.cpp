@@ -28,7 +28,7 @@ void BaseLabels() {
            {{tx[1], OriginY, -15, -19, "A''"}, {tx[2], OriginY, -5, 3, "B''"}, {tx[3], OriginY, 4, -19, "C ''"},
             {tx[1], ty[1], -17, -12, "A'"}, {tx[2], ty[2], 0, 0, "B'"}, {tx[3], ty[3], 5, -12, "C '"}});
 }
-void TraceLabels() {
+void TraceLabels456() {
     Labels(21, 0, 3, {{tx[4], tz[4], -50, -2, "f"}, {tx[6], ty[6], 40, -66, "h"}});
     Labels(15, 0, 0, {{tx[4], tz[4], -42, 8, "0"}, {tx[6], ty[6], 52, -55, "0"}});
     Labels(24, 1, 0, {{tx[4], tz[4], -32, -5, "(S)"}, {tx[6], ty[6], 61, -69, "(S)"}});
@@ -39,7 +39,7 @@ void SectionLabels(bool horizontal, bool frontal) {
     if (frontal)
         front.Labels(16, 0, 0, {{25, 8, -12, "1''"}, {26, -17, 0, "2''"}, {27, -18, 0, "3''"}});
 }
-void Traces() {
+void TracesOf456() {
     Select(ThickPen(4));
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     PathTo({tx[6], ty[6]});
@@ -126,7 +126,7 @@ void Step0() {
     SelectTextColour(BlackText);
     BaseLabels();
     Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
-    TraceLabels();
+    TraceLabels456();
     Text5_23Page1();
 }
 
@@ -269,10 +269,10 @@ void Step8() {
     DrawPolygon(&QuadPts[20], 3);
     DrawPolygon(&QuadPts[24], 3);
     ProjectionAxis(Sx(430));
-    Traces();
+    TracesOf456();
     SelectTextColour(BlackText);
     BaseLabels();
-    TraceLabels();
+    TraceLabels456();
     SectionLabels(true, true);
 }
 

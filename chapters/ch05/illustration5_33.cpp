@@ -98,14 +98,14 @@ void ComputeQuestion2() {
     tx[7] = 0.35 * tx[0] + 0.65 * tx[2];
     ty[7] = 0.35 * tz[0] + 0.65 * ty[2];
     Slope2 = (ty[2] - tz[0]) / (tx[2] - tx[0]);
-    set(8, Along(h(7), -1 / Slope2, 150 * ScaleY, true));
-    set(9, Along(h(7), -1 / Slope2, 120 * ScaleY, false));
+    set(8, AlongFrom(h(7), -1 / Slope2, 150 * ScaleY, true));
+    set(9, AlongFrom(h(7), -1 / Slope2, 120 * ScaleY, false));
     for (int i = 0; i < 4; ++i) set(10 + i, Meet(h(3 + i), Slope2, h(7), -1 / Slope2));
-    set(14, Along(h(13), Slope2, tz[0] - tz[6], true));
+    set(14, AlongFrom(h(13), Slope2, tz[0] - tz[6], true));
     tx[15] = 0.35 * tx[0] + 0.65 * tx[1];
     tz[15] = 0.35 * tz[0] + 0.65 * tz[1];
     set(16, Meet({tx[15], tz[0]}, Slope2, h(7), -1 / Slope2));
-    set(17, Along(h(16), Slope2, tz[0] - tz[15], true));
+    set(17, AlongFrom(h(16), Slope2, tz[0] - tz[15], true));
     Slope3 = Slope(h(7), h(17));
     Slope4 = Slope(h(14), h(10));
     Slope5 = Slope(h(14), h(11));
@@ -122,9 +122,9 @@ void ComputeQuestion2() {
     Length3 = Dist(h(7), h(20));
     Length4 = Dist(h(7), h(21));
     Length5 = Dist(h(7), h(22));
-    set(28, Along(h(7), -1 / Slope2, Length3, false));
-    set(29, Along(h(7), -1 / Slope2, Length4, false));
-    set(30, Along(h(7), -1 / Slope2, Length5, false));
+    set(28, AlongFrom(h(7), -1 / Slope2, Length3, false));
+    set(29, AlongFrom(h(7), -1 / Slope2, Length4, false));
+    set(30, AlongFrom(h(7), -1 / Slope2, Length5, false));
     for (int i = 0; i < 3; ++i) set(31 + i, Meet(h(28 + i), Slope2, h(25 + i), -1 / Slope2));
     for (int i = 0; i < 3; ++i) {
         QuadPts[i] = {Trunc(tx[31 + i]), Trunc(ty[31 + i])};

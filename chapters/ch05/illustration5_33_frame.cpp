@@ -19,20 +19,20 @@ Pt Off(Pt p, double du, double dv) { return {p.x + du * ScaleX, p.y + dv * Scale
 double Dist(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-Pt Foot(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
+Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
 Pt OnCircle(Pt c, double r, Pt p, double k, bool larger) {
     IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
-Pt Along(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
+Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
 
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
     IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
     return first ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
 
-void Fill(std::initializer_list<Pt> points) {
+void FillCorners(std::initializer_list<Pt> points) {
     POINT corners[8];
     int n = 0;
     for (const Pt& p : points)

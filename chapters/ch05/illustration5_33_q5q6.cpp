@@ -44,10 +44,10 @@ void Q5Prism() {
     const double k2 = Slope(x, SlotPoint(160, -73)), k3 = Slope(x, SlotPoint(80, -73));
     Select(ThickPen(0));
     Select(ButtonBrush);
-    Fill({base[0], base[1], base[2]});
-    Fill({tb[0], tb[1], tb[2]});
+    FillCorners({base[0], base[1], base[2]});
+    FillCorners({tb[0], tb[1], tb[2]});
     Select(ThinPen(14));
-    Fill({SlotPoint(180, 0), SlotPoint(205, 0), cut[2], cut[1]});
+    FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), cut[2], cut[1]});
     Select(ThickPen(0));
     Path({fEnd, x, SlotPoint(120, 90)});
     for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), cut[i]);
@@ -83,7 +83,7 @@ void Q5Move() {
     const double kh = Slope(x, hEnd);
     const Pt p2 = SlotPoint(75, -34), p1 = SlotPoint(75, 0);
     const Pt pd = PointAt(x, hEnd, 0.6);
-    const Pt qd = Foot(pd, p1, kh);
+    const Pt qd = FootFrom(pd, p1, kh);
     const double d = Dist(pd, qd);
     const Pt xb = SlotPoint(150, 0);
     const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
@@ -121,18 +121,18 @@ void Q5Parallels() {
     const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
     const Pt c = SlotPoint(110, 30);
-    const Pt x1a = Along(c, k1, 60 * ScaleY, false), x1b = Along(c, k1, 60 * ScaleY, true);
+    const Pt x1a = AlongFrom(c, k1, 60 * ScaleY, false), x1b = AlongFrom(c, k1, 60 * ScaleY, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
-    auto first = [&](Pt h, Pt f) { return Along(Foot(h, c, k1), -1 / k1, axis - f.y, true); };
+    auto first = [&](Pt h, Pt f) { return AlongFrom(FootFrom(h, c, k1), -1 / k1, axis - f.y, true); };
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
     const Pt m = Mid(na[1], nb[1]);
-    const Pt r2 = Along(m, k2, 60 * ScaleY, true);
-    const Pt x2a = Along(r2, -1 / k2, 40 * ScaleY, false), x2b = Along(r2, -1 / k2, 40 * ScaleY, true);
+    const Pt r2 = AlongFrom(m, k2, 60 * ScaleY, true);
+    const Pt x2a = AlongFrom(r2, -1 / k2, 40 * ScaleY, false), x2b = AlongFrom(r2, -1 / k2, 40 * ScaleY, true);
     auto point = [&](Pt end, Pt given) {
-        return Along(Meet(end, k2, r2, -1 / k2), k2, Dist(given, Foot(given, c, k1)), true);
+        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Dist(given, FootFrom(given, c, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(0));
@@ -250,19 +250,19 @@ void Q6Triangle() {
     const Pt q2 = Meet(a2, 0, b2, Slope(b2, c2));
     const Pt q1 = AtX(b1, Slope(b1, c1), q2.x);
     const double kh = Slope(a1, q1);
-    const Pt o = Foot(c1, a1, kh);
+    const Pt o = FootFrom(c1, a1, kh);
     // The leg is the height of C above h, and 2 more.
     const double leg = c2.y - a2.y + 2 * ScaleY;
-    const Pt d = Along(c1, kh, leg, true);
+    const Pt d = AlongFrom(c1, kh, leg, true);
     const double r = Dist(o, d);
-    const Pt cb = Along(o, -1 / kh, r, false);
+    const Pt cb = AlongFrom(o, -1 / kh, r, false);
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
-    const Pt m = Mid(c1, d), f = Foot(b1, a1, kh);
+    const Pt m = Mid(c1, d), f = FootFrom(b1, a1, kh);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
-    Fill({a2, b2, c2});
-    Fill({a1, b1, c1});
+    FillCorners({a2, b2, c2});
+    FillCorners({a1, b1, c1});
     Path({cb, bb, a1, cb});
     Select(DashDotPen(0));
     Line(a2, {c2.x + 20 * ScaleX, V(-40)});
@@ -301,18 +301,18 @@ void Q6Planes() {
     const Pt x2 = SlotPoint(220, 0), f2End = SlotPoint(160, -85), h2End = SlotPoint(160, 90);
     const double k2 = Slope(x1, f1End), k3 = Slope(x1, h1End), k4 = Slope(x2, f2End), k5 = Slope(x2, h2End);
     const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
-    const Pt g12 = Foot(l2, x1, k2), g11 = Foot(l1, x1, k3), g22 = Foot(l2, x2, k4), g21 = Foot(l1, x2, k5);
+    const Pt g12 = FootFrom(l2, x1, k2), g11 = FootFrom(l1, x1, k3), g22 = FootFrom(l2, x2, k4), g21 = FootFrom(l1, x2, k5);
     const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3), e21 = PointAt(l1, g21, 1.3);
     const Pt p1 = PointAt(l1, g11, 0.85);
     const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, g21), p1.y};
     const Pt q1 = AtX(l2, Slope(l2, g12), p1.x), q2 = AtX(l2, Slope(l2, g22), p1b.x);
     const double k6 = Slope(q1, q2);
-    const Pt o = Foot(l2, q1, k6);
+    const Pt o = FootFrom(l2, q1, k6);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
     const double leg = p1.y - l1.y + 7 * ScaleY;
-    const Pt d = Along(l2, k6, leg, true);
+    const Pt d = AlongFrom(l2, k6, leg, true);
     const double r = Dist(o, d);
-    const Pt lb = Along(o, -1 / k6, r, false);
+    const Pt lb = AlongFrom(o, -1 / k6, r, false);
     const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
     const Pt m = Mid(l2, d);
     const double s = 8 * ScaleY;
@@ -365,16 +365,16 @@ void Q6Skew() {
     const Pt a2[2] = {SlotPoint(20, -20), SlotPoint(100, -20)}, a1[2] = {SlotPoint(20, 70), SlotPoint(100, 40)};
     const Pt b2[2] = {SlotPoint(30, -82), SlotPoint(110, -32)}, b1[2] = {SlotPoint(30, 45), SlotPoint(110, 80)};
     const double ka = Slope(a1[0], a1[1]);
-    const Pt h = Along(a1[1], ka, 50 * ScaleY, true);
-    const Pt x1a = Along(h, -1 / ka, 50 * ScaleY, false), x1b = Along(h, -1 / ka, 50 * ScaleY, true);
+    const Pt h = AlongFrom(a1[1], ka, 50 * ScaleY, true);
+    const Pt x1a = AlongFrom(h, -1 / ka, 50 * ScaleY, false), x1b = AlongFrom(h, -1 / ka, 50 * ScaleY, true);
     const double axis = V(0);
-    const Pt ab = Along(h, ka, axis - a2[0].y, true);
-    auto carried = [&](Pt p1, Pt p2) { return Along(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
+    const Pt ab = AlongFrom(h, ka, axis - a2[0].y, true);
+    auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
     const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
     const double kb = Slope(bb1, bb2);
-    const Pt kk = Foot(ab, bb1, kb);
+    const Pt kk = FootFrom(ab, bb1, kb);
     const Pt k1 = Meet(kk, ka, b1[0], Slope(b1[0], b1[1]));
-    const Pt j1 = Foot(k1, a1[0], ka);
+    const Pt j1 = FootFrom(k1, a1[0], ka);
     const Pt k2 = AtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
     Select(ThickPen(0));

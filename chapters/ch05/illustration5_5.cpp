@@ -50,7 +50,7 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
     ReleaseFont();
 }
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
-void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+void LeaderAt(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
@@ -94,9 +94,9 @@ void DrawPyramid5_5() {
 }
 
 void LabelFrontalSection5_5() {
-    Leader(SecX(3), SecF(3), 52, 27, 70, 27);
-    Leader(SecX(4), SecF(4), 36, 18, 54, 18);
-    Leader(SecX(5), SecF(5), 28, -8, 46, -8);
+    LeaderAt(SecX(3), SecF(3), 52, 27, 70, 27);
+    LeaderAt(SecX(4), SecF(4), 36, 18, 54, 18);
+    LeaderAt(SecX(5), SecF(5), 28, -8, 46, -8);
     LabelFont(16, 0, 0);
     Label(SecX(1), SecF(1), 5, -2, "1''");
     TextAt(Trunc(tx[2] + 26 * ScaleX), Trunc(SecF(2)), "2''");
@@ -107,7 +107,7 @@ void LabelFrontalSection5_5() {
 }
 
 void LabelHorizontalSection5_5() {
-    Leader(SecX(1), SecH(1), 30, -20, 45, -20);
+    LeaderAt(SecX(1), SecH(1), 30, -20, 45, -20);
     LabelFont(16, 0, 0);
     Label(SecX(1), SecH(1), 32, -36, "1'");
     TextAt(Trunc(tx[2] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
@@ -343,7 +343,7 @@ void Step5() {
     PointMark(SecX(k), SecH(k));
     PointMark(SecX(k), SecF(k));
     if (k == 2) {
-        Leader(RotX(k), SecH(k), 25, 32, 40, 32);
+        LeaderAt(RotX(k), SecH(k), 25, 32, 40, 32);
         PointMark(RotX(k), SecH(k));
     }
     const Scene1Rotation& r = Rotations1[k - 1];
@@ -530,8 +530,8 @@ void Step22() {
     }
     const double rx = WorkX2 - Length7;
     RotatePair(Length7, tx[4], ty[4], true, 0, 2);
-    Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
-    Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
+    LeaderAt(rx, WorkY1 + ty[4], 25, 35, 40, 35);
+    LeaderAt(rx, WorkY1 - ty[4], 25, -25, 44, -25);
     LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
     LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
     LabelBar({rx, OriginY}, -16, -3, -18);

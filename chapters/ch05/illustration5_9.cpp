@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void RedCircle(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
 void GivenCircle(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 void TurnedCircle(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
-void Along(int i, double cx, double cy, double k, double r, bool largerX) {
+void AlongSlopeInto(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
 // A stroke about (x, y) between two design offsets, in the current pen.
@@ -215,7 +215,7 @@ void Step1() {
 }
 
 void Step2() {
-    Along(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
+    AlongSlopeInto(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
     const double tickY = (ty[1] + OriginY) / 2;
     const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
     Select(ThickPen(10));
@@ -234,7 +234,7 @@ void Step2() {
 
 void Step3() {
     front.Meet(7, 0, Slope3, 3, -1 / Slope3);
-    Along(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
+    AlongSlopeInto(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
     const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
     const double tickY = (ty[0] + OriginY) / 2;
     const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
@@ -349,7 +349,7 @@ void Step10() {
     for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
         const int i = ScratchI;
         plan.Meet(10 + i, i, -1 / Slope2, 6, Slope2);
-        Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
+        AlongSlopeInto(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
         Select(ThinPen(2));
         DrawLine(tx[i], ty[i], tx[i], OriginY);
         plan.Line(i, 10 + i);
@@ -374,8 +374,8 @@ void Step11() {
     Slope4 = plan.Slope(16, 17);
     tx[21] = tx[17] + 60 * ScaleX;
     ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
-    Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
-    Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
+    AlongSlopeInto(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
+    AlongSlopeInto(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
     plan.Line(ThinPen(0), 22, 23);
     LabelBar({tx[23], ty[23]}, -2, 11, -25);
     LabelBar({tx[23], ty[23]}, -2, 11, -28);
@@ -385,9 +385,9 @@ void Step11() {
 void Step12() {
     plan.Meet(24, 18, Slope4, 22, -1 / Slope4);
     plan.Meet(25, 19, Slope4, 22, -1 / Slope4);
-    Along(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
-    Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
-    Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
+    AlongSlopeInto(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
+    AlongSlopeInto(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
+    AlongSlopeInto(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
     Select(EmeraldPen);
     plan.Line(18, 24);
     plan.Line(19, 25);
@@ -480,13 +480,13 @@ void Step15() {
     Length5 = Dist(tx[29], ty[29], tx[33], ty[33]);
     plan.Meet(35, 31, -1 / Slope2, 6, Slope2);
     Length7 = Dist(tx[31], ty[31], tx[35], ty[35]);
-    Along(36, tx[35], ty[35], -1 / Slope2, Length5, false);
+    AlongSlopeInto(36, tx[35], ty[35], -1 / Slope2, Length5, false);
     tz[36] = OriginY - Length7;
     plan.Meet(34, 30, Slope4, 22, -1 / Slope4);
     Length6 = Dist(tx[30], ty[30], tx[34], ty[34]);
     plan.Meet(37, 32, -1 / Slope2, 6, Slope2);
     Length8 = Dist(tx[32], ty[32], tx[37], ty[37]);
-    Along(38, tx[37], ty[37], -1 / Slope2, Length6, false);
+    AlongSlopeInto(38, tx[37], ty[37], -1 / Slope2, Length6, false);
     tz[38] = OriginY - Length8;
     tx[39] = 0.43 * tx[31] + 0.57 * tx[35];
     ty[39] = 0.43 * ty[31] + 0.57 * ty[35];

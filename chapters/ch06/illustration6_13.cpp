@@ -37,7 +37,7 @@ const PageDescription Page2 = {.height = Body6_13, .colour = BlackText, .lines =
 MORLIN_PAGE("6.13", Page1);
 MORLIN_PAGE("6.13", Page2);
 
-void GivenData() {
+void GivenLineMAndPoints() {
     Select(ThickPen(4));
     DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
     DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
@@ -72,7 +72,7 @@ void Step0() {
     M1h = {310 * ScaleX, base + 45 * ScaleY};
     Ah = {160 * ScaleX, base + 110 * ScaleY};
     Bh = {230 * ScaleX, base + 255 * ScaleY};
-    GivenData();
+    GivenLineMAndPoints();
     LabelsOfABM();
     Text6_13Page1();
 }
@@ -150,7 +150,7 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    GivenData();
+    GivenLineMAndPoints();
     Dots(ThinPen(4), ColorBrush(14), {Nh}, 3);
     Dot(Nf, 3);
     LabelsOfABM();

@@ -51,7 +51,7 @@ void LabelsOfMNAP() {
                     {Pf.x, Pf.y, -5, -23, "P''"}, {Ph.x, Ph.y, -14, 4, "P'"}});
 }
 void P2Label() { Named(P2, 0, 4, "P'", 9, 14, "2"); }
-void View2Labels() {
+void LabelsOfView2MN() {
     Named(H2[M0], -2, 10, "m'", 12, 20, "2");
     Named(H2[N0], -10, 4, "n'", 1, 14, "2");
     P2Label();
@@ -90,7 +90,7 @@ void ViewsPicture(bool withA) {
     LabelsOfMNAP();
     AxisName(X1a, "1");
     AxisName(X2b, "2");
-    View2Labels();
+    LabelsOfView2MN();
     if (withA) {
         A1Label();
         A2Label();
@@ -249,7 +249,7 @@ void Step7() {
     Line(ThickPen(4), H2[N0], H2[N1]);
     Points(4, {P2});
     SelectTextColour(BlackText);
-    View2Labels();
+    LabelsOfView2MN();
 }
 
 void Step8_11() {

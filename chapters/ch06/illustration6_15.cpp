@@ -77,7 +77,7 @@ MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
-void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
+void OutlineBAC(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
 void LabelsOfMABC() {
     LabelsIn(BlackText, 19, 0, 3, {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
                  {Pl[U].x, Pl[U].y, -18, 3, "m'"},
@@ -88,7 +88,7 @@ void LabelsOfMABC() {
                  {Pl[A].x, Pl[A].y, -18, -18, "A'"},
                  {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
-void Leader(Pt p, double dx, double dy, double dx2) {
+void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(0));
     const Pt q = Off6(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
@@ -115,8 +115,8 @@ void Step0() {
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     D0 = 53;
-    Triangle(Fr);
-    Triangle(Pl);
+    OutlineBAC(Fr);
+    OutlineBAC(Pl);
     Line(ThickPen(4), Fr[U], Fr[V]);
     Line(ThickPen(4), Pl[U], Pl[V]);
     ProjectionAxis(270 * ScaleX);
@@ -142,7 +142,7 @@ void Step2() {
         Line(LinkPen, Fr[i], Pl[i]);
         Line(LinkPen, Pl[i], V1[i]);
     }
-    Triangle(V1);
+    OutlineBAC(V1);
     Line(ThickPen(4), V1[U], V1[V]);
     LabelsIn(BlackText, 19, 0, 3, {{V1[U].x, V1[U].y, 12, -25, "m''"},
                  {V1[B].x, V1[B].y, -22, 0, "B''"},
@@ -172,7 +172,7 @@ void Step4() {
     M2 = CircleLine6(W, Distance(Pl[V], F1[V]), W, K2, true);
     for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
     Line(LinkPen, V1[V], M2);
-    Triangle(V2);
+    OutlineBAC(V2);
     Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{M2.x, M2.y, 8, -5, "m'"},
                  {V2[B].x, V2[B].y, -22, -12, "B'"},
@@ -187,7 +187,7 @@ void Step4() {
 void Step5() {
     Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
     Ring6(ThickPen(6), M2, D0 * ScaleY);
-    Leader(Z, -30, -30, -20);
+    ShelfLeader(Z, -30, -30, -20);
     LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
 }
 
@@ -208,7 +208,7 @@ void Step7() {
     N1 = PointAt(V1[A], P11, 1.5);
     Line(LinkPen, P12, P11);
     Line(ThickPen(9), V1[A], N1);
-    Leader(P11, 5, 50, 20);
+    ShelfLeader(P11, 5, 50, 20);
     Select(ThinPen(9));
     Dots({P12, P11, V1[A]});
     LabelsIn(BlackText, 16, 0, 0, {{P11.x, P11.y, 10, 27, "1''"}});
@@ -238,8 +238,8 @@ void Step9() {
 
 void Step10() {
     ClearScreen();
-    Triangle(Fr);
-    Triangle(Pl);
+    OutlineBAC(Fr);
+    OutlineBAC(Pl);
     Line(ThickPen(4), Fr[U], Fr[V]);
     Line(ThickPen(4), Pl[U], Pl[V]);
     Line(ThickPen(4), Fr[A], Nf);

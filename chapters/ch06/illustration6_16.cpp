@@ -85,7 +85,7 @@ MORLIN_PAGE("6.16", Page1);
 MORLIN_PAGE("6.16", Page2);
 MORLIN_PAGE("6.16", Page3);
 
-void Triangles() {
+void FaceTriangles() {
     Select(ThickPen(4));
     Select(FaceBrush);
     DrawPolygon(Faces, 3);
@@ -119,7 +119,7 @@ void Result() {
     Eb1 = 1.2 * P[C] + -0.2 * Three;
     Eb2 = -0.7 * P[C] + 1.7 * Three;
     ClearScreen();
-    Triangles();
+    FaceTriangles();
     Select(ThickPen(4));
     DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
@@ -168,7 +168,7 @@ void Step0() {
         Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
         Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
     }
-    Triangles();
+    FaceTriangles();
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
     Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});

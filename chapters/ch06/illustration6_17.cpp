@@ -72,7 +72,7 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
 }
 
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
-void Leader(Pt p, double dx1, double dy1, double dx2) {
+void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
     const Pt q = Off6(p, dx1, dy1);
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
@@ -185,8 +185,8 @@ void Step4() {
     const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
     const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(0));
-    Leader(t50, -30, 30, -20);
-    Leader(t51, -30, -10, -20);
+    ShelfLeaderInPen(t50, -30, 30, -20);
+    ShelfLeaderInPen(t51, -30, -10, -20);
     LabelsIn(BlackText, 19, 0, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
     LabelsIn(BlackText, 14, 0, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
 }
@@ -200,7 +200,7 @@ void Step5() {
     Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
     Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
     Select(ThinPen(0));
-    Leader(O1, 20, -50, 20);
+    ShelfLeaderInPen(O1, 20, -50, 20);
     Line(ThickPen(9), P4, P5);
     Dots(ThinPen(4), ColorBrush(14), {O1});
     Dots(ThinPen(9), ColorBrush(14), {P4, P5}, 2);
@@ -210,8 +210,8 @@ void Step5() {
 
 void Step6() {
     Select(ThinPen(0));
-    Leader(Of, -50, -15, -23);
-    Leader(Oh, 50, -15, 23);
+    ShelfLeaderInPen(Of, -50, -15, -23);
+    ShelfLeaderInPen(Oh, 50, -15, 23);
     Path(LinkPen, {O1, Of, Oh});
     Dots(ThinPen(4), ColorBrush(14), {O1, Of, Oh});
     LabelsIn(BlackText, 19, 0, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
@@ -222,8 +222,8 @@ void Step7() {
     P60 = PointAt(O1, P5, 0.5);
     const Pt m = {O1.x, A1h.y + Rho / 2};
     Select(ThinPen(4));
-    Leader(P60, -10, 30, -17);
-    Leader(m, -20, 35, -17);
+    ShelfLeaderInPen(P60, -10, 30, -17);
+    ShelfLeaderInPen(m, -20, 35, -17);
     Line(LinkPen, {P4.x, A1h.y}, P4);
     Line(LinkPen, {P5.x, A1h.y}, P5);
     Line(ThickPen(9), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
@@ -250,7 +250,7 @@ void Step9() {
     Line(ThickPen(6), Bh, P11);
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah});
     Select(ThinPen(0));
-    Leader(P61, 10, 50, 17);
+    ShelfLeaderInPen(P61, 10, 50, 17);
     Line(ThickPen(9), P8, P9);
     Line(ThickPen(9), P10, P11);
     TiltedEllipse(Oh, L5, Rho, Kh);
@@ -284,7 +284,7 @@ void Step11() {
     P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
     P70 = PointAt(P12, P14, 0.5);
     Select(ThinPen(0));
-    Leader(P70, 30, -10, 17);
+    ShelfLeaderInPen(P70, 30, -10, 17);
     Line(ThickPen(9), P13, P14);
     Dots(ThinPen(4), ColorBrush(14), {P12});
     LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 0, 6, "1''"}});

@@ -62,7 +62,7 @@ MORLIN_PAGE("6.2", Page4);
 
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
-void GivenData() {
+void GivenAxisAndPoints() {
     Line(ThinPen(0), {0, Axis}, {395 * ScaleX, Axis});
     Dots(ThinPen(4), ColorBrush(4), {A2}, 3);
     Dots(ThinPen(4), ColorBrush(4), {A1}, 3);
@@ -106,7 +106,7 @@ void Step0() {
     Q2 = {280 * ScaleX, Axis - 20 * ScaleY};
     P1 = {40 * ScaleX, Axis + 110 * ScaleY};
     Q1 = {280 * ScaleX, Axis + 30 * ScaleY};
-    GivenData();
+    GivenAxisAndPoints();
     Text6_2Page1();
 }
 
@@ -225,7 +225,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    GivenData();
+    GivenAxisAndPoints();
     Dots(ThinPen(4), ColorBrush(14), {R1h}, 3);
     for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
     AnswerLabelsH();

@@ -54,7 +54,7 @@ void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
     for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
 }
-void Triangle(Pen pen, const Pt* p) {
+void OutlineOfTriangle234(Pen pen, const Pt* p) {
     Select(pen);
     DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
     PathTo({p[4].x, p[4].y});
@@ -87,8 +87,8 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
     }
     ReleaseFont();
 }
-void View1Labels() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
-void View2Labels(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
+void NewViewLabels1() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
+void NewViewLabels2(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
 
 void AxisName(Pt e, const char* digit) {
     Label6(e, -2, 3, "X", 20, 0);
@@ -143,8 +143,8 @@ void Step0() {
 }
 
 void Step1() {
-    Triangle(ThickPen(4), F);
-    Triangle(ThickPen(4), H);
+    OutlineOfTriangle234(ThickPen(4), F);
+    OutlineOfTriangle234(ThickPen(4), H);
     Dots(ThinPen(4), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
     Text6_3Page2();
 }
@@ -188,7 +188,7 @@ void Step4() {
     MarksOf(ThinPen(4), V1);
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
-    View1Labels();
+    NewViewLabels1();
 }
 
 void Step5() {
@@ -210,20 +210,20 @@ void Step6() {
         Line(ThickPen(2), H[i], Fi[i]);
         Line(ThickPen(2), Hi[i], V2[i]);
     }
-    Triangle(ThickPen(4), V2);
+    OutlineOfTriangle234(ThickPen(4), V2);
     MarksOf(ThinPen(4), H);
     MarksOf(ThinPen(4), V1);
     MarksOf(ThinPen(4), V2);
     Dot(K1, 2);
-    View2Labels(false);
+    NewViewLabels2(false);
 }
 
 void Step7() {
     ClearScreen();
     Line(ThickPen(4), V1[4], V1[3]);
-    Triangle(ThickPen(4), V2);
-    Triangle(ThickPen(4), F);
-    Triangle(ThickPen(4), H);
+    OutlineOfTriangle234(ThickPen(4), V2);
+    OutlineOfTriangle234(ThickPen(4), F);
+    OutlineOfTriangle234(ThickPen(4), H);
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
     MarksOf(ThinPen(4), V1);
@@ -235,8 +235,8 @@ void Step7() {
     AxisName(E1, "1");
     AxisName(G1, "2");
     LabelsOfPoints1To4();
-    View1Labels();
-    View2Labels(true);
+    NewViewLabels1();
+    NewViewLabels2(true);
     Text6_3Page1();
     Text6_3Page2();
 }

@@ -51,7 +51,7 @@ const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = 
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 
-void GivenLines() {
+void GivenLinesCDAB() {
     Select(ThickPen(4));
     for (const auto& v : {Fr, Pl}) {
         DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
@@ -101,7 +101,7 @@ void Step0() {
     Select(ThinPen(9));
     for (double x : {DStart().x, DStart().x + Dist})
         DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
-    GivenLines();
+    GivenLinesCDAB();
     SelectTextColour(BlackText);
     LabelsOfCDAB();
     Text6_5Page1();
@@ -248,7 +248,7 @@ void Step12() {
     ClearScreen();
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
-    GivenLines();
+    GivenLinesCDAB();
     Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, Mf, Nf});
     SelectTextColour(BlackText);
     AnswerLabels();

@@ -125,7 +125,7 @@ void RedDots(std::initializer_list<Pt> ps) {
 }
 
 // ---------------------------------------------------------- the drawing
-void Axis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void ThickAxis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
 void Given() {
     Both(ThickPen(4), Pl, Ql);
     Both(ThickPen(4), Ps, Qs);
@@ -156,7 +156,7 @@ void ParallelLabels(double h) {
                     {K1f, AxisY, 5, 22, "1"}, {K1f, AxisY, 12, -17, "1"}, {S1h, AxisY, 13, 40, "1"}});
 }
 void BasePicture() {
-    Axis();
+    ThickAxis();
     RedDots({A.F(), A.H()});
     Given();
     BaseLabels();
@@ -167,7 +167,7 @@ void LskLabels() {
                    {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
                     {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
-void Triangles(Pen pen) {
+void TrianglesLSK(Pen pen) {
     for (bool front : {true, false}) {
         const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
         Line(pen, l, s);
@@ -386,7 +386,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    Axis();
+    ThickAxis();
     Given();
     Parallels();
     RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
@@ -401,7 +401,7 @@ void Step12() {
 }
 
 void Step13() {
-    Triangles(ThickPen(9));
+    TrianglesLSK(ThickPen(9));
     Text6_7Page5();
 }
 
@@ -514,12 +514,12 @@ void Step27() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
-    Axis();
+    ThickAxis();
     Given();
     Parallels();
     RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
     ODots();
-    Triangles(ThinPen(9));
+    TrianglesLSK(ThinPen(9));
     BaseLabels();
     ParallelLabels(21);
     LskLabels();
@@ -534,7 +534,7 @@ void Step28() {
 
 void Step29() {
     ClearScreen();
-    Axis();
+    ThickAxis();
     Given();
     RedDots({A.F(), A.H(), O.F(), O.H()});
     Both(ThickPen(9), A, Z);

@@ -154,7 +154,7 @@ MORLIN_PAGE("6.8", Page4Grey);
 MORLIN_PAGE("6.8", Page5);
 
 // ---------------------------------------------------------- the drawing
-void GivenLines() {
+void GivenLinesHM() {
     Select(ThickPen(4));
     for (const V6* l : {&H1a, &H2a, &Ma}) {
         const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
@@ -249,7 +249,7 @@ void Step0() {
     H2b.h = H2a.h + (H2b.x - H2a.x) * K;
     Ma = Design(190, 65, 265);
     Mb = Design(270, 135, 410);
-    GivenLines();
+    GivenLinesHM();
     SelectTextColour(BlackText);
     LabelsOfHMAnd12();
     Text6_8Page1();
@@ -379,7 +379,7 @@ void Step14() {
 
 void Step15() {
     ClearScreen();
-    GivenLines();
+    GivenLinesHM();
     Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
     Dot(M.F(), 3);
     SelectTextColour(BlackText);

@@ -73,7 +73,7 @@ void Filled(std::initializer_list<Pt> ps) {
     Select(ColorBrush(4));
     for (const Pt& p : ps) Dot(p, 3);
 }
-void Triangle(const Pt* v) {
+void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(4));
     Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
@@ -125,13 +125,13 @@ void AxisLabels(bool second) {
     LabelsIn(BlackText, 21, 0, 0, {{E3.x, E3.y, -26, -9, "X"}});
     LabelsIn(BlackText, 15, 0, 0, {{E3.x, E3.y, -12, -1, "2"}});
 }
-void View1Labels() {
+void LabelsOfView1ABC() {
     LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, 6, -2, "A''"},
                  {V1[C].x, V1[C].y, 4, -1, "C''"},
                  {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
     LabelsIn(BlackText, 15, 0, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
 }
-void View2Labels() {
+void LabelsOfView2ABC() {
     LabelsIn(BlackText, 19, 0, 3, {{V2[A].x, V2[A].y, 9, -11, "A'"},
                  {V2[B].x, V2[B].y, -23, -19, "B'"},
                  {V2[C].x, V2[C].y, -26, -10, "C'"},
@@ -153,8 +153,8 @@ void View2AnswerLabels() {
 void LabelsAgain(int step) {
     LabelsOfABCWithM();
     AxisLabels(step >= 6);
-    if (step >= 3) View1Labels();
-    if (step >= 7) View2Labels();
+    if (step >= 3) LabelsOfView1ABC();
+    if (step >= 7) LabelsOfView2ABC();
     if (step >= 12) NLabel();
     if (step >= 13) View2AnswerLabels();
 }
@@ -256,8 +256,8 @@ void Step0() {
     const double kbc = Slope(Pl[B], Pl[C]);
     Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
     LevelAxis(Axis, 300 * ScaleX);
-    Triangle(Pl);
-    Triangle(Fr);
+    FaceOfTriangle(Pl);
+    FaceOfTriangle(Fr);
     Filled({Fr[Mm], Pl[Mm]});
     Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
     LabelsOfABCWithM();
@@ -295,15 +295,15 @@ void Step3() {
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
     Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
-    View1Labels();
+    LabelsOfView1ABC();
 }
 
 void Step4() {
     View1Links(ThinPen(14), ThinPen(14));
     LevelAxis(Axis, 300 * ScaleX);
     Line(ThinPen(0), E1, E2);
-    Triangle(Pl);
-    Triangle(Fr);
+    FaceOfTriangle(Pl);
+    FaceOfTriangle(Fr);
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
     Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
@@ -343,16 +343,16 @@ void Step7() {
         V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
     }
     View2Links(DottedLinkPen, ThinPen(2));
-    Triangle(V2);
+    FaceOfTriangle(V2);
     View2Dots();
-    View2Labels();
+    LabelsOfView2ABC();
 }
 
 void Step8() {
     View2Links(ThinPen(14), ThinPen(14));
     Line(ThinPen(0), E3, E4);
     Line(ThinPen(0), E1, E2);
-    Triangle(V2);
+    FaceOfTriangle(V2);
     View2Dots();
     LabelsAgain(8);
 }
