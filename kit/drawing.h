@@ -449,3 +449,7 @@ RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy)
 // moved by (dotDx, dotDy) design units.
 RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift = 0,
                                      double dotDx = 0, double dotDy = 0);
+
+// ---- the point of a line at an x
+// The device point of the line through p of slope k whose x is x.
+inline Pt PointOfLineAtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }

@@ -106,7 +106,7 @@ void BlendPoint(int k, double wa, int a, int b);
 
 // The point at distance r (device pixels) from (x, y) along slope k, on the
 // side of larger x (side > 0) or smaller x (side < 0).
-void Along(double x, double y, double k, double r, int side, double* ox, double* oy);
+void AlongSide(double x, double y, double k, double r, int side, double* ox, double* oy);
 // The corners of a right-angle sign at the vertex (vx, vy), for
 // RightAngleSign: sides of `side` device pixels along slope k1 on side s1
 // and slope k2 on side s2 (see Along), the corner at their sum less the
@@ -126,6 +126,6 @@ void PagePiece(double x, double y, const char* text, int h, int face, int style,
 // pixels, in ThinPen 0 over the white brush.
 void PageDegree(double x, double y, double shift = 0);
 // A separator rule in ThinPen 4 at design y from design x to the right edge.
-void PageRule(double x, double y);
+void PageRule4(double x, double y);
 
 }  // namespace ch04b

@@ -8,7 +8,7 @@
 
 namespace ch04b {
 
-void Along(double x, double y, double k, double r, int side, double* ox, double* oy) {
+void AlongSide(double x, double y, double k, double r, int side, double* ox, double* oy) {
     const double n = std::sqrt(k * k + 1);
     const double s = side > 0 ? 1.0 : -1.0;
     *ox = x + s * r / n;
@@ -18,8 +18,8 @@ void Along(double x, double y, double k, double r, int side, double* ox, double*
 RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
                                double ndx, double ndy, double cdx, double cdy) {
     double ax, ay, bx, by;
-    Along(vx, vy, k1, side, s1, &ax, &ay);
-    Along(vx, vy, k2, side, s2, &bx, &by);
+    AlongSide(vx, vy, k1, side, s1, &ax, &ay);
+    AlongSide(vx, vy, k2, side, s2, &bx, &by);
     const double cx = ax + bx - vx;
     const double cy = ay + by - vy;
     return {{ax, ay},
@@ -40,7 +40,7 @@ void PageDegree(double x, double y, double shift) {
     DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
 }
 
-void PageRule(double x, double y) {
+void PageRule4(double x, double y) {
     Select(ThinPen(4));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }

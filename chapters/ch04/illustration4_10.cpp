@@ -37,7 +37,7 @@ void VertexMarks() {
     }
 }
 
-void VertexLabels() {
+void VertexLabels4_10() {
     LabelsIn(BlackText, 20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
                 {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
 }
@@ -109,7 +109,7 @@ struct FormulaEnd {
 const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
 const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
 
-void Piece(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
+void Piece4_10(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, ScaledFontHeight(h), face, style, shift);
 }
@@ -159,9 +159,9 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
+    Piece4_10(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
     WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
+    Piece4_10(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
     Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
@@ -199,7 +199,7 @@ void Step0() {
     ProjectionAxis(Sx(410));
     ViewTriangles();
     VertexMarks();
-    VertexLabels();
+    VertexLabels4_10();
     Text4_10Page1();
 }
 
@@ -302,7 +302,7 @@ void Step7() {
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
-    VertexLabels();
+    VertexLabels4_10();
     LabelH();
     LabelsMN();
 }
@@ -420,7 +420,7 @@ void Step14() {
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
     Labels(20, 1, 3, {{L.x, L.f, 25, -36, "b"}});
     LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
-    VertexLabels();
+    VertexLabels4_10();
     LabelH();
     LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
     LabelsMN();

@@ -219,8 +219,8 @@ void Step6() {
 }
 
 void Step7() {
-    Along(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
-    Along(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
+    AlongSide(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
+    AlongSide(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
     IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
     tx[FootH] = LineIsectX;
     ty[FootH] = LineIsectY;

@@ -22,7 +22,7 @@ constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr Brush FieldBrush = BoxFrontBrush;
 
-void Point(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void Point4_24(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 
@@ -42,11 +42,11 @@ void AuxiliaryFigure() {
     Select(ThickPen(9));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
-    Point(ax, ay);
-    Point(bx, by);
-    Point(kx, ky);
-    Point(lx, ly);
-    Point(nx, ny);
+    Point4_24(ax, ay);
+    Point4_24(bx, by);
+    Point4_24(kx, ky);
+    Point4_24(lx, ly);
+    Point4_24(nx, ny);
     RightAngleSign({{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
                    2 * ScaleY);
     RightAngleSign({{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
@@ -145,7 +145,7 @@ void Text4_24Page1() {
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
-    PageRule(440, 115);
+    PageRule4(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
     Select(ThinPen(0));
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);

@@ -32,7 +32,7 @@ POINT Corners[6];
 void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
+void Erase4_25(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void TracesFXH() {
     Select(ThickPen(4));
@@ -56,7 +56,7 @@ void CornerTriangles() {
     DrawPolygon(QuadPts.data() + 3, 3);
 }
 
-void GivenMarks() {
+void GivenMarks4_25() {
     MarkF(L);
     MarkH(L);
     for (int i : {A, B, C}) {
@@ -73,7 +73,7 @@ void LabelsOfABCL() {
             {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars() {
+void Perpendiculars4_25() {
     plan.Line(ThickPen(9), L, Eh);
 }
 
@@ -255,7 +255,7 @@ void Step3() {
 }
 
 void Step4() {
-    Erase(400);
+    Erase4_25(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
     MarkF(A);
@@ -282,7 +282,7 @@ void Step5() {
     ClearScreen();
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
-    GivenMarks();
+    GivenMarks4_25();
     SelectTextColour(BlackText);
     LabelsOfABCL();
     Text4_25Page3();
@@ -311,16 +311,16 @@ void Step7() {
     ty[Eh] = IsectBY;
     IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
     RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, Sy(13)), Sy(2));
-    Perpendiculars();
+    Perpendiculars4_25();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
 
 void Step8() {
-    Erase(400);
+    Erase4_25(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars();
-    GivenMarks();
+    Perpendiculars4_25();
+    GivenMarks4_25();
     LabelsOfABCL();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -353,12 +353,12 @@ void Step10() {
 }
 
 void Step11() {
-    Erase(400);
+    Erase4_25(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars();
+    Perpendiculars4_25();
     front.Line(ThickPen(9), L, Ef);
-    GivenMarks();
+    GivenMarks4_25();
     LabelsOfABCL();
     Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
 }
@@ -408,12 +408,12 @@ void Step15() {
 }
 
 void Step16() {
-    Erase(410);
+    Erase4_25(410);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
-    GivenMarks();
+    GivenMarks4_25();
     RedOpenDot(tx[N], tz[N]);
     RedOpenDot(tx[N], ty[N]);
     LabelsOfABCL();
@@ -453,12 +453,12 @@ void Step18() {
 }
 
 void Step19() {
-    Erase(410);
+    Erase4_25(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
     MarkF(L1);
     MarkH(L1);
-    GivenMarks();
+    GivenMarks4_25();
     LabelsOfABCL();
     L1Labels();
 }

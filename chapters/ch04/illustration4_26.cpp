@@ -28,9 +28,9 @@ constexpr Brush StripBrush = MistBrush;
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
 void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
-void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
+void Erase4_26() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
-void Corners(POINT* list, std::initializer_list<int> ids, bool frontal) {
+void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
@@ -43,7 +43,7 @@ void FilledTriangle(const POINT* list) {
     Select(TriangleBrush);
     FillCopy(list, 3);
 }
-void Plane() {
+void Plane4_26() {
     Select(ThinPen(14));
     Select(StripBrush);
     FillCopy(StripH, 4);
@@ -175,14 +175,14 @@ void Step0() {
     tx[Qb] = 279 * ScaleX;
     tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * Slope1;
     ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * Slope2;
-    Corners(TriangleH, {A, B, C}, false);
-    Corners(TriangleF, {A, B, C}, true);
-    Corners(StripH, {Pa, Qa, Qb, Pb}, false);
-    Corners(StripF, {Pa, Qa, Qb, Pb}, true);
+    Corners4_26(TriangleH, {A, B, C}, false);
+    Corners4_26(TriangleF, {A, B, C}, true);
+    Corners4_26(StripH, {Pa, Qa, Qb, Pb}, false);
+    Corners4_26(StripF, {Pa, Qa, Qb, Pb}, true);
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
-    Plane();
+    Plane4_26();
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(true);
     Text4_26Page1();
@@ -289,11 +289,11 @@ void Step8() {
 }
 
 void Step9() {
-    Erase();
+    Erase4_26();
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
-    Plane();
+    Plane4_26();
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
@@ -308,8 +308,8 @@ void Step10() {
         ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
         tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / Slope4;
     }
-    Corners(ImageH, {A1, A1 + 1, A1 + 2}, false);
-    Corners(ImageF, {A1, A1 + 1, A1 + 2}, true);
+    Corners4_26(ImageH, {A1, A1 + 1, A1 + 2}, false);
+    Corners4_26(ImageF, {A1, A1 + 1, A1 + 2}, true);
     // Tick points on the horizontal view: two for each vertex.
     const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
     for (int k = 0; k < 3; ++k) {
@@ -344,13 +344,13 @@ void Step11() {
 }
 
 void Step12() {
-    Erase();
+    Erase4_26();
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
     FilledTriangle(ImageH);
     FilledTriangle(ImageF);
-    Plane();
+    Plane4_26();
     LabelsOfTriangleABC(false);
     NewLabelsH();
     NewLabelsF();

@@ -40,7 +40,7 @@ void NamesOfFarTraces(int farS, int farW) {
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
-void Mirror(int p, int on, double k, int f, int m) {
+void Mirror4_28(int p, int on, double k, int f, int m) {
     IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
     tx[f] = LineIsectX;
     tz[f] = LineIsectY;
@@ -226,8 +226,8 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror(A28, E28, Slope2, FA, Ab);
-    Mirror(B28, E28, Slope3, FB, Bb);
+    Mirror4_28(A28, E28, Slope2, FA, Ab);
+    Mirror4_28(B28, E28, Slope3, FB, Bb);
     front.Line(ThickPen(6), A28, Ab);
     front.Line(B28, Bb);
     Overbar(tx[Ab], tz[Ab], -27, -10, 19);
@@ -364,7 +364,7 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror(A29, S29, Slope2, F29, Ab29);
+    Mirror4_28(A29, S29, Slope2, F29, Ab29);
     front.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
@@ -399,7 +399,7 @@ void Step4() {
 }
 
 void Step5() {
-    Mirror(Db, E29, Slope3, FD, D29);
+    Mirror4_28(Db, E29, Slope3, FD, D29);
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
     RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));

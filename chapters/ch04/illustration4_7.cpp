@@ -88,9 +88,9 @@ void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigm
     Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
-void Ticks(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
+void Ticks4_7(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
-void DeltaZ(double signX, double signY, double zX, double zY) {
+void DeltaZ4_7(double signX, double signY, double zX, double zY) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
@@ -171,7 +171,7 @@ void PlaneStep(int n, int k) {
     case 4:
         Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
-        DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
+        DeltaZ4_7(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
         break;
     case 5:
@@ -184,7 +184,7 @@ void PlaneStep(int n, int k) {
         DrawLine(Bx, OriginY, B0x, B0y);
         Select(ThinPen(0));
         Select(ColorBrush(0));
-        DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
+        DeltaZ4_7(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
         RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
     case 6:
@@ -218,12 +218,12 @@ void PlaneStep(int n, int k) {
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);
         Select(ThinPen(4));
-        Ticks(T1x, T1y, P->t1);
-        Ticks(M1x, M1y, P->m1);
-        Ticks(T2x, T2y, P->t2a);
-        Ticks(T2x, T2y, P->t2b);
-        Ticks(M2x, M2y, P->m2a);
-        Ticks(M2x, M2y, P->m2b);
+        Ticks4_7(T1x, T1y, P->t1);
+        Ticks4_7(M1x, M1y, P->m1);
+        Ticks4_7(T2x, T2y, P->t2a);
+        Ticks4_7(T2x, T2y, P->t2b);
+        Ticks4_7(M2x, M2y, P->m2a);
+        Ticks4_7(M2x, M2y, P->m2b);
         LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"},
                                        {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});

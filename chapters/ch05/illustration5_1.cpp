@@ -22,7 +22,7 @@ constexpr Brush FaceBrush = PlaneQuadBrush;
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
 
-void StoreTriangle(int a, int b, int c, bool frontal, int first) {
+void StoreTriangle5_1(int a, int b, int c, bool frontal, int first) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
         QuadPts[first + k].x = Trunc(tx[ids[k]]);
@@ -138,15 +138,15 @@ void ComputeProblem2() {
     tx[3] = 210 * ScaleX;
     tz[3] = OriginY - 40 * ScaleY;
     ty[3] = OriginY + 175 * ScaleY;
-    StoreTriangle(1, 2, 3, true, 0);
-    StoreTriangle(1, 2, 3, false, 4);
+    StoreTriangle5_1(1, 2, 3, true, 0);
+    StoreTriangle5_1(1, 2, 3, false, 4);
     Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
     Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;
 }
 
 // (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
-void Offset(int i, int j, double k, double r) {
+void Offset5_1(int i, int j, double k, double r) {
     SlopeVector(k, r);
     tx[i] = tx[j] + LineIsectX;
     ty[i] = ty[j] + LineIsectY;
@@ -260,7 +260,7 @@ void Step6() {
 }
 
 void Step7() {
-    Offset(6, 3, Slope4, 65 * ScaleY);
+    Offset5_1(6, 3, Slope4, 65 * ScaleY);
     SlopeVector(-1 / Slope4, 90 * ScaleY);
     tx[7] = tx[6] + LineIsectX;
     ty[7] = ty[6] + LineIsectY;
@@ -283,9 +283,9 @@ void Step8() {
 }
 
 void Step9() {
-    Offset(11, 9, Slope4, OriginY - tz[1]);
-    Offset(12, 10, Slope4, OriginY - tz[2]);
-    Offset(13, 6, Slope4, OriginY - tz[3]);
+    Offset5_1(11, 9, Slope4, OriginY - tz[1]);
+    Offset5_1(12, 10, Slope4, OriginY - tz[2]);
+    Offset5_1(13, 6, Slope4, OriginY - tz[3]);
     Select(ThickPen(9));
     plan.Line(9, 11);
     plan.Line(10, 12);

@@ -13,7 +13,7 @@ constexpr int StepCount = 11;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void Ring5_13(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
 void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
@@ -161,7 +161,7 @@ void Step5() {
     plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
     plan.Line(ThickPen(9), 30, 35);
     plan.Dots(ThinPen(4), ColorBrush(4), {30});
-    Ring(tx[35], ty[35]);
+    Ring5_13(tx[35], ty[35]);
     RightAngleSign(CornersInto40(35, Slope5, true), Sy(2));
     plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
 }
@@ -175,8 +175,8 @@ void Step7() {
     Slope25 = front.Slope(19, 18);
     plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
     plan.Line(ThinPen(10), 35, 36);
-    Ring(tx[36], ty[36]);
-    Ring(tx[35], ty[35]);
+    Ring5_13(tx[36], ty[36]);
+    Ring5_13(tx[35], ty[35]);
     plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
     plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
 }
@@ -185,8 +185,8 @@ void Step8() {
     plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
     RightAngleSign(CornersInto40(37, Slope4, false), Sy(2));
     plan.Line(ThickPen(9), 36, 37);
-    Ring(tx[36], ty[36]);
-    Ring(tx[37], ty[37]);
+    Ring5_13(tx[36], ty[36]);
+    Ring5_13(tx[37], ty[37]);
     plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
     plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
 }

@@ -13,7 +13,7 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Plane() {
+void Plane5_19() {
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     PathTo({tx[4], ty[4]});
@@ -106,7 +106,7 @@ void Step0() {
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
-    Plane();
+    Plane5_19();
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
     LabelsOfABFS();
@@ -166,7 +166,7 @@ void Step5() {
 
 void Step6() {
     WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
-    Plane();
+    Plane5_19();
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);

@@ -78,7 +78,7 @@ void TriangleLabels(double cDy, double cDx) {
            {{tx[0], tz[0], -24, -10, "A''"}, {tx[1], tz[1], -8, -21, "B''"}, {tx[2], tz[2], -20, cDy, "C ''"},
             {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
 }
-void Perpendiculars() {
+void Perpendiculars5_20() {
     Select(ThickPen(9));
     front.Line(3, 8);
     plan.Line(3, 6);
@@ -271,7 +271,7 @@ void Step5() {
     WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
     BoxTriangles();
     GivenLine();
-    Perpendiculars();
+    Perpendiculars5_20();
     TriangleCircles();
     OpenPoint5(tx[3], ty[3]);
     OpenPoint5(tx[3], tz[3]);

@@ -15,7 +15,7 @@ constexpr int StepCount = 9;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
-void Offset(int i, double x, double y, double k, double r, double sign = 1) {
+void Offset5_24(int i, double x, double y, double k, double r, double sign = 1) {
     SlopeVector(k, r);
     tx[i] = x + sign * LineIsectX;
     ty[i] = y + sign * LineIsectY;
@@ -219,9 +219,9 @@ void Step5() {
     Slope3 = plan.Slope(15, 16);
     // The vectors are in pixels already: they are added as they are, so
     // that X2 stays perpendicular to A1''B1'' on every window.
-    Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
-    Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
-    Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
+    Offset5_24(20, tx[16], ty[16], Slope3, 190 * ScaleY);
+    Offset5_24(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
+    Offset5_24(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
     plan.Line(ThinPen(0), 21, 22);
     plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
     plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
@@ -242,9 +242,9 @@ void Step7() {
     Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
     Length4 = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
     Length5 = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
-    Offset(25, tx[20], ty[20], Slope3, Length3);
-    Offset(26, tx[23], ty[23], Slope3, Length4);
-    Offset(27, tx[24], ty[24], Slope3, Length5);
+    Offset5_24(25, tx[20], ty[20], Slope3, Length3);
+    Offset5_24(26, tx[23], ty[23], Slope3, Length4);
+    Offset5_24(27, tx[24], ty[24], Slope3, Length5);
     SetMidpoint(40, 27, 24);
     SetMidpoint(41, 26, 23);
     SetMidpoint(42, 25, 20);

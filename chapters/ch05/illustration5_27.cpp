@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr COLORREF Grey = 9211020;
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
-double Top() { return tz[4]; }
+double Top5_27() { return tz[4]; }
 double Ox() { return tx[5]; }
 double OyF() { return tz[5]; }
 double OyH() { return ty[5]; }
@@ -31,7 +31,7 @@ void RedMark27(double x, double y) {
     Select(ColorBrush(9));
     Mark27(x, y);
 }
-void WhiteMark(double x, double y) {
+void WhiteMark5_27(double x, double y) {
     Select(ColorBrush(14));
     Mark27(x, y);
 }
@@ -181,21 +181,21 @@ MORLIN_PAGE("5.27", Page5);
 
 void Illustration5_27Parallelepiped() {
     Select(ThinPen(14));
-    TempFilledRect(14145497, tx[1], OriginY, tx[2], Top());
-    TempFilledRect(15461358, tx[2], OriginY, tx[4], Top());
+    TempFilledRect(14145497, tx[1], OriginY, tx[2], Top5_27());
+    TempFilledRect(15461358, tx[2], OriginY, tx[4], Top5_27());
     Select(ThickPen(4));
     Select(ColorBrush(8));
-    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top());
-    DrawLine(tx[1], Top(), tx[4], Top());
+    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top5_27());
+    DrawLine(tx[1], Top5_27(), tx[4], Top5_27());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     DrawPolygon(&QuadPts[0], 4);
-    Line(DashedPen(12), tx[3], OriginY, tx[3], Top());
+    Line(DashedPen(12), tx[3], OriginY, tx[3], Top5_27());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                       {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
-                      {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
-                      {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
+                      {tx[1], Top5_27(), 0, -20, "c''"},  {tx[2], Top5_27(), 0, -20, "b''"},
+                      {tx[4], Top5_27(), 0, -20, "а''"},  {tx[3], Top5_27(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
@@ -269,7 +269,7 @@ void Step2() {
 void Step3() {
     Line(ThickPen(13), RandomValue, OriginY, tx[4], WorkY12);
     Mark27(tx[4], ty[4]);
-    WhiteMark(RandomValue, OriginY);
+    WhiteMark5_27(RandomValue, OriginY);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
     DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
@@ -302,7 +302,7 @@ void Step5() {
     Line(ThickPen(9), tx[4], ty[4], WorkX13, WorkY13);
     RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);
-    WhiteMark(WorkX13, WorkY13);
+    WhiteMark5_27(WorkX13, WorkY13);
     Mark27(RandomValue, ty[4]);
     Line(ThinPen(0), WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
     Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
@@ -310,7 +310,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(2), WorkX13, WorkY13, WorkX13, OriginY);
-    WhiteMark(WorkX13, OriginY);
+    WhiteMark5_27(WorkX13, OriginY);
     Mark27(WorkX13, WorkY13);
     Line(ThinPen(0), WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
     Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
@@ -320,7 +320,7 @@ void Step7() {
     Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
     WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
     Line(ThickPen(9), WorkX13, OriginY, tx[4], WorkY12);
-    WhiteMark(WorkX13, OriginY);
+    WhiteMark5_27(WorkX13, OriginY);
     Mark27(WorkX13, WorkY13);
     Line(ThinPen(0), tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
     Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});

@@ -9,8 +9,6 @@ using namespace quiz5_33;
 
 namespace {
 
-// The point of the line through a of slope k at device x.
-Pt AtX(Pt a, double k, double x) { return {x, a.y + (x - a.x) * k}; }
 // A label with a bar over it: the bar from p + (du1, dv) to p + (du2, dv),
 // the text at p + (du, dv) in the font in force.
 struct Barred {
@@ -36,8 +34,8 @@ void Q5Prism() {
     Pt cut[3], t[3], tb[3];
     double r[3];
     for (int i = 0; i < 3; ++i) {
-        cut[i] = AtX(x, kf, U(edges[i]));
-        r[i] = Dist(x, cut[i]);
+        cut[i] = PointOfLineAtX(x, kf, SlotU(edges[i]));
+        r[i] = Distance(x, cut[i]);
         t[i] = {x.x - r[i], x.y};
         tb[i] = {t[i].x, base[i].y};
     }
@@ -65,14 +63,14 @@ void Q5Prism() {
     for (int i = 0; i < 3; ++i)
         Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
-    Tags(16, 0, 0,
+    TagsOf5_33(16, 0, 0,
          {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
           {cut[0], 6, -3, "1''"}, {cut[1], 6, -3, "2''"}, {cut[2], 6, -3, "3''"}});
     BarredTags(16, 0,
                {{tb[0], 0, 10, 0, 5, "1'"}, {tb[1], -3, 7, -3, 5, "2'"}, {tb[2], 6, 16, 6, -17, "3'"},
                 {t[0], 8, 19, 7, -17, "1''"}, {t[1], 6, 17, 6, -17, "2''"}, {t[2], 5, 16, 5, -17, "3''"}});
-    Tags(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
-    Tags(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
+    TagsOf5_33(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
+    TagsOf5_33(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
@@ -84,31 +82,31 @@ void Q5Move() {
     const Pt p2 = SlotPoint(75, -34), p1 = SlotPoint(75, 0);
     const Pt pd = PointAt(x, hEnd, 0.6);
     const Pt qd = FootFrom(pd, p1, kh);
-    const double d = Dist(pd, qd);
+    const double d = Distance(pd, qd);
     const Pt xb = SlotPoint(150, 0);
-    const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
+    const Pt p1b = {xb.x + d, SlotV(0)}, p2b = {xb.x + d, SlotV(-34)};
     const Pt e = PointAt(xb, p2b, 2.1);
-    const double dimY = V(85 - 30);
+    const double dimY = SlotV(85 - 30);
     Select(ThickPen(0));
     Path({fEnd, x, hEnd});
     Path({SlotPoint(150, 85), xb, e});
     Select(ThinPen(0));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(pd, qd);
-    Path({p2, p1, AtX(p1, kh, U(120))});
-    Path({{xb.x + d, V(85)}, p2b, p2});
+    Path({p2, p1, PointOfLineAtX(p1, kh, SlotU(120))});
+    Path({{xb.x + d, SlotV(85)}, p2b, p2});
     Line({xb.x, dimY}, {xb.x + d, dimY});
-    Line(Off(pd, -5, 0), Off(pd, 5, 0));
-    Line(Off(qd, -5, 0), Off(qd, 5, 0));
-    Line(Off({xb.x, dimY}, -5, -5), Off({xb.x, dimY}, 5, 5));
-    Line(Off({xb.x + d, dimY}, -5, -5), Off({xb.x + d, dimY}, 5, 5));
+    Line(OffOf5_33(pd, -5, 0), OffOf5_33(pd, 5, 0));
+    Line(OffOf5_33(qd, -5, 0), OffOf5_33(qd, 5, 0));
+    Line(OffOf5_33({xb.x, dimY}, -5, -5), OffOf5_33({xb.x, dimY}, 5, 5));
+    Line(OffOf5_33({xb.x + d, dimY}, -5, -5), OffOf5_33({xb.x + d, dimY}, 5, 5));
     Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
-    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
+    TagsOf5_33(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
     LabelBar(SlotPoint(130, 71), 0, 14, 0);
-    Tags(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
-    Tags(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
-    Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
+    TagsOf5_33(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    TagsOf5_33(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
+    TagsOf5_33(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
 
@@ -116,7 +114,7 @@ void Q5Move() {
 // changes of projection planes.
 void Q5Parallels() {
     UseBox(3);
-    const double axis = V(-30);
+    const double axis = SlotV(-30);
     const Pt a2[2] = {SlotPoint(45, -70), SlotPoint(95, -38)}, a1[2] = {SlotPoint(45, 20), SlotPoint(95, -20)};
     const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
@@ -128,11 +126,11 @@ void Q5Parallels() {
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
-    const Pt m = Mid(na[1], nb[1]);
+    const Pt m = MidOf5_33(na[1], nb[1]);
     const Pt r2 = AlongFrom(m, k2, 60 * ScaleY, true);
     const Pt x2a = AlongFrom(r2, -1 / k2, 40 * ScaleY, false), x2b = AlongFrom(r2, -1 / k2, 40 * ScaleY, true);
     auto point = [&](Pt end, Pt given) {
-        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Dist(given, FootFrom(given, c, k1)), true);
+        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, c, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(0));
@@ -145,7 +143,7 @@ void Q5Parallels() {
     Dots(ThinPen(0), ColorBrush(0), {ab}, 2);
     Dots(ThinPen(0), ColorBrush(0), {bb}, 2);
     Select(ColorBrush(14));
-    Line({U(30), axis}, {U(135), axis});
+    Line({SlotU(30), axis}, {SlotU(135), axis});
     for (int i = 0; i < 2; ++i) {
         Line(a2[i], a1[i]);
         Line(b2[i], b1[i]);
@@ -161,11 +159,11 @@ void Q5Parallels() {
     Line(ab, bb);
     for (int i = 0; i < 2; ++i)
         Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
-    Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
+    TagsOf5_33(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, 3,
                {{na[0], 23, 40, 21, -40, "a''"}, {nb[0], 25, 41, 24, -40, "b''"},
                 {ab, -20, -7, -20, -10, "a'"}, {bb, 8, 21, 8, -8, "b'"}});
-    Tags(19, 1, 3, {{ab, 13, -8, "r"}});
+    TagsOf5_33(19, 1, 3, {{ab, 13, -8, "r"}});
 }
 
 // Question 5, box 4 (right): a segment turned about the vertical line
@@ -173,7 +171,7 @@ void Q5Parallels() {
 void Q5Turn() {
     UseBox(4);
     const Pt b2 = SlotPoint(82, -15), a2 = SlotPoint(120, -85), b1 = SlotPoint(82, 20), a1 = SlotPoint(120, 75);
-    const double l = Dist(a1, b1), kb = Slope(a1, b1);
+    const double l = Distance(a1, b1), kb = Slope(a1, b1);
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
     Select(ThickPen(0));
@@ -182,18 +180,18 @@ void Q5Turn() {
     Line(a1, bb1);
     Line(a2, bb2);
     Select(DashDotPen(0));
-    Line({U(120), a2.y - 8 * ScaleY}, SlotPoint(120, 0));
+    Line({SlotU(120), a2.y - 8 * ScaleY}, SlotPoint(120, 0));
     Select(ThinPen(0));
     Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Path({bb1, bb2, b2});
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
     Dots(ThinPen(0), ColorBrush(14), {b1, a1, b2, a2, bb2, bb1});
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{b2, -25, -9, "B''"}, {b1, -21, -9, "B'"}, {a2, -25, -9, "A''"}, {a1, -21, -7, "A'"},
           {bb2, -27, -50, "| A B |"}, {{a2.x, b2.y}, 6, -30, "n''"}});
     BarredTags(18, 3, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
-    Tags(18, 1, 0, {{bb2, -32, -22, "a"}});
+    TagsOf5_33(18, 1, 0, {{bb2, -32, -22, "a"}});
 }
 
 // Question 6, box 1 (wrong): a point turned about a vertical axis into the
@@ -204,10 +202,10 @@ void Q6Point() {
     const Pt b2[2] = {SlotPoint(50, -80), SlotPoint(120, -15)}, b1[2] = {SlotPoint(50, 70), SlotPoint(120, 40)};
     const Pt n = SlotPoint(175, 48), p2 = SlotPoint(215, -40), p1 = SlotPoint(215, 35);
     const Pt q1 = Meet(p2, 0, a2[0], Slope(a2[0], a2[1])), q2 = Meet(p2, 0, b2[0], Slope(b2[0], b2[1]));
-    const Pt h1 = AtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = AtX(b1[0], Slope(b1[0], b1[1]), q2.x);
+    const Pt h1 = PointOfLineAtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = PointOfLineAtX(b1[0], Slope(b1[0], b1[1]), q2.x);
     const double kh = Slope(h1, h2);
-    const double r = Dist(n, p1);
-    const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
+    const double r = Distance(n, p1);
+    const Pt pb1 = OnCircleOf5_33(n, r, h1, kh, false), pb2 = OnCircleOf5_33(n, r, h1, kh, true);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
     Select(ThickPen(0));
     Line(a2[0], a2[1]);
@@ -224,7 +222,7 @@ void Q6Point() {
     Line(n, p1);
     Line(n, pb2);
     Line(n, pb1);
-    Line(AtX(h1, kh, U(20)), AtX(h1, kh, pb2.x + 10 * ScaleX));
+    Line(PointOfLineAtX(h1, kh, SlotU(20)), PointOfLineAtX(h1, kh, pb2.x + 10 * ScaleX));
     Arc(n, 12 * ScaleY, k6, k5, 0);
     Arc(n, 17 * ScaleY, k7, k5, 2);
     Dots(ThinPen(0), ColorBrush(0), {n}, 2);
@@ -234,11 +232,11 @@ void Q6Point() {
     Dots(ThinPen(0), ColorBrush(14), {pb1});
     Dots(ThinPen(0), ColorBrush(14), {pb2});
     SelectTextColour(BlackText);
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{SlotPoint(15, -88), 0, 0, "a''"}, {SlotPoint(61, -90), 0, 0, "b''"}, {SlotPoint(15, 51), 0, 0, "a'"},
           {SlotPoint(45, 72), 0, 0, "b'"}, {SlotPoint(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
           {p1, 3, -20, "P'"}, {p2, -6, -22, "P''"}});
-    Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
+    TagsOf5_33(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
 
 // Question 6, box 2 (right): the true shape of a triangle turned about its
@@ -248,48 +246,48 @@ void Q6Triangle() {
     const Pt a2 = SlotPoint(30, -40), b2 = SlotPoint(100, -85), c2 = SlotPoint(180, -15);
     const Pt a1 = SlotPoint(30, 22), b1 = SlotPoint(100, 12), c1 = SlotPoint(180, 72);
     const Pt q2 = Meet(a2, 0, b2, Slope(b2, c2));
-    const Pt q1 = AtX(b1, Slope(b1, c1), q2.x);
+    const Pt q1 = PointOfLineAtX(b1, Slope(b1, c1), q2.x);
     const double kh = Slope(a1, q1);
     const Pt o = FootFrom(c1, a1, kh);
     // The leg is the height of C above h, and 2 more.
     const double leg = c2.y - a2.y + 2 * ScaleY;
     const Pt d = AlongFrom(c1, kh, leg, true);
-    const double r = Dist(o, d);
+    const double r = Distance(o, d);
     const Pt cb = AlongFrom(o, -1 / kh, r, false);
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
-    const Pt m = Mid(c1, d), f = FootFrom(b1, a1, kh);
+    const Pt m = MidOf5_33(c1, d), f = FootFrom(b1, a1, kh);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
     FillCorners({a2, b2, c2});
     FillCorners({a1, b1, c1});
     Path({cb, bb, a1, cb});
     Select(DashDotPen(0));
-    Line(a2, {c2.x + 20 * ScaleX, V(-40)});
+    Line(a2, {c2.x + 20 * ScaleX, SlotV(-40)});
     Line(a1, o);
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Line(c1, o);
     Line(c2, {c2.x + 20 * ScaleX, c2.y});
-    Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, V(-40)});
+    Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, SlotV(-40)});
     Line(c1, d);
     Line(o, d);
     Line(o, cb);
     Line(f, bb);
     Arc(o, r, -1 / kh, k6, 2);
-    Path({c1, Off(c1, -10, -40), Off(c1, 10, -40)});
-    Line({c2.x + 10 * ScaleX, V(-30)}, {c2.x + 20 * ScaleX, V(-26)});
-    Line(Off(m, -2, 4), Off(m, 2, -4));
+    Path({c1, OffOf5_33(c1, -10, -40), OffOf5_33(c1, 10, -40)});
+    Line({c2.x + 10 * ScaleX, SlotV(-30)}, {c2.x + 20 * ScaleX, SlotV(-26)});
+    Line(OffOf5_33(m, -2, 4), OffOf5_33(m, 2, -4));
     Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
     Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
     Dots(ThinPen(0), ColorBrush(14), {a2, b2, c2, a1, b1, c1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {q1, q2, o}, 2.5);
     Dots(ThinPen(0), ColorBrush(14), {cb}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb}, 2);
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{a2, -20, -12, "A''"}, {a1, -17, -12, "A'"}, {b2, -20, -11, "B''"}, {b1, -17, -16, "B'"},
           {c2, -7, 2, "C''"}, {c1, -8, -58, "C'"}, {o, -3, -19, "O'"}});
-    Tags(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
+    TagsOf5_33(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
 }
 
 // Question 6, box 3 (right): the angle between two planes from the
@@ -305,16 +303,16 @@ void Q6Planes() {
     const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3), e21 = PointAt(l1, g21, 1.3);
     const Pt p1 = PointAt(l1, g11, 0.85);
     const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, g21), p1.y};
-    const Pt q1 = AtX(l2, Slope(l2, g12), p1.x), q2 = AtX(l2, Slope(l2, g22), p1b.x);
+    const Pt q1 = PointOfLineAtX(l2, Slope(l2, g12), p1.x), q2 = PointOfLineAtX(l2, Slope(l2, g22), p1b.x);
     const double k6 = Slope(q1, q2);
     const Pt o = FootFrom(l2, q1, k6);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
     const double leg = p1.y - l1.y + 7 * ScaleY;
     const Pt d = AlongFrom(l2, k6, leg, true);
-    const double r = Dist(o, d);
+    const double r = Distance(o, d);
     const Pt lb = AlongFrom(o, -1 / k6, r, false);
     const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
-    const Pt m = Mid(l2, d);
+    const Pt m = MidOf5_33(l2, d);
     const double s = 8 * ScaleY;
     Select(ThickPen(0));
     Path({f1End, x1, h1End});
@@ -345,17 +343,17 @@ void Q6Planes() {
     Arc(lb, 15 * ScaleY, k9, k8, 2);
     Arc(lb, 19 * ScaleY, k9, k8, 2);
     Line(l1, {l1.x, p1.y});
-    Line(Off(l1, -5, 22), Off(l1, 5, 18));
-    Line(Off(m, -2, 5), Off(m, 2, -5));
-    Line(p1, Off(p1, 0, -15));
-    Line(p1b, Off(p1b, 0, -15));
-    Line(q1, Off(q1, 0, 15));
-    Line(q2, Off(q2, 0, 25));
+    Line(OffOf5_33(l1, -5, 22), OffOf5_33(l1, 5, 18));
+    Line(OffOf5_33(m, -2, 5), OffOf5_33(m, 2, -5));
+    Line(p1, OffOf5_33(p1, 0, -15));
+    Line(p1b, OffOf5_33(p1b, 0, -15));
+    Line(q1, OffOf5_33(q1, 0, 15));
+    Line(q2, OffOf5_33(q2, 0, 25));
     Dots(ThinPen(0), ColorBrush(14), {p1, p1b, q1, q2, o}, 2);
     Dots(ThinPen(0), ColorBrush(14), {lb}, 2.5);
-    Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
-    Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
-    Tags(18, 1, 0, {{lb, 10, 11, "a"}});
+    TagsOf5_33(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
+    TagsOf5_33(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
+    TagsOf5_33(18, 1, 0, {{lb, 10, 11, "a"}});
 }
 
 // Question 6, box 4 (wrong): the distance between two skew lines, a being a
@@ -367,7 +365,7 @@ void Q6Skew() {
     const double ka = Slope(a1[0], a1[1]);
     const Pt h = AlongFrom(a1[1], ka, 50 * ScaleY, true);
     const Pt x1a = AlongFrom(h, -1 / ka, 50 * ScaleY, false), x1b = AlongFrom(h, -1 / ka, 50 * ScaleY, true);
-    const double axis = V(0);
+    const double axis = SlotV(0);
     const Pt ab = AlongFrom(h, ka, axis - a2[0].y, true);
     auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
     const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
@@ -375,7 +373,7 @@ void Q6Skew() {
     const Pt kk = FootFrom(ab, bb1, kb);
     const Pt k1 = Meet(kk, ka, b1[0], Slope(b1[0], b1[1]));
     const Pt j1 = FootFrom(k1, a1[0], ka);
-    const Pt k2 = AtX(b2[0], Slope(b2[0], b2[1]), k1.x);
+    const Pt k2 = PointOfLineAtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
     Select(ThickPen(0));
     Line(a2[0], a2[1]);
@@ -408,10 +406,10 @@ void Q6Skew() {
         Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{SlotPoint(40, -38), 0, 0, "a''"}, {SlotPoint(50, -89), 0, 0, "b''"}, {SlotPoint(30, 65), 0, 0, "a'"}, {SlotPoint(49, 38), 0, 0, "b'"}});
     BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
-    Tags(19, 1, 0, {{ab, 14, -18, "r"}});
+    TagsOf5_33(19, 1, 0, {{ab, 14, -18, "r"}});
 }
 
 }  // namespace

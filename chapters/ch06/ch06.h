@@ -173,6 +173,13 @@ void Leader6(Pt inner, Pt outer);
 // A label in its own font: Times of height h (design units), style, at p
 // plus (dx, dy) design units.
 void Label6(Pt p, double dx, double dy, const char* text, double h, int style);
+// Where a drawing sets the name of a new axis: "X" in Times of height h at
+// (dx, dy) design units from the axis point, its digit in Times of height 15
+// at (digitDx, digitDy).
+struct AxisNamePlace {
+    double dx, dy, h, digitDx, digitDy;
+};
+void AxisName6(Pt p, const char* digit, const AxisNamePlace& place);
 // The body of most pages of the chapter.
 constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.

@@ -66,3 +66,8 @@ double InkEndOf6(const TextPiece& piece, const PageFont& font, double shift, std
     const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
     return TextInkN(font, lineX, piece.text, headLen).right + ScaleX;
 }
+
+void AxisName6(Pt p, const char* digit, const AxisNamePlace& place) {
+    Label6(p, place.dx, place.dy, "X", place.h, 0);
+    Label6(p, place.digitDx, place.digitDy, digit, 15, 0);
+}

@@ -109,8 +109,6 @@ void AnswerFrontalLabels() {
 void AnswerPlanLabels() {
     LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
 }
-// The point of the line through p of slope k at x.
-Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
 // The result: the triangles, the lines a and b, the points and labels.
 void Result() {
@@ -178,10 +176,10 @@ void Step0() {
 
 void Step1() {
     const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
-    One = {f.x, f.y, AtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
+    One = {f.x, f.y, PointOfLineAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
     Kh = Slope(P[A].H(), One.H());
     E = {One.x - 60 * ScaleX, P[A].f, 0};
-    E.h = AtX(P[A].H(), Kh, E.x).y;
+    E.h = PointOfLineAtX(P[A].H(), Kh, E.x).y;
     Line(ThickPen(5), P[A].F(), E.F());
     Line(ThickPen(5), P[A].H(), E.H());
     Line(LinkPen, One.F(), One.H());
@@ -296,7 +294,7 @@ void Step10() {
     Select(ThickPen(9));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
-        const Pt end = AtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
+        const Pt end = PointOfLineAtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
         DrawLine(V2[C].x, V2[C].y, end.x, end.y);
     }
 }
@@ -334,8 +332,8 @@ void Step12() {
 void Step13() {
     const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
     const Pt f2 = Meet(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3a.y}, 0);
-    Two = {f2.x, f2.y, AtX(P[B].H(), kp, f2.x).y};
-    Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
+    Two = {f2.x, f2.y, PointOfLineAtX(P[B].H(), kp, f2.x).y};
+    Three = {f3.x, f3.y, PointOfLineAtX(P[B].H(), kp, f3.x).y};
     Line(LinkPen, S2a, Two.F());
     Line(LinkPen, S3a, Three.F());
     Dots(ThinPen(4), ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Where the new axes' names stand.
+constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
+
 constexpr int StepCount = 22;
 
 
@@ -71,7 +74,7 @@ void LabelsOfPoints1To4() {
     ReleaseFont();
 }
 // The names of a new view with their view digit.
-void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
+void ViewLabels6_3(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
                 bool redraw) {
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -87,20 +90,16 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
     }
     ReleaseFont();
 }
-void NewViewLabels1() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
-void NewViewLabels2(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
+void NewViewLabels1() { ViewLabels6_3(V1, View1Offsets, FrontalNames, "1", false); }
+void NewViewLabels2(bool redraw) { ViewLabels6_3(V2, View2Offsets, PlanNames, "2", redraw); }
 
-void AxisName(Pt e, const char* digit) {
-    Label6(e, -2, 3, "X", 20, 0);
-    Label6(e, 11, 13, digit, 15, 0);
-}
 
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 
-void FinalLabels() {
+void FinalLabels6_3() {
     Label6(Oh, -10, 3, "O'", 18, 3);
     Label6(Of, -10, -20, "O''", 18, 3);
 }
@@ -173,7 +172,7 @@ void Step3() {
         V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
     }
     Line(ThinPen(0), E1, E2);
-    AxisName(E1, "1");
+    AxisName6(E1, "1", AxisNames);
 }
 
 void Step4() {
@@ -201,7 +200,7 @@ void Step5() {
         V2[i] = CircleLine6(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
     }
     Line(ThinPen(0), G1, G2);
-    AxisName(G1, "2");
+    AxisName6(G1, "2", AxisNames);
 }
 
 void Step6() {
@@ -232,8 +231,8 @@ void Step7() {
     Line(ThinPen(0), G1, G2);
     Line(ThinPen(0), E1, E2);
     SelectTextColour(BlackText);
-    AxisName(E1, "1");
-    AxisName(G1, "2");
+    AxisName6(E1, "1", AxisNames);
+    AxisName6(G1, "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -411,7 +410,7 @@ void Step21() {
     LevelAxis(Axis, 250 * ScaleX);
     Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
     LabelsOfPoints1To4();
-    FinalLabels();
+    FinalLabels6_3();
     Text6_3Page1();
     Text6_3Page2();
     Text6_3Page3();

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Where the new axes' names stand.
+constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
+
 enum { A, B, C, D, Count };
 
 double Axis, Kh, K1, Radius;
@@ -47,11 +50,11 @@ const TextLine Page4Lines[] = {
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 
-void Points(std::initializer_list<Pt> ps) {
+void Points6_4(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) Points({Fr[i], Pl[i]});
+    for (int i = 0; i < Count; ++i) Points6_4({Fr[i], Pl[i]});
 }
 
 void LabelsOfABCD() {
@@ -61,16 +64,12 @@ void LabelsOfABCD() {
                     {Pl[A].x, Pl[A].y, 10, -14, "A'"}, {Pl[B].x, Pl[B].y, -2, 9, "B'"},
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
-void Edges() {
+void Edges6_4() {
     Line(ThickPen(4), V1[A], V1[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
 }
-void AxisX1() { Line(ThinPen(0), S1, T1); }
+void AxisX1Of6_4() { Line(ThinPen(0), S1, T1); }
 void AxisX2() { Line(ThinPen(0), S2, T2); }
-void AxisName(Pt p, const char* digit) {
-    Label6(p, -10, 3, "X", 21, 0);
-    Label6(p, 5, 11, digit, 15, 0);
-}
 void TrueTriangle() {
     Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]});
 }
@@ -179,15 +178,15 @@ void Step2() {
     E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
     Line(ThickPen(4), Fr[A], Fr[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
-    Points({Fr[A], Fr[B], Pl[A], Pl[B]});
+    Points6_4({Fr[A], Fr[B], Pl[A], Pl[B]});
 }
 
 void Step3() {
     S1 = CircleLine6(E, 120 * ScaleX, E, -1 / Kh, true);
     T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
-    AxisX1();
+    AxisX1Of6_4();
     SelectTextColour(BlackText);
-    AxisName(S1, "1");
+    AxisName6(S1, "1", AxisNames);
     Text6_4Page3();
 }
 
@@ -198,10 +197,10 @@ void Step4() {
         Path(ThinPen(2), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
         Line(ThickPen(2), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(2), F1[i], V1[i]);
-        Points({Fr[i], Pl[i]});
+        Points6_4({Fr[i], Pl[i]});
     }
     Line(ThickPen(4), V1[A], V1[B]);
-    Points({V1[A], V1[B], V1[C], V1[D]});
+    Points6_4({V1[A], V1[B], V1[C], V1[D]});
     Labels(19, 0, 3,
                    {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
                     {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
@@ -216,11 +215,11 @@ void Step5() {
         Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F1[i], V1[i]);
     }
-    Edges();
+    Edges6_4();
     GivenPoints();
-    Points({V1[A], V1[B], V1[C], V1[D]});
+    Points6_4({V1[A], V1[B], V1[C], V1[D]});
     Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
-    AxisX1();
+    AxisX1Of6_4();
 }
 
 void Step6() {
@@ -229,7 +228,7 @@ void Step6() {
     S2 = CircleLine6(H, 100 * ScaleY, H, -1 / K1, false);
     T2 = CircleLine6(H, 90 * ScaleY, H, -1 / K1, true);
     AxisX2();
-    AxisName(T2, "2");
+    AxisName6(T2, "2", AxisNames);
 }
 
 void Step7() {
@@ -239,7 +238,7 @@ void Step7() {
         Path(ThinPen(2), {F2[i], V1[i], F1[i]});
         Line(ThickPen(2), F2[i], V2[i]);
         Line(ThickPen(2), Pl[i], F1[i]);
-        Points({V2[i], V1[i], Pl[i]});
+        Points6_4({V2[i], V1[i], Pl[i]});
     }
     Labels(19, 0, 3,
                    {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
@@ -255,10 +254,10 @@ void Step8() {
         Line(ThickPen(14), F2[i], V2[i]);
         Line(ThickPen(14), Pl[i], F1[i]);
     }
-    Edges();
-    for (int i = 0; i < Count; ++i) Points({Pl[i], V1[i]});
-    Points({V2[B], V2[C], V2[D]});
-    AxisX1();
+    Edges6_4();
+    for (int i = 0; i < Count; ++i) Points6_4({Pl[i], V1[i]});
+    Points6_4({V2[B], V2[C], V2[D]});
+    AxisX1Of6_4();
     AxisX2();
     Label6(V2[B], 8, 3, "A' = B'", 19, 3);
     Label6(V2[B], 50, 12, "2", 14, 0);
@@ -267,7 +266,7 @@ void Step8() {
 
 void Step9() {
     TrueTriangle();
-    Points({V2[B], V2[C], V2[D]});
+    Points6_4({V2[B], V2[C], V2[D]});
 }
 
 void Step10() {
@@ -297,7 +296,7 @@ void Step10() {
 
 void Step11() {
     Ring6(ThickPen(4), O, Radius);
-    Points({V2[B], V2[C], V2[D]});
+    Points6_4({V2[B], V2[C], V2[D]});
     const Pt l = Polar6(O, Radius, Radius, -40);
     Path(ThinPen(0), {l, Off6(l, 40, 40), Off6(l, 60, 40)});
     Label6(l, 45, 20, "R", 20, 3);
@@ -345,8 +344,8 @@ void Step15() {
     Line(ThinPen(9), M2, O);
     TrueTriangle();
     AxisX2();
-    AxisX1();
-    Points({V2[B], V2[C], V2[D]});
+    AxisX1Of6_4();
+    Points6_4({V2[B], V2[C], V2[D]});
     Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
     Dot(M2, 2);
 }
@@ -372,7 +371,7 @@ void Step17() {
     Path(ThickPen(14), {OnLevel(U2, Axis), U2, Kk2});
     Path(ThickPen(14), {OnLevel(U1, Axis), U1, Kk1});
     AxisX2();
-    AxisX1();
+    AxisX1Of6_4();
 }
 
 void Step18() {
