@@ -118,7 +118,7 @@ RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k
 inline double Mid(double a, double b) { return (a + b) / 2; }
 
 // The blue of the pages' headings and item numbers.
-constexpr COLORREF HeadingBlue = 16711680;
+constexpr COLORREF HeadingBlue = BlueText;
 // One piece of a page at design (x, y) plus shift pixels, in the face,
 // style and pixel height given, in the text colour in force.
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift = 0);

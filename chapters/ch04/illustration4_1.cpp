@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr COLORREF PlumText = 6566555;   // (155, 50, 100)
+
 constexpr int StepCount = 17;
 
 // A point of the two-view drawing: its x, the y of its frontal projection
@@ -123,7 +125,7 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
 MORLIN_PAGE("4.1", Page1);
 
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 6566555,
+                               .colour = PlumText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

@@ -119,7 +119,7 @@ void Piece4_10(double x, double y, double h, int face, int style, const char* te
 const TextLine Page1Heading[] = {{445, 228, "Задача:"}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.10", Page1);
@@ -131,7 +131,7 @@ const PageBlock Page2Formula[] = {
     FormulaBlock(Formula2Angle, 22, 1, 1),
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Formula};
 MORLIN_PAGE("4.10", Page2);

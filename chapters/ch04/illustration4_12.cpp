@@ -82,7 +82,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
 };
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Blue,
                                .runs = Page2Text,
                                .setsTextFontHeight = true};

@@ -49,7 +49,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1B, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.16", Page1);
@@ -57,7 +57,7 @@ MORLIN_PAGE("4.16", Page1);
 const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
 const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.16", Page2);

@@ -50,7 +50,7 @@ const PageBlock Page1Text[] = {
     {Letter, BlackText, Page1H, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.17", Page1);
@@ -68,7 +68,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(25), BlackText, Page2Perp, 1, 0},
 };
 const PageDescription Page2 = {.height = FixedHeight(21.5),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Number,
                                .runs = Page2Text};
 MORLIN_PAGE("4.17", Page2);
@@ -87,7 +87,7 @@ const PageBlock Page3Text[] = {
     {FixedHeight(25), BlackText, Page3Signs, 1, 0, Page3Shift},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page3Number,
                                .runs = Page3Text};
 MORLIN_PAGE("4.17", Page3);
@@ -103,7 +103,7 @@ const PageBlock Page4Text[] = {
     {FixedHeight(25), BlackText, Page4Sigma, 1, 0},
 };
 const PageDescription Page4 = {.height = FixedHeight(21.5),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page4Number,
                                .runs = Page4Text};
 MORLIN_PAGE("4.17", Page4);

@@ -54,7 +54,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(21), BlackText, Page1F, 0, 3, {0, -12, -12, -12, 2}},
 };
 const PageDescription Page1 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.3", Page1);

@@ -51,7 +51,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1H, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.4", Page1);
@@ -63,7 +63,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(22), BlackText, Page2H, 0, 3},
 };
 const PageDescription Page2 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.4", Page2);

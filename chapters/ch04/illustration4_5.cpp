@@ -64,7 +64,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1Name, 0, 3, {0, -1, -1, 1, -2}},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.5", Page1);
@@ -72,7 +72,7 @@ MORLIN_PAGE("4.5", Page1);
 const TextLine Page2Heading[] = {{423, 254, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.5", Page2);

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr COLORREF PaleText = 16056565;   // (245, 255, 244): the third page faded
+
 struct Offset {
     double dx, dy;
 };
@@ -293,7 +295,7 @@ const PageBlock Page1FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page1Lin
 const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
 const PageBlock Page2FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page2Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text,
                                .colourAfter = BlackText};
@@ -305,7 +307,7 @@ const PageDescription Page1Faded = {.height = FixedHeight(23),
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page1Faded);
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text,
                                .colourAfter = BlackText};
@@ -322,9 +324,9 @@ MORLIN_PAGE("4.7", Page2Faded);
 const TextLine Page3Angles[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
 constexpr ShiftRule Page3AnglesShift = {0, -8, -8, -12, -2};
 const PageBlock Page3Text[] = {
-    {.height = TwoLevelHeight(21, 20), .colour = 16056565, .lines = Page3Angles, .shift = Page3AnglesShift}};
+    {.height = TwoLevelHeight(21, 20), .colour = PaleText, .lines = Page3Angles, .shift = Page3AnglesShift}};
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 16056565,
+                               .colour = PaleText,
                                .lines = Page3Lines,
                                .runs = Page3Text,
                                .setsTextFontHeight = true,

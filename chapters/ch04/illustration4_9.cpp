@@ -111,7 +111,7 @@ const PageBlock Page1Text[] = {
     {.height = FixedHeight(25), .colour = BlackText, .lines = Page1Sigma, .face = 1, .shift = Page1SigmaShift},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.9", Page1);
@@ -123,7 +123,7 @@ const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Z},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.9", Page2);

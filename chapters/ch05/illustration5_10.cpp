@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr COLORREF CrimsonNoteText = 3276950;   // (150, 0, 50)
+
 constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
@@ -161,7 +163,7 @@ MORLIN_PAGE("5.10", Page3);
 // The conclusion in crimson, under the black lines of the height.
 const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
 const PageDescription Page4 = {
-    .height = PageBody, .colour = 3276950, .lines = Page4Crimson, .runs = Page4Rows, .setsTextFontHeight = true};
+    .height = PageBody, .colour = CrimsonNoteText, .lines = Page4Crimson, .runs = Page4Rows, .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page4);
 
 }  // namespace

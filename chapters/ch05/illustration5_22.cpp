@@ -115,7 +115,7 @@ const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("5.22", Page1);
 MORLIN_PAGE("5.22", Page2);

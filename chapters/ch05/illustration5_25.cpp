@@ -107,7 +107,7 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
     {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.25", Page1);
 
 // Each step of the solution: its number in blue, its lines in black; the

@@ -77,7 +77,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 const PageDescription Page2 = {
-    .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 const PageBlock Page3Rows[] = {

@@ -14,7 +14,6 @@ constexpr int StepCount = 23;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr COLORREF Grey = 9211020;
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
 double Top5_27() { return tz[4]; }
@@ -113,15 +112,15 @@ void DegreeAfter27(const TextPiece& number, double x, double y) {
     Dot(cx, DevY(y), FloatScaled{3});
 }
 
-void ColourFor(int grey) { SelectTextColour(grey == 1 ? Grey : 0); }
+void ColourFor(int grey) { SelectTextColour(grey == 1 ? GreyText : BlackText); }
 
 // The task: the heading in blue, its rows in black.  The solution's heading
 // opens page 2, whose rows take the colour of Text5_27Page2's grey.
 const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .pieces = Page1Lines}};
 const PageDescription Page1 = {
-    .height = PageBody, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
 const PageDescription Page2 = {
-    .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
 
@@ -131,7 +130,7 @@ MORLIN_PAGE("5.27", Page2);
 // (Text5_27Page3).
 const TextPiece Page3Pi[] = {{410, 522, 287, "Х"}};
 const PageBlock Page3Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page3Pi}};
-const PageBlock Page3GreyRows[] = {{.height = FixedHeight(24), .colour = Grey, .face = 1, .pieces = Page3Pi}};
+const PageBlock Page3GreyRows[] = {{.height = FixedHeight(24), .colour = GreyText, .face = 1, .pieces = Page3Pi}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -139,7 +138,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .runs = Page3Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page3Grey = {.height = PageBody,
-                                   .colour = Grey,
+                                   .colour = GreyText,
                                    .lines = {},
                                    .pieces = Page3Lines,
                                    .runs = Page3GreyRows,
@@ -148,8 +147,8 @@ const PageBlock Page4Rows[] = {
     {.height = FixedHeight(22), .colour = BlackText, .style = 3, .pieces = Page4Letters},
     {.height = FixedHeight(15), .colour = BlackText, .pieces = Page4Subs}};
 const PageBlock Page4GreyRows[] = {
-    {.height = FixedHeight(22), .colour = Grey, .style = 3, .pieces = Page4Letters},
-    {.height = FixedHeight(15), .colour = Grey, .pieces = Page4Subs}};
+    {.height = FixedHeight(22), .colour = GreyText, .style = 3, .pieces = Page4Letters},
+    {.height = FixedHeight(15), .colour = GreyText, .pieces = Page4Subs}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -157,7 +156,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .runs = Page4Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page4Grey = {.height = PageBody,
-                                   .colour = Grey,
+                                   .colour = GreyText,
                                    .lines = {},
                                    .pieces = Page4Lines,
                                    .runs = Page4GreyRows,

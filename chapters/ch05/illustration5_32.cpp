@@ -57,7 +57,7 @@ const PageBlock Page1Rows[] = {
     {.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = Shift32},
     {.height = Body5_28, .colour = BlackText, .face = 1, .shift = WholeShift(-5, -2, -2, -7, 0), .pieces = Page1Angle}};
 const PageDescription Page1 = {.height = Body5_28,
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = Shift32,
                                .runs = Page1Rows,

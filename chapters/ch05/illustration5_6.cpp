@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr COLORREF BrightBlueText = 15073280;   // (0, 0, 230)
+
+constexpr COLORREF DarkBlueText = 10485760;   // (0, 0, 160)
+
 constexpr int StepCount = 15;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
@@ -90,8 +94,8 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
-const PageDescription Page2 = {.height = PageBody, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = PageBody, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody, .colour = DarkBlueText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody, .colour = BrightBlueText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.6", Page1);
 MORLIN_PAGE("5.6", Page2);
 MORLIN_PAGE("5.6", Page3);

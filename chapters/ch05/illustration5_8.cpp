@@ -195,7 +195,7 @@ const TextLine Page3Lines[] = {
 };
 
 // The heading pieces in blue, then the rows in black.
-constexpr COLORREF HeadingBlue = 16711680;
+constexpr COLORREF HeadingBlue = BlueText;
 
 const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines},
                                {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr COLORREF RoseText = 8421576;   // (200, 128, 128)
+
 // Given points: P1, P2 on a, P3, P4 on h (design x, frontal y, horizontal y).
 const double GivenX[4] = {530, 680, 600, 760};
 const double GivenV[4] = {210, 125, 230, 230};
@@ -183,7 +185,7 @@ MORLIN_PAGE("6.10", Page3);
 MORLIN_PAGE("6.10", Page4);
 
 const PageDescription Page5 = {.height = PageBody,
-                               .colour = 8421576,
+                               .colour = RoseText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};

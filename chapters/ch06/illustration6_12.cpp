@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr COLORREF SalmonText = 0x7878d2;   // (210, 120, 120)
+
 constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;
@@ -129,7 +131,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .headingColour = 0xff0000};
 MORLIN_PAGE("6.12", Page3);
 
-const PageDescription Page5 = {.height = PageBody, .colour = 0x7878d2, .lines = Page5Lines};
+const PageDescription Page5 = {.height = PageBody, .colour = SalmonText, .lines = Page5Lines};
 MORLIN_PAGE("6.12", Page5);
 
 const TextLine Page4Number[] = {{455, 304, "2)"}};
@@ -140,7 +142,7 @@ const PageBlock Page4Item[] = {
     {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
 };
 const PageDescription Page4 = {
-    .height = PageBody, .colour = 0xff0000, .lines = Page4Number, .runs = Page4Item};
+    .height = PageBody, .colour = BlueText, .lines = Page4Number, .runs = Page4Item};
 MORLIN_PAGE("6.12", Page4);
 
 }  // namespace

@@ -58,7 +58,7 @@ constexpr ShiftRule PageShift = {-5, 0, -10};
 const TextLine Page1Heading[] = {{490, 10, "Задача:"}};
 const PageBlock Page1Rows[] = {{.height = Body6_14, .colour = BlackText, .lines = Page1Lines, .shift = PageShift}};
 const PageDescription Page1 = {.height = Body6_14,
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = PageShift,
                                .runs = Page1Rows,

@@ -121,7 +121,7 @@ const PageDescription Page1 = {.height = Body6,
                                .rule = {500, 285, ThinPen(4)}};
 MORLIN_PAGE("6.4", Page1);
 // In the red of the label m before it.
-const PageDescription Page2 = {.height = Body6, .colour = 255, .lines = Page2Lines};
+const PageDescription Page2 = {.height = Body6, .colour = RedText, .lines = Page2Lines};
 MORLIN_PAGE("6.4", Page2);
 
 const PageDescription Page3 = {.height = Body6,

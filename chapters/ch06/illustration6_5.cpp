@@ -43,7 +43,7 @@ constexpr HeightRule Body6_5 = TwoLevelHeight(21.2, 19.5);
 constexpr ShiftRule Page1LinesShift = WholeShift(-20, -18, -6, -2, -2);
 const PageBlock Page1Rows[] = {{.height = Body6_5, .colour = BlackText, .lines = Page1Lines, .shift = Page1LinesShift}};
 const PageDescription Page1 = {.height = Body6_5,
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = WholeShift(-20, -18, 0, 0, 0),
                                .runs = Page1Rows};

@@ -49,7 +49,7 @@ const PageBlock Page1Rows[] = {{Body6_6, 0xff0000, Page1Heading},
                                {Body6_6, BlackText, Page1Lines},
                                {.height = Body6_6, .colour = BlackText, .shift = Page1Shift, .pieces = Page1After}};
 const PageDescription Page1 = {.height = AlphaHeight,
-                               .colour = 255,
+                               .colour = RedText,
                                .lines = {},
                                .face = 1,
                                .shift = Page1Shift,
@@ -60,7 +60,7 @@ const PageBlock Page2Rows[] = {
     {.height = Body6_6, .colour = BlackText, .shift = Page2Shift, .pieces = Page2After},
     {.height = FixedHeight(15), .colour = BlackText, .shift = WholeShift(-10, -12, -9, -15, -13), .pieces = Page2Sub}};
 const PageDescription Page2 = {.height = AlphaHeight,
-                               .colour = 255,
+                               .colour = RedText,
                                .lines = {},
                                .face = 1,
                                .shift = Page2Shift,
