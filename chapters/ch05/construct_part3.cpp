@@ -2,10 +2,8 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
-void LineOn5(double x, double y) { PathTo({x, y}); }
-
 RightAngleCorners CornersInto5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
-                     double dotLift) {
+                               double dotLift) {
     IntersectLineCircle(px, py, r, px, py, k);
     tx[first] = IsectAX;
     ys[first] = IsectAY;

@@ -272,7 +272,7 @@ void Step3() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
     DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
-    LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
+    PathTo({RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(14));
     Dot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
     Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
@@ -341,7 +341,7 @@ void Step9() {
     Line(ThinPen(2), Ox(), OyF(), Ox(), OyH());
     Select(ThinPen(0));
     DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
-    LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
+    PathTo({Ox() - 33 * ScaleX, OyF() - 20 * ScaleY});
     for (int i : {30, 31})
         DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
     RedMark27(Ox(), OyF());
@@ -439,7 +439,7 @@ void Step18() {
 void Step19() {
     Select(ThickPen(4));
     DrawLine(tx[1], WorkY14, tx[2], tz[2]);
-    LineOn5(tx[4], WorkY12);
+    PathTo({tx[4], WorkY12});
     Mark27(tx[2], tz[2]);
     Mark27(tx[4], WorkY12);
     Mark27(tx[1], WorkY14);

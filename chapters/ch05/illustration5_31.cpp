@@ -212,9 +212,9 @@ void Step5() {
     plan.Dots(ThinPen(9), ColorBrush(14), {3});
     Select(ThinPen(0));
     DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
-    LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
+    PathTo({tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY});
     DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
-    LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
+    PathTo({tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY});
     Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
 }
 

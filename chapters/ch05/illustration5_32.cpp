@@ -177,11 +177,11 @@ void Step3() {
     AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
     Select(EmeraldPen);
     DrawLine(tx[0], ty[0], tx[0], tz[0]);
-    LineOn5(tx[7], tz[7]);
-    LineOn5(tx[9], tz[9]);
+    PathTo({tx[7], tz[7]});
+    PathTo({tx[9], tz[9]});
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    LineOn5(tx[8], tz[8]);
-    LineOn5(tx[10], tz[10]);
+    PathTo({tx[8], tz[8]});
+    PathTo({tx[10], tz[10]});
     FrontLine5_32(2, 11);
     Blue(tx[2], tz[2]);
     Blue(tx[11], tz[11]);

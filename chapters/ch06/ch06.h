@@ -147,8 +147,6 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.
 Pt Polar6(Pt p, double rx, double ry, double degrees);
-// Shifted by design units.
-Pt Off6(Pt p, double dx, double dy);
 
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.

@@ -17,15 +17,13 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 
-Pt Off6(Pt p, double dx, double dy) { return {p.x + dx * ScaleX, p.y + dy * ScaleY}; }
-
 RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
     const double s = side * ScaleY;
     const Pt a = CircleLine6(v, s, v, p, pl);
     const Pt c = CircleLine6(a, s, a, q, cl);
     const Pt b = CircleLine6(v, s, v, q, ql);
     const Pt middle = PointAt(a, b, 0.5);
-    return {a, c, b, dx == 0 ? middle : Off6(middle, dx, 0)};
+    return {a, c, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
 }
 
 RightAngleCorners CornersAlongNormal6(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {

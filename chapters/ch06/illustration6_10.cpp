@@ -39,7 +39,7 @@ RightAngleCorners CornersAlongK1(Pt v, bool q2Larger, bool q3Larger, double dotD
     const Pt q1 = CircleLine6(v, s, v, K1, false);
     const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
     const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
-    return {q1, q3, q2, Off6(PointAt(q1, q2, 0.5), 0, dotDy)};
+    return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
@@ -281,7 +281,7 @@ void Step7() {
     P11 = PointAt(P5, P10, 0.5);
     const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
-    for (Pt t : {t1, t2}) Line(ThinPen(0), Off6(t, 3, -4), Off6(t, -3, 4));
+    for (Pt t : {t1, t2}) Line(ThinPen(0), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
     Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
     Text6_10Page4();
 }
@@ -296,7 +296,7 @@ void Step8() {
 }
 
 void Step9() {
-    G1 = Off6({P7.x, OriginY}, -50, 40);
+    G1 = MovedBy({P7.x, OriginY}, -50, 40);
     G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
     Line(ThinPen(0), G1, G2);
     SelectTextColour(BlackText);
@@ -355,7 +355,7 @@ void Step14() {
     Select(ThinPen(0));
     // The arc radius is in device pixels, as the angle mark of a figure.
     DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
-    Line(ThinPen(0), P27, Off6(P22, 10, 50));
+    Line(ThinPen(0), P27, MovedBy(P22, 10, 50));
     Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
     Label6(P22, -20, 50, "биссектриса", 19, 3);
 }

@@ -297,7 +297,7 @@ void Step8() {
     Select(ThinPen(14));
     Dot(P1bar, 3);
     Dot(P1, 3);
-    Line(ThinPen(14), Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
+    Line(ThinPen(14), MovedBy(P1bar, -5, -24), MovedBy(P1bar, 8, -24));
     HorizontalTrace();
     Line(ThickPen(4), Sf, E);
     // The labels the white lines crossed are written again.
@@ -332,10 +332,10 @@ void Step10() {
 void Step11() {
     Fbar = Meet(Kp, Kb, Sf, Kt);
     Select(ThinPen(0));
-    const Pt q = Off6(Fbar, -50, -20);
+    const Pt q = MovedBy(Fbar, -50, -20);
     DrawLine(Fbar.x, Fbar.y, q.x, q.y);
     PathTo({q.x - 28 * ScaleX, q.y});
-    const Pt b = Off6(Fbar, -67, -44);
+    const Pt b = MovedBy(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
     RingedWhiteDot(Fbar);
     FaceLabel6_11(Fbar, -67, -44, "f '", 20, 0, 3);

@@ -272,7 +272,7 @@ void Step8() {
     Select(ColorBrush(0));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
     PathTo({w2.x, w2.y});
-    Dot(Off6(PointAt(w1, w2, 0.5), 1, 0), 2);
+    Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
     Line(ThickPen(9), Abar, G);
     Dots(ThinPen(4), ColorBrush(4), {Abar});
     Select(ColorBrush(14));

@@ -90,7 +90,7 @@ void LabelsOfMABC() {
 }
 void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(0));
-    const Pt q = Off6(p, dx, dy);
+    const Pt q = MovedBy(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
 }

@@ -73,7 +73,7 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
 
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
 void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
-    const Pt q = Off6(p, dx1, dy1);
+    const Pt q = MovedBy(p, dx1, dy1);
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
 }

@@ -310,10 +310,10 @@ void Step12() {
     Line(ThickPen(9), N1, O1);
     Line(ThinPen(2), O2, O1);
     Dots(ThinPen(9), NoBrush, {O1, O2}, 3);
-    Dots(ThinPen(4), NoBrush, {Off6(N1, 1, 1)}, 2);
+    Dots(ThinPen(4), NoBrush, {MovedBy(N1, 1, 1)}, 2);
     Select(ThinPen(0));
     for (double t : {0.13, 0.6}) {
-        const Pt s = Off6(PointAt(c2, d2, t), 0, 2);
+        const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
     }
     RightAngleSign(CornersAlongNormal6(N1, ka, true, false, true), 0);
@@ -330,7 +330,7 @@ void Step13() {
     DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
     Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-    Path(ThinPen(0), {l, Off6(l, -30, -40), Off6(l, -10, -40)});
+    Path(ThinPen(0), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
     Label6(l, -25, -60, "R", 18, 3);
 }
 

@@ -97,14 +97,14 @@ void Sketch() {
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
     Path(ThickPen(13), {q30, q108, q240, q30});
-    Line(DottedPen(9), Off6(q240, -90, -90), saved);
+    Line(DottedPen(9), MovedBy(q240, -90, -90), saved);
     Line(ThinPen(2), q240, saved);
-    Line(ThinPen(2), q30, Off6(q30, -80, -80));
-    Line(ThinPen(2), q108, Off6(q108, -60, -60));
-    Line(ThickPen(4), Off6(q108, -100, -100), Off6(q108, -60, -60));
+    Line(ThinPen(2), q30, MovedBy(q30, -80, -80));
+    Line(ThinPen(2), q108, MovedBy(q108, -60, -60));
+    Line(ThickPen(4), MovedBy(q108, -100, -100), MovedBy(q108, -60, -60));
     Select(ThinPen(4));
-    for (const Pt& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
-                        Off6(q240, -90, -90)})
+    for (const Pt& p : {q30, MovedBy(q30, -80, -80), q108, MovedBy(q108, -60, -60), MovedBy(q108, -100, -100), q240,
+                        MovedBy(q240, -90, -90)})
         Dot(p, 3);
     Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SelectTextColour(RedText);
@@ -298,7 +298,7 @@ void Step11() {
     Ring6(ThickPen(4), O, Radius);
     Points6_4({V2[B], V2[C], V2[D]});
     const Pt l = Polar6(O, Radius, Radius, -40);
-    Path(ThinPen(0), {l, Off6(l, 40, 40), Off6(l, 60, 40)});
+    Path(ThinPen(0), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
     Label6(l, 45, 20, "R", 20, 3);
 }
 

@@ -178,7 +178,7 @@ void TrianglesLSK(Pen pen) {
 void OLabels(double fdx) {
     Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
 }
-void ODots() { RedDots6_7({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
+void ODots() { RedDots6_7({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
 void BisectorLines() {
     Line(ThinPen(9), T, P6.H());
     Line(ThinPen(9), P4.H(), N);
@@ -268,7 +268,7 @@ void Step2() {
     P2 = {p.x, p.y, OnH(p.x, Msh)};
     const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
     P3 = {q.x, q.y, OnH(q.x, Mkh)};
-    RedDots6_7({Off6(P1.F(), 0, 1), P3.F()});
+    RedDots6_7({MovedBy(P1.F(), 0, 1), P3.F()});
     Labels(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
     Text6_7Page3();
 }
@@ -494,14 +494,14 @@ void Step23() {
 void Step24() {
     const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
     O = {o.x, 0, o.y};
-    RedDots6_7({Off6(O.H(), 1, 3)});
+    RedDots6_7({MovedBy(O.H(), 1, 3)});
     Label6(O.H(), 8, -10, "O'", 19, 3);
 }
 
 void Step25() {
     O.f = P4.f + (O.x - P4.x) * M4d;
     Line(ThinPen(2), O.H(), O.F());
-    RedDots6_7({Off6(O.F(), 0, 1)});
+    RedDots6_7({MovedBy(O.F(), 0, 1)});
     Label6(O.F(), -30, -2, "O''", 19, 3);
 }
 

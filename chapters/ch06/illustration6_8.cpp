@@ -314,7 +314,7 @@ void Step7() {
 void Step8() {
     Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
     Line(ThickPen(9), L.H(), Nh);
-    Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
+    Line(ThickPen(14), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
     RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, true, true, true), Sy(2));

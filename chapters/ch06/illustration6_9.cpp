@@ -360,8 +360,8 @@ void Step8() {
 void Step9() {
     T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
     T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
-    K4 = Slope(V2[Mm], Off6(V2[B], -25, 0));
-    K5 = Slope(V2[Mm], Off6(V2[B], 7, 0));
+    K4 = Slope(V2[Mm], MovedBy(V2[B], -25, 0));
+    K5 = Slope(V2[Mm], MovedBy(V2[B], 7, 0));
     Line(ThinPen(2), K, T1);
     Line(ThinPen(2), L, T2);
     BaseCircle6_9();
