@@ -365,3 +365,39 @@ void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y});
 void LineAcross(Pen pen, double y) { Line(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }
 void LineToRightEdge(Pt from) { Line(from, {static_cast<double>(ScreenWidth), from.y}); }
 void LineToRightEdge(Pen pen, Pt from) { Line(pen, from, {static_cast<double>(ScreenWidth), from.y}); }
+
+// ---- right-angle signs
+void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen, Brush brush) {
+    Select(pen);
+    Path({sign.from, sign.corner, sign.to});
+    if (dotR <= 0) return;
+    Select(brush);
+    DrawCircle(sign.dot.x, sign.dot.y, dotR);
+}
+
+RightAngleCorners CornersOnAxes(Pt foot, int sx, int sy, double size, double dotDx, double dotDy) {
+    const double cx = foot.x + sx * size * Sx();
+    const double cy = foot.y + sy * size * Sy();
+    return {{cx, foot.y}, {cx, cy}, {foot.x, cy}, {foot.x + dotDx * Sx(), foot.y + dotDy * Sy()}};
+}
+
+RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy) {
+    return {{v.x + u.x, v.y + u.y},
+            {v.x + u.x + w.x, v.y + u.y + w.y},
+            {v.x + w.x, v.y + w.y},
+            {v.x + 0.5 * (u.x + w.x) + dotDx * Sx(), v.y + 0.5 * (u.y + w.y) + dotDy * Sy()}};
+}
+
+RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift,
+                                     double dotDx, double dotDy) {
+    SlopeVector(kn, side);
+    const Pt u = Dev(LineIsectX, LineIsectY);
+    SlopeVector(kw, side);
+    const Pt w = Dev(LineIsectX, LineIsectY);
+    const Pt p1 = {v.x + su * u.x, v.y + su * u.y};
+    const Pt p3 = {v.x + sw * w.x, v.y + sw * w.y};
+    return {p1,
+            {p1.x + sw * w.x, p1.y + sw * w.y - lift * Sy()},
+            p3,
+            {0.5 * (p1.x + p3.x) + dotDx * Sx(), 0.5 * (p1.y + p3.y) + dotDy * Sy()}};
+}

@@ -446,3 +446,38 @@ void LineAcross(double y);
 void LineAcross(Pen pen, double y);
 void LineToRightEdge(Pt from);
 void LineToRightEdge(Pen pen, Pt from);
+
+// ---- right-angle signs
+// The sign of a right angle, drawn by one routine in every drawing: its two
+// short sides from `from` to `corner` and on to `to` as one path (DrawLine,
+// then LineTo), then a disc of device radius dotR about `dot` (none when
+// dotR <= 0).  The pen is selected before the sides and the brush before the
+// disc; NoPen and NoBrush leave the ones in force.  Device pixels, truncated
+// when drawn.
+struct RightAngleCorners {
+    Pt from, corner, to, dot;
+};
+void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen = ThinPen(0),
+                    Brush brush = ColorBrush(0));
+// The drawings find the corners in different ways, and each way rounds as
+// its drawings always did (a corner summed from the vertex or from the first
+// side, a dot between the side ends or on the diagonal), so each way is a
+// constructor of its own; the sign itself is drawn only by RightAngleSign.
+//
+// Sides along the axes at the foot f (sx, sy = +1 or -1, size and the dot's
+// offset in design units): the corner (f.x + sx size, f.y + sy size), from
+// the point level with f to the one plumb with it, the dot at f moved by
+// (dotDx, dotDy).
+RightAngleCorners CornersOnAxes(Pt foot, int sx, int sy, double size, double dotDx, double dotDy);
+// Sides along the device vectors u and w at the vertex v: from v + u, the
+// corner v + u + w, to v + w, the dot at v + (u + w) / 2 moved by (dotDx,
+// dotDy) design units.
+RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy);
+// Sides along the slopes kn and kw at the vertex v: u and w the vectors of
+// length `side` design units along kn and kw (pointing right, scaled by
+// ScaleX and ScaleY); from P1 = v + su u, the corner P1 + sw w raised by
+// `lift` design units, to P3 = v + sw w; the dot midway between P1 and P3
+// moved by (dotDx, dotDy) design units.
+RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift = 0,
+                                     double dotDx = 0, double dotDy = 0);
+

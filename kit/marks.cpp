@@ -36,23 +36,6 @@ void TraceLabel(double x, double y, double dx, double dy, const char* base, doub
     }
 }
 
-// ------------------------------------------------------- right-angle marks
-void RightAngleMark(double fx, double fy, int sx, int sy, double size, double dotDx,
-                    double dotDy, double dotR) {
-    const double cx = fx + sx * size * Sx();
-    const double cy = fy + sy * size * Sy();
-    DrawLine(cx, fy, cx, cy);
-    LineTo(ScreenDC, Trunc(fx), Trunc(cy));
-    DrawCircle(fx + dotDx * Sx(), fy + dotDy * Sy(), dotR * Sy());
-}
-
-void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double m2x,
-                           double m2y, double m3x, double m3y, double dotR) {
-    DrawLine(m1x, m1y, m3x, m3y);
-    DrawLine(m2x, m2y, m3x, m3y);
-    DrawCircle(0.5 * (vx + m3x), 0.5 * (vy + m3y), dotR);
-}
-
 // ------------------------------------------------------------ label groups
 
 void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> labels) {

@@ -64,21 +64,6 @@ struct TracePieces {
 };
 void DrawTracePieces(double x, double y, const TracePieces& name, double textH, double signH, double subH);
 
-// ------------------------------------------------------- right-angle marks
-// The square corner beside the foot (fx, fy) of a line on an axis: a stroke
-// from (fx + sx * size, fy) to the corner (fx + sx * size, fy + sy * size)
-// and on to (fx, fy + sy * size), sx and sy being +1 or -1; then a dot of
-// radius dotR about (fx + dotDx, fy + dotDy).  Sizes in design units;
-// current pen and brush.
-void RightAngleMark(double fx, double fy, int sx, int sy, double size, double dotDx,
-                    double dotDy, double dotR);
-// The corner of an oblique right angle with its vertex at (vx, vy): lines
-// from (m1x, m1y) and from (m2x, m2y) to the corner (m3x, m3y) and a dot of
-// radius dotR pixels (not scaled) midway between the vertex and the corner.
-// Device pixels; current pen and brush.
-void ObliqueRightAngleMark(double vx, double vy, double m1x, double m1y, double m2x,
-                           double m2y, double m3x, double m3y, double dotR);
-
 // A sight arrow on the vertical through x, in the current pen: the shaft from
 // y + tail * ScaleY to the tip at y + tip * ScaleY (drawn tip first when
 // tipFirst), then the head from (x - half, y + wing) through the tip to

@@ -172,10 +172,7 @@ void SigmaRelation(double subDx) {
 }
 
 void SigmaRightAngle() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    Path({{tx[30], OriginY}, {tx[30], ty[30]}, {tx[22], ty[30]}});
-    Dot(tx[31], ty[31], 2);
+    RightAngleSign({{tx[30], OriginY}, {tx[30], ty[30]}, {tx[22], ty[30]}, {tx[31], ty[31]}}, Sy(2));
 }
 
 void SigmaTraceNames() {

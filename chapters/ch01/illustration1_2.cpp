@@ -246,10 +246,12 @@ void Step9() {
     d.Line(1, 3);
     d.Line(2, 4);
     d.Line(5, 6);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    ObliqueRightAngleMark(tx[2], ty[2], tx[10], ty[10], tx[11], ty[11], tx[12], ty[12], 2);
-    ObliqueRightAngleMark(tx[4], ty[4], tx[13], ty[13], tx[14], ty[14], tx[15], ty[15], 2);
+    // The signs' sides meet at entries 12 and 15; the dots lie midway
+    // between the vertices 2 and 4 and those corners.
+    RightAngleSign({{tx[10], ty[10]}, {tx[12], ty[12]}, {tx[11], ty[11]}, {0.5 * (tx[2] + tx[12]), 0.5 * (ty[2] + ty[12])}},
+                   2, ThinPen(9), ColorBrush(9));
+    RightAngleSign({{tx[13], ty[13]}, {tx[15], ty[15]}, {tx[14], ty[14]}, {0.5 * (tx[4] + tx[15]), 0.5 * (ty[4] + ty[15])}},
+                   2, ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     d.Line(1, 2);
     d.Line(3, 4);

@@ -360,10 +360,10 @@ void Step7() {
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleMark(f.axX, f.oy, -1, -1, 12, -5, -5, 2);
-    RightAngleMark(f.ox, f.azY, -1, -1, 12, -5, -6, 2);
-    RightAngleMark(f.ox + f.y, f.oy, 1, -1, 12, 7, -6, 2);
-    RightAngleMark(f.ox, f.oy + f.y, -1, 1, 12, -5, 7, 2);
+    RightAngleSign(CornersOnAxes({f.axX, f.oy}, -1, -1, 12, -5, -5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({f.ox, f.azY}, -1, -1, 12, -5, -6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({f.ox + f.y, f.oy}, 1, -1, 12, 7, -6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({f.ox, f.oy + f.y}, -1, 1, 12, -5, 7), Sy(2), NoPen, NoBrush);
     Select(ThickPen(12));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);

@@ -52,7 +52,7 @@ void LabelsAB() {
     ReleaseFont();
 }
 
-void AxisRightAngle() { RightAngleMark(tx[1], OriginY, -1, -1, 12, -6, -6, 2); }
+void AxisRightAngle() { RightAngleSign(CornersOnAxes({tx[1], OriginY}, -1, -1, 12, -6, -6), Sy(2), NoPen, NoBrush); }
 
 // Erases the axis and its label (and the right-angle sign when asked),
 // moves the axis by dy and draws it again in black with its sign.

@@ -20,9 +20,9 @@ double BoxX = 0, BoxY = 0;
 Pt BoxPt(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }
 Pt PointBetween(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
 // The point of line ab at device x.
-Pt PointOfLineAtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
+Pt PointAtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
 // The point at device x of the line through p parallel to ab.
-Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return PointOfLineAtX(p, {p.x + (b.x - a.x), p.y + (b.y - a.y)}, x); }
+Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return PointAtX(p, {p.x + (b.x - a.x), p.y + (b.y - a.y)}, x); }
 // p moved by t times (p - q): beyond p, away from q.
 Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y - q.y)}; }
 
@@ -131,9 +131,9 @@ void Q3Box2() {
     const Pt p1f = {LineIsectX, LineIsectY};
     IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y, (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {LineIsectX, LineIsectY};
-    const Pt p1h = PointOfLineAtX(ho[0], ho[1], p1f.x);
-    const Pt p2h = PointOfLineAtX(ho[1], ho[2], p2f.x);
-    Line(ThickPen(0), PointOfLineAtX(p1h, p2h, a0.x), PointOfLineAtX(p1h, p2h, a1.x));
+    const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
+    const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
+    Line(ThickPen(0), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
     Line(ThinPen(0), p1f, p1h);
     Line(ThinPen(0), p2f, p2h);
     VertexStubs(fr, ho, 3, 10);
@@ -169,7 +169,7 @@ void Q3Box4() {
     const Pt m1 = PointBetween(h, x, 0.6);
     const Pt m2 = {m1.x, BoxY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxY};
-    const Pt n2 = PointOfLineAtX(x, f, n1.x);
+    const Pt n2 = PointAtX(x, f, n1.x);
     Line(ThickPen(0), x, f);
     Line(ThickPen(0), x, h);
     Line(ThickPen(0), n2, m2);
@@ -198,7 +198,7 @@ void Q4Box1() {
     const Pt f = BoxPt(170, -60), x = BoxPt(40, 0);
     const Pt h = {f.x - 40 * Sx(), BoxPt(0, 65).y};
     const Pt a1 = PointBetween(x, h, 0.4);
-    const Pt a2 = PointOfLineAtX(x, f, a1.x);
+    const Pt a2 = PointAtX(x, f, a1.x);
     TracesFXH(f, x, h);
     Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
     Line(ThinPen(0), a2, a1);
@@ -293,7 +293,7 @@ void Q4Box6() {
     Line(ThickPen(0), b20, b21);
     Line(ThickPen(0), b10, b11);
     const Pt p2 = PointBetween(a21, a20, 0.75);
-    const Pt p1 = PointOfLineAtX(b10, b11, p2.x);
+    const Pt p1 = PointAtX(b10, b11, p2.x);
     Line(ThinPen(0), p2, p1);
     Select(ColorBrush(14));
     Select(ThinPen(0));
@@ -394,7 +394,7 @@ void Q5Box6() {
     const double km = (m21.y - m20.y) / (m21.x - m20.x), kn = (n21.y - n20.y) / (n21.x - n20.x);
     const Pt pm2 = {m20.x + (a20.y - m20.y) / km, a20.y};
     const Pt pn2 = {n20.x + (a20.y - n20.y) / kn, a20.y};
-    const Pt pm1 = PointOfLineAtX(m10, m11, pm2.x), pn1 = PointOfLineAtX(n10, n11, pn2.x);
+    const Pt pm1 = PointAtX(m10, m11, pm2.x), pn1 = PointAtX(n10, n11, pn2.x);
     Line(ThinPen(0), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
     Line(ThinPen(0), pm2, pm1);
     Line(ThinPen(0), pn2, pn1);

@@ -6,9 +6,22 @@
 
 #include "browser/browser.h"
 #include "browser/card_sketch.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
+
+// ---------------------------------------------------------------- roles
+constexpr Pen LinkPen = EmeraldPen;   // the link lines between the views
+
+// ------------------------------------------------------------ figures
+// The corners of a right-angle sign at the vertex v, for RightAngleSign:
+// the sides along the device vectors su u and sw w, u and w of length
+// `side` design units (times ScaleY, not scaled across) along the slopes ku
+// and kw, pointing right; the dot (see CornersOfVectors) moved by (dotDx,
+// dotDy) design units.
+RightAngleCorners CornersOfSlopeVectors(Pt v, double ku, int su, double kw, int sw, double side, double dotDx,
+                                        double dotDy);
 
 // ---------------------------------------------------------------- cards
 void Card4_1();

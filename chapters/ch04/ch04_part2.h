@@ -4,6 +4,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -97,21 +98,27 @@ namespace ch04b {
 
 // The linking lines' pen.
 constexpr Pen LinkPen = EmeraldPen;
+// The link line of table point i between its views (tz above, ty below),
+// moved dx design units across.
+void Connect(int i, double dx = 0);
+// Table point k := wa (point a) + (1 - wa) (point b), in tx, ty and tz.
+void BlendPoint(int k, double wa, int a, int b);
 
 // The point at distance r (device pixels) from (x, y) along slope k, on the
 // side of larger x (side > 0) or smaller x (side < 0).
-void Along(double x, double y, double k, double r, int side, double* ox, double* oy);
-// A right-angle mark at the vertex (vx, vy): arms of size * ScaleY along
-// slope k1 on side s1 and slope k2 on side s2 (see Along), joined at the far
-// corner, in ThinPen 0; a dot of radius dotR * ScaleY filled black at the
-// midpoint of the vertex and the corner moved by (ndx, ndy) design units.
-void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, double size,
-                double ndx = 0, double ndy = 0, double dotR = 2);
+void AlongSide(double x, double y, double k, double r, int side, double* ox, double* oy);
+// The corners of a right-angle sign at the vertex (vx, vy), for
+// RightAngleSign: sides of `side` device pixels along slope k1 on side s1
+// and slope k2 on side s2 (see Along), the corner at their sum less the
+// vertex, moved by (cdx, cdy) design units; the dot midway between the
+// vertex and the unmoved corner, moved by (ndx, ndy) design units.
+RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
+                               double ndx = 0, double ndy = 0, double cdx = 0, double cdy = 0);
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 
 // The blue of the pages' headings and item numbers.
-constexpr COLORREF HeadingBlue = 16711680;
+constexpr COLORREF HeadingBlue = BlueText;
 // One piece of a page at design (x, y) plus shift pixels, in the face,
 // style and pixel height given, in the text colour in force.
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift = 0);
@@ -119,6 +126,6 @@ void PagePiece(double x, double y, const char* text, int h, int face, int style,
 // pixels, in ThinPen 0 over the white brush.
 void PageDegree(double x, double y, double shift = 0);
 // A separator rule in ThinPen 4 at design y from design x to the right edge.
-void PageRule(double x, double y);
+void PageRule4(double x, double y);
 
 }  // namespace ch04b

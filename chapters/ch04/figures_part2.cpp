@@ -8,25 +8,24 @@
 
 namespace ch04b {
 
-void Along(double x, double y, double k, double r, int side, double* ox, double* oy) {
+void AlongSide(double x, double y, double k, double r, int side, double* ox, double* oy) {
     const double n = std::sqrt(k * k + 1);
     const double s = side > 0 ? 1.0 : -1.0;
     *ox = x + s * r / n;
     *oy = y + s * k * r / n;
 }
 
-void RightAngle(double vx, double vy, double k1, int s1, double k2, int s2, double size,
-                double ndx, double ndy, double dotR) {
+RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
+                               double ndx, double ndy, double cdx, double cdy) {
     double ax, ay, bx, by;
-    Along(vx, vy, k1, size * ScaleY, s1, &ax, &ay);
-    Along(vx, vy, k2, size * ScaleY, s2, &bx, &by);
+    AlongSide(vx, vy, k1, side, s1, &ax, &ay);
+    AlongSide(vx, vy, k2, side, s2, &bx, &by);
     const double cx = ax + bx - vx;
     const double cy = ay + by - vy;
-    Select(ThinPen(0));
-    DrawLine(ax, ay, cx, cy);
-    PathTo({bx, by});
-    Select(ColorBrush(0));
-    DrawCircle(Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY, dotR * ScaleY);
+    return {{ax, ay},
+            {cx + cdx * ScaleX, cy + cdy * ScaleY},
+            {bx, by},
+            {Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY}};
 }
 
 void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
@@ -41,9 +40,17 @@ void PageDegree(double x, double y, double shift) {
     DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
 }
 
-void PageRule(double x, double y) {
+void PageRule4(double x, double y) {
     Select(ThinPen(4));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
+}
+
+void Connect(int i, double dx) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
+
+void BlendPoint(int k, double wa, int a, int b) {
+    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
+    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
+    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
 }
 
 }  // namespace ch04b

@@ -1,5 +1,7 @@
 #include "chapters/ch04/frame.h"
 
+#include "chapters/ch04/ch04.h"
+
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
@@ -18,16 +20,19 @@ ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoi
     return two;
 }
 
-void ViewsAxis() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
-
 void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
     Select(ThinPen(14));
     DrawLine(p.x, p.f, p.x, p.h);
     Select(PlaneQuadPen);
     DrawLine(p.x, p.f, onAC.x, onAC.f);
     DrawLine(p.x, p.h, onAC.x, onAC.h);
-    ViewsAxis();
+    ProjectionAxis(Sx(400));
+}
+
+RightAngleCorners CornersOfSlopeVectors(Pt v, double ku, int su, double kw, int sw, double side, double dotDx,
+                                        double dotDy) {
+    SlopeVector(ku, Sy(side));
+    const Pt u = {su * LineIsectX, su * LineIsectY};
+    SlopeVector(kw, Sy(side));
+    return CornersOfVectors(v, u, {sw * LineIsectX, sw * LineIsectY}, dotDx, dotDy);
 }

@@ -17,10 +17,6 @@ ViewPoint PointOfLineAt(const ViewPoint& a, const ViewPoint& c, double x);
 // frontal of the plane ABC through C passes through it.
 ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoint& c);
 
-// The axis of the two views: ThinPen 0 (left selected) along OriginY from
-// the left edge to design x 400.
-void ViewsAxis();
-
 // A link line at p taken away: white (ThinPen 14), then its pieces inside
 // the two triangles, from p to the point onAC of AC, in the fill pen
 // (PlaneQuadPen), and the axis again; the caller redraws the rest the white

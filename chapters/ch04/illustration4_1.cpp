@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr COLORREF PlumText = 6566555;   // (155, 50, 100)
+
 constexpr int StepCount = 17;
 
 // A point of the two-view drawing: its x, the y of its frontal projection
@@ -34,7 +36,7 @@ void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}});
 
 
 // Both projections of AB and their marks.
-void Segment() {
+void Segment4_1() {
     Select(ThickPen(15));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
@@ -47,7 +49,7 @@ void Segment() {
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
     ProjectionAxis(Sx(400));
-    Segment();
+    Segment4_1();
 }
 
 // The difference of the depths of A and B at MeasureX: the plans' links to
@@ -62,15 +64,11 @@ void DepthDifference() {
     MarkH(B);
 }
 
-void ClearDrawing() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
+void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
 // "| AB |" in the black italic of the point names.
 void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
 
-// A Greek letter of the Symbol face, italic, at a point plus an offset.
-void Greek(double x, double y, double dx, double dy, const char* letter, double h) {
-    Labels(h, 1, 3, {{x, y, dx, dy, letter}});
-}
 
 // A piece of a formula at a design position.
 struct FormulaPiece {
@@ -127,7 +125,7 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
 MORLIN_PAGE("4.1", Page1);
 
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 6566555,
+                               .colour = PlumText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -190,7 +188,7 @@ void Step0() {
     B = AxisPoint(290, 130, 230);
     ProjectionAxis(Sx(400));
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
-    Segment();
+    Segment4_1();
     SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
     Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
@@ -213,7 +211,7 @@ void Step2() {
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
-    RightTriangleMark(B.x, B.f, SlopeF, -1, -1, 13, 0, 1, 1);
+    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
     mx = 0.5 * (B.x + B0x);
     my = 0.5 * (B.f + B0y);
     DeltaLabel(mx + Sx(14), my - Sy(12), "y");
@@ -227,7 +225,7 @@ void Step3() {
     TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
-    Greek(A.x, A.f, 18, -43, "b", 21);
+    Labels(21, 1, 3, {{A.x, A.f, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
@@ -251,7 +249,7 @@ void Step5() {
     A0y = A.h - LineIsectY;
     Select(ThickPen(13));
     DrawLine(A.x, A.h, A0x, A0y);
-    RightTriangleMark(A.x, A.h, SlopeH, -1, 1, 13, 0, 1, 1);
+    RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
     mx = 0.5 * (A.x + A0x);
     my = 0.5 * (A.h + A0y);
     DeltaLabel(mx - Sx(26), my - Sy(12), "z", 22);
@@ -266,14 +264,14 @@ void Step6() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
     TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
-    Greek(B.x, B.h, -45, -35, "a", 22);
+    Labels(22, 1, 3, {{B.x, B.h, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
 
 void Step7() {
     A = {Sx(100), OriginY - Sy(150), A.h};
     B = {Sx(260), OriginY - Sy(50), B.h};
-    ClearDrawing();
+    ClearLeft400();
     GivenSegment();
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
                                    {B.x, B.f, 10, -5, "B''"}});
@@ -295,7 +293,7 @@ void Step9() {
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
-    RightTriangleMark(B.x, B.f, SlopeF, 1, -1, 13, 1, 1, 0);
+    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
     mx = 0.5 * (B.x + B0x);
     my = 0.5 * (B.f + B0y);
     DeltaLabel(mx + Sx(14), my, "y");
@@ -312,7 +310,7 @@ void Step10() {
 void Step11() {
     A = AxisPoint(80, 130, 150);
     B = AxisPoint(260, -50, -170);
-    ClearDrawing();
+    ClearLeft400();
     GivenSegment();
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
                                    {B.x, B.f, -5, 5, "B''"}});
@@ -374,7 +372,7 @@ void Step15() {
     Select(ThickPen(9));
     DrawLine(A.x, A.h, A0x, A0y);
     MarkH(A);
-    RightTriangleMark(A.x, A.h, SlopeH, 1, 1, 13, 1, 1, 0);
+    RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
     mx = 0.5 * (A.x + A0x);
     my = 0.5 * (A.h + A0y);
     DeltaLabel(mx + Sx(4), my - Sy(5), "z");
@@ -388,7 +386,7 @@ void Step16() {
     DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
     MarkH(B);
     TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
-    Greek(B.x, B.h, -30, 65, "a", 22);
+    Labels(22, 1, 3, {{B.x, B.h, -30, 65, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -20,12 +20,7 @@ POINT FrontCorners[3], TopCorners[3];
 double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY;
 double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 
-void Axis(double length) {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, length * Sx(), OriginY);
-}
-
-void Triangles() {
+void ViewTriangles() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     for (int k = 0; k < 3; ++k) {
@@ -42,7 +37,7 @@ void VertexMarks() {
     }
 }
 
-void VertexLabels() {
+void VertexLabels4_10() {
     LabelsIn(BlackText, 20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
                 {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
 }
@@ -70,9 +65,6 @@ void ArcAlpha() {
 void ArcBeta() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
-}
-void Greek(const ViewPoint& p, double y, double dx, double dy, const char* letter, double h) {
-    Labels(h, 1, 3, {{p.x, y, dx, dy, letter}});
 }
 
 // ------------------------------------------------------------ text pages
@@ -117,7 +109,7 @@ struct FormulaEnd {
 const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
 const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
 
-void Piece(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
+void Piece4_10(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, ScaledFontHeight(h), face, style, shift);
 }
@@ -127,7 +119,7 @@ void Piece(double x, double y, double h, int face, int style, const char* text, 
 const TextLine Page1Heading[] = {{445, 228, "Задача:"}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.10", Page1);
@@ -139,7 +131,7 @@ const PageBlock Page2Formula[] = {
     FormulaBlock(Formula2Angle, 22, 1, 1),
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Formula};
 MORLIN_PAGE("4.10", Page2);
@@ -167,9 +159,9 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    Piece(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
+    Piece4_10(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
     WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    Piece(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
+    Piece4_10(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
     Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));
@@ -204,10 +196,10 @@ void Step0() {
             FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
         }
     }
-    Axis(410);
-    Triangles();
+    ProjectionAxis(Sx(410));
+    ViewTriangles();
     VertexMarks();
-    VertexLabels();
+    VertexLabels4_10();
     Text4_10Page1();
 }
 
@@ -288,15 +280,15 @@ void Step6() {
     Select(ThickPen(9));
     DrawLine(N.x, N.h, M0x, M0y);
     ArcAlpha();
-    Greek(N, N.h, 31, 15, "a", 20);
+    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
 }
 
 void Step7() {
     const double sx = Sx();
     const double sy = Sy();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    Axis(400);
-    Triangles();
+    ProjectionAxis(Sx(400));
+    ViewTriangles();
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
     Select(ThickPen(9));
@@ -309,8 +301,8 @@ void Step7() {
     VertexMarks();
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
-    Greek(N, N.h, 31, 15, "a", 20);
-    VertexLabels();
+    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
+    VertexLabels4_10();
     LabelH();
     LabelsMN();
 }
@@ -392,7 +384,7 @@ void Step13() {
     DrawLine(L.x, L.f, K0x, K0y);
     Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}});
     ArcBeta();
-    Greek(L, L.f, 25, -36, "b", 19);
+    Labels(19, 1, 3, {{L.x, L.f, 25, -36, "b"}});
 }
 
 // ------------------------------------------------------ final picture
@@ -401,8 +393,8 @@ void Step14() {
     const double sy = Sy();
     ClearScreen();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    Axis(400);
-    Triangles();
+    ProjectionAxis(Sx(400));
+    ViewTriangles();
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C.x - 25 * sx, HEndY);
     Select(ThickPen(3));
@@ -425,10 +417,10 @@ void Step14() {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(M0x - 42 * sx), Trunc(M0y + 38 * sy), Trunc(10 * sy));
     DrawTriangleSign(Trunc(K0x - 100 * sx), Trunc(K0y - 45 * sy), Trunc(10 * sy));
-    Greek(N, N.h, 31, 15, "a", 20);
-    Greek(L, L.f, 25, -36, "b", 20);
+    Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
+    Labels(20, 1, 3, {{L.x, L.f, 25, -36, "b"}});
     LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
-    VertexLabels();
+    VertexLabels4_10();
     LabelH();
     LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
     LabelsMN();

@@ -19,16 +19,6 @@ ViewPoint A, B, C, One, Two;
 double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
 double SxX, Fx, Fy, Hx, Hy;   // example 2: the traces' common point and ends
 
-// The red right-angle corner of arm d at (px, py) between the line of slope
-// k and its perpendicular: su, sw choose the side along the perpendicular
-// and along the line.
-void Corner(double px, double py, double k, double d, int su, int sw) {
-    SlopeVector(-1 / k, d * Sy());
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, d * Sy());
-    RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, 1, 1, 2, ThinPen(9), ColorBrush(9));
-}
-
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
     {495, 30, "Прямая  перпендикулярна  плоско-"},
@@ -153,8 +143,7 @@ void Step0() {
     A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
     B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
     C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 410 * sx, OriginY);
+    ProjectionAxis(410 * sx);
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
@@ -228,7 +217,7 @@ void Step5() {
     const double sx = Sx();
     EndX = A.x - 50 * sx;
     const double ey = A.f - (EndX - A.x) / SlopeF;
-    Corner(A.x, A.f, SlopeF, 17, -1, 1);
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, -1 / SlopeF, -1, SlopeF, 1, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
@@ -238,7 +227,7 @@ void Step5() {
 
 void Step6() {
     const double ey = A.h - (EndX - A.x) / SlopeH;
-    Corner(A.x, A.h, SlopeH, 17, -1, 1);
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, -1 / SlopeH, -1, SlopeH, 1, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -254,8 +243,7 @@ void Step7() {
     Hx = 130 * sx, Hy = OriginY + 260 * sy;
     A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
     ClearScreen();
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, 400 * sx, OriginY);
+    ProjectionAxis(400 * sx);
     Select(ThickPen(4));
     DrawLine(SxX, OriginY, Fx, Fy);
     DrawLine(SxX, OriginY, Hx, Hy);
@@ -281,8 +269,8 @@ void Step8() {
     const double khx = LineIsectX, khy = LineIsectY;
     IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
     const double kfx = LineIsectX, kfy = LineIsectY;
-    Corner(khx, khy, kh0, 15, 1, 1);
-    Corner(kfx, kfy, kf0, 15, 1, 1);
+    RightAngleSign(CornersOfSlopeVectors({khx, khy}, -1 / kh0, 1, kh0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, -1 / kf0, 1, kf0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, ehx, ehy);
     DrawLine(A.x, A.f, efx, efy);

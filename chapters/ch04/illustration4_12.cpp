@@ -45,13 +45,6 @@ void MarksOf2() {
     Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
 }
 
-void Corner(double px, double py, double k, int su, int sw, double dot) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleCorner(px, py, ux, uy, sw * LineIsectX, sw * LineIsectY, dot, dot);
-}
-
 // ------------------------------------------------------------ text pages
 
 const TextLine Page1Lines[] = {
@@ -89,7 +82,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
 };
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Blue,
                                .runs = Page2Text,
                                .setsTextFontHeight = true};
@@ -121,7 +114,7 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    ViewsAxis();
+    ProjectionAxis(Sx(400));
     Select(ThickPen(15));
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 3);
@@ -206,9 +199,9 @@ void Step6() {
     SlopeVector(-1 / SlopeH, 60 * sy);
     const double h2x = K.x + LineIsectX, h2y = K.h + LineIsectY;
     IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
-    Corner(LineIsectX, LineIsectY, SlopeF, -1, 1, 1);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeF, -1, SlopeF, 1, 13, 1, 1), Sy(2));
     IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
-    Corner(LineIsectX, LineIsectY, SlopeH, 1, -1, 0);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
     Select(ThickPen(4));
     DrawLine(f2x, f2y, f1x, f1y);
     DrawLine(h2x, h2y, h1x, h1y);

@@ -16,14 +16,13 @@ double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, Slo
 double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
 bool HDrawn = false, FDrawn = false;
 
-void Triangles() {
+void TriangleViews() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[4], 3);
 }
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
@@ -52,14 +51,14 @@ void MarksOf1() {
     Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
 }
 
-void GivenLabels(double h) {
+void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
     Labels(h, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
                   {M.x, M.h, -15, -24, "M '"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, -5, -21, "B''"},
                   {C.x, C.f, 6, -5, "C ''"}, {M.x, M.f, -15, -24, "M ''"}});
 }
 
-void GivenMarks() {
+void GivenMarks4_13() {
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
         Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
@@ -103,10 +102,10 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    ViewsAxis();
-    Triangles();
-    GivenMarks();
-    GivenLabels(21);
+    ProjectionAxis(Sx(400));
+    TriangleViews();
+    GivenMarks4_13();
+    LabelsOfABCAndM(21);
     Text4_13Page1();
 }
 
@@ -124,7 +123,7 @@ void Step1() {
 }
 
 void Step2() {
-    Link(One.x, One.f, One.h);
+    Line(LinkPen, One.x, One.f, One.x, One.h);
     MarksOf1();
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
     Labels(16, 0, {{One.x, A.f, 2, -20, "1''"}, {One.x, One.h, -7, 6, "1'"}});
@@ -157,7 +156,7 @@ void Step4() {
 }
 
 void Step5() {
-    Link(Two.x, Two.h, Two.f);
+    Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x, Two.h}});
     Labels(16, 0, {{Two.x, Two.f, -3, -23, "2''"}, {Two.x, C.h, -10, 4, "2'"}});
 }
@@ -186,7 +185,7 @@ void Step7() {
     DrawLine(M.x, M.f, NfEndX, NfEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
     IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
-    RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeF, SlopeF, 1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes({LineIsectX, LineIsectY}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
 void Step8() {
@@ -197,7 +196,7 @@ void Step8() {
     DrawLine(M.x, M.h, NhEndX, NhEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
     IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
-    RightAngleBetween(LineIsectX, LineIsectY, -1 / SlopeH, SlopeH, 1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes({LineIsectX, LineIsectY}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
     Select(ColorBrush(14));
 }
 
@@ -225,8 +224,8 @@ void Step10() {
 void Step11() {
     const double sx = Sx();
     const double sy = Sy();
-    Link(P3.x, P3.f, P3.h);
-    Link(P4.x, P4.f, P4.h);
+    Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
+    Line(LinkPen, P4.x, P4.f, P4.x, P4.h);
     Dots(ThinPen(9), ColorBrush(9), {{P3.x, P3.h + sy}, {P4.x, P4.h}, {P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.h, -6, 4, "3'"}, {P4.x, P4.h, 5, -17, "4'"}});
 }
@@ -250,7 +249,7 @@ void Step13() {
 void Step14() {
     const double sx = Sx();
     const double sy = Sy();
-    Link(N.x + sx, N.h, N.f);
+    Line(LinkPen, N.x + sx, N.h, N.x + sx, N.f);
     Dots(ThinPen(4), ColorBrush(14), {{N.x + sx, N.f + sy}});
     Labels(19, 3, {{N.x, N.f, -25, -15, "N ''"}});
 }
@@ -258,14 +257,14 @@ void Step14() {
 void Step15() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    ViewsAxis();
-    Triangles();
+    ProjectionAxis(Sx(400));
+    TriangleViews();
     Select(ThickPen(4));
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
-    GivenMarks();
-    GivenLabels(20);
+    GivenMarks4_13();
+    LabelsOfABCAndM(20);
     Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
 }
 
@@ -292,7 +291,7 @@ void Step17() {
     Select(ThickPen(13));
     DrawLine(M.x, M.h, M0x, M0y);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
-    RightAngleBetween(M.x, M.h, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1);
+    RightAngleSign(CornersAlongSlopes({M.x, M.h}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.h + 20 * sy), Trunc(10 * sy));
     Labels(22, 3, {{M.x, M.h, 53, 5, "z"}});

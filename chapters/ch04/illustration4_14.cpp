@@ -17,11 +17,6 @@ struct ViewPoint {
 ViewPoint E1, E2, M, One, Two, N;
 double SlopeAf, SlopeAh, HEndX, HEndY, AxisX, FEndX, FEndY, Slope12f, Slope12h, M0x, M0y;
 
-void Axis(double length) {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, length * Sx(), OriginY);
-}
-
 void MarksOfM(int brush) {
     Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.f}}, 3);
     Dots(ThinPen(4), ColorBrush(brush), {{M.x, M.h}}, 3);
@@ -41,7 +36,6 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
@@ -74,7 +68,7 @@ void Step0() {
     E1 = {80 * sx, OriginY - 40 * sy, OriginY + 185 * sy};
     E2 = {280 * sx, OriginY - 220 * sy, OriginY + 70 * sy};
     M = {165 * sx, OriginY - 190 * sy, OriginY + 215 * sy};
-    Axis(410);
+    ProjectionAxis(Sx(410));
     LineA(ThickPen(4));
     MarksOfM(4);
     SelectTextColour(BlackText);
@@ -144,8 +138,8 @@ void Step5() {
 
 void Step6() {
     const double sy = Sy();
-    Link(One.x, One.h, One.f);
-    Link(Two.x, Two.h, Two.f + 25 * sy);
+    Line(LinkPen, One.x, One.h, One.x, One.f);
+    Line(LinkPen, Two.x, Two.h, Two.x, Two.f + 25 * sy);
     Dots(ThinPen(9), ColorBrush(9), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.f, -18, -18, "1''"}, {Two.x, Two.f, -7, 6, "2''"}});
 }
@@ -162,7 +156,7 @@ void Step7() {
 }
 
 void Step8() {
-    Link(N.x, N.f, N.h);
+    Line(LinkPen, N.x, N.f, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.h}, {N.x, N.f}});
     Labels(21, 3, {{N.x, N.h, -27, -15, "N '"}});
 }
@@ -178,7 +172,7 @@ void Step9() {
 void Step10() {
     const double sx = Sx();
     WhiteRectPx(0, 0, 415 * sx, ScreenHeight);
-    Axis(400);
+    ProjectionAxis(Sx(400));
     LineA(ThickPen(15));
     DrawLine(N.x, N.f, M.x, M.f);
     DrawLine(N.x, N.h, M.x, M.h);

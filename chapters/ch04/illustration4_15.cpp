@@ -19,11 +19,9 @@ double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
-void Base() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(400), OriginY);
+void Base4_15() {
+    ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);
@@ -36,15 +34,15 @@ void VertexDots() {
     }
 }
 
-void VertexLabels() {
+void VertexLabels4_15() {
     SelectTextColour(BlackText);
     Labels(22, 3, {{A.x, A.h, -16, -20, "A'"}, {B.x, B.h, 6, -6, "B'"}, {C.x, C.h, 8, -13, "C '"},
                    {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
 }
 
-void ClearDrawing() {
+void ClearAndBase() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    Base();
+    Base4_15();
     Select(ColorBrush(14));
 }
 
@@ -52,21 +50,10 @@ void MidpointDots() {
     Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}, {P1.x, P1.h}, {P2.x + Sx(), P2.h + Sy()}});
 }
 
-// The right-angle corner at the foot (x, y): su, sw the sides along the
-// perpendicular and along the line of slope k.
-void Corner(double x, double y, double k, int su, int sw) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleCorner(x, y, ux, uy, sw * LineIsectX, sw * LineIsectY, 0, 0);
-    Select(ColorBrush(14));
-}
-
-ViewPoint Mid(const ViewPoint& p, const ViewPoint& q) {
+ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
     return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
 }
 
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
 
 const TextLine Page1Lines[] = {
     {516, 30, "Через  центр  тяжести  треуголь-"},
@@ -96,7 +83,7 @@ const TextLine Page2Lines[] = {
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(21, 20), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.15", Page1);
@@ -109,7 +96,7 @@ MORLIN_PAGE("4.15", Page2);
 }  // namespace
 
 void Text4_15Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 
 void Text4_15Page2() {
@@ -136,20 +123,20 @@ void Step0() {
             QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    Base();
+    Base4_15();
     VertexDots();
-    VertexLabels();
+    VertexLabels4_15();
     Text4_15Page1();
 }
 
 void Step1() {
-    P1 = Mid(A, B);
-    P2 = Mid(B, C);
+    P1 = MidViewPoint(A, B);
+    P2 = MidViewPoint(B, C);
     Dots(ThinPen(4), NoBrush, {{P1.x, P1.f}, {P2.x, P2.f}});
     Select(ThinPen(0));
-    const ViewPoint single[] = {Mid(P1, B), Mid(P1, A)};
+    const ViewPoint single[] = {MidViewPoint(P1, B), MidViewPoint(P1, A)};
     for (const ViewPoint& t : single) Tick({t.x, t.f}, -8, -3, 8, 3);
-    const ViewPoint twice[] = {Mid(P2, B), Mid(P2, C)};
+    const ViewPoint twice[] = {MidViewPoint(P2, B), MidViewPoint(P2, C)};
     for (const ViewPoint& t : twice) {
         Tick({t.x, t.f}, -10, 0, 6, -6);
         Tick({t.x, t.f}, -5, 6, 11, 0);
@@ -159,8 +146,8 @@ void Step1() {
 }
 
 void Step2() {
-    Link(P1.x, P1.f, P1.h);
-    Link(P2.x, P2.f, P2.h);
+    Line(LinkPen, P1.x, P1.f, P1.x, P1.h);
+    Line(LinkPen, P2.x, P2.f, P2.x, P2.h);
     Select(BoxFrontBrush);
     MidpointDots();
     Labels(16, 0, {{P1.x, P1.h, -20, -5, "1'"}, {P2.x, P2.h, 10, -5, "2'"}});
@@ -183,17 +170,17 @@ void Step4() {
     N.f = LineIsectY;
     IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
     N.h = LineIsectY;
-    Link(N.x, N.f, N.h);
+    Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}, {N.x, N.f}});
     Labels(19, 3, {{N.x, N.f, -5, -22, "N ''"}, {N.x, N.h, -10, 5, "N '"}});
 }
 
 void Step5() {
-    ClearDrawing();
+    ClearAndBase();
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
-    VertexLabels();
+    VertexLabels4_15();
     Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
 }
 
@@ -216,8 +203,8 @@ void Step7() {
     P3a.h = B.h + (P3a.x - B.x) * SlopeABh;
     P3.h = B.h + (P3.x - B.x) * SlopeBCh;
     SlopeH = (P3.h - P3a.h) / (P3.x - P3a.x);
-    Link(P3a.x, P3a.f, P3a.h);
-    Link(P3.x, P3.f, P3.h);
+    Line(LinkPen, P3a.x, P3a.f, P3a.x, P3a.h);
+    Line(LinkPen, P3.x, P3.f, P3.x, P3.h);
     Select(ThickPen(3));
     DrawLine(HX1, N.h + (HX1 - N.x) * SlopeH, HX2, N.h + (HX2 - N.x) * SlopeH);
     Dots(ThinPen(4), NoBrush, {{P3a.x, P3a.h}, {P3.x, P3.h}, {P3a.x, P3a.f}, {P3.x, P3.f}, {N.x, N.f}, {N.x, N.h}});
@@ -229,7 +216,8 @@ void Step8() {
     const double sy = Sy();
     IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
     NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
-    Corner(N.x, N.h, SlopeH, 1, -1);
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
+    Select(ColorBrush(14));
     Select(ThickPen(4));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
@@ -252,7 +240,7 @@ void Step9() {
 
 void Step10() {
     SlopeF = (P4.f - P4a.f) / (P4.x - P4a.x);
-    Link(P4.x, P4.h, P4.f);
+    Line(LinkPen, P4.x, P4.h, P4.x, P4.f);
     Select(ThickPen(6));
     DrawLine(FX1, N.f + (FX1 - N.x) * SlopeF, FX2, N.f + (FX2 - N.x) * SlopeF);
     Dots(ThinPen(4), NoBrush, {{P4.x, P4.f}, {P4.x, P4.h}, {N.x, N.f}});
@@ -264,7 +252,8 @@ void Step11() {
     const double sy = Sy();
     IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
     NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
-    Corner(N.x, N.f, SlopeF, -1, 1);
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, -1 / SlopeF, -1, SlopeF, 1, 13, 0, 0), Sy(2));
+    Select(ColorBrush(14));
     Select(ThickPen(4));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
@@ -272,13 +261,13 @@ void Step11() {
 }
 
 void Step12() {
-    ClearDrawing();
+    ClearAndBase();
     Select(ThickPen(4));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
-    VertexLabels();
+    VertexLabels4_15();
     Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
     Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
 }

@@ -18,16 +18,6 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
-
-// The right-angle corner at a foot on a base line of slope k, on the side of
-// larger x along both lines.
-void Corner(double x, double y, double k) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, 0);
-}
 
 const TextLine Page1Lines[] = {
     {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
@@ -59,7 +49,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1B, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.16", Page1);
@@ -67,7 +57,7 @@ MORLIN_PAGE("4.16", Page1);
 const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
 const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.16", Page2);
@@ -112,9 +102,8 @@ void Step0() {
     K = {LineIsectX, LineIsectY, P1.h + (LineIsectX - P1.x) * SlopeAh};
     SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, OriginX, OriginY);
-    Link(K.x, K.f, K.h);
+    ProjectionAxis(OriginX);
+    Line(LinkPen, K.x, K.f, K.x, K.h);
     Select(ThickPen(4));
     DrawLine(P1.x, P1.f, P2.x, P2.f);
     DrawLine(Q1.x, Q1.f, Q2.x, Q2.f);
@@ -147,7 +136,7 @@ void Step2() {
     SlopeVector(-1 / SlopeBf, 223 * sy);
     FEndX = A.x - LineIsectX, FEndY = A.f - LineIsectY;
     IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
-    Corner(LineIsectX, LineIsectY, SlopeBf);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
@@ -161,7 +150,7 @@ void Step3() {
     SlopeVector(-1 / SlopeBh, 236 * sy);
     One = {A.x - LineIsectX, A.f, A.h - LineIsectY};
     IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
-    Corner(LineIsectX, LineIsectY, SlopeBh);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);
@@ -175,8 +164,8 @@ void Step4() {
     const double k1S = (S.f - One.f) / (S.x - One.x);
     IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
     Two = {LineIsectX, LineIsectY, A.h};
-    Link(One.x, One.h, One.f);
-    Link(Two.x, Two.f, Two.h);
+    Line(LinkPen, One.x, One.h, One.x, One.f);
+    Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
     Select(ThickPen(9));
     DrawLine(One.x, One.h, Two.x, Two.h);
     DrawLine(One.x, One.f, Two.x, Two.f);
@@ -198,7 +187,7 @@ void Step5() {
 
 void Step6() {
     const double sy = Sy();
-    Link(S.x, S.f, S.h + 10 * sy);
+    Line(LinkPen, S.x, S.f, S.x, S.h + 10 * sy);
     Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}});
 }
 

@@ -17,18 +17,9 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-void Link(double x, double y1, double y2) { Line(EmeraldPen, x, y1, x, y2); }
 
-void Corner(double x, double y, double k, double dotDown) {
-    SlopeVector(-1 / k, Sy(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(k, Sy(13));
-    RightAngleCorner(x, y, ux, uy, LineIsectX, LineIsectY, 0, dotDown);
-}
-
-void GivenLines() {
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, OriginX, OriginY);
+void GivenLinesMH() {
+    ProjectionAxis(OriginX);
     Select(ThickPen(4));
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
@@ -36,7 +27,7 @@ void GivenLines() {
     DrawLine(H1.x, H1.h, H2.x, H2.h);
 }
 
-void GivenLabels() {
+void LabelsOfAAndLinesMH() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{A.x, A.f, 12, -15, "A''"}, {A.x, A.h, 12, -10, "A'"}, {M1.x, M1.f, 0, 0, "m''"},
                    {M1.x, M1.h, 0, 0, "m'"}, {H1.x, H1.f, 15, -22, "h''"}, {H1.x, H1.h, 15, 5, "h'"}});
@@ -59,7 +50,7 @@ const PageBlock Page1Text[] = {
     {Letter, BlackText, Page1H, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.17", Page1);
@@ -77,7 +68,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(25), BlackText, Page2Perp, 1, 0},
 };
 const PageDescription Page2 = {.height = FixedHeight(21.5),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Number,
                                .runs = Page2Text};
 MORLIN_PAGE("4.17", Page2);
@@ -96,7 +87,7 @@ const PageBlock Page3Text[] = {
     {FixedHeight(25), BlackText, Page3Signs, 1, 0, Page3Shift},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page3Number,
                                .runs = Page3Text};
 MORLIN_PAGE("4.17", Page3);
@@ -112,7 +103,7 @@ const PageBlock Page4Text[] = {
     {FixedHeight(25), BlackText, Page4Sigma, 1, 0},
 };
 const PageDescription Page4 = {.height = FixedHeight(21.5),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page4Number,
                                .runs = Page4Text};
 MORLIN_PAGE("4.17", Page4);
@@ -145,9 +136,9 @@ void Step0() {
     M2 = {190 * sx, 50 * sy, 314 * sy};
     H1 = {310 * sx, 152 * sy, 398 * sy};
     H2 = {418 * sx, 152 * sy, 362 * sy};
-    GivenLines();
+    GivenLinesMH();
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
-    GivenLabels();
+    LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
 
@@ -169,7 +160,7 @@ void Step2() {
     SlopeVector(-1 / SlopeMh, 250 * sy);
     H1EndX = A.x - LineIsectX, H1EndY = A.h - LineIsectY;
     IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
-    Corner(LineIsectX, LineIsectY, SlopeMh, 0);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeMh, 1, SlopeMh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
@@ -185,7 +176,7 @@ void Step3() {
     SlopeVector(-1 / SlopeMf, 160 * sy);
     One = {A.x - LineIsectX, A.f - LineIsectY, A.h};
     IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
-    Corner(LineIsectX, LineIsectY, SlopeMf, 1);
+    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeMf, 1, SlopeMf, 1, 13, 0, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);
@@ -215,8 +206,8 @@ void Step4() {
 
 void Step5() {
     const double sx = Sx();
-    Link(One.x, One.h, One.f);
-    Link(Two.x, Two.h, Two.f);
+    Line(LinkPen, One.x, One.h, One.x, One.f);
+    Line(LinkPen, Two.x, Two.h, Two.x, Two.f);
     Dots(ThinPen(6), ColorBrush(14), {{One.x, One.f}, {Two.x, Two.f}, {One.x, One.h}, {Two.x + sx, Two.h}});
     Labels(16, 0, {{One.x, One.f, -22, -2, "1''"}, {Two.x, Two.f, -18, 4, "2''"}});
 }
@@ -231,7 +222,7 @@ void Step7() {
     const double sx = Sx();
     const double sy = Sy();
     B.f = One.f + (B.x - One.x) * (Two.f - One.f) / (Two.x - One.x);
-    Link(B.x, B.h, B.f);
+    Line(LinkPen, B.x, B.h, B.x, B.f);
     Dots(ThinPen(4), ColorBrush(14), {{B.x + sx, B.f + sy}, {B.x + sx, B.h}});
     Labels(21, 3, {{B.x, B.f, 10, -10, "B''"}});
 }
@@ -249,12 +240,12 @@ void Step8() {
 
 void Step9() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    GivenLines();
+    GivenLinesMH();
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EaX, EaFy);
     DrawLine(A.x, A.h, EaX, EaY);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
-    GivenLabels();
+    LabelsOfAAndLinesMH();
     Labels(21, 3, {{EaX, EaY, 37, 72, "a'"}, {A.x, A.f, -5, 27, "a''"}});
 }
 

@@ -122,7 +122,7 @@ void Step2() {
     tz[B0] = LineIsectY;
     front.Line(ThickPen(13), B, B0);
     front.Dots(ThinPen(4), ColorBrush(14), {B});
-    RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 15, 1, 1);
+    RightAngleSign(CornersAlong(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, Sy(15), 1, 1), Sy(2));
 }
 
 void Step3() {

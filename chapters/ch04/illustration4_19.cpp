@@ -125,7 +125,7 @@ MORLIN_PAGE("4.19", Page2);
 void Text4_19Page1() { PrintPage(Page1); }
 
 void Text4_19Page2() {
-    if (PrintPage(Page2)) PageRule(445, 80);
+    if (PrintPage(Page2)) PageRule4(445, 80);
 }
 
 namespace {
@@ -200,7 +200,7 @@ void Step4() {
     tx[T] = IsectBX;
     ty[T] = IsectBY;
     // The mark's arms and dot are whole pixels at every window size.
-    RightAngle(tx[S], ty[S], Slope2, 1, -1 / Slope2, 1, 13 / ScaleY, 1, 0, 2 / ScaleY);
+    RightAngleSign(CornersAlong(tx[S], ty[S], Slope2, 1, -1 / Slope2, 1, Sy(13 / ScaleY), 1), Sy(2 / ScaleY));
     Select(ThinPen(0));
     DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
     DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);

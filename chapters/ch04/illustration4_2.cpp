@@ -48,10 +48,8 @@ void DrawTheta(double x, double y, const Theta& t) {
     Labels(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
 }
 
-// ------------------------------------------------------------ text pages
-int BodyHeight() { return ScaledFontHeight(21); }
 
-void Piece(double x, double y, int h, int face, int style, const char* text) {
+void Piece4_2(double x, double y, int h, int face, int style, const char* text) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, h, face, style, 0);
 }
@@ -204,7 +202,7 @@ void Text4_2Page2() {
 void Text4_2Page3() {
     if (!PrintPage(Page3)) return;
     // The statements' height is the one the relations and later labels read.
-    TextFontHeight = static_cast<short>(BodyHeight());
+    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
     const int greek = ScaledFontHeight(24);
     // The degree rings follow the measured ink of their numbers, and each
     // later piece of a relation stands at its own place or, where the
@@ -217,7 +215,7 @@ void Text4_2Page3() {
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
         const double leftX = Trunc(Sx(540));
-        Piece(540, r.y, greek, 1, 0, r.left);
+        Piece4_2(540, r.y, greek, 1, 0, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
@@ -327,8 +325,7 @@ void Step4() {
     DrawPolygon(&QuadPts[0], 4);
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(410), OriginY);
+    ProjectionAxis(Sx(410));
     SelectTextColour(BlackText);
     LinesOfDrawing(50, 210, 150, 80, 360);
     Select(ThinPen(0));

@@ -106,10 +106,10 @@ void RedrawCrossed(bool withSection) {
     }
 }
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
+void RedPoint4_20(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
-void GivenData() {
+void GivenLineAndA() {
     ProjectionAxis(425 * ScaleX);
     front.Line(ThickPen(4), F1, F2);
     plan.Line(ThickPen(4), F1, F2);
@@ -123,16 +123,16 @@ void GivenData() {
 void FirstSolution() {
     front.Line(ThickPen(4), A, L);
     plan.Line(ThickPen(4), A, L);
-    RedPoint(L, false);
-    RedPoint(L, true);
+    RedPoint4_20(L, false);
+    RedPoint4_20(L, true);
 }
 void SecondSolution() {
     front.Line(ThickPen(4), A, K);
     plan.Line(ThickPen(4), A, K);
-    RedPoint(K, false);
-    RedPoint(K, true);
+    RedPoint4_20(K, false);
+    RedPoint4_20(K, true);
 }
-void SolutionLabels() {
+void SolutionLabels4_20() {
     Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}, {tx[A], tz[A], 70, -50, "a''"},
               {tx[A], ty[A], 120, 30, "a'"}});
     Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
@@ -191,7 +191,7 @@ void Text4_20Page1() {
 
 void Text4_20Page2() {
     if (TextHidden == 1) return;
-    PageRule(460, 103);
+    PageRule4(460, 103);
     PrintPage(Page2);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
@@ -213,7 +213,7 @@ void Step0() {
     tx[A] = 200 * ScaleX;
     tz[A] = 80 * ScaleY;
     ty[A] = 365 * ScaleY;
-    GivenData();
+    GivenLineAndA();
     Text4_20Page1();
 }
 
@@ -222,7 +222,7 @@ void Step3() {
     IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
     tx[B] = LineIsectX;
     tz[B] = LineIsectY;
-    RightAngle(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(6), A, B);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
@@ -335,8 +335,8 @@ void Step13() {
     tz[K] = IsectBY;
     ty[L] = ty[F1];
     ty[K] = ty[F1];
-    RedPoint(L, true);
-    RedPoint(K, true);
+    RedPoint4_20(L, true);
+    RedPoint4_20(K, true);
     front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
@@ -345,17 +345,17 @@ void Step14() {
     RedrawCrossed(true);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
     plan.Dots(ThinPen(4), ColorBrush(14), {P1});
-    RedPoint(L, true);
-    RedPoint(K, true);
+    RedPoint4_20(L, true);
+    RedPoint4_20(K, true);
 }
 
 void Step15() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    RedPoint(L, false);
-    RedPoint(K, false);
-    RedPoint(L, true);
-    RedPoint(K, true);
+    RedPoint4_20(L, false);
+    RedPoint4_20(K, false);
+    RedPoint4_20(L, true);
+    RedPoint4_20(K, true);
     plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
@@ -365,10 +365,10 @@ void Step16() {
     RedrawCrossed(true);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
     plan.Dots(ThinPen(4), ColorBrush(14), {P1});
-    RedPoint(L, false);
-    RedPoint(K, false);
-    RedPoint(L, true);
-    RedPoint(K, true);
+    RedPoint4_20(L, false);
+    RedPoint4_20(K, false);
+    RedPoint4_20(L, true);
+    RedPoint4_20(K, true);
 }
 
 void Step17() {
@@ -384,10 +384,10 @@ void Step18() {
 
 void Step19() {
     WhiteRectPx(0, 0, 425 * ScaleX, ScreenHeight);
-    GivenData();
+    GivenLineAndA();
     FirstSolution();
     SecondSolution();
-    SolutionLabels();
+    SolutionLabels4_20();
     Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
               {tx[K], ty[K], -2, 3, "K '"}});
 }

@@ -203,7 +203,7 @@ void Step5() {
     tz[FootF] = LineIsectY;
     tx[EndF] = tx[FootF] - 17 * ScaleX;
     tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
-    RightAngle(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, 13);
+    RightAngleSign(CornersAlong(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), B, EndF);
     front.Dots(ThinPen(4), ColorBrush(14), {P3, B});
     front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
@@ -219,14 +219,14 @@ void Step6() {
 }
 
 void Step7() {
-    Along(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
-    Along(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
+    AlongSide(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
+    AlongSide(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
     IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
     tx[FootH] = LineIsectX;
     ty[FootH] = LineIsectY;
     plan.Line(ThickPen(9), End1, End2);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
-    RightAngle(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, 13);
+    RightAngleSign(CornersAlong(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, Sy(13)), Sy(2));
     plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
 }
 

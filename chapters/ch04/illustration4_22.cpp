@@ -36,7 +36,7 @@ const TextLine Page2Lines[] = {
     {468, 225, "Это и есть искомая прямая."},
 };
 
-void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
+void RedPoint4_22(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
@@ -145,7 +145,7 @@ void Step2() {
     Slope2 = Slope(tx[A], tz[A], tx[B], tz[B]);
     LineThroughL(tz[L], -1 / Slope2, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
-    RightAngle(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, 15);
+    RightAngleSign(CornersAlong(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, Sy(15)), Sy(2));
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
     Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
@@ -153,7 +153,7 @@ void Step2() {
 }
 
 void Step3() {
-    RightAngle(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, 15);
+    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, Sy(15)), Sy(2));
     LineThroughL(ty[L], -1 / Slope1, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(4), ColorBrush(14), {L});
@@ -171,18 +171,18 @@ void Step4() {
     tx[P2] = LineIsectX;
     ty[P2] = LineIsectY;
     tz[P2] = tz[L];
-    RedPoint(P1, false);
-    RedPoint(P2, false);
+    RedPoint4_22(P1, false);
+    RedPoint4_22(P2, false);
     plan.Labels(16, 0, 0, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
     Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
-    RedPoint(P1, true);
-    RedPoint(P2, true);
-    RedPoint(P1, false);
-    RedPoint(P2, false);
+    RedPoint4_22(P1, true);
+    RedPoint4_22(P2, true);
+    RedPoint4_22(P1, false);
+    RedPoint4_22(P2, false);
     front.Labels(16, 0, 0, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
 }
 
@@ -193,10 +193,10 @@ void Step6() {
     tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
     tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
     front.Line(ThickPen(9), MS, ME);
-    RedPoint(P1, true);
-    RedPoint(P2, true);
-    RedPoint(P1, false);
-    RedPoint(P2, false);
+    RedPoint4_22(P1, true);
+    RedPoint4_22(P2, true);
+    RedPoint4_22(P1, false);
+    RedPoint4_22(P2, false);
     front.Labels(23, 0, 3, {{MS, 10, -15, "m''"}});
 }
 
@@ -207,8 +207,8 @@ void Step7() {
     ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
     ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
     plan.Line(ThickPen(9), MS, ME);
-    RedPoint(P2, false);
-    RedPoint(P1, false);
+    RedPoint4_22(P2, false);
+    RedPoint4_22(P1, false);
     plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});
 }
 

@@ -29,14 +29,14 @@ constexpr COLORREF Grey = 11842740;
 // step 13, which fills them again.
 POINT TriangleF[3], TriangleH[3];
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Marker4_23(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
-void Number(int i, bool frontal, double dx, double dy, const char* text) {
+void Number4_23(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 
 // The angle and the line m with their markers.
-void GivenData() {
+void GivenTriangleAndM() {
     Select(ThickPen(4));
     plan.Path({B, A, C});
     front.Path({B, A, C});
@@ -46,7 +46,7 @@ void GivenData() {
     Markers({B, A, C}, false);
 }
 // The labels of the given data; the label of A'' stands aDx right of it.
-void GivenLabels(double aDx) {
+void LabelsOfMAndABC(double aDx) {
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
@@ -76,7 +76,7 @@ void FillTriangles() {
 }
 
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
-void ClearDrawing(double w, double axisEnd) {
+void ClearWithAxis(double w, double axisEnd) {
     WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
     ProjectionAxis(axisEnd * ScaleX);
 }
@@ -252,8 +252,8 @@ void Step0() {
     StoreAxisPoint(M1, 20, 230, 155);
     StoreAxisPoint(M2, 350, 255, 200);
     ProjectionAxis(390 * ScaleX);
-    GivenData();
-    GivenLabels(10);
+    GivenTriangleAndM();
+    LabelsOfMAndABC(10);
     Text4_23Page1();
 }
 
@@ -262,8 +262,8 @@ void Step2() {
     Line(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
     Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
     Line(ThickPen(13), WorkX1, ty[A], WorkX1, ty[B]);
-    Marker(B, false);
-    Marker(A, false);
+    Marker4_23(B, false);
+    Marker4_23(A, false);
     Text4_23Page3(0);
 }
 
@@ -281,10 +281,10 @@ void Step3() {
     DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
     const double g = Mid(ty[B], ty[A]);
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
-    RightAngle(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(3), A, B0);
-    Marker(B, true);
-    Marker(A, true);
+    Marker4_23(B, true);
+    Marker4_23(A, true);
     front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
 }
 
@@ -293,8 +293,8 @@ void Step4() {
     Line(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
     Line(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
     Line(ThickPen(13), WorkX2, ty[A], WorkX2, ty[C]);
-    Marker(A, false);
-    Marker(C, false);
+    Marker4_23(A, false);
+    Marker4_23(C, false);
 }
 
 void Step5() {
@@ -315,12 +315,12 @@ void Step5() {
     const double g = Mid(ty[C], ty[A]);
     DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
     DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
-    RightAngle(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, Sy(13), 1), Sy(2));
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
-    Marker(A, true);
-    Marker(C, true);
+    Marker4_23(A, true);
+    Marker4_23(C, true);
     front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
 }
 
@@ -330,7 +330,7 @@ void Step6() {
     tx[B1] = IsectBX;
     tz[B1] = IsectBY;
     front.Line(ThickPen(3), A, B1);
-    Marker(A, true);
+    Marker4_23(A, true);
     front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
 }
 
@@ -339,7 +339,7 @@ void Step7() {
     tx[K] = LineIsectX;
     tz[K] = LineIsectY;
     front.Line(ThickPen(13), B1, K);
-    Marker(K, true);
+    Marker4_23(K, true);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
 }
@@ -348,8 +348,8 @@ void Step8() {
     Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    Marker(K, true);
-    Marker(K, false);
+    Marker4_23(K, true);
+    Marker4_23(K, false);
     plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
 }
 
@@ -374,15 +374,15 @@ void Step10() {
     tz[T1] = Mid(tz[B], tz[L]);
     tx[T2] = Mid(tx[L], tx[C]);
     tz[T2] = Mid(tz[L], tz[C]);
-    Marker(L, true);
+    Marker4_23(L, true);
     front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
     Tildes();
 }
 
 void Step11() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-    Marker(L, false);
-    Marker(L, true);
+    Marker4_23(L, false);
+    Marker4_23(L, true);
     plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
 }
 
@@ -403,7 +403,7 @@ void Step12() {
 }
 
 void Step13() {
-    ClearDrawing(440, 390);
+    ClearWithAxis(440, 390);
     FillTriangles();
     front.Line(ThickPen(4), K, C);
     plan.Line(K, C);
@@ -416,7 +416,7 @@ void Step13() {
     Markers({K}, true);
     Markers({L}, false);
     Markers({L}, true);
-    GivenLabels(10);
+    LabelsOfMAndABC(10);
     BisectorLabels(21);
     Labels(21, 0, 3,
            {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
@@ -442,8 +442,8 @@ void Step14() {
     plan.Line(B, H);
     Markers({P1, B}, true);
     Markers({P1, B}, false);
-    Number(P1, true, 4, -19, "1''");
-    Number(P1, false, 4, -20, "1'");
+    Number4_23(P1, true, 4, -19, "1''");
+    Number4_23(P1, false, 4, -20, "1'");
     Labels(20, 0, 3, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
 }
 
@@ -460,8 +460,8 @@ void Step15() {
     front.Line(B, F);
     Markers({P2, B}, true);
     Markers({P2, B}, false);
-    Number(P2, true, 4, -18, "2''");
-    Number(P2, false, 4, -18, "2'");
+    Number4_23(P2, true, 4, -18, "2''");
+    Number4_23(P2, false, 4, -18, "2'");
     Labels(20, 0, 3, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
 }
 
@@ -472,9 +472,9 @@ void Step16() {
     IntersectLines(tx[A], tz[A], -1 / Slope10, tx[B], tz[B], Slope10);
     tx[V1] = LineIsectX;
     tz[V1] = LineIsectY;
-    RightAngle(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, 13, 1, 0);
+    RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(9), A, Nf);
-    Marker(A, true);
+    Marker4_23(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
 }
 
@@ -486,20 +486,20 @@ void Step17() {
     tx[V2] = LineIsectX;
     ty[V2] = LineIsectY;
     plan.Line(ThickPen(9), A, Nh);
-    RightAngle(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, 13, 1, 1);
-    Marker(A, false);
+    RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, Sy(13), 1, 1), Sy(2));
+    Marker4_23(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }
 
 void Step18() {
-    ClearDrawing(450, 390);
+    ClearWithAxis(450, 390);
     front.Line(ThickPen(9), A, Nf);
     plan.Line(A, Nh);
     plan.Line(A, Eh);
     front.Line(A, Ef);
-    GivenData();
+    GivenTriangleAndM();
     Labels(21, 0, 3, {{tx[Nh], ty[Nh], 8, -15, "a'"}, {tx[Nf], tz[Nf], 8, -15, "a''"}});
-    GivenLabels(8);
+    LabelsOfMAndABC(8);
     BisectorLabels(21);
     Text4_23Page1();
     Text4_23Page2();
@@ -519,8 +519,8 @@ void Step19() {
     ty[P4] = LineIsectY;
     tz[P4] = tz[A] + (tx[P4] - tx[A]) * Slope8;
     Markers({P3, P4}, false);
-    Number(P3, false, 5, -18, "3'");
-    Number(P4, false, -16, -19, "4'");
+    Number4_23(P3, false, 5, -18, "3'");
+    Number4_23(P4, false, -16, -19, "4'");
 }
 
 void Step20() {
@@ -528,8 +528,8 @@ void Step20() {
     Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
     front.Line(ThickPen(9), A, P3);
     Markers({P3, P4, A}, true);
-    Number(P3, true, 8, -10, "3''");
-    Number(P4, true, 8, -8, "4''");
+    Number4_23(P3, true, 8, -10, "3''");
+    Number4_23(P4, true, 8, -8, "4''");
 }
 
 void Step21() {
@@ -539,24 +539,24 @@ void Step21() {
     tz[M] = LineIsectY;
     ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
     front.Line(ThickPen(13), P4, P3);
-    Marker(M, true);
+    Marker4_23(M, true);
     front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
 }
 
 void Step22() {
     Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
-    Marker(M, false);
-    Marker(M, true);
+    Marker4_23(M, false);
+    Marker4_23(M, true);
     plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
 }
 
 void Step23() {
-    ClearDrawing(450, 400);
-    GivenData();
+    ClearWithAxis(450, 400);
+    GivenTriangleAndM();
     plan.Dots(ThinPen(9), ColorBrush(9), {M});
     front.Dots(ThinPen(9), ColorBrush(9), {M});
     Labels(20, 0, 3, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
-    GivenLabels(8);
+    LabelsOfMAndABC(8);
     Text4_23Page1();
     Text4_23Page2();
     Text4_23Page3(0);

@@ -22,11 +22,11 @@ constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr Brush FieldBrush = BoxFrontBrush;
 
-void Point(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void Point4_24(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 
-void Traces() {
+void TracesThroughT0() {
     Select(ThickPen(4));
     plan.Line(T, T0);
     PathTo(PixelPt(DevX(370), DevY(180)));
@@ -42,19 +42,15 @@ void AuxiliaryFigure() {
     Select(ThickPen(9));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
-    Point(ax, ay);
-    Point(bx, by);
-    Point(kx, ky);
-    Point(lx, ly);
-    Point(nx, ny);
-    Select(ThinPen(0));
-    DrawLine(Sx(498 + 13), Sy(510), Sx(498 + 13), Sy(497));
-    PathTo(PixelPt(DevX(498), DevY(497)));
-    DrawLine(Sx(738 - 13), Sy(510), Sx(738 - 13), Sy(497));
-    PathTo(PixelPt(DevX(738), DevY(497)));
-    Select(ColorBrush(0));
-    DrawCircle(Sx(498 + 7), Sy(504), 2 * ScaleY);
-    DrawCircle(Sx(738 - 6), Sy(504), 2 * ScaleY);
+    Point4_24(ax, ay);
+    Point4_24(bx, by);
+    Point4_24(kx, ky);
+    Point4_24(lx, ly);
+    Point4_24(nx, ny);
+    RightAngleSign({{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
+                   2 * ScaleY);
+    RightAngleSign({{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
+                   2 * ScaleY);
     const double a = Slope(nx, ny, ax, ay);
     const double b = Slope(nx, ny, bx, by);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);
@@ -81,7 +77,7 @@ void ParallelMark(int i, int j) {
     DrawLine(bx, by + ScaleY, IsectBX, IsectBY + ScaleY);
 }
 
-void Blend(int k, double wa, int a, int b) {
+void BlendPlanPoint(int k, double wa, int a, int b) {
     tx[k] = wa * tx[a] + (1 - wa) * tx[b];
     ty[k] = wa * ty[a] + (1 - wa) * ty[b];
 }
@@ -149,7 +145,7 @@ void Text4_24Page1() {
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
-    PageRule(440, 115);
+    PageRule4(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
     Select(ThinPen(0));
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);
@@ -171,7 +167,7 @@ void Step0() {
     ty[B] = 405 * ScaleY;
     tz[B] = 120 * ScaleY;
     ProjectionAxis(400 * ScaleX);
-    Traces();
+    TracesThroughT0();
     PointH(A);
     PointF(A);
     PointH(B);
@@ -196,8 +192,8 @@ void Step2() {
     IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
     tx[L] = LineIsectX;
     ty[L] = LineIsectY;
-    RightAngle(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, 15, 1, 1);
-    RightAngle(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, 15, 0, 1);
+    RightAngleSign(CornersAlong(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, Sy(15), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, Sy(15), 0, 1), Sy(2));
     plan.Line(ThickPen(6), B, L);
     plan.Line(ThickPen(6), A, K);
     PointH(K);
@@ -257,10 +253,10 @@ void Step6() {
     plan.Line(ThickPen(3), B, N);
     PointH(B);
     PointH(N);
-    Blend(U1, 0.25, N, B);
-    Blend(U2, 0.17, N, B);
-    Blend(V1, 0.25, K, K1);
-    Blend(V2, 0.19, K, K1);
+    BlendPlanPoint(U1, 0.25, N, B);
+    BlendPlanPoint(U2, 0.17, N, B);
+    BlendPlanPoint(V1, 0.25, K, K1);
+    BlendPlanPoint(V2, 0.19, K, K1);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
     plan.Labels(21, 0, 3, {{N, -28, -12, "N '"}});
@@ -301,7 +297,7 @@ void Step11() {
     Select(FieldBrush);
     DrawRectangle(0, 0, DevX(370), DevY(200));
     ProjectionAxis(400 * ScaleX);
-    Traces();
+    TracesThroughT0();
     Select(ThickPen(9));
     plan.Path({A, N, B});
     front.Path({A, N, B});

@@ -29,13 +29,12 @@ constexpr Brush TriangleBrush = BoxFrontBrush;
 // step 5 and filled again by every redraw.
 POINT Corners[6];
 
-void RedMark(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Connect(int i, double dx = 0) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
-void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
+void Erase4_25(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
-void Traces() {
+void TracesFXH() {
     Select(ThickPen(4));
     front.Line(F, X);
     PathTo({tx[H], ty[H]});
@@ -43,13 +42,13 @@ void Traces() {
 
 // The trace names of the plane: the letters, the subscripts and "(S)", each
 // at its offset from F (frontal trace) or H (horizontal trace).
-void TraceNames(const char* f, const char* h, double subF, double signF) {
+void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
     Labels(22, 0, 3, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
     Labels(15, 0, 0, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
     Labels(24, 1, 0, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
 }
 
-void Triangles() {
+void CornerTriangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
     for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
@@ -57,7 +56,7 @@ void Triangles() {
     DrawPolygon(QuadPts.data() + 3, 3);
 }
 
-void GivenMarks() {
+void GivenMarks4_25() {
     MarkF(L);
     MarkH(L);
     for (int i : {A, B, C}) {
@@ -66,7 +65,7 @@ void GivenMarks() {
     }
 }
 
-void GivenLabels() {
+void LabelsOfABCL() {
     Labels(21, 0, 3,
            {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
             {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
@@ -74,7 +73,7 @@ void GivenLabels() {
             {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars() {
+void Perpendiculars4_25() {
     plan.Line(ThickPen(9), L, Eh);
 }
 
@@ -83,11 +82,6 @@ void L1Labels() {
     Labels(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
 }
 
-void Blend(int k, double wa, int a, int b) {
-    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
-    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
-    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
-}
 
 const TextLine Page1Lines[] = {
     {516, 30, "Построить точку, симметричную"},
@@ -215,12 +209,12 @@ void Step0() {
     Slope1 = Slope(tx[X], tz[X], tx[F], tz[F]);
     StoreAxisPoint(A, 140, 210, 105);
     ProjectionAxis(410.0 * ScaleX);
-    Traces();
+    TracesFXH();
     MarkF(A);
     MarkH(A);
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
-    TraceNames("f ''", "h'", -95, -78);
+    NamesOfTracesFH("f ''", "h'", -95, -78);
     Text4_25Page1();
 }
 
@@ -232,7 +226,7 @@ void Step1() {
     IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / Slope1);
     tx[P] = IsectBX;
     tz[P] = IsectBY;
-    RightAngle(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, 13);
+    RightAngleSign(CornersAlong(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
     MarkF(A);
@@ -261,9 +255,9 @@ void Step3() {
 }
 
 void Step4() {
-    Erase(400);
+    Erase4_25(400);
     ProjectionAxis(400.0 * ScaleX);
-    Traces();
+    TracesFXH();
     MarkF(A);
     MarkH(A);
     MarkF(A1);
@@ -272,7 +266,7 @@ void Step4() {
            {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
             {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
     Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
-    TraceNames("f", "h", -96, -87);
+    NamesOfTracesFH("f", "h", -96, -87);
 }
 
 void Step5() {
@@ -287,10 +281,10 @@ void Step5() {
     }
     ClearScreen();
     ProjectionAxis(410.0 * ScaleX);
-    Triangles();
-    GivenMarks();
+    CornerTriangles();
+    GivenMarks4_25();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCL();
     Text4_25Page3();
     Text4_25Page4();
 }
@@ -316,18 +310,18 @@ void Step7() {
     tx[Eh] = IsectBX;
     ty[Eh] = IsectBY;
     IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, 13);
-    Perpendiculars();
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, Sy(13)), Sy(2));
+    Perpendiculars4_25();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
 
 void Step8() {
-    Erase(400);
-    Triangles();
+    Erase4_25(400);
+    CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars();
-    GivenMarks();
-    GivenLabels();
+    Perpendiculars4_25();
+    GivenMarks4_25();
+    LabelsOfABCL();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
 
@@ -352,20 +346,20 @@ void Step10() {
     tx[Ef] = IsectBX;
     tz[Ef] = IsectBY;
     IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, 13);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
 }
 
 void Step11() {
-    Erase(400);
-    Triangles();
+    Erase4_25(400);
+    CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars();
+    Perpendiculars4_25();
     front.Line(ThickPen(9), L, Ef);
-    GivenMarks();
-    GivenLabels();
+    GivenMarks4_25();
+    LabelsOfABCL();
     Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
 }
 
@@ -402,27 +396,27 @@ void Step14() {
     plan.Line(ThickPen(4), P4, P3);
     MarkH(P3);
     MarkH(P4);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], ty[N]);
     plan.Labels(21, 0, 3, {{N, 10, -11, "N '"}});
 }
 
 void Step15() {
     Connect(N);
-    RedMark(tx[N], tz[N]);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], tz[N]);
+    RedOpenDot(tx[N], ty[N]);
     front.Labels(21, 0, 3, {{N, -5, -25, "N ''"}});
 }
 
 void Step16() {
-    Erase(410);
-    Triangles();
+    Erase4_25(410);
+    CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
-    GivenMarks();
-    RedMark(tx[N], tz[N]);
-    RedMark(tx[N], ty[N]);
-    GivenLabels();
+    GivenMarks4_25();
+    RedOpenDot(tx[N], tz[N]);
+    RedOpenDot(tx[N], ty[N]);
+    LabelsOfABCL();
     Labels(21, 0, 3, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
     Labels(22, 0, 3, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
 }
@@ -431,14 +425,14 @@ void Step17() {
     tx[L1] = 2 * tx[N] - tx[L];
     ty[L1] = 2 * ty[N] - ty[L];
     tz[L1] = 2 * tz[N] - tz[L];
-    Blend(T1, 0.4, L, N);
-    Blend(T2, 0.6, L1, N);
+    BlendPoint(T1, 0.4, L, N);
+    BlendPoint(T2, 0.6, L1, N);
     front.Line(ThickPen(9), L1, N);
     Select(ThinPen(0));
     Tick(front.At(T1), -8, 2, 8, -2);
     Tick(front.At(T2), -8, 2, 8, -2);
     MarkF(L1);
-    RedMark(tx[N], tz[N]);
+    RedOpenDot(tx[N], tz[N]);
     front.Labels(21, 0, 3, {{L1, 10, -11, "L''"}});
     front.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
 }
@@ -453,19 +447,19 @@ void Step18() {
     }
     MarkH(L1);
     MarkF(L1);
-    RedMark(tx[N], ty[N]);
+    RedOpenDot(tx[N], ty[N]);
     plan.Labels(21, 0, 3, {{L1, 10, -11, "L'"}});
     plan.Labels(15, 0, 0, {{L1, 21, -1, "1"}});
 }
 
 void Step19() {
-    Erase(410);
+    Erase4_25(410);
     ProjectionAxis(410.0 * ScaleX);
-    Triangles();
+    CornerTriangles();
     MarkF(L1);
     MarkH(L1);
-    GivenMarks();
-    GivenLabels();
+    GivenMarks4_25();
+    LabelsOfABCL();
     L1Labels();
 }
 

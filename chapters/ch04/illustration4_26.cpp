@@ -27,36 +27,34 @@ constexpr Brush StripBrush = MistBrush;
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 
-void Mark(Pen pen, double x, double y) { Dots(pen, ColorBrush(14), {{x, y}}); }
-void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
-void Axis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
-void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
+void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
+void Erase4_26() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
-void Corners(POINT* list, std::initializer_list<int> ids, bool frontal) {
+void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
-void Fill(const POINT* list, int n) {
+void FillCopy(const POINT* list, int n) {
     for (int k = 0; k < n; ++k) QuadPts[k] = list[k];
     DrawPolygon(QuadPts.data(), n);
 }
-void Triangle(const POINT* list) {
+void FilledTriangle(const POINT* list) {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    Fill(list, 3);
+    FillCopy(list, 3);
 }
-void Plane() {
+void Plane4_26() {
     Select(ThinPen(14));
     Select(StripBrush);
-    Fill(StripH, 4);
-    Fill(StripF, 4);
+    FillCopy(StripH, 4);
+    FillCopy(StripF, 4);
     plan.Line(ThickPen(4), Pa, Qa);
     front.Line(Pa, Qa);
     plan.Line(Pb, Qb);
     front.Line(Pb, Qb);
 }
 
-void GivenLabels(bool first) {
+void LabelsOfTriangleABC(bool first) {
     Labels(20, 0, 3,
            {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
             {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
@@ -80,25 +78,6 @@ void NewLabelsF() {
             {tx[c1], tz[c1], -24, -13, "C ''"}});
     Labels(14, 0, 0,
            {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
-}
-
-// The right-angle mark of size 9 at the foot (qx, qy) of a perpendicular of
-// slope m on a line of slope k: R1 along k on the larger-x side, R2 along m
-// on the smaller-x side, the corner R3 = R1 + R2 - Q; the first stroke ends
-// at the corner moved by (cdx, cdy), and the dot of radius 1 stands at the
-// midpoint of Q and R3 moved by (ddx, ddy).
-void SmallRightAngle(double qx, double qy, double k, double m, double cdx, double cdy, double ddx,
-                     double ddy) {
-    double r1x, r1y, r2x, r2y;
-    Along(qx, qy, k, 9 * ScaleY, 1, &r1x, &r1y);
-    Along(qx, qy, m, 9 * ScaleY, -1, &r2x, &r2y);
-    const double r3x = r1x + r2x - qx;
-    const double r3y = r1y + r2y - qy;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(r1x, r1y, r3x + cdx * ScaleX, r3y + cdy * ScaleY);
-    PathTo({r2x, r2y});
-    DrawCircle(Mid(qx, r3x) + ddx * ScaleX, Mid(qy, r3y) + ddy * ScaleY, 1 * ScaleY);
 }
 
 const TextLine Page1Lines[] = {
@@ -196,16 +175,16 @@ void Step0() {
     tx[Qb] = 279 * ScaleX;
     tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * Slope1;
     ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * Slope2;
-    Corners(TriangleH, {A, B, C}, false);
-    Corners(TriangleF, {A, B, C}, true);
-    Corners(StripH, {Pa, Qa, Qb, Pb}, false);
-    Corners(StripF, {Pa, Qa, Qb, Pb}, true);
-    Axis();
-    Triangle(TriangleH);
-    Triangle(TriangleF);
-    Plane();
+    Corners4_26(TriangleH, {A, B, C}, false);
+    Corners4_26(TriangleF, {A, B, C}, true);
+    Corners4_26(StripH, {Pa, Qa, Qb, Pb}, false);
+    Corners4_26(StripF, {Pa, Qa, Qb, Pb}, true);
+    LowAxis();
+    FilledTriangle(TriangleH);
+    FilledTriangle(TriangleF);
+    Plane4_26();
     SelectTextColour(BlackText);
-    GivenLabels(true);
+    LabelsOfTriangleABC(true);
     Text4_26Page1();
 }
 
@@ -219,8 +198,8 @@ void Step1() {
     Line(ThickPen(6), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
     plan.Line(Eh, Qb);
     Connect(P1);
-    Mark(ThinPen(4), tx[P1], tz[P1]);
-    Mark(ThinPen(4), tx[P1], ty[P1]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P1], tz[P1]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P1], ty[P1]}});
     Labels(21, 0, 3, {{tx[Eh], tz[P1], 0, -22, "h''"}, {tx[Eh], ty[Eh], 3, -20, "h'"}});
     Labels(16, 0, 0, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
     Text4_26Page2();
@@ -236,8 +215,8 @@ void Step2() {
     Line(ThickPen(3), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
     front.Line(Ef, Qa);
     Connect(P2);
-    Mark(ThinPen(4), tx[P2], tz[P2]);
-    Mark(ThinPen(4), tx[P2], ty[P2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P2], tz[P2]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[P2], ty[P2]}});
     Labels(19, 0, 3, {{tx[Ef], tz[Ef], -6, 2, "f ''"}, {tx[Ef] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
     Labels(16, 0, 0, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
 }
@@ -249,7 +228,8 @@ void Step3() {
         DrawLine(tx[v], ty[v], LineIsectX, LineIsectY);
     }
     IntersectLines(tx[Qb], ty[Qb], Slope3, tx[A], ty[A], -1 / Slope3);
-    SmallRightAngle(LineIsectX, LineIsectY, Slope3, -1 / Slope3, 0, 0, 1, 1);
+    // The small sign at the foot: size 9, its dot of radius 1.
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, Slope3, 1, -1 / Slope3, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
 }
 
 void Step4() {
@@ -267,11 +247,12 @@ void Step4() {
         ++k;
     }
     IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);
-    SmallRightAngle(LineIsectX, LineIsectY, Slope4, -1 / Slope4, 1, -1, 1, 0);
+    // The small sign at the foot, its corner moved by (1, -1).
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, Slope4, 1, -1 / Slope4, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
 }
 
 void Step5() {
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
     Labels(16, 0, 0,
            {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
@@ -281,8 +262,8 @@ void Step5() {
 
 void Step6() {
     for (int i = P3; i < P3 + 6; ++i) Connect(i);
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], ty[i]);
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], tz[i]);
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
     Labels(16, 0, 0,
            {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
             {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
@@ -292,7 +273,7 @@ void Step6() {
 void Step7() {
     Select(ThickPen(13));
     for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
-    for (int i = P3; i < P3 + 6; ++i) Mark(ThinPen(9), tx[i], ty[i]);
+    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
 }
 
 void Step8() {
@@ -302,23 +283,23 @@ void Step8() {
         IntersectLines(tx[v], ty[v], -1 / Slope3, tx[P3 + k], ty[P3 + k], Slope5);
         tx[KA + k] = LineIsectX;
         ty[KA + k] = LineIsectY;
-        Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+        Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
         ++k;
     }
 }
 
 void Step9() {
-    Erase();
-    Axis();
-    Triangle(TriangleH);
-    Triangle(TriangleF);
-    Plane();
+    Erase4_26();
+    LowAxis();
+    FilledTriangle(TriangleH);
+    FilledTriangle(TriangleF);
+    Plane4_26();
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
-    for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
     SelectTextColour(BlackText);
-    GivenLabels(false);
+    LabelsOfTriangleABC(false);
 }
 
 void Step10() {
@@ -327,8 +308,8 @@ void Step10() {
         ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
         tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / Slope4;
     }
-    Corners(ImageH, {A1, A1 + 1, A1 + 2}, false);
-    Corners(ImageF, {A1, A1 + 1, A1 + 2}, true);
+    Corners4_26(ImageH, {A1, A1 + 1, A1 + 2}, false);
+    Corners4_26(ImageF, {A1, A1 + 1, A1 + 2}, true);
     // Tick points on the horizontal view: two for each vertex.
     const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
     for (int k = 0; k < 3; ++k) {
@@ -338,10 +319,10 @@ void Step10() {
         tx[TA + 2 * k + 1] = w[2 * k + 1] * tx[kk] + (1 - w[2 * k + 1]) * tx[img];
         ty[TA + 2 * k + 1] = w[2 * k + 1] * ty[kk] + (1 - w[2 * k + 1]) * ty[img];
     }
-    Triangle(ImageH);
+    FilledTriangle(ImageH);
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[KA + k], ty[KA + k], tx[A1 + k], ty[A1 + k]);
-    for (int k = 0; k < 3; ++k) Mark(ThinPen(13), tx[KA + k], ty[KA + k]);
+    for (int k = 0; k < 3; ++k) Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
     Select(ThinPen(0));
     for (int t = 0; t < 6; ++t) {
         const double x = tx[TA + t], y = ty[TA + t];
@@ -354,7 +335,7 @@ void Step10() {
 }
 
 void Step11() {
-    Triangle(ImageF);
+    FilledTriangle(ImageF);
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) Connect(A1 + k);
@@ -363,14 +344,14 @@ void Step11() {
 }
 
 void Step12() {
-    Erase();
-    Axis();
-    Triangle(TriangleH);
-    Triangle(TriangleF);
-    Triangle(ImageH);
-    Triangle(ImageF);
-    Plane();
-    GivenLabels(false);
+    Erase4_26();
+    LowAxis();
+    FilledTriangle(TriangleH);
+    FilledTriangle(TriangleF);
+    FilledTriangle(ImageH);
+    FilledTriangle(ImageF);
+    Plane4_26();
+    LabelsOfTriangleABC(false);
     NewLabelsH();
     NewLabelsF();
 }

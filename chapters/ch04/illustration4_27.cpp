@@ -19,11 +19,10 @@ constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
 constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 17, G2 = 18, N = 19;
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 
-void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
+void Marker4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Small4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
 void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
-void Connect(int i) { Line(LinkPen, tx[i], tz[i], tx[i], ty[i]); }
-void Number(int i, bool frontal, double dx, double dy, const char* text) {
+void Number4_27(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 void BothViews(Pen pen, int i, int j) {
@@ -31,22 +30,22 @@ void BothViews(Pen pen, int i, int j) {
     front.Line(i, j);
 }
 
-void ClearDrawing() {
+void ClearToAxis400() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     ProjectionAxis(400 * ScaleX);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
 // A', A'' and B'' stand at the offsets given.
-void GivenData(double aHx, double aHy, double aFx, double bFx) {
+void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
-    Marker(A, true);
-    Marker(A, false);
-    Marker(B, true);
-    Marker(B, false);
-    Small(S, false);
-    Small(S, true);
+    Marker4_27(A, true);
+    Marker4_27(A, false);
+    Marker4_27(B, true);
+    Marker4_27(B, false);
+    Small4_27(S, false);
+    Small4_27(S, true);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
@@ -55,7 +54,7 @@ void GivenData(double aHx, double aHy, double aFx, double bFx) {
             {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
 }
 
-void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     Select(ThinPen(0));
     DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
@@ -148,7 +147,7 @@ void Text4_27Page1() {
 
 void Text4_27Page2() {
     if (TextHidden == 1) return;
-    PageRule(430, 115);
+    PageRule4(430, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 
@@ -173,7 +172,7 @@ void Step0() {
     Slope4 = Slope(tx[B1], ty[B1], tx[S], ty[S]);
     ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
     ProjectionAxis(400 * ScaleX);
-    GivenData(-20, 4, -22, -22);
+    GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
 }
 
@@ -185,13 +184,13 @@ void Step1() {
     tz[Gf] = Mid(tz[F], tz[B2]);
     Connect(F);
     BothViews(ThickPen(6), F, B2);
-    Marker(F, false);
-    Marker(F, true);
-    Small(B2, false);
-    Small(B2, true);
-    Leader(tx[Gf], tz[Gf], -20, -40, -50, -40);
-    Number(F, false, -5, 4, "1'");
-    Number(F, true, -15, 8, "1''");
+    Marker4_27(F, false);
+    Marker4_27(F, true);
+    Small4_27(B2, false);
+    Small4_27(B2, true);
+    LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
+    Number4_27(F, false, -5, 4, "1'");
+    Number4_27(F, true, -15, 8, "1''");
     Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
     Text4_27Page2();
 }
@@ -204,14 +203,14 @@ void Step2() {
     ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
     BothViews(ThickPen(13), H, A1);
-    Marker(H, false);
-    Marker(H, true);
-    Small(A1, false);
-    Small(A1, true);
-    Leader(tx[Gh], ty[Gh], -60, 30, -80, 30);
-    Leader(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
-    Number(H, false, 5, 2, "2'");
-    Number(H, true, -15, -18, "2''");
+    Marker4_27(H, false);
+    Marker4_27(H, true);
+    Small4_27(A1, false);
+    Small4_27(A1, true);
+    LeaderFrom(tx[Gh], ty[Gh], -60, 30, -80, 30);
+    LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
+    Number4_27(H, false, 5, 2, "2'");
+    Number4_27(H, true, -15, -18, "2''");
     Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
 }
 
@@ -225,11 +224,11 @@ void Step3() {
     tx[Elh] = IsectBX;
     ty[Elh] = IsectBY;
     IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, 13);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
-    Marker(A, false);
-    Marker(B, false);
+    Marker4_27(A, false);
+    Marker4_27(B, false);
     plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
 }
 
@@ -241,11 +240,11 @@ void Step4() {
     tx[Elf] = IsectBX;
     tz[Elf] = IsectBY;
     IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
-    RightAngle(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, 13, 0, 1);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
-    Marker(A, true);
-    Marker(B, true);
+    Marker4_27(A, true);
+    Marker4_27(B, true);
     front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
 }
 
@@ -265,10 +264,10 @@ void Step5() {
     Red(P3, true);
     Red(P4, true);
     Red(P5, true);
-    Small(A1, true);
-    Number(P3, true, 10, -8, "3''");
-    Number(P4, true, -1, -19, "4''");
-    Number(P5, true, 10, -8, "5''");
+    Small4_27(A1, true);
+    Number4_27(P3, true, 10, -8, "3''");
+    Number4_27(P4, true, -1, -19, "4''");
+    Number4_27(P5, true, 10, -8, "5''");
 }
 
 void Step6() {
@@ -279,10 +278,10 @@ void Step6() {
     plan.Line(B1, P5);
     for (int i : {P3, P4, P5}) Red(i, false);
     for (int i : {P3, P4, P5}) Red(i, true);
-    Small(A1, false);
-    Number(P3, false, 3, 3, "3'");
-    Number(P4, false, -18, -5, "4'");
-    Number(P5, false, 2, 3, "5'");
+    Small4_27(A1, false);
+    Number4_27(P3, false, 3, 3, "3'");
+    Number4_27(P4, false, -18, -5, "4'");
+    Number4_27(P5, false, 2, 3, "5'");
 }
 
 void Step7() {
@@ -297,8 +296,8 @@ void Step7() {
     tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
     plan.Line(ThickPen(9), P3, K);
     plan.Line(P5, L);
-    Marker(K, false);
-    Marker(L, false);
+    Marker4_27(K, false);
+    Marker4_27(L, false);
     for (int i : {P3, P4, P5}) Red(i, false);
     plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
@@ -306,33 +305,33 @@ void Step7() {
 void Step8() {
     Connect(K);
     Connect(L);
-    Marker(K, false);
-    Marker(L, false);
-    Marker(K, true);
-    Marker(L, true);
+    Marker4_27(K, false);
+    Marker4_27(L, false);
+    Marker4_27(K, true);
+    Marker4_27(L, true);
     front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
 }
 
 void Step9() {
     BothViews(ThickPen(5), K, L);
-    Marker(K, false);
-    Marker(L, false);
-    Marker(K, true);
-    Marker(L, true);
+    Marker4_27(K, false);
+    Marker4_27(L, false);
+    Marker4_27(K, true);
+    Marker4_27(L, true);
 }
 
 void Step10() {
-    ClearDrawing();
+    ClearToAxis400();
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
     BothViews(ThickPen(5), K, L);
     BothViews(ThickPen(9), A, K);
     BothViews(ThickPen(9), B, L);
     for (int i : {K, L}) {
-        Marker(i, false);
-        Marker(i, true);
+        Marker4_27(i, false);
+        Marker4_27(i, true);
     }
-    GivenData(-6, 6, -22, -22);
+    GivenLinesAB(-6, 6, -22, -22);
     Labels(20, 0, 3,
            {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
             {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
@@ -349,10 +348,10 @@ void Step11() {
     ty[G2] = Mid(ty[K], ty[Ab]);
     tz[G2] = Mid(tz[K], tz[Ab]);
     BothViews(ThickPen(9), K, Ab);
-    Marker(K, false);
-    Marker(Ab, false);
-    Marker(K, true);
-    Marker(Ab, true);
+    Marker4_27(K, false);
+    Marker4_27(Ab, false);
+    Marker4_27(K, true);
+    Marker4_27(Ab, true);
     Select(ThinPen(0));
     for (int g : {G1, G2}) {
         DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
@@ -374,32 +373,32 @@ void Step12() {
     tz[N] = LineIsectY;
     BothViews(ThickPen(5), B, Ab);
     for (int i : {K, Ab, N}) {
-        Marker(i, false);
-        Marker(i, true);
+        Marker4_27(i, false);
+        Marker4_27(i, true);
     }
-    Marker(B, true);
-    Marker(B, false);
+    Marker4_27(B, true);
+    Marker4_27(B, false);
     Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
 void Step13() {
     BothViews(ThickPen(5), A, N);
-    Marker(A, true);
-    Marker(A, false);
-    Marker(N, false);
-    Marker(N, true);
+    Marker4_27(A, true);
+    Marker4_27(A, false);
+    Marker4_27(N, false);
+    Marker4_27(N, true);
 }
 
 void Step14() {
-    ClearDrawing();
+    ClearToAxis400();
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
     Select(ThickPen(5));
     plan.Path({A, N, B});
     front.Path({A, N, B});
-    Marker(N, false);
-    Marker(N, true);
-    GivenData(-6, 6, -20, -20);
+    Marker4_27(N, false);
+    Marker4_27(N, true);
+    GivenLinesAB(-6, 6, -20, -20);
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 

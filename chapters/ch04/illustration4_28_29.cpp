@@ -18,21 +18,21 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen LinkThick = ThickPen(10);
 
-void Circle(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Circles(std::initializer_list<int> ids, bool frontal) {
-    for (int i : ids) Circle(i, frontal);
+void OpenViewPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
+    for (int i : ids) OpenViewPoint(i, frontal);
 }
 
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge.
-void Traces(int farS, int edge, int farW) {
+void TracesAtEdge(int farS, int edge, int farW) {
     Select(ThickPen(4));
     front.Path({farS, edge, farW});
     DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
 }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
-void TraceNames(int farS, int farW) {
+void NamesOfFarTraces(int farS, int farW) {
     Labels(21, 0, 3, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
     Labels(15, 0, 0, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
     Labels(24, 1, 0, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
@@ -40,7 +40,7 @@ void TraceNames(int farS, int farW) {
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
-void Mirror(int p, int on, double k, int f, int m) {
+void Mirror4_28(int p, int on, double k, int f, int m) {
     IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
     tx[f] = LineIsectX;
     tz[f] = LineIsectY;
@@ -80,7 +80,7 @@ void Overbar(double x, double y, double dx, double dy, double length) {
 constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 7, Bb = 8, L28 = 11, K28 = 12;
 
 void Answer28Labels() {
-    TraceNames(S28, W28);
+    NamesOfFarTraces(S28, W28);
     Labels(20, 0, 3,
            {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
             {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
@@ -215,28 +215,28 @@ void Step0() {
     ty[B28] = 500 * ScaleY;
     Slope2 = Slope(tx[E28], tz[E28], tx[S28], tz[S28]);
     Slope3 = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
-    Traces(S28, E28, W28);
+    TracesAtEdge(S28, E28, W28);
     ProjectionAxis(410 * ScaleX);
-    Circles({A28, B28}, true);
-    Circles({A28, B28}, false);
-    Circle(E28, true);
+    OpenViewPoints({A28, B28}, true);
+    OpenViewPoints({A28, B28}, false);
+    OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
     Answer28Labels();
     Text4_28Page1();
 }
 
 void Step1() {
-    Mirror(A28, E28, Slope2, FA, Ab);
-    Mirror(B28, E28, Slope3, FB, Bb);
+    Mirror4_28(A28, E28, Slope2, FA, Ab);
+    Mirror4_28(B28, E28, Slope3, FB, Bb);
     front.Line(ThickPen(6), A28, Ab);
     front.Line(B28, Bb);
     Overbar(tx[Ab], tz[Ab], -27, -10, 19);
     Overbar(tx[Bb], tz[Bb], -5, -25, 20);
     EqualHalves(A28, FA, Ab, false);
     EqualHalves(B28, FB, Bb, true);
-    RightAngle(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, 13);
-    RightAngle(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, 13);
-    Circles({A28, B28, FA, FB, Ab, Bb}, true);
+    RightAngleSign(CornersAlong(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));
+    OpenViewPoints({A28, B28, FA, FB, Ab, Bb}, true);
     Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
     Text4_28Page2();
 }
@@ -250,15 +250,15 @@ void Step2() {
     tx[K28] = LineIsectX;
     tz[K28] = LineIsectY;
     front.Line(ThickPen(6), Ab, Bb);
-    Circles({Ab, Bb, L28, K28}, true);
+    OpenViewPoints({Ab, Bb, L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
 }
 
 void Step3() {
     Ray28(true);
-    Circles({A28, B28}, true);
-    Circles({A28, B28}, false);
-    Circles({L28, K28}, true);
+    OpenViewPoints({A28, B28}, true);
+    OpenViewPoints({A28, B28}, false);
+    OpenViewPoints({L28, K28}, true);
 }
 
 void Step4() {
@@ -268,10 +268,10 @@ void Step4() {
     plan.Line(B28, Bb);
     Line(LinkThick, tx[Ab], tz[Ab], tx[Ab], ty[Ab]);
     DrawLine(tx[Bb], tz[Bb], tx[Bb], ty[Bb]);
-    Circles({A28, B28}, true);
-    Circles({A28, B28}, false);
-    Circles({Ab, Bb}, true);
-    Circles({Ab, Bb}, false);
+    OpenViewPoints({A28, B28}, true);
+    OpenViewPoints({A28, B28}, false);
+    OpenViewPoints({Ab, Bb}, true);
+    OpenViewPoints({Ab, Bb}, false);
     Overbar(tx[Ab], ty[Ab], -23, -10, 15);
     Overbar(tx[Bb], ty[Bb], -7, 7, 15);
     Labels(20, 0, 3, {{tx[Ab], ty[Ab], -23, -10, "A'"}, {tx[Bb], ty[Bb], -7, 7, "B'"}});
@@ -282,31 +282,31 @@ void Step5() {
     ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
     ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
     plan.Line(ThickPen(6), Ab, Bb);
-    Circles({Ab, Bb}, false);
+    OpenViewPoints({Ab, Bb}, false);
 }
 
 void Step6() {
     Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
     DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
-    Circles({L28, K28}, false);
-    Circles({L28, K28}, true);
+    OpenViewPoints({L28, K28}, false);
+    OpenViewPoints({L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
 }
 
 void Step7() {
     Ray28(false);
-    Circles({L28, K28, A28, B28}, false);
+    OpenViewPoints({L28, K28, A28, B28}, false);
 }
 
 void Step8() {
     ClearScreen();
-    Traces(S28, E28, W28);
+    TracesAtEdge(S28, E28, W28);
     Ray28(true);
     Ray28(false);
     ProjectionAxis(410 * ScaleX);
-    Circles({A28, B28, L28, K28}, true);
-    Circles({A28, B28, L28, K28}, false);
-    Circle(E28, true);
+    OpenViewPoints({A28, B28, L28, K28}, true);
+    OpenViewPoints({A28, B28, L28, K28}, false);
+    OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
     Answer28Labels();
     Labels(20, 0, 3,
@@ -346,14 +346,14 @@ void Step0() {
     ProjectionAxis(410 * ScaleX);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
-    Traces(S29, E29, W29);
+    TracesAtEdge(S29, E29, W29);
     front.Line(ThickPen(9), A29, B29);
     plan.Line(A29, B29);
-    Circles({A29, B29}, true);
-    Circles({A29, B29}, false);
-    Circle(E29, true);
+    OpenViewPoints({A29, B29}, true);
+    OpenViewPoints({A29, B29}, false);
+    OpenViewPoint(E29, true);
     SelectTextColour(BlackText);
-    TraceNames(S29, W29);
+    NamesOfFarTraces(S29, W29);
     SelectFont(0, Trunc(24 * ScaleY), 1, 0);
     TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
     ReleaseFont();
@@ -364,19 +364,19 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror(A29, S29, Slope2, F29, Ab29);
+    Mirror4_28(A29, S29, Slope2, F29, Ab29);
     front.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
-    RightAngle(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, 13);
-    Circles({Ab29, A29}, true);
+    RightAngleSign(CornersAlong(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, Sy(13)), Sy(2));
+    OpenViewPoints({Ab29, A29}, true);
     front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
     Text4_29Page2();
 }
 
 void Step2() {
     front.Line(ThickPen(6), Ab29, B29);
-    Circles({Ab29, B29}, true);
+    OpenViewPoints({Ab29, B29}, true);
 }
 
 void Step3() {
@@ -385,7 +385,7 @@ void Step3() {
     tx[C29] = LineIsectX;
     tz[C29] = LineIsectY;
     front.Line(ThickPen(9), B29, C29);
-    Circles({B29, C29}, true);
+    OpenViewPoints({B29, C29}, true);
     front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
 }
 
@@ -394,16 +394,16 @@ void Step4() {
     tz[Db] = 1.6 * tz[C29] - 0.6 * tz[B29];
     front.Line(ThickPen(6), C29, Db);
     Overbar(tx[Db], tz[Db], -5, -24, 20);
-    Circles({Db, C29}, true);
+    OpenViewPoints({Db, C29}, true);
     front.Labels(20, 0, 3, {{Db, -5, -24, "D''"}});
 }
 
 void Step5() {
-    Mirror(Db, E29, Slope3, FD, D29);
+    Mirror4_28(Db, E29, Slope3, FD, D29);
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
-    RightAngle(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, 13);
-    Circles({Db, D29}, true);
+    RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));
+    OpenViewPoints({Db, D29}, true);
     front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
 }
 
@@ -412,7 +412,7 @@ void Step6() {
     tz[End29] = 1.5 * tz[D29] - 0.5 * tz[C29];
     Select(ThickPen(9));
     front.Path({C29, D29, End29});
-    Circles({D29, C29}, true);
+    OpenViewPoints({D29, C29}, true);
 }
 
 void Step7() {
@@ -420,15 +420,15 @@ void Step7() {
     Line(LinkThick, tx[Ab29], tz[Ab29], tx[Ab29], ty[Ab29]);
     plan.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], ty[Ab29], -3, 6, 15);
-    Circle(A29, false);
-    Circle(Ab29, true);
-    Circle(Ab29, false);
+    OpenViewPoint(A29, false);
+    OpenViewPoint(Ab29, true);
+    OpenViewPoint(Ab29, false);
     plan.Labels(20, 0, 3, {{Ab29, -3, 5, "A'"}});
 }
 
 void Step8() {
     plan.Line(ThickPen(6), Ab29, B29);
-    Circles({Ab29, B29}, false);
+    OpenViewPoints({Ab29, B29}, false);
 }
 
 void Step9() {
@@ -436,9 +436,9 @@ void Step9() {
     ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
     plan.Line(ThickPen(9), B29, C29);
-    Circle(C29, false);
-    Circle(C29, true);
-    Circle(B29, false);
+    OpenViewPoint(C29, false);
+    OpenViewPoint(C29, true);
+    OpenViewPoint(B29, false);
     plan.Labels(20, 0, 3, {{C29, -3, 2, "C'"}});
 }
 
@@ -447,9 +447,9 @@ void Step10() {
     Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
     plan.Line(ThickPen(6), C29, Db);
     Overbar(tx[Db], ty[Db], -5, 6, 15);
-    Circle(C29, false);
-    Circle(Db, true);
-    Circle(Db, false);
+    OpenViewPoint(C29, false);
+    OpenViewPoint(Db, true);
+    OpenViewPoint(Db, false);
     plan.Labels(20, 0, 3, {{Db, -5, 6, "D'"}});
 }
 
@@ -457,9 +457,9 @@ void Step11() {
     ty[D29] = ty[Db];
     Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
     plan.Line(ThickPen(6), Db, D29);
-    Circle(D29, true);
-    Circle(Db, false);
-    Circle(D29, false);
+    OpenViewPoint(D29, true);
+    OpenViewPoint(Db, false);
+    OpenViewPoint(D29, false);
     plan.Labels(20, 0, 3, {{D29, -25, -5, "D'"}});
 }
 
@@ -468,7 +468,7 @@ void Step12() {
     ty[EndH29] = 1.6 * ty[D29] - 0.6 * ty[C29];
     Select(ThickPen(9));
     plan.Path({C29, D29, EndH29});
-    Circles({D29, C29}, false);
+    OpenViewPoints({D29, C29}, false);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

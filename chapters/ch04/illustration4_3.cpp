@@ -19,7 +19,7 @@ double Bx, Bf, Cx, Cf;
 double M1x, M1y, M2x, M2y;
 
 
-void RightAngleAtD() { RightAngleBetween(Dx, Dy, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1); }
+void RightAngleAtD() { RightAngleSign(CornersAlongSlopes({Dx, Dy}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2)); }
 
 void HalvesTicks() {
     Select(ThickPen(9));
@@ -54,7 +54,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(21), BlackText, Page1F, 0, 3, {0, -12, -12, -12, 2}},
 };
 const PageDescription Page1 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.3", Page1);

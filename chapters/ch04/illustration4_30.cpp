@@ -94,7 +94,7 @@ const Title Titles[9] = {
     {"8. Покажите чертежи,  где представленные плоскости", "взаимно  перпендикулярны.", 400},
 };
 
-void DrawQuestion1() {
+void DrawQuestion1Of4_30() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
@@ -134,7 +134,7 @@ void DrawQuestion(int q) {
     ReleaseFont();
 }
 
-void DrawSummary() {
+void DrawSummary4_30() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(8, Quiz4_30Points, &totalRight, &totalWrong);
     const double score = points * 0.125 * 5;
@@ -166,8 +166,8 @@ void Illustration4_30() {
     if (StepIndex >= 1 && StepIndex <= 7 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 8: DrawSummary(); break;
+    case 0: DrawQuestion1Of4_30(); break;
+    case 8: DrawSummary4_30(); break;
     case 9: break;
     default: DrawQuestion(StepIndex + 1); break;
     }

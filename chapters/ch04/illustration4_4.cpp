@@ -24,7 +24,7 @@ void TrueLengthLabel(double x, double y, double dx, double dy) {
     Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
 }
 
-void RightAngleAtB() { RightAngleBetween(B.x, B.h, -1 / SlopeH, SlopeH, 1, 1, 15, 0, 0, 0); }
+void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.h}, -1 / SlopeH, SlopeH, 1, 1, 15), Sy(2)); }
 
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
@@ -51,7 +51,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1H, 0, 3},
 };
 const PageDescription Page1 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.4", Page1);
@@ -63,7 +63,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(22), BlackText, Page2H, 0, 3},
 };
 const PageDescription Page2 = {.height = FixedHeight(21),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.4", Page2);
@@ -139,7 +139,7 @@ void Step5() {
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}});
-    RightAngleBetween(B.x, B.f, -1 / SlopeAB, SlopeAB, -1, 1, 15, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes({B.x, B.f}, -1 / SlopeAB, SlopeAB, -1, 1, 15), Sy(2));
     DeltaLabel(B0x + Sx(11), B0y + Sy(37), "y", 22);
 }
 

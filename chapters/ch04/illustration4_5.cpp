@@ -21,7 +21,7 @@ double SlopeF, SlopeH, SlopeT;
 ViewPoint A, B, C;
 double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
 
-ViewPoint OnLine(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
+ViewPoint OnLine4_5(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
 
 void GivenLength() {
     Select(ThickPen(9));
@@ -32,14 +32,13 @@ void GivenLength() {
 }
 
 // The leader from its foot Q up and to the right, with its label.
-void Leader(double qx, double qy, const char* text) {
+void LeaderWithText(double qx, double qy, const char* text) {
     Select(ThinPen(0));
     DrawLine(qx, qy, qx + Sx(30), qy - Sy(50));
     PathTo({qx + Sx(80), qy - Sy(50)});
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
-int BodyHeight() { return TwoLevelFontHeight(22, 21); }
 
 const TextLine Page1Lines[] = {
     {500, 200, "Вдоль прямой"},
@@ -65,7 +64,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1Name, 0, 3, {0, -1, -1, 1, -2}},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.5", Page1);
@@ -73,7 +72,7 @@ MORLIN_PAGE("4.5", Page1);
 const TextLine Page2Heading[] = {{423, 254, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.5", Page2);
@@ -81,11 +80,11 @@ MORLIN_PAGE("4.5", Page2);
 }  // namespace
 
 void Text4_5Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 void Text4_5Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 namespace {
@@ -109,7 +108,7 @@ void Step0() {
 void Step1() {
     SlopeF = (F2y - F1y) / (F2x - F1x);
     SlopeH = (H2y - H1y) / (F2x - F1x);
-    A = OnLine(Sx(120));
+    A = OnLine4_5(Sx(120));
     Select(ThinPen(10));
     DrawLine(A.x, A.f, A.x, A.h);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
@@ -118,7 +117,7 @@ void Step1() {
 }
 
 void Step2() {
-    C = OnLine(Sx(290));
+    C = OnLine4_5(Sx(290));
     Select(ThinPen(10));
     DrawLine(C.x, C.f, C.x, C.h);
     Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});
@@ -149,7 +148,7 @@ void Step4() {
     SlopeVector(-1 / SlopeH, Sx(13));
     const double ux = LineIsectX, uy = LineIsectY;
     SlopeVector(SlopeH, Sx(13));
-    RightAngleCorner(C.x, C.h, ux, uy, LineIsectX, LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
     LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
 }
 
@@ -161,7 +160,7 @@ void Step5() {
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C0x, C0y);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
-    Leader(QacX, QacY, "| AC |");
+    LeaderWithText(QacX, QacY, "| AC |");
 }
 
 void Step6() {
@@ -179,7 +178,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{B0x, B0y}});
     // The erased hypotenuse crossed a' at A'.
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
-    Leader(QabX, QabY, "| AB |");
+    LeaderWithText(QabX, QabY, "| AB |");
 }
 
 void Step7() {

@@ -30,14 +30,11 @@ const TextLine Page2Lines[] = {
     {440, 172, "пройдёт  через  середину  основания."},
 };
 
-// Each page opens with its heading in blue; the text follows in black, and
-// its height is the one later labels read.
-int BodyHeight() { return TwoLevelFontHeight(22, 21); }
 
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.6", Page1);
@@ -45,7 +42,7 @@ MORLIN_PAGE("4.6", Page1);
 const TextLine Page2Heading[] = {{435, 78, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.6", Page2);
@@ -53,10 +50,10 @@ MORLIN_PAGE("4.6", Page2);
 }  // namespace
 
 void Text4_6Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 void Text4_6Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
 }
 
 namespace {
@@ -66,8 +63,7 @@ void Step0() {
     OriginY = Sy(320);
     Ax = Sx(120);
     Bx = Sx(310), Bf = OriginY - Sy(115), Bh = OriginY + Sy(225);
-    Select(ThinPen(0));
-    DrawLine(0, OriginY, Sx(520), OriginY);
+    ProjectionAxis(Sx(520));
     Select(ThickPen(15));
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, OriginY, Bx, Bh);
@@ -101,7 +97,7 @@ void Step2() {
     SlopeVector(-1 / SlopeAB, Sy(13));
     const double ux = -LineIsectX, uy = -LineIsectY;
     SlopeVector(SlopeAB, Sy(13));
-    RightAngleCorner(Bx, Bf, ux, uy, -LineIsectX, -LineIsectY, 0, 0);
+    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-LineIsectX, -LineIsectY}, 0, 0), Sy(2));
 }
 
 void Step3() {

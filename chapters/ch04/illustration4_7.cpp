@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int StepCount = 31;
+constexpr COLORREF PaleText = 16056565;   // (245, 255, 244): the third page faded
 
 struct Offset {
     double dx, dy;
@@ -84,15 +84,15 @@ void WipeDrawing() {
 }
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
-void TraceNames(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
+void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
     LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, hName.dx, hName.dy, "h'"}});
     Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, hZero.dx, hZero.dy, "0"}});
     Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
-void Ticks(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
+void Ticks4_7(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
-void DeltaZ(double signX, double signY, double zX, double zY) {
+void DeltaZ4_7(double signX, double signY, double zX, double zY) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
@@ -133,7 +133,7 @@ void PlaneStep(int n, int k) {
             DrawLine(Ax, OriginY, Fx, Fy);
             DrawLine(Ax, OriginY, Hx, Hy);
         }
-        TraceNames(P->hName, P->hZero, P->hSigma);
+        NamesOfTraces(P->hName, P->hZero, P->hSigma);
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
@@ -173,7 +173,7 @@ void PlaneStep(int n, int k) {
     case 4:
         Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
-        DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
+        DeltaZ4_7(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
         break;
     case 5:
@@ -186,8 +186,8 @@ void PlaneStep(int n, int k) {
         DrawLine(Bx, OriginY, B0x, B0y);
         Select(ThinPen(0));
         Select(ColorBrush(0));
-        DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
-        RightAngleBetween(Bx, OriginY, -1 / SlopeBC, SlopeBC, 1, -1, 13, 0, 0, 0);
+        DeltaZ4_7(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
+        RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
     case 6:
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
@@ -220,12 +220,12 @@ void PlaneStep(int n, int k) {
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);
         Select(ThinPen(4));
-        Ticks(T1x, T1y, P->t1);
-        Ticks(M1x, M1y, P->m1);
-        Ticks(T2x, T2y, P->t2a);
-        Ticks(T2x, T2y, P->t2b);
-        Ticks(M2x, M2y, P->m2a);
-        Ticks(M2x, M2y, P->m2b);
+        Ticks4_7(T1x, T1y, P->t1);
+        Ticks4_7(M1x, M1y, P->m1);
+        Ticks4_7(T2x, T2y, P->t2a);
+        Ticks4_7(T2x, T2y, P->t2b);
+        Ticks4_7(M2x, M2y, P->m2a);
+        Ticks4_7(M2x, M2y, P->m2b);
         LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"},
                                        {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
@@ -260,10 +260,9 @@ void ProjectingPlane() {
     PathTo({Hx, Hy});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
-    TraceNames(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
+    NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 
-int BodyHeight() { return TwoLevelFontHeight(21, 20); }
 
 const TextLine Page1Lines[] = {
     {527, 280, "Определить  величину  угла"},
@@ -296,7 +295,7 @@ const PageBlock Page1FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page1Lin
 const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
 const PageBlock Page2FadedText[] = {{TwoLevelHeight(21, 20), FadedText, Page2Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text,
                                .colourAfter = BlackText};
@@ -308,7 +307,7 @@ const PageDescription Page1Faded = {.height = FixedHeight(23),
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page1Faded);
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text,
                                .colourAfter = BlackText};
@@ -325,9 +324,9 @@ MORLIN_PAGE("4.7", Page2Faded);
 const TextLine Page3Angles[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
 constexpr ShiftRule Page3AnglesShift = {0, -8, -8, -12, -2};
 const PageBlock Page3Text[] = {
-    {.height = TwoLevelHeight(21, 20), .colour = 16056565, .lines = Page3Angles, .shift = Page3AnglesShift}};
+    {.height = TwoLevelHeight(21, 20), .colour = PaleText, .lines = Page3Angles, .shift = Page3AnglesShift}};
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
-                               .colour = 16056565,
+                               .colour = PaleText,
                                .lines = Page3Lines,
                                .runs = Page3Text,
                                .setsTextFontHeight = true,
@@ -337,10 +336,10 @@ MORLIN_PAGE("4.7", Page3);
 }  // namespace
 
 void Text4_7Page1(int faded) {
-    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 void Text4_7Page2(int faded) {
-    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
 }
 
 void Text4_7Page3() {
@@ -351,19 +350,33 @@ void Text4_7Page3() {
     DrawCircle(Sx(687) + shift, Sy(178), Sy(3));
 }
 
-void Illustration4_7() {
-    if (StepIndex == StepCount) return;
-    if (StepIndex == 0) {
-        SetCaption("   4.7  Угол  между  следами  плоскости");
-        OriginY = Sy(250);
-    }
-    if (StepIndex < 30) {
-        PlaneStep(StepIndex / 10, StepIndex % 10);
-    } else {
-        ProjectingPlane();
-        Text4_7Page1(1);
-        Text4_7Page2(1);
-        Text4_7Page3();
-    }
-    StepIndex++;
+namespace {
+
+void Step0() {
+    SetCaption("   4.7  Угол  между  следами  плоскости");
+    OriginY = Sy(250);
+    PlaneStep(0, 0);
 }
+
+// Steps 1-29: step k of plane n at step 10 n + k.
+void NextPlaneStep() { PlaneStep(StepIndex / 10, StepIndex % 10); }
+
+void ProjectingPlaneStep() {
+    ProjectingPlane();
+    Text4_7Page1(1);
+    Text4_7Page2(1);
+    Text4_7Page3();
+}
+
+const StepRoutine Steps[] = {
+    Step0,         NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
+    NextPlaneStep, NextPlaneStep, ProjectingPlaneStep,
+};
+static_assert(sizeof Steps / sizeof Steps[0] == 31, "three planes of ten steps, then the projecting plane");
+
+}  // namespace
+
+void Illustration4_7() { RunStep(Steps); }

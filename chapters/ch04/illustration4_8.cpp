@@ -22,7 +22,7 @@ double AxisY, SlopeH, SlopeF, Delta, SlopeHyp;
 Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
-Pt Lerp(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
+Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
 void Polygon4(std::initializer_list<Pt> corners, Pen pen, Brush brush) {
     int k = 0;
@@ -45,29 +45,17 @@ void PictorialView() {
     Polygon4({O, Y, Z}, PaleGreenPen, PaleGreenBrush);
     Select(ThickPen(4));
     Line(Z, X);
-    PathTo({Y.x, Y.y});
+    PathTo(Y);
     Select(ThinPen(4));
     Line(X, E3);
     Line(E4, Z);
     Line(Y, E1);
     Select(DottedPen(12));
     Line(X, O);
-    PathTo({Y.x, Y.y});
+    PathTo(Y);
     Line(O, Z);
 }
 
-void Greek(const Pt& p, double dx, double dy, const char* letter, double h) {
-    Labels(h, 1, 3, {{p.x, p.y, dx, dy, letter}});
-}
-
-// The right-angle corner at v: P1 = v + u, P3 = v + w, P2 = P1 + w, with u
-// and w of length 15 * ScaleY along slopes ku and kw, signs su and sw.
-void Corner(const Pt& v, double ku, int su, double kw) {
-    SlopeVector(ku, Sy(15));
-    const double ux = su * LineIsectX, uy = su * LineIsectY;
-    SlopeVector(kw, Sy(15));
-    RightAngleCorner(v.x, v.y, ux, uy, LineIsectX, LineIsectY, 0, 0);
-}
 
 // The axis and traces of a two-view drawing; slopes of both traces.
 void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
@@ -81,10 +69,10 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     DrawLine(Sx(510), AxisY, Sx(770), AxisY);
     Select(ThickPen(4));
     Line(HEnd, Xv);
-    PathTo({FEnd.x, FEnd.y});
+    PathTo(FEnd);
 }
 
-void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
+void Stroke4_8(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
     DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
 }
 
@@ -144,12 +132,12 @@ void Step0() {
 }
 
 void Step1() {
-    A = Lerp(X, Y, 0.4);
-    B = Lerp(X, Z, 0.85);
+    A = WeightedPoint(X, Y, 0.4);
+    B = WeightedPoint(X, Z, 0.85);
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(A, B);
-    Corner(A, SlopeXY, -1, SlopeAB);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXY, -1, SlopeAB, 1, 15, 0, 0), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
 }
 
@@ -164,7 +152,7 @@ void Step2() {
 }
 
 void Step3() {
-    Corner(A, SlopeXY, 1, SlopeProj);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXY, 1, SlopeProj, 1, 15, 0, 0), Sy(2));
 }
 
 void Step4() {
@@ -183,7 +171,7 @@ void Step5() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
-    Greek(A, 20, -45, "a", 23);
+    Labels(23, 1, 3, {{A.x, A.y, 20, -45, "a"}});
 }
 
 // ------------------------------------------- the line of fall, two views
@@ -218,13 +206,13 @@ void Step8() {
     Line(B1, B0);
     Line(B1, B2);
     Select(ThickPen(0));
-    Stroke(Lerp(B1, B0, 0.5), -6, 2, 6, -2);
-    Stroke(Lerp(B1, B2, 0.5), -6, -2, 6, 2);
+    Stroke4_8(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
+    Stroke4_8(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A1, B0);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
-    Greek(A1, 30, -30, "a", 20);
+    Labels(20, 1, 3, {{A1.x, A1.y, 30, -30, "a"}});
 }
 
 void Step9() {
@@ -234,12 +222,12 @@ void Step9() {
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
-    B = Lerp(X, Y, 0.9);
-    A = Lerp(X, Z, 0.3);
+    B = WeightedPoint(X, Y, 0.9);
+    A = WeightedPoint(X, Z, 0.3);
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(B, A);
-    Corner(A, SlopeXZ, -1, SlopeAB);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXZ, -1, SlopeAB, 1, 15, 0, 0), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
 }
 
@@ -256,7 +244,7 @@ void Step10() {
 }
 
 void Step11() {
-    Corner(A, SlopeXZ, 1, SlopeProj);
+    RightAngleSign(CornersOfSlopeVectors(A, SlopeXZ, 1, SlopeProj, 1, 15, 0, 0), Sy(2));
 }
 
 void Step12() {
@@ -273,7 +261,7 @@ void Step13() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
-    Greek(A, 80, 27, "b", 19);
+    Labels(19, 1, 3, {{A.x, A.y, 80, 27, "b"}});
 }
 
 // --------------------- the line to the frontal plane on two views
@@ -308,13 +296,13 @@ void Step16() {
     Line(B2, B0);
     Line(B2, B1);
     Select(ThickPen(0));
-    Stroke(Lerp(B2, B0, 0.5), -6, -4, 6, 4);
-    Stroke(Lerp(B2, B1, 0.5), -6, -2, 6, 2);
+    Stroke4_8(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
+    Stroke4_8(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A2, B0);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
-    Greek(A2, 20, 5, "b", 20);
+    Labels(20, 1, 3, {{A2.x, A2.y, 20, 5, "b"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -20,18 +20,13 @@ double FEndY, Dz, B0x, B0y;
 // The corner of step 2, kept for erasing it at step 7.
 double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
 
-void TraceLabels() {
+void TraceLabelsFH() {
     LabelsIn(BlackText, 22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}});
     Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
     Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
 }
 
-void Axis(Pen pen) {
-    Select(pen);
-    DrawLine(0, OriginY, Sx(400), OriginY);
-}
-
-void Traces() {
+void PlaneTraces() {
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Xx, OriginY);
     PathTo({Hx, Hy});
@@ -42,14 +37,14 @@ void Traces() {
 void NewExample() {
     WhiteRectPx(0, 0, Sx(405), ScreenHeight);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
-    Axis(ThinPen(0));
+    ProjectionAxis(Sx(400));
 }
 
 // The right-angle corner at (vx, vy) between the perpendicular to h0' and
 // h0': P1 = V + su u + p1 nudge, P2 = P1 + sw w + p2 nudge (design x,
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
-void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
+void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
     SlopeVector(-1 / SlopeH, Sy(13));
     const double ux = LineIsectX, uy = LineIsectY;
     SlopeVector(SlopeH, Sy(13));
@@ -58,23 +53,17 @@ void Corner(double vx, double vy, int su, int sw, double p1n, double p2nx, doubl
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
     QDx = 0.5 * (Q1x + Q3x) + dotn * Sx(), QDy = 0.5 * (Q1y + Q3y) + dotn * Sy();
-    Select(ThinPen(0));
-    DrawLine(Q1x, Q1y, Q2x, Q2y);
-    PathTo({Q3x, Q3y});
-    Select(ColorBrush(0));
-    DrawCircle(QDx, QDy, Sy(2));
+    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, Sy(2));
 }
 
-void DeltaZ(double gx, double gy, double zx, double zy, double h) {
+void DeltaZ4_9(double gx, double gy, double zx, double zy, double h) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
 
-void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
+void Alpha4_9(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
-// ------------------------------------------------------------ text pages
-int BodyHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
 const TextLine Page1Lines[] = {
     {513, 230, "Найти  наклон  плоскости"},
@@ -122,7 +111,7 @@ const PageBlock Page1Text[] = {
     {.height = FixedHeight(25), .colour = BlackText, .lines = Page1Sigma, .face = 1, .shift = Page1SigmaShift},
 };
 const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .runs = Page1Text};
 MORLIN_PAGE("4.9", Page1);
@@ -134,7 +123,7 @@ const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Z},
 };
 const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page2Heading,
                                .runs = Page2Text};
 MORLIN_PAGE("4.9", Page2);
@@ -162,12 +151,12 @@ MORLIN_PAGE("4.9", Page5);
 }  // namespace
 
 void Text4_9Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyHeight());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
 }
 
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
-    TextFontHeight = static_cast<short>(BodyHeight());
+    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
     Select(ThinPen(0));
     DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
 }
@@ -187,10 +176,10 @@ void Step0() {
     Xx = 70 * sx;
     Fx = 350 * sx, Fy = OriginY - 140 * sy;
     Hx = 320 * sx, Hy = OriginY + 280 * sy;
-    Axis(ThickPen(0));
-    Traces();
+    ProjectionAxis(Sx(400), ThickPen(0));
+    PlaneTraces();
     SelectTextColour(BlackText);
-    TraceLabels();
+    TraceLabelsFH();
     Text4_9Page1();
 }
 
@@ -208,7 +197,7 @@ void Step2() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    Corner(Ax, Ah, 1, 1, 0, 0, 0, 0);
+    RightAngleOnH(Ax, Ah, 1, 1, 0, 0, 0, 0);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
 }
 
@@ -234,7 +223,7 @@ void Step5() {
     Select(ThickPen(13));
     DrawLine(Bx, Bh, Bx, Bf);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
-    DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
+    DeltaZ4_9(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
 }
 
 void Step6() {
@@ -248,21 +237,17 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     // Keep the corner at A' of step 2 for its erase.
     const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
-    Corner(Bx, Bh, -1, 1, 1, 0, 0, 1);
+    RightAngleOnH(Bx, Bh, -1, 1, 1, 0, 0, 1);
     Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
-    DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
+    DeltaZ4_9(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
 
 void Step7() {
     const double sy = Sy();
     SlopeT = (B0y - Ah) / (B0x - Ax);
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawLine(Q1x, Q1y, Q2x, Q2y);
-    PathTo({Q3x, Q3y});
-    DrawCircle(QDx, QDy, 2 * sy);
+    RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, 2 * sy, ThinPen(14), ColorBrush(14));
     // The erased corner touched A'B' and h0'.
-    Traces();
+    PlaneTraces();
     DrawLine(Ax, Ah, Bx, Bh);
     Select(ThickPen(9));
     DrawLine(Ax, Ah, B0x, B0y);
@@ -273,7 +258,7 @@ void Step8() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-    Alpha(Ax, Ah, 30, -35, 22);
+    Alpha4_9(Ax, Ah, 30, -35, 22);
 }
 
 // ----------------------------------------------------------- example 2
@@ -285,7 +270,7 @@ void Step9() {
     NewExample();
     Select(ThickPen(4));
     DrawLine(Fx, Fy, Hx, Hy);
-    TraceLabels();
+    TraceLabelsFH();
     Text4_9Page3();
 }
 
@@ -302,7 +287,7 @@ void Step11() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    RightAngleOnH(Ax, Ah, -1, -1, 0, 0, 0, 0);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
 }
 
@@ -329,7 +314,7 @@ void Step14() {
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, Ah, Bx, Bh);
     // The corner at A' stood on the erased A'B'.
-    Corner(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    RightAngleOnH(Ax, Ah, -1, -1, 0, 0, 0, 0);
     Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
 }
 
@@ -339,7 +324,7 @@ void Step15() {
     Select(ThickPen(13));
     DrawLine(Bx, Bf, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
-    DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
+    DeltaZ4_9(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
 }
 
 void Step16() {
@@ -357,7 +342,7 @@ void Step16() {
     DrawLine(Ax, Ah, B0x, B0y);
     Dots(ThinPen(13), ColorBrush(13), {{B0x + sx, B0y}}, 2);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
-    DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
+    DeltaZ4_9(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
 }
 
 void Step17() {
@@ -380,7 +365,7 @@ void Step18() {
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
-    Alpha(Bx, Bh, 30, -10, 23);
+    Alpha4_9(Bx, Bh, 30, -10, 23);
 }
 
 // ----------------------------------------------------------- example 3
@@ -392,8 +377,8 @@ void Step19() {
     Fx = 350 * sx, Fy = OriginY - 150 * sy;
     Hx = 50 * sx, Hy = OriginY + 260 * sy;
     NewExample();
-    Traces();
-    TraceLabels();
+    PlaneTraces();
+    TraceLabelsFH();
     Text4_9Page4();
 }
 
@@ -411,7 +396,7 @@ void Step21() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    Corner(Ax, Ah, 1, 1, 1, 1, 1, 1);
+    RightAngleOnH(Ax, Ah, 1, 1, 1, 1, 1, 1);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
 }
 
@@ -462,7 +447,7 @@ void Step28() {
     Select(ThickPen(13));
     DrawLine(Bx, Bf, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, OriginY}});
-    DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
+    DeltaZ4_9(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
 }
 
 void Step29() {
@@ -474,7 +459,7 @@ void Step29() {
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
-    DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
+    DeltaZ4_9(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
 }
 
 void Step30() {
@@ -488,7 +473,7 @@ void Step31() {
     SlopeT = (B0y - Ah) / (B0x - Ax);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-    Alpha(Ax, Ah, 20, 15, 23);
+    Alpha4_9(Ax, Ah, 20, 15, 23);
 }
 
 // ----------------------------------------------------------- example 4
@@ -500,11 +485,11 @@ void Step32() {
     Hx = 100 * sx, Hy = OriginY + 250 * sy;
     const double kX = (Fy - OriginY) / (Fx - Xx);
     NewExample();
-    Traces();
+    PlaneTraces();
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
-    TraceLabels();
-    Alpha(Xx, OriginY, 35, -28, 23);
+    TraceLabelsFH();
+    Alpha4_9(Xx, OriginY, 35, -28, 23);
     Text4_9Page5();
 }
 

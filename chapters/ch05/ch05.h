@@ -3,9 +3,18 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
+
+// ---------------------------------------------------------------- roles
+// The pens the chapter's drawings give a role; a drawing whose link, axis or
+// level is another pen names that pen or a role of its own.
+constexpr Pen LinkPen = EmeraldPen;     // the link lines between the views
+constexpr Pen AxisPen = ThinPen(0);     // the projection axis
+constexpr Pen LinePen = ThickPen(4);    // the given lines
+constexpr Pen HiddenPen = DashedPen(12);
 
 // ---------------------------------------------------------------- cards
 void Card5_1();
@@ -113,11 +122,17 @@ void UpNormal5(double k, double r, double* dx, double* dy);
 double TableDistance5(int i, int j);
 // A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
 void PointMark5(double x, double y, Brush brush);
-// The right-angle mark at the foot (fx, fy) on a line of slope k, in ThinPen
-// 0 with a black dot: P = F + v (or F - v when flip), Q = F - w, R = P - w,
-// v the normal and w the line's vector of 13 units; the stroke P-R-Q starts
-// lift units higher.
-void RightAngle5(double fx, double fy, double k, bool flip, double lift);
+// An open point: a circle of radius 3 (the float product 3 * ScaleY) in
+// `pen`, filled with the white brush.
+void OpenPoint5(double x, double y, Pen pen = ThinPen(4));
+// QuadPts[i] := the whole pixel (Trunc(x), Trunc(y)).
+inline void QuadCorner5(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+// The corners of the right-angle sign at the foot (fx, fy) on a line of
+// slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
+// the corner R = P - w, v the normal and w the line's vector of 13 units;
+// the sign runs from P, lift units higher, through R to Q, its dot midway
+// between F and R.
+RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift);
 // Equal-length ticks in the current pen at the middle of (x1, y1)-(x2, y2):
 // count 1-3 strokes; across a vertical segment when vertical; a triple tick
 // across a steep segment as three horizontal strokes when level.

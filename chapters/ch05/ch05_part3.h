@@ -58,13 +58,11 @@ void DrawQuiz5_33Question5();
 void DrawQuiz5_33Question6();
 
 // --------------------------------------------- drawing shorthands of 26-33
-// Continues the polyline from the pen position to (x, y).
-void LineOn5(double x, double y);
 // The corner of a right angle at P on the line of slope k, its sides r
 // pixels long: Q1 on the line (smaller x), Q2 on the normal (larger x), the
 // corner Q3 off Q1 along the normal and the dot's centre M midway between
 // Q1 and Q2, kept in (tx, ys)[first .. first + 3]; drawn in ThinPen 0 as
-// the polyline Q1, Q3, Q2 with a black dot of radius 2 at M moved down by
-// dotLift design units.  The pen and the black brush stay selected.
-void RightAngleSign5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
-                     double dotLift);
+// the sign Q1, Q3, Q2 with its dot at M moved down by dotLift design units
+// (for RightAngleSign).
+RightAngleCorners CornersInto5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
+                               double dotLift);

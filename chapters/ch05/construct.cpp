@@ -42,7 +42,9 @@ void PointMark5(double x, double y, Brush brush) {
     Dots(ThinPen(4), brush, {{x, y}}, FloatScaled{3});
 }
 
-void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
+void OpenPoint5(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+
+RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift) {
     SlopeVector(-1 / k, 13 * ScaleY);
     double vx = LineIsectX, vy = LineIsectY;
     if (flip) {
@@ -53,11 +55,7 @@ void RightAngle5(double fx, double fy, double k, bool flip, double lift) {
     const double wx = LineIsectX, wy = LineIsectY;
     const double px = fx + vx, py = fy + vy;
     const double rx = px - wx, ry = py - wy;
-    Select(ThinPen(0));
-    DrawLine(px, py - lift * ScaleY, rx, ry);
-    PathTo({fx - wx, fy - wy});
-    Select(ColorBrush(0));
-    Dot((fx + rx) / 2, (fy + ry) / 2, 2);
+    return {{px, py - lift * ScaleY}, {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};
 }
 
 void Ticks5(double x1, double y1, double x2, double y2, int count, bool vertical, bool level) {

@@ -2,10 +2,8 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
-void LineOn5(double x, double y) { PathTo({x, y}); }
-
-void RightAngleSign5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
-                     double dotLift) {
+RightAngleCorners CornersInto5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
+                               double dotLift) {
     IntersectLineCircle(px, py, r, px, py, k);
     tx[first] = IsectAX;
     ys[first] = IsectAY;
@@ -17,9 +15,8 @@ void RightAngleSign5(double px, double py, double k, double r, CheckedArray<doub
     ys[first + 2] = IsectBY;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2;
     ys[first + 3] = (ys[first] + ys[first + 1]) / 2;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
-    LineOn5(tx[first + 1], ys[first + 1]);
-    Dot(tx[first + 3], ys[first + 3] + dotLift * ScaleY, 2);
+    return {{tx[first], ys[first]},
+            {tx[first + 2], ys[first + 2]},
+            {tx[first + 1], ys[first + 1]},
+            {tx[first + 3], ys[first + 3] + dotLift * ScaleY}};
 }

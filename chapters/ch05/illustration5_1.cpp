@@ -15,8 +15,6 @@ constexpr int StepCount = 13;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen NewLinkPen = ThinPen(9);
 constexpr Brush FaceBrush = PlaneQuadBrush;
@@ -24,7 +22,7 @@ constexpr Brush FaceBrush = PlaneQuadBrush;
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
 
-void Triangle(int a, int b, int c, bool frontal, int first) {
+void StoreTriangle5_1(int a, int b, int c, bool frontal, int first) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
         QuadPts[first + k].x = Trunc(tx[ids[k]]);
@@ -140,15 +138,15 @@ void ComputeProblem2() {
     tx[3] = 210 * ScaleX;
     tz[3] = OriginY - 40 * ScaleY;
     ty[3] = OriginY + 175 * ScaleY;
-    Triangle(1, 2, 3, true, 0);
-    Triangle(1, 2, 3, false, 4);
+    StoreTriangle5_1(1, 2, 3, true, 0);
+    StoreTriangle5_1(1, 2, 3, false, 4);
     Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
     Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;
 }
 
 // (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
-void Offset(int i, int j, double k, double r) {
+void Offset5_1(int i, int j, double k, double r) {
     SlopeVector(k, r);
     tx[i] = tx[j] + LineIsectX;
     ty[i] = ty[j] + LineIsectY;
@@ -200,7 +198,7 @@ void Step2() {
     front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {7, 8}, FloatScaled{3});
-    RightAngle5(tx[6], ty[6], Slope2, false, 0);
+    RightAngleSign(CornersAtFoot5(tx[6], ty[6], Slope2, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
     plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
 }
@@ -221,7 +219,7 @@ void Step4() {
     plan.Line(2, 6);
     plan.Line(12, 13);
     PointMark5(tx[13], ty[13], ColorBrush(4));
-    RightAngle5(tx[12], ty[12], Slope3, false, 0);
+    RightAngleSign(CornersAtFoot5(tx[12], ty[12], Slope3, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
     plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
 }
@@ -262,14 +260,14 @@ void Step6() {
 }
 
 void Step7() {
-    Offset(6, 3, Slope4, 65 * ScaleY);
+    Offset5_1(6, 3, Slope4, 65 * ScaleY);
     SlopeVector(-1 / Slope4, 90 * ScaleY);
     tx[7] = tx[6] + LineIsectX;
     ty[7] = ty[6] + LineIsectY;
     tx[8] = tx[6] - LineIsectX;
     ty[8] = ty[6] - LineIsectY;
     TableLine(AxisPen, 7, 8);
-    RightAngle5(tx[6], ty[6], Slope4, false, 0);
+    RightAngleSign(CornersAtFoot5(tx[6], ty[6], Slope4, false, 0), Sy(2));
     TableLine(ThickPen(6), 3, 6);
     plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
     plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
@@ -285,9 +283,9 @@ void Step8() {
 }
 
 void Step9() {
-    Offset(11, 9, Slope4, OriginY - tz[1]);
-    Offset(12, 10, Slope4, OriginY - tz[2]);
-    Offset(13, 6, Slope4, OriginY - tz[3]);
+    Offset5_1(11, 9, Slope4, OriginY - tz[1]);
+    Offset5_1(12, 10, Slope4, OriginY - tz[2]);
+    Offset5_1(13, 6, Slope4, OriginY - tz[3]);
     Select(ThickPen(9));
     plan.Line(9, 11);
     plan.Line(10, 12);
@@ -325,7 +323,7 @@ void Step11() {
     double vx, vy;
     UpNormal5(Slope5, 1, &vx, &vy);
     SlopeVector(-1 / Slope5, 1);
-    RightAngle5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1);
+    RightAngleSign(CornersAtFoot5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {

@@ -11,16 +11,16 @@
 
 namespace {
 
+constexpr COLORREF CrimsonNoteText = 3276950;   // (150, 0, 50)
+
 constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThickPen(0);
+constexpr Pen ThickAxisPen = ThickPen(0);
 constexpr Pen EdgePen = ThickPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen LevelPen = ThickPen(6);
 constexpr Pen TransferPen = EmeraldPen;
-constexpr Pen LinkPen = ThinPen(2);
+constexpr Pen ThinLinkPen = ThinPen(2);
 constexpr Pen CarryPen = ThinPen(9);
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
@@ -33,7 +33,7 @@ void SubLabel(double x, double y, double dx, double dy, const char* text, const 
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
 // Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
-void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
+void Strokes5_10(double x, double y, int n, bool vertical, double sy = -3) {
     static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};
     Select(CarryPen);
     for (int k = 0; k < n; ++k) {
@@ -43,14 +43,13 @@ void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
     }
 }
 // An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
-void Arrow(double x, double y, double ax, double ay, double bx, double by) {
-    Select(LinkPen);
+void Arrow5_10(double x, double y, double ax, double ay, double bx, double by) {
+    Select(ThinLinkPen);
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
     PathTo({x + bx * ScaleX, y + by * ScaleY});
 }
-void Corner(int k, double x, double y) { QuadPts[k] = {Trunc(x), Trunc(y)}; }
 
-void Edges() {
+void Edges5_10() {
     Select(EdgePen);
     for (int i : {A, B, C}) front.Line(S, i);
     front.Line(A, B);
@@ -164,7 +163,7 @@ MORLIN_PAGE("5.10", Page3);
 // The conclusion in crimson, under the black lines of the height.
 const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
 const PageDescription Page4 = {
-    .height = PageBody, .colour = 3276950, .lines = Page4Crimson, .runs = Page4Rows, .setsTextFontHeight = true};
+    .height = PageBody, .colour = CrimsonNoteText, .lines = Page4Crimson, .runs = Page4Rows, .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page4);
 
 }  // namespace
@@ -199,8 +198,8 @@ void Step0() {
     StoreAxisPoint(A, 50, 140, 130);
     StoreAxisPoint(B, 147, 50, 210);
     StoreAxisPoint(C, 220, 85, 110);
-    Line(AxisPen, 0, OriginY, 410 * ScaleX, OriginY);
-    Edges();
+    ProjectionAxis(410 * ScaleX, ThickAxisPen);
+    Edges5_10();
     Text5_10Page1();
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
@@ -217,7 +216,7 @@ void Step1() {
     ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
     Slope5 = plan.Slope(4, C);
     tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
-    Select(LevelPen);
+    Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[4]);
     Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
@@ -235,7 +234,7 @@ void Step2() {
     tx[5] = tx[C];
     tx[6] = tx[5] + 110 * ScaleX;
     ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
-    Select(AxisPen);
+    Select(ThickAxisPen);
     DrawLine(tx[6], ty[6], tx[5], OriginY);
     PathTo({tx[5], OriginY - 20 * ScaleY});
     plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
@@ -246,7 +245,7 @@ void Step3() {
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i = 0; i < 4; ++i) {
         plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
-        plan.Line(LinkPen, i, 10 + i);
+        plan.Line(ThinLinkPen, i, 10 + i);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
     for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{10 + i, 5, -4, names[i]}});
@@ -256,7 +255,7 @@ void Step4() {
     for (int i = 0; i < 4; ++i) {
         Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
         tx[15 + i] = tx[5] + Length1;
-        Select(LinkPen);
+        Select(ThinLinkPen);
         DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
@@ -275,7 +274,7 @@ void Step5() {
     PathTo({tx[16], tz[A]});
     Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
     for (int i = 0; i < 4; ++i) {
-        Line(LinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
+        Line(ThinLinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
         Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], tz[i]}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
@@ -303,7 +302,7 @@ void Step7() {
     tx[26] = tx[25] + Length3;
     tx[27] = tx[25] + Length4;
     tx[30] = tx[25] + Length5;
-    Line(AxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
+    Line(ThickAxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
     for (int i : {25, 26, 27, 30}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
     struct Named {
         int i;
@@ -346,12 +345,12 @@ void Step8() {
     plan.Line(A, 11);
     plan.Line(B, 12);
     plan.Line(C, 13);
-    Strokes(tx[33], ty[33], 1, false);
-    Strokes(tx[32], ty[32], 2, false);
-    Strokes(tx[31], ty[31], 3, false);
-    Strokes(tx[25], ty[25], 3, true);
-    Strokes(tx[26], ty[26], 1, true);
-    Strokes(tx[27], ty[27], 2, true);
+    Strokes5_10(tx[33], ty[33], 1, false);
+    Strokes5_10(tx[32], ty[32], 2, false);
+    Strokes5_10(tx[31], ty[31], 3, false);
+    Strokes5_10(tx[25], ty[25], 3, true);
+    Strokes5_10(tx[26], ty[26], 1, true);
+    Strokes5_10(tx[27], ty[27], 2, true);
     Select(EdgePen);
     front.Path({25, 26, 27, 25});
     SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
@@ -363,8 +362,8 @@ void Step9() {
     Select(CarryPen);
     DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
     plan.Line(S, 10);
-    Strokes(tx[30], ty[30], 4, true);
-    Strokes(tx[34], ty[34], 4, false, -4);
+    Strokes5_10(tx[30], ty[30], 4, true);
+    Strokes5_10(tx[34], ty[34], 4, false, -4);
     front.Dots(ThinPen(4), ColorBrush(4), {30});
     SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
 }
@@ -384,14 +383,14 @@ void Step11() {
     tz[34] = 0.7 * OriginY + 0.3 * tz[20];
     tx[37] = 0.4 * tx[35] + 0.6 * tx[20] + ScaleX;
     ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[20], OriginY);
     DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
-    Arrow(tx[20], tz[34], -4, -15, 4, -16);
-    Arrow(tx[37], ty[37], 4, -14, 4, -14);
+    Arrow5_10(tx[20], tz[34], -4, -15, 4, -16);
+    Arrow5_10(tx[37], ty[37], 4, -14, 4, -14);
     DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
     plan.Line(CarryPen, 35, 36);
-    Strokes(tx[34], ty[34], 4, false, -4);
+    Strokes5_10(tx[34], ty[34], 4, false, -4);
     Dots(ThinPen(9), ColorBrush(9), {{tx[20], OriginY}}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {35}, 2);
     plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
@@ -409,11 +408,11 @@ void Step13() {
     tz[36] = tz[20];
     tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
     ty[38] = 0.55 * ty[36] + 0.45 * tz[20];
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[36], tz[20]);
     DrawLine(tx[36], ty[36], tx[36], tz[20]);
-    Arrow(tx[36], ty[38], -4, 15, 4, 16);
-    Arrow(tx[38], tz[20], 14, -4, 14, 4);
+    Arrow5_10(tx[36], ty[38], -4, 15, 4, 16);
+    Arrow5_10(tx[38], tz[20], 14, -4, 14, 4);
     Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
     Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
 }
@@ -432,7 +431,7 @@ void Step15() {
         {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
     };
     for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 3; ++k) Corner(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
+        for (int k = 0; k < 3; ++k) QuadCorner5(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
     Select(ThinPen(4));
     FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
     FillFacesTemp(15198187, {12, 15}, 3);
@@ -448,13 +447,13 @@ void Step15() {
     Select(CarryPen);
     DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
     plan.Line(36, 35);
-    Select(LinkPen);
+    Select(ThinLinkPen);
     DrawLine(tx[36], ty[36], tx[36], tz[20]);
     DrawLine(tx[36], tz[20], tx[20], tz[20]);
     plan.Line(B, 12);
     DrawLine(tx[A], tz[A], tx[16], tz[A]);
     DrawLine(tx[4], ty[4], tx[4], tz[C]);
-    Select(LevelPen);
+    Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[4]);
     front.Dots(ThinPen(4), ColorBrush(4), {30}, 2);

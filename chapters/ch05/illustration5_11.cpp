@@ -11,13 +11,10 @@ constexpr int StepCount = 6;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = ThickPen(10);
+constexpr Pen ThickLinkPen = ThickPen(10);
 constexpr Pen DistancePen = ThickPen(9);
 
-void BlueDot(double x, double y) { PointMark5(x, y, ColorBrush(4)); }
-void Point(int i, double x, double y) {
+void Point5_11(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
 }
@@ -28,7 +25,7 @@ void BlackDot(double x, double y) {
 
 // The right-angle sign T1 -> T3 -> T2 with its dot midway between the foot
 // and T3.
-void Sign(double fx, double fy, double t1x, double t1y, double t2x, double t2y, double t3x, double t3y) {
+void Sign5_11(double fx, double fy, double t1x, double t1y, double t2x, double t2y, double t3x, double t3y) {
     Select(AxisPen);
     DrawLine(t1x, t1y, t3x, t3y);
     PathTo({t2x, t2y});
@@ -69,13 +66,12 @@ void Step0() {
     ty[33] = 1.15 * ty[1] - 0.15 * ty[2];
     tx[34] = 1.12 * tx[2] - 0.12 * tx[1];
     ty[34] = 1.12 * ty[2] - 0.12 * ty[1];
-    Select(AxisPen);
-    DrawLine(0, OriginY, 320 * ScaleX, OriginY);
+    ProjectionAxis(320 * ScaleX, AxisPen);
     Select(LinePen);
     front.Line(31, 32);
     plan.Line(33, 34);
-    BlueDot(tx[0], tz[0]);
-    BlueDot(tx[0], ty[0]);
+    PointMark5(tx[0], tz[0], ColorBrush(4));
+    PointMark5(tx[0], ty[0], ColorBrush(4));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
                       {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
@@ -85,7 +81,7 @@ void Step0() {
 
 void Step1() {
     TablePointAlong5(3, 1, -1 / Slope2, 85 * ScaleY, true);
-    Point(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], Slope2, tx[3] - 50 * ScaleX));
+    Point5_11(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], Slope2, tx[3] - 50 * ScaleX));
     TablePointAlong5(5, 3, Slope2, 250 * ScaleY, true);
     Select(AxisPen);
     plan.Line(4, 5);
@@ -99,9 +95,9 @@ void Step2() {
     TablePointAlong5(8, 3, -1 / Slope2, OriginY - tz[1], true);
     TablePointAlong5(9, 6, -1 / Slope2, OriginY - tz[2], true);
     TablePointAlong5(10, 7, -1 / Slope2, OriginY - tz[0], true);
-    Point(43, 1.1 * tx[8] - 0.1 * tx[9], 1.1 * ty[8] - 0.1 * ty[9]);
-    Point(44, 1.1 * tx[9] - 0.1 * tx[8], 1.1 * ty[9] - 0.1 * ty[8]);
-    Select(LinkPen);
+    Point5_11(43, 1.1 * tx[8] - 0.1 * tx[9], 1.1 * ty[8] - 0.1 * ty[9]);
+    Point5_11(44, 1.1 * tx[9] - 0.1 * tx[8], 1.1 * ty[9] - 0.1 * ty[8]);
+    Select(ThickLinkPen);
     const int feet[3][2] = {{1, 8}, {2, 9}, {0, 10}};
     for (const auto& f : feet) {
         DrawLine(tx[f[0]], tz[f[0]], tx[f[0]], ty[f[0]]);
@@ -109,9 +105,9 @@ void Step2() {
     }
     Select(LinePen);
     plan.Line(43, 44);
-    BlueDot(tx[10], ty[10]);
-    BlueDot(tx[0], tz[0]);
-    BlueDot(tx[0], ty[0]);
+    PointMark5(tx[10], ty[10], ColorBrush(4));
+    PointMark5(tx[0], tz[0], ColorBrush(4));
+    PointMark5(tx[0], ty[0], ColorBrush(4));
     plan.Dots(ThinPen(9), ColorBrush(9), {8, 9}, 2);
     front.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
@@ -119,9 +115,9 @@ void Step2() {
     tz[20] = 0.5 * tz[1] + 0.5 * OriginY;
     tz[21] = 0.5 * tz[2] + 0.5 * OriginY;
     tz[22] = 0.4 * tz[0] + 0.6 * OriginY;
-    Point(20, 0.8 * tx[8] + 0.2 * tx[1], 0.8 * ty[8] + 0.2 * ty[1]);
-    Point(21, 0.7 * tx[9] + 0.3 * tx[2], 0.7 * ty[9] + 0.3 * ty[2]);
-    Point(22, 0.75 * tx[10] + 0.25 * tx[0], 0.75 * ty[10] + 0.25 * ty[0]);
+    Point5_11(20, 0.8 * tx[8] + 0.2 * tx[1], 0.8 * ty[8] + 0.2 * ty[1]);
+    Point5_11(21, 0.7 * tx[9] + 0.3 * tx[2], 0.7 * ty[9] + 0.3 * ty[2]);
+    Point5_11(22, 0.75 * tx[10] + 0.25 * tx[0], 0.75 * ty[10] + 0.25 * ty[0]);
     Select(AxisPen);
     Tick({tx[1], tz[20]}, -6, -2, 6, 2);
     Tick({tx[20], ty[20]}, -7, 0, 7, 0);
@@ -143,7 +139,7 @@ void Step2() {
     TablePointAlong5(23, 6, Slope2, 13 * ScaleY, true);
     TablePointAlong5(24, 6, -1 / Slope2, 13 * ScaleY, false);
     TablePointAlong5(25, 24, Slope2, 13 * ScaleY, true);
-    Sign(tx[6], ty[6], tx[23], ty[23], tx[24], ty[24], tx[25], ty[25]);
+    Sign5_11(tx[6], ty[6], tx[23], ty[23], tx[24], ty[24], tx[25], ty[25]);
     plan.Labels(21, 0, 3, {{10, 8, -6, "A''"}, {44, 2, -26, "a''"}});
     plan.Labels(15, 0, 0, {{10, 21, 4, "1"}, {44, 15, -16, "1"}});
     Labels(16, 0, 0, {{tx[1], tz[1], -10, -22, "1''"}, {tx[2], tz[2], -6, -22, "2''"},
@@ -154,7 +150,7 @@ void Step2() {
 
 void Step3() {
     Slope3 = plan.Slope(9, 8);
-    Point(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], Slope3, tx[9] + 50 * ScaleX));
+    Point5_11(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], Slope3, tx[9] + 50 * ScaleX));
     ty[12] = ScreenHeight - 10 * ScaleY;
     tx[12] = tx[11] - (ty[12] - ty[11]) * Slope3;
     TablePointAlong5(13, 11, -1 / Slope3, 140 * ScaleY, true);
@@ -166,27 +162,27 @@ void Step3() {
 
 void Step4() {
     IntersectLines(tx[10], ty[10], Slope3, tx[11], ty[11], -1 / Slope3);
-    Point(14, LineIsectX, LineIsectY);
+    Point5_11(14, LineIsectX, LineIsectY);
     Length3 = TableDistance5(1, 3);
     Length4 = TableDistance5(0, 7);
     TablePointAlong5(15, 11, Slope3, Length3, true);
     TablePointAlong5(16, 14, Slope3, Length4, true);
-    Select(LinkPen);
+    Select(ThickLinkPen);
     plan.Line(9, 15);
     plan.Line(10, 16);
     plan.Dots(ThinPen(9), ColorBrush(9), {9}, 2);
-    BlueDot(tx[15], ty[15]);
-    BlueDot(tx[16], ty[16]);
-    BlueDot(tx[10], ty[10]);
+    PointMark5(tx[15], ty[15], ColorBrush(4));
+    PointMark5(tx[16], ty[16], ColorBrush(4));
+    PointMark5(tx[10], ty[10], ColorBrush(4));
     TablePointAlong5(35, 14, Slope3, 13 * ScaleY, false);
     TablePointAlong5(36, 14, -1 / Slope3, 13 * ScaleY, false);
     TablePointAlong5(37, 36, Slope3, 13 * ScaleY, false);
-    Sign(tx[14], ty[14], tx[35], ty[35], tx[36], ty[36], tx[37], ty[37]);
+    Sign5_11(tx[14], ty[14], tx[35], ty[35], tx[36], ty[36], tx[37], ty[37]);
     // Equal distances marked by small circles and half circles.
-    Point(39, 0.35 * tx[0] + 0.65 * tx[7], 0.35 * ty[0] + 0.65 * ty[7]);
-    Point(40, (tx[14] + tx[16]) / 2, (ty[14] + ty[16]) / 2);
-    Point(41, (tx[1] + tx[3]) / 2 + ScaleX, (ty[1] + ty[3]) / 2);
-    Point(42, (tx[11] + tx[15]) / 2, (ty[11] + ty[15]) / 2);
+    Point5_11(39, 0.35 * tx[0] + 0.65 * tx[7], 0.35 * ty[0] + 0.65 * ty[7]);
+    Point5_11(40, (tx[14] + tx[16]) / 2, (ty[14] + ty[16]) / 2);
+    Point5_11(41, (tx[1] + tx[3]) / 2 + ScaleX, (ty[1] + ty[3]) / 2);
+    Point5_11(42, (tx[11] + tx[15]) / 2, (ty[11] + ty[15]) / 2);
     Select(AxisPen);
     DrawCircleArcBetweenSlopes(tx[39], ty[39], 5 * ScaleY, 0, 0, 0);
     DrawCircleArcBetweenSlopes(tx[40], ty[40], 5 * ScaleY, 0, 0, 0);
@@ -199,8 +195,8 @@ void Step4() {
 void Step5() {
     Select(DistancePen);
     plan.Line(15, 16);
-    BlueDot(tx[15], ty[15]);
-    BlueDot(tx[16], ty[16]);
+    PointMark5(tx[15], ty[15], ColorBrush(4));
+    PointMark5(tx[16], ty[16], ColorBrush(4));
     plan.Labels(23, 0, 3, {{16, -40, -40, "d"}});
 }
 

@@ -11,11 +11,7 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
-constexpr Pen LinePen = ThickPen(4);
-constexpr Pen LinkPen = EmeraldPen;
 
-void BlueDot(double x, double y) { PointMark5(x, y, ColorBrush(4)); }
 
 // Point k of b at device x, on b'' and b'.
 void OnB(int k, double x) {
@@ -160,8 +156,8 @@ void Step5() {
     for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
     plan.Line(15, 21);
     plan.Line(20, 22);
-    BlueDot(tx[21], ty[21]);
-    BlueDot(tx[22], ty[22]);
+    PointMark5(tx[21], ty[21], ColorBrush(4));
+    PointMark5(tx[22], ty[22], ColorBrush(4));
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
     plan.Labels(22, 0, 3, {{21, -4, -28, "a'"}, {22, -4, 3, "b'"}});
@@ -171,8 +167,8 @@ void Step5() {
 void Step6() {
     Select(ThickPen(9));
     plan.Line(21, 22);
-    BlueDot(tx[21], ty[21]);
-    BlueDot(tx[22], ty[22]);
+    PointMark5(tx[21], ty[21], ColorBrush(4));
+    PointMark5(tx[22], ty[22], ColorBrush(4));
     plan.Labels(27, 1, 3, {{21, 8, 2, "r"}});
     plan.Labels(22, 0, 3, {{21, 23, 6, "(a, b)"}});
 }

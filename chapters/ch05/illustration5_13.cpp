@@ -13,26 +13,23 @@ constexpr int StepCount = 11;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void Ring5_13(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
-void Along(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
+void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], y);
 }
 
 // The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller.
-void RightAngle(int c, double k, bool largerX) {
-    Along(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
-    Along(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
+RightAngleCorners CornersInto40(int c, double k, bool largerX) {
+    AlongInto(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
+    AlongInto(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
     tx[42] = tx[40] + tx[41] - tx[c];
     ty[42] = ty[40] + ty[41] - ty[c];
     tx[43] = (tx[40] + tx[41]) / 2;
     ty[43] = (ty[40] + ty[41]) / 2;
-    Select(ThinPen(0));
-    plan.Path({40, 42, 41});
-    Select(ColorBrush(0));
-    plan.Dot(43, 2);
+    return {plan.At(40), plan.At(42), plan.At(41), plan.At(43)};
 }
 
 const TextLine PageLines[] = {
@@ -63,7 +60,7 @@ void Step0() {
     StoreAxisPoint(2, 220, 120, 30);
     StoreAxisPoint(3, 120, 140, 180);
     StoreAxisPoint(4, 270, 30, 130);
-    Line(ThickPen(0), 0, OriginY, 330 * ScaleX, OriginY);
+    ProjectionAxis(330 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
     front.Line(1, 2);
     front.Line(3, 4);
@@ -91,7 +88,7 @@ void Step1() {
 void Step2() {
     for (int i = 1; i <= 4; ++i) {
         front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
-        Along(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
+        AlongInto(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
         Select(ThinPen(10));
         DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
         DrawLine(tx[i], ty[i], tx[i], OriginY);
@@ -164,8 +161,8 @@ void Step5() {
     plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
     plan.Line(ThickPen(9), 30, 35);
     plan.Dots(ThinPen(4), ColorBrush(4), {30});
-    Ring(tx[35], ty[35]);
-    RightAngle(35, Slope5, true);
+    Ring5_13(tx[35], ty[35]);
+    RightAngleSign(CornersInto40(35, Slope5, true), Sy(2));
     plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
 }
 
@@ -178,18 +175,18 @@ void Step7() {
     Slope25 = front.Slope(19, 18);
     plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
     plan.Line(ThinPen(10), 35, 36);
-    Ring(tx[36], ty[36]);
-    Ring(tx[35], ty[35]);
+    Ring5_13(tx[36], ty[36]);
+    Ring5_13(tx[35], ty[35]);
     plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
     plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
 }
 
 void Step8() {
     plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
-    RightAngle(37, Slope4, false);
+    RightAngleSign(CornersInto40(37, Slope4, false), Sy(2));
     plan.Line(ThickPen(9), 36, 37);
-    Ring(tx[36], ty[36]);
-    Ring(tx[37], ty[37]);
+    Ring5_13(tx[36], ty[36]);
+    Ring5_13(tx[37], ty[37]);
     plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
     plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
 }

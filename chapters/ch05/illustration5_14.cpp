@@ -14,17 +14,8 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
-void BlueDot(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
+void RedRing5_14(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-
-// The polyline a - b - c of table points and a dot of radius 2 at d.
-void Mark(int a, int b, int c, int d) {
-    Select(ThinPen(0));
-    plan.Path({a, b, c});
-    Select(ColorBrush(0));
-    plan.Dot(d, 2);
-}
 
 const TextLine PageLines[] = {
     {448, 30, "Расстояние  от  точки  до  плоскости"},
@@ -60,13 +51,13 @@ void Step0() {
         QuadPts[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
         QuadPts[3 + i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     }
-    Line(ThickPen(0), 0, OriginY, 400 * ScaleX, OriginY);
+    ProjectionAxis(400 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[3], 3);
-    BlueDot(tx[0], ty[0]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     Select(ColorBrush(14));
     for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
@@ -129,8 +120,8 @@ void Step3() {
     plan.Line(11, 12);
     for (int i : {2, 3, 0}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
     plan.Line(ThickPen(4), 13, 14);
-    BlueDot(tx[0], ty[0]);
-    BlueDot(tx[0], tz[0]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     Select(ColorBrush(14));
     for (int i : {2, 3}) Dot(front.At(i), FloatScaled{3});
     for (int i : {2, 3}) Dot(plan.At(i), FloatScaled{3});
@@ -142,7 +133,7 @@ void Step3() {
 void Step4() {
     plan.Meet(15, 12, -1 / Slope5, 10, Slope5);
     plan.Line(ThickPen(9), 12, 15);
-    RedRing(tx[15], ty[15]);
+    RedRing5_14(tx[15], ty[15]);
     Select(ThinPen(4));
     Dot(plan.At(12), FloatScaled{3});
     TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
@@ -150,7 +141,7 @@ void Step4() {
     TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);
     tx[19] = (tx[15] + tx[18]) / 2;
     ty[19] = (ty[15] + ty[18]) / 2;
-    Mark(16, 18, 17, 19);
+    RightAngleSign({plan.At(16), plan.At(18), plan.At(17), plan.At(19)}, Sy(2));
     plan.Labels(23, 0, 3, {{12, -40, 16, "d"}});
     plan.Labels(21, 0, 3, {{15, -28, 0, "N ''"}});
     plan.Labels(14, 0, 0, {{15, -15, 11, "1"}});
@@ -162,15 +153,15 @@ void Step5() {
     ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
     plan.Line(ThinPen(10), 22, 15);
     plan.Line(ThickPen(9), 21, 0);
-    RedRing(tx[21], ty[21]);
-    RedRing(tx[15], ty[15]);
-    BlueDot(tx[0], ty[0]);
+    RedRing5_14(tx[21], ty[21]);
+    RedRing5_14(tx[15], ty[15]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     TablePointAlong5(23, 21, Slope4, 13 * ScaleY, true);
     TablePointAlong5(24, 21, -1 / Slope4, 13 * ScaleY, true);
     TablePointAlong5(25, 24, Slope4, 13 * ScaleY, true);
     tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
     ty[26] = (ty[21] + ty[25]) / 2;
-    Mark(23, 25, 24, 26);
+    RightAngleSign({plan.At(23), plan.At(25), plan.At(24), plan.At(26)}, Sy(2));
     plan.Labels(21, 0, 3, {{21, -17, 3, "N '"}});
 }
 
@@ -183,10 +174,10 @@ void Step6() {
     plan.Line(27, 15);
     DrawLine(tx[21], OriginY, tx[21], tz[21]);
     front.Line(ThickPen(9), 0, 21);
-    RedRing(tx[21], ty[21]);
-    RedRing(tx[21], tz[21]);
-    RedRing(tx[15], ty[15]);
-    BlueDot(tx[0], tz[0]);
+    RedRing5_14(tx[21], ty[21]);
+    RedRing5_14(tx[21], tz[21]);
+    RedRing5_14(tx[15], ty[15]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
 }
 

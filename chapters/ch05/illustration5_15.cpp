@@ -22,7 +22,7 @@ void HorizontalName(double x, double y, const char* plane) {
 }
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
-void DrawGiven() {
+void DrawGiven5_15() {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -39,14 +39,11 @@ void DrawGiven() {
 
 // The right-angle mark at (x, y) between the slopes k and -1/k, all three
 // points on the smaller-x side; ThinPen 0 and a black dot.
-void RightAngle(double x, double y, double k) {
+RightAngleCorners CornersInto30(double x, double y, double k) {
     PointAlong5(x, y, k, 13 * ScaleY, false, &tx[30], &ty[30]);
     PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[31], &ty[31]);
     PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    plan.Path({30, 32, 31});
-    Dot((x + tx[32]) / 2, (y + ty[32]) / 2, 2);
+    return {plan.At(30), plan.At(32), plan.At(31), {(x + tx[32]) / 2, (y + ty[32]) / 2}};
 }
 
 const TextLine Page1Lines[] = {
@@ -107,7 +104,7 @@ void Step0() {
     Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     SelectTextColour(BlackText);
-    DrawGiven();
+    DrawGiven5_15();
     Text5_15Page1();
 }
 
@@ -121,7 +118,7 @@ void Step1() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Line(6, 7);
-    RightAngle(tx[2], ty[2], Slope2);
+    RightAngleSign(CornersInto30(tx[2], ty[2], Slope2), Sy(2));
     plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
     plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
     Text5_15Page2();
@@ -170,7 +167,7 @@ void Step5() {
     tx[13] = tx[10] + tx[12] - tx[11];
     ty[13] = ty[10] + ty[12] - ty[11];
     plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
-    RightAngle(tx[11], ty[11], Slope4);
+    RightAngleSign(CornersInto30(tx[11], ty[11], Slope4), Sy(2));
     plan.Line(ThickPen(4), 13, 14);
     plan.Line(ThickPen(6), 11, 12);
     Line(ThinPen(0), tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
@@ -201,7 +198,7 @@ void Step8() {
 void Step9() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
-    DrawGiven();
+    DrawGiven5_15();
     Select(ThickPen(4));
     DrawLine(tx[15], OriginY, tx[16], tz[16]);
     DrawLine(tx[14], ty[14], tx[15], OriginY);

@@ -12,20 +12,20 @@ constexpr int StepCount = 8;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Blend(int i, int a, double wa, int b, double wb) {
+void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
 }
 // A 1-pixel black bar from (x + dx1, y + dy) to (x + dx2, y + dy).
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
-void Leader(int g, double a, double b, double c) {
+void LeaderOfG(int g, double a, double b, double c) {
     Select(ThinPen(0));
     DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
     PathTo({tx[g] + c * ScaleX, ty[g] + b * ScaleY});
 }
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
-void Carry(int foot, int image, double x, double y, double h) {
+void Carry5_17(int foot, int image, double x, double y, double h) {
     plan.Set(foot, Meet({x, y}, Slope4, {tx[11], ty[11]}, -1 / Slope4));
     PointAlong5(tx[foot], ty[foot], Slope4, h, true, &tx[image], &ty[image]);
 }
@@ -157,7 +157,7 @@ void Step2() {
 
 void Step3() {
     PointAlong5(tx[11], ty[11], Slope4, OriginY - tz[2], true, &tx[13], &ty[13]);
-    Carry(12, 14, tx[0], ty[0], OriginY - tz[0]);
+    Carry5_17(12, 14, tx[0], ty[0], OriginY - tz[0]);
     Select(EmeraldPen);
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
     PathTo({tx[11], ty[11]});
@@ -180,8 +180,8 @@ void Step4() {
     ty[15] = LineYAt(tx[13], ty[13], Slope5, tx[15]);
     tx[16] = tx[14] + 120 * ScaleX;
     ty[16] = LineYAt(tx[13], ty[13], Slope5, tx[16]);
-    Blend(17, 15, 0.1, 16, 0.9);
-    Leader(17, 50, 45, 80);
+    WeighPoints(17, 15, 0.1, 16, 0.9);
+    LeaderOfG(17, 50, 45, 80);
     LabelBar({tx[17], ty[17]}, 55, 75, 22);
     plan.Line(ThickPen(4), 15, 16);
     plan.Dots(ThinPen(4), ColorBrush(14), {13, 14});
@@ -192,7 +192,7 @@ void Step4() {
 void Step5() {
     const char* names[3] = {"D ''", "E ''", "F ''"};
     for (int i = 0; i < 3; ++i) {
-        Carry(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
+        Carry5_17(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
         Select(EmeraldPen);
         DrawLine(tx[20 + i], OriginY, tx[20 + i], ty[20 + i]);
         PathTo({tx[30 + i], ty[30 + i]});
@@ -213,8 +213,8 @@ void Step6() {
     plan.Meet(37, 34, Slope5, 11, -1 / Slope4);
     tx[38] = tx[35] + 70 * ScaleX;
     ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
-    Blend(39, 38, 0.95, 37, 0.05);
-    Leader(39, 50, 30, 80);
+    WeighPoints(39, 38, 0.95, 37, 0.05);
+    LeaderOfG(39, 50, 30, 80);
     LabelBar({tx[39], ty[39]}, 55, 80, 9);
     plan.Line(ThickPen(4), 38, 37);
     plan.Dots(ThinPen(4), ColorBrush(14), {34, 35, 36});
@@ -223,7 +223,7 @@ void Step6() {
 }
 
 void Step7() {
-    Blend(40, 38, 0.85, 37, 0.15);
+    WeighPoints(40, 38, 0.85, 37, 0.15);
     plan.Meet(41, 40, -1 / Slope5, 15, Slope5);
     PointAlong5(tx[41], ty[41], Slope5, 13 * ScaleY, false, &tx[42], &ty[42]);
     PointAlong5(tx[41], ty[41], -1 / Slope5, 13 * ScaleY, false, &tx[43], &ty[43]);

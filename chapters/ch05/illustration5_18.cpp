@@ -58,7 +58,7 @@ const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.18", Page1);
 const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names}};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};

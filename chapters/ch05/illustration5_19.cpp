@@ -13,12 +13,12 @@ constexpr int StepCount = 7;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Plane() {
+void Plane5_19() {
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     PathTo({tx[4], ty[4]});
 }
-void GivenLabels() {
+void LabelsOfABFS() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
                    {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
@@ -74,7 +74,7 @@ const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.19", Page1);
 const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
                                {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
@@ -106,10 +106,10 @@ void Step0() {
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
-    Plane();
+    Plane5_19();
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfABFS();
     Text5_19Page1();
 }
 
@@ -166,7 +166,7 @@ void Step5() {
 
 void Step6() {
     WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
-    Plane();
+    Plane5_19();
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
@@ -180,7 +180,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
     ProjectionAxis(Sx(500));
-    GivenLabels();
+    LabelsOfABFS();
     TurnedLabels(false);
     TurnedLabels(true);
 }

@@ -15,9 +15,6 @@ constexpr int StepCount = 10;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen SegmentPen = ThickPen(4);
-constexpr Pen LevelPen = ThinPen(4);
-constexpr Pen HiddenPen = DashedPen(12);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Pen DotPen = ThinPen(9);
 constexpr Brush DotBrush = ColorBrush(9);
 constexpr Pen LeaderPen = ThinPen(0);
@@ -54,8 +51,6 @@ void DrawPlanes() {
     }
 }
 
-// The point circles of the two-view drawing: ThinPen 4, white or blue.
-void Circle(double x, double y, Brush brush = ColorBrush(14)) { PointMark5(x, y, brush); }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Lines[] = {
@@ -161,7 +156,7 @@ void Step0() {
     tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
     tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
     DrawPlanes();
-    Select(LevelPen);
+    Select(ThinPen(4));
     DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
     DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
     DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
@@ -197,7 +192,7 @@ void Step1() {
     for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
     Line(SegmentPen, px[3], py[3], px[4], py[4]);
     Line(HiddenPen, px[1], py[1], px[2], py[2]);
-    Select(LevelPen);
+    Select(ThinPen(4));
     DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
     DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
     Select(DotPen);
@@ -226,13 +221,13 @@ void Step5() {
     ty[1] = 535 * ScaleY;
     tz[1] = 185 * ScaleY;
     ClearScreen();
-    Line(LeaderPen, 0, OriginY, ScreenWidth, OriginY);
+    ProjectionAxis(ScreenWidth, LeaderPen);
     Select(SegmentPen);
     plan.Line(0, 1);
     front.Line(0, 1);
     for (int i = 0; i < 2; ++i) {
-        Circle(tx[i], ty[i]);
-        Circle(tx[i], tz[i]);
+        PointMark5(tx[i], ty[i], ColorBrush(14));
+        PointMark5(tx[i], tz[i], ColorBrush(14));
     }
     Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
                       {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
@@ -245,8 +240,8 @@ void Step6() {
     ty[2] = ty[3] = OriginY + 50 * ScaleY;
     tx[3] = tx[2] + Length1;
     plan.Line(SegmentPen, 2, 3);
-    Circle(tx[2], ty[2]);
-    Circle(tx[3], ty[3]);
+    PointMark5(tx[2], ty[2], ColorBrush(14));
+    PointMark5(tx[3], ty[3], ColorBrush(14));
     plan.Labels(20, 0, 3, {{2, -4, 3, "A'"}, {3, -4, 3, "B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
@@ -264,12 +259,12 @@ void Step7() {
     Select(DotPen);
     front.Line(0, 2);
     front.Line(1, 3);
-    Circle(tx[0], tz[0]);
-    Circle(tx[1], tz[1]);
-    Circle(tx[2], ty[2]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[2], tz[2]);
-    Circle(tx[3], tz[3]);
+    PointMark5(tx[0], tz[0], ColorBrush(14));
+    PointMark5(tx[1], tz[1], ColorBrush(14));
+    PointMark5(tx[2], ty[2], ColorBrush(14));
+    PointMark5(tx[3], ty[3], ColorBrush(14));
+    PointMark5(tx[2], tz[2], ColorBrush(14));
+    PointMark5(tx[3], tz[3], ColorBrush(14));
     front.Labels(20, 0, 3, {{2, 7, 1, "A''"}, {3, 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
@@ -283,8 +278,8 @@ void Step8() {
     tz[4] = OriginY - 20 * ScaleY;
     tz[5] = tz[4] - Length3;
     Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
-    Circle(tx[4], tz[4]);
-    Circle(tx[4], tz[5]);
+    PointMark5(tx[4], tz[4], ColorBrush(14));
+    PointMark5(tx[4], tz[5], ColorBrush(14));
     Labels(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
@@ -296,9 +291,9 @@ void Step9() {
     ty[4] = ty[2];
     Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
     plan.Line(DotPen, 3, 4);
-    Circle(tx[4], tz[4]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[4], ty[4], ColorBrush(4));
+    PointMark5(tx[4], tz[4], ColorBrush(14));
+    PointMark5(tx[3], ty[3], ColorBrush(14));
+    PointMark5(tx[4], ty[4], ColorBrush(4));
     plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");

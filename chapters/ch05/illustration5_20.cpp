@@ -15,25 +15,23 @@ constexpr int StepCount = 16;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A circle of radius 3 in the pen with the white brush.
-void Circle(double x, double y, Pen pen = ThinPen(4)) {
-    Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
 
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
-void Along(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
+void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
     IntersectLineCircle(cx, cy, r, cx, cy, k);
     tx[i] = b ? IsectBX : IsectAX;
     (frontal ? tz[i] : ty[i]) = b ? IsectBY : IsectAY;
 }
 
-// The right-angle mark at F on a base line of slope k: P across the line,
+// The corners of the right-angle sign at F on a base line of slope k, for
+// RightAngleSign (a sign without a dot takes the radius 0): P across the line,
 // Q along it, S = P moved along the line; the choices pick each point's
 // side (true: the larger x).  Corners go to points first..first + 2 (and
 // the dot's centre to first + 3); y in ty, or in tz for the frontal view.
 enum DotPlace { NoDot, DotAtMiddle, DotLower };
-void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first, bool frontal) {
+RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first,
+                              bool frontal) {
     double* ys = frontal ? &tz[0] : &ty[0];
     const double r = 13 * ScaleY;
     IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
@@ -45,21 +43,19 @@ void RightMark(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPla
     IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
     tx[first + 2] = sB ? IsectBX : IsectAX;
     ys[first + 2] = sB ? IsectBY : IsectAY;
-    Select(ThinPen(0));
-    DrawLine(tx[first], ys[first], tx[first + 2], ys[first + 2]);
-    PathTo({tx[first + 1], ys[first + 1]});
-    if (dot == NoDot) return;
+    RightAngleCorners sign = {{tx[first], ys[first]}, {tx[first + 2], ys[first + 2]}, {tx[first + 1], ys[first + 1]}, {}};
+    if (dot == NoDot) return sign;
     tx[first + 3] = (fx + tx[first + 2]) / 2;
     ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
-    Select(ColorBrush(0));
-    Dot(tx[first + 3], ys[first + 3], 2);
+    sign.dot = {tx[first + 3], ys[first + 3]};
+    return sign;
 }
 
 void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
     int i = first;
     for (int p : points) QuadPts[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
 }
-void Triangles() {
+void BoxTriangles() {
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(&QuadPts[0], 3);
@@ -72,8 +68,8 @@ void GivenLine() {
 }
 void TriangleCircles() {
     for (int i = 0; i < 3; ++i) {
-        Circle(tx[i], ty[i]);
-        Circle(tx[i], tz[i]);
+        OpenPoint5(tx[i], ty[i]);
+        OpenPoint5(tx[i], tz[i]);
     }
 }
 // The labels of the triangle's vertices; cy and cx nudge those of C.
@@ -82,7 +78,7 @@ void TriangleLabels(double cDy, double cDx) {
            {{tx[0], tz[0], -24, -10, "A''"}, {tx[1], tz[1], -8, -21, "B''"}, {tx[2], tz[2], -20, cDy, "C ''"},
             {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
 }
-void Perpendiculars() {
+void Perpendiculars5_20() {
     Select(ThickPen(9));
     front.Line(3, 8);
     plan.Line(3, 6);
@@ -140,7 +136,7 @@ const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.20", Page1);
 
 // The names in italic; the last a and the formula's second half take the
@@ -202,7 +198,7 @@ void Step0() {
     StoreViewPoint(4, 515, 430, 85);
     StoreCorners(0, {0, 1, 2}, false);
     StoreCorners(3, {0, 1, 2}, true);
-    Triangles();
+    BoxTriangles();
     GivenLine();
     TriangleCircles();
     SelectTextColour(BlackText);
@@ -223,8 +219,8 @@ void Step1() {
     Line(ThinPen(10), tx[5], ty[5], tx[5], tz[5]);
     front.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
-    Circle(tx[2], tz[2]);
-    Circle(tx[2], ty[2]);
+    OpenPoint5(tx[2], tz[2]);
+    OpenPoint5(tx[2], ty[2]);
     Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
     Labels(16, 0, {{tx[5], tz[5], -13, -18, "1''"}, {tx[5], ty[5], -13, -16, "1'"}});
     Text5_20Page2();
@@ -232,12 +228,12 @@ void Step1() {
 
 void Step2() {
     Slope4 = plan.Slope(2, 5);
-    Along(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
+    CutInto(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
     plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
     plan.Line(ThickPen(9), 3, 6);
-    Circle(tx[3], ty[3]);
-    Circle(tx[3], tz[3]);
-    RightMark(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false);
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
+    RightAngleSign(CornersInto(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false), Sy(2));
     Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
 }
 
@@ -256,29 +252,29 @@ void Step3() {
     Line(ThinPen(10), tx[7], ty[7], tx[7], tz[7]);
     front.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
-    Circle(tx[0], tz[0]);
-    Circle(tx[0], ty[0]);
+    OpenPoint5(tx[0], tz[0]);
+    OpenPoint5(tx[0], ty[0]);
     Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
     Labels(16, 0, {{tx[7], tz[7], -3, -20, "2''"}, {tx[7], ty[7], 4, -18, "2'"}});
 }
 
 void Step4() {
-    Along(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
+    CutInto(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
     front.Meet(30, 0, Slope7, 3, -1 / Slope7);
     front.Line(ThickPen(9), 3, 8);
-    Circle(tx[3], tz[3]);
-    RightMark(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true);
+    OpenPoint5(tx[3], tz[3]);
+    RightAngleSign(CornersInto(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true), Sy(2));
     front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
 }
 
 void Step5() {
     WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
-    Triangles();
+    BoxTriangles();
     GivenLine();
-    Perpendiculars();
+    Perpendiculars5_20();
     TriangleCircles();
-    Circle(tx[3], ty[3]);
-    Circle(tx[3], tz[3]);
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
@@ -294,12 +290,12 @@ void Step6() {
     front.Line(4, 9);
     plan.Line(4, 9);
     Line(ThinPen(10), tx[9], ty[9], tx[9], tz[9]);
-    Circle(tx[3], ty[3]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[4], ty[4]);
-    Circle(tx[4], tz[4]);
-    Circle(tx[9], ty[9], ThinPen(9));
-    Circle(tx[9], tz[9], ThinPen(9));
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
+    OpenPoint5(tx[4], ty[4]);
+    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[9], ty[9], ThinPen(9));
+    OpenPoint5(tx[9], tz[9], ThinPen(9));
     Labels(20, 3,
            {{tx[4], tz[4], -16, -22, "L''"}, {tx[9], tz[9], 3, -22, "N ''"}, {tx[4], ty[4], -3, -25, "L'"},
             {tx[9], ty[9], -24, -22, "N '"}});
@@ -317,7 +313,7 @@ void Step7() {
     DrawLine(tx[9], ty[9], tx[9], tz[9]);
     // The erased perpendiculars and link crossed the triangles ABC:
     // they are drawn again, the triangle LMN over them.
-    Triangles();
+    BoxTriangles();
     TriangleCircles();
     Select(ThinPen(14));
     Select(MistBrush);
@@ -330,12 +326,12 @@ void Step7() {
     front.Line(3, 9);
     plan.Line(3, 9);
     GivenLine();
-    Circle(tx[9], ty[9], ThinPen(9));
-    Circle(tx[9], tz[9], ThinPen(9));
-    Circle(tx[3], ty[3]);
-    Circle(tx[3], tz[3]);
-    Circle(tx[4], ty[4]);
-    Circle(tx[4], tz[4]);
+    OpenPoint5(tx[9], ty[9], ThinPen(9));
+    OpenPoint5(tx[9], tz[9], ThinPen(9));
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[3], tz[3]);
+    OpenPoint5(tx[4], ty[4]);
+    OpenPoint5(tx[4], tz[4]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
 }
@@ -344,11 +340,11 @@ void Step8() {
     Slope8 = plan.Slope(4, 9);
     plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
     tz[10] = tz[4];
-    RightMark(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false);
+    RightAngleSign(CornersInto(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false), Sy(2));
     Select(ThinPen(9));
     plan.Line(3, 10);
     plan.Dots(ThinPen(9), ColorBrush(9), {10});
-    Circle(tx[3], ty[3]);
+    OpenPoint5(tx[3], ty[3]);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
 }
@@ -362,12 +358,12 @@ void Step9() {
 
 void Step10() {
     front.Line(3, 10);
-    Circle(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
 }
 
 void Step11() {
     Line(ThinPen(10), tx[3], tz[3], tx[4] - Sx(30), tz[3]);
-    Circle(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
     Line(ThickPen(13), tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
@@ -375,19 +371,19 @@ void Step11() {
 }
 
 void Step12() {
-    Along(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
+    CutInto(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
     Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
     plan.Line(ThickPen(13), 11, 3);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Line(10, 11);
     Dot(plan.At(10), FloatScaled{3});
-    Circle(tx[3], ty[3]);
+    OpenPoint5(tx[3], ty[3]);
     plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
 }
 
 void Step13() {
-    Along(12, tx[10], ty[10], Length1, -1 / Slope8, false);
+    CutInto(12, tx[10], ty[10], Length1, -1 / Slope8, false);
     Slope9 = plan.Slope(10, 11);
     tx[30] = (tx[10] + tx[11]) / 2;
     ty[30] = (ty[10] + ty[11]) / 2;
@@ -398,7 +394,7 @@ void Step13() {
     plan.Line(10, 12);
     DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
     Dot(plan.At(10), FloatScaled{3});
-    Circle(tx[12], ty[12]);
+    OpenPoint5(tx[12], ty[12]);
     Select(ThinPen(0));
     for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
     DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
@@ -409,19 +405,19 @@ void Step14() {
     plan.Line(ThickPen(9), 9, 12);
     Select(ThickPen(4));
     PathTo({tx[4], ty[4]});
-    Circle(tx[12], ty[12]);
-    Circle(tx[4], ty[4]);
-    Circle(tx[9], ty[9]);
+    OpenPoint5(tx[12], ty[12]);
+    OpenPoint5(tx[4], ty[4]);
+    OpenPoint5(tx[9], ty[9]);
 }
 
 void Step15() {
     Slope9 = plan.Slope(12, 4);
     Slope10 = plan.Slope(12, 9);
-    Along(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
+    CutInto(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
     Select(ThinPen(0));
     plan.Line(12, 13);
     DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
-    RightMark(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false);
+    RightAngleSign(CornersInto(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false), 0);
     Select(ThinPen(4));
     plan.Dot(12, 2);
     plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});

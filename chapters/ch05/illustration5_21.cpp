@@ -15,7 +15,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point i at distance r from (cx, cy) along the slope k: the smaller x
 // (A) or the larger (B).
-void Along(int i, double cx, double cy, double r, double px, double py, double k, bool b) {
+void CutLineInto(int i, double cx, double cy, double r, double px, double py, double k, bool b) {
     IntersectLineCircle(cx, cy, r, px, py, k);
     tx[i] = b ? IsectBX : IsectAX;
     ty[i] = b ? IsectBY : IsectAY;
@@ -25,19 +25,19 @@ void Along(int i, double cx, double cy, double r, double px, double py, double k
 // The rabatted trace and the arcs that end on it take B̄'s side.
 bool RabattedLeft() { return tx[5] < tx[1]; }
 
-void Traces(Pen pen) {
+void TracesInPen(Pen pen) {
     Select(pen);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     PathTo({tx[2], ty[2]});
 }
-void TraceLabels() {
+void TraceLabelsS() {
     Labels(21, 0, 3, {{tx[0], tz[0], -40, -27, "f"}, {tx[2], ty[2], -1, -26, "h"}});
     Labels(15, 0, 0, {{tx[0], tz[0], -32, -17, "0"}, {tx[2], ty[2], 11, -15, "0"}});
     Labels(24, 1, 0, {{tx[0], tz[0], -22, -30, "(S)"}, {tx[2], ty[2], 20, -29, "(S)"}});
 }
-void GivenLabels() {
+void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
-    TraceLabels();
+    TraceLabelsS();
     Labels(21, 0, 3,
            {{tx[3], ty[1], -20, -22, "A'"}, {tx[3], tz[3], -28, -11, "A''"}, {tx[4], ty[4], -20, 4, "B'"},
             {tx[4], ty[1], 7, 4, "B''"}});
@@ -148,12 +148,12 @@ void Step0() {
     Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[1]);
     DrawLine(tx[4], ty[4], tx[4], ty[1]);
-    Traces(ThickPen(4));
+    TracesInPen(ThickPen(4));
     Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    GivenLabels();
+    LabelsOfTracesAB();
     Text5_21Page1();
 }
 
@@ -163,7 +163,7 @@ void Step1() {
     Slope3 = plan.Slope(1, 2);
     // B̄: on the perpendicular from B'' to the frontal trace, at the
     // distance XB' from X, on the far side of the trace.
-    Along(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
+    CutLineInto(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
     Slope4 = plan.Slope(1, 5);
     tx[20] = (tx[1] + tx[4]) / 2;
     ty[20] = (ty[1] + ty[4]) / 2;
@@ -180,7 +180,7 @@ void Step1() {
 }
 
 void Step2() {
-    Along(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
+    CutLineInto(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
     plan.Line(ThickPen(6), 1, 6);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
@@ -207,15 +207,15 @@ void Step5() {
     Slope5 = (tz[3] - ty[5]) / (tx[3] - tx[5]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
     Length3 = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5;
-    Along(7, tx[5], ty[5], Length3, tx[5], ty[5], -1 / Slope5, true);
+    CutLineInto(7, tx[5], ty[5], Length3, tx[5], ty[5], -1 / Slope5, true);
     tx[22] = (tx[7] + tx[5]) / 2;
     ty[22] = (ty[7] + ty[5]) / 2;
     tx[23] = (tx[5] + tx[3]) / 2;
     ty[23] = (ty[5] + tz[3]) / 2;
     const double r = 13 * ScaleY;
-    Along(25, tx[5], ty[5], r, tx[5], ty[5], -1 / Slope5, true);
-    Along(26, tx[5], ty[5], r, tx[5], ty[5], Slope5, true);
-    Along(27, tx[25], ty[25], r, tx[25], ty[25], Slope5, true);
+    CutLineInto(25, tx[5], ty[5], r, tx[5], ty[5], -1 / Slope5, true);
+    CutLineInto(26, tx[5], ty[5], r, tx[5], ty[5], Slope5, true);
+    CutLineInto(27, tx[25], ty[25], r, tx[25], ty[25], Slope5, true);
     tx[28] = (tx[5] + tx[27]) / 2;
     ty[28] = (ty[5] + ty[27]) / 2;
     const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
@@ -276,7 +276,7 @@ void Step8() {
 
 void Step9() {
     Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
-    Along(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
+    CutLineInto(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
     RabatmentArc(Length4);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(9), plan.At(8)}, FloatScaled{3});
     plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
@@ -351,7 +351,7 @@ void Step16() {
     QuadPts[7] = {Trunc(tx[4]), Trunc(ty[4])};
     QuadPts[8] = {Trunc(tx[11]), Trunc(ty[9])};
     Projections(ThinPen(4));
-    Traces(ThinPen(4));
+    TracesInPen(ThinPen(4));
     Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[1]);
     DrawLine(tx[4], ty[4], tx[4], ty[1]);
@@ -370,9 +370,9 @@ void Step17() {
     WhiteRectPx(0, 0, Sx(505), ScreenHeight);
     ProjectionAxis(Sx(460));
     Projections(ThickPen(4));
-    Traces(ThickPen(4));
+    TracesInPen(ThickPen(4));
     TriangleDots();
-    GivenLabels();
+    LabelsOfTracesAB();
     Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
 }
 

@@ -24,7 +24,8 @@ void Cut(double cx, double cy, double r, double px, double py, double k, bool b,
     *y = b ? IsectBY : IsectAY;
 }
 
-// The right-angle mark at the foot (fx, fy) on a line of slope k: a across
+// The corners of the right-angle sign at the foot (fx, fy) on a line of
+// slope k, for RightAngleSign: a across
 // the line, b along it, c = a moved along it (each point's side chosen),
 // c nudged by (cdx, cdy) design units, the dot at the middle of F and c
 // moved by (ddx, ddy).
@@ -32,7 +33,7 @@ struct MarkSides {
     bool a, b, c;
     double cdx, cdy, ddx, ddy;
 };
-void RightMark(double fx, double fy, double k, const MarkSides& s) {
+RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides& s) {
     const double r = 13 * ScaleY;
     double ax, ay, bx, by, cx, cy;
     Cut(fx, fy, r, fx, fy, -1 / k, s.a, &ax, &ay);
@@ -40,28 +41,24 @@ void RightMark(double fx, double fy, double k, const MarkSides& s) {
     Cut(ax, ay, r, ax, ay, k, s.c, &cx, &cy);
     cx += s.cdx * ScaleX;
     cy += s.cdy * ScaleY;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(ax, ay, cx, cy);
-    PathTo({bx, by});
-    Dot((fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY, 2);
+    return {{ax, ay}, {cx, cy}, {bx, by}, {(fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY}};
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
-void Foot(double px, double py, double qx, double qy, double k, double* x, double* y) {
+void FootOf(double px, double py, double qx, double qy, double k, double* x, double* y) {
     IntersectLines(qx, qy, k, px, py, -1 / k);
     *x = LineIsectX;
     *y = LineIsectY;
 }
 
-void Traces() {
+void TracesOfTwoPlanes() {
     Select(ThickPen(4));
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     PathTo({tx[2], ty[2]});
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
     PathTo({tx[5], ty[5]});
 }
-void TraceLabels() {
+void TraceLabelsOfTwo() {
     Labels(21, 0, 3,
            {{tx[0], tz[0], -40, -27, "f"}, {tx[2], ty[2], -30, 4, "h"}, {tx[3], tz[3], 0, -27, "f"},
             {tx[5], ty[5], 15, -21, "h"}});
@@ -79,7 +76,7 @@ void NMLabels(bool frontal) {
     else
         front.Labels(21, 0, 3, {{11, 6, -3, "N ''"}, {12, -19, 5, "M ''"}});
 }
-void Triangle(int first, double ly, double ny, double my) {
+void StoreTriangleLMN(int first, double ly, double ny, double my) {
     QuadPts[first] = {Trunc(tx[6]), Trunc(ly)};
     QuadPts[first + 1] = {Trunc(tx[12]), Trunc(my)};
     QuadPts[first + 2] = {Trunc(tx[11]), Trunc(ny)};
@@ -118,7 +115,7 @@ const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("5.22", Page1);
 MORLIN_PAGE("5.22", Page2);
@@ -178,9 +175,9 @@ void Step0() {
     Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
     Slope5 = plan.Slope(4, 5);
     ProjectionAxis(Sx(492));
-    Traces();
+    TracesOfTwoPlanes();
     SelectTextColour(BlackText);
-    TraceLabels();
+    TraceLabelsOfTwo();
     Text5_22Page1();
 }
 
@@ -199,10 +196,10 @@ void Step2() {
     plan.Line(6, 8);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    Foot(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
-    RightMark(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0});
-    Foot(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
-    RightMark(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1});
+    FootOf(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
+    RightAngleSign(CornersOfSides(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0}), Sy(2));
+    FootOf(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
+    RightAngleSign(CornersOfSides(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1}), Sy(2));
     Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
 }
 
@@ -214,10 +211,10 @@ void Step3() {
     plan.Line(6, 10);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    Foot(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
-    RightMark(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0});
-    Foot(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
-    RightMark(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0});
+    FootOf(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
+    RightAngleSign(CornersOfSides(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0}), Sy(2));
+    FootOf(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
+    RightAngleSign(CornersOfSides(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0}), Sy(2));
     Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
 }
 
@@ -247,13 +244,13 @@ void Step5() {
 void Step6() {
     ClearScreen();
     ProjectionAxis(Sx(492));
-    Triangle(0, ty[6], ty[11], ty[11]);
-    Triangle(3, tz[6], tz[11], tz[12]);
+    StoreTriangleLMN(0, ty[6], ty[11], ty[11]);
+    StoreTriangleLMN(3, tz[6], tz[11], tz[12]);
     Select(ThinPen(14));
     Select(MistBrush);
     DrawPolygon(&QuadPts[0], 3);
     DrawPolygon(&QuadPts[3], 3);
-    Traces();
+    TracesOfTwoPlanes();
     Select(DashDotPen(9));
     DrawLine(tx[11], ty[11], tx[12], ty[11]);
     front.Line(11, 12);
@@ -268,7 +265,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    TraceLabels();
+    TraceLabelsOfTwo();
     LLabels();
     NMLabels(true);
     NMLabels(false);
@@ -282,7 +279,7 @@ void Step7() {
     front.Line(ThinPen(9), 6, 13);
     Dots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    RightMark(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0});
+    RightAngleSign(CornersOfSides(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0}), Sy(2));
     front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
 }
 

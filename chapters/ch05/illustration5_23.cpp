@@ -14,7 +14,6 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
-void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Where the line through (px, py) of slope k1 meets the one through (qx,
 // qy) of slope k2.
 // The point at distance r from (cx, cy) along the slope k, smaller x.
@@ -24,12 +23,12 @@ void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     *y = IsectAY;
 }
 
-void BaseLabels() {
+void BaseLabels5_23() {
     Labels(19, 0, 3,
            {{tx[1], OriginY, -15, -19, "A''"}, {tx[2], OriginY, -5, 3, "B''"}, {tx[3], OriginY, 4, -19, "C ''"},
             {tx[1], ty[1], -17, -12, "A'"}, {tx[2], ty[2], 0, 0, "B'"}, {tx[3], ty[3], 5, -12, "C '"}});
 }
-void TraceLabels() {
+void TraceLabels456() {
     Labels(21, 0, 3, {{tx[4], tz[4], -50, -2, "f"}, {tx[6], ty[6], 40, -66, "h"}});
     Labels(15, 0, 0, {{tx[4], tz[4], -42, 8, "0"}, {tx[6], ty[6], 52, -55, "0"}});
     Labels(24, 1, 0, {{tx[4], tz[4], -32, -5, "(S)"}, {tx[6], ty[6], 61, -69, "(S)"}});
@@ -40,7 +39,7 @@ void SectionLabels(bool horizontal, bool frontal) {
     if (frontal)
         front.Labels(16, 0, 0, {{25, 8, -12, "1''"}, {26, -17, 0, "2''"}, {27, -18, 0, "3''"}});
 }
-void Traces() {
+void TracesOf456() {
     Select(ThickPen(4));
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     PathTo({tx[6], ty[6]});
@@ -106,11 +105,11 @@ void Step0() {
     Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
     front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
-    Corner(0, tx[1], ty[1]), Corner(1, tx[2], ty[2]), Corner(2, tx[0], ty[0]);
-    Corner(12, tx[1], OriginY), Corner(13, tx[2], OriginY), Corner(14, tx[0], tz[0]);
-    Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[0], ty[0]);
-    Corner(4, tx[2], ty[2]), Corner(5, tx[3], ty[3]), Corner(6, tx[0], ty[0]);
-    Corner(16, tx[2], OriginY), Corner(17, tx[3], OriginY), Corner(18, tx[0], tz[0]);
+    QuadCorner5(0, tx[1], ty[1]), QuadCorner5(1, tx[2], ty[2]), QuadCorner5(2, tx[0], ty[0]);
+    QuadCorner5(12, tx[1], OriginY), QuadCorner5(13, tx[2], OriginY), QuadCorner5(14, tx[0], tz[0]);
+    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[3], ty[3]), QuadCorner5(10, tx[0], ty[0]);
+    QuadCorner5(4, tx[2], ty[2]), QuadCorner5(5, tx[3], ty[3]), QuadCorner5(6, tx[0], ty[0]);
+    QuadCorner5(16, tx[2], OriginY), QuadCorner5(17, tx[3], OriginY), QuadCorner5(18, tx[0], tz[0]);
     Select(ThickPen(4));
     FillFacesTemp(FaceSAB, {0, 12}, 3);
     FillFacesTemp(FaceSAC, {8}, 3);
@@ -125,9 +124,9 @@ void Step0() {
     front.Dots(ThinPen(4), ColorBrush(14), {0}, 2);
     for (int i = 1; i <= 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
     SelectTextColour(BlackText);
-    BaseLabels();
+    BaseLabels5_23();
     Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
-    TraceLabels();
+    TraceLabels456();
     Text5_23Page1();
 }
 
@@ -165,7 +164,7 @@ void Step2() {
     AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
     Select(ThinPen(2));
     for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
-    Corner(20, tx[11], ty[11]), Corner(21, tx[13], ty[13]), Corner(22, tx[14], tz[14]);
+    QuadCorner5(20, tx[11], ty[11]), QuadCorner5(21, tx[13], ty[13]), QuadCorner5(22, tx[14], tz[14]);
     Select(ThickPen(4));
     FillFacesTemp(FaceSAC, {20}, 3);
     Line(DashedPen(12), tx[14], tz[14], tx[12], ty[12]);
@@ -253,14 +252,14 @@ void Step8() {
     WhiteRectPx(0, 0, Sx(410), ScreenHeight);
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
-    Corner(0, tx[1], OriginY), Corner(1, tx[2], OriginY), Corner(2, tx[26], tz[26]), Corner(3, tx[25], tz[25]);
-    Corner(8, tx[1], ty[1]), Corner(9, tx[2], ty[2]), Corner(10, tx[26], ty[26]), Corner(11, tx[25], ty[25]);
-    Corner(16, tx[1], ty[1]), Corner(17, tx[3], ty[3]), Corner(18, tx[27], ty[27]), Corner(19, tx[25], ty[25]);
-    Corner(4, tx[2], OriginY), Corner(5, tx[3], OriginY), Corner(6, tx[27], tz[27]), Corner(7, tx[26], tz[26]);
-    Corner(12, tx[2], ty[2]), Corner(13, tx[3], ty[3]), Corner(14, tx[27], ty[27]), Corner(15, tx[26], ty[26]);
+    QuadCorner5(0, tx[1], OriginY), QuadCorner5(1, tx[2], OriginY), QuadCorner5(2, tx[26], tz[26]), QuadCorner5(3, tx[25], tz[25]);
+    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[2], ty[2]), QuadCorner5(10, tx[26], ty[26]), QuadCorner5(11, tx[25], ty[25]);
+    QuadCorner5(16, tx[1], ty[1]), QuadCorner5(17, tx[3], ty[3]), QuadCorner5(18, tx[27], ty[27]), QuadCorner5(19, tx[25], ty[25]);
+    QuadCorner5(4, tx[2], OriginY), QuadCorner5(5, tx[3], OriginY), QuadCorner5(6, tx[27], tz[27]), QuadCorner5(7, tx[26], tz[26]);
+    QuadCorner5(12, tx[2], ty[2]), QuadCorner5(13, tx[3], ty[3]), QuadCorner5(14, tx[27], ty[27]), QuadCorner5(15, tx[26], ty[26]);
     for (int i = 0; i < 3; ++i) {
-        Corner(20 + i, tx[25 + i], ty[25 + i]);
-        Corner(24 + i, tx[25 + i], tz[25 + i]);
+        QuadCorner5(20 + i, tx[25 + i], ty[25 + i]);
+        QuadCorner5(24 + i, tx[25 + i], tz[25 + i]);
     }
     Select(ThickPen(4));
     FillFacesTemp(FaceSAB, {0, 8}, 4);
@@ -270,10 +269,10 @@ void Step8() {
     DrawPolygon(&QuadPts[20], 3);
     DrawPolygon(&QuadPts[24], 3);
     ProjectionAxis(Sx(430));
-    Traces();
+    TracesOf456();
     SelectTextColour(BlackText);
-    BaseLabels();
-    TraceLabels();
+    BaseLabels5_23();
+    TraceLabels456();
     SectionLabels(true, true);
 }
 

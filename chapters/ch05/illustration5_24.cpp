@@ -14,14 +14,13 @@ constexpr int StepCount = 9;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Corner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
-void Offset(int i, double x, double y, double k, double r, double sign = 1) {
+void Offset5_24(int i, double x, double y, double k, double r, double sign = 1) {
     SlopeVector(k, r);
     tx[i] = x + sign * LineIsectX;
     ty[i] = y + sign * LineIsectY;
 }
-void Midpoint(int i, int a, int b) {
+void SetMidpoint(int i, int a, int b) {
     tx[i] = (tx[a] + tx[b]) / 2;
     ty[i] = (ty[a] + ty[b]) / 2;
 }
@@ -40,7 +39,7 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
     tx[first + 2] = q3B ? IsectBX : IsectAX;
     ty[first + 2] = q3B ? IsectBY : IsectAY;
-    Midpoint(first + 3, first, first + 1);
+    SetMidpoint(first + 3, first, first + 1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Path({first, first + 2, first + 1});
@@ -131,10 +130,10 @@ void Step0() {
     Slope2 = front.Slope(2, 3);
     Slope3 = front.Slope(1, 4);
     front.Meet(5, 2, Slope2, 1, Slope3);
-    Corner(0, tx[1], tz[1]), Corner(1, tx[2], tz[2]), Corner(2, tx[3], tz[3]);
-    Corner(4, tx[1], ty[1]), Corner(5, tx[2], ty[2]), Corner(6, tx[3], ty[3]);
-    Corner(8, tx[1], ty[1]), Corner(9, tx[3], ty[3]), Corner(10, tx[2], ty[2]), Corner(11, tx[4], ty[4]);
-    Corner(12, tx[1], tz[1]), Corner(13, tx[2], tz[2]), Corner(14, tx[4], tz[4]);
+    QuadCorner5(0, tx[1], tz[1]), QuadCorner5(1, tx[2], tz[2]), QuadCorner5(2, tx[3], tz[3]);
+    QuadCorner5(4, tx[1], ty[1]), QuadCorner5(5, tx[2], ty[2]), QuadCorner5(6, tx[3], ty[3]);
+    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[3], ty[3]), QuadCorner5(10, tx[2], ty[2]), QuadCorner5(11, tx[4], ty[4]);
+    QuadCorner5(12, tx[1], tz[1]), QuadCorner5(13, tx[2], tz[2]), QuadCorner5(14, tx[4], tz[4]);
     Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
@@ -181,7 +180,7 @@ void Step3() {
         IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
         plan.TakeB(k + 14);
         tz[39 + k] = (tz[k] + OriginY) / 2;
-        Midpoint(39 + k, k + 14, k + 10);
+        SetMidpoint(39 + k, k + 14, k + 10);
     }
     Select(ThickPen(9));
     for (int k = 1; k <= 4; ++k) {
@@ -204,8 +203,8 @@ void Step4() {
     Slope4 = plan.Slope(16, 17);
     Slope5 = plan.Slope(15, 18);
     plan.Meet(20, 16, Slope4, 15, Slope5);
-    Corner(16, tx[15], ty[15]), Corner(17, tx[16], ty[16]), Corner(18, tx[17], ty[17]);
-    Corner(20, tx[16], ty[16]), Corner(21, tx[18], ty[18]), Corner(22, tx[20], ty[20]);
+    QuadCorner5(16, tx[15], ty[15]), QuadCorner5(17, tx[16], ty[16]), QuadCorner5(18, tx[17], ty[17]);
+    QuadCorner5(20, tx[16], ty[16]), QuadCorner5(21, tx[18], ty[18]), QuadCorner5(22, tx[20], ty[20]);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
     DrawPolygon(&QuadPts[16], 3);
@@ -220,9 +219,9 @@ void Step5() {
     Slope3 = plan.Slope(15, 16);
     // The vectors are in pixels already: they are added as they are, so
     // that X2 stays perpendicular to A1''B1'' on every window.
-    Offset(20, tx[16], ty[16], Slope3, 190 * ScaleY);
-    Offset(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
-    Offset(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
+    Offset5_24(20, tx[16], ty[16], Slope3, 190 * ScaleY);
+    Offset5_24(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
+    Offset5_24(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
     plan.Line(ThinPen(0), 21, 22);
     plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
     plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
@@ -243,15 +242,15 @@ void Step7() {
     Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
     Length4 = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
     Length5 = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
-    Offset(25, tx[20], ty[20], Slope3, Length3);
-    Offset(26, tx[23], ty[23], Slope3, Length4);
-    Offset(27, tx[24], ty[24], Slope3, Length5);
-    Midpoint(40, 27, 24);
-    Midpoint(41, 26, 23);
-    Midpoint(42, 25, 20);
-    Midpoint(43, 4, 14);
-    Midpoint(44, 3, 13);
-    Midpoint(45, 1, 11);
+    Offset5_24(25, tx[20], ty[20], Slope3, Length3);
+    Offset5_24(26, tx[23], ty[23], Slope3, Length4);
+    Offset5_24(27, tx[24], ty[24], Slope3, Length5);
+    SetMidpoint(40, 27, 24);
+    SetMidpoint(41, 26, 23);
+    SetMidpoint(42, 25, 20);
+    SetMidpoint(43, 4, 14);
+    SetMidpoint(44, 3, 13);
+    SetMidpoint(45, 1, 11);
     Select(ThickPen(2));
     plan.Line(26, 23);
     plan.Line(27, 24);

@@ -16,7 +16,7 @@ constexpr int StepCount = 7;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in the pen with the brush in force.
-void Circle(double x, double y, Pen pen) {
+void PenPoint(double x, double y, Pen pen) {
     Select(pen);
     Dot(x, y, FloatScaled{3});
 }
@@ -35,7 +35,7 @@ void LinesM() {
     DrawLine(tx[13], ty[15], tx[14], ty[11]);
     DrawLine(tx[14], tz[15], tx[13], tz[12]);
 }
-void LineLabels() {
+void LineLabels5_25() {
     Labels(22, 0, 3,
            {{tx[13], ty[15], -5, -50, "m'"}, {tx[14], ty[15], -19, -50, "m'"}, {tx[13], tz[15], -5, 19, "m''"},
             {tx[14], tz[15], -27, 19, "m''"}});
@@ -107,7 +107,7 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
     {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
-const PageDescription Page1 = {.height = PageBody, .colour = 0xff0000, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.25", Page1);
 
 // Each step of the solution: its number in blue, its lines in black; the
@@ -220,8 +220,8 @@ void Step1() {
     DrawLine(tx[10], ty[10], tx[12], ty[10]);
     // The brush in force: white after the first page's degree sign,
     // the red one of step 0 while the text is hidden.
-    Circle(tx[10], ty[10], ThinPen(9));
-    Circle(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[10], ty[10], ThinPen(9));
+    PenPoint(tx[10], tz[10], ThinPen(9));
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
     DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
@@ -267,8 +267,8 @@ void Step4() {
     DrawLine(tx[14], ty[11], tx[14], tz[12]);
     Select(ColorBrush(14));
     for (int i = 13; i <= 14; ++i) {
-        Circle(tx[i], ty[11], ThinPen(9));
-        Circle(tx[i], tz[12], ThinPen(9));
+        PenPoint(tx[i], ty[11], ThinPen(9));
+        PenPoint(tx[i], tz[12], ThinPen(9));
     }
     Labels(16, 0, 0,
            {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
@@ -280,12 +280,12 @@ void Step5() {
     LinesM();
     Select(ColorBrush(14));
     for (int i = 13; i <= 14; ++i) {
-        Circle(tx[i], ty[11], ThinPen(9));
-        Circle(tx[i], tz[12], ThinPen(9));
+        PenPoint(tx[i], ty[11], ThinPen(9));
+        PenPoint(tx[i], tz[12], ThinPen(9));
     }
-    Circle(tx[10], ty[10], ThinPen(9));
-    Circle(tx[10], tz[10], ThinPen(9));
-    LineLabels();
+    PenPoint(tx[10], ty[10], ThinPen(9));
+    PenPoint(tx[10], tz[10], ThinPen(9));
+    LineLabels5_25();
 }
 
 void Step6() {
@@ -293,18 +293,18 @@ void Step6() {
     ProjectionAxis(Sx(400));
     LinesM();
     Select(ColorBrush(14));
-    Circle(tx[10], ty[10], ThinPen(9));
-    Circle(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[10], ty[10], ThinPen(9));
+    PenPoint(tx[10], tz[10], ThinPen(9));
     for (int i = 14; i >= 13; --i) {
-        Circle(tx[i], ty[11], ThinPen(6));
-        Circle(tx[i], tz[12], ThinPen(6));
+        PenPoint(tx[i], ty[11], ThinPen(6));
+        PenPoint(tx[i], tz[12], ThinPen(6));
     }
     for (int i = 14; i >= 13; --i) {
-        Circle(tx[i], ty[15], ThinPen(6));
-        Circle(tx[i], tz[15], ThinPen(6));
+        PenPoint(tx[i], ty[15], ThinPen(6));
+        PenPoint(tx[i], tz[15], ThinPen(6));
     }
     SelectTextColour(BlackText);
-    LineLabels();
+    LineLabels5_25();
     Labels(21, 0, 3,
            {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
             {tx[14], ty[11], -24, -10, "B'"}});

@@ -77,7 +77,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 const PageDescription Page2 = {
-    .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 const PageBlock Page3Rows[] = {
@@ -185,7 +185,7 @@ void Step3() {
     DrawLine(Ax(), Ay(), RandomValue, Ay());
     Select(ThinPen(9));
     DrawLine(RandomValue - 50 * ScaleX, Ay(), RandomValue - 70 * ScaleX, Ay() - 60 * ScaleY);
-    LineOn5(RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY);
+    PathTo({RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY});
     Select(ColorBrush(14));
     Mark26(Ax(), Ay());
     SelectTextColour(RedText);
@@ -266,8 +266,8 @@ void Step9() {
 void Step10() {
     Select(ThickPen(4));
     DrawLine(Ax(), Dy(), Bx(), ty[2]);
-    LineOn5(tx[3], ty[3]);
-    LineOn5(Ax(), Dy());
+    PathTo({tx[3], ty[3]});
+    PathTo({Ax(), Dy()});
     Mark26(Bx(), ty[2]);
     Mark26(tx[3], ty[3]);
     Mark26(Ax(), Dy());

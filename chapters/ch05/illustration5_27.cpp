@@ -14,10 +14,9 @@ constexpr int StepCount = 23;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr COLORREF Grey = 9211020;
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
-double Top() { return tz[4]; }
+double Top5_27() { return tz[4]; }
 double Ox() { return tx[5]; }
 double OyF() { return tz[5]; }
 double OyH() { return ty[5]; }
@@ -27,11 +26,11 @@ void Mark27(double x, double y) {
     Select(ThinPen(9));
     Dot(x, y, FloatScaled{3});
 }
-void RedMark(double x, double y) {
+void RedMark27(double x, double y) {
     Select(ColorBrush(9));
     Mark27(x, y);
 }
-void WhiteMark(double x, double y) {
+void WhiteMark5_27(double x, double y) {
     Select(ColorBrush(14));
     Mark27(x, y);
 }
@@ -113,15 +112,15 @@ void DegreeAfter27(const TextPiece& number, double x, double y) {
     Dot(cx, DevY(y), FloatScaled{3});
 }
 
-void ColourFor(int grey) { SelectTextColour(grey == 1 ? Grey : 0); }
+void ColourFor(int grey) { SelectTextColour(grey == 1 ? GreyText : BlackText); }
 
 // The task: the heading in blue, its rows in black.  The solution's heading
 // opens page 2, whose rows take the colour of Text5_27Page2's grey.
 const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .pieces = Page1Lines}};
 const PageDescription Page1 = {
-    .height = PageBody, .colour = 16711680, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
 const PageDescription Page2 = {
-    .height = PageBody, .colour = 16711680, .lines = Page2Heading, .setsTextFontHeight = true};
+    .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
 
@@ -131,7 +130,7 @@ MORLIN_PAGE("5.27", Page2);
 // (Text5_27Page3).
 const TextPiece Page3Pi[] = {{410, 522, 287, "Х"}};
 const PageBlock Page3Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page3Pi}};
-const PageBlock Page3GreyRows[] = {{.height = FixedHeight(24), .colour = Grey, .face = 1, .pieces = Page3Pi}};
+const PageBlock Page3GreyRows[] = {{.height = FixedHeight(24), .colour = GreyText, .face = 1, .pieces = Page3Pi}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -139,7 +138,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .runs = Page3Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page3Grey = {.height = PageBody,
-                                   .colour = Grey,
+                                   .colour = GreyText,
                                    .lines = {},
                                    .pieces = Page3Lines,
                                    .runs = Page3GreyRows,
@@ -148,8 +147,8 @@ const PageBlock Page4Rows[] = {
     {.height = FixedHeight(22), .colour = BlackText, .style = 3, .pieces = Page4Letters},
     {.height = FixedHeight(15), .colour = BlackText, .pieces = Page4Subs}};
 const PageBlock Page4GreyRows[] = {
-    {.height = FixedHeight(22), .colour = Grey, .style = 3, .pieces = Page4Letters},
-    {.height = FixedHeight(15), .colour = Grey, .pieces = Page4Subs}};
+    {.height = FixedHeight(22), .colour = GreyText, .style = 3, .pieces = Page4Letters},
+    {.height = FixedHeight(15), .colour = GreyText, .pieces = Page4Subs}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -157,7 +156,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .runs = Page4Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page4Grey = {.height = PageBody,
-                                   .colour = Grey,
+                                   .colour = GreyText,
                                    .lines = {},
                                    .pieces = Page4Lines,
                                    .runs = Page4GreyRows,
@@ -181,21 +180,21 @@ MORLIN_PAGE("5.27", Page5);
 
 void Illustration5_27Parallelepiped() {
     Select(ThinPen(14));
-    TempFilledRect(14145497, tx[1], OriginY, tx[2], Top());
-    TempFilledRect(15461358, tx[2], OriginY, tx[4], Top());
+    TempFilledRect(14145497, tx[1], OriginY, tx[2], Top5_27());
+    TempFilledRect(15461358, tx[2], OriginY, tx[4], Top5_27());
     Select(ThickPen(4));
     Select(ColorBrush(8));
-    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top());
-    DrawLine(tx[1], Top(), tx[4], Top());
+    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top5_27());
+    DrawLine(tx[1], Top5_27(), tx[4], Top5_27());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     DrawPolygon(&QuadPts[0], 4);
-    Line(DashedPen(12), tx[3], OriginY, tx[3], Top());
+    Line(DashedPen(12), tx[3], OriginY, tx[3], Top5_27());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                       {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
-                      {tx[1], Top(), 0, -20, "c''"},  {tx[2], Top(), 0, -20, "b''"},
-                      {tx[4], Top(), 0, -20, "а''"},  {tx[3], Top(), 0, -20, "d''"}});
+                      {tx[1], Top5_27(), 0, -20, "c''"},  {tx[2], Top5_27(), 0, -20, "b''"},
+                      {tx[4], Top5_27(), 0, -20, "а''"},  {tx[3], Top5_27(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
@@ -262,18 +261,18 @@ void Step1() {
 void Step2() {
     RandomValue = 60 * ScaleX;
     WorkY12 = OriginY - (tx[4] - RandomValue);
-    RedMark(tx[4], WorkY12);
+    RedMark27(tx[4], WorkY12);
     Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
 }
 
 void Step3() {
     Line(ThickPen(13), RandomValue, OriginY, tx[4], WorkY12);
     Mark27(tx[4], ty[4]);
-    WhiteMark(RandomValue, OriginY);
+    WhiteMark5_27(RandomValue, OriginY);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
     DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
-    LineOn5(RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY);
+    PathTo({RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(14));
     Dot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
     Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
@@ -300,9 +299,9 @@ void Step5() {
     Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
     Line(ThickPen(9), tx[4], ty[4], WorkX13, WorkY13);
-    RedMark(tx[4], ty[4]);
+    RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);
-    WhiteMark(WorkX13, WorkY13);
+    WhiteMark5_27(WorkX13, WorkY13);
     Mark27(RandomValue, ty[4]);
     Line(ThinPen(0), WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
     Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
@@ -310,7 +309,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(2), WorkX13, WorkY13, WorkX13, OriginY);
-    WhiteMark(WorkX13, OriginY);
+    WhiteMark5_27(WorkX13, OriginY);
     Mark27(WorkX13, WorkY13);
     Line(ThinPen(0), WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
     Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
@@ -320,14 +319,14 @@ void Step7() {
     Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
     WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
     Line(ThickPen(9), WorkX13, OriginY, tx[4], WorkY12);
-    WhiteMark(WorkX13, OriginY);
+    WhiteMark5_27(WorkX13, OriginY);
     Mark27(WorkX13, WorkY13);
     Line(ThinPen(0), tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
     Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
 }
 
 void Step8() {
-    RedMark(tx[1], WorkY14);
+    RedMark27(tx[1], WorkY14);
     Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
 }
 
@@ -342,10 +341,10 @@ void Step9() {
     Line(ThinPen(2), Ox(), OyF(), Ox(), OyH());
     Select(ThinPen(0));
     DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
-    LineOn5(Ox() - 33 * ScaleX, OyF() - 20 * ScaleY);
+    PathTo({Ox() - 33 * ScaleX, OyF() - 20 * ScaleY});
     for (int i : {30, 31})
         DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
     Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
     Text5_27Page3(1);
@@ -358,18 +357,18 @@ void Step10() {
     DrawLine(Ox(), OyF(), Ox(), OriginY);
     // The erased link took the axis pixel under it: the axis is whole again.
     Line(ThinPen(0), Ox(), OriginY, Ox() + 1, OriginY);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
 }
 
 void Step11() {
     WorkX15 = tx[4] - 10 * ScaleX;
     WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
-    RightAngleSign5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1);
+    RightAngleSign(CornersInto5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1), Sy(2));
     Select(ThickPen(3));
     DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
     DrawLine(Ox(), OyH(), WorkX15, WorkY15);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
     Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
     Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
@@ -378,11 +377,11 @@ void Step11() {
 void Step12() {
     WorkX16 = tx[4] + 30 * ScaleX;
     WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
-    RightAngleSign5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1);
+    RightAngleSign(CornersInto5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(Ox(), OyH(), WorkX16, OyH());
     DrawLine(Ox(), OyF(), WorkX16, WorkY16);
-    RedMark(Ox(), OyF());
+    RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
     Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
     Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
@@ -440,7 +439,7 @@ void Step18() {
 void Step19() {
     Select(ThickPen(4));
     DrawLine(tx[1], WorkY14, tx[2], tz[2]);
-    LineOn5(tx[4], WorkY12);
+    PathTo({tx[4], WorkY12});
     Mark27(tx[2], tz[2]);
     Mark27(tx[4], WorkY12);
     Mark27(tx[1], WorkY14);

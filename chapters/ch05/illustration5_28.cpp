@@ -47,9 +47,9 @@ void Step0() {
     ProjectionAxis(450 * ScaleX);
     Select(ThickPen(4));
     front.Line(0, 1);
-    LineOn5(tx[2], tz[2]);
+    PathTo({tx[2], tz[2]});
     plan.Line(0, 1);
-    LineOn5(tx[2], ty[2]);
+    PathTo({tx[2], ty[2]});
     Circle28(ThinPen(4), tx[1], ty[1]);
     Circle28(ThinPen(4), tx[1], tz[1]);
     SelectTextColour(BlackText);
@@ -90,7 +90,7 @@ void Step3() {
     plan.Line(ThickPen(5), 1, 4);
     Circle28(ThinPen(9), tx[4], ty[4]);
     Circle28(ThinPen(4), tx[1], ty[1]);
-    RightAngleSign5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0);
+    RightAngleSign(CornersInto5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0), Sy(2));
     plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
 }
 
@@ -145,7 +145,7 @@ void Step9() {
     WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
     Select(ThinPen(0));
     DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
-    LineOn5(tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY);
+    PathTo({tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY});
     Select(ThickPen(4));
     plan.Line(6, 3);
     plan.Line(6, 2);
@@ -167,7 +167,7 @@ void Step10() {
     plan.TakeB(9);
     Select(ThickPen(4));
     plan.Line(8, 7);
-    LineOn5(tx[9], ty[9]);
+    PathTo({tx[9], ty[9]});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
     plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});

@@ -27,8 +27,7 @@ constexpr Pen OverPi2Pen = KhakiPen;
 constexpr Brush OverPi2Brush = KhakiBrush;
 constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
-constexpr Pen AxisPen = DashDotPen(0);
-constexpr Pen HiddenPen = DashedPen(12);
+constexpr Pen DashDotAxisPen = DashDotPen(0);
 
 // A line between two design points.
 
@@ -40,7 +39,7 @@ void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
     int i = first;
     for (const DesignPoint& p : pts) QuadPts[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }
-void Fill(Pen pen, Brush brush, int first, int n) {
+void Fill5_3(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
     DrawPolygon(&QuadPts[first], n);
@@ -215,7 +214,7 @@ void Scene2PointLabels(const Scene2Point& a) {
 // ------------------------------------------------- two-view drawings 1, 2
 double X2End() { return tx[11]; }
 void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
-void TwoViewLabels(bool second, double ax, double ay, double bx, double by) {
+void LabelsOfA(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
     if (!second)
         Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
@@ -246,10 +245,10 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         EllipseOutline({cx, cy}, r);
         DrawLine(cx - r, oy, cx + r, oy);
         if (!second) {
-            Line(AxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
+            Line(DashDotAxisPen, Sx(640), Sy(210), Sx(640), Sy(340));
             Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
         } else {
-            Line(AxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
+            Line(DashDotAxisPen, Sx(640), Sy(480), Sx(640), Sy(340));
             Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
         }
         Line(ThinPen(2), px, py, px, oy);
@@ -273,9 +272,8 @@ void Scene3Given() {
     plan.Line(1, 2);
     front.Line(1, 2);
 }
-void Scene3X() { Line(ThickPen(0), 0, OriginY, Sx(400), OriginY); }
 void Scene3FirstAxis() {
-    Line(AxisPen, tx[2], tz[2], tx[2], OriginY);
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], OriginY);
     Line(ThinPen(0), Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
 }
 void Scene3GivenLabels() {
@@ -296,8 +294,8 @@ void Scene3FirstLabels() {
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
-    Fill(ThickPen(4), Pi1Brush, 0, 3);
-    Fill(ThickPen(4), Pi1Brush, 4, 3);
+    Fill5_3(ThickPen(4), Pi1Brush, 0, 3);
+    Fill5_3(ThickPen(4), Pi1Brush, 4, 3);
 }
 void Scene4FirstArcs() {
     Select(ThinPen(13));
@@ -414,16 +412,16 @@ void Step0() {
     tx[3] = Sx(100);
     Length3 = 90 * ScaleX;
     Length4 = 90 * ScaleY * 0.33 / 1.07;
-    Fill(Pi1Pen, Pi1Brush, 0, 4);
-    Fill(Pi2Pen, Pi2Brush, 4, 4);
-    Fill(OnWhitePen, OnWhiteBrush, 16, 3);
-    Fill(OverPi2Pen, OverPi2Brush, 12, 4);
+    Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
+    Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
+    Fill5_3(OnWhitePen, OnWhiteBrush, 16, 3);
+    Fill5_3(OverPi2Pen, OverPi2Brush, 12, 4);
     Line(ThinPen(4), Dev(370, 230), Dev(20, 230));
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
     Scene1RotationCircle();
     Select(ColorBrush(9));
     Dot(front.At(0), FloatScaled{3});
-    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
     Text5_3Page1();
     SelectTextColour(BlackText);
     PiLabels();
@@ -435,7 +433,7 @@ void Step0() {
 void Step1() {
     Line(ThinPen(2), Dev(260, 300), Dev(190, 230));
     Line(ThinPen(2), Dev(260, 470), Dev(190, 400));
-    Line(AxisPen, Dev(190, 230), Dev(190, 400));
+    Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(ThinPen(0), Dev(190, 245), Dev(240, 210));
     PathTo({Sx(260), Sy(210)});
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
@@ -447,8 +445,8 @@ void Step1() {
     Scene1RotationCircle();
     Select(ColorBrush(9));
     Dot(front.At(0), FloatScaled{3});
-    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
-    Line(AxisPen, Dev(190, 230), Dev(190, 400));
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
     Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
@@ -458,7 +456,7 @@ void Step1() {
 
 void Step2() {
     Scene1HorizontalCircle();
-    Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
     Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
     Line(ThinPen(2), Dev(170, 300), Dev(170, 470));
@@ -483,8 +481,8 @@ void Step3() {
         Scene1RotationCircle();
         Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
         Scene1HorizontalCircle();
-        Line(AxisPen, Dev(190, 230), Dev(190, 400));
-        Line(AxisPen, tx[2], tz[2], tx[2], ty[2]);
+        Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
+        Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
         p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
         Line(ThinPen(2), p.x, p.y, p.x, p.hy());
         Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
@@ -507,7 +505,7 @@ void Step4() {
     ty[10] = Sy(340);
     StoreViewPoint(12, 640, 440, 260);
     Length1 = 70 * ScaleY;
-    Line(AxisPen, Dev(640, 210), Dev(640, 340));
+    Line(DashDotAxisPen, Dev(640, 210), Dev(640, 340));
     TwoViewX(ThinPen(0));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
     Select(ThickPen(13));
@@ -516,7 +514,7 @@ void Step4() {
     Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
-    TwoViewLabels(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
+    LabelsOfA(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
     TwoViewAxisLabels(false);
 }
 
@@ -544,18 +542,18 @@ void Step6() {
     tz[2] = tz[0] + Length1;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
-    Fill(ThickPen(14), ColorBrush(14), 16, 3);
-    Fill(Pi1Pen, Pi1Brush, 0, 4);
-    Fill(Pi2Pen, Pi2Brush, 4, 4);
-    Fill(OnWhitePen, OnWhiteBrush, 24, 4);
-    Fill(OverPi2Pen, OverPi2Brush, 28, 4);
-    Fill(OverPi1Pen, OverPi1Brush, 32, 4);
+    Fill5_3(ThickPen(14), ColorBrush(14), 16, 3);
+    Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
+    Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
+    Fill5_3(OnWhitePen, OnWhiteBrush, 24, 4);
+    Fill5_3(OverPi2Pen, OverPi2Brush, 28, 4);
+    Fill5_3(OverPi1Pen, OverPi1Brush, 32, 4);
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
     Scene2Disc();
     Scene2X();
     Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
     Scene2Circles(false);
-    front.Line(AxisPen, 0, 1);
+    front.Line(DashDotAxisPen, 0, 1);
     SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
@@ -570,7 +568,7 @@ void Step7() {
     PathTo({Sx(260), Sy(230)});
     Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
     PathTo({Sx(190), Sy(525)});
-    Line(AxisPen, Dev(180, 400), Dev(270, 490));
+    Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
     Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
     Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
     Line(ThinPen(2), Dev(180, 400), Dev(180, 290));
@@ -584,8 +582,8 @@ void Step7() {
     Scene2Circles(false);
     Scene2X();
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
-    front.Line(AxisPen, 0, 1);
-    Line(AxisPen, Dev(180, 400), Dev(270, 490));
+    front.Line(DashDotAxisPen, 0, 1);
+    Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
     Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
 }
 
@@ -621,8 +619,8 @@ void Step9() {
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{p.fx(), p.fy()}}, 2);
-        front.Line(AxisPen, 0, 1);
-        Line(AxisPen, Dev(180, 400), Dev(270, 490));
+        front.Line(DashDotAxisPen, 0, 1);
+        Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
         Scene2Leaders();
         Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
         Scene2AxisLabels();
@@ -634,7 +632,7 @@ void Step9() {
 void Step10() {
     Length1 = 60 * ScaleY;
     TwoViewX(ThickPen(0));
-    Line(AxisPen, Dev(640, 480), Dev(640, 340));
+    Line(DashDotAxisPen, Dev(640, 480), Dev(640, 340));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
     Select(ThickPen(13));
     EllipseOutline({Sx(640), Sy(260)}, Length1);
@@ -642,7 +640,7 @@ void Step10() {
     Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
     Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
-    TwoViewLabels(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+    LabelsOfA(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
     TwoViewAxisLabels(true);
 }
 
@@ -691,7 +689,7 @@ void Step14() {
         DrawLine(tx[1], tz[1], px, tz[1]);
         DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
         Line(ThickPen(10), px, py, px, tz[1]);
-        Scene3X();
+        ProjectionAxis(Sx(400), ThickPen(0));
         Scene3FirstAxis();
         Sleep(30);
         Select(ThickPen(14));
@@ -708,7 +706,7 @@ void Step14() {
     DrawLine(tx[2], tz[2], tx[3], tz[1]);
     Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
     Scene3FirstArc();
-    Scene3X();
+    ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[2] + Sy(30)});
     Scene3GivenLabels();
@@ -717,7 +715,7 @@ void Step14() {
 }
 
 void Step15() {
-    Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+    Line(DashDotAxisPen, tx[3], ty[2], tx[3], OriginY);
     IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
 }
 
@@ -735,7 +733,7 @@ void Step16() {
         DrawLine(tx[3], tz[1], tx[2], tz[2]);
         DrawLine(tx[3], ty[2], tx[2], ty[2]);
         Line(ThickPen(10), px, py, px, ty[2]);
-        Scene3X();
+        ProjectionAxis(Sx(400), ThickPen(0));
         Select(ThickPen(13));
         DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
         Scene3FirstArc();
@@ -756,10 +754,10 @@ void Step16() {
     Select(ThickPen(13));
     DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {tx[3], tz[3]}, {tx[2], tz[2]});
     Line(ThickPen(9), tx[3], tz[1], tx[3], tz[3]);
-    Scene3X();
+    ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
     PathTo({Sx(60), tz[2] + Sy(30)});
-    Line(AxisPen, tx[3], ty[2], tx[3], OriginY);
+    Line(DashDotAxisPen, tx[3], ty[2], tx[3], OriginY);
     Select(ColorBrush(9));
     Dot(tx[3], ty[2], FloatScaled{3});
     Scene3GivenLabels();
@@ -848,7 +846,7 @@ void Step19() {
 }
 
 void Step20() {
-    Line(AxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
+    Line(DashDotAxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
     IndexedLabel(Sx(215), tz[2], 0, -30, "i''", "1", 22, 15);
 }
 
@@ -873,7 +871,7 @@ void Step22() {
     QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
     QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
     QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};
-    Fill(ThickPen(4), Pi1Brush, 8, 3);
+    Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
     IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
@@ -898,13 +896,13 @@ void Step23() {
     DrawLine(tx[3], tz[3], tx[7], tz[3]);
     DrawLine(tx[2], tz[2], tx[8], tz[2]);
     Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
-    Fill(ThickPen(4), Pi1Brush, 8, 3);
+    Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
 }
 
 void Step24() {
-    Line(AxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
+    Line(DashDotAxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
     IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
 }
 
@@ -925,7 +923,7 @@ void Step26() {
     QuadPts[12] = {Trunc(tx[9]), Trunc(ty[1])};
     QuadPts[13] = {Trunc(tx[10]), Trunc(ty[7])};
     QuadPts[14] = {Trunc(tx[8]), Trunc(ty[8])};
-    Fill(ThickPen(4), Pi1Brush, 12, 3);
+    Fill5_3(ThickPen(4), Pi1Brush, 12, 3);
     Line(ThinPen(10), tx[9], tz[9], tx[9], ty[1]);
     Line(ThinPen(10), tx[10], tz[10], tx[10], ty[7]);
     Select(ThinPen(13));

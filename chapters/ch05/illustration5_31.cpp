@@ -212,9 +212,9 @@ void Step5() {
     plan.Dots(ThinPen(9), ColorBrush(14), {3});
     Select(ThinPen(0));
     DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
-    LineOn5(tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY);
+    PathTo({tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY});
     DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
-    LineOn5(tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY);
+    PathTo({tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY});
     Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
 }
 
@@ -228,12 +228,12 @@ void Step6() {
     Select(ThickPen(4));
     front.Line(0, 5);
     DrawLine(tx[0], ty[0], tx[5], ty[0]);
-    RightAngleSign5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0);
+    RightAngleSign(CornersInto5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0), Sy(2));
     Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
 }
 
 void Step7() {
-    RightAngleSign5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0);
+    RightAngleSign(CornersInto5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0), Sy(2));
     Select(ThickPen(4));
     plan.Line(0, 6);
     DrawLine(tx[0], tz[0], tx[6], tz[0]);

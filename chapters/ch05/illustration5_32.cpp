@@ -27,7 +27,7 @@ void AlongAt(int i, int c, double r, double k, bool larger) {
     tx[i] = larger ? IsectBX : IsectAX;
     tz[i] = larger ? IsectBY : IsectAY;
 }
-void FrontLine(int i, int j) { front.Line(i, j); }
+void FrontLine5_32(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
 double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
@@ -57,7 +57,7 @@ const PageBlock Page1Rows[] = {
     {.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = Shift32},
     {.height = Body5_28, .colour = BlackText, .face = 1, .shift = WholeShift(-5, -2, -2, -7, 0), .pieces = Page1Angle}};
 const PageDescription Page1 = {.height = Body5_28,
-                               .colour = 16711680,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = Shift32,
                                .runs = Page1Rows,
@@ -166,7 +166,7 @@ void Step2() {
     AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
     AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
     Select(ThinPen(0));
-    FrontLine(5, 6);
+    FrontLine5_32(5, 6);
 }
 
 void Step3() {
@@ -177,16 +177,16 @@ void Step3() {
     AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
     Select(EmeraldPen);
     DrawLine(tx[0], ty[0], tx[0], tz[0]);
-    LineOn5(tx[7], tz[7]);
-    LineOn5(tx[9], tz[9]);
+    PathTo({tx[7], tz[7]});
+    PathTo({tx[9], tz[9]});
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    LineOn5(tx[8], tz[8]);
-    LineOn5(tx[10], tz[10]);
-    FrontLine(2, 11);
+    PathTo({tx[8], tz[8]});
+    PathTo({tx[10], tz[10]});
+    FrontLine5_32(2, 11);
     Blue(tx[2], tz[2]);
     Blue(tx[11], tz[11]);
     Select(ThickPen(4));
-    FrontLine(9, 10);
+    FrontLine5_32(9, 10);
     WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
     front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
     front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
@@ -198,7 +198,7 @@ void Step4() {
     AlongAt(14, 13, 80 * ScaleY, Slope5, false);
     AlongAt(15, 13, 160 * ScaleY, Slope5, true);
     Select(ThinPen(0));
-    FrontLine(14, 15);
+    FrontLine5_32(14, 15);
 }
 
 void Step5() {
@@ -211,14 +211,14 @@ void Step5() {
     AlongAt(31, 20, Length4, -1 / Slope5, true);
     AlongAt(32, 13, Length5, -1 / Slope5, true);
     Select(EmeraldPen);
-    FrontLine(9, 19);
-    FrontLine(10, 20);
-    FrontLine(11, 13);
-    FrontLine(19, 30);
-    FrontLine(20, 31);
-    FrontLine(13, 32);
+    FrontLine5_32(9, 19);
+    FrontLine5_32(10, 20);
+    FrontLine5_32(11, 13);
+    FrontLine5_32(19, 30);
+    FrontLine5_32(20, 31);
+    FrontLine5_32(13, 32);
     Select(ThickPen(4));
-    FrontLine(30, 31);
+    FrontLine5_32(30, 31);
     Blue(tx[32], tz[32]);
     front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
     front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
@@ -235,8 +235,8 @@ void Step6() {
     Slope20 = front.Slope(34, 32);
     Slope21 = front.Slope(35, 32);
     Select(ThickPen(9));
-    FrontLine(32, 34);
-    FrontLine(32, 35);
+    FrontLine5_32(32, 34);
+    FrontLine5_32(32, 35);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, Slope1, Slope20, 1);
     DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, Slope21, Slope1, 3);
@@ -252,8 +252,8 @@ void Step7() {
     MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
     MeetAt(37, tx[35], tz[35], -1 / Slope5, tx[9], tz[9], Slope5);
     Select(EmeraldPen);
-    FrontLine(34, 36);
-    FrontLine(35, 37);
+    FrontLine5_32(34, 36);
+    FrontLine5_32(35, 37);
     for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
     front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
     front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
@@ -265,11 +265,11 @@ void Step8() {
         ty[i] = ty[0] + (tx[i] - tx[0]) * Slope3;
     }
     Select(EmeraldPen);
-    FrontLine(36, 38);
-    FrontLine(37, 39);
+    FrontLine5_32(36, 38);
+    FrontLine5_32(37, 39);
     Select(ThickPen(9));
-    FrontLine(2, 38);
-    FrontLine(2, 39);
+    FrontLine5_32(2, 38);
+    FrontLine5_32(2, 39);
     Blue(tx[2], tz[2]);
     White(tx[39], tz[39]);
     White(tx[38], tz[38]);

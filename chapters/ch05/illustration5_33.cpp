@@ -44,7 +44,7 @@ const char* const Options2[5] = {
 
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
-void ShuffleRows(int n) {
+void ShuffleRows5_33(int n) {
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -58,9 +58,9 @@ void ShuffleRows(int n) {
             }
 }
 
-void DrawQuestion1() {
+void DrawQuestion1Of5_33() {
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * ScaleY;
-    ShuffleRows(8);
+    ShuffleRows5_33(8);
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 8);
     SelectTextColour(BlackText);
@@ -98,14 +98,14 @@ void ComputeQuestion2() {
     tx[7] = 0.35 * tx[0] + 0.65 * tx[2];
     ty[7] = 0.35 * tz[0] + 0.65 * ty[2];
     Slope2 = (ty[2] - tz[0]) / (tx[2] - tx[0]);
-    set(8, Along(h(7), -1 / Slope2, 150 * ScaleY, true));
-    set(9, Along(h(7), -1 / Slope2, 120 * ScaleY, false));
+    set(8, AlongFrom(h(7), -1 / Slope2, 150 * ScaleY, true));
+    set(9, AlongFrom(h(7), -1 / Slope2, 120 * ScaleY, false));
     for (int i = 0; i < 4; ++i) set(10 + i, Meet(h(3 + i), Slope2, h(7), -1 / Slope2));
-    set(14, Along(h(13), Slope2, tz[0] - tz[6], true));
+    set(14, AlongFrom(h(13), Slope2, tz[0] - tz[6], true));
     tx[15] = 0.35 * tx[0] + 0.65 * tx[1];
     tz[15] = 0.35 * tz[0] + 0.65 * tz[1];
     set(16, Meet({tx[15], tz[0]}, Slope2, h(7), -1 / Slope2));
-    set(17, Along(h(16), Slope2, tz[0] - tz[15], true));
+    set(17, AlongFrom(h(16), Slope2, tz[0] - tz[15], true));
     Slope3 = Slope(h(7), h(17));
     Slope4 = Slope(h(14), h(10));
     Slope5 = Slope(h(14), h(11));
@@ -119,12 +119,12 @@ void ComputeQuestion2() {
     set(25, Meet(h(20), Slope2, h(6), Slope4));
     set(26, Meet(h(21), Slope2, h(6), Slope5));
     set(27, Meet(h(22), Slope2, h(6), Slope6));
-    Length3 = Dist(h(7), h(20));
-    Length4 = Dist(h(7), h(21));
-    Length5 = Dist(h(7), h(22));
-    set(28, Along(h(7), -1 / Slope2, Length3, false));
-    set(29, Along(h(7), -1 / Slope2, Length4, false));
-    set(30, Along(h(7), -1 / Slope2, Length5, false));
+    Length3 = Distance(h(7), h(20));
+    Length4 = Distance(h(7), h(21));
+    Length5 = Distance(h(7), h(22));
+    set(28, AlongFrom(h(7), -1 / Slope2, Length3, false));
+    set(29, AlongFrom(h(7), -1 / Slope2, Length4, false));
+    set(30, AlongFrom(h(7), -1 / Slope2, Length5, false));
     for (int i = 0; i < 3; ++i) set(31 + i, Meet(h(28 + i), Slope2, h(25 + i), -1 / Slope2));
     for (int i = 0; i < 3; ++i) {
         QuadPts[i] = {Trunc(tx[31 + i]), Trunc(ty[31 + i])};
@@ -169,20 +169,20 @@ void DrawQuestion2Picture() {
     Dot(front.At(15), FloatScaled{3});
     for (int i = 31; i <= 33; ++i) Dot(plan.At(i), FloatScaled{3});
     plan.Dots({17, 20, 21, 22, 25, 26, 27}, 2);
-    Line(Off(h(34), -6, 2), Off(h(34), 6, -2));
+    Line(OffOf5_33(h(34), -6, 2), OffOf5_33(h(34), 6, -2));
     SelectTextColour(BlackText);
-    Tags(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
+    TagsOf5_33(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
     LabelBar(h(14), -2, 13, 7);
-    Line(Off({tx[15], tz[34]}, -6, 7), Off({tx[15], tz[34]}, 6, 13));
-    Tags(15, 0, 0, {{f(1), 2, 15, "0"}});
-    Tags(16, 0, 0, {{f(15), -5, -20, "1''"}, {h(17), -10, 10, "1''"}});
+    Line(OffOf5_33({tx[15], tz[34]}, -6, 7), OffOf5_33({tx[15], tz[34]}, 6, 13));
+    TagsOf5_33(15, 0, 0, {{f(1), 2, 15, "0"}});
+    TagsOf5_33(16, 0, 0, {{f(15), -5, -20, "1''"}, {h(17), -10, 10, "1''"}});
     LabelBar(h(17), -10, 3, 10);
 }
 
-void DrawQuestion2() {
+void DrawQuestion2Of5_33() {
     const double tops[5] = {0, 140, 200, 260, 320};
     for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = tops[k] * ScaleY;
-    ShuffleRows(4);
+    ShuffleRows5_33(4);
     ComputeQuestion2();
     ClearScreen();
     DrawAnswerBand(1);
@@ -202,7 +202,7 @@ void DrawQuestion2() {
 
 // The summary: the totals of the six questions, the points scaled to 5 and
 // the grade.
-void DrawSummary() {
+void DrawSummary5_33() {
     ScratchK = 0;
     ScratchL = 0;
     tx[0] = 0;
@@ -259,14 +259,14 @@ void Illustration5_33() {
         ClearScreen();
         PrepareAnswerSlots();
         ExerciseMode5_33 = 1;
-        DrawQuestion1();
+        DrawQuestion1Of5_33();
         break;
-    case 1: DrawQuestion2(); break;
+    case 1: DrawQuestion2Of5_33(); break;
     case 2: DrawQuiz5_33Question3(); break;
     case 3: DrawQuiz5_33Question4(); break;
     case 4: DrawQuiz5_33Question5(); break;
     case 5: DrawQuiz5_33Question6(); break;
-    case 6: DrawSummary(); break;
+    case 6: DrawSummary5_33(); break;
     default: break;
     }
     ++StepIndex;

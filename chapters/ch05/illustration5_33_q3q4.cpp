@@ -9,20 +9,17 @@ using namespace quiz5_33;
 
 namespace {
 
-// The parallel to the line through a of slope k at x of p: the point of
-// that line above or below p.
-Pt AtX(Pt a, double k, double x) { return {x, a.y + (x - a.x) * k}; }
 
 // Question 3, box 1 (wrong): a level line meets a sphere.
 void Q3Sphere() {
     UseBox(1);
-    const Pt f2 = At(120, -46), f1 = At(120, 46);
+    const Pt f2 = SlotPoint(120, -46), f1 = SlotPoint(120, 46);
     const double r = 43 * ScaleY;
-    const Pt n2a = At(40, -72), n2b = At(200, -72), n1a = At(55, 92), n1b = At(185, -15);
-    const Pt e = OnCircle(f2, r, n2a, 0, true);
+    const Pt n2a = SlotPoint(40, -72), n2b = SlotPoint(200, -72), n1a = SlotPoint(55, 92), n1b = SlotPoint(185, -15);
+    const Pt e = OnCircleOf5_33(f2, r, n2a, 0, true);
     const double rho = e.x - f2.x;
     const double k = Slope(n1a, n1b);
-    const Pt p1 = OnCircle(f1, rho, n1a, k, false), p2 = OnCircle(f1, rho, n1a, k, true);
+    const Pt p1 = OnCircleOf5_33(f1, rho, n1a, k, false), p2 = OnCircleOf5_33(f1, rho, n1a, k, true);
     const Pt q1 = {p1.x, n2a.y}, q2 = {p2.x, n2a.y};
     Select(ThinPen(0));
     Select(PaleLavenderBrush);
@@ -43,44 +40,44 @@ void Q3Sphere() {
     Line(p1, q1);
     Line(p2, q2);
     for (Pt c : {f1, f2}) {
-        Line(Off(c, -5, 0), Off(c, 5, 0));
-        Line(Off(c, 0, -5), Off(c, 0, 5));
+        Line(OffOf5_33(c, -5, 0), OffOf5_33(c, 5, 0));
+        Line(OffOf5_33(c, 0, -5), OffOf5_33(c, 0, 5));
     }
     Dots(ThinPen(0), ColorBrush(14), {p1, p2, q1, q2});
-    Tags(20, 0, 3, {{At(195, -73), 0, 0, "n''"}, {At(180, -11), 0, 0, "n'"}});
-    Tags(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
-    Tags(20, 0, 0, {{At(50, -47), 0, 0, "Ф''"}, {At(55, 42), 0, 0, "Ф'"}});
+    TagsOf5_33(20, 0, 3, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
+    TagsOf5_33(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
+    TagsOf5_33(20, 0, 0, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
 }
 
 // Question 3, box 2 (right): the true shape of a triangle of a plane by
 // turning the plane about its horizontal trace into the horizontal plane.
 void Q3Rabatment() {
     UseBox(2);
-    const Pt x = At(80, -20), fEnd = At(200, -85), hEnd = At(192, 70);
+    const Pt x = SlotPoint(80, -20), fEnd = SlotPoint(200, -85), hEnd = SlotPoint(192, 70);
     const double kf = Slope(x, fEnd), kh = Slope(x, hEnd);
-    const Pt t2[3] = {At(139, -47), At(154, -37), At(181, -67)};
+    const Pt t2[3] = {SlotPoint(139, -47), SlotPoint(154, -37), SlotPoint(181, -67)};
     Pt m[3], k[3], t1[3], n[3], tb[3];
     for (int i = 0; i < 3; ++i) {
         m[i] = Meet(x, kf, t2[i], 0);
         k[i] = {m[i].x, x.y};
-        t1[i] = AtX(k[i], kh, t2[i].x);
+        t1[i] = PointAtX(k[i], kh, t2[i].x);
     }
-    const double r = Dist(x, m[0]);
-    n[0] = OnCircle(x, r, k[0], -1 / kh, false);
+    const double r = Distance(x, m[0]);
+    n[0] = OnCircleOf5_33(x, r, k[0], -1 / kh, false);
     const double kr = Slope(x, n[0]);
-    const Pt f = OnCircle(x, 112 * ScaleY, x, kr, true);
+    const Pt f = OnCircleOf5_33(x, 112 * ScaleY, x, kr, true);
     for (int i = 1; i < 3; ++i) n[i] = Meet(x, kr, k[i], -1 / kh);
     for (int i = 0; i < 3; ++i) tb[i] = Meet(n[i], kh, t1[i], -1 / kh);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
     Path({fEnd, x, hEnd});
-    Fill({t1[0], t1[1], t1[2]});
-    Fill({t2[0], t2[1], t2[2]});
-    Fill({tb[0], tb[1], tb[2]});
+    FillCorners({t1[0], t1[1], t1[2]});
+    FillCorners({t2[0], t2[1], t2[2]});
+    FillCorners({tb[0], tb[1], tb[2]});
     Line(x, f);
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Line(At(10, -20), At(230, -20));
+    Line(SlotPoint(10, -20), SlotPoint(230, -20));
     Path({t2[0], m[0], k[0], t1[0]});
     Line(k[0], n[0]);
     Arc(x, r, kf, kr, 0);
@@ -93,81 +90,81 @@ void Q3Rabatment() {
         Dots(ThinPen(0), ColorBrush(14), {tb[i]}, 2);
     }
     Dots(ThinPen(0), ColorBrush(14), {m[0], n[0], k[0]});
-    Tags(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, V(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
+    TagsOf5_33(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
     LabelBar(n[0], -17, -6, 4);
-    Tags(19, 0, 3, {{At(203, -85), 0, 0, "f"}, {At(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
+    TagsOf5_33(19, 0, 3, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
     LabelBar(f, -20, -8, -21);
-    Tags(14, 0, 0, {{At(209, -75), 0, 0, "0"}, {At(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
+    TagsOf5_33(14, 0, 0, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
 // Question 3, box 3 (wrong): a line meets a vertical cylinder.
 void Q3Cylinder() {
     UseBox(3);
     const double r = 40 * ScaleY;
-    const double left = U(80), right = left + 2 * r, mid = left + r;
-    const Pt c = {mid, V(50)};
-    const Pt a2a = At(50, -80), a2b = At(190, -15), a1a = At(70, 90), a1b = At(180, -10);
+    const double left = SlotU(80), right = left + 2 * r, mid = left + r;
+    const Pt c = {mid, SlotV(50)};
+    const Pt a2a = SlotPoint(50, -80), a2b = SlotPoint(190, -15), a1a = SlotPoint(70, 90), a1b = SlotPoint(180, -10);
     const double k1 = Slope(a1a, a1b), k2 = Slope(a2a, a2b);
-    const Pt p1 = OnCircle(c, r, a1a, k1, false), p2 = OnCircle(c, r, a1a, k1, true);
-    const Pt q1 = AtX(a2a, k2, p1.x), q2 = AtX(a2a, k2, p2.x), g = AtX(a2a, k2, right);
+    const Pt p1 = OnCircleOf5_33(c, r, a1a, k1, false), p2 = OnCircleOf5_33(c, r, a1a, k1, true);
+    const Pt q1 = PointAtX(a2a, k2, p1.x), q2 = PointAtX(a2a, k2, p2.x), g = PointAtX(a2a, k2, right);
     Select(ThickPen(0));
     Arc(c, r, 0, 0, 0);
-    Path({{left, V(-85)}, {left, V(0)}, {right, V(0)}, {right, V(-85)}, {left, V(-85)}});
+    Path({{left, SlotV(-85)}, {left, SlotV(0)}, {right, SlotV(0)}, {right, SlotV(-85)}, {left, SlotV(-85)}});
     Line(a2a, q1);
     Line(g, a2b);
     Line(a1a, a1b);
     Select(DashedPen(0));
     Line(g, q1);
     Select(DashDotPen(0));
-    Line({U(70), V(50)}, {right + 10 * ScaleX, V(50)});
-    Line({mid, V(-90)}, {mid, V(50) + r + 10 * ScaleY});
+    Line({SlotU(70), SlotV(50)}, {right + 10 * ScaleX, SlotV(50)});
+    Line({mid, SlotV(-90)}, {mid, SlotV(50) + r + 10 * ScaleY});
     Select(ThinPen(0));
     Line(p1, q1);
     Line(p2, q2);
     Dots(ThinPen(0), ColorBrush(14), {p1, p2, q1, q2});
-    Tags(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
-    Tags(19, 0, 3, {{At(42, -74), 0, 0, "a''"}, {At(55, 78), 0, 0, "a'"}});
-    Tags(20, 0, 0, {{{right, V(-65)}, 6, 0, "Ф''"}, {{right, V(70)}, -5, 0, "Ф'"}});
+    TagsOf5_33(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
+    TagsOf5_33(19, 0, 3, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
+    TagsOf5_33(20, 0, 0, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
 }
 
 // Question 3, box 4 (right): the distance from a point to the plane of a
 // triangle by a change of projection planes.
 void Q3Distance() {
     UseBox(4);
-    const Pt v2[3] = {At(15, -50), At(60, -83), At(110, -30)};
-    const Pt v1[3] = {At(15, 20), At(60, 60), At(110, 40)};
-    const Pt p2 = At(105, -62), p1 = At(105, 18);
+    const Pt v2[3] = {SlotPoint(15, -50), SlotPoint(60, -83), SlotPoint(110, -30)};
+    const Pt v1[3] = {SlotPoint(15, 20), SlotPoint(60, 60), SlotPoint(110, 40)};
+    const Pt p2 = SlotPoint(105, -62), p1 = SlotPoint(105, 18);
     const Pt l2 = Meet(v2[0], 0, v2[1], Slope(v2[1], v2[2]));
-    const Pt l1 = AtX(v1[1], Slope(v1[1], v1[2]), l2.x);
+    const Pt l1 = PointAtX(v1[1], Slope(v1[1], v1[2]), l2.x);
     const double kh = Slope(v1[0], l1);
-    const Pt h = Along(l1, kh, 30 * ScaleY, true);
-    const Pt s = Along(h, -1 / kh, 35 * ScaleY, false);
-    const Pt o = Meet(h, -1 / kh, At(0, 0), 0);
+    const Pt h = AlongFrom(l1, kh, 30 * ScaleY, true);
+    const Pt s = AlongFrom(h, -1 / kh, 35 * ScaleY, false);
+    const Pt o = Meet(h, -1 / kh, SlotPoint(0, 0), 0);
     const Pt f2 = Meet(v1[1], kh, h, -1 / kh), f3 = Meet(v1[2], kh, h, -1 / kh), fp = Meet(p1, kh, h, -1 / kh);
-    const double d1 = Dist(o, h), d2 = Dist(o, f2), d3 = Dist(o, f3), dp = Dist(o, fp);
+    const double d1 = Distance(o, h), d2 = Distance(o, f2), d3 = Distance(o, f3), dp = Distance(o, fp);
     const Pt w1 = {o.x + d1, v2[0].y}, w2 = {o.x + d2, v2[1].y}, w3 = {o.x + d3, v2[2].y};
     const Pt pb = {o.x + dp, p2.y};
     const double ks = Slope(w2, w3);
-    const Pt d = Foot(pb, w2, ks);
-    auto down = [](Pt p) { return Pt{p.x, V(0)}; };
+    const Pt d = FootFrom(pb, w2, ks);
+    auto down = [](Pt p) { return Pt{p.x, SlotV(0)}; };
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
-    Fill({v1[0], v1[1], v1[2]});
-    Fill({v2[0], v2[1], v2[2]});
+    FillCorners({v1[0], v1[1], v1[2]});
+    FillCorners({v2[0], v2[1], v2[2]});
     Line(w2, w3);
     Line(pb, d);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(8, 0), At(233, 0));
+    Line(SlotPoint(8, 0), SlotPoint(233, 0));
     Line(l2, l1);
     Line(v1[0], h);
-    Path({s, o, {o.x, V(-15)}});
+    Path({s, o, {o.x, SlotV(-15)}});
     Line(v1[1], f2);
     Line(v1[2], f3);
     for (double r : {d1, d2, d3}) Arc(o, r, -1 / kh, 0, 2);
     Path({v2[0], w1, down(w1)});
-    Path({v2[1], w2, {w2.x, V(-62)}});
-    Line({w2.x, V(-43)}, down(w2));
+    Path({v2[1], w2, {w2.x, SlotV(-62)}});
+    Line({w2.x, SlotV(-43)}, down(w2));
     Path({v2[2], w3, down(w3)});
     Path({p2, pb, down(pb)});
     Line(p1, fp);
@@ -180,42 +177,42 @@ void Q3Distance() {
         Dots(ThinPen(0), ColorBrush(14), {v2[i]}, 2);
     }
     Dots(ThinPen(0), ColorBrush(14), {w1, w2, w3, l2, l1}, 2);
-    Tags(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
-    Tags(12, 0, 0, {{pb, 10, -10, "1"}});
-    Tags(18, 0, 3, {{pb, 17, -7, "d"}});
-    Tags(18, 1, 0, {{At(50, -71), 0, 0, "S"}, {At(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
-    Tags(18, 0, 0, {{At(60, -71), 0, 0, "''"}, {At(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
+    TagsOf5_33(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
+    TagsOf5_33(12, 0, 0, {{pb, 10, -10, "1"}});
+    TagsOf5_33(18, 0, 3, {{pb, 17, -7, "d"}});
+    TagsOf5_33(18, 1, 0, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
+    TagsOf5_33(18, 0, 0, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
 }
 
 // Question 4, box 1 (wrong): the dihedral angle at the edge V0V2 of a
 // tetrahedron by two changes of projection planes.
 void Q4Changes() {
     UseBox(1);
-    const Pt v2[4] = {At(37, -66), At(57, -86), At(98, -39), At(111, -66)};
-    const Pt v1[4] = {At(37, 34), At(57, -20), At(98, -13), At(111, 14)};
+    const Pt v2[4] = {SlotPoint(37, -66), SlotPoint(57, -86), SlotPoint(98, -39), SlotPoint(111, -66)};
+    const Pt v1[4] = {SlotPoint(37, 34), SlotPoint(57, -20), SlotPoint(98, -13), SlotPoint(111, 14)};
     const double height[4] = {27, 47, 0, 27};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
-    const Pt c = At(95, 43);
+    const Pt c = SlotPoint(95, 43);
     const double k0 = Slope(v1[0], v1[2]);
-    const Pt x1a = Along(c, k0, 50 * ScaleY, false), x1b = Along(c, k0, 50 * ScaleY, true);
+    const Pt x1a = AlongFrom(c, k0, 50 * ScaleY, false), x1b = AlongFrom(c, k0, 50 * ScaleY, true);
     Pt g[4], w[4];
     for (int i = 0; i < 4; ++i) {
-        g[i] = Foot(v1[i], c, k0);
-        w[i] = i == 2 ? g[i] : Along(g[i], -1 / k0, height[i] * ScaleY, true);
+        g[i] = FootFrom(v1[i], c, k0);
+        w[i] = i == 2 ? g[i] : AlongFrom(g[i], -1 / k0, height[i] * ScaleY, true);
     }
     const Pt q = Meet(w[0], Slope(w[0], w[3]), w[1], Slope(w[1], w[2]));
     const double k4 = Slope(w[0], w[2]);
-    const Pt p = Along(w[2], k4, 55 * ScaleY, true);
-    const Pt x2a = Along(p, -1 / k4, 43 * ScaleY, false), x2b = Along(p, -1 / k4, 43 * ScaleY, true);
-    auto image = [&](int i) { return Along(Meet(w[i], k4, p, -1 / k4), k4, Dist(v1[i], g[i]), true); };
+    const Pt p = AlongFrom(w[2], k4, 55 * ScaleY, true);
+    const Pt x2a = AlongFrom(p, -1 / k4, 43 * ScaleY, false), x2b = AlongFrom(p, -1 / k4, 43 * ScaleY, true);
+    auto image = [&](int i) { return AlongFrom(Meet(w[i], k4, p, -1 / k4), k4, Distance(v1[i], g[i]), true); };
     const Pt z02 = image(0), z1 = image(1), z3 = image(3);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
-    Fill({v1[0], v1[1], v1[2]});
-    Fill({v1[0], v1[3], v1[2]});
+    FillCorners({v1[0], v1[1], v1[2]});
+    FillCorners({v1[0], v1[3], v1[2]});
     Select(ThinPen(14));
-    Fill({v2[0], v2[1], e, v2[3], v2[2]});
-    Fill({w[0], w[2], w[3], q, w[1]});
+    FillCorners({v2[0], v2[1], e, v2[3], v2[2]});
+    FillCorners({w[0], w[2], w[3], q, w[1]});
     Select(ThickPen(0));
     Line(v2[0], v2[1]);
     Path({v2[0], v2[3], v2[2], v2[0]});
@@ -229,28 +226,28 @@ void Q4Changes() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Line(x1a, x1b);
-    Line(At(27, -39), At(121, -39));
+    Line(SlotPoint(27, -39), SlotPoint(121, -39));
     for (int i = 0; i < 4; ++i) Path({v2[i], v1[i], w[i]});
     Line(w[2], z02);
     Line(w[1], z1);
     Line(w[3], z3);
     Line(x2a, x2b);
     Arc(z02, 15 * ScaleY, Slope(z02, z3), Slope(z02, z1), 0);
-    Tags(18, 1, 0, {{z02, 15, 0, "a"}});
+    TagsOf5_33(18, 1, 0, {{z02, 15, 0, "a"}});
 }
 
 // Question 4, box 2 (right): a segment made vertical by two plane-parallel
 // displacements.
 void Q4Segment() {
     UseBox(2);
-    const Pt a2 = At(30, -30), b2 = At(70, -65), a1 = At(30, 25), b1 = At(70, 80);
-    const double l = Dist(a1, b1);
-    const Pt a11 = {b1.x + 20 * ScaleX, V(40)}, b11 = {a11.x + l, V(40)};
+    const Pt a2 = SlotPoint(30, -30), b2 = SlotPoint(70, -65), a1 = SlotPoint(30, 25), b1 = SlotPoint(70, 80);
+    const double l = Distance(a1, b1);
+    const Pt a11 = {b1.x + 20 * ScaleX, SlotV(40)}, b11 = {a11.x + l, SlotV(40)};
     const Pt a21 = {a11.x, a2.y}, b21 = {b11.x, b2.y};
     const double len = std::sqrt((b2.y - a2.y) * (b2.y - a2.y) + l * l);
     const double x2 = b11.x + 45 * ScaleX;
-    const Pt a22 = {x2, V(0) - len - 10 * ScaleY}, b22 = {x2, V(-10)}, a12 = {x2, V(40)};
-    const Pt m1 = Mid(a1, b1), m2 = Mid(a11, b11), m3 = Mid(a21, b21), m4 = Mid(a22, b22);
+    const Pt a22 = {x2, SlotV(0) - len - 10 * ScaleY}, b22 = {x2, SlotV(-10)}, a12 = {x2, SlotV(40)};
+    const Pt m1 = MidOf5_33(a1, b1), m2 = MidOf5_33(a11, b11), m3 = MidOf5_33(a21, b21), m4 = MidOf5_33(a22, b22);
     Select(ThickPen(0));
     Line(a1, b1);
     Line(a2, b2);
@@ -259,23 +256,23 @@ void Q4Segment() {
     Line(a22, b22);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(10, 0), At(230, 0));
+    Line(SlotPoint(10, 0), SlotPoint(230, 0));
     Path({a11, a21, a2});
     Path({b11, b21, b2});
     Path({b11, a12, b22});
-    Line(Off(m1, -6, 2), Off(m1, 6, -2));
-    Line(Off(m2, -6, 6), Off(m2, 6, -6));
-    Line(Off(m3, 2, 6), Off(m3, -2, -6));
-    Line(Off(m3, -2, 8), Off(m3, -6, -4));
+    Line(OffOf5_33(m1, -6, 2), OffOf5_33(m1, 6, -2));
+    Line(OffOf5_33(m2, -6, 6), OffOf5_33(m2, 6, -6));
+    Line(OffOf5_33(m3, 2, 6), OffOf5_33(m3, -2, -6));
+    Line(OffOf5_33(m3, -2, 8), OffOf5_33(m3, -6, -4));
     Dots(ThinPen(0), ColorBrush(0), {a12}, 2);
-    Line(Off(m4, -6, 2), Off(m4, 6, -2));
-    Line(Off(m4, -6, 6), Off(m4, 6, 2));
+    Line(OffOf5_33(m4, -6, 2), OffOf5_33(m4, 6, -2));
+    Line(OffOf5_33(m4, -6, 6), OffOf5_33(m4, 6, 2));
     Dots(ThinPen(0), ColorBrush(14), {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{a1, -19, -9, "A'"}, {b1, -22, -5, "B'"}, {a2, -8, 3, "A''"}, {b2, -6, -19, "B''"},
           {a11, -6, 3, "A'"}, {b11, -7, 3, "B'"}, {a21, 6, -3, "A''"}, {b21, -6, -22, "B''"},
           {a22, 6, -7, "A''"}, {b22, 6, -15, "B''"}, {a12, -20, 3, "A' = B'"}});
-    Tags(14, 0, 0,
+    TagsOf5_33(14, 0, 0,
          {{a11, 4, 13, "1"}, {b11, 3, 13, "1"}, {a21, 16, 7, "1"}, {b21, 4, -12, "1"},
           {a22, 16, 3, "2"}, {b22, 16, -5, "2"}, {a12, -10, 13, "2"}, {a12, 23, 13, "2"}});
 }
@@ -284,68 +281,68 @@ void Q4Segment() {
 // AD until it is parallel to the frontal plane.
 void Q4Parallelogram() {
     UseBox(3);
-    const Pt a1 = At(70, 85), b1 = At(120, 55), c1 = At(190, 55), d1 = At(140, 85);
-    const Pt a2 = At(70, 35), b2 = At(120, 35), c2 = At(190, -25), d2 = At(140, -25);
-    const double l = Dist(a1, b1), k = Slope(a2, d2);
-    const Pt bb = OnCircle(a2, l, b2, -1 / k, false);
+    const Pt a1 = SlotPoint(70, 85), b1 = SlotPoint(120, 55), c1 = SlotPoint(190, 55), d1 = SlotPoint(140, 85);
+    const Pt a2 = SlotPoint(70, 35), b2 = SlotPoint(120, 35), c2 = SlotPoint(190, -25), d2 = SlotPoint(140, -25);
+    const double l = Distance(a1, b1), k = Slope(a2, d2);
+    const Pt bb = OnCircleOf5_33(a2, l, b2, -1 / k, false);
     const Pt cb = {d2.x + bb.x - a2.x, d2.y + bb.y - a2.y};
-    const double k6 = Slope(a2, Along(bb, k, 30 * ScaleY, false));
-    const double k7 = Slope(a2, Along(bb, k, 30 * ScaleY, true));
-    const Pt m1 = Mid(a2, bb), m2 = Mid(a1, b1);
+    const double k6 = Slope(a2, AlongFrom(bb, k, 30 * ScaleY, false));
+    const double k7 = Slope(a2, AlongFrom(bb, k, 30 * ScaleY, true));
+    const Pt m1 = MidOf5_33(a2, bb), m2 = MidOf5_33(a1, b1);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
-    Fill({a1, b1, c1, d1});
-    Fill({a2, b2, c2, d2});
+    FillCorners({a1, b1, c1, d1});
+    FillCorners({a2, b2, c2, d2});
     Select(ButtonBrush);
-    Fill({a2, bb, cb, d2});
+    FillCorners({a2, bb, cb, d2});
     Select(ThinPen(0));
     Line(b2, bb);
     Line(c2, cb);
     Arc(a2, l, k7, k6, 1);
-    Line(Off(m1, -6, 0), Off(m1, 6, 0));
-    Line(Off(m2, -5, -5), Off(m2, 5, 5));
-    Tags(18, 0, 3,
+    Line(OffOf5_33(m1, -6, 0), OffOf5_33(m1, 6, 0));
+    Line(OffOf5_33(m2, -5, -5), OffOf5_33(m2, 5, 5));
+    TagsOf5_33(18, 0, 3,
          {{a1, -18, -9, "A'"}, {b1, -2, 2, "B'"}, {c1, 5, -9, "C'"}, {d1, 11, -8, "D'"},
           {a2, -23, -9, "A''"}, {b2, 10, -8, "B''"}, {c2, 5, -9, "C''"}, {d2, 5, -19, "D''"},
           {bb, -18, -22, "B''"}, {cb, -28, -12, "C''"}});
-    Tags(14, 0, 0, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
+    TagsOf5_33(14, 0, 0, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
 }
 
 // Question 4, box 4 (right): the dihedral angle at the edge V0V2 of a
 // tetrahedron by two plane-parallel displacements.
 void Q4Displacements() {
     UseBox(4);
-    const Pt v2[4] = {At(12, -27), At(32, -47), At(73, 0), At(86, -27)};
-    const Pt v1[4] = {At(12, 73), At(32, 19), At(73, 26), At(86, 53)};
+    const Pt v2[4] = {SlotPoint(12, -27), SlotPoint(32, -47), SlotPoint(73, 0), SlotPoint(86, -27)};
+    const Pt v1[4] = {SlotPoint(12, 73), SlotPoint(32, 19), SlotPoint(73, 26), SlotPoint(86, 53)};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     Pt m[4], mf[4];
-    m[0] = {v1[3].x + 10 * ScaleX, V(40)};
-    m[2] = {m[0].x + Dist(v1[0], v1[2]), m[0].y};
+    m[0] = {v1[3].x + 10 * ScaleX, SlotV(40)};
+    m[2] = {m[0].x + Distance(v1[0], v1[2]), m[0].y};
     // The centres differ in x only: the meet with the smaller y is IsectB.
-    m[1] = CircleMeet(m[0], Dist(v1[0], v1[1]), m[2], Dist(v1[1], v1[2]), false);
-    m[3] = CircleMeet(m[0], Dist(v1[0], v1[3]), m[2], Dist(v1[3], v1[2]), true);
+    m[1] = CircleMeet(m[0], Distance(v1[0], v1[1]), m[2], Distance(v1[1], v1[2]), false);
+    m[3] = CircleMeet(m[0], Distance(v1[0], v1[3]), m[2], Distance(v1[3], v1[2]), true);
     for (int i = 0; i < 4; ++i) mf[i] = {m[i].x, v2[i].y};
-    const Pt k = {mf[3].x - 10 * ScaleX, V(-27)};
-    const double l = Dist(mf[0], mf[2]);
+    const Pt k = {mf[3].x - 10 * ScaleX, SlotV(-27)};
+    const double l = Distance(mf[0], mf[2]);
     Pt n[4];
-    n[2] = {m[3].x + 25 * ScaleX, V(0)};
+    n[2] = {m[3].x + 25 * ScaleX, SlotV(0)};
     n[0] = {n[2].x, n[2].y - l};
     // The centres differ in y only: the meet with the larger x is IsectA.
-    n[1] = CircleMeet(n[0], Dist(mf[0], mf[1]), n[2], Dist(mf[1], mf[2]), true);
-    n[3] = CircleMeet(n[0], Dist(mf[0], mf[3]), n[2], Dist(mf[3], mf[2]), true);
-    const Pt n0h = {n[2].x, V(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};
+    n[1] = CircleMeet(n[0], Distance(mf[0], mf[1]), n[2], Distance(mf[1], mf[2]), true);
+    n[3] = CircleMeet(n[0], Distance(mf[0], mf[3]), n[2], Distance(mf[3], mf[2]), true);
+    const Pt n0h = {n[2].x, SlotV(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};
     const Pt j = PointAt(n[3], n[0], 0.15);
     const double k8 = Slope(n0h, n3h), k9 = Slope(n0h, n1h);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
-    Fill({v1[0], v1[1], v1[2]});
-    Fill({v1[0], v1[3], v1[2]});
-    Fill({m[0], m[1], m[2]});
-    Fill({m[0], m[3], m[2]});
+    FillCorners({v1[0], v1[1], v1[2]});
+    FillCorners({v1[0], v1[3], v1[2]});
+    FillCorners({m[0], m[1], m[2]});
+    FillCorners({m[0], m[3], m[2]});
     Select(ThinPen(14));
-    Fill({v2[0], v2[1], e, v2[3], v2[2]});
-    Fill({mf[0], mf[2], mf[3], k, mf[1]});
-    Fill({n[2], n[0], n[1], j, n[3]});
+    FillCorners({v2[0], v2[1], e, v2[3], v2[2]});
+    FillCorners({mf[0], mf[2], mf[3], k, mf[1]});
+    FillCorners({n[2], n[0], n[1], j, n[3]});
     Select(ThickPen(0));
     Line(v2[0], v2[1]);
     Path({v2[0], v2[3], v2[2], v2[0]});
@@ -361,7 +358,7 @@ void Q4Displacements() {
     Line(mf[0], k);
     Line(j, n[0]);
     Select(ThinPen(0));
-    Line(At(8, 0), At(232, 0));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(v2[0], mf[0]);
     Line(v2[1], mf[1]);
     for (int i = 0; i < 4; ++i) Line(m[i], mf[i]);
@@ -370,7 +367,7 @@ void Q4Displacements() {
     Path({m[3], n3h, {n3h.x, n3h.y - 20 * ScaleY}});
     Line(n[3], {n[3].x, n[3].y + 50 * ScaleY});
     Arc(n0h, 15 * ScaleY, k8, k9, 0);
-    Tags(18, 1, 0, {{n0h, 17, -9, "a"}});
+    TagsOf5_33(18, 1, 0, {{n0h, 17, -9, "a"}});
 }
 
 }  // namespace

@@ -9,8 +9,6 @@ using namespace quiz5_33;
 
 namespace {
 
-// The point of the line through a of slope k at device x.
-Pt AtX(Pt a, double k, double x) { return {x, a.y + (x - a.x) * k}; }
 // A label with a bar over it: the bar from p + (du1, dv) to p + (du2, dv),
 // the text at p + (du, dv) in the font in force.
 struct Barred {
@@ -29,34 +27,34 @@ void BarredTags(double h, int style, std::initializer_list<Barred> tags) {
 // plane turned about its horizontal trace into the horizontal plane.
 void Q5Prism() {
     UseBox(1);
-    const Pt x = At(120, 0), fEnd = At(230, -75);
+    const Pt x = SlotPoint(120, 0), fEnd = SlotPoint(230, -75);
     const double kf = Slope(x, fEnd);
     const double edges[3] = {145, 180, 205};
-    const Pt base[3] = {At(145, 40), At(180, 70), At(205, 30)};
+    const Pt base[3] = {SlotPoint(145, 40), SlotPoint(180, 70), SlotPoint(205, 30)};
     Pt cut[3], t[3], tb[3];
     double r[3];
     for (int i = 0; i < 3; ++i) {
-        cut[i] = AtX(x, kf, U(edges[i]));
-        r[i] = Dist(x, cut[i]);
+        cut[i] = PointAtX(x, kf, SlotU(edges[i]));
+        r[i] = Distance(x, cut[i]);
         t[i] = {x.x - r[i], x.y};
         tb[i] = {t[i].x, base[i].y};
     }
-    const double k2 = Slope(x, At(160, -73)), k3 = Slope(x, At(80, -73));
+    const double k2 = Slope(x, SlotPoint(160, -73)), k3 = Slope(x, SlotPoint(80, -73));
     Select(ThickPen(0));
     Select(ButtonBrush);
-    Fill({base[0], base[1], base[2]});
-    Fill({tb[0], tb[1], tb[2]});
+    FillCorners({base[0], base[1], base[2]});
+    FillCorners({tb[0], tb[1], tb[2]});
     Select(ThinPen(14));
-    Fill({At(180, 0), At(205, 0), cut[2], cut[1]});
+    FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), cut[2], cut[1]});
     Select(ThickPen(0));
-    Path({fEnd, x, At(120, 90)});
-    for (int i = 0; i < 3; ++i) Line(At(edges[i], 0), cut[i]);
-    Line(At(145, 0), At(205, 0));
+    Path({fEnd, x, SlotPoint(120, 90)});
+    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), cut[i]);
+    Line(SlotPoint(145, 0), SlotPoint(205, 0));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Line(At(8, 0), At(232, 0));
-    for (int i = 0; i < 3; ++i) Line(At(edges[i], -73), cut[i]);
-    Line(At(145, -73), At(205, -73));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], -73), cut[i]);
+    Line(SlotPoint(145, -73), SlotPoint(205, -73));
     Arc(x, r[0], kf, 0, 1);
     Arc(x, r[1], kf, 0, 1);
     Arc(x, r[2], kf, k2, 0);
@@ -65,50 +63,50 @@ void Q5Prism() {
     for (int i = 0; i < 3; ++i)
         Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
-    Tags(16, 0, 0,
+    TagsOf5_33(16, 0, 0,
          {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
           {cut[0], 6, -3, "1''"}, {cut[1], 6, -3, "2''"}, {cut[2], 6, -3, "3''"}});
     BarredTags(16, 0,
                {{tb[0], 0, 10, 0, 5, "1'"}, {tb[1], -3, 7, -3, 5, "2'"}, {tb[2], 6, 16, 6, -17, "3'"},
                 {t[0], 8, 19, 7, -17, "1''"}, {t[1], 6, 17, 6, -17, "2''"}, {t[2], 5, 16, 5, -17, "3''"}});
-    Tags(19, 0, 3, {{At(223, -96), 0, 0, "f"}, {At(126, 75), 0, 0, "h"}});
-    Tags(14, 0, 0, {{At(229, -87), 0, 0, "0"}, {At(136, 84), 0, 0, "0"}});
+    TagsOf5_33(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
+    TagsOf5_33(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
 // until its horizontal trace is perpendicular to the axis.
 void Q5Move() {
     UseBox(2);
-    const Pt x = At(20, 0), fEnd = At(130, -68), hEnd = At(110, 85);
+    const Pt x = SlotPoint(20, 0), fEnd = SlotPoint(130, -68), hEnd = SlotPoint(110, 85);
     const double kh = Slope(x, hEnd);
-    const Pt p2 = At(75, -34), p1 = At(75, 0);
+    const Pt p2 = SlotPoint(75, -34), p1 = SlotPoint(75, 0);
     const Pt pd = PointAt(x, hEnd, 0.6);
-    const Pt qd = Foot(pd, p1, kh);
-    const double d = Dist(pd, qd);
-    const Pt xb = At(150, 0);
-    const Pt p1b = {xb.x + d, V(0)}, p2b = {xb.x + d, V(-34)};
+    const Pt qd = FootFrom(pd, p1, kh);
+    const double d = Distance(pd, qd);
+    const Pt xb = SlotPoint(150, 0);
+    const Pt p1b = {xb.x + d, SlotV(0)}, p2b = {xb.x + d, SlotV(-34)};
     const Pt e = PointAt(xb, p2b, 2.1);
-    const double dimY = V(85 - 30);
+    const double dimY = SlotV(85 - 30);
     Select(ThickPen(0));
     Path({fEnd, x, hEnd});
-    Path({At(150, 85), xb, e});
+    Path({SlotPoint(150, 85), xb, e});
     Select(ThinPen(0));
-    Line(At(8, 0), At(232, 0));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Line(pd, qd);
-    Path({p2, p1, AtX(p1, kh, U(120))});
-    Path({{xb.x + d, V(85)}, p2b, p2});
+    Path({p2, p1, PointAtX(p1, kh, SlotU(120))});
+    Path({{xb.x + d, SlotV(85)}, p2b, p2});
     Line({xb.x, dimY}, {xb.x + d, dimY});
-    Line(Off(pd, -5, 0), Off(pd, 5, 0));
-    Line(Off(qd, -5, 0), Off(qd, 5, 0));
-    Line(Off({xb.x, dimY}, -5, -5), Off({xb.x, dimY}, 5, 5));
-    Line(Off({xb.x + d, dimY}, -5, -5), Off({xb.x + d, dimY}, 5, 5));
+    Line(OffOf5_33(pd, -5, 0), OffOf5_33(pd, 5, 0));
+    Line(OffOf5_33(qd, -5, 0), OffOf5_33(qd, 5, 0));
+    Line(OffOf5_33({xb.x, dimY}, -5, -5), OffOf5_33({xb.x, dimY}, 5, 5));
+    Line(OffOf5_33({xb.x + d, dimY}, -5, -5), OffOf5_33({xb.x + d, dimY}, 5, 5));
     Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
-    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {At(164, 37), 0, 0, "d"}, {At(105, -83), 0, 0, "f"}, {At(87, 72), 0, 0, "h"}});
+    TagsOf5_33(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
-    LabelBar(At(130, 71), 0, 14, 0);
-    Tags(19, 0, 3, {{e, -23, -15, "f"}, {At(130, 72), 0, 0, "h"}});
-    Tags(14, 0, 0, {{At(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {At(97, 82), 0, 0, "0"}, {At(140, 82), 0, 0, "0"}});
-    Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
+    LabelBar(SlotPoint(130, 71), 0, 14, 0);
+    TagsOf5_33(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    TagsOf5_33(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
+    TagsOf5_33(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
 
@@ -116,23 +114,23 @@ void Q5Move() {
 // changes of projection planes.
 void Q5Parallels() {
     UseBox(3);
-    const double axis = V(-30);
-    const Pt a2[2] = {At(45, -70), At(95, -38)}, a1[2] = {At(45, 20), At(95, -20)};
-    const Pt b2[2] = {At(75, -90), At(125, -58)}, b1[2] = {At(75, 20), At(125, -20)};
+    const double axis = SlotV(-30);
+    const Pt a2[2] = {SlotPoint(45, -70), SlotPoint(95, -38)}, a1[2] = {SlotPoint(45, 20), SlotPoint(95, -20)};
+    const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
-    const Pt c = At(110, 30);
-    const Pt x1a = Along(c, k1, 60 * ScaleY, false), x1b = Along(c, k1, 60 * ScaleY, true);
+    const Pt c = SlotPoint(110, 30);
+    const Pt x1a = AlongFrom(c, k1, 60 * ScaleY, false), x1b = AlongFrom(c, k1, 60 * ScaleY, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
-    auto first = [&](Pt h, Pt f) { return Along(Foot(h, c, k1), -1 / k1, axis - f.y, true); };
+    auto first = [&](Pt h, Pt f) { return AlongFrom(FootFrom(h, c, k1), -1 / k1, axis - f.y, true); };
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
-    const Pt m = Mid(na[1], nb[1]);
-    const Pt r2 = Along(m, k2, 60 * ScaleY, true);
-    const Pt x2a = Along(r2, -1 / k2, 40 * ScaleY, false), x2b = Along(r2, -1 / k2, 40 * ScaleY, true);
+    const Pt m = MidOf5_33(na[1], nb[1]);
+    const Pt r2 = AlongFrom(m, k2, 60 * ScaleY, true);
+    const Pt x2a = AlongFrom(r2, -1 / k2, 40 * ScaleY, false), x2b = AlongFrom(r2, -1 / k2, 40 * ScaleY, true);
     auto point = [&](Pt end, Pt given) {
-        return Along(Meet(end, k2, r2, -1 / k2), k2, Dist(given, Foot(given, c, k1)), true);
+        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, c, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(0));
@@ -145,7 +143,7 @@ void Q5Parallels() {
     Dots(ThinPen(0), ColorBrush(0), {ab}, 2);
     Dots(ThinPen(0), ColorBrush(0), {bb}, 2);
     Select(ColorBrush(14));
-    Line({U(30), axis}, {U(135), axis});
+    Line({SlotU(30), axis}, {SlotU(135), axis});
     for (int i = 0; i < 2; ++i) {
         Line(a2[i], a1[i]);
         Line(b2[i], b1[i]);
@@ -161,19 +159,19 @@ void Q5Parallels() {
     Line(ab, bb);
     for (int i = 0; i < 2; ++i)
         Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
-    Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
+    TagsOf5_33(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, 3,
                {{na[0], 23, 40, 21, -40, "a''"}, {nb[0], 25, 41, 24, -40, "b''"},
                 {ab, -20, -7, -20, -10, "a'"}, {bb, 8, 21, 8, -8, "b'"}});
-    Tags(19, 1, 3, {{ab, 13, -8, "r"}});
+    TagsOf5_33(19, 1, 3, {{ab, 13, -8, "r"}});
 }
 
 // Question 5, box 4 (right): a segment turned about the vertical line
 // through one end until it is parallel to the frontal plane.
 void Q5Turn() {
     UseBox(4);
-    const Pt b2 = At(82, -15), a2 = At(120, -85), b1 = At(82, 20), a1 = At(120, 75);
-    const double l = Dist(a1, b1), kb = Slope(a1, b1);
+    const Pt b2 = SlotPoint(82, -15), a2 = SlotPoint(120, -85), b1 = SlotPoint(82, 20), a1 = SlotPoint(120, 75);
+    const double l = Distance(a1, b1), kb = Slope(a1, b1);
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
     Select(ThickPen(0));
@@ -182,32 +180,32 @@ void Q5Turn() {
     Line(a1, bb1);
     Line(a2, bb2);
     Select(DashDotPen(0));
-    Line({U(120), a2.y - 8 * ScaleY}, At(120, 0));
+    Line({SlotU(120), a2.y - 8 * ScaleY}, SlotPoint(120, 0));
     Select(ThinPen(0));
-    Line(At(8, 0), At(232, 0));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
     Path({bb1, bb2, b2});
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
     Dots(ThinPen(0), ColorBrush(14), {b1, a1, b2, a2, bb2, bb1});
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{b2, -25, -9, "B''"}, {b1, -21, -9, "B'"}, {a2, -25, -9, "A''"}, {a1, -21, -7, "A'"},
           {bb2, -27, -50, "| A B |"}, {{a2.x, b2.y}, 6, -30, "n''"}});
     BarredTags(18, 3, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
-    Tags(18, 1, 0, {{bb2, -32, -22, "a"}});
+    TagsOf5_33(18, 1, 0, {{bb2, -32, -22, "a"}});
 }
 
 // Question 6, box 1 (wrong): a point turned about a vertical axis into the
 // plane of two parallel lines.
 void Q6Point() {
     UseBox(1);
-    const Pt a2[2] = {At(20, -70), At(90, -5)}, a1[2] = {At(20, 50), At(90, 20)};
-    const Pt b2[2] = {At(50, -80), At(120, -15)}, b1[2] = {At(50, 70), At(120, 40)};
-    const Pt n = At(175, 48), p2 = At(215, -40), p1 = At(215, 35);
+    const Pt a2[2] = {SlotPoint(20, -70), SlotPoint(90, -5)}, a1[2] = {SlotPoint(20, 50), SlotPoint(90, 20)};
+    const Pt b2[2] = {SlotPoint(50, -80), SlotPoint(120, -15)}, b1[2] = {SlotPoint(50, 70), SlotPoint(120, 40)};
+    const Pt n = SlotPoint(175, 48), p2 = SlotPoint(215, -40), p1 = SlotPoint(215, 35);
     const Pt q1 = Meet(p2, 0, a2[0], Slope(a2[0], a2[1])), q2 = Meet(p2, 0, b2[0], Slope(b2[0], b2[1]));
-    const Pt h1 = AtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = AtX(b1[0], Slope(b1[0], b1[1]), q2.x);
+    const Pt h1 = PointAtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = PointAtX(b1[0], Slope(b1[0], b1[1]), q2.x);
     const double kh = Slope(h1, h2);
-    const double r = Dist(n, p1);
-    const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
+    const double r = Distance(n, p1);
+    const Pt pb1 = OnCircleOf5_33(n, r, h1, kh, false), pb2 = OnCircleOf5_33(n, r, h1, kh, true);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
     Select(ThickPen(0));
     Line(a2[0], a2[1]);
@@ -215,16 +213,16 @@ void Q6Point() {
     Line(b2[0], b2[1]);
     Line(b1[0], b1[1]);
     Select(DashDotPen(0));
-    Line(At(175, -85), At(175, 0));
+    Line(SlotPoint(175, -85), SlotPoint(175, 0));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(8, 0), At(232, 0));
-    Line(p2, At(20, -40));
+    Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    Line(p2, SlotPoint(20, -40));
     Arc(n, r, 0, 0, 0);
     Line(n, p1);
     Line(n, pb2);
     Line(n, pb1);
-    Line(AtX(h1, kh, U(20)), AtX(h1, kh, pb2.x + 10 * ScaleX));
+    Line(PointAtX(h1, kh, SlotU(20)), PointAtX(h1, kh, pb2.x + 10 * ScaleX));
     Arc(n, 12 * ScaleY, k6, k5, 0);
     Arc(n, 17 * ScaleY, k7, k5, 2);
     Dots(ThinPen(0), ColorBrush(0), {n}, 2);
@@ -234,62 +232,62 @@ void Q6Point() {
     Dots(ThinPen(0), ColorBrush(14), {pb1});
     Dots(ThinPen(0), ColorBrush(14), {pb2});
     SelectTextColour(BlackText);
-    Tags(18, 0, 3,
-         {{At(15, -88), 0, 0, "a''"}, {At(61, -90), 0, 0, "b''"}, {At(15, 51), 0, 0, "a'"},
-          {At(45, 72), 0, 0, "b'"}, {At(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
+    TagsOf5_33(18, 0, 3,
+         {{SlotPoint(15, -88), 0, 0, "a''"}, {SlotPoint(61, -90), 0, 0, "b''"}, {SlotPoint(15, 51), 0, 0, "a'"},
+          {SlotPoint(45, 72), 0, 0, "b'"}, {SlotPoint(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
           {p1, 3, -20, "P'"}, {p2, -6, -22, "P''"}});
-    Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
+    TagsOf5_33(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
 
 // Question 6, box 2 (right): the true shape of a triangle turned about its
 // level line through A until it is parallel to the horizontal plane.
 void Q6Triangle() {
     UseBox(2);
-    const Pt a2 = At(30, -40), b2 = At(100, -85), c2 = At(180, -15);
-    const Pt a1 = At(30, 22), b1 = At(100, 12), c1 = At(180, 72);
+    const Pt a2 = SlotPoint(30, -40), b2 = SlotPoint(100, -85), c2 = SlotPoint(180, -15);
+    const Pt a1 = SlotPoint(30, 22), b1 = SlotPoint(100, 12), c1 = SlotPoint(180, 72);
     const Pt q2 = Meet(a2, 0, b2, Slope(b2, c2));
-    const Pt q1 = AtX(b1, Slope(b1, c1), q2.x);
+    const Pt q1 = PointAtX(b1, Slope(b1, c1), q2.x);
     const double kh = Slope(a1, q1);
-    const Pt o = Foot(c1, a1, kh);
+    const Pt o = FootFrom(c1, a1, kh);
     // The leg is the height of C above h, and 2 more.
     const double leg = c2.y - a2.y + 2 * ScaleY;
-    const Pt d = Along(c1, kh, leg, true);
-    const double r = Dist(o, d);
-    const Pt cb = Along(o, -1 / kh, r, false);
+    const Pt d = AlongFrom(c1, kh, leg, true);
+    const double r = Distance(o, d);
+    const Pt cb = AlongFrom(o, -1 / kh, r, false);
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
-    const Pt m = Mid(c1, d), f = Foot(b1, a1, kh);
+    const Pt m = MidOf5_33(c1, d), f = FootFrom(b1, a1, kh);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
-    Fill({a2, b2, c2});
-    Fill({a1, b1, c1});
+    FillCorners({a2, b2, c2});
+    FillCorners({a1, b1, c1});
     Path({cb, bb, a1, cb});
     Select(DashDotPen(0));
-    Line(a2, {c2.x + 20 * ScaleX, V(-40)});
+    Line(a2, {c2.x + 20 * ScaleX, SlotV(-40)});
     Line(a1, o);
     Select(ThinPen(0));
     Select(ColorBrush(14));
     Line(c1, o);
     Line(c2, {c2.x + 20 * ScaleX, c2.y});
-    Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, V(-40)});
+    Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, SlotV(-40)});
     Line(c1, d);
     Line(o, d);
     Line(o, cb);
     Line(f, bb);
     Arc(o, r, -1 / kh, k6, 2);
-    Path({c1, Off(c1, -10, -40), Off(c1, 10, -40)});
-    Line({c2.x + 10 * ScaleX, V(-30)}, {c2.x + 20 * ScaleX, V(-26)});
-    Line(Off(m, -2, 4), Off(m, 2, -4));
+    Path({c1, OffOf5_33(c1, -10, -40), OffOf5_33(c1, 10, -40)});
+    Line({c2.x + 10 * ScaleX, SlotV(-30)}, {c2.x + 20 * ScaleX, SlotV(-26)});
+    Line(OffOf5_33(m, -2, 4), OffOf5_33(m, 2, -4));
     Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
     Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
     Dots(ThinPen(0), ColorBrush(14), {a2, b2, c2, a1, b1, c1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {q1, q2, o}, 2.5);
     Dots(ThinPen(0), ColorBrush(14), {cb}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb}, 2);
-    Tags(18, 0, 3,
+    TagsOf5_33(18, 0, 3,
          {{a2, -20, -12, "A''"}, {a1, -17, -12, "A'"}, {b2, -20, -11, "B''"}, {b1, -17, -16, "B'"},
           {c2, -7, 2, "C''"}, {c1, -8, -58, "C'"}, {o, -3, -19, "O'"}});
-    Tags(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
+    TagsOf5_33(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
 }
 
 // Question 6, box 3 (right): the angle between two planes from the
@@ -297,24 +295,24 @@ void Q6Triangle() {
 // frontal line until it is parallel to the frontal plane.
 void Q6Planes() {
     UseBox(3);
-    const Pt x1 = At(15, 0), f1End = At(60, -90), h1End = At(100, 85);
-    const Pt x2 = At(220, 0), f2End = At(160, -85), h2End = At(160, 90);
+    const Pt x1 = SlotPoint(15, 0), f1End = SlotPoint(60, -90), h1End = SlotPoint(100, 85);
+    const Pt x2 = SlotPoint(220, 0), f2End = SlotPoint(160, -85), h2End = SlotPoint(160, 90);
     const double k2 = Slope(x1, f1End), k3 = Slope(x1, h1End), k4 = Slope(x2, f2End), k5 = Slope(x2, h2End);
-    const Pt l2 = At(120, -12), l1 = At(120, 20);
-    const Pt g12 = Foot(l2, x1, k2), g11 = Foot(l1, x1, k3), g22 = Foot(l2, x2, k4), g21 = Foot(l1, x2, k5);
+    const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
+    const Pt g12 = FootFrom(l2, x1, k2), g11 = FootFrom(l1, x1, k3), g22 = FootFrom(l2, x2, k4), g21 = FootFrom(l1, x2, k5);
     const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3), e21 = PointAt(l1, g21, 1.3);
     const Pt p1 = PointAt(l1, g11, 0.85);
     const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, g21), p1.y};
-    const Pt q1 = AtX(l2, Slope(l2, g12), p1.x), q2 = AtX(l2, Slope(l2, g22), p1b.x);
+    const Pt q1 = PointAtX(l2, Slope(l2, g12), p1.x), q2 = PointAtX(l2, Slope(l2, g22), p1b.x);
     const double k6 = Slope(q1, q2);
-    const Pt o = Foot(l2, q1, k6);
+    const Pt o = FootFrom(l2, q1, k6);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
     const double leg = p1.y - l1.y + 7 * ScaleY;
-    const Pt d = Along(l2, k6, leg, true);
-    const double r = Dist(o, d);
-    const Pt lb = Along(o, -1 / k6, r, false);
+    const Pt d = AlongFrom(l2, k6, leg, true);
+    const double r = Distance(o, d);
+    const Pt lb = AlongFrom(o, -1 / k6, r, false);
     const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
-    const Pt m = Mid(l2, d);
+    const Pt m = MidOf5_33(l2, d);
     const double s = 8 * ScaleY;
     Select(ThickPen(0));
     Path({f1End, x1, h1End});
@@ -327,7 +325,7 @@ void Q6Planes() {
     Line(q1, q2);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(7, 0), At(232, 0));
+    Line(SlotPoint(7, 0), SlotPoint(232, 0));
     Dots(ThinPen(0), ColorBrush(0), {l1}, 2.5);
     Dots(ThinPen(0), ColorBrush(0), {l2}, 2.5);
     Select(ColorBrush(14));
@@ -345,37 +343,37 @@ void Q6Planes() {
     Arc(lb, 15 * ScaleY, k9, k8, 2);
     Arc(lb, 19 * ScaleY, k9, k8, 2);
     Line(l1, {l1.x, p1.y});
-    Line(Off(l1, -5, 22), Off(l1, 5, 18));
-    Line(Off(m, -2, 5), Off(m, 2, -5));
-    Line(p1, Off(p1, 0, -15));
-    Line(p1b, Off(p1b, 0, -15));
-    Line(q1, Off(q1, 0, 15));
-    Line(q2, Off(q2, 0, 25));
+    Line(OffOf5_33(l1, -5, 22), OffOf5_33(l1, 5, 18));
+    Line(OffOf5_33(m, -2, 5), OffOf5_33(m, 2, -5));
+    Line(p1, OffOf5_33(p1, 0, -15));
+    Line(p1b, OffOf5_33(p1b, 0, -15));
+    Line(q1, OffOf5_33(q1, 0, 15));
+    Line(q2, OffOf5_33(q2, 0, 25));
     Dots(ThinPen(0), ColorBrush(14), {p1, p1b, q1, q2, o}, 2);
     Dots(ThinPen(0), ColorBrush(14), {lb}, 2.5);
-    Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
-    Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
-    Tags(18, 1, 0, {{lb, 10, 11, "a"}});
+    TagsOf5_33(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
+    TagsOf5_33(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
+    TagsOf5_33(18, 1, 0, {{lb, 10, 11, "a"}});
 }
 
 // Question 6, box 4 (wrong): the distance between two skew lines, a being a
 // level line, by one change of projection planes that shows a as a point.
 void Q6Skew() {
     UseBox(4);
-    const Pt a2[2] = {At(20, -20), At(100, -20)}, a1[2] = {At(20, 70), At(100, 40)};
-    const Pt b2[2] = {At(30, -82), At(110, -32)}, b1[2] = {At(30, 45), At(110, 80)};
+    const Pt a2[2] = {SlotPoint(20, -20), SlotPoint(100, -20)}, a1[2] = {SlotPoint(20, 70), SlotPoint(100, 40)};
+    const Pt b2[2] = {SlotPoint(30, -82), SlotPoint(110, -32)}, b1[2] = {SlotPoint(30, 45), SlotPoint(110, 80)};
     const double ka = Slope(a1[0], a1[1]);
-    const Pt h = Along(a1[1], ka, 50 * ScaleY, true);
-    const Pt x1a = Along(h, -1 / ka, 50 * ScaleY, false), x1b = Along(h, -1 / ka, 50 * ScaleY, true);
-    const double axis = V(0);
-    const Pt ab = Along(h, ka, axis - a2[0].y, true);
-    auto carried = [&](Pt p1, Pt p2) { return Along(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
+    const Pt h = AlongFrom(a1[1], ka, 50 * ScaleY, true);
+    const Pt x1a = AlongFrom(h, -1 / ka, 50 * ScaleY, false), x1b = AlongFrom(h, -1 / ka, 50 * ScaleY, true);
+    const double axis = SlotV(0);
+    const Pt ab = AlongFrom(h, ka, axis - a2[0].y, true);
+    auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
     const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
     const double kb = Slope(bb1, bb2);
-    const Pt kk = Foot(ab, bb1, kb);
+    const Pt kk = FootFrom(ab, bb1, kb);
     const Pt k1 = Meet(kk, ka, b1[0], Slope(b1[0], b1[1]));
-    const Pt j1 = Foot(k1, a1[0], ka);
-    const Pt k2 = AtX(b2[0], Slope(b2[0], b2[1]), k1.x);
+    const Pt j1 = FootFrom(k1, a1[0], ka);
+    const Pt k2 = PointAtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
     Select(ThickPen(0));
     Line(a2[0], a2[1]);
@@ -388,7 +386,7 @@ void Q6Skew() {
     Line(ab, kk);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(At(8, 0), At(120, 0));
+    Line(SlotPoint(8, 0), SlotPoint(120, 0));
     Line(a1[1], ab);
     Line(x1a, x1b);
     Line(b1[0], bb1);
@@ -408,10 +406,10 @@ void Q6Skew() {
         Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
-    Tags(18, 0, 3,
-         {{At(40, -38), 0, 0, "a''"}, {At(50, -89), 0, 0, "b''"}, {At(30, 65), 0, 0, "a'"}, {At(49, 38), 0, 0, "b'"}});
+    TagsOf5_33(18, 0, 3,
+         {{SlotPoint(40, -38), 0, 0, "a''"}, {SlotPoint(50, -89), 0, 0, "b''"}, {SlotPoint(30, 65), 0, 0, "a'"}, {SlotPoint(49, 38), 0, 0, "b'"}});
     BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
-    Tags(19, 1, 0, {{ab, 14, -18, "r"}});
+    TagsOf5_33(19, 1, 0, {{ab, 14, -18, "r"}});
 }
 
 }  // namespace

@@ -14,21 +14,15 @@ constexpr int StepCount = 23;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen AxisPen = ThinPen(0);
 constexpr Pen FacePen = ThickPen(4);
 constexpr Pen AxisLinePen = ThickPen(9);
-constexpr Pen LinkPen = EmeraldPen;
 
-// A marker of radius 3 in the pen, white inside.
-void Mark(double x, double y, Pen pen = ThinPen(4)) {
-    Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
     QuadPts[first] = {Trunc(x1), Trunc(y1)};
     QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
     QuadPts[first + 2] = {Trunc(x3), Trunc(y3)};
 }
-void Fill(Pen pen, Brush brush, int first, int n) {
+void Fill5_4(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
     DrawPolygon(&QuadPts[first], n);
@@ -38,7 +32,7 @@ void Fill(Pen pen, Brush brush, int first, int n) {
 // vectors a and b along them (x by ScaleX, y by ScaleY, or both by ScaleY
 // when square), strokes P+a -> P+a+b -> P+b and a dot at the middle of the
 // square moved dotDx units right.  Corner points go to entries first..+3.
-void RightAngle(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
+RightAngleCorners CornersTowards(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
                 double dotDx) {
     const double sx = square ? ScaleY : ScaleX;
     const double l1 = std::hypot(q1x - px, q1y - py), l2 = std::hypot(q2x - px, q2y - py);
@@ -52,10 +46,7 @@ void RightAngle(int first, double px, double py, double q1x, double q1y, double 
     ty[first + 2] = py + by;
     tx[first + 3] = px + (ax + bx) / 2 + dotDx * ScaleX;
     ty[first + 3] = py + (ay + by) / 2;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    plan.Path({first, first + 1, first + 2});
-    plan.Dot(first + 3, 2);
+    return {plan.At(first), plan.At(first + 1), plan.At(first + 2), plan.At(first + 3)};
 }
 
 // Labels of the given projections of example 1 (step 0 and the final
@@ -91,8 +82,8 @@ void Example2Ticks() {
     MidTick(tx[4], tz[4], tx[7], tz[7], 2);
 }
 void Parallelograms() {
-    Fill(FacePen, PlaneQuadBrush, 0, 4);
-    Fill(FacePen, PlaneQuadBrush, 6, 4);
+    Fill5_4(FacePen, PlaneQuadBrush, 0, 4);
+    Fill5_4(FacePen, PlaneQuadBrush, 6, 4);
 }
 
 // ------------------------------------------------------------- text pages
@@ -187,7 +178,7 @@ MORLIN_PAGE("5.4", Page3);
 MORLIN_PAGE("5.4", Page4);
 MORLIN_PAGE("5.4", Page5);
 
-void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
+void Shifted5_4(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
              double d) {
     TextShiftX = Trunc(BandShift(p, a, b, c, d));
     PrintLines(lines, count, height, face, 0, TextShiftX);
@@ -197,34 +188,34 @@ void Shifted(const TextLine* lines, int count, int height, int face, double p, d
 
 void Text5_4Page1() {
     if (!PrintPage(Page1)) return;
-    Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
-    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
-    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
-    Shifted(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
+    Shifted5_4(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
+    Shifted5_4(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
+    Shifted5_4(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
+    Shifted5_4(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
 }
 
 void Text5_4Page2() {
     if (!PrintPage(Page2)) return;
-    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
+    Shifted5_4(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
 }
 
 void Text5_4Page3() {
     if (!PrintPage(Page3)) return;
-    Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
-    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
+    Shifted5_4(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
+    Shifted5_4(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
 }
 
 void Text5_4Page4() {
     if (!PrintPage(Page4)) return;
-    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
-    Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
+    Shifted5_4(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
+    Shifted5_4(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
 }
 
 void Text5_4Page5() {
     if (!PrintPage(Page5)) return;
-    Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
-    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
-    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
+    Shifted5_4(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
+    Shifted5_4(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
+    Shifted5_4(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
 }
 
 namespace {
@@ -238,11 +229,11 @@ void Step0() {
     tx[4] = 360 * ScaleX;
     Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
     Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
-    Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
-    Fill(FacePen, CreamBrush, 0, 3);
-    Fill(FacePen, CreamBrush, 4, 3);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
+    ProjectionAxis(395 * ScaleX, AxisPen);
+    Fill5_4(FacePen, CreamBrush, 0, 3);
+    Fill5_4(FacePen, CreamBrush, 4, 3);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
     SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
@@ -252,8 +243,8 @@ void Step1() {
     Slope2 = front.Slope(2, 3);
     tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
     Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
-    Mark(tx[5], tz[1]);
-    Mark(tx[1], tz[1]);
+    OpenPoint5(tx[5], tz[1]);
+    OpenPoint5(tx[1], tz[1]);
     Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
     Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
 }
@@ -265,9 +256,9 @@ void Step2() {
     ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
     Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
     plan.Line(AxisLinePen, 1, 4);
-    Mark(tx[5], ty[5]);
-    Mark(tx[5], tz[1]);
-    Mark(tx[1], ty[1]);
+    OpenPoint5(tx[5], ty[5]);
+    OpenPoint5(tx[5], tz[1]);
+    OpenPoint5(tx[1], ty[1]);
     plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
     plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
     Text5_4Page2();
@@ -275,24 +266,24 @@ void Step2() {
 
 void Step3() {
     plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
-    RightAngle(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0);
+    RightAngleSign(CornersTowards(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0), Sy(2));
     plan.Line(AxisLinePen, 3, 6);
-    Mark(tx[6], ty[6], ThinPen(9));
-    Mark(tx[3], ty[3]);
+    OpenPoint5(tx[6], ty[6], ThinPen(9));
+    OpenPoint5(tx[3], ty[3]);
     plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
 }
 
 void Step4() {
     Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
-    Mark(tx[6], tz[1], ThinPen(9));
+    OpenPoint5(tx[6], tz[1], ThinPen(9));
     Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
     Text5_4Page3();
 }
 
 void Step5() {
     Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
-    Mark(tx[6], tz[1], ThinPen(9));
-    Mark(tx[3], tz[3]);
+    OpenPoint5(tx[6], tz[1], ThinPen(9));
+    OpenPoint5(tx[3], tz[3]);
 }
 
 void Step6() {
@@ -300,7 +291,7 @@ void Step6() {
     DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
     DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
     Line(ThickPen(2), tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
-    Mark(tx[3], tz[3]);
+    OpenPoint5(tx[3], tz[3]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
     Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
@@ -311,8 +302,8 @@ void Step7() {
     tx[7] = tx[3] + LineIsectX;
     ty[7] = ty[3] + LineIsectY;
     plan.Line(ThickPen(2), 3, 7);
-    Mark(tx[3], ty[3]);
-    RightAngle(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0);
+    OpenPoint5(tx[3], ty[3]);
+    RightAngleSign(CornersTowards(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
     plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
@@ -320,7 +311,7 @@ void Step7() {
 
 void Step8() {
     plan.Line(AxisLinePen, 6, 7);
-    Mark(tx[6], ty[6], ThinPen(9));
+    OpenPoint5(tx[6], ty[6], ThinPen(9));
     plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
 }
 
@@ -332,11 +323,11 @@ void Step9() {
     Slope4 = plan.Slope(6, 7);
     Slope3 = plan.Slope(6, 8);
     plan.Line(AxisLinePen, 6, 8);
-    Mark(tx[6], ty[6], ThinPen(9));
+    OpenPoint5(tx[6], ty[6], ThinPen(9));
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
-    Mark(tx[8], ty[8]);
-    Mark(tx[3], ty[3]);
+    OpenPoint5(tx[8], ty[8]);
+    OpenPoint5(tx[3], ty[3]);
     LabelBar({tx[8], ty[8]}, -5, 17, -27);
     plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
 }
@@ -350,8 +341,8 @@ void Step10() {
     ty[10] = ty[9] - LineIsectY;
     Select(AxisLinePen);
     plan.Path({0, 2, 9, 10});
-    Mark(tx[2], ty[2]);
-    RightAngle(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1);
+    OpenPoint5(tx[2], ty[2]);
+    RightAngleSign(CornersTowards(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1), Sy(2));
 }
 
 void Step11() {
@@ -360,9 +351,9 @@ void Step11() {
     ty[11] = ty[9] - LineIsectY * ScaleY;
     Select(ThickPen(6));
     plan.Path({8, 5, 9, 11});
-    Mark(tx[8], ty[8], ThinPen(6));
-    Mark(tx[9], ty[9], ThinPen(6));
-    Mark(tx[5], ty[5]);
+    OpenPoint5(tx[8], ty[8], ThinPen(6));
+    OpenPoint5(tx[9], ty[9], ThinPen(6));
+    OpenPoint5(tx[5], ty[5]);
     LabelBar({tx[9], ty[9]}, 8, 24, 5);
     plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
 }
@@ -371,9 +362,9 @@ void Step12() {
     Select(ThickPen(6));
     plan.Line(8, 1);
     plan.Line(9, 1);
-    Mark(tx[8], ty[8], ThinPen(6));
-    Mark(tx[9], ty[9], ThinPen(6));
-    Mark(tx[1], ty[1]);
+    OpenPoint5(tx[8], ty[8], ThinPen(6));
+    OpenPoint5(tx[9], ty[9], ThinPen(6));
+    OpenPoint5(tx[1], ty[1]);
 }
 
 void Step13() {
@@ -389,13 +380,13 @@ void Step13() {
     Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
     Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-    Line(AxisPen, 0, OriginY, 395 * ScaleX, OriginY);
-    Fill(FacePen, CreamBrush, 26, 3);
-    Fill(FacePen, CreamBrush, 4, 3);
-    Fill(KhakiPen, KhakiBrush, 10, 4);
-    Fill(KhakiPen, KhakiBrush, 14, 3);
-    Fill(FacePen, SecondCreamBrush, 18, 3);
-    Fill(PaleCreamPen, BoxTopBrush, 22, 3);
+    ProjectionAxis(395 * ScaleX, AxisPen);
+    Fill5_4(FacePen, CreamBrush, 26, 3);
+    Fill5_4(FacePen, CreamBrush, 4, 3);
+    Fill5_4(KhakiPen, KhakiBrush, 10, 4);
+    Fill5_4(KhakiPen, KhakiBrush, 14, 3);
+    Fill5_4(FacePen, SecondCreamBrush, 18, 3);
+    Fill5_4(PaleCreamPen, BoxTopBrush, 22, 3);
     plan.Line(ThinPen(4), 1, 4);
     Select(ThickPen(6));
     DrawLine(tx[1], tz[1], tx[8], tz[1]);
@@ -403,14 +394,14 @@ void Step13() {
     plan.Line(8, 1);
     plan.Line(9, 1);
     plan.Line(DashedPen(12), 1, 40);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) Mark(tx[i], tz[i]);
-    Mark(tx[8], ty[8]);
-    Mark(tx[9], ty[9]);
-    Mark(tx[8], tz[1]);
-    Mark(tx[9], tz[1]);
-    Mark(tx[5], ty[5]);
-    Mark(tx[5], tz[1]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
+    OpenPoint5(tx[8], ty[8]);
+    OpenPoint5(tx[9], ty[9]);
+    OpenPoint5(tx[8], tz[1]);
+    OpenPoint5(tx[9], tz[1]);
+    OpenPoint5(tx[5], ty[5]);
+    OpenPoint5(tx[5], tz[1]);
     LabelBar({tx[9], ty[9]}, 8, 24, 5);
     LabelBar({tx[8], ty[8]}, -5, 17, -27);
     LabelBar({tx[8], tz[1]}, -10, 15, -27);
@@ -438,8 +429,8 @@ void Step14() {
     const int horizontal[4] = {1, 4, 3, 2};
     for (int k = 0; k < 4; ++k) QuadPts[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
     Parallelograms();
-    for (int i = 1; i <= 4; ++i) Mark(tx[i], tz[i]);
-    for (int i : {1, 4, 3, 2}) Mark(tx[i], ty[i]);
+    for (int i = 1; i <= 4; ++i) OpenPoint5(tx[i], tz[i]);
+    for (int i : {1, 4, 3, 2}) OpenPoint5(tx[i], ty[i]);
     Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
                       {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
                       {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
@@ -465,9 +456,9 @@ void Step15() {
     front.Line(3, 8);
     RotationArrow(tx[2], tz[2], tx[6], tz[6]);
     RotationArrow(tx[3], tz[3], tx[8], tz[8]);
-    Mark(tx[2], tz[2]);
-    Mark(tx[3], tz[3]);
-    RightAngle(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0);
+    OpenPoint5(tx[2], tz[2]);
+    OpenPoint5(tx[3], tz[3]);
+    RightAngleSign(CornersTowards(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0), Sy(2));
     Text5_4Page5();
 }
 
@@ -490,10 +481,10 @@ void Step16() {
     Select(FacePen);
     front.Line(1, 5);
     front.Line(4, 7);
-    Mark(tx[1], tz[1]);
-    Mark(tx[4], tz[4]);
-    Mark(tx[5], tz[5]);
-    Mark(tx[7], tz[7]);
+    OpenPoint5(tx[1], tz[1]);
+    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[5], tz[5]);
+    OpenPoint5(tx[7], tz[7]);
     Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
                       {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
                       {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
@@ -502,8 +493,8 @@ void Step16() {
 
 void Step17() {
     front.Line(FacePen, 5, 7);
-    Mark(tx[5], tz[5]);
-    Mark(tx[7], tz[7]);
+    OpenPoint5(tx[5], tz[5]);
+    OpenPoint5(tx[7], tz[7]);
 }
 
 void Step18() {
@@ -511,22 +502,22 @@ void Step18() {
     QuadPts[11] = {Trunc(tx[4]), Trunc(tz[4])};
     QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
     QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
-    Fill(FacePen, BoxSideBrush, 10, 4);
+    Fill5_4(FacePen, BoxSideBrush, 10, 4);
     front.Line(AxisLinePen, 2, 6);
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
     RotationArrow(tx[2], tz[2], tx[6], tz[6]);
-    Mark(tx[1], tz[1]);
-    Mark(tx[4], tz[4]);
-    Mark(tx[5], tz[5]);
-    Mark(tx[7], tz[7]);
+    OpenPoint5(tx[1], tz[1]);
+    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[5], tz[5]);
+    OpenPoint5(tx[7], tz[7]);
     Example2Ticks();
 }
 
 void Step19() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Parallelograms();
-    Fill(FacePen, BoxSideBrush, 10, 4);
+    Fill5_4(FacePen, BoxSideBrush, 10, 4);
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
                       {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},

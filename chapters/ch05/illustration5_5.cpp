@@ -16,14 +16,13 @@ constexpr int StepCount = 26;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Brush SectionBrush = PlaneQuadBrush;
-constexpr Pen LinkPen = EmeraldPen;
 
 // A square root whose argument a window far wider than 4:3 drives below
 // zero counts as zero: the construction then degenerates but stays on the
 // screen.
 
 // A point mark: red ring, white inside, lift units above the point.
-void PointMark(double x, double y, double lift = 0) {
+void PointMark5_5(double x, double y, double lift = 0) {
     Dots(ThinPen(9), ColorBrush(14), {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
 void AxisMark(double x, double r) {
@@ -51,7 +50,7 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
     ReleaseFont();
 }
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
-void Leader(double x, double y, double dx1, double dy1, double dx2, double dy2) {
+void LeaderAt(double x, double y, double dx1, double dy1, double dx2, double dy2) {
     Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
@@ -95,9 +94,9 @@ void DrawPyramid5_5() {
 }
 
 void LabelFrontalSection5_5() {
-    Leader(SecX(3), SecF(3), 52, 27, 70, 27);
-    Leader(SecX(4), SecF(4), 36, 18, 54, 18);
-    Leader(SecX(5), SecF(5), 28, -8, 46, -8);
+    LeaderAt(SecX(3), SecF(3), 52, 27, 70, 27);
+    LeaderAt(SecX(4), SecF(4), 36, 18, 54, 18);
+    LeaderAt(SecX(5), SecF(5), 28, -8, 46, -8);
     LabelFont(16, 0, 0);
     Label(SecX(1), SecF(1), 5, -2, "1''");
     TextAt(Trunc(tx[2] + 26 * ScaleX), Trunc(SecF(2)), "2''");
@@ -108,7 +107,7 @@ void LabelFrontalSection5_5() {
 }
 
 void LabelHorizontalSection5_5() {
-    Leader(SecX(1), SecH(1), 30, -20, 45, -20);
+    LeaderAt(SecX(1), SecH(1), 30, -20, 45, -20);
     LabelFont(16, 0, 0);
     Label(SecX(1), SecH(1), 32, -36, "1'");
     TextAt(Trunc(tx[2] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
@@ -121,8 +120,8 @@ void LabelHorizontalSection5_5() {
 namespace {
 
 void Scene1SectionMarks() {
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecH(k));
 }
 void Scene1CutAndSection() {
     Select(ThinPen(14));
@@ -172,27 +171,27 @@ void ShadeCylinder() {
 
 // Points of scene 2: x and the horizontal view's y.
 double P1x() { return tx[0]; }
-double H1() { return WorkY1 + ty[0]; }
-double H2() { return WorkY1 - ty[0]; }
+double H1Of5_5() { return WorkY1 + ty[0]; }
+double H2Of5_5() { return WorkY1 - ty[0]; }
 
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
     const double cx = WorkX2 - Length5, rx = Length5 - Length4, ry = Length1;
-    DrawArc(CurveBox::AboutDevice({cx, WorkY1}, rx, ry), {WorkX2 - Length3, H1()}, {WorkX2 - Length3, H2()});
+    DrawArc(CurveBox::AboutDevice({cx, WorkY1}, rx, ry), {WorkX2 - Length3, H1Of5_5()}, {WorkX2 - Length3, H2Of5_5()});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
 // the chord at WorkX2 - Length3.
 void TrueShapeMarks() {
-    PointMark(WorkX2 - Length7, WorkY1 - ty[4]);
-    PointMark(WorkX2 - Length7, WorkY1 + ty[4], 1);
-    PointMark(WorkX2 - Length6, WorkY1 - ty[3]);
-    PointMark(WorkX2 - Length6, WorkY1 + ty[3], 1);
-    PointMark(WorkX2 - Length5, WorkY1 - Length1);
-    PointMark(WorkX2 - Length5, WorkY1 + Length1, 1);
-    PointMark(WorkX2 - Length4, WorkY1);
-    PointMark(WorkX2 - Length3, H2());
-    PointMark(WorkX2 - Length3, H1());
+    PointMark5_5(WorkX2 - Length7, WorkY1 - ty[4]);
+    PointMark5_5(WorkX2 - Length7, WorkY1 + ty[4], 1);
+    PointMark5_5(WorkX2 - Length6, WorkY1 - ty[3]);
+    PointMark5_5(WorkX2 - Length6, WorkY1 + ty[3], 1);
+    PointMark5_5(WorkX2 - Length5, WorkY1 - Length1);
+    PointMark5_5(WorkX2 - Length5, WorkY1 + Length1, 1);
+    PointMark5_5(WorkX2 - Length4, WorkY1);
+    PointMark5_5(WorkX2 - Length3, H2Of5_5());
+    PointMark5_5(WorkX2 - Length3, H1Of5_5());
 }
 
 // Ends the path the caller began and fills its inside with SectionBrush,
@@ -293,7 +292,7 @@ void Step1() {
     Line(ThickPen(4), WorkX3, WorkY3, SecX(5), SecF(5));
     Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
     LabelFrontalSection5_5();
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecF(k));
     OMark(-20, -22);
 }
 
@@ -340,12 +339,12 @@ void Step5() {
     DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
     AxisMark(RotX(k), 2);
-    PointMark(RotX(k), SecH(k));
-    PointMark(SecX(k), SecH(k));
-    PointMark(SecX(k), SecF(k));
+    PointMark5_5(RotX(k), SecH(k));
+    PointMark5_5(SecX(k), SecH(k));
+    PointMark5_5(SecX(k), SecF(k));
     if (k == 2) {
-        Leader(RotX(k), SecH(k), 25, 32, 40, 32);
-        PointMark(RotX(k), SecH(k));
+        LeaderAt(RotX(k), SecH(k), 25, 32, 40, 32);
+        PointMark5_5(RotX(k), SecH(k));
     }
     const Scene1Rotation& r = Rotations1[k - 1];
     BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
@@ -356,7 +355,7 @@ void Step10() {
     DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
     for (int k = 3; k <= 5; ++k) PathTo({RotX(k), SecH(k)});
     PathTo({RotX(1), SecH(1)});
-    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark5_5(RotX(k), SecH(k));
 }
 
 void Step11() {
@@ -369,8 +368,8 @@ void Step11() {
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Select(ThinPen(10));
     for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
-    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark5_5(RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecH(k));
 }
 
 void Step12() {
@@ -420,37 +419,37 @@ void Step14() {
     Select(ColorBrush(14));
     DrawPolygon(&QuadPts[0], 3);
     Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
-    Line(LinkPen, tx[0], tz[0], tx[0], H2());
+    Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
     BeginPath(ScreenDC);
-    DrawLine(tx[0], H1(), tx[0], H2());
+    DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
     FillSectionPath();
     Select(ThickPen(9));
-    DrawLine(tx[0], H1(), tx[0], H2());
+    DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
-    PointMark(tx[0], tz[0]);
-    PointMark(tx[0], H1(), 1);
-    PointMark(tx[0], H2());
-    PointNumbers({{tx[0], H1(), 5, 0, "1'"}, {tx[0], H2(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
+    PointMark5_5(tx[0], tz[0]);
+    PointMark5_5(tx[0], H1Of5_5(), 1);
+    PointMark5_5(tx[0], H2Of5_5());
+    PointNumbers({{tx[0], H1Of5_5(), 5, 0, "1'"}, {tx[0], H2Of5_5(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
 }
 
 void Step15() {
     Length3 = std::hypot(WorkX2 - tx[0], OriginY - tz[0]);
     const double rx = WorkX2 - Length3;
     RotatePair(Length3, tx[0], ty[0], true, 0, 2);
-    PointMark(rx, H2());
-    PointMark(rx, H1());
-    PointMark(tx[0], tz[0]);
-    PointMark(tx[0], H1(), 1);
-    PointMark(tx[0], H2());
-    BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"},
+    PointMark5_5(rx, H2Of5_5());
+    PointMark5_5(rx, H1Of5_5());
+    PointMark5_5(tx[0], tz[0]);
+    PointMark5_5(tx[0], H1Of5_5(), 1);
+    PointMark5_5(tx[0], H2Of5_5());
+    BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"},
                   {rx, OriginY, 7, -18, 7, 20, "1''"}});
 }
 
 void Step16() {
     Line(LinkPen, WorkX1 - Length1, tz[1], WorkX1 - Length1, WorkY1);
-    PointMark(WorkX1 - Length1, WorkY1);
-    PointMark(WorkX1 - Length1, tz[1]);
+    PointMark5_5(WorkX1 - Length1, WorkY1);
+    PointMark5_5(WorkX1 - Length1, tz[1]);
     PointNumbers({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
 }
 
@@ -458,9 +457,9 @@ void Step17() {
     Length4 = std::hypot(WorkX2 - WorkX1 + Length1, OriginY - tz[1]);
     const double rx = WorkX2 - Length4;
     RotatePair(Length4, WorkX1 - Length1, 0, false, 0, 2);
-    PointMark(rx, WorkY1);
-    PointMark(WorkX1 - Length1, WorkY1);
-    PointMark(WorkX1 - Length1, tz[1]);
+    PointMark5_5(rx, WorkY1);
+    PointMark5_5(WorkX1 - Length1, WorkY1);
+    PointMark5_5(WorkX1 - Length1, tz[1]);
     BarredLabels({{rx, WorkY1, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
 }
 
@@ -468,9 +467,9 @@ void Step18() {
     tz[2] = (WorkX1 - tx[0]) * Slope25 + tz[0];
     Length5 = std::hypot(WorkX2 - WorkX1, OriginY - tz[2]);
     Line(LinkPen, WorkX1, WorkY1 + Length1, WorkX1, tz[2]);
-    PointMark(WorkX1, WorkY1 - Length1);
-    PointMark(WorkX1, WorkY1 + Length1, 1);
-    PointMark(WorkX1, tz[2]);
+    PointMark5_5(WorkX1, WorkY1 - Length1);
+    PointMark5_5(WorkX1, WorkY1 + Length1, 1);
+    PointMark5_5(WorkX1, tz[2]);
     PointNumbers({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
             {WorkX1, tz[2], -8, -21, "5''"}});
 }
@@ -478,11 +477,11 @@ void Step18() {
 void Step19() {
     const double rx = WorkX2 - Length5;
     RotatePair(Length5, WorkX1, Length1, true, 1, 3);
-    PointMark(rx, WorkY1 - Length1);
-    PointMark(rx, WorkY1 + Length1, 1);
-    PointMark(WorkX1, WorkY1 - Length1);
-    PointMark(WorkX1, WorkY1 + Length1, 1);
-    PointMark(WorkX1, tz[2]);
+    PointMark5_5(rx, WorkY1 - Length1);
+    PointMark5_5(rx, WorkY1 + Length1, 1);
+    PointMark5_5(WorkX1, WorkY1 - Length1);
+    PointMark5_5(WorkX1, WorkY1 + Length1, 1);
+    PointMark5_5(WorkX1, tz[2]);
     BarredLabels({{rx, WorkY1 + Length1, 1, 4, 1, 13, "5'"},
                   {rx, WorkY1 - Length1, 4, -17, 4, 16, "6'"},
                   {rx, OriginY, -17, -18, -17, -4, "5''"}});
@@ -494,9 +493,9 @@ void Step20() {
     ty[3] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
     Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
     Line(ThinPen(10), tx[3], WorkY1 + ty[3], tx[3], tz[3]);
-    PointMark(tx[3], WorkY1 - ty[3]);
-    PointMark(tx[3], WorkY1 + ty[3], 1);
-    PointMark(tx[3], tz[3]);
+    PointMark5_5(tx[3], WorkY1 - ty[3]);
+    PointMark5_5(tx[3], WorkY1 + ty[3], 1);
+    PointMark5_5(tx[3], tz[3]);
     PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"},
                   {tx[3], WorkY1 - ty[3], 4, -16, "8'"},
                   {tx[3], tz[3], -8, -21, "7''"}});
@@ -505,11 +504,11 @@ void Step20() {
 void Step21() {
     const double rx = WorkX2 - Length6;
     RotatePair(Length6, tx[3], ty[3], true, 1, 2);
-    PointMark(rx, WorkY1 - ty[3]);
-    PointMark(rx, WorkY1 + ty[3], 1);
-    PointMark(tx[3], WorkY1 - ty[3]);
-    PointMark(tx[3], WorkY1 + ty[3], 1);
-    PointMark(tx[3], tz[3]);
+    PointMark5_5(rx, WorkY1 - ty[3]);
+    PointMark5_5(rx, WorkY1 + ty[3], 1);
+    PointMark5_5(tx[3], WorkY1 - ty[3]);
+    PointMark5_5(tx[3], WorkY1 + ty[3], 1);
+    PointMark5_5(tx[3], tz[3]);
     BarredLabels({{rx, WorkY1 + ty[3], 0, 6, 0, 12, "7'"},
                   {rx, WorkY1 - ty[3], 4, -16, 4, 16, "8'"},
                   {rx, OriginY, -16, -18, -16, -3, "7''"}});
@@ -522,25 +521,25 @@ void Step22() {
     Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
     if (StepIndex == 22) {
         Line(ThinPen(10), tx[4], WorkY1 + ty[4], tx[4], tz[4]);
-        PointMark(tx[4], WorkY1 - ty[4]);
-        PointMark(tx[4], WorkY1 + ty[4], 1);
-        PointMark(tx[4], tz[4]);
+        PointMark5_5(tx[4], WorkY1 - ty[4]);
+        PointMark5_5(tx[4], WorkY1 + ty[4], 1);
+        PointMark5_5(tx[4], tz[4]);
         PointNumbers({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
                 {tx[4], tz[4], -8, -22, "9''"}});
         return;
     }
     const double rx = WorkX2 - Length7;
     RotatePair(Length7, tx[4], ty[4], true, 0, 2);
-    Leader(rx, WorkY1 + ty[4], 25, 35, 40, 35);
-    Leader(rx, WorkY1 - ty[4], 25, -25, 44, -25);
+    LeaderAt(rx, WorkY1 + ty[4], 25, 35, 40, 35);
+    LeaderAt(rx, WorkY1 - ty[4], 25, -25, 44, -25);
     LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
     LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
     LabelBar({rx, OriginY}, -16, -3, -18);
-    PointMark(rx, WorkY1 - ty[4]);
-    PointMark(rx, WorkY1 + ty[4], 1);
-    PointMark(tx[4], WorkY1 - ty[4]);
-    PointMark(tx[4], WorkY1 + ty[4], 1);
-    PointMark(tx[4], tz[4]);
+    PointMark5_5(rx, WorkY1 - ty[4]);
+    PointMark5_5(rx, WorkY1 + ty[4], 1);
+    PointMark5_5(tx[4], WorkY1 - ty[4]);
+    PointMark5_5(tx[4], WorkY1 + ty[4], 1);
+    PointMark5_5(tx[4], tz[4]);
     PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"},
                   {rx, WorkY1 - ty[4], 27, -41, "10'"},
                   {rx, OriginY, -16, -18, "9''"}});
@@ -556,24 +555,24 @@ void Step25() {
     const double rx = WorkX2 - Length3;
     BeginPath(ScreenDC);
     TrueShapeArc();
-    DrawLine(rx, H2(), rx, H1());
+    DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
     FillSectionPath();
     Select(ThickPen(9));
     TrueShapeArc();
-    DrawLine(rx, H2(), rx, H1());
+    DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
     Scene2RotationLines();
     Select(ThinPen(10));
     DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
     DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
     DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);
     TrueShapeMarks();
-    PointMark(tx[4], WorkY1 - ty[4]);
-    PointMark(tx[4], WorkY1 + ty[4], 1);
-    PointMark(tx[3], WorkY1 - ty[3]);
-    PointMark(tx[3], WorkY1 + ty[3], 1);
-    PointMark(tx[0], H1(), 1);
-    PointMark(tx[0], H2());
-    BarredLabels({{rx, H1(), 4, -19, 4, 16, "1'"}, {rx, H2(), 4, 5, 4, 16, "2'"}});
+    PointMark5_5(tx[4], WorkY1 - ty[4]);
+    PointMark5_5(tx[4], WorkY1 + ty[4], 1);
+    PointMark5_5(tx[3], WorkY1 - ty[3]);
+    PointMark5_5(tx[3], WorkY1 + ty[3], 1);
+    PointMark5_5(tx[0], H1Of5_5(), 1);
+    PointMark5_5(tx[0], H2Of5_5());
+    BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step5, Step5, Step5, Step5, Step10,

@@ -10,35 +10,32 @@
 
 namespace {
 
+constexpr COLORREF BrightBlueText = 15073280;   // (0, 0, 230)
+
+constexpr COLORREF DarkBlueText = 10485760;   // (0, 0, 160)
+
 constexpr int StepCount = 15;
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A point mark: ThinPen 9 (or ThinPen 4 when blue), white inside.
-void Mark(double x, double y, bool blue = false) {
-    Dots(blue ? ThinPen(4) : ThinPen(9), ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
 // A stroke about the centre (x, y) between two design offsets.
 
 // The right-angle sign at V = (vx, vy): P1 along h0' (slope Slope3) and P2
 // along its perpendicular, 13 units from V, each the smaller-x point or the
 // larger; corner P1 + P2 - V; the dot one unit right of their midpoint.
-void RightAngle(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
+RightAngleCorners CornersOnSlope3(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
     PointAlong5(vx, vy, Slope3, 13 * ScaleY, p1Larger, &tx[first], &ty[first]);
     PointAlong5(vx, vy, -1 / Slope3, 13 * ScaleY, p2Larger, &tx[first + 1], &ty[first + 1]);
     tx[first + 2] = tx[first] + tx[first + 1] - vx;
     ty[first + 2] = ty[first] + ty[first + 1] - vy;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
     ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    plan.Path({first, first + 2, first + 1});
-    plan.Dot(first + 3, 2);
+    return {plan.At(first), plan.At(first + 2), plan.At(first + 1), plan.At(first + 3)};
 }
 
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
-void DrawTraces(double subDx) {
+void DrawTraces5_6(double subDx) {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -97,8 +94,8 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = 16711680};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
-const PageDescription Page2 = {.height = PageBody, .colour = 10485760, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = PageBody, .colour = 15073280, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody, .colour = DarkBlueText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody, .colour = BrightBlueText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.6", Page1);
 MORLIN_PAGE("5.6", Page2);
 MORLIN_PAGE("5.6", Page3);
@@ -124,7 +121,7 @@ void Step0() {
     Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     SelectTextColour(BlackText);
-    DrawTraces(-32);
+    DrawTraces5_6(-32);
     Text5_6Page1();
 }
 
@@ -132,8 +129,8 @@ void Step1() {
     tx[3] = tx[0] + 115 * ScaleX;
     tz[3] = (tx[3] - tx[1]) * Slope2 + tz[1];
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
-    Mark(tx[3], tz[3]);
-    Mark(tx[3], OriginY);
+    OpenPoint5(tx[3], tz[3], ThinPen(9));
+    OpenPoint5(tx[3], OriginY, ThinPen(9));
     Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
 }
 
@@ -143,9 +140,9 @@ void Step2() {
     plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
     Line(ThickPen(10), tx[3], OriginY, tx[5], ty[5]);
     PathTo({tx[4], ty[4]});
-    Mark(tx[5], ty[5]);
-    Mark(tx[3], OriginY);
-    RightAngle(tx[5], ty[5], false, false, 15);
+    OpenPoint5(tx[5], ty[5], ThinPen(9));
+    OpenPoint5(tx[3], OriginY, ThinPen(9));
+    RightAngleSign(CornersOnSlope3(tx[5], ty[5], false, false, 15), Sy(2));
     plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
     plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
 }
@@ -157,16 +154,16 @@ void Step3() {
     tz[10] = (OriginY + tz[3]) / 2;
     Line(ThickPen(10), tx[3], OriginY, tx[6], ty[6]);
     DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
-    Mark(tx[3], OriginY);
+    OpenPoint5(tx[3], OriginY, ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[3], tz[10]}, -9, 4, 9, -4);
     Tick({tx[10], ty[10]}, -9, 4, 9, -4);
-    RightAngle(tx[3], OriginY, true, false, 11);
+    RightAngleSign(CornersOnSlope3(tx[3], OriginY, true, false, 11), Sy(2));
 }
 
 void Step4() {
     plan.Line(ThickPen(13), 5, 6);
-    Mark(tx[5], ty[5]);
+    OpenPoint5(tx[5], ty[5], ThinPen(9));
     plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
     plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
 }
@@ -181,7 +178,7 @@ void Step5() {
     ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
     Select(ThickPen(13));
     DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
-    Mark(tx[7] + ScaleX, ty[7]);
+    OpenPoint5(tx[7] + ScaleX, ty[7], ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[20], ty[20]}, 6, -7, -6, 7);
     Tick({tx[20], ty[20]}, 14, -5, 2, 9);
@@ -196,7 +193,7 @@ void Step6() {
     tx[8] = tx[7] - 35 * ScaleX;
     ty[8] = (tx[8] - tx[0]) * Slope5 + OriginY;
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
-    Mark(tx[7], ty[7]);
+    OpenPoint5(tx[7], ty[7], ThinPen(9));
     Select(ThinPen(0));
     Tick({tx[8], ty[8]}, 10, -7, 24, -7);
     plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
@@ -216,22 +213,22 @@ void Step7() {
 void Step8() {
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
-    Mark(tx[7], ty[7]);
-    Mark(tx[3], tz[3]);
+    OpenPoint5(tx[7], ty[7], ThinPen(9));
+    OpenPoint5(tx[3], tz[3], ThinPen(9));
 }
 
 void Step9() {
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
     SelectTextColour(BlackText);
-    DrawTraces(-31);
+    DrawTraces5_6(-31);
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[3], OriginY);
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
-    Mark(tx[3], tz[3]);
-    Mark(tx[3], OriginY);
-    Mark(tx[7], ty[7]);
+    OpenPoint5(tx[3], tz[3], ThinPen(9));
+    OpenPoint5(tx[3], OriginY, ThinPen(9));
+    OpenPoint5(tx[7], ty[7], ThinPen(9));
     EqualSigns();
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
@@ -245,8 +242,8 @@ void Step10() {
     tx[3] = tx[0] + 155 * ScaleX;
     tz[3] = OriginY - 90 * ScaleY;
     SelectTextColour(BlackText);
-    DrawTraces(-31);
-    Mark(tx[3], tz[3], true);
+    DrawTraces5_6(-31);
+    OpenPoint5(tx[3], tz[3]);
     front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
 }
 
@@ -261,10 +258,10 @@ void Step11() {
     Select(ThickPen(10));
     DrawLine(tx[4], tz[3], tx[4], OriginY);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    Mark(tx[3], tz[3], true);
-    Mark(tx[3], ty[3], true);
-    Mark(tx[4], tz[3]);
-    Mark(tx[4], OriginY);
+    OpenPoint5(tx[3], tz[3]);
+    OpenPoint5(tx[3], ty[3]);
+    OpenPoint5(tx[4], tz[3], ThinPen(9));
+    OpenPoint5(tx[4], OriginY, ThinPen(9));
     Labels(21, 0, 3, {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
     Labels(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
 }
@@ -283,7 +280,7 @@ void Step12() {
     tz[45] = (OriginY + tz[3]) / 2;
     tx[46] = (tx[0] + tx[7]) / 2;
     ty[46] = (OriginY + ty[7]) / 2;
-    RightAngle(tx[40], ty[40], true, false, 41);
+    RightAngleSign(CornersOnSlope3(tx[40], ty[40], true, false, 41), Sy(2));
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
     Select(ThickPen(9));
@@ -291,9 +288,9 @@ void Step12() {
     Select(ThickPen(0));
     Tick({tx[45], tz[45]}, -8, -4, 8, 4);
     Tick({tx[46], ty[46]}, -8, -3, 9, 3);
-    Mark(tx[7], ty[7]);
-    Mark(tx[4], tz[3]);
-    Mark(tx[4], OriginY);
+    OpenPoint5(tx[7], ty[7], ThinPen(9));
+    OpenPoint5(tx[4], tz[3], ThinPen(9));
+    OpenPoint5(tx[4], OriginY, ThinPen(9));
     plan.Labels(17, 0, 0, {{7, -8, -20, "1"}});
     plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
@@ -304,7 +301,7 @@ void Step13() {
     ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
     plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
     plan.Line(ThickPen(13), 7, 9);
-    Mark(tx[7], ty[7]);
+    OpenPoint5(tx[7], ty[7], ThinPen(9));
     Select(ThinPen(0));
     Tick({tx[9], ty[9]}, 7, -5, 17, -5);
     plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
@@ -312,8 +309,8 @@ void Step13() {
 
 void Step14() {
     plan.Line(ThickPen(10), 3, 10);
-    Mark(tx[10], ty[10], true);
-    Mark(tx[3], ty[3], true);
+    OpenPoint5(tx[10], ty[10]);
+    OpenPoint5(tx[3], ty[3]);
     Select(ThinPen(0));
     Tick({tx[10], ty[10]}, -19, 3, -6, 3);
     plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});

@@ -16,7 +16,6 @@ constexpr int StepCount = 13;
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen LevelPen = ThickPen(3);
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FaceBrush = CreamBrush;
 
 void VertexDot(double x, double y) {
@@ -25,7 +24,7 @@ void VertexDot(double x, double y) {
 void AuxDot(double x, double y) {
     Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2);
 }
-void Triangle(int first, int a, int b, int c, bool frontal) {
+void FaceTriangle(int first, int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) QuadPts[first + k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
     Select(ThickPen(4));
@@ -78,7 +77,7 @@ void Step0() {
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     PathTo({tx[2], ty[2]});
-    Triangle(0, 3, 4, 5, false);
+    FaceTriangle(0, 3, 4, 5, false);
     for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
@@ -94,7 +93,7 @@ void Step1() {
         tx[v + 3] = tx[v] + (OriginY - ty[v]) / Slope2;
         tz[v] = OriginY + (tx[v + 3] - tx[0]) * Slope3;
     }
-    Triangle(4, 3, 4, 5, true);
+    FaceTriangle(4, 3, 4, 5, true);
     Select(LevelPen);
     for (int v = 3; v <= 5; ++v) {
         DrawLine(tx[v], ty[v], tx[v + 3], OriginY);
@@ -193,7 +192,7 @@ void Step11() {
 }
 
 void Step12() {
-    Triangle(8, 21, 22, 23, false);
+    FaceTriangle(8, 21, 22, 23, false);
     Select(LinkPen);
     for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
     DrawLine(tx[6], OriginY, tx[15], ty[15]);

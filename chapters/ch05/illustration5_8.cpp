@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 44;
 
 const Drawing plan(DevicePixels);
 
@@ -20,7 +19,7 @@ constexpr Pen PathPen = ThickPen(10);
 constexpr Pen CirclePen = ThickPen(4);
 constexpr Brush CircleBrush = KhakiBrush;
 
-void RedMark(double x, double y) {
+void RedPoint3(double x, double y) {
     Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3});
 }
 void BlueMark(double x, double y) {
@@ -102,8 +101,8 @@ void ComputeCycle(int c) {
 
 void DrawHorizontalBar(int c) {
     plan.Line(HorizontalPen, 10, 11);
-    RedMark(tx[10], ty[10]);
-    if (Cycles[c].pair) RedMark(tx[20], ty[20]);
+    RedPoint3(tx[10], ty[10]);
+    if (Cycles[c].pair) RedPoint3(tx[20], ty[20]);
     BlueMark(tx[11], ty[11]);
 }
 
@@ -136,14 +135,14 @@ void CyclePhase(int c, int phase) {
             plan.Line(20, 16);
             DrawLine(tx[16], ty[16], tx[16], tz[16]);
         }
-        RedMark(tx[15], ty[15]);
-        RedMark(tx[15], tz[15]);
+        RedPoint3(tx[15], ty[15]);
+        RedPoint3(tx[15], tz[15]);
         if (pair) {
-            RedMark(tx[16], ty[16]);
-            RedMark(tx[16], tz[16]);
+            RedPoint3(tx[16], ty[16]);
+            RedPoint3(tx[16], tz[16]);
         }
-        RedMark(tx[10], ty[10]);
-        if (pair) RedMark(tx[20], ty[20]);
+        RedPoint3(tx[10], ty[10]);
+        if (pair) RedPoint3(tx[20], ty[20]);
         break;
     case 5: {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
@@ -151,7 +150,7 @@ void CyclePhase(int c, int phase) {
         FilledCircle();
         FrontalBarTrace();
         const int n = Cycles[c].j + (pair ? 2 : 1);
-        for (int k = 0; k < 3 * n; ++k) RedMark(QuadPts[k].x, QuadPts[k].y);
+        for (int k = 0; k < 3 * n; ++k) RedPoint3(QuadPts[k].x, QuadPts[k].y);
         FrontalBarLabel();
         break;
     }
@@ -196,7 +195,7 @@ const TextLine Page3Lines[] = {
 };
 
 // The heading pieces in blue, then the rows in black.
-constexpr COLORREF HeadingBlue = 16711680;
+constexpr COLORREF HeadingBlue = BlueText;
 
 const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines},
                                {.height = FixedHeight(23), .colour = BlackText, .lines = Page1Sign, .face = 1}};
@@ -234,98 +233,114 @@ void DrawPlaneTraces5_8() {
     Labels(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
 }
 
-void Illustration5_8() {
-    if (StepIndex == StepCount) return;
-    const int s = StepIndex;
-    if (s >= 6 && s <= 41) {
-        const int c = s < 12 ? 0 : 1 + (s - 12) / 5;
-        const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
-        if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(c);
-        if (s == 6) RedMark(tx[10], ty[10]);
-        else CyclePhase(c, phase);
-        ++StepIndex;
-        return;
-    }
-    switch (s) {
-    case 0:
-        SetCaption("   5.8  Способ  совмещения");
-        OriginY = 210 * ScaleY;
-        tx[0] = 320 * ScaleX;
-        tx[1] = 110 * ScaleX;
-        ty[1] = OriginY + 308 * ScaleY;
-        tx[2] = 100 * ScaleX;
-        tz[2] = OriginY - 165 * ScaleY;
-        Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
-        Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
-        DrawPlaneTraces5_8();
-        Text5_8Page1();
-        break;
-    case 1:
-        tx[3] = tx[0] - 66 * ScaleX;
-        tz[3] = OriginY + (tx[3] - tx[0]) * Slope3;
-        Line(PathPen, tx[3], tz[3], tx[3], OriginY);
-        RedMark(tx[3], tz[3]);
-        RedMark(tx[3], OriginY);
-        Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
-        Text5_8Page2();
-        break;
-    case 2:
-        Length1 = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
-        IntersectLineCircle(tx[0], OriginY, Length1, tx[3], OriginY, -1 / Slope2);
-        plan.TakeB(4);
-        Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
-        tx[5] = tx[4] + 140 * ScaleX;
-        ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;
-        Select(PathPen);
-        DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope1, Slope3, 1);
-        DrawLine(tx[3], OriginY, tx[4], ty[4]);
-        RedMark(tx[4], ty[4]);
-        RedMark(tx[3], tz[3]);
-        RedMark(tx[3], OriginY);
-        LabelBar({tx[4], ty[4]}, 14, 25, -7);
-        plan.Labels(21, 0, 3, {{4, 13, -8, "A"}});
-        break;
-    case 3:
-        FrontalBarTrace();
-        RedMark(tx[4], ty[4]);
-        FrontalBarLabel();
-        break;
-    case 4:
-        WhiteRectPx(tx[3] - 20 * ScaleX, tz[3] - 40 * ScaleY, tx[4] + 50 * ScaleX, ty[4] + 20 * ScaleY);
-        TraceLines();
-        FrontalBarTrace();
-        break;
-    case 5:
-        WorkX1 = tx[0];
-        WorkY1 = OriginY + 200 * ScaleY;
-        Length3 = 66 * ScaleY;
-        tx[13] = tx[0];
-        ty[13] = OriginY + 385 * ScaleY;
-        FilledCircle();
-        Text5_8Page3();
-        break;
-    case 42:
-        Angle1 = 0.008 * Pi;
-        for (int i = 0; i <= 250; ++i) {
-            const double t = i * Angle1;
-            Restore(WorkX1 + Length3 * std::cos(t), WorkY1 + Length3 * std::sin(t));
-            PolyBuf[2 * i] = Trunc(tx[15]);
-            PolyBuf[2 * i + 1] = Trunc(ty[15]);
-            PolyBuf[550 + 2 * i] = Trunc(tx[15]);
-            PolyBuf[551 + 2 * i] = Trunc(tz[15]);
-        }
-        DrawEllipses();
-        for (int k = 0; k < 36; ++k) RedMark(QuadPts[k].x, QuadPts[k].y);
-        break;
-    case 43:
-        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-        DrawPlaneTraces5_8();
-        FrontalBarTrace();
-        DrawEllipses();
-        FilledCircle();
-        FrontalBarLabel();
-        break;
-    default: break;
-    }
-    ++StepIndex;
+namespace {
+
+void Step0() {
+    SetCaption("   5.8  Способ  совмещения");
+    OriginY = 210 * ScaleY;
+    tx[0] = 320 * ScaleX;
+    tx[1] = 110 * ScaleX;
+    ty[1] = OriginY + 308 * ScaleY;
+    tx[2] = 100 * ScaleX;
+    tz[2] = OriginY - 165 * ScaleY;
+    Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
+    DrawPlaneTraces5_8();
+    Text5_8Page1();
 }
+
+void Step1() {
+    tx[3] = tx[0] - 66 * ScaleX;
+    tz[3] = OriginY + (tx[3] - tx[0]) * Slope3;
+    Line(PathPen, tx[3], tz[3], tx[3], OriginY);
+    RedPoint3(tx[3], tz[3]);
+    RedPoint3(tx[3], OriginY);
+    Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+    Text5_8Page2();
+}
+
+void Step2() {
+    Length1 = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
+    IntersectLineCircle(tx[0], OriginY, Length1, tx[3], OriginY, -1 / Slope2);
+    plan.TakeB(4);
+    Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
+    tx[5] = tx[4] + 140 * ScaleX;
+    ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;
+    Select(PathPen);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope1, Slope3, 1);
+    DrawLine(tx[3], OriginY, tx[4], ty[4]);
+    RedPoint3(tx[4], ty[4]);
+    RedPoint3(tx[3], tz[3]);
+    RedPoint3(tx[3], OriginY);
+    LabelBar({tx[4], ty[4]}, 14, 25, -7);
+    plan.Labels(21, 0, 3, {{4, 13, -8, "A"}});
+}
+
+void Step3() {
+    FrontalBarTrace();
+    RedPoint3(tx[4], ty[4]);
+    FrontalBarLabel();
+}
+
+void Step4() {
+    WhiteRectPx(tx[3] - 20 * ScaleX, tz[3] - 40 * ScaleY, tx[4] + 50 * ScaleX, ty[4] + 20 * ScaleY);
+    TraceLines();
+    FrontalBarTrace();
+}
+
+void Step5() {
+    WorkX1 = tx[0];
+    WorkY1 = OriginY + 200 * ScaleY;
+    Length3 = 66 * ScaleY;
+    tx[13] = tx[0];
+    ty[13] = OriginY + 385 * ScaleY;
+    FilledCircle();
+    Text5_8Page3();
+}
+
+// Steps 6-41: the restoring cycles, six phases of the first (6-11), then
+// five of each further cycle.
+void CycleStep() {
+    const int s = StepIndex;
+    const int c = s < 12 ? 0 : 1 + (s - 12) / 5;
+    const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
+    if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(c);
+    if (s == 6) RedPoint3(tx[10], ty[10]);
+    else CyclePhase(c, phase);
+}
+
+void Step42() {
+    Angle1 = 0.008 * Pi;
+    for (int i = 0; i <= 250; ++i) {
+        const double t = i * Angle1;
+        Restore(WorkX1 + Length3 * std::cos(t), WorkY1 + Length3 * std::sin(t));
+        PolyBuf[2 * i] = Trunc(tx[15]);
+        PolyBuf[2 * i + 1] = Trunc(ty[15]);
+        PolyBuf[550 + 2 * i] = Trunc(tx[15]);
+        PolyBuf[551 + 2 * i] = Trunc(tz[15]);
+    }
+    DrawEllipses();
+    for (int k = 0; k < 36; ++k) RedPoint3(QuadPts[k].x, QuadPts[k].y);
+}
+
+void Step43() {
+    WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+    DrawPlaneTraces5_8();
+    FrontalBarTrace();
+    DrawEllipses();
+    FilledCircle();
+    FrontalBarLabel();
+}
+
+const StepRoutine Steps[] = {
+    Step0,     Step1,     Step2,     Step3,     Step4,     Step5,     CycleStep, CycleStep, CycleStep,
+    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep,
+    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep,
+    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep,
+    CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, CycleStep, Step42,    Step43,
+};
+static_assert(sizeof Steps / sizeof Steps[0] == 44, "six steps, thirty-six of the cycles, two closing ones");
+
+}  // namespace
+
+void Illustration5_8() { RunStep(Steps); }

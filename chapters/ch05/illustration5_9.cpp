@@ -17,16 +17,14 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 void RedCircle(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
 void GivenCircle(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 void TurnedCircle(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
-void Along(int i, double cx, double cy, double k, double r, bool largerX) {
+void AlongSlopeInto(int i, double cx, double cy, double k, double r, bool largerX) {
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
-// A stroke about (x, y) between two design offsets, in the current pen.
-double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
 // A right-angle sign at V: P1 and P2 13 units (side) along the slopes k1
 // and k2 on the sides named; corner P1 + P2 - V; its dot at the midpoint
 // of P1 and P2 (or of the corner and V), moved (dotDx, dotDy) units.
-void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2, double side, bool dotAtCorner,
+void Sign5_9(double vx, double vy, double k1, bool larger1, double k2, bool larger2, double side, bool dotAtCorner,
           double dotDx, double dotDy) {
     double p1x, p1y, p2x, p2y;
     PointAlong5(vx, vy, k1, side * ScaleY, larger1, &p1x, &p1y);
@@ -43,7 +41,7 @@ void Sign(double vx, double vy, double k1, bool larger1, double k2, bool larger2
 
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
 // its barbs 16 units back on the smaller- or larger-x side.
-void Arrow(double x, double y, double k, bool largerX, double lastDy) {
+void Arrow5_9(double x, double y, double k, bool largerX, double lastDy) {
     double ux, uy, b1x, b1y, b2x, b2y;
     PointAlong5(x, y, k, 16 * ScaleY, largerX, &ux, &uy);
     PointAlong5(ux, uy, -1 / k, 4 * ScaleY, false, &b1x, &b1y);
@@ -215,7 +213,7 @@ void Step1() {
 }
 
 void Step2() {
-    Along(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
+    AlongSlopeInto(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
     const double tickY = (ty[1] + OriginY) / 2;
     const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
     Select(ThickPen(10));
@@ -227,21 +225,21 @@ void Step2() {
     Tick({tx[1], tickY}, -9, -2, 9, 2);
     Tick({m2x, m2y}, -9, -4, 9, 4);
     Dots(ThinPen(4), ColorBrush(4), {plan.At(6)}, FloatScaled{3});
-    Sign(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
+    Sign5_9(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
     LabelBar({tx[6], ty[6]}, -8, 10, -30);
     plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
 }
 
 void Step3() {
     front.Meet(7, 0, Slope3, 3, -1 / Slope3);
-    Along(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
+    AlongSlopeInto(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
     const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
     const double tickY = (ty[0] + OriginY) / 2;
     const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
     Select(ThickPen(10));
     front.Line(0, 7);
     DrawLine(tx[0], tz[0], tx[0], OriginY);
-    Arrow(tx30, tz30, Slope3, false, 1);
+    Arrow5_9(tx30, tz30, Slope3, false, 1);
     Select(ThickPen(13));
     DrawLine(tx[0], OriginY, tx[0], ty[0]);
     DrawLine(tx[7], tz[7], tx[8], ty[8]);
@@ -258,7 +256,7 @@ void Step3() {
 
 void Step4() {
     Slope4 = plan.Slope(6, 8);
-    Length1 = Dist(tx[6], ty[6], tx[8], ty[8]);
+    Length1 = Distance({tx[6], ty[6]}, {tx[8], ty[8]});
     Angle1 = -Pi / 9;
     tx[9] = tx[6] + Length1 * std::cos(Angle1);
     ty[9] = ty[6] + Length1 * std::sin(Angle1);
@@ -284,20 +282,20 @@ void Step4() {
 }
 
 void Step5() {
-    Sign(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
+    Sign5_9(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
     Line(ThickPen(10), tx[10], tz[10], tx[9], ty[9]);
     front.Line(ThickPen(6), 41, 0);
     RedCircle(tx[9], ty[9]);
     RedCircle(tx[10], tz[10]);
     RedCircle(tx[0], tz[0]);
-    Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
+    Arrow5_9(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
     front.Labels(14, 0, 0, {{10, -14, 2, "1"}});
 }
 
 void Step6() {
-    Length3 = Dist(tx[9], ty[9], tx[11], tz[11]);
+    Length3 = Distance({tx[9], ty[9]}, {tx[11], tz[11]});
     ty[10] = OriginY + Length3;
     const double tickY = (ty[10] + OriginY) / 2;
     const double m6x = 0.25 * tx[9] + 0.75 * tx[11], m6y = 0.25 * ty[9] + 0.75 * tz[11];
@@ -349,7 +347,7 @@ void Step10() {
     for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
         const int i = ScratchI;
         plan.Meet(10 + i, i, -1 / Slope2, 6, Slope2);
-        Along(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
+        AlongSlopeInto(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
         Select(ThinPen(2));
         DrawLine(tx[i], ty[i], tx[i], OriginY);
         plan.Line(i, 10 + i);
@@ -374,8 +372,8 @@ void Step11() {
     Slope4 = plan.Slope(16, 17);
     tx[21] = tx[17] + 60 * ScaleX;
     ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
-    Along(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
-    Along(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
+    AlongSlopeInto(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
+    AlongSlopeInto(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
     plan.Line(ThinPen(0), 22, 23);
     LabelBar({tx[23], ty[23]}, -2, 11, -25);
     LabelBar({tx[23], ty[23]}, -2, 11, -28);
@@ -385,9 +383,9 @@ void Step11() {
 void Step12() {
     plan.Meet(24, 18, Slope4, 22, -1 / Slope4);
     plan.Meet(25, 19, Slope4, 22, -1 / Slope4);
-    Along(26, tx[24], ty[24], Slope4, Dist(tx[3], ty[3], tx[13], ty[13]), true);
-    Along(27, tx[25], ty[25], Slope4, Dist(tx[4], ty[4], tx[14], ty[14]), true);
-    Along(28, tx[21], ty[21], Slope4, Dist(tx[1], ty[1], tx[11], ty[11]), true);
+    AlongSlopeInto(26, tx[24], ty[24], Slope4, Distance({tx[3], ty[3]}, {tx[13], ty[13]}), true);
+    AlongSlopeInto(27, tx[25], ty[25], Slope4, Distance({tx[4], ty[4]}, {tx[14], ty[14]}), true);
+    AlongSlopeInto(28, tx[21], ty[21], Slope4, Distance({tx[1], ty[1]}, {tx[11], ty[11]}), true);
     Select(EmeraldPen);
     plan.Line(18, 24);
     plan.Line(19, 25);
@@ -466,8 +464,8 @@ void Step14() {
     plan.Line(31, 18);
     plan.Line(32, 19);
     for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
-    Sign(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
-    Sign(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
+    Sign5_9(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
+    Sign5_9(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
     LabelBar({tx[31], ty[31]}, 14, 30, -8);
     LabelBar({tx[32], ty[32]}, 11, 28, -7);
     SelectTextColour(BlackText);
@@ -477,16 +475,16 @@ void Step14() {
 
 void Step15() {
     plan.Meet(33, 29, Slope4, 22, -1 / Slope4);
-    Length5 = Dist(tx[29], ty[29], tx[33], ty[33]);
+    Length5 = Distance({tx[29], ty[29]}, {tx[33], ty[33]});
     plan.Meet(35, 31, -1 / Slope2, 6, Slope2);
-    Length7 = Dist(tx[31], ty[31], tx[35], ty[35]);
-    Along(36, tx[35], ty[35], -1 / Slope2, Length5, false);
+    Length7 = Distance({tx[31], ty[31]}, {tx[35], ty[35]});
+    AlongSlopeInto(36, tx[35], ty[35], -1 / Slope2, Length5, false);
     tz[36] = OriginY - Length7;
     plan.Meet(34, 30, Slope4, 22, -1 / Slope4);
-    Length6 = Dist(tx[30], ty[30], tx[34], ty[34]);
+    Length6 = Distance({tx[30], ty[30]}, {tx[34], ty[34]});
     plan.Meet(37, 32, -1 / Slope2, 6, Slope2);
-    Length8 = Dist(tx[32], ty[32], tx[37], ty[37]);
-    Along(38, tx[37], ty[37], -1 / Slope2, Length6, false);
+    Length8 = Distance({tx[32], ty[32]}, {tx[37], ty[37]});
+    AlongSlopeInto(38, tx[37], ty[37], -1 / Slope2, Length6, false);
     tz[38] = OriginY - Length8;
     tx[39] = 0.43 * tx[31] + 0.57 * tx[35];
     ty[39] = 0.43 * ty[31] + 0.57 * ty[35];

@@ -18,28 +18,27 @@ using ::Pt;
 // The box whose frame the points below are taken in.
 void UseBox(int b);
 // The point (u, v) of the box.
-Pt At(double u, double v);
+Pt SlotPoint(double u, double v);
 // The box's device x of u, device y of v.
-double U(double u);
-double V(double v);
+double SlotU(double u);
+double SlotV(double v);
 // Design offsets in device pixels: du * ScaleX, dv * ScaleY.
-Pt Off(Pt p, double du, double dv);
+Pt OffOf5_33(Pt p, double du, double dv);
 
-double Dist(Pt a, Pt b);
-Pt Mid(Pt a, Pt b);
+Pt MidOf5_33(Pt a, Pt b);
 // The foot of p on the line through a of slope k.
-Pt Foot(Pt p, Pt a, double k);
+Pt FootFrom(Pt p, Pt a, double k);
 // The point of the line through p of slope k on the circle (c, r): the one
 // with the larger x when larger, else the smaller.
-Pt OnCircle(Pt c, double r, Pt p, double k, bool larger);
+Pt OnCircleOf5_33(Pt c, double r, Pt p, double k, bool larger);
 // The point at distance r from p along slope k (larger or smaller x).
-Pt Along(Pt p, double k, double r, bool larger);
+Pt AlongFrom(Pt p, double k, double r, bool larger);
 // The meet of the circles (c1, r1) and (c2, r2): IsectA when first, else
 // IsectB.
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
 
 // A filled polygon in the pen and brush in force.
-void Fill(std::initializer_list<Pt> points);
+void FillCorners(std::initializer_list<Pt> points);
 // arc(C, R, k1 -> k2, w) in the pen in force.
 void Arc(Pt c, double r, double k1, double k2, int w);
 
@@ -49,7 +48,7 @@ struct Tag {
     double du, dv;
     const char* text;
 };
-void Tags(double h, int face, int style, std::initializer_list<Tag> tags);
+void TagsOf5_33(double h, int face, int style, std::initializer_list<Tag> tags);
 
 // The question text in Times 25, black, at design positions.
 void Question(std::initializer_list<TextLine> lines);

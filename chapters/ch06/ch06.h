@@ -8,6 +8,25 @@
 
 #include "platform/win.h"
 
+// ---------------------------------------------------------------- roles
+// The pens the chapter's drawings give a role; a drawing whose link is
+// another pen names a role of its own.
+constexpr Pen LinkPen = EmeraldPen;     // the link lines between the views
+constexpr Pen CentrePen = DashDotPen(0);
+
+// A point of a two-view drawing: x, the y of its frontal and of its
+// horizontal projection (device pixels).
+struct V6 {
+    double x, f, h;
+    Pt F() const { return {x, f}; }
+    Pt H() const { return {x, h}; }
+};
+// The point of the level y plumb with p.
+inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
+// The axis of a drawing at the level y: ThinPen 0 from the left edge to the
+// device x `right`.
+inline void LevelAxis(double y, double right) { Line(ThinPen(0), {0, y}, {right, y}); }
+
 // ---------------------------------------------------------------- cards
 void Card6_1();
 void Card6_2();
@@ -128,20 +147,23 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.
 Pt Polar6(Pt p, double rx, double ry, double degrees);
-// Shifted by design units.
-Pt Off6(Pt p, double dx, double dy);
 
 // The whole outline of the circle about c of radius r pixels, unfilled, in
 // the pen of the given slot.
 void Ring6(Pen pen, Pt c, double r);
-// The right-angle sign at v between the legs of slopes p and q, its side
-// `side` design units (times ScaleY): the first corner along p from v, the
+// The corners of the right-angle sign at v between the legs of slopes p and
+// q, its side `side` design units (times ScaleY): the first corner along p from v, the
 // second along q from the first, the third along q from v, each the
-// solution of larger x where its flag (pl, cl, ql) is set; the polyline in
-// ThinPen 0 and a dot of radius 2 on ColorBrush 0 at the middle of the first
-// and third corners, moved dx design units across.  Pen and brush stay
-// selected.
-void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx = 0);
+// solution of larger x where its flag (pl, cl, ql) is set; the dot at the
+// middle of the first and third corners, moved dx design units across (for
+// RightAngleSign).
+RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql,
+                                    double dx = 0);
+// The corners of the right-angle sign of size 9 (the float product 9 *
+// ScaleY) at m on the line of slope k: a1 along k and a2 along the normal
+// from m, the corner a3 from a2 along k, each the solution of larger x where
+// its flag is set; the sign runs a1, a3, a2 and has no dot.
+RightAngleCorners CornersAlongNormal6(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).
@@ -149,6 +171,13 @@ void Leader6(Pt inner, Pt outer);
 // A label in its own font: Times of height h (design units), style, at p
 // plus (dx, dy) design units.
 void Label6(Pt p, double dx, double dy, const char* text, double h, int style);
+// Where a drawing sets the name of a new axis: "X" in Times of height h at
+// (dx, dy) design units from the axis point, its digit in Times of height 15
+// at (digitDx, digitDy).
+struct AxisNamePlace {
+    double dx, dy, h, digitDx, digitDy;
+};
+void AxisName6(Pt p, const char* digit, const AxisNamePlace& place);
 // The body of most pages of the chapter.
 constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.

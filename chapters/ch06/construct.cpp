@@ -17,19 +17,21 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 
-Pt Off6(Pt p, double dx, double dy) { return {p.x + dx * ScaleX, p.y + dy * ScaleY}; }
-
-void RightAngleSign6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
+RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
     const double s = side * ScaleY;
     const Pt a = CircleLine6(v, s, v, p, pl);
     const Pt c = CircleLine6(a, s, a, q, cl);
     const Pt b = CircleLine6(v, s, v, q, ql);
-    Select(ThinPen(0));
-    DrawLine(a.x, a.y, c.x, c.y);
-    PathTo({b.x, b.y});
-    Select(ColorBrush(0));
     const Pt middle = PointAt(a, b, 0.5);
-    Dot(dx == 0 ? middle : Off6(middle, dx, 0), 2);
+    return {a, c, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
+}
+
+RightAngleCorners CornersAlongNormal6(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
+    const double s = 9 * ScaleY;
+    const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
+    const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
+    const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
+    return {a1, a3, a2, {}};
 }
 
 void Ring6(Pen pen, Pt c, double r) {
@@ -61,4 +63,9 @@ double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shif
 double InkEndOf6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen) {
     const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
     return TextInkN(font, lineX, piece.text, headLen).right + ScaleX;
+}
+
+void AxisName6(Pt p, const char* digit, const AxisNamePlace& place) {
+    Label6(p, place.dx, place.dy, "X", place.h, 0);
+    Label6(p, place.digitDx, place.digitDy, digit, 15, 0);
 }

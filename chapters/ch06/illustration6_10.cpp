@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr COLORREF RoseText = 8421576;   // (200, 128, 128)
+
 // Given points: P1, P2 on a, P3, P4 on h (design x, frontal y, horizontal y).
 const double GivenX[4] = {530, 680, 600, 760};
 const double GivenV[4] = {210, 125, 230, 230};
@@ -21,7 +23,6 @@ Pt V[4], H[4];
 Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19,
     P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
-Pt OnAxis(Pt p) { return {p.x, OriginY}; }
 
 // A name in Times italic and its subscript in Times normal.
 void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
@@ -30,32 +31,30 @@ void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, d
     Label6(p, dx, dy, name, h, 3);
     Label6(p, sdx, sdy, sub, sh, 0);
 }
-// The right-angle mark at v: Q1 along k1 of the side given, Q2 across it,
-// Q3 the fourth corner; a black dot of radius 2 at the middle of Q1Q2,
-// moved down by dotDy design units.
-void RightMark(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
+// The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
+// of the side given, Q2 across it, Q3 the fourth corner; the dot at the
+// middle of Q1Q2, moved down by dotDy design units.
+RightAngleCorners CornersAlongK1(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
     const double s = 11 * ScaleY;
     const Pt q1 = CircleLine6(v, s, v, K1, false);
     const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
     const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
-    Path(ThinPen(0), {q1, q3, q2});
-    Select(ColorBrush(0));
-    Dot(Off6(PointAt(q1, q2, 0.5), 0, dotDy), 2);
+    return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfStep3(Pen dotted, Pen green) {
-    Path(dotted, {OnAxis(V[2]), H[2], Kp});
-    Line(green, V[2], OnAxis(V[2]));
+    Path(dotted, {OnLevel(V[2], OriginY), H[2], Kp});
+    Line(green, V[2], OnLevel(V[2], OriginY));
     Line(green, Kp, P5);
 }
 void LinksOfStep4(Pen dotted, Pen green) {
-    Path(dotted, {OnAxis(V[0]), H[0], P6});
-    Path(dotted, {OnAxis(V[1]), H[1], P8});
-    Line(green, V[0], OnAxis(V[0]));
+    Path(dotted, {OnLevel(V[0], OriginY), H[0], P6});
+    Path(dotted, {OnLevel(V[1], OriginY), H[1], P8});
+    Line(green, V[0], OnLevel(V[0], OriginY));
     Line(green, P6, P7);
-    Line(green, V[1], OnAxis(V[1]));
+    Line(green, V[1], OnLevel(V[1], OriginY));
     Line(green, P8, P9);
 }
 void LinksOfStep10(Pen dotted, Pen green) {
@@ -79,12 +78,12 @@ void LinksOfStep15(Pen dotted, Pen green) {
     Line(green, P44, P24);
 }
 void LinksOfStep17(Pen dotted, Pen green) {
-    Path(dotted, {P44, P24, OnAxis(P24)});
-    Line(dotted, OnAxis(P25), P25);
+    Path(dotted, {P44, P24, OnLevel(P24, OriginY)});
+    Line(dotted, OnLevel(P25, OriginY), P25);
     Line(green, P12, P44);
-    Line(green, OnAxis(P24), P24v);
+    Line(green, OnLevel(P24, OriginY), P24v);
     Line(green, P43, P25);
-    Line(green, OnAxis(P25), P25v);
+    Line(green, OnLevel(P25, OriginY), P25v);
 }
 
 // The names at P5: h''1 (step 3) and A''1 (step 6).
@@ -186,7 +185,7 @@ MORLIN_PAGE("6.10", Page3);
 MORLIN_PAGE("6.10", Page4);
 
 const PageDescription Page5 = {.height = PageBody,
-                               .colour = 8421576,
+                               .colour = RoseText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText};
@@ -273,7 +272,7 @@ void Step6() {
     Line(ThickPen(9), P5, P10);
     Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
-    RightMark(P10, true, true, 0);
+    RightAngleSign(CornersAlongK1(P10, true, true, 0), Sy(2));
     NameA1();
     Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
 }
@@ -282,7 +281,7 @@ void Step7() {
     P11 = PointAt(P5, P10, 0.5);
     const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
-    for (Pt t : {t1, t2}) Line(ThinPen(0), Off6(t, 3, -4), Off6(t, -3, 4));
+    for (Pt t : {t1, t2}) Line(ThinPen(0), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
     Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
     Text6_10Page4();
 }
@@ -292,12 +291,12 @@ void Step8() {
     P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
     Line(ThickPen(9), P12, P13);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
-    RightMark(P11, false, false, 1);
+    RightAngleSign(CornersAlongK1(P11, false, false, 1), Sy(2));
     Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
 }
 
 void Step9() {
-    G1 = Off6({P7.x, OriginY}, -50, 40);
+    G1 = MovedBy({P7.x, OriginY}, -50, 40);
     G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
     Line(ThinPen(0), G1, G2);
     SelectTextColour(BlackText);
@@ -356,7 +355,7 @@ void Step14() {
     Select(ThinPen(0));
     // The arc radius is in device pixels, as the angle mark of a figure.
     DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
-    Line(ThinPen(0), P27, Off6(P22, 10, 50));
+    Line(ThinPen(0), P27, MovedBy(P22, 10, 50));
     Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
     Label6(P22, -20, 50, "биссектриса", 19, 3);
 }

@@ -121,15 +121,13 @@ MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-// ---------------------------------------------------------- the drawing
-Pt OnAxis(Pt p) { return {p.x, O.y}; }
-void Circle(Pt p) {
+void RingedWhiteDot(Pt p) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(p, 3);
 }
 // A label with its own font: Times (face 0) or Symbol (face 1).
-void Text(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
+void FaceLabel6_11(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, face, style);
     Label(p.x, p.y, dx, dy, text);
@@ -143,9 +141,9 @@ void HorizontalTrace() {
     Select(ThickPen(4));
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
-void GivenLabels() {
-    Text(Sf, -46, -8, "(S)", 24, 1, 0);
-    Text(Sh, -40, -20, "(S)", 24, 1, 0);
+void LabelsOfPlaneSMN() {
+    FaceLabel6_11(Sf, -46, -8, "(S)", 24, 1, 0);
+    FaceLabel6_11(Sh, -40, -20, "(S)", 24, 1, 0);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
@@ -153,13 +151,13 @@ void GivenLabels() {
     Labels(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    Text(E, -10, 12, "h'", 21, 0, 3);
-    Text(E, 1, 21, "0", 15, 0, 0);
-    Text(E, 10, 7, "(S)", 24, 1, 0);
+    FaceLabel6_11(E, -10, 12, "h'", 21, 0, 3);
+    FaceLabel6_11(E, 1, 21, "0", 15, 0, 0);
+    FaceLabel6_11(E, 10, 7, "(S)", 24, 1, 0);
 }
 void NewLineLabels(bool n) {
-    Text(Bar[A], 28, -4, "m'", 21, 0, 3);
-    if (n) Text(Bar[C], 15, 6, "n'", 21, 0, 3);
+    FaceLabel6_11(Bar[A], 28, -4, "m'", 21, 0, 3);
+    if (n) FaceLabel6_11(Bar[C], 15, 6, "n'", 21, 0, 3);
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
@@ -169,13 +167,13 @@ void PairLinks(int p, Pen pen1, Pen pen2) {
         PathTo({Ft[i].x, Ft[i].y});
     }
     for (int i : {p, p + 1}) {
-        Line(pen2, Pl[i], OnAxis(Pl[i]));
+        Line(pen2, Pl[i], OnLevel(Pl[i], O.y));
         Line(pen2, Ft[i], Bar[i]);
     }
 }
 void PointOneLinks(Pen pen1, Pen pen2) {
-    Line(pen1, OnAxis(P1), F1);
-    Line(pen2, P1, OnAxis(P1));
+    Line(pen1, OnLevel(P1, O.y), F1);
+    Line(pen2, P1, OnLevel(P1, O.y));
     Line(pen2, F1, P1bar);
 }
 
@@ -225,7 +223,7 @@ void Step0() {
     DrawLine(Pl[A].x, Pl[A].y, Pl[B].x, Pl[B].y);
     DrawLine(Fr[C].x, Fr[C].y, Fr[D].x, Fr[D].y);
     DrawLine(Pl[C].x, Pl[C].y, Pl[D].x, Pl[D].y);
-    GivenLabels();
+    LabelsOfPlaneSMN();
     Text6_11Page1();
 }
 
@@ -247,32 +245,32 @@ void Step2() {
     Select(ColorBrush(0));
     Dot(PointAt(r1, r2, 0.5), 2);
     BarAt(S, -21, 5, -5);
-    Text(S, -20, 5, "X", 22, 0, 0);
+    FaceLabel6_11(S, -20, 5, "X", 22, 0, 0);
     Text6_11Page3();
 }
 
 void Step3() {
     Kh = (Sh.y - O.y) / (Sh.x - O.x);
     P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
-    Circle(P1);
-    Text(P1, -20, -8, "1'", 19, 0, 0);
+    RingedWhiteDot(P1);
+    FaceLabel6_11(P1, -20, -8, "1'", 19, 0, 0);
 }
 
 void Step4() {
-    F1 = Meet(OnAxis(P1), Kf, Sf, -1 / Kf);
+    F1 = Meet(OnLevel(P1, O.y), Kf, Sf, -1 / Kf);
     P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
     Kt = Slope(Sf, P1bar);
     E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
     PointOneLinks(DottedPen(9), ThinPen(2));
-    Circle(P1bar);
-    Circle(P1);
+    RingedWhiteDot(P1bar);
+    RingedWhiteDot(P1);
     BarAt(P1bar, -5, -24, 8);
-    Text(P1bar, -5, -24, "1'", 19, 0, 0);
+    FaceLabel6_11(P1bar, -5, -24, "1'", 19, 0, 0);
 }
 
 void Step5() {
     Line(ThickPen(4), Sf, E);
-    Circle(P1bar);
+    RingedWhiteDot(P1bar);
     BarAt(E, -10, 9, 36);
     NewTraceLabel();
 }
@@ -299,11 +297,11 @@ void Step8() {
     Select(ThinPen(14));
     Dot(P1bar, 3);
     Dot(P1, 3);
-    Line(ThinPen(14), Off6(P1bar, -5, -24), Off6(P1bar, 8, -24));
+    Line(ThinPen(14), MovedBy(P1bar, -5, -24), MovedBy(P1bar, 8, -24));
     HorizontalTrace();
     Line(ThickPen(4), Sf, E);
     // The labels the white lines crossed are written again.
-    GivenLabels();
+    LabelsOfPlaneSMN();
     NewTraceLabel();
     NewLineLabels(true);
     Text6_11Page4();
@@ -319,7 +317,7 @@ void Step9() {
     Select(ColorBrush(14));
     Dot(Kp, 3);
     BarAt(Kp, -5, 7, 5);
-    Text(Kp, -5, 7, "2'", 16, 0, 0);
+    FaceLabel6_11(Kp, -5, 7, "2'", 16, 0, 0);
 }
 
 void Step10() {
@@ -328,41 +326,41 @@ void Step10() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
     BarAt(W, 3, -21, 18);
-    Text(W, 3, -20, "b'", 21, 0, 3);
+    FaceLabel6_11(W, 3, -20, "b'", 21, 0, 3);
 }
 
 void Step11() {
     Fbar = Meet(Kp, Kb, Sf, Kt);
     Select(ThinPen(0));
-    const Pt q = Off6(Fbar, -50, -20);
+    const Pt q = MovedBy(Fbar, -50, -20);
     DrawLine(Fbar.x, Fbar.y, q.x, q.y);
     PathTo({q.x - 28 * ScaleX, q.y});
-    const Pt b = Off6(Fbar, -67, -44);
+    const Pt b = MovedBy(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
-    Circle(Fbar);
-    Text(Fbar, -67, -44, "f '", 20, 0, 3);
+    RingedWhiteDot(Fbar);
+    FaceLabel6_11(Fbar, -67, -44, "f '", 20, 0, 3);
 }
 
 void Step12() {
     G = Meet(Fbar, Kf, Sf, -1 / Kf);
     L = Meet(Fbar, Kf, {0, O.y}, 0);
     Line(DottedPen(9), Fbar, G);
-    Line(ThickPen(6), G, OnAxis(L));
-    Circle(Fbar);
-    Circle(OnAxis(L));
-    Text(G, -60, 17, "f ''", 20, 0, 3);
-    Text(OnAxis(L), 5, 2, "3''", 16, 0, 0);
+    Line(ThickPen(6), G, OnLevel(L, O.y));
+    RingedWhiteDot(Fbar);
+    RingedWhiteDot(OnLevel(L, O.y));
+    FaceLabel6_11(G, -60, 17, "f ''", 20, 0, 3);
+    FaceLabel6_11(OnLevel(L, O.y), 5, 2, "3''", 16, 0, 0);
 }
 
 void Step13() {
     const double d = Distance(Fbar, G);
     Lh = {L.x, O.y + d};
-    Line(DottedPen(9), OnAxis(L), Lh);
+    Line(DottedPen(9), OnLevel(L, O.y), Lh);
     Line(ThickPen(6), Lh, {G.x, Lh.y});
-    Circle(Lh);
-    Circle(OnAxis(L));
-    Text({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
-    Text(Lh, -16, -9, "3'", 16, 0, 0);
+    RingedWhiteDot(Lh);
+    RingedWhiteDot(OnLevel(L, O.y));
+    FaceLabel6_11({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
+    FaceLabel6_11(Lh, -16, -9, "3'", 16, 0, 0);
 }
 
 const StepRoutine Steps[] = {

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr Pen CentrePen = DashDotPen(0);
+constexpr COLORREF SalmonText = 0x7878d2;   // (210, 120, 120)
+
 constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;
@@ -52,7 +53,7 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-void Rule() {
+void Rule6_12() {
     Select(ThinPen(4));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
 }
@@ -130,7 +131,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .headingColour = 0xff0000};
 MORLIN_PAGE("6.12", Page3);
 
-const PageDescription Page5 = {.height = PageBody, .colour = 0x7878d2, .lines = Page5Lines};
+const PageDescription Page5 = {.height = PageBody, .colour = SalmonText, .lines = Page5Lines};
 MORLIN_PAGE("6.12", Page5);
 
 const TextLine Page4Number[] = {{455, 304, "2)"}};
@@ -141,7 +142,7 @@ const PageBlock Page4Item[] = {
     {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
 };
 const PageDescription Page4 = {
-    .height = PageBody, .colour = 0xff0000, .lines = Page4Number, .runs = Page4Item};
+    .height = PageBody, .colour = BlueText, .lines = Page4Number, .runs = Page4Item};
 MORLIN_PAGE("6.12", Page4);
 
 }  // namespace
@@ -150,12 +151,12 @@ void Text6_12Page1() { PrintPage(Page1); }
 // Each under the rule, which is drawn first.
 void Text6_12Page2(int dimmed) {
     if (TextHidden == 1) return;
-    Rule();
+    Rule6_12();
     PrintPage(dimmed == 0 ? Page2 : Page2Dimmed);
 }
 void Text6_12Page3() {
     if (TextHidden == 1) return;
-    Rule();
+    Rule6_12();
     PrintPage(Page3);
     const char* f = Page3Formula[0].text;
     const double x = Trunc(503 * ScaleX), y = Trunc(275 * ScaleY);
@@ -271,7 +272,7 @@ void Step8() {
     Select(ColorBrush(0));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
     PathTo({w2.x, w2.y});
-    Dot(Off6(PointAt(w1, w2, 0.5), 1, 0), 2);
+    Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
     Line(ThickPen(9), Abar, G);
     Dots(ThinPen(4), ColorBrush(4), {Abar});
     Select(ColorBrush(14));

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 Pt M0f, M1f, M0h, M1h, Af, Ah, Bf, Bh, Cf, Ch, F, H, P1f, P1h, P2f, P2h, Nh, Nf;
 
@@ -38,7 +37,7 @@ const PageDescription Page2 = {.height = Body6_13, .colour = BlackText, .lines =
 MORLIN_PAGE("6.13", Page1);
 MORLIN_PAGE("6.13", Page2);
 
-void GivenData() {
+void GivenLineMAndPoints() {
     Select(ThickPen(4));
     DrawLine(M0f.x, M0f.y, M1f.x, M1f.y);
     DrawLine(M0h.x, M0h.y, M1h.x, M1h.y);
@@ -46,7 +45,7 @@ void GivenData() {
     Select(ColorBrush(4));
     for (const Pt& p : {Af, Ah, Bf, Bh}) Dot(p, 3);
 }
-void GivenLabels() {
+void LabelsOfABM() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
@@ -73,8 +72,8 @@ void Step0() {
     M1h = {310 * ScaleX, base + 45 * ScaleY};
     Ah = {160 * ScaleX, base + 110 * ScaleY};
     Bh = {230 * ScaleX, base + 255 * ScaleY};
-    GivenData();
-    GivenLabels();
+    GivenLineMAndPoints();
+    LabelsOfABM();
     Text6_13Page1();
 }
 
@@ -151,10 +150,10 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    GivenData();
+    GivenLineMAndPoints();
     Dots(ThinPen(4), ColorBrush(14), {Nh}, 3);
     Dot(Nf, 3);
-    GivenLabels();
+    LabelsOfABM();
     NLabelH();
     NLabelF();
     Text6_13Page1();

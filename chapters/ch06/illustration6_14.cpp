@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
+// Where the new axes' names stand.
+constexpr AxisNamePlace AxisNames = {-2, 4, 19, 11, 12};
+
 
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };
@@ -26,24 +28,20 @@ Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
-void Points(int colour, std::initializer_list<Pt> ps) {
+void Points6_14(int colour, std::initializer_list<Pt> ps) {
     Select(ThinPen(colour));
     Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 
 // ----------------------------------------------------------------- labels
-void Italic(Pt p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
+void Italic6_14(Pt p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
 void Named(Pt p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
     Label6(p, dx, dy, name, 19, 3);
     Label6(p, sdx, sdy, sub, 14, 0);
 }
-void AxisName(Pt p, const char* digit) {
-    Label6(p, -2, 4, "X", 19, 0);
-    Label6(p, 11, 12, digit, 15, 0);
-}
 
-void GivenLabels() {
+void LabelsOfMNAP() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
                    {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"}, {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
@@ -52,7 +50,7 @@ void GivenLabels() {
                     {Pf.x, Pf.y, -5, -23, "P''"}, {Ph.x, Ph.y, -14, 4, "P'"}});
 }
 void P2Label() { Named(P2, 0, 4, "P'", 9, 14, "2"); }
-void View2Labels() {
+void LabelsOfView2MN() {
     Named(H2[M0], -2, 10, "m'", 12, 20, "2");
     Named(H2[N0], -10, 4, "n'", 1, 14, "2");
     P2Label();
@@ -61,7 +59,7 @@ void A1Label() { Named(V1[A1], 5, 3, "a''", 15, 13, "1"); }
 void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
 
 // The given lines in both views.
-void Given() {
+void Given6_14() {
     for (int e : {M0, N0, A0}) {
         Line(ThickPen(4), Fr[e], Fr[e + 1]);
         Line(ThickPen(4), Hz[e], Hz[e + 1]);
@@ -87,11 +85,11 @@ void ViewsPicture(bool withA) {
         Line(ThickPen(4), V1[A0], V1[A1]);
         Line(ThickPen(4), H2[A0], H2[A1]);
     }
-    Points(4, {Pf, Ph, P2});
-    GivenLabels();
-    AxisName(X1a, "1");
-    AxisName(X2b, "2");
-    View2Labels();
+    Points6_14(4, {Pf, Ph, P2});
+    LabelsOfMNAP();
+    AxisName6(X1a, "1", AxisNames);
+    AxisName6(X2b, "2", AxisNames);
+    LabelsOfView2MN();
     if (withA) {
         A1Label();
         A2Label();
@@ -184,9 +182,9 @@ void Step0() {
     Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
     Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
     Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
-    Given();
-    Points(4, {Pf, Ph});
-    GivenLabels();
+    Given6_14();
+    Points6_14(4, {Pf, Ph});
+    LabelsOfMNAP();
     Text6_14Page1();
 }
 
@@ -205,7 +203,7 @@ void Step3() {
     Line(ThinPen(9), Fr[M1], P1f);
     Line(ThinPen(9), Hz[M1], P1h);
     Line(LinkPen, P1f, P1h);
-    Points(4, {P1f, P1h});
+    Points6_14(4, {P1f, P1h});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
 }
@@ -217,7 +215,7 @@ void Step4() {
     X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
     Line(ThinPen(0), X1a, X1b);
     SelectTextColour(BlackText);
-    AxisName(X1a, "1");
+    AxisName6(X1a, "1", AxisNames);
 }
 
 void Step5() {
@@ -236,7 +234,7 @@ void Step6() {
     X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
     Line(ThinPen(0), X2a, X2b);
     SelectTextColour(BlackText);
-    AxisName(X2b, "2");
+    AxisName6(X2b, "2", AxisNames);
 }
 
 void Step7() {
@@ -248,9 +246,9 @@ void Step7() {
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
     Line(ThickPen(4), H2[M0], H2[M1]);
     Line(ThickPen(4), H2[N0], H2[N1]);
-    Points(4, {P2});
+    Points6_14(4, {P2});
     SelectTextColour(BlackText);
-    View2Labels();
+    LabelsOfView2MN();
 }
 
 void Step8_11() {
@@ -293,7 +291,7 @@ void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX), Trunc(P2.y + 27 * ScaleY));
-    Points(4, {P2});
+    Points6_14(4, {P2});
     SelectTextColour(BlackText);
     P2Label();
 }
@@ -302,7 +300,7 @@ void Step13() {
     const double ka = Slope(H2[A0], H2[A1]);
     A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
     Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
-    Points(9, {A2, Bb2});
+    Points6_14(9, {A2, Bb2});
     SelectTextColour(BlackText);
     Named(A2, -15, -26, "A'", -5, -16, "2");
     Named(Bb2, 1, -22, "B'", 11, -12, "2");
@@ -314,7 +312,7 @@ void Step14() {
     B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
     Line(LinkPen, A2, A1v);
     Line(LinkPen, Bb2, B1v);
-    Points(9, {A1v, B1v, A2, Bb2});
+    Points6_14(9, {A1v, B1v, A2, Bb2});
     SelectTextColour(BlackText);
     Named(A1v, 4, 1, "A''", 14, 10, "1");
     Named(B1v, 4, 1, "B''", 14, 10, "1");
@@ -328,31 +326,31 @@ void Step15() {
     Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
     Line(LinkPen, A1v, Ah);
     Line(LinkPen, B1v, Bh);
-    Points(9, {Ah, Bh, A1v, B1v});
+    Points6_14(9, {Ah, Bh, A1v, B1v});
     SelectTextColour(BlackText);
-    Italic(Ah, -6, 4, "A'");
-    Italic(Bh, -5, 4, "B'");
+    Italic6_14(Ah, -6, 4, "A'");
+    Italic6_14(Bh, -5, 4, "B'");
 }
 
 void Step16() {
     Line(LinkPen, Ah, Af);
     Line(LinkPen, Bh, Bf);
-    Points(9, {Ah, Bh, Af, Bf});
+    Points6_14(9, {Ah, Bh, Af, Bf});
     SelectTextColour(BlackText);
-    Italic(Af, -4, -21, "A''");
-    Italic(Bf, 6, 5, "B''");
+    Italic6_14(Af, -4, -21, "A''");
+    Italic6_14(Bf, 6, 5, "B''");
 }
 
 void Step17() {
     ClearScreen();
-    Given();
-    Points(4, {Pf, Ph});
-    Points(9, {Ah, Bh, Af, Bf});
-    GivenLabels();
-    Italic(Ah, -6, 4, "A'");
-    Italic(Bh, -5, 4, "B'");
-    Italic(Af, -4, -21, "A''");
-    Italic(Bf, 6, 5, "B''");
+    Given6_14();
+    Points6_14(4, {Pf, Ph});
+    Points6_14(9, {Ah, Bh, Af, Bf});
+    LabelsOfMNAP();
+    Italic6_14(Ah, -6, 4, "A'");
+    Italic6_14(Bh, -5, 4, "B'");
+    Italic6_14(Af, -4, -21, "A''");
+    Italic6_14(Bf, 6, 5, "B''");
     Text6_14Page1();
     Text6_14Page2();
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 enum { B, A, C, U, V, Count };
 
@@ -59,7 +58,7 @@ constexpr ShiftRule PageShift = {-5, 0, -10};
 const TextLine Page1Heading[] = {{490, 10, "Задача:"}};
 const PageBlock Page1Rows[] = {{.height = Body6_14, .colour = BlackText, .lines = Page1Lines, .shift = PageShift}};
 const PageDescription Page1 = {.height = Body6_14,
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = PageShift,
                                .runs = Page1Rows,
@@ -78,15 +77,9 @@ MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
-void Triangle(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
-void GivenLabels() {
-    BlackLabels(19, 3,
-                {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
+void OutlineBAC(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
+void LabelsOfMABC() {
+    LabelsIn(BlackText, 19, 0, 3, {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
                  {Pl[U].x, Pl[U].y, -18, 3, "m'"},
                  {Fr[B].x, Fr[B].y, -22, -10, "B''"},
                  {Fr[A].x, Fr[A].y, -16, -18, "A''"},
@@ -95,9 +88,9 @@ void GivenLabels() {
                  {Pl[A].x, Pl[A].y, -18, -18, "A'"},
                  {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
-void Leader(Pt p, double dx, double dy, double dx2) {
+void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(0));
-    const Pt q = Off6(p, dx, dy);
+    const Pt q = MovedBy(p, dx, dy);
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
 }
@@ -122,12 +115,12 @@ void Step0() {
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     D0 = 53;
-    Triangle(Fr);
-    Triangle(Pl);
+    OutlineBAC(Fr);
+    OutlineBAC(Pl);
     Line(ThickPen(4), Fr[U], Fr[V]);
     Line(ThickPen(4), Pl[U], Pl[V]);
-    Line(ThinPen(0), {0, OriginY}, {270 * ScaleX, OriginY});
-    GivenLabels();
+    ProjectionAxis(270 * ScaleX);
+    LabelsOfMABC();
     Text6_15Page1();
 }
 
@@ -137,8 +130,8 @@ void Step1() {
     E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
     E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
     Line(ThinPen(0), E1, E2);
-    BlackLabels(19, 0, {{E1.x, E1.y, -13, 3, "X"}});
-    BlackLabels(14, 0, {{E1.x, E1.y, 0, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 0, {{E1.x, E1.y, -13, 3, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{E1.x, E1.y, 0, 13, "1"}});
     Text6_15Page2();
 }
 
@@ -149,15 +142,13 @@ void Step2() {
         Line(LinkPen, Fr[i], Pl[i]);
         Line(LinkPen, Pl[i], V1[i]);
     }
-    Triangle(V1);
+    OutlineBAC(V1);
     Line(ThickPen(4), V1[U], V1[V]);
-    BlackLabels(19, 3,
-                {{V1[U].x, V1[U].y, 12, -25, "m''"},
+    LabelsIn(BlackText, 19, 0, 3, {{V1[U].x, V1[U].y, 12, -25, "m''"},
                  {V1[B].x, V1[B].y, -22, 0, "B''"},
                  {V1[A].x, V1[A].y, -16, 2, "A''"},
                  {V1[C].x, V1[C].y, 7, -13, "C''"}});
-    BlackLabels(14, 0,
-                {{V1[U].x, V1[U].y, 24, -15, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{V1[U].x, V1[U].y, 24, -15, "1"},
                  {V1[B].x, V1[B].y, -11, 10, "1"},
                  {V1[A].x, V1[A].y, -6, 12, "1"},
                  {V1[C].x, V1[C].y, 17, -3, "1"}});
@@ -169,8 +160,8 @@ void Step3() {
     E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
     E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
     Line(ThinPen(0), E3, E4);
-    BlackLabels(19, 0, {{E4.x, E4.y, -23, 3, "X"}});
-    BlackLabels(14, 0, {{E4.x, E4.y, -10, 13, "2"}});
+    LabelsIn(BlackText, 19, 0, 0, {{E4.x, E4.y, -23, 3, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{E4.x, E4.y, -10, 13, "2"}});
 }
 
 void Step4() {
@@ -181,15 +172,13 @@ void Step4() {
     M2 = CircleLine6(W, Distance(Pl[V], F1[V]), W, K2, true);
     for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
     Line(LinkPen, V1[V], M2);
-    Triangle(V2);
+    OutlineBAC(V2);
     Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
-    BlackLabels(19, 3,
-                {{M2.x, M2.y, 8, -5, "m'"},
+    LabelsIn(BlackText, 19, 0, 3, {{M2.x, M2.y, 8, -5, "m'"},
                  {V2[B].x, V2[B].y, -22, -12, "B'"},
                  {V2[A].x, V2[A].y, -12, -30, "A'"},
                  {V2[C].x, V2[C].y, 7, -3, "C'"}});
-    BlackLabels(14, 0,
-                {{V2[B].x, V2[B].y, -12, -2, "2"},
+    LabelsIn(BlackText, 14, 0, 0, {{V2[B].x, V2[B].y, -12, -2, "2"},
                  {V2[C].x, V2[C].y, 17, 7, "2"},
                  {V2[A].x, V2[A].y, -2, -20, "2"},
                  {M2.x, M2.y, 20, 5, "2"}});
@@ -198,8 +187,8 @@ void Step4() {
 void Step5() {
     Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
     Ring6(ThickPen(6), M2, D0 * ScaleY);
-    Leader(Z, -30, -30, -20);
-    BlackLabels(19, 3, {{Z.x, Z.y, -42, -49, "d"}});
+    ShelfLeader(Z, -30, -30, -20);
+    LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
 }
 
 void Step6() {
@@ -210,8 +199,8 @@ void Step6() {
     Line(ThickPen(9), V2[A], N2);
     Dots(ThinPen(9), ColorBrush(14), {P12}, 3);
     Dots({T, V2[A]});
-    BlackLabels(16, 0, {{P12.x, P12.y, 3, -18, "1'"}});
-    BlackLabels(13, 0, {{P12.x, P12.y, 11, -9, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 3, -18, "1'"}});
+    LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 11, -9, "2"}});
 }
 
 void Step7() {
@@ -219,11 +208,11 @@ void Step7() {
     N1 = PointAt(V1[A], P11, 1.5);
     Line(LinkPen, P12, P11);
     Line(ThickPen(9), V1[A], N1);
-    Leader(P11, 5, 50, 20);
+    ShelfLeader(P11, 5, 50, 20);
     Select(ThinPen(9));
     Dots({P12, P11, V1[A]});
-    BlackLabels(16, 0, {{P11.x, P11.y, 10, 27, "1''"}});
-    BlackLabels(13, 0, {{P11.x, P11.y, 16, 36, "1"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P11.x, P11.y, 10, 27, "1''"}});
+    LabelsIn(BlackText, 13, 0, 0, {{P11.x, P11.y, 16, 36, "1"}});
 }
 
 void Step8() {
@@ -233,7 +222,7 @@ void Step8() {
     Line(ThickPen(9), Pl[A], Nh);
     Select(ThinPen(9));
     Dots({P11, P1h, Pl[A]});
-    BlackLabels(16, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -4, 4, "1'"}});
 }
 
 void Step9() {
@@ -243,22 +232,22 @@ void Step9() {
     Line(ThickPen(9), Fr[A], Nf);
     Select(ThinPen(9));
     Dots({P1f, P1h, Fr[A]});
-    BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
 void Step10() {
     ClearScreen();
-    Triangle(Fr);
-    Triangle(Pl);
+    OutlineBAC(Fr);
+    OutlineBAC(Pl);
     Line(ThickPen(4), Fr[U], Fr[V]);
     Line(ThickPen(4), Pl[U], Pl[V]);
     Line(ThickPen(4), Fr[A], Nf);
     Line(ThickPen(4), Pl[A], Nh);
     Select(ThinPen(4));
     Dots({P1f, P1h, Fr[A], Pl[A]});
-    BlackLabels(16, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
-    GivenLabels();
+    LabelsIn(BlackText, 16, 0, 0, {{P1f.x, P1f.y, 5, 2, "1''"}, {P1h.x, P1h.y, -4, 4, "1'"}});
+    LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();
     Text6_15Page3();

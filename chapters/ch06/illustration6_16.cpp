@@ -11,15 +11,8 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FaceBrush = MistBrush;
 
-// A point: x, the y of its frontal and of its horizontal projection.
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 V6 operator*(double k, const V6& p) { return {k * p.x, k * p.f, k * p.h}; }
 V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h}; }
 
@@ -92,38 +85,30 @@ MORLIN_PAGE("6.16", Page1);
 MORLIN_PAGE("6.16", Page2);
 MORLIN_PAGE("6.16", Page3);
 
-void Triangles() {
+void FaceTriangles() {
     Select(ThickPen(4));
     Select(FaceBrush);
     DrawPolygon(Faces, 3);
     DrawPolygon(Faces + 3, 3);
 }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
-void GivenLabels(bool final) {
-    BlackLabels(19, 3,
-                {{P[B].x, P[B].f, -23, -12, "B''"},
+void LabelsOfQuadABCD(bool final) {
+    LabelsIn(BlackText, 19, 0, 3, {{P[B].x, P[B].f, -23, -12, "B''"},
                  {P[B].x, P[B].h, -18, -12, "B'"},
                  {P[A].x, P[A].f, -2, -21, "A''"},
                  {P[A].x, P[A].h, -1, 2, "A'"},
                  {P[D].x, P[D].f, -18, -18, "D''"},
                  {P[D].x, P[D].h, -12, -20, "D'"}});
     if (final)
-        BlackLabels(19, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
+        LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
     else
-        BlackLabels(19, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+        LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    BlackLabels(16, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
+    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    BlackLabels(16, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.h, -20, -2, "2'"}, {Three.x, Three.h, -17, 0, "3'"}});
 }
-// The point of the line through p of slope k at x.
-Pt AtX(Pt p, double k, double x) { return {x, p.y + (x - p.x) * k}; }
 
 // The result: the triangles, the lines a and b, the points and labels.
 void Result() {
@@ -132,7 +117,7 @@ void Result() {
     Eb1 = 1.2 * P[C] + -0.2 * Three;
     Eb2 = -0.7 * P[C] + 1.7 * Three;
     ClearScreen();
-    Triangles();
+    FaceTriangles();
     Select(ThickPen(4));
     DrawLine(Ea1.x, Ea1.f, Ea2.x, Ea2.f);
     DrawLine(Ea1.x, Ea1.h, Ea2.x, Ea2.h);
@@ -140,9 +125,8 @@ void Result() {
     DrawLine(Eb1.x, Eb1.h, Eb2.x, Eb2.h);
     Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
-    GivenLabels(true);
-    BlackLabels(19, 3,
-                {{Ea2.x, Ea2.f, 5, -20, "a''"},
+    LabelsOfQuadABCD(true);
+    LabelsIn(BlackText, 19, 0, 3, {{Ea2.x, Ea2.f, 5, -20, "a''"},
                  {Ea2.x, Ea2.h, 5, 2, "a'"},
                  {Eb2.x, Eb2.f, 5, -22, "b''"},
                  {Eb2.x, Eb2.h, 5, 3, "b'"}});
@@ -182,27 +166,27 @@ void Step0() {
         Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
         Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
     }
-    Triangles();
+    FaceTriangles();
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
     Line(ThinPen(0), {0, Axis}, {400 * ScaleX, Axis});
-    GivenLabels(false);
+    LabelsOfQuadABCD(false);
     Text6_16Page1();
 }
 
 void Step1() {
     const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
-    One = {f.x, f.y, AtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
+    One = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
     Kh = Slope(P[A].H(), One.H());
     E = {One.x - 60 * ScaleX, P[A].f, 0};
-    E.h = AtX(P[A].H(), Kh, E.x).y;
+    E.h = PointAtX(P[A].H(), Kh, E.x).y;
     Line(ThickPen(5), P[A].F(), E.F());
     Line(ThickPen(5), P[A].H(), E.H());
     Line(LinkPen, One.F(), One.H());
     Dots(ThinPen(4), ColorBrush(14), {One.F(), One.H()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[A].H(), P[A].F()}, 2);
-    BlackLabels(19, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
-    BlackLabels(16, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
+    LabelsIn(BlackText, 19, 0, 3, {{E.x, E.f, 3, -20, "h''"}, {E.x, E.h, 3, -24, "h'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{One.x, One.f, -10, -18, "1''"}, {One.x, One.h, -10, 4, "1'"}});
     Text6_16Page2();
 }
 
@@ -233,13 +217,11 @@ void Step4() {
     Line(ThickPen(4), V1[B], V1[C]);
     Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
-    BlackLabels(19, 3,
-                {{V1[B].x, V1[B].y, -23, 2, "B''"},
+    LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, -23, 2, "B''"},
                  {V1[C].x, V1[C].y, -19, -22, "C''"},
                  {V1[A].x, V1[A].y, 6, -8, "A''"},
                  {V1[D].x, V1[D].y, 5, 2, "D''"}});
-    BlackLabels(14, 0,
-                {{V1[B].x, V1[B].y, -13, 12, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{V1[B].x, V1[B].y, -13, 12, "1"},
                  {V1[C].x, V1[C].y, -8, -12, "1"},
                  {V1[A].x, V1[A].y, 16, 2, "1"},
                  {V1[D].x, V1[D].y, 16, 12, "1"}});
@@ -252,11 +234,8 @@ void Step5() {
     Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
     Line(ThickPen(4), Base2[B], Base2[C]);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
-    BlackLabels(
-        19, 3,
-        {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
-    BlackLabels(14, 0,
-                {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
 }
 
 void Step6() {
@@ -274,13 +253,11 @@ void Step6() {
     DrawPolygon(&QuadPts[0], 3);
     Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
-    BlackLabels(19, 3,
-                {{V2[B].x, V2[B].y, -3, -20, "B'"},
+    LabelsIn(BlackText, 19, 0, 3, {{V2[B].x, V2[B].y, -3, -20, "B'"},
                  {V2[C].x, V2[C].y, -19, -25, "C'"},
                  {V2[A].x, V2[A].y, 7, -8, "A'"},
                  {V2[D].x, V2[D].y, -22, 2, "D'"}});
-    BlackLabels(14, 0,
-                {{V2[B].x, V2[B].y, 8, -10, "2"},
+    LabelsIn(BlackText, 14, 0, 0, {{V2[B].x, V2[B].y, 8, -10, "2"},
                  {V2[C].x, V2[C].y, -8, -15, "2"},
                  {V2[A].x, V2[A].y, 19, 2, "2"},
                  {V2[D].x, V2[D].y, -10, 12, "2"}});
@@ -292,7 +269,7 @@ void Step7() {
     Select(ThinPen(0));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
     PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
-    BlackLabels(19, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Pd.x, Pd.y, -45, 22, "d"}});
 }
 
 void Step8() {
@@ -317,7 +294,7 @@ void Step10() {
     Select(ThickPen(9));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
-        const Pt end = AtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
+        const Pt end = PointAtX(V2[C], Slope(V2[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
         DrawLine(V2[C].x, V2[C].y, end.x, end.y);
     }
 }
@@ -327,8 +304,8 @@ void Step11() {
     S2 = Meet(V2[B], k8, V2[C], Slope(V2[C], T1));
     S3 = Meet(V2[B], k8, V2[C], Slope(V2[C], T2));
     Dots(ThinPen(4), ColorBrush(14), {S2, S3}, 3);
-    BlackLabels(16, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
-    BlackLabels(13, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
+    LabelsIn(BlackText, 13, 0, 0, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
     Text6_16Page3();
 }
 
@@ -342,13 +319,11 @@ void Step12() {
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
     PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
     Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
-    BlackLabels(16, 0,
-                {{S2.x, 0, -10, 533, "2''"},
+    LabelsIn(BlackText, 16, 0, 0, {{S2.x, 0, -10, 533, "2''"},
                  {S3.x, 0, -5, 533, "3''"},
                  {S2a.x, S2a.y, -35, -40, "2''"},
                  {S3a.x, S3a.y, 6, -3, "3''"}});
-    BlackLabels(13, 0,
-                {{S2.x, 0, -3, 541, "1"},
+    LabelsIn(BlackText, 13, 0, 0, {{S2.x, 0, -3, 541, "1"},
                  {S3.x, 0, 2, 541, "1"},
                  {S2a.x, S2a.y, -28, -32, "1"},
                  {S3a.x, S3a.y, 13, 5, "1"}});
@@ -357,8 +332,8 @@ void Step12() {
 void Step13() {
     const double kf = Slope(P[B].F(), P[A].F()), kp = Slope(P[B].H(), P[A].H());
     const Pt f2 = Meet(P[B].F(), kf, {0, S2a.y}, 0), f3 = Meet(P[B].F(), kf, {0, S3a.y}, 0);
-    Two = {f2.x, f2.y, AtX(P[B].H(), kp, f2.x).y};
-    Three = {f3.x, f3.y, AtX(P[B].H(), kp, f3.x).y};
+    Two = {f2.x, f2.y, PointAtX(P[B].H(), kp, f2.x).y};
+    Three = {f3.x, f3.y, PointAtX(P[B].H(), kp, f3.x).y};
     Line(LinkPen, S2a, Two.F());
     Line(LinkPen, S3a, Three.F());
     Dots(ThinPen(4), ColorBrush(14), {S2a, S3a, Two.F(), Three.F()}, 3);

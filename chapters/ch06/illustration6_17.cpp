@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
@@ -72,25 +71,14 @@ void SubAfterLine(const TextLine& line, const char* sub, double subY) {
     PieceAfterText(BodyFont(), Trunc(line.x * ScaleX), line.text, "R", SubFont(), sub, Trunc(subY * ScaleY), 1);
 }
 
-void Small(std::initializer_list<Pt> ps) {
-    Select(ThinPen(9));
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 2);
-}
 // A leader from p by (dx1, dy1) and then (dx2, 0) further, in the pen in force.
-void Leader(Pt p, double dx1, double dy1, double dx2) {
-    const Pt q = Off6(p, dx1, dy1);
+void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
+    const Pt q = MovedBy(p, dx1, dy1);
     DrawLine(p.x, p.y, q.x, q.y);
     PathTo({q.x + dx2 * ScaleX, q.y});
 }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
-void GivenLabels() {
-    BlackLabels(19, 3,
-                {{Af.x, Af.y, -23, -12, "A''"},
+void LabelsOfAB() {
+    LabelsIn(BlackText, 19, 0, 3, {{Af.x, Af.y, -23, -12, "A''"},
                  {Ah.x, Ah.y, -18, -12, "A'"},
                  {Bf.x, Bf.y, -17, -16, "B''"},
                  {Bh.x, Bh.y, -6, 3, "B'"}});
@@ -99,7 +87,7 @@ void TiltedEllipse(Pt c, double a, double b, double k) {
     EllipseToPolyBuf(c.x, c.y, a, b, k, 100);
     DrawPolyBuf(200, 0);
 }
-void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
+void FullEllipse6_17(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
@@ -157,7 +145,7 @@ void Step0() {
     R1 = 105 * ScaleY;
     R2 = 65 * ScaleY;
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah, Bf, Bh});
-    GivenLabels();
+    LabelsOfAB();
     Text6_17Page1();
 }
 
@@ -176,8 +164,8 @@ void Step2() {
     B1f = {B1h.x, Bf.y};
     Line(ThickPen(6), A1h, B1h);
     Dots(ThinPen(4), ColorBrush(4), {A1h, B1h});
-    BlackLabels(19, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
-    BlackLabels(14, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{A1h.x, A1h.y, -3, 3, "A'"}, {B1h.x, B1h.y, -5, 3, "B'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{A1h.x, A1h.y, 7, 13, "1"}, {B1h.x, B1h.y, 5, 13, "1"}});
 }
 
 void Step3() {
@@ -187,8 +175,8 @@ void Step3() {
     Line(LinkPen, B1h, B1f);
     Line(ThickPen(6), A1f, B1f);
     Dots(ThinPen(4), ColorBrush(4), {Af, Bf, A1h, B1h, A1f, B1f});
-    BlackLabels(19, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
-    BlackLabels(14, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
+    LabelsIn(BlackText, 19, 0, 3, {{A1f.x, A1f.y, 7, -4, "A''"}, {B1f.x, B1f.y, 7, -10, "B''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{A1f.x, A1f.y, 17, 6, "1"}, {B1f.x, B1f.y, 17, 0, "1"}});
 }
 
 void Step4() {
@@ -197,10 +185,10 @@ void Step4() {
     const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
     const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(0));
-    Leader(t50, -30, 30, -20);
-    Leader(t51, -30, -10, -20);
-    BlackLabels(19, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
-    BlackLabels(14, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
+    ShelfLeaderInPen(t50, -30, 30, -20);
+    ShelfLeaderInPen(t51, -30, -10, -20);
+    LabelsIn(BlackText, 19, 0, 3, {{t50.x, t50.y, -47, 7, "R"}, {t51.x, t51.y, -47, -33, "R"}});
+    LabelsIn(BlackText, 14, 0, 0, {{t50.x, t50.y, -36, 16, "1"}, {t51.x, t51.y, -36, -24, "2"}});
 }
 
 void Step5() {
@@ -212,21 +200,21 @@ void Step5() {
     Of = {Af.x + (O1.y - Af.y) / Kv, O1.y};
     Oh = {Of.x, Ah.y + (Of.x - Ah.x) * Kh};
     Select(ThinPen(0));
-    Leader(O1, 20, -50, 20);
+    ShelfLeaderInPen(O1, 20, -50, 20);
     Line(ThickPen(9), P4, P5);
     Dots(ThinPen(4), ColorBrush(14), {O1});
-    Small({P4, P5});
-    BlackLabels(19, 3, {{O1.x, O1.y, 22, -75, "O''"}});
-    BlackLabels(14, 0, {{O1.x, O1.y, 34, -64, "1"}});
+    Dots(ThinPen(9), ColorBrush(14), {P4, P5}, 2);
+    LabelsIn(BlackText, 19, 0, 3, {{O1.x, O1.y, 22, -75, "O''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{O1.x, O1.y, 34, -64, "1"}});
 }
 
 void Step6() {
     Select(ThinPen(0));
-    Leader(Of, -50, -15, -23);
-    Leader(Oh, 50, -15, 23);
+    ShelfLeaderInPen(Of, -50, -15, -23);
+    ShelfLeaderInPen(Oh, 50, -15, 23);
     Path(LinkPen, {O1, Of, Oh});
     Dots(ThinPen(4), ColorBrush(14), {O1, Of, Oh});
-    BlackLabels(19, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
+    LabelsIn(BlackText, 19, 0, 3, {{Of.x, Of.y, -72, -33, "O''"}, {Oh.x, Oh.y, 53, -33, "O'"}});
 }
 
 void Step7() {
@@ -234,21 +222,21 @@ void Step7() {
     P60 = PointAt(O1, P5, 0.5);
     const Pt m = {O1.x, A1h.y + Rho / 2};
     Select(ThinPen(4));
-    Leader(P60, -10, 30, -17);
-    Leader(m, -20, 35, -17);
+    ShelfLeaderInPen(P60, -10, 30, -17);
+    ShelfLeaderInPen(m, -20, 35, -17);
     Line(LinkPen, {P4.x, A1h.y}, P4);
     Line(LinkPen, {P5.x, A1h.y}, P5);
     Line(ThickPen(9), {O1.x, A1h.y - Rho}, {O1.x, A1h.y + Rho});
     Line(ThickPen(9), {P4.x, A1h.y}, {P5.x, A1h.y});
     Dots(ThinPen(4), ColorBrush(14), {{O1.x, A1h.y}});
-    Small({P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}});
-    BlackLabels(19, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
+    Dots(ThinPen(9), ColorBrush(14), {P4, P5, {P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
+    LabelsIn(BlackText, 19, 0, 3, {{P60.x, P60.y, -25, 12, "R"}, {m.x, m.y, -35, 17, "R"}});
 }
 
 void Step8() {
     Select(ThickPen(9));
-    FullEllipse({O1.x, A1h.y}, L5, Rho);
-    Small({{P4.x, A1h.y}, {P5.x, A1h.y}});
+    FullEllipse6_17({O1.x, A1h.y}, L5, Rho);
+    Dots(ThinPen(9), ColorBrush(14), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
 }
 
 void Step9() {
@@ -262,12 +250,12 @@ void Step9() {
     Line(ThickPen(6), Bh, P11);
     Dots(ThinPen(4), ColorBrush(4), {Af, Ah});
     Select(ThinPen(0));
-    Leader(P61, 10, 50, 17);
+    ShelfLeaderInPen(P61, 10, 50, 17);
     Line(ThickPen(9), P8, P9);
     Line(ThickPen(9), P10, P11);
     TiltedEllipse(Oh, L5, Rho, Kh);
     Dots(ThinPen(4), ColorBrush(14), {Oh});
-    BlackLabels(19, 3, {{P61.x, P61.y, 14, 32, "R"}});
+    LabelsIn(BlackText, 19, 0, 3, {{P61.x, P61.y, 14, 32, "R"}});
 }
 
 void Step10() {
@@ -279,13 +267,11 @@ void Step10() {
     Line(ThickPen(6), A2f, B2f);
     Line(ThickPen(6), A2h, B2h);
     Dots(ThinPen(4), ColorBrush(4), {A2f, B2f, A2h, B2h});
-    BlackLabels(19, 3,
-                {{A2f.x, A2f.y, -3, 3, "A''"},
+    LabelsIn(BlackText, 19, 0, 3, {{A2f.x, A2f.y, -3, 3, "A''"},
                  {B2f.x, B2f.y, -5, 3, "B''"},
                  {A2h.x, A2h.y, -3, 5, "A'"},
                  {B2h.x, B2h.y, -5, 3, "B'"}});
-    BlackLabels(14, 0,
-                {{A2f.x, A2f.y, 7, 13, "2"},
+    LabelsIn(BlackText, 14, 0, 0, {{A2f.x, A2f.y, 7, 13, "2"},
                  {B2f.x, B2f.y, 5, 13, "2"},
                  {A2h.x, A2h.y, 7, 15, "2"},
                  {B2h.x, B2h.y, 5, 13, "2"}});
@@ -298,12 +284,12 @@ void Step11() {
     P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
     P70 = PointAt(P12, P14, 0.5);
     Select(ThinPen(0));
-    Leader(P70, 30, -10, 17);
+    ShelfLeaderInPen(P70, 30, -10, 17);
     Line(ThickPen(9), P13, P14);
     Dots(ThinPen(4), ColorBrush(14), {P12});
-    BlackLabels(16, 0, {{P12.x, P12.y, 0, 6, "1''"}});
-    BlackLabels(13, 0, {{P12.x, P12.y, 7, 15, "2"}});
-    BlackLabels(19, 3, {{P70.x, P70.y, 33, -28, "R"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P12.x, P12.y, 0, 6, "1''"}});
+    LabelsIn(BlackText, 13, 0, 0, {{P12.x, P12.y, 7, 15, "2"}});
+    LabelsIn(BlackText, 19, 0, 3, {{P70.x, P70.y, 33, -28, "R"}});
 }
 
 void Step12() {
@@ -312,9 +298,9 @@ void Step12() {
     Line(LinkPen, P13, {P13.x, A2f.y});
     Line(ThickPen(9), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
     Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
-    FullEllipse({P12.x, A2f.y}, L7, Rho);
+    FullEllipse6_17({P12.x, A2f.y}, L7, Rho);
     Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
-    Small({P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}});
+    Dots(ThinPen(9), ColorBrush(14), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
 }
 
 void Step13() {
@@ -347,14 +333,12 @@ void Step14() {
     Select(ThickPen(4));
     TiltedEllipse(Oh, L5, Rho, Kh);
     TiltedEllipse(Of, L7, Rho, Kv);
-    GivenLabels();
-    BlackLabels(19, 3,
-                {{Af.x, Af.y - R1, -20, -8, "R"},
+    LabelsOfAB();
+    LabelsIn(BlackText, 19, 0, 3, {{Af.x, Af.y - R1, -20, -8, "R"},
                  {Bf.x, Bf.y - R2, 45, 10, "R"},
                  {Ah.x, Ah.y + R1, -20, -8, "R"},
                  {Bh.x, Bh.y - R2, 45, 10, "R"}});
-    BlackLabels(14, 0,
-                {{Af.x, Af.y - R1, -9, 2, "1"},
+    LabelsIn(BlackText, 14, 0, 0, {{Af.x, Af.y - R1, -9, 2, "1"},
                  {Bf.x, Bf.y - R2, 56, 20, "2"},
                  {Ah.x, Ah.y + R1, -9, 2, "1"},
                  {Bh.x, Bh.y - R2, 56, 20, "2"}});

@@ -19,7 +19,7 @@ void DrawRowPair(int task, short highlight, int k) {
     Quiz6_18RightRow(task, highlight, k);
 }
 
-void Select(int task, int k) {
+void SelectRow(int task, int k) {
     Quiz6_18LeftRow(task, 1, k);
     ScratchL = static_cast<short>(Quiz6_18RightRow(task, 1, k));
     ScratchK = static_cast<short>(k);
@@ -59,7 +59,7 @@ void Quiz6_18Click(LPARAM position) {
         if (InsideStrict(x, y, 20 * ScaleX, top, 400 * ScaleX, bottom)) {
             if (k == ScratchK) return;
             if (ScratchK != 0) DrawRowPair(task, 0, ScratchK);
-            Select(task, k);
+            SelectRow(task, k);
             return;
         }
         if (InsideStrict(x, y, 415 * ScaleX, top, 780 * ScaleX, bottom)) {

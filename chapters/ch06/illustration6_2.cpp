@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
-constexpr Pen CentrePen = DashDotPen(0);
 
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
@@ -64,7 +62,7 @@ MORLIN_PAGE("6.2", Page4);
 
 // Axis, A'' and A', the projections of k and the segment d with its ticks
 // and the labels of the given data.
-void GivenData() {
+void GivenAxisAndPoints() {
     Line(ThinPen(0), {0, Axis}, {395 * ScaleX, Axis});
     Dots(ThinPen(4), ColorBrush(4), {A2}, 3);
     Dots(ThinPen(4), ColorBrush(4), {A1}, 3);
@@ -87,7 +85,7 @@ void AnswerLabelsF() { Labels(16, 0, 0, {{R1f.x, R1f.y, 5, -18, "1''"}, {R2f.x, 
 
 // The point of the line through p of slope k at the foot of the
 // perpendicular from q.
-Pt Foot(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
+Pt Foot6_2(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
 
 }  // namespace
 
@@ -108,7 +106,7 @@ void Step0() {
     Q2 = {280 * ScaleX, Axis - 20 * ScaleY};
     P1 = {40 * ScaleX, Axis + 110 * ScaleY};
     Q1 = {280 * ScaleX, Axis + 30 * ScaleY};
-    GivenData();
+    GivenAxisAndPoints();
     Text6_2Page1();
 }
 
@@ -141,7 +139,7 @@ void Step2() {
     Line(ThickPen(9), C1, C2);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleMark(T.x, Axis, -1, -1, 13, -6, -6, 2);
+    RightAngleSign(CornersOnAxes({T.x, Axis}, -1, -1, 13, -6, -6), Sy(2), NoPen, NoBrush);
     Text6_2Page3();
 }
 
@@ -150,9 +148,9 @@ void Step3() {
 }
 
 void Step4() {
-    Ga = Foot(E1, Kh, A1);
-    Gp = Foot(E1, Kh, P1);
-    Gq = Foot(E1, Kh, Q1);
+    Ga = Foot6_2(E1, Kh, A1);
+    Gp = Foot6_2(E1, Kh, P1);
+    Gq = Foot6_2(E1, Kh, Q1);
     An = CircleLine6(Ga, Axis - A2.y, Ga, -1 / Kh, true);
     Pn = CircleLine6(Gp, Axis - P2.y, Gp, -1 / Kh, true);
     Qn = CircleLine6(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
@@ -181,8 +179,8 @@ void Step4() {
 }
 
 void Step5() {
-    S1 = Foot(An, Kh, C1);
-    S2 = Foot(An, Kh, C2);
+    S1 = Foot6_2(An, Kh, C1);
+    S2 = Foot6_2(An, Kh, C2);
     M1 = CircleLine6(An, D + 20 * ScaleY, An, Kh, false);
     M2 = CircleLine6(An, D + 20 * ScaleY, An, Kh, true);
     Line(LinkPen, C1, S1);
@@ -204,8 +202,8 @@ void Step6() {
 }
 
 void Step7() {
-    R1h = Foot(P1, Kh, R1n);
-    R2h = Foot(P1, Kh, R2n);
+    R1h = Foot6_2(P1, Kh, R1n);
+    R2h = Foot6_2(P1, Kh, R2n);
     Line(LinkPen, R1n, R1h);
     Line(LinkPen, R2n, R2h);
     Select(ThinPen(9));
@@ -227,7 +225,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    GivenData();
+    GivenAxisAndPoints();
     Dots(ThinPen(4), ColorBrush(14), {R1h}, 3);
     for (const Pt& p : {R2h, R1f, R2f}) Dot(p, 3);
     AnswerLabelsH();

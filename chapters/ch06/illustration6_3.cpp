@@ -9,9 +9,11 @@
 
 namespace {
 
+// Where the new axes' names stand.
+constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
+
 constexpr int StepCount = 22;
 
-constexpr Pen LinkPen = EmeraldPen;
 
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
@@ -50,20 +52,19 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
-Pt Mid(Pt a, Pt b) { return PointAt(a, b, 0.5); }
 
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
     for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
 }
-void Triangle(Pen pen, const Pt* p) {
+void OutlineOfTriangle234(Pen pen, const Pt* p) {
     Select(pen);
     DrawLine(p[2].x, p[2].y, p[3].x, p[3].y);
     PathTo({p[4].x, p[4].y});
     PathTo({p[2].x, p[2].y});
 }
 
-void GivenLabels() {
+void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -73,7 +74,7 @@ void GivenLabels() {
     ReleaseFont();
 }
 // The names of a new view with their view digit.
-void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
+void ViewLabels6_3(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
                 bool redraw) {
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -89,31 +90,16 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
     }
     ReleaseFont();
 }
-void View1Labels() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
-void View2Labels(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
+void NewViewLabels1() { ViewLabels6_3(V1, View1Offsets, FrontalNames, "1", false); }
+void NewViewLabels2(bool redraw) { ViewLabels6_3(V2, View2Offsets, PlanNames, "2", redraw); }
 
-void AxisName(Pt e, const char* digit) {
-    Label6(e, -2, 3, "X", 20, 0);
-    Label6(e, 11, 13, digit, 15, 0);
-}
 
-void MainAxis() { Line(ThinPen(0), {0, Axis}, {250 * ScaleX, Axis}); }
-
-// A right angle of size 9 at m on the line of slope k: the corner a1, a3, a2
-// with a1 along k and a2 along the normal, on the sides chosen.
-void RightAngle(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
-    const double s = 9 * ScaleY;
-    const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
-    const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
-    const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
-    Path(ThinPen(0), {a1, a3, a2});
-}
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 
-void FinalLabels() {
+void FinalLabels6_3() {
     Label6(Oh, -10, 3, "O'", 18, 3);
     Label6(Of, -10, -20, "O''", 18, 3);
 }
@@ -150,14 +136,14 @@ void Step0() {
     }
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
-    MainAxis();
-    GivenLabels();
+    LevelAxis(Axis, 250 * ScaleX);
+    LabelsOfPoints1To4();
     Text6_3Page1();
 }
 
 void Step1() {
-    Triangle(ThickPen(4), F);
-    Triangle(ThickPen(4), H);
+    OutlineOfTriangle234(ThickPen(4), F);
+    OutlineOfTriangle234(ThickPen(4), H);
     Dots(ThinPen(4), NoBrush, {F[2], F[3], F[4], H[2], H[3], H[4]}, 3);
     Text6_3Page2();
 }
@@ -186,7 +172,7 @@ void Step3() {
         V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
     }
     Line(ThinPen(0), E1, E2);
-    AxisName(E1, "1");
+    AxisName6(E1, "1", AxisNames);
 }
 
 void Step4() {
@@ -201,7 +187,7 @@ void Step4() {
     MarksOf(ThinPen(4), V1);
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
-    View1Labels();
+    NewViewLabels1();
 }
 
 void Step5() {
@@ -214,7 +200,7 @@ void Step5() {
         V2[i] = CircleLine6(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
     }
     Line(ThinPen(0), G1, G2);
-    AxisName(G1, "2");
+    AxisName6(G1, "2", AxisNames);
 }
 
 void Step6() {
@@ -223,40 +209,40 @@ void Step6() {
         Line(ThickPen(2), H[i], Fi[i]);
         Line(ThickPen(2), Hi[i], V2[i]);
     }
-    Triangle(ThickPen(4), V2);
+    OutlineOfTriangle234(ThickPen(4), V2);
     MarksOf(ThinPen(4), H);
     MarksOf(ThinPen(4), V1);
     MarksOf(ThinPen(4), V2);
     Dot(K1, 2);
-    View2Labels(false);
+    NewViewLabels2(false);
 }
 
 void Step7() {
     ClearScreen();
     Line(ThickPen(4), V1[4], V1[3]);
-    Triangle(ThickPen(4), V2);
-    Triangle(ThickPen(4), F);
-    Triangle(ThickPen(4), H);
+    OutlineOfTriangle234(ThickPen(4), V2);
+    OutlineOfTriangle234(ThickPen(4), F);
+    OutlineOfTriangle234(ThickPen(4), H);
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
     MarksOf(ThinPen(4), V1);
     MarksOf(ThinPen(4), V2);
-    MainAxis();
+    LevelAxis(Axis, 250 * ScaleX);
     Line(ThinPen(0), G1, G2);
     Line(ThinPen(0), E1, E2);
     SelectTextColour(BlackText);
-    AxisName(E1, "1");
-    AxisName(G1, "2");
-    GivenLabels();
-    View1Labels();
-    View2Labels(true);
+    AxisName6(E1, "1", AxisNames);
+    AxisName6(G1, "2", AxisNames);
+    LabelsOfPoints1To4();
+    NewViewLabels1();
+    NewViewLabels2(true);
     Text6_3Page1();
     Text6_3Page2();
 }
 
 void Step8() {
-    M23 = Mid(V2[2], V2[3]);
-    M24 = Mid(V2[2], V2[4]);
+    M23 = PointAt(V2[2], V2[3], 0.5);
+    M24 = PointAt(V2[2], V2[4], 0.5);
     const double k23 = Slope(V2[2], V2[3]);
     const double k24 = Slope(V2[2], V2[4]);
     O2 = Meet(M23, -1 / k23, M24, -1 / k24);
@@ -273,8 +259,8 @@ void Step8() {
         Slash(s, -7, 0, 7, -6);
         Slash(s, -7, 6, 7, 0);
     }
-    RightAngle(M24, k24, false, true, false);
-    RightAngle(M23, k23, false, false, false);
+    RightAngleSign(CornersAlongNormal6(M24, k24, false, true, false), 0);
+    RightAngleSign(CornersAlongNormal6(M23, k23, false, false, false), 0);
     Label6(O2, -3, 3, "O'", 18, 3);
     Label6(O2, 9, 11, "2", 14, 0);
 }
@@ -316,21 +302,21 @@ void Step11() {
 }
 
 void Step12() {
-    N1 = Mid(c2, d2);
-    N2 = Mid(c1, d1);
+    N1 = PointAt(c2, d2, 0.5);
+    N2 = PointAt(c1, d1, 0.5);
     const double ka = Slope(c2, d2);
     const double kb = Slope(c1, d1);
     O1 = Meet(N1, -1 / ka, N2, -1 / kb);
     Line(ThickPen(9), N1, O1);
     Line(ThinPen(2), O2, O1);
     Dots(ThinPen(9), NoBrush, {O1, O2}, 3);
-    Dots(ThinPen(4), NoBrush, {Off6(N1, 1, 1)}, 2);
+    Dots(ThinPen(4), NoBrush, {MovedBy(N1, 1, 1)}, 2);
     Select(ThinPen(0));
     for (double t : {0.13, 0.6}) {
-        const Pt s = Off6(PointAt(c2, d2, t), 0, 2);
+        const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
     }
-    RightAngle(N1, ka, true, false, true);
+    RightAngleSign(CornersAlongNormal6(N1, ka, true, false, true), 0);
     Label6(O1, 8, -10, "O''", 18, 3);
     Label6(O1, 21, -2, "1", 14, 0);
 }
@@ -344,7 +330,7 @@ void Step13() {
     DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
     Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
-    Path(ThinPen(0), {l, Off6(l, -30, -40), Off6(l, -10, -40)});
+    Path(ThinPen(0), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
     Label6(l, -25, -60, "R", 18, 3);
 }
 
@@ -421,10 +407,10 @@ void Step21() {
     MarksOf(ThinPen(4), F);
     MarksOf(ThinPen(4), H);
     Select(ColorBrush(9));
-    MainAxis();
+    LevelAxis(Axis, 250 * ScaleX);
     Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
-    GivenLabels();
-    FinalLabels();
+    LabelsOfPoints1To4();
+    FinalLabels6_3();
     Text6_3Page1();
     Text6_3Page2();
     Text6_3Page3();

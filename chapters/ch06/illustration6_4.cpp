@@ -8,6 +8,9 @@
 
 namespace {
 
+// Where the new axes' names stand.
+constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
+
 enum { A, B, C, D, Count };
 
 double Axis, Kh, K1, Radius;
@@ -47,31 +50,26 @@ const TextLine Page4Lines[] = {
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
 
-void Points(std::initializer_list<Pt> ps) {
+void Points6_4(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) Points({Fr[i], Pl[i]});
+    for (int i = 0; i < Count; ++i) Points6_4({Fr[i], Pl[i]});
 }
-Pt OnAxis(Pt p) { return {p.x, Axis}; }
 
-void GivenLabels() {
+void LabelsOfABCD() {
     Labels(19, 0, 3,
                    {{Fr[A].x, Fr[A].y, 0, -22, "A''"}, {Fr[B].x, Fr[B].y, 0, -22, "B''"},
                     {Fr[C].x, Fr[C].y, 0, -22, "C ''"}, {Fr[D].x, Fr[D].y, 4, -22, "D''"},
                     {Pl[A].x, Pl[A].y, 10, -14, "A'"}, {Pl[B].x, Pl[B].y, -2, 9, "B'"},
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
-void Edges() {
+void Edges6_4() {
     Line(ThickPen(4), V1[A], V1[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
 }
-void AxisX1() { Line(ThinPen(0), S1, T1); }
+void AxisX1Of6_4() { Line(ThinPen(0), S1, T1); }
 void AxisX2() { Line(ThinPen(0), S2, T2); }
-void AxisName(Pt p, const char* digit) {
-    Label6(p, -10, 3, "X", 21, 0);
-    Label6(p, 5, 11, digit, 15, 0);
-}
 void TrueTriangle() {
     Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]});
 }
@@ -80,18 +78,6 @@ void MLabels() {
     Label(U2.x, U2.y, 36, -55, "m'");
     Label(W2.x, W2.y, 25, 0, "m''");
     ReleaseFont();
-}
-// The right-angle mark at m on the side of slope k: u along k, v along the
-// normal (the one of larger x when vLarger), w from v along k.
-void RightAngle(Pt m, double k, bool vLarger) {
-    const double s = 9 * ScaleY;
-    const Pt u = CircleLine6(m, s, m, k, false);
-    const Pt v = CircleLine6(m, s, m, -1 / k, vLarger);
-    const Pt w = CircleLine6(v, s, v, k, false);
-    Path(ThinPen(0), {u, w, v});
-}
-void Stroke(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
 void SketchEllipse(double x, double y) {
@@ -111,14 +97,14 @@ void Sketch() {
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
     Path(ThickPen(13), {q30, q108, q240, q30});
-    Line(DottedPen(9), Off6(q240, -90, -90), saved);
+    Line(DottedPen(9), MovedBy(q240, -90, -90), saved);
     Line(ThinPen(2), q240, saved);
-    Line(ThinPen(2), q30, Off6(q30, -80, -80));
-    Line(ThinPen(2), q108, Off6(q108, -60, -60));
-    Line(ThickPen(4), Off6(q108, -100, -100), Off6(q108, -60, -60));
+    Line(ThinPen(2), q30, MovedBy(q30, -80, -80));
+    Line(ThinPen(2), q108, MovedBy(q108, -60, -60));
+    Line(ThickPen(4), MovedBy(q108, -100, -100), MovedBy(q108, -60, -60));
     Select(ThinPen(4));
-    for (const Pt& p : {q30, Off6(q30, -80, -80), q108, Off6(q108, -60, -60), Off6(q108, -100, -100), q240,
-                        Off6(q240, -90, -90)})
+    for (const Pt& p : {q30, MovedBy(q30, -80, -80), q108, MovedBy(q108, -60, -60), MovedBy(q108, -100, -100), q240,
+                        MovedBy(q240, -90, -90)})
         Dot(p, 3);
     Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SelectTextColour(RedText);
@@ -135,7 +121,7 @@ const PageDescription Page1 = {.height = Body6,
                                .rule = {500, 285, ThinPen(4)}};
 MORLIN_PAGE("6.4", Page1);
 // In the red of the label m before it.
-const PageDescription Page2 = {.height = Body6, .colour = 255, .lines = Page2Lines};
+const PageDescription Page2 = {.height = Body6, .colour = RedText, .lines = Page2Lines};
 MORLIN_PAGE("6.4", Page2);
 
 const PageDescription Page3 = {.height = Body6,
@@ -177,7 +163,7 @@ void Step0() {
     Line(ThinPen(0), {0, Axis}, {210 * ScaleX, Axis});
     GivenPoints();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfABCD();
     Text6_4Page1();
 }
 
@@ -192,15 +178,15 @@ void Step2() {
     E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
     Line(ThickPen(4), Fr[A], Fr[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
-    Points({Fr[A], Fr[B], Pl[A], Pl[B]});
+    Points6_4({Fr[A], Fr[B], Pl[A], Pl[B]});
 }
 
 void Step3() {
     S1 = CircleLine6(E, 120 * ScaleX, E, -1 / Kh, true);
     T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
-    AxisX1();
+    AxisX1Of6_4();
     SelectTextColour(BlackText);
-    AxisName(S1, "1");
+    AxisName6(S1, "1", AxisNames);
     Text6_4Page3();
 }
 
@@ -208,13 +194,13 @@ void Step4() {
     for (int i = 0; i < Count; ++i) {
         F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
         V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
-        Path(ThinPen(2), {OnAxis(Pl[i]), Pl[i], F1[i]});
-        Line(ThickPen(2), Fr[i], OnAxis(Fr[i]));
+        Path(ThinPen(2), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
+        Line(ThickPen(2), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(2), F1[i], V1[i]);
-        Points({Fr[i], Pl[i]});
+        Points6_4({Fr[i], Pl[i]});
     }
     Line(ThickPen(4), V1[A], V1[B]);
-    Points({V1[A], V1[B], V1[C], V1[D]});
+    Points6_4({V1[A], V1[B], V1[C], V1[D]});
     Labels(19, 0, 3,
                    {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
                     {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
@@ -225,15 +211,15 @@ void Step4() {
 
 void Step5() {
     for (int i = 0; i < Count; ++i) {
-        Path(ThickPen(14), {OnAxis(Pl[i]), Pl[i], F1[i]});
-        Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+        Path(ThickPen(14), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
+        Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F1[i], V1[i]);
     }
-    Edges();
+    Edges6_4();
     GivenPoints();
-    Points({V1[A], V1[B], V1[C], V1[D]});
+    Points6_4({V1[A], V1[B], V1[C], V1[D]});
     Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
-    AxisX1();
+    AxisX1Of6_4();
 }
 
 void Step6() {
@@ -242,7 +228,7 @@ void Step6() {
     S2 = CircleLine6(H, 100 * ScaleY, H, -1 / K1, false);
     T2 = CircleLine6(H, 90 * ScaleY, H, -1 / K1, true);
     AxisX2();
-    AxisName(T2, "2");
+    AxisName6(T2, "2", AxisNames);
 }
 
 void Step7() {
@@ -252,7 +238,7 @@ void Step7() {
         Path(ThinPen(2), {F2[i], V1[i], F1[i]});
         Line(ThickPen(2), F2[i], V2[i]);
         Line(ThickPen(2), Pl[i], F1[i]);
-        Points({V2[i], V1[i], Pl[i]});
+        Points6_4({V2[i], V1[i], Pl[i]});
     }
     Labels(19, 0, 3,
                    {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
@@ -268,10 +254,10 @@ void Step8() {
         Line(ThickPen(14), F2[i], V2[i]);
         Line(ThickPen(14), Pl[i], F1[i]);
     }
-    Edges();
-    for (int i = 0; i < Count; ++i) Points({Pl[i], V1[i]});
-    Points({V2[B], V2[C], V2[D]});
-    AxisX1();
+    Edges6_4();
+    for (int i = 0; i < Count; ++i) Points6_4({Pl[i], V1[i]});
+    Points6_4({V2[B], V2[C], V2[D]});
+    AxisX1Of6_4();
     AxisX2();
     Label6(V2[B], 8, 3, "A' = B'", 19, 3);
     Label6(V2[B], 50, 12, "2", 14, 0);
@@ -280,7 +266,7 @@ void Step8() {
 
 void Step9() {
     TrueTriangle();
-    Points({V2[B], V2[C], V2[D]});
+    Points6_4({V2[B], V2[C], V2[D]});
 }
 
 void Step10() {
@@ -298,21 +284,21 @@ void Step10() {
     Select(ThinPen(0));
     for (double t : {0.25, 0.75}) {
         const Pt p = PointAt(V2[B], V2[C], t);
-        Stroke(p, -5, -4, 5, 4);
-        Stroke(p, -8, 2, 2, 10);
+        Tick(p, -5, -4, 5, 4);
+        Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Stroke(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
-    RightAngle(M1, kbc, false);
-    RightAngle(M2, kbd, true);
+    for (double t : {0.2, 0.75}) Tick(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
+    RightAngleSign(CornersAlongNormal6(M1, kbc, false, false, false), 0);
+    RightAngleSign(CornersAlongNormal6(M2, kbd, false, true, false), 0);
     Label6(O, -4, -25, "m'", 20, 3);
     Label6(O, 10, -15, "2", 14, 0);
 }
 
 void Step11() {
     Ring6(ThickPen(4), O, Radius);
-    Points({V2[B], V2[C], V2[D]});
+    Points6_4({V2[B], V2[C], V2[D]});
     const Pt l = Polar6(O, Radius, Radius, -40);
-    Path(ThinPen(0), {l, Off6(l, 40, 40), Off6(l, 60, 40)});
+    Path(ThinPen(0), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
     Label6(l, 45, 20, "R", 20, 3);
 }
 
@@ -358,8 +344,8 @@ void Step15() {
     Line(ThinPen(9), M2, O);
     TrueTriangle();
     AxisX2();
-    AxisX1();
-    Points({V2[B], V2[C], V2[D]});
+    AxisX1Of6_4();
+    Points6_4({V2[B], V2[C], V2[D]});
     Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
     Dot(M2, 2);
 }
@@ -369,10 +355,10 @@ void Step16() {
     W2 = {U2.x, Axis - Distance(N2, Kk2)};
     Line(ThickPen(2), N2, Kk2);
     Line(ThickPen(2), N1, Kk1);
-    Line(ThickPen(2), OnAxis(U2), W2);
-    Line(ThickPen(2), OnAxis(U1), W1);
-    Path(ThinPen(2), {OnAxis(U2), U2, Kk2});
-    Path(ThinPen(2), {OnAxis(U1), U1, Kk1});
+    Line(ThickPen(2), OnLevel(U2, Axis), W2);
+    Line(ThickPen(2), OnLevel(U1, Axis), W1);
+    Path(ThinPen(2), {OnLevel(U2, Axis), U2, Kk2});
+    Path(ThinPen(2), {OnLevel(U1, Axis), U1, Kk1});
     Line(ThickPen(9), W2, W1);
     Label6(W2, 25, 0, "m''", 20, 3);
 }
@@ -380,12 +366,12 @@ void Step16() {
 void Step17() {
     Line(ThickPen(14), N2, Kk2);
     Line(ThickPen(14), N1, Kk1);
-    Line(ThickPen(14), OnAxis(U2), W2);
-    Line(ThickPen(14), OnAxis(U1), W1);
-    Path(ThickPen(14), {OnAxis(U2), U2, Kk2});
-    Path(ThickPen(14), {OnAxis(U1), U1, Kk1});
+    Line(ThickPen(14), OnLevel(U2, Axis), W2);
+    Line(ThickPen(14), OnLevel(U1, Axis), W1);
+    Path(ThickPen(14), {OnLevel(U2, Axis), U2, Kk2});
+    Path(ThickPen(14), {OnLevel(U1, Axis), U1, Kk1});
     AxisX2();
-    AxisX1();
+    AxisX1Of6_4();
 }
 
 void Step18() {
@@ -396,7 +382,7 @@ void Step18() {
     Line(ThickPen(9), U2, U1);
     SelectTextColour(BlackText);
     MLabels();
-    GivenLabels();
+    LabelsOfABCD();
 }
 
 const StepRoutine Steps[] = {

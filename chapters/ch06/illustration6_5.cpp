@@ -43,7 +43,7 @@ constexpr HeightRule Body6_5 = TwoLevelHeight(21.2, 19.5);
 constexpr ShiftRule Page1LinesShift = WholeShift(-20, -18, -6, -2, -2);
 const PageBlock Page1Rows[] = {{.height = Body6_5, .colour = BlackText, .lines = Page1Lines, .shift = Page1LinesShift}};
 const PageDescription Page1 = {.height = Body6_5,
-                               .colour = 0xff0000,
+                               .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = WholeShift(-20, -18, 0, 0, 0),
                                .runs = Page1Rows};
@@ -51,23 +51,16 @@ const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = 
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 
-Pt OnAxis(Pt p) { return {p.x, Axis}; }
-void Hollow(std::initializer_list<Pt> ps) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 3);
-}
-void GivenLines() {
+void GivenLinesCDAB() {
     Select(ThickPen(4));
     for (const auto& v : {Fr, Pl}) {
         DrawLine(v[Cc].x, v[Cc].y, v[Dd].x, v[Dd].y);
         DrawLine(v[Aa].x, v[Aa].y, v[Bb].x, v[Bb].y);
     }
 }
-void MainAxis() { Line(ThinPen(0), {0, Axis}, {350 * ScaleX, Axis}); }
 Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
 void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
-void GivenLabels() {
+void LabelsOfCDAB() {
     Labels(19, 0, 3,
                    {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"}, {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
                     {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"}, {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
@@ -103,14 +96,14 @@ void Step0() {
         Pl[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
     }
     Kh = Slope(Pl[Cc], Pl[Dd]);
-    MainAxis();
+    LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     Select(ThinPen(9));
     for (double x : {DStart().x, DStart().x + Dist})
         DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
-    GivenLines();
+    GivenLinesCDAB();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfCDAB();
     Text6_5Page1();
 }
 
@@ -128,9 +121,9 @@ void Step2() {
     for (int i = 0; i < Count; ++i) {
         F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
         V1[i] = CircleLine6(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
-        Line(ThinPen(10), OnAxis(Fr[i]), Pl[i]);
+        Line(ThinPen(10), OnLevel(Fr[i], Axis), Pl[i]);
         Line(ThinPen(10), Pl[i], F[i]);
-        Line(ThickPen(3), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(3), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(3), F[i], V1[i]);
     }
     Line(ThickPen(4), V1[Cc], V1[Dd]);
@@ -145,13 +138,13 @@ void Step2() {
 
 void Step3() {
     for (int i = 0; i < Count; ++i) {
-        Line(ThickPen(14), OnAxis(Fr[i]), Pl[i]);
+        Line(ThickPen(14), OnLevel(Fr[i], Axis), Pl[i]);
         Line(ThickPen(14), Pl[i], F[i]);
-        Line(ThickPen(14), Fr[i], OnAxis(Fr[i]));
+        Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F[i], V1[i]);
     }
     Line(ThinPen(0), X1a, X1b);
-    MainAxis();
+    LevelAxis(Axis, 350 * ScaleX);
     Line(ThickPen(4), V1[Cc], V1[Dd]);
     Select(ThickPen(4));
     DrawLine(Fr[Cc].x, Fr[Cc].y, Fr[Dd].x, Fr[Dd].y);
@@ -215,7 +208,7 @@ void Step8() {
     const double k = Slope(V2[Aa], V2[Bb]);
     M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
     N2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, true);
-    Hollow({M2, N2});
+    Dots(ThinPen(4), ColorBrush(14), {M2, N2});
     Labels(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
     Labels(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});
 }
@@ -226,7 +219,7 @@ void Step9() {
     N1 = Meet(N2, K1, V1[Aa], k);
     Line(ThinPen(2), M2, M1);
     Line(ThinPen(2), N2, N1);
-    Hollow({M1, N1, M2, N2});
+    Dots(ThinPen(4), ColorBrush(14), {M1, N1, M2, N2});
     Labels(18, 0, 3, {{M1.x, M1.y, -23, 2, "M ''"}, {N1.x, N1.y, -5, -25, "N ''"}});
     Labels(14, 0, 0, {{M1.x, M1.y, -8, 11, "1"}, {N1.x, N1.y, 7, -17, "1"}});
 }
@@ -237,7 +230,7 @@ void Step10() {
     Nh = Meet(Pl[Aa], k, N1, -1 / Kh);
     Line(ThinPen(2), M1, Mh);
     Line(ThinPen(2), N1, Nh);
-    Hollow({Mh, Nh, M1, N1});
+    Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, M1, N1});
     Labels(18, 0, 3, {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}});
 }
 
@@ -247,19 +240,19 @@ void Step11() {
     Nf = {Nh.x, Fr[Aa].y + (Nh.x - Fr[Aa].x) * k};
     Line(ThinPen(2), Mh, Mf);
     Line(ThinPen(2), Nh, Nf);
-    Hollow({Mf, Nf, Mh, Nh});
+    Dots(ThinPen(4), ColorBrush(14), {Mf, Nf, Mh, Nh});
     Labels(18, 0, 3, {{Mf.x, Mf.y, -21, -15, "M ''"}, {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
 
 void Step12() {
     ClearScreen();
-    MainAxis();
+    LevelAxis(Axis, 350 * ScaleX);
     DSegment();
-    GivenLines();
-    Hollow({Mh, Nh, Mf, Nf});
+    GivenLinesCDAB();
+    Dots(ThinPen(4), ColorBrush(14), {Mh, Nh, Mf, Nf});
     SelectTextColour(BlackText);
     AnswerLabels();
-    GivenLabels();
+    LabelsOfCDAB();
     Text6_5Page1();
     Text6_5Page2();
 }

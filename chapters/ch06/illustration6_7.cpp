@@ -10,15 +10,7 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 
-// A point of the drawing: x, the y of its frontal and of its horizontal
-// projection (device pixels).
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
@@ -37,7 +29,7 @@ Pt D, N, T;
 double Msk, Mlk, M45, M4d;
 
 // ------------------------------------------------------------ text pages
-int Sub() { return ScaledFontHeight(15); }
+int Sub6_7() { return ScaledFontHeight(15); }
 
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
 const TextLine Page1Lines[] = {{533, 200, "Через точку А провести одну из"},
@@ -109,7 +101,7 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     piece.y += shift / ScaleY;
     PrintPieces(&piece, 1, h, 0, 3, dx);
     const PageFont italic = {h, 0, 3};
-    const PageFont sub = {Sub(), 0, 0};
+    const PageFont sub = {Sub6_7(), 0, 0};
     for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
 }
 
@@ -126,30 +118,27 @@ void Both(Pen pen, const V6& a, const V6& b) {
     Line(pen, a.F(), b.F());
     Line(pen, a.H(), b.H());
 }
-void RedDots(std::initializer_list<Pt> ps) {
+void RedDots6_7(std::initializer_list<Pt> ps) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dots(ps, 3);
 }
-void Stroke(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
-}
 
 // ---------------------------------------------------------- the drawing
-void Axis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
-void Given() {
+void ThickAxis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void Given6_7() {
     Both(ThickPen(4), Pl, Ql);
     Both(ThickPen(4), Ps, Qs);
     Both(ThickPen(4), Pk, Qk);
 }
-void BaseLabels() {
+void BaseLabels6_7() {
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{A.x, A.f, 13, -16, "A''"}, {A.x, A.h, 12, -20, "A'"}, {Pl.x, Pl.f, 5, -46, "l''"},
                     {Pl.x, Pl.h, 15, -10, "l'"}, {Ps.x, Ps.f, -7, -30, "s''"}, {Ps.x, Ps.h, 12, -10, "s'"},
                     {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
 }
-void Parallels() {
+void Parallels6_7() {
     const Pen p = ThickPen(6);
     Line(p, A.F(), {L1f, AxisY});
     Line(p, A.F(), {K1f, AxisY});
@@ -167,10 +156,10 @@ void ParallelLabels(double h) {
                     {K1f, AxisY, 5, 22, "1"}, {K1f, AxisY, 12, -17, "1"}, {S1h, AxisY, 13, 40, "1"}});
 }
 void BasePicture() {
-    Axis();
-    RedDots({A.F(), A.H()});
-    Given();
-    BaseLabels();
+    ThickAxis();
+    RedDots6_7({A.F(), A.H()});
+    Given6_7();
+    BaseLabels6_7();
 }
 void Equal() { Label6({0, 0}, 575, 50, "|AK| = |AS| = |AL|", 22, 3); }
 void LskLabels() {
@@ -178,7 +167,7 @@ void LskLabels() {
                    {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
                     {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
-void Triangles(Pen pen) {
+void TrianglesLSK(Pen pen) {
     for (bool front : {true, false}) {
         const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
         Line(pen, l, s);
@@ -189,7 +178,7 @@ void Triangles(Pen pen) {
 void OLabels(double fdx) {
     Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
 }
-void ODots() { RedDots({Off6(O.H(), 1, 3), Off6(O.F(), 0, 1)}); }
+void ODots() { RedDots6_7({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
 void BisectorLines() {
     Line(ThinPen(9), T, P6.H());
     Line(ThinPen(9), P4.H(), N);
@@ -267,8 +256,8 @@ void Step1() {
     L1h = A.x + (AxisY - A.h) / Mlh;
     S1h = A.x + (AxisY - A.h) / Msh;
     K1h = A.x + (AxisY - A.h) / Mkh;
-    Parallels();
-    RedDots({A.F(), A.H()});
+    Parallels6_7();
+    RedDots6_7({A.F(), A.H()});
     ParallelLabels(20);
     Text6_7Page2();
 }
@@ -279,21 +268,21 @@ void Step2() {
     P2 = {p.x, p.y, OnH(p.x, Msh)};
     const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
     P3 = {q.x, q.y, OnH(q.x, Mkh)};
-    RedDots({Off6(P1.F(), 0, 1), P3.F()});
+    RedDots6_7({MovedBy(P1.F(), 0, 1), P3.F()});
     Labels(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void Step3() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
-    RedDots({P1.H(), P2.H(), P3.H()});
+    RedDots6_7({P1.H(), P2.H(), P3.H()});
     Labels(16, 0, 0,
                    {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
 void Step4() {
     for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(14), p->F(), p->H());
-    RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
+    RedDots6_7({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
 }
 
 void Step5() {
@@ -305,7 +294,7 @@ void Step5() {
     Line(ThickPen(13), {P1.x, A.h}, P1.H());
     Line(ThickPen(13), {x2, A.h}, {x2, P2.h});
     Line(ThickPen(13), {x3, A.h}, {x3, P3.h});
-    RedDots({P1.H(), P2.H(), P3.H(), A.H()});
+    RedDots6_7({P1.H(), P2.H(), P3.H(), A.H()});
     Select(ThinPen(0));
     const int t = Trunc(9 * ScaleY);
     const double y = P1.h + 60 * ScaleY;
@@ -327,23 +316,23 @@ void Step6() {
     Line(ThickPen(13), P3.F(), E3);
     Select(ThinPen(5));
     const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
-    Stroke(t2, -6, 2, 6, -2);
-    Stroke(t1, -6, 2, 6, -2);
-    Stroke(t1, -1, 7, 11, 3);
-    Stroke(t3, -6, -4, 6, 4);
-    Stroke(t3, -11, -2, 1, 6);
-    Stroke(t3, -1, -6, 11, 2);
+    Tick(t2, -6, 2, 6, -2);
+    Tick(t1, -6, 2, 6, -2);
+    Tick(t1, -1, 7, 11, 3);
+    Tick(t3, -6, -4, 6, 4);
+    Tick(t3, -11, -2, 1, 6);
+    Tick(t3, -1, -6, 11, 2);
     const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
     const Pt d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
     const Pt d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
-    Stroke(d1, -5, 2, 5, -2);
-    Stroke(d1, -5, 8, 5, 4);
-    Stroke(d2, -5, 12, 5, 8);
-    Stroke(d3, -5, -2, 5, 2);
-    Stroke(d3, -5, 4, 5, 8);
-    Stroke(d3, -5, -8, 5, -4);
-    RightAngleSign6(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0);
-    RightAngleSign6(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0);
+    Tick(d1, -5, 2, 5, -2);
+    Tick(d1, -5, 8, 5, 4);
+    Tick(d2, -5, 12, 5, 8);
+    Tick(d3, -5, -2, 5, 2);
+    Tick(d3, -5, 4, 5, 8);
+    Tick(d3, -5, -8, 5, -4);
+    RightAngleSign(CornersOnCircles6(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0), Sy(2));
+    RightAngleSign(CornersOnCircles6(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0), Sy(2));
 }
 
 void Step7() {
@@ -378,7 +367,7 @@ void Step10() {
     Line(ThickPen(13), F1, L.F());
     Line(ThickPen(13), F2, S.F());
     Line(ThickPen(13), F3, K.F());
-    RedDots({L.F(), S.F(), K.F()});
+    RedDots6_7({L.F(), S.F(), K.F()});
     Labels(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
     Equal();
 }
@@ -391,17 +380,17 @@ void Step11() {
     S.h = y;
     K.h = y;
     for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
-    RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
+    RedDots6_7({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
     Labels(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
 void Step12() {
     ClearScreen();
-    Axis();
-    Given();
-    Parallels();
-    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
-    BaseLabels();
+    ThickAxis();
+    Given6_7();
+    Parallels6_7();
+    RedDots6_7({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    BaseLabels6_7();
     LskLabels();
     ParallelLabels(20);
     Equal();
@@ -412,7 +401,7 @@ void Step12() {
 }
 
 void Step13() {
-    Triangles(ThickPen(9));
+    TrianglesLSK(ThickPen(9));
     Text6_7Page5();
 }
 
@@ -421,8 +410,8 @@ void Step14() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P4.F(), 2);
-    Stroke(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-    Stroke(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
+    Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+    Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
     Label6(P4.F(), 2, -18, "4''", 16, 0);
 }
 
@@ -446,7 +435,7 @@ void Step17() {
     D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
     M4d = Slope(P4.F(), D);
     Line(ThinPen(9), P4.F(), D);
-    RightAngleSign6(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1);
+    RightAngleSign(CornersOnCircles6(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1), Sy(2));
 }
 
 void Step18() {
@@ -491,28 +480,28 @@ void Step22() {
     Select(ColorBrush(14));
     Dot(P6.H(), 2);
     for (const Pt c : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
-        Stroke(c, -2, -5, 2, 5);
-        Stroke(c, 3, -6, 7, 4);
+        Tick(c, -2, -5, 2, 5);
+        Tick(c, 3, -6, 7, 4);
     }
     Label6(P6.H(), -14, -15, "6'", 16, 0);
 }
 
 void Step23() {
     Line(ThinPen(9), P6.H(), T);
-    RightAngleSign6(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0);
+    RightAngleSign(CornersOnCircles6(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0), Sy(2));
 }
 
 void Step24() {
     const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
     O = {o.x, 0, o.y};
-    RedDots({Off6(O.H(), 1, 3)});
+    RedDots6_7({MovedBy(O.H(), 1, 3)});
     Label6(O.H(), 8, -10, "O'", 19, 3);
 }
 
 void Step25() {
     O.f = P4.f + (O.x - P4.x) * M4d;
     Line(ThinPen(2), O.H(), O.F());
-    RedDots({Off6(O.F(), 0, 1)});
+    RedDots6_7({MovedBy(O.F(), 0, 1)});
     Label6(O.F(), -30, -2, "O''", 19, 3);
 }
 
@@ -525,13 +514,13 @@ void Step27() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
-    Axis();
-    Given();
-    Parallels();
-    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    ThickAxis();
+    Given6_7();
+    Parallels6_7();
+    RedDots6_7({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
     ODots();
-    Triangles(ThinPen(9));
-    BaseLabels();
+    TrianglesLSK(ThinPen(9));
+    BaseLabels6_7();
     ParallelLabels(21);
     LskLabels();
     OLabels(-29);
@@ -545,11 +534,11 @@ void Step28() {
 
 void Step29() {
     ClearScreen();
-    Axis();
-    Given();
-    RedDots({A.F(), A.H(), O.F(), O.H()});
+    ThickAxis();
+    Given6_7();
+    RedDots6_7({A.F(), A.H(), O.F(), O.H()});
     Both(ThickPen(9), A, Z);
-    BaseLabels();
+    BaseLabels6_7();
     OLabels(-29);
     Text6_7Page1();
     Text6_7Page2();

@@ -8,16 +8,8 @@
 
 namespace {
 
-constexpr Pen LinkPen = EmeraldPen;
 constexpr COLORREF Grey = 9211020;
 
-// A point of the drawing: x, the y of its frontal and of its horizontal
-// projection (device pixels).
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 
 double K, Kf, Km;
 V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
@@ -26,8 +18,7 @@ Pt Nh, Nf;   // the ends of n' and n''
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
 // ------------------------------------------------------------ text pages
-int Sub() { return ScaledFontHeight(15); }
-int Greek() { return ScaledFontHeight(24); }
+int Sub6_8() { return ScaledFontHeight(15); }
 double Shift(double s, double f1, double f2, double f3, double f4) { return Trunc(BandShift(s, f1, f2, f3, f4)); }
 
 const TextLine Page1Lines[] = {
@@ -105,7 +96,7 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
                     double subY, const char* closing, int closingH) {
     PrintPieces(&piece, 1, h, 0, 3, shift);
     const PageFont italic = {h, 0, 3};
-    const PageFont sub = {Sub(), 0, 0};
+    const PageFont sub = {Sub6_8(), 0, 0};
     double end = 0;
     for (const Subscript& s : subs) end = SubscriptAfter6(piece, italic, shift, s.head, s.text, sub, subY);
     if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
@@ -163,7 +154,7 @@ MORLIN_PAGE("6.8", Page4Grey);
 MORLIN_PAGE("6.8", Page5);
 
 // ---------------------------------------------------------- the drawing
-void GivenLines() {
+void GivenLinesHM() {
     Select(ThickPen(4));
     for (const V6* l : {&H1a, &H2a, &Ma}) {
         const V6& b = l == &H1a ? H1b : l == &H2a ? H2b : Mb;
@@ -171,16 +162,13 @@ void GivenLines() {
         DrawLine(l->x, l->f, b.x, b.f);
     }
 }
-void GivenLabels() {
+void LabelsOfHMAnd12() {
     Labels(20, 0, 3,
                    {{H1a.x, H1a.f, 3, 0, "h''"}, {H2a.x, H2a.f, 7, -30, "h''"}, {H1a.x, H1a.h, 0, 2, "h'"},
                     {H2a.x, H2a.h, 2, -36, "h'"}, {Ma.x, Ma.f, 14, -10, "m''"}, {Ma.x, Ma.h, 14, -10, "m'"}});
     Labels(14, 0, 0,
                    {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
                     {H2a.x, H2a.h, 12, -26, "2"}});
-}
-void Stroke(Pt t, double x1, double y1, double x2, double y2) {
-    DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 void AnswerLabels() {
     Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}});
@@ -205,7 +193,7 @@ void Text6_8Page2(int variant) {
     ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146, nullptr, h);
     ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192, nullptr, h);
     ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, ").", h);
-    PrintPieces(Page2Sigma, Greek(), 1, 0, 0);
+    PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
     SelectTextColour(BlackText);
 }
 
@@ -224,7 +212,7 @@ void Text6_8Page4(int variant) {
     ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, ")", h);
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
     PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
-    PrintPieces(Page4Sigma, Greek(), 1, 0, Shift(-7, -15, -18, -12, -1));
+    PrintPieces(Page4Sigma, ScaledFontHeight(24), 1, 0, Shift(-7, -15, -18, -12, -1));
     Select(ThinPen(0));
     const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
@@ -244,8 +232,8 @@ void Text6_8Page5() {
     ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430, nullptr, h);
     ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, ".", h);
     PrintPieces(Page5M, h, 0, 3, 0);
-    PrintPieces(Page5OmegaW, Greek(), 1, 0, w);
-    PrintPieces(Page5Omega, Greek(), 1, 0, 0);
+    PrintPieces(Page5OmegaW, ScaledFontHeight(24), 1, 0, w);
+    PrintPieces(Page5Omega, ScaledFontHeight(24), 1, 0, 0);
 }
 
 namespace {
@@ -261,9 +249,9 @@ void Step0() {
     H2b.h = H2a.h + (H2b.x - H2a.x) * K;
     Ma = Design(190, 65, 265);
     Mb = Design(270, 135, 410);
-    GivenLines();
+    GivenLinesHM();
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfHMAnd12();
     Text6_8Page1();
 }
 
@@ -305,8 +293,8 @@ void Step6() {
     Select(ThinPen(9));
     Dots({L.F(), L.H()});
     Select(ThinPen(0));
-    Stroke(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
-    Stroke(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
+    Tick(PointAt(H2a.H(), P2.H(), 0.3), -2, 6, 2, -6);
+    Tick(PointAt(H2a.H(), P2.H(), 0.75), -2, 6, 2, -6);
     Labels(19, 0, 3, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
 }
 
@@ -326,10 +314,10 @@ void Step7() {
 void Step8() {
     Nh = Meet(L.H(), -1 / K, {0, 505 * ScaleY}, 0);
     Line(ThickPen(9), L.H(), Nh);
-    Line(ThickPen(14), L.H(), Off6(L.H(), 16, 0));
+    Line(ThickPen(14), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngleSign6(L.H(), 11, -1 / K, K, true, true, true);
+    RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, true, true, true), Sy(2));
     Label6(L.H(), 30, 70, "n'", 20, 3);
 }
 
@@ -338,7 +326,7 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngleSign6(L.F(), 11, -1 / Kf, Kf, true, false, false);
+    RightAngleSign(CornersOnCircles6(L.F(), 11, -1 / Kf, Kf, true, false, false), Sy(2));
     Label6(L.F(), 25, -90, "n''", 20, 3);
     Text6_8Page4(1);
     Text6_8Page5();
@@ -391,11 +379,11 @@ void Step14() {
 
 void Step15() {
     ClearScreen();
-    GivenLines();
+    GivenLinesHM();
     Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
     Dot(M.F(), 3);
     SelectTextColour(BlackText);
-    GivenLabels();
+    LabelsOfHMAnd12();
     AnswerLabels();
     Text6_8Page1();
     Text6_8Page2(0);

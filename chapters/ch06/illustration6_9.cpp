@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Pen LinkPen = DottedPen(9);
+constexpr Pen DottedLinkPen = DottedPen(9);
 constexpr Brush FaceBrush = MistBrush;
 constexpr COLORREF Grey = 9211020;
 
@@ -28,7 +28,7 @@ const double GivenH[Count] = {210, 250, 280, 0};
 
 // ------------------------------------------------------------ text pages
 // An α in red at design (x, y) of a line starting at lineX, moved by d.
-void Alpha(double lineX, double x, double y, double d) {
+void Alpha6_9(double lineX, double x, double y, double d) {
     const TextPiece alpha[] = {{lineX, x, y, "a"}};
     SelectTextColour(RedText);
     PrintPieces(alpha, Trunc(23 * ScaleY), 1, 0, d);
@@ -73,36 +73,19 @@ void Filled(std::initializer_list<Pt> ps) {
     Select(ColorBrush(4));
     for (const Pt& p : ps) Dot(p, 3);
 }
-void Hollow(std::initializer_list<Pt> ps) {
-    Select(ThinPen(4));
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 3);
-}
-void Small(Pen pen, std::initializer_list<Pt> ps) {
-    Select(pen);
-    Select(ColorBrush(14));
-    for (const Pt& p : ps) Dot(p, 2);
-}
-void Triangle(const Pt* v) {
+void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(4));
     Select(FaceBrush);
     for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
     DrawPolygon(&QuadPts[0], 3);
 }
-void MainAxis() { Line(ThinPen(0), {0, Axis}, {300 * ScaleX, Axis}); }
-Pt OnAxis(Pt p) { return {p.x, Axis}; }
-// Labels in black.
-void BlackLabels(double h, int style, std::initializer_list<OffsetLabel> labels) {
-    SelectTextColour(BlackText);
-    Labels(h, style, labels);
-}
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
         Line(dotted, Pl[i], F[i]);
-        Line(dotted, Pl[i], OnAxis(Pl[i]));
+        Line(dotted, Pl[i], OnLevel(Pl[i], Axis));
         Line(green, V1[i], F[i]);
-        Line(green, Fr[i], OnAxis(Fr[i]));
+        Line(green, Fr[i], OnLevel(Fr[i], Axis));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
@@ -118,16 +101,15 @@ void View2Links(Pen dotted, Pen green) {
 }
 void View2Dots() {
     Filled({V2[Mm], Pl[Mm], V1[Mm]});
-    Hollow({V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(4), ColorBrush(14), {V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
 }
-void BaseCircle() {
+void BaseCircle6_9() {
     Select(ThickPen(13));
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
 }
 
-void GivenLabels() {
-    BlackLabels(19, 3,
-                {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
+void LabelsOfABCWithM() {
+    LabelsIn(BlackText, 19, 0, 3, {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
                  {Pl[A].x, Pl[A].y, -16, -12, "A'"},
                  {Fr[B].x, Fr[B].y, 0, -20, "B''"},
                  {Pl[B].x, Pl[B].y, -5, 4, "B'"},
@@ -136,48 +118,43 @@ void GivenLabels() {
                  {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"},
                  {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
 }
-void AxisLabels(bool second) {
-    BlackLabels(21, 0, {{E1.x, E1.y, -15, 1, "X"}});
-    BlackLabels(15, 0, {{E1.x, E1.y, 0, 9, "1"}});
+void AxisLabels6_9(bool second) {
+    LabelsIn(BlackText, 21, 0, 0, {{E1.x, E1.y, -15, 1, "X"}});
+    LabelsIn(BlackText, 15, 0, 0, {{E1.x, E1.y, 0, 9, "1"}});
     if (!second) return;
-    BlackLabels(21, 0, {{E3.x, E3.y, -26, -9, "X"}});
-    BlackLabels(15, 0, {{E3.x, E3.y, -12, -1, "2"}});
+    LabelsIn(BlackText, 21, 0, 0, {{E3.x, E3.y, -26, -9, "X"}});
+    LabelsIn(BlackText, 15, 0, 0, {{E3.x, E3.y, -12, -1, "2"}});
 }
-void View1Labels() {
-    BlackLabels(19, 3,
-                {{V1[B].x, V1[B].y, 6, -2, "A''"},
+void LabelsOfView1ABC() {
+    LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, 6, -2, "A''"},
                  {V1[C].x, V1[C].y, 4, -1, "C''"},
                  {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
-    BlackLabels(
-        15, 0,
-        {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+    LabelsIn(BlackText, 15, 0, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
 }
-void View2Labels() {
-    BlackLabels(19, 3,
-                {{V2[A].x, V2[A].y, 9, -11, "A'"},
+void LabelsOfView2ABC() {
+    LabelsIn(BlackText, 19, 0, 3, {{V2[A].x, V2[A].y, 9, -11, "A'"},
                  {V2[B].x, V2[B].y, -23, -19, "B'"},
                  {V2[C].x, V2[C].y, -26, -10, "C'"},
                  {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
-    BlackLabels(15, 0,
-                {{V2[A].x, V2[A].y, 20, -2, "2"},
+    LabelsIn(BlackText, 15, 0, 0, {{V2[A].x, V2[A].y, 20, -2, "2"},
                  {V2[B].x, V2[B].y, -12, -12, "2"},
                  {V2[C].x, V2[C].y, -14, -2, "2"},
                  {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
 }
 void NLabel() {
-    BlackLabels(16, 0, {{N.x, N.y, -12, -24, "1''"}});
-    BlackLabels(14, 0, {{N.x, N.y, -5, -16, "1"}});
+    LabelsIn(BlackText, 16, 0, 0, {{N.x, N.y, -12, -24, "1''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{N.x, N.y, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    BlackLabels(16, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
-    BlackLabels(14, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
+    LabelsIn(BlackText, 16, 0, 0, {{P1h.x, P1h.y, -5, 4, "1'"}, {P2h.x, P2h.y, 8, -10, "2'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{P1h.x, P1h.y, 2, 12, "2"}, {P2h.x, P2h.y, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
-    GivenLabels();
-    AxisLabels(step >= 6);
-    if (step >= 3) View1Labels();
-    if (step >= 7) View2Labels();
+    LabelsOfABCWithM();
+    AxisLabels6_9(step >= 6);
+    if (step >= 3) LabelsOfView1ABC();
+    if (step >= 7) LabelsOfView2ABC();
     if (step >= 12) NLabel();
     if (step >= 13) View2AnswerLabels();
 }
@@ -246,7 +223,7 @@ void Text6_9Page1() {
     Select(ThinPen(4));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
     PrintPage(Page1);
-    Alpha(435, 760, 80, (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0);
+    Alpha6_9(435, 760, 80, (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {
@@ -278,12 +255,12 @@ void Step0() {
     }
     const double kbc = Slope(Pl[B], Pl[C]);
     Pl[Mm].y = Pl[B].y + (Pl[Mm].x - Pl[B].x) * kbc;
-    MainAxis();
-    Triangle(Pl);
-    Triangle(Fr);
+    LevelAxis(Axis, 300 * ScaleX);
+    FaceOfTriangle(Pl);
+    FaceOfTriangle(Fr);
     Filled({Fr[Mm], Pl[Mm]});
-    Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
-    GivenLabels();
+    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C]});
+    LabelsOfABCWithM();
     Text6_9Page1();
 }
 
@@ -298,7 +275,7 @@ void Step2() {
     E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
     E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
     Line(ThinPen(0), E1, E2);
-    AxisLabels(false);
+    AxisLabels6_9(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
 }
@@ -314,22 +291,22 @@ void Step3() {
     Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
     E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
     E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
-    View1Links(LinkPen, ThinPen(2));
+    View1Links(DottedLinkPen, ThinPen(2));
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Hollow({Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
-    View1Labels();
+    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[B], Pl[C], V1[B], V1[C]});
+    LabelsOfView1ABC();
 }
 
 void Step4() {
     View1Links(ThinPen(14), ThinPen(14));
-    MainAxis();
+    LevelAxis(Axis, 300 * ScaleX);
     Line(ThinPen(0), E1, E2);
-    Triangle(Pl);
-    Triangle(Fr);
+    FaceOfTriangle(Pl);
+    FaceOfTriangle(Fr);
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
-    Hollow({Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
+    Dots(ThinPen(4), ColorBrush(14), {Fr[A], Fr[B], Fr[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
     LabelsAgain(4);
 }
 
@@ -342,8 +319,8 @@ void Step5() {
     Line(ThickPen(13), V1[Mm], K);
     DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
     PathTo({V1[A].x, V1[A].y});
-    Small(ThinPen(13), {K, L});
-    Hollow({V1[A]});
+    Dots(ThinPen(13), ColorBrush(14), {K, L}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {V1[A]});
     Filled({V1[Mm]});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
@@ -355,7 +332,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(0), E3, E4);
-    AxisLabels(true);
+    AxisLabels6_9(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
 }
@@ -365,17 +342,17 @@ void Step7() {
         G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
         V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
     }
-    View2Links(LinkPen, ThinPen(2));
-    Triangle(V2);
+    View2Links(DottedLinkPen, ThinPen(2));
+    FaceOfTriangle(V2);
     View2Dots();
-    View2Labels();
+    LabelsOfView2ABC();
 }
 
 void Step8() {
     View2Links(ThinPen(14), ThinPen(14));
     Line(ThinPen(0), E3, E4);
     Line(ThinPen(0), E1, E2);
-    Triangle(V2);
+    FaceOfTriangle(V2);
     View2Dots();
     LabelsAgain(8);
 }
@@ -383,21 +360,21 @@ void Step8() {
 void Step9() {
     T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
     T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
-    K4 = Slope(V2[Mm], Off6(V2[B], -25, 0));
-    K5 = Slope(V2[Mm], Off6(V2[B], 7, 0));
+    K4 = Slope(V2[Mm], MovedBy(V2[B], -25, 0));
+    K5 = Slope(V2[Mm], MovedBy(V2[B], 7, 0));
     Line(ThinPen(2), K, T1);
     Line(ThinPen(2), L, T2);
-    BaseCircle();
-    Small(ThinPen(13), {T1, T2, K, L});
+    BaseCircle6_9();
+    Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
 }
 
 void Step10() {
     Line(ThinPen(14), K, T1);
     Line(ThinPen(14), L, T2);
     Line(ThinPen(0), E3, E4);
-    BaseCircle();
+    BaseCircle6_9();
     Line(ThickPen(13), K, V1[Mm]);
-    Small(ThinPen(13), {T1, T2, K, L});
+    Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
     Filled({V1[Mm]});
     LabelsAgain(10);
 }
@@ -427,7 +404,7 @@ void Step13() {
     Line(ThinPen(2), N, P1h);
     Line(ThickPen(9), V2[Mm], U1);
     Line(ThickPen(9), V2[Mm], U2);
-    Small(ThinPen(9), {});
+    Dots(ThinPen(9), ColorBrush(14), {}, 2);
     for (const Pt& p : {N, P1h, P2h}) Dot(p, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
@@ -442,22 +419,22 @@ void Step14() {
     S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
     S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
     Line(ThinPen(14), N, P1h);
-    Line(LinkPen, Fn, N);
-    Line(LinkPen, Gn, N);
+    Line(DottedLinkPen, Fn, N);
+    Line(DottedLinkPen, Gn, N);
     Line(ThinPen(2), Fn, S1p);
     Line(ThinPen(2), Gn, P1h);
     Line(ThinPen(2), Fn, S2p);
     Line(ThinPen(2), Gn, P2h);
-    Small(ThinPen(9), {});
+    Dots(ThinPen(9), ColorBrush(14), {}, 2);
     for (const Pt& p : {N, P1h, P2h, S1p, S2p}) Dot(p, 3);
-    BlackLabels(16, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{S1p.x, S1p.y, -15, -10, "1'"}, {S2p.x, S2p.y, -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
 void Step15() {
     Line(ThickPen(9), Pl[Mm], S1);
     Line(ThickPen(9), Pl[Mm], S2);
-    Small(ThinPen(9), {});
+    Dots(ThinPen(9), ColorBrush(14), {}, 2);
     Dot(S1p, 3);
     Dot(S2p, 3);
     Filled({Pl[Mm]});

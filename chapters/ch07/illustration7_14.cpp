@@ -54,16 +54,13 @@ Pt At13(Pt v, double k, int side) {
     IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
     return side == 0 ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
 }
-// The right-angle mark at v between the directions (ku, su) and (kw, sw).
-void RightAngle(Pt v, double ku, int su, double kw, int sw) {
+// The corners of the right-angle sign at v between the directions (ku, su)
+// and (kw, sw); the last one in whole pixels, as the path was drawn to it.
+RightAngleCorners CornersOf13(Pt v, double ku, int su, double kw, int sw) {
     const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
     const Pt z = At13(u, kw, sw);
-    Select(ThinPen(0));
-    Line(Dev(u), Dev(z));
-    LineOn(w);
-    Select(ColorBrush(0));
     const Pt m = Midpoint(u, w);
-    Dot(m.x * Sx(), m.y * Sy(), 2);
+    return {Dev(u), Dev(z), PixelPt(DevX(w.x), DevY(w.y)), {m.x * Sx(), m.y * Sy()}};
 }
 
 // The points of the parabola of focus Fx and directrix Dx on the axis Y0:
@@ -514,7 +511,7 @@ void Step9() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(Dev(M));
-    RightAngle(M, -1 / Tangent, 0, Tangent, 1);
+    RightAngleSign(CornersOf13(M, -1 / Tangent, 0, Tangent, 1), Sy(2));
     ParabolaNames({{N1.x - 45, N1.y + 5, "n ( M )"}});
 }
 
@@ -598,7 +595,7 @@ void Step15() {
     Dot(Dev(C));
     Select(ColorBrush(9));
     Dot(Dev({Fx, 430}));
-    RightAngle(C, -1 / Tangent, 1, Tangent, 1);
+    RightAngleSign(CornersOf13(C, -1 / Tangent, 1, Tangent, 1), Sy(2));
     ParabolaNames({{Fx - 5, 434, "F"}});
 }
 
@@ -635,7 +632,7 @@ void Step18() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(Dev(B3));
-    RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
+    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
     ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
     ParabolaNumerals({{YEnd.x + 8, YEnd.y, "Y"}});
 }
@@ -689,7 +686,7 @@ void Step23() {
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
     ParabolaNumerals({{570, 426, "X"}, {YEnd.x + 8, YEnd.y, "Y"}});
-    RightAngle(Vertex, AxisSlope, 0, -1 / AxisSlope, 0);
+    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Sy(2));
     DivisionNumerals(6);
     Text7_14Page6();
 }

@@ -37,12 +37,6 @@ void ExtensionLines() {
     DrawLine(Ah.x, Ah.y, E.x, Ah.y);
 }
 
-void RightAngle() {
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    Path({C1, C3, C2});
-    DrawCircle(D.x, D.y, 2 * ScaleY);
-}
 
 }  // namespace
 
@@ -92,7 +86,7 @@ void Step3() {
     C3 = {IsectAX - ScaleX, IsectAY + ScaleY};
     D = {(Af.x + C3.x) / 2 + ScaleX, (Af.y + C3.y) / 2 + ScaleY};
     M = {(Af.x + T.x) / 2, (Af.y + T.y) / 2};
-    RightAngle();
+    RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     Path({M, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
     DeltaYLabel(M, 36, -59, 54, -74);
     Select(ThickPen(9));
@@ -117,7 +111,7 @@ void Step6() {
     ShadeDiskPixels(Trunc(Oh.x), Trunc(Oh.y), Trunc(R), 253, 253, 253);
     ShadeDiskPixels(Trunc(Of.x), Trunc(Of.y), Trunc(R), 253, 253, 253);
     ExtensionLines();
-    RightAngle();
+    RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
     Select(ThinPen(0));
     DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
     Select(ThickPen(9));

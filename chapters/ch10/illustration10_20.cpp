@@ -73,12 +73,6 @@ void PlanOutlines() {
     DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
 }
 
-// The right-angle sign where a trace leaves the axis, on the side sx.
-void RightAngle(double x, int sx) {
-    const double path[] = {x + sx * Sx(13), OriginY, x + sx * Sx(13), OriginY + Sy(13), x, OriginY + Sy(13)};
-    DrawPath(path, 3);
-    DrawCircle(x + sx * Sx(6.5), OriginY + Sy(6.5), 2 * ScaleY);
-}
 
 void PipeJoint() {
     Slope1 = 0.42;
@@ -316,10 +310,9 @@ void Step5() {
     FourPoints();
     Select(ColorBrush(9));
     Dot(WorkX1, WorkY2, FloatScaled{3});
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    RightAngle(tx[3], 1);
-    RightAngle(2 * WorkX1 - tx[3], -1);
+    // The right-angle signs where the traces leave the axis.
+    RightAngleSign(CornersOnAxes({tx[3], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
+    RightAngleSign(CornersOnAxes({2 * WorkX1 - tx[3], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
     RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
     RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
 }

@@ -46,11 +46,6 @@ void TracesOfS2() {
     const double path[] = {tx[10], tz[10], tx[9], OriginY, tx[9], Sy(330)};
     DrawPath(path, 3);
 }
-void RightAngleSign() {
-    const double path[] = {tx[9] + Sx(13), OriginY, tx[9] + Sx(13), OriginY + Sy(13), tx[9], OriginY + Sy(13)};
-    DrawPath(path, 3);
-    Dot(tx[9] + Sx(6.5), OriginY + Sy(6.5), 2);
-}
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
 void ShelfLeader(double x, double y, double cx, double cy, double ex) {
     const double path[] = {x, y, cx, cy, ex, cy};
@@ -263,7 +258,7 @@ void Step9() {
     TracesOfS2();
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleSign();
+    RightAngleSign(CornersOnAxes({tx[9], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     Select(ThickPen(9));
     Chord();
     Select(ThinPen(9));
@@ -316,7 +311,7 @@ void DefaultStep() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     AxisBesideGap();
-    RightAngleSign();
+    RightAngleSign(CornersOnAxes({tx[9], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     ApexLabelsOfSurfaces();
     Labels(20, 0, 3,
            {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},

@@ -95,7 +95,7 @@ void Leg(double a, double off) {
     DrawLine(Xv, Yt + off, Xv + a, Yt + off);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleMark(Xv, Yt + off, 1, 1, 12, 6, 6, 2);
+    RightAngleSign(CornersOnAxes({Xv, Yt + off}, 1, 1, 12, 6, 6), Sy(2), NoPen, NoBrush);
 }
 void Hypotenuse(double a, double off) {
     Select(ThickPen(9));

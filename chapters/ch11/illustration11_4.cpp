@@ -112,14 +112,11 @@ void FaceFill(int k) {
     DrawPolygon(&QuadPts[0], 4);
 }
 
-void RightAngle(const Pt& v, bool edgeLarger) {
+// The corners of the right-angle sign at v between the edge and the path.
+RightAngleCorners CornersOnEdge(const Pt& v, bool edgeLarger) {
     const Pt p1 = OnMarkCircle(v, EdgeSlope, edgeLarger), p2 = OnMarkCircle(v, PathSlope, true),
              p3 = OnMarkCircle(p2, EdgeSlope, edgeLarger);
-    Select(ThinPen(0));
-    Path({p1, p3, p2});
-    Select(ColorBrush(0));
-    const Pt c = PointAt(p1, p2, 0.5);
-    DrawCircle(c.x, c.y, 2 * ScaleY);
+    return {p1, p3, p2, PointAt(p1, p2, 0.5)};
 }
 
 // The labels of the rolled points of face k.
@@ -151,8 +148,8 @@ void RolledFace(int k) {
     Line(F1[j], F1[i]);
     Line(Roll1[j], prev1);
     Line(Roll0[j], prev0);
-    if (k < 3) RightAngle(k == 1 ? T1[B] : T1[A], false);
-    else RightAngle(T0[C], true);
+    if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? T1[B] : T1[A], false), 2 * ScaleY);
+    else RightAngleSign(CornersOnEdge(T0[C], true), 2 * ScaleY);
     Select(ThinPen(0));
     switch (k) {
     case 1:

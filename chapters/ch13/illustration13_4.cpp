@@ -40,10 +40,10 @@ void SetMidpoint(int into, int i, int j) {
     ty[into] = (ty[i] + ty[j]) / 2;
 }
 
-// The right-angle mark at vertex v between a line of slope s and its
-// perpendicular, its points from index `at` (E1, E2, corner, dot centre),
+// The corners of the right-angle sign at vertex v between a line of slope s
+// and its perpendicular, kept from index `at` (E1, E2, corner, dot centre),
 // each the second (larger) or the first result of its line-circle solve.
-void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, double dotDx, double dotDy,
+RightAngleCorners CornersInto(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, double dotDx, double dotDy,
                 int at) {
     const double r = 13 * ScaleY;
     IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], -1 / s);
@@ -54,10 +54,7 @@ void RightAngle(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, dou
     cLarger ? d.TakeB(at + 2) : d.TakeA(at + 2);
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
-    Select(ThinPen(0));
-    Path({{tx[at], ty[at]}, {tx[at + 2], ty[at + 2]}, {tx[at + 1], ty[at + 1]}});
-    Select(ColorBrush(0));
-    DrawCircle(tx[at + 3], ty[at + 3], 2 * ScaleY);
+    return {{tx[at], ty[at]}, {tx[at + 2], ty[at + 2]}, {tx[at + 1], ty[at + 1]}, {tx[at + 3], ty[at + 3]}};
 }
 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
@@ -133,7 +130,7 @@ void Step3() {
     IntersectLines(tx[4], ty[4], -1 / Slope25, tx[0], ty[0], Slope1);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    RightAngle(4, Slope25, true, false, false, 1, 0, 12);
+    RightAngleSign(CornersInto(4, Slope25, true, false, false, 1, 0, 12), 2 * ScaleY);
     d.Line(ThickPen(6), 4, 5);
     d.Dots(ThinPen(9), ColorBrush(9), {5, 4}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
@@ -170,12 +167,12 @@ void Step7() {
 
 void Step8() {
     Slope3 = d.Slope(2, 6);
-    RightAngle(2, Slope3, true, true, true, 1, 1, 21);
+    RightAngleSign(CornersInto(2, Slope3, true, true, true, 1, 1, 21), 2 * ScaleY);
 }
 
 void Step9() {
     Slope4 = d.Slope(3, 6);
-    RightAngle(3, Slope4, true, false, false, 1, 1, 25);
+    RightAngleSign(CornersInto(3, Slope4, true, false, false, 1, 1, 25), 2 * ScaleY);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -15,25 +15,21 @@ void DegreeSign(double x, double y, double r, Pen pen) {
 
 Pt AlongLine(Pt c, double k, double r, Root root) { return PointAlong(c, k, r, root == Root::Second); }
 
-void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3) {
+RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3) {
     const double s = Sy(side);
     const Pt p1 = AlongLine(v, k1, s, r1);
     const Pt p2 = AlongLine(v, k2, s, r2);
     const Pt p3 = AlongLine(p1, k2, s, r3);
-    Select(ThinPen(0));
-    DrawLine(p1.x, p1.y, p3.x, p3.y);
-    PathTo({p2.x, p2.y});
-    Select(ColorBrush(0));
-    Dot((p3.x + v.x) / 2, (p3.y + v.y) / 2, 2);
+    return {p1, p3, p2, {(p3.x + v.x) / 2, (p3.y + v.y) / 2}};
 }
 
-void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                    double side) {
-    TableRightAngle(view, v, k1, a1, k2, a2, into, side, side);
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                                   double side) {
+    return CornersIntoTable(view, v, k1, a1, k2, a2, into, side, side);
 }
 
-void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                    double side1, double side2) {
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                                   double side1, double side2) {
     const Pt p = view.Stored(v);
     IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
     a1 ? view.TakeA(into) : view.TakeB(into);
@@ -44,8 +40,7 @@ void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, 
     a2 ? view.TakeA(into + 2) : view.TakeB(into + 2);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
-    view.Path(ThinPen(0), {into, into + 2, into + 1});
-    view.Dots(ThinPen(0), ColorBrush(0), {into + 3}, FloatScaled{2});
+    return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};
 }
 
 void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
@@ -75,23 +70,6 @@ void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double 
     Line(ThinPen(0), from, to);
     DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
     DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
-}
-
-// --------------------------------------- right-angle corners with a dot of a colour
-void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush) {
-    SlopeVector(-1 / k, side);
-    const Pt u = {Sx(LineIsectX), Sy(LineIsectY)};
-    SlopeVector(k, side);
-    const Pt w = {Sx(LineIsectX), Sy(LineIsectY)};
-    const Pt p1 = {v.x + su * u.x, v.y + su * u.y};
-    const Pt p2 = {p1.x + sw * w.x, p1.y + sw * w.y};
-    const Pt p3 = {v.x + sw * w.x, v.y + sw * w.y};
-    Select(ThinPen(0));
-    DrawLine(p1.x, p1.y, p2.x, p2.y);
-    PathTo({p3.x, p3.y});
-    if (dotR <= 0) return;
-    Select(brush);
-    DrawCircle((p1.x + p3.x) / 2, (p1.y + p3.y) / 2, Sy(dotR));
 }
 
 void SphereCentreLines(int c, double r, Pen pen) {

@@ -57,29 +57,28 @@ enum class Root { First, Second };
 // with its side as a Root.
 Pt AlongLine(Pt c, double k, double r, Root root);
 
-// The right-angle sign at vertex v (device pixels) between the line of
-// slope k1 and the line of slope k2: P1 on the first line and P2 on the
-// second at `side` design units (times ScaleY) from v, P3 at the same
-// distance from P1 on the parallel to the second line through P1; the
-// polyline P1-P3-P2 in ThinPen 0 and a dot of radius 2 (times
-// ScaleY) filled with ColorBrush 0 midway between P3 and v.  The
-// roots say on which side of v each corner lies.
-void RightAngleSign(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+// The corners of the right-angle sign at vertex v (device pixels) between
+// the line of slope k1 and the line of slope k2, for RightAngleSign: P1 on
+// the first line and P2 on the second at `side` design units (times ScaleY)
+// from v, the corner P3 at the same distance from P1 on the parallel to the
+// second line through P1, the dot midway between P3 and v.  The roots say
+// on which side of v each corner lies.
+RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
 
 // ------------------------------------- right-angle sign of table points
-// RightAngleSign above for points of the table, computed in the table's
+// CornersOnRoots above for points of the table, computed in the table's
 // units and kept in it (for a step that draws the sign again).
 
-// The right-angle sign at entry v of a view (design units): P1 at `side`
-// from v along slope k1 (IsectA when a1, else IsectB), P2 along k2 (a2),
-// P3 from P1 along k2 (a2); the polyline P1-P3-P2 in ThinPen 0 and a dot of
-// radius 2 on ColorBrush 0 midway between P3 and v.  P1, P2, P3 and the
-// dot's centre go to entries into .. into + 3.
-void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                    double side);
+// The corners of the right-angle sign at entry v of a view (stored units):
+// P1 at `side` from v along slope k1 (IsectA when a1, else IsectB), P2 along
+// k2 (a2), P3 from P1 along k2 (a2), the dot midway between P3 and v.  P1,
+// P2, P3 and the dot's centre go to entries into .. into + 3; the corners
+// come back in device pixels for RightAngleSign.
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                                   double side);
 // The same with the side along k2 of its own length (an oblong sign).
-void TableRightAngle(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                    double side1, double side2);
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
+                                   double side1, double side2);
 
 // ---------------------------------------------------------- turned labels
 // A label along an inclined line: the font of height h design units (times
@@ -113,16 +112,6 @@ void FreeCurve7(int first, std::initializer_list<POINT> points);
 // opens (1 at the end of smaller x, 0 at the other, for heads that point
 // outward).  Filled with the brush in force; pen and brush stay selected.
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
-
-// --------------------------------------- right-angle corners with a dot of a colour
-// The corner of RightTriangleMark (kit/right_triangle.h) at the device
-// vertex v between the line of design slope k and its normal: P1 = V + su u,
-// P2 = P1 + sw w, P3 = V + sw w (u along -1/k, w along k, both `side` design
-// units long and pointing right), the polyline P1, P2, P3 in ThinPen 0 and,
-// unless dotR is 0, a dot of radius dotR (times ScaleY) at the midpoint of
-// P1 and P3 filled with `brush`; pen and brush
-// stay selected.
-void RightAngleCornerDot(Pt v, double k, int su, int sw, double side, double dotR, Brush brush);
 
 // ------------------------------------------------ a sphere in both views
 // The centre lines of the sphere about the table point c of radius r

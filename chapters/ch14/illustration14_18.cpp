@@ -134,8 +134,8 @@ void Step1() {
 
 void Step2() {
     h.Meet(10, 5, -1 / Slope2, 6, -1 / Slope3);   // O'
-    TableRightAngle(h, 5, Slope2, true, -1 / Slope2, true, 60, 11);
-    TableRightAngle(h, 6, Slope3, true, -1 / Slope3, false, 64, 11);
+    RightAngleSign(CornersIntoTable(h, 5, Slope2, true, -1 / Slope2, true, 60, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 6, Slope3, true, -1 / Slope3, false, 64, 11), 2 * ScaleY);
     h.Line(ThinPen(9), 5, 10);
     h.Line(6, 10);
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});

@@ -147,7 +147,7 @@ void Step2() {
     f.Line(4, 5);                                                     // f''
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    TableRightAngle(f, 3, Slope3, false, -1 / Slope3, true, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 3, Slope3, false, -1 / Slope3, true, 20, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
@@ -160,7 +160,7 @@ void Step3() {
     h.Line(6, 7);                                                     // h'
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    TableRightAngle(h, 3, Slope2, true, -1 / Slope2, false, 24, 13);
+    RightAngleSign(CornersIntoTable(h, 3, Slope2, true, -1 / Slope2, false, 24, 13), 2 * ScaleY);
     HorizontalLabels();
 }
 

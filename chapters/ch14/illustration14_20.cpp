@@ -208,7 +208,7 @@ void Step5() {
     Select(PointPen);
     Dots({h.At(10), h.At(21)}, FloatScaled{3});
     Tick55();
-    TableRightAngle(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14);
+    RightAngleSign(CornersIntoTable(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14), 2 * ScaleY);
     BarredViewLabel(21, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }

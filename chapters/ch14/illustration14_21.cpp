@@ -168,7 +168,7 @@ void Step3() {
     h.Line(TealFrontalPen, 5, 6);
     f.Line(5, 7);
     RedMidpoints();
-    TableRightAngle(f, 5, -1 / Slope2, false, Slope2, true, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 5, -1 / Slope2, false, Slope2, true, 20, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
@@ -182,7 +182,7 @@ void Step4() {
     f.Line(OliveLevelPen, 5, 8);
     h.Line(5, 9);
     RedMidpoints();
-    TableRightAngle(h, 5, -1 / Slope3, false, Slope3, true, 25, 13);
+    RightAngleSign(CornersIntoTable(h, 5, -1 / Slope3, false, Slope3, true, 25, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{8, -4, -22, "h''"}});
     h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});

@@ -133,7 +133,7 @@ void Step1() {
     f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
     f.Line(SidePen, 1, 3);
     f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
-    TableRightAngle(f, 3, -1 / Slope2, false, Slope2, true, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / Slope2, false, Slope2, true, 20, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
@@ -175,7 +175,7 @@ void Step5() {
     Slope3 = f.Slope(0, 1);
     IntersectLineCircle(tx[1], tz[1], Length1, tx[0], tz[0], -1 / Slope3);
     f.TakeB(5);   // K
-    TableRightAngle(f, 0, -1 / Slope3, false, Slope3, false, 25, 13);
+    RightAngleSign(CornersIntoTable(f, 0, -1 / Slope3, false, Slope3, false, 25, 13), 2 * ScaleY);
     f.Line(ThickArcPen, 1, 5);
     f.Line(RedDepthPen, 0, 5);
     f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
@@ -223,7 +223,7 @@ void Step10() {
     Line(RedDepthPen, h.At(0), DepthEnd());
     Line(ThickLinkPen, f.At(3), Dev(tx[3], ty[3]));
     Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0), f.At(4), f.At(1), f.At(0), Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
-    TableRightAngle(f, 3, -1 / Slope2, true, Slope2, true, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / Slope2, true, Slope2, true, 20, 13), 2 * ScaleY);
     TicksOnFront();
     DepthLabel(h.At(0), 8, 60);
     NLabel();

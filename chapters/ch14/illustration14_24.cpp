@@ -153,7 +153,7 @@ void Step2() {
     Tick(f.At(25), -7, 0, 7, 0);
     const double x = tx[4] + 35;
     Line(Dev(x - 7, ty[2] - 2), Dev(x + 7, ty[2] + 2));
-    TableRightAngle(f, 4, Slope2, true, -1 / Slope2, false, 20, 13);
+    RightAngleSign(CornersIntoTable(f, 4, Slope2, true, -1 / Slope2, false, 20, 13), 2 * ScaleY);
 }
 
 void Step3() {
@@ -191,7 +191,7 @@ void Step6() {
     h.Line(AltitudePen, 2, 9);
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);
-    TableRightAngle(h, 2, Slope3, true, -1 / Slope3, true, 34, 13);
+    RightAngleSign(CornersIntoTable(h, 2, Slope3, true, -1 / Slope3, true, 34, 13), 2 * ScaleY);
     h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();

@@ -276,7 +276,7 @@ void Step5() {
     Slope3 = h.Slope(10, 11);
     h.Meet(14, 13, -1 / Slope3, 8, Slope2);   // 2 on the new plane
     h.Set(15, 2.5 * tx[13] - 1.5 * tx[14], 2.5 * ty[13] - 1.5 * ty[14]);
-    TableRightAngle(h, 13, -1 / Slope3, true, Slope3, false, 102, 13);
+    RightAngleSign(CornersIntoTable(h, 13, -1 / Slope3, true, Slope3, false, 102, 13), 2 * ScaleY);
     TextAtDesign(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
     h.Line(GammaPen, 14, 15);
     Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});

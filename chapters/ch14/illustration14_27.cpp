@@ -130,7 +130,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0), f.At(10), h.At(10)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
     h.Meet(100, 0, Slope3, 5, -1 / Slope3);
-    TableRightAngle(h, 100, Slope3, true, -1 / Slope3, false, 101, 13);
+    RightAngleSign(CornersIntoTable(h, 100, Slope3, true, -1 / Slope3, false, 101, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{1, -20, -15, "f ''"}, {6, -70, 28, "a''"}, {10, 9, 4, "A''"}});
     Labels(20, 0, 3, {{Sx(tx[4]), h.Y(0), -10, -25, "f '"}, {Sx(tx[3]), f.Y(0), -5, -22, "h''"}});

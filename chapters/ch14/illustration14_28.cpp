@@ -152,7 +152,7 @@ void Step3() {
     Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
     Select(ColorBrush(0));
     DrawArrowHead(h.X(51), h.Y(51), Slope1, 8 * Sy(), 0, 2);
-    TableRightAngle(h, 2, -1 / Slope2, true, Slope2, true, 53, 13);
+    RightAngleSign(CornersIntoTable(h, 2, -1 / Slope2, true, Slope2, true, 53, 13), 2 * ScaleY);
     h.Labels(20, 0, 3, {{7, -22, -12, "B'"}, {8, -2, 5, "D'"}, {52, -14, -21, "R"}});
 }
 

@@ -160,7 +160,7 @@ void Step4() {
     Slope3 = h.Slope(8, 9);
     h.Meet(11, 10, -1 / Slope3, 5, Slope2);   // B4, on X14
     h.Line(GivenPen, 10, 11);
-    TableRightAngle(h, 10, -1 / Slope3, false, Slope3, false, 52, 13);
+    RightAngleSign(CornersIntoTable(h, 10, -1 / Slope3, false, Slope3, false, 52, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     BarredPlanLabel(11, 5, 3, 5, 23, "B''");

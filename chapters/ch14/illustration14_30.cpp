@@ -200,7 +200,7 @@ void Step9() {
     h.Set(17, LineIsectX, LineIsectY);   // B4
     Line(ThickLinkPen, f.At(1), h.At(17));
     h.Line(ThickPen(6), 17, 16);
-    TableRightAngle(h, 16, -1 / Slope3, false, Slope3, false, 55, 13);
+    RightAngleSign(CornersIntoTable(h, 16, -1 / Slope3, false, Slope3, false, 55, 13), 2 * ScaleY);
     BarredNewLabel(17, -25, -3, -25, -10, "B'");
     Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(16)}, FloatScaled{3});

@@ -136,7 +136,7 @@ void Step3() {
     f.Line(ThickPen(5), 5, 6);
     Select(ThinPen(9));
     f.Dots({5, 6}, FloatScaled{3});
-    TableRightAngle(f, 6, Slope2, true, -1 / Slope2, true, 12, 13);
+    RightAngleSign(CornersIntoTable(f, 6, Slope2, true, -1 / Slope2, true, 12, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
     Text14_31Page4();
 }
@@ -146,7 +146,7 @@ void Step4() {
     ty[6] = ty[5] - (tx[6] - tx[5]) / Slope3;   // K'
     Line(ThickLinkPen, f.At(6), h.At(6));
     h.Line(ThickPen(5), 5, 6);
-    TableRightAngle(h, 5, Slope3, true, -1 / Slope3, false, 16, 13);
+    RightAngleSign(CornersIntoTable(h, 5, Slope3, true, -1 / Slope3, false, 16, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
     Text14_31Page5();

@@ -138,7 +138,7 @@ void Step2() {
     tx[7] = tx[5] - (ty[0] - ty[5]) * Slope3;
     ty[7] = ty[0];   // 2'
     h.Line(LevelPen, 6, 7);
-    TableRightAngle(h, 5, -1 / Slope3, true, Slope3, true, 10, 13);
+    RightAngleSign(CornersIntoTable(h, 5, -1 / Slope3, true, Slope3, true, 10, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});

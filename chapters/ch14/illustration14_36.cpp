@@ -160,7 +160,7 @@ void Step2() {
     Slope3 = h.Slope(0, 1);
     f.Meet(5, 2, -1 / Slope2, 0, Slope2);   // N0
     f.Set(34, 0.6 * tx[2] + 0.4 * tx[5], 0.6 * tz[2] + 0.4 * tz[5]);
-    TableRightAngle(f, 5, Slope2, true, -1 / Slope2, true, 30, 11);
+    RightAngleSign(CornersIntoTable(f, 5, Slope2, true, -1 / Slope2, true, 30, 11), 2 * ScaleY);
     Path(ThinPen(0), {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
     f.Line(ThickPen(9), 2, 5);
     Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
@@ -247,7 +247,7 @@ void Step10() {
     h.TakeA(15);
     h.TakeB(16);
     h.Line(ThickPen(6), 15, 16);
-    TableRightAngle(h, 14, -1 / Slope6, true, Slope6, true, 40, 13);
+    RightAngleSign(CornersIntoTable(h, 14, -1 / Slope6, true, Slope6, true, 40, 13), 2 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {h.At(14)}, FloatScaled{3});
 }
 

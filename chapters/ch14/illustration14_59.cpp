@@ -81,8 +81,8 @@ void Step2() {
     Select(PurpleLevelPen);
     Line(front.At(E), Dev(tx[HEnd], tz[E]));
     plan.Line(E, HEnd);
-    RightTriangleMark(front.X(E), front.Y(E), Slope2, -1, 1, 13, 0, 0, 0);
-    RightTriangleMark(plan.X(E), plan.Y(E), Slope3, -1, -1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / Slope2, Slope2, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / Slope3, Slope3, -1, -1, 13), Sy(2));
     front.Dots(ThinPen(9), ColorBrush(9), {E});
     plan.Dots({E});
     Labels(20, 3,
@@ -150,7 +150,7 @@ void Step7() {
     Select(SignPen);
     Line(plan.At(A), Dev(tx[A] - 42, ty[A]));
     Line(plan.At(L), Dev(tx[A] - 42, ty[L]));
-    RightTriangleMark(front.X(L), front.Y(L), Slope5, -1, -1, 9, 0, 0, 0, 1);
+    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / Slope5, Slope5, -1, -1, 9), Sy(1));
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(9), ColorBrush(14), {L});

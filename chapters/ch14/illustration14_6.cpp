@@ -163,10 +163,6 @@ void TwoNameBars(Pt design, double w) {
     NameBar(design, w);
     NameBar({design.x, design.y - 3}, w);
 }
-// The right-angle mark at a vertex of b (slope s) and its perpendicular.
-void RightAngleOnB(Pt vertex, double s) {
-    RightAngleSign(vertex, -1 / s, s, 11, Root::Second, Root::First, Root::First);
-}
 
 void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(6), h.At(6)}, FloatScaled{3}); }
 void GivenLinesMAB() {
@@ -271,7 +267,7 @@ void Step3() {
     IntersectLines(tx[N], ty[N], -1 / Slope2, 0, OriginY + 30, 0);
     WorkX14 = LineIsectX;
     WorkY14 = OriginY + 30;
-    RightAngleOnB(f.At(N), Slope3);
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(WorkX13, WorkY13));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -281,7 +277,7 @@ void Step3() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleOnB(h.At(N), Slope2);
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / Slope2, Slope2, 11, Root::Second, Root::First, Root::First), Sy(2));
     Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(WorkX14, WorkY14));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});

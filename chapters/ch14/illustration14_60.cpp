@@ -207,7 +207,7 @@ void Step7() {
     view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / Slope4, 60, SmallerX));
     view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / Slope4, 75, LargerX));
     view.Meet(Corner, O5, Slope4, A5, -1 / Slope4);
-    RightTriangleMark(view.X(Corner), view.Y(Corner), Slope4, 1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / Slope4, Slope4, 1, 1, 11), Sy(2));
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
     view.Dots(DotPen, ColorBrush(14), {A5});

@@ -81,7 +81,7 @@ void Step2() {
     Select(FrontalPen);
     Line(view.At(A), Dev(tx[C] + 35, ty[A]));
     front.Line(FEnd, FFoot);
-    RightTriangleMark(front.X(FFoot), front.Y(FFoot), Slope2, 1, -1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / Slope2, Slope2, 1, -1, 11), Sy(2));
     front.Dots(DotPen, ColorBrush(14), {A});
     view.Dots({A, One});
     front.Labels(20, 0, 3, {{A, 30, -35, "f ''"}});
@@ -209,8 +209,8 @@ void Step11() {
     Lerp(view, Tick86, MidBA, A5, 0.5);
     Lerp(view, Bisector77, MidCA, O5, 1.2);
     Lerp(view, Bisector87, MidBA, O5, 1.2);
-    RightTriangleMark(view.X(MidCA), view.Y(MidCA), slope5, 1, 1, 11, 0, 0, 0);
-    RightTriangleMark(view.X(MidBA), view.Y(MidBA), slope6, -1, -1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), Sy(2));
     for (int t : {Tick75, Tick76}) {
         Tick(view.At(t), 3, -7, -3, 7);
         Tick(view.At(t), 7, -4, 1, 11);
@@ -244,7 +244,7 @@ void Step12() {
 void Step13() {
     view.Meet(Three4, Axis1, Slope2, Two4, -1 / Slope7);
     Lerp(view, A4End, Three4, Two4, 1.7);
-    RightTriangleMark(view.X(Two4), view.Y(Two4), Slope7, -1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / Slope7, Slope7, -1, 1, 11), Sy(2));
     LabelBar(view.At(Three4), 5, 15, -18);
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);

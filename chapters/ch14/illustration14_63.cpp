@@ -85,7 +85,7 @@ void Step2() {
     front.Meet(FrontFoot, N, -1 / Slope2, F0, Slope2);
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    RightTriangleMark(front.X(FrontFoot), front.Y(FrontFoot), Slope2, 1, -1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / Slope2, Slope2, 1, -1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(14), {F1});
     front.Labels(20, 0, 3, {{NFront, -17, 10, "n''"}});
 }
@@ -95,7 +95,7 @@ void Step3() {
     plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / Slope3, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / Slope3, H2, Slope3);
-    RightTriangleMark(plan.X(PlanFoot), plan.Y(PlanFoot), Slope3, 1, -1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / Slope3, Slope3, 1, -1, 13), Sy(2));
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, 0, 3, {{NPlan, 40, 33, "n'"}});
 }

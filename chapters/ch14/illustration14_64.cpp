@@ -171,7 +171,7 @@ void Step5() {
 void Step6() {
     Slope3 = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Slope3, NewA, Slope3);
-    RightTriangleMark(view.X(SigmaFoot), view.Y(SigmaFoot), Slope3, -1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Slope3, Slope3, -1, 1, 11), Sy(2));
     view.Line(ThinPen(9), Focus, SigmaFoot);
     view.Dots(DotPen, ColorBrush(4), {Focus});
 }

@@ -189,7 +189,7 @@ void Step7() {
     view.Set(NHi, PointAlong(view.Stored(Mid), -1 / Slope5, 120, SmallerX));
     Lerp(view, Tick73, A5v, Mid, 0.58);
     Lerp(view, Tick74, B5v, Mid, 0.42);
-    RightAngleCornerDot(view.At(Mid), Slope5, -1, -1, 6, 0, ColorBrush(0));
+    RightAngleSign(CornersAlongSlopes(view.At(Mid), -1 / Slope5, Slope5, -1, -1, 6), 0);
     Tick(view.At(Tick73), -1, -4, 1, 5);
     Tick(view.At(Tick74), -1, -4, 1, 5);
     view.Line(PurpleBisectorPen, NLo, NHi);

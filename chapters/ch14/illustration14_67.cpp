@@ -64,7 +64,7 @@ void Step1() {
     const Pt corner = Dev(tx[PA], tz[PB]);
     Select(SignPen);
     Select(ColorBrush(0));
-    RightAngleMark(corner.x, corner.y, 1, 1, 11, 5.5, 5.5, 2);
+    RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
     Select(PurpleLegPen);
     view.Line(PA, PB);
     Line(front.At(PA), corner);
@@ -80,7 +80,7 @@ void Step2() {
     const double slope3 = view.Slope(PA, PB);
     view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, tz[PB] - tz[PA], SmallerX));
     const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
-    RightTriangleMark(view.X(PB), view.Y(PB), slope3, -1, -1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(PB), -1 / slope3, slope3, -1, -1, 11), Sy(2));
     Select(SignPen);
     Line(Dev(tx[PA] - 5, tz[PB] - 23), Dev(tx[PA] + 5, tz[PB] - 27));
     Tick(legMid, -5, 0, 5, 0);

@@ -137,8 +137,8 @@ void Step5() {
     front.Set(Leg, PointAlong(front.Stored(PB), -1 / Slope3, ty[PB] - ty[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
     const Pt m = Dev(tx[PB], ty[O]);
-    RightTriangleMark(front.X(PB), front.Y(PB), Slope3, 1, -1, 11, 0, 0, 0);
-    RightAngleMark(m.x, m.y, -1, 1, 11, -5.5, 5.5, 2);
+    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / Slope3, Slope3, 1, -1, 11), Sy(2));
+    RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), Sy(2), NoPen, NoBrush);
     Tick(m, -5, 41, 5, 39);
     Tick(m, -5, 44, 5, 42);
     Tick(legMid, -5, 0, 5, 0);

@@ -109,7 +109,7 @@ void Step5() {
     Select(ColorBrush(0));
     Tick(front.At(PA), -7, 78, 7, 82);
     Tick(plan.At(TickLeg), -7, 2, 7, -2);
-    RightTriangleMark(plan.X(PA), plan.Y(PA), Slope5, -1, 1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / Slope5, Slope5, -1, 1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(14), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, 1, 0, {{PA, -30, 80, "D"}});

@@ -57,7 +57,7 @@ void Step0() {
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void Step1() {
     front.Meet(Corner, E, Slope2, A, -1 / Slope2);
-    RightTriangleMark(front.X(Corner), front.Y(Corner), Slope2, 1, -1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / Slope2, Slope2, 1, -1, 13), Sy(2));
     Text14_70Page2();
 }
 
@@ -93,7 +93,7 @@ void Step4() {
     Select(PurpleLegPen);
     Line(foot, front.At(A));
     plan.Line(B, Leg);
-    RightTriangleMark(plan.X(B), plan.Y(B), slope3, -1, -1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), Sy(2));
     plan.Line(RadiusPen, O, Leg);
     front.Dots(ThinPen(9), ColorBrush(9), {O});
     front.Dots(DotPen, ColorBrush(14), {A});

@@ -100,8 +100,8 @@ void Step3() {
     ty[FEnd] = ty[A];
     plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / Slope4, 170, SmallerX));
     tz[HEnd] = tz[A];
-    RightTriangleMark(front.X(A), front.Y(A), Slope3, -1, 1, 13, 0, 0, 0);
-    RightTriangleMark(plan.X(A), plan.Y(A), Slope4, -1, 1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / Slope3, Slope3, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / Slope4, Slope4, -1, 1, 13), Sy(2));
     Select(PlanePen);
     front.Line(A, FEnd);
     Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
@@ -174,7 +174,7 @@ void Step8() {
     Select(ColorBrush(0));
     Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
-    RightTriangleMark(plan.X(C1), plan.Y(C1), Slope5, -1, 1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / Slope5, Slope5, -1, 1, 13), Sy(2));
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(14), {C1, A});
     front.Dots({C1});

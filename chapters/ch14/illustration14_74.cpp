@@ -93,8 +93,8 @@ void Step2() {
     Select(LevelPen);
     plan.Line(HLo, HHi);
     Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
-    RightTriangleMark(plan.X(N), plan.Y(N), Slope3, 1, -1, 13, 0, 0, 0);
-    RightTriangleMark(front.X(N), front.Y(N), Slope2, 1, -1, 13, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / Slope3, Slope3, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / Slope2, Slope2, 1, -1, 13), Sy(2));
     front.Dots(ThinPen(9), ColorBrush(14), {N});
     plan.Dots({N});
     front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});

@@ -39,7 +39,7 @@ void Step0() {
     Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
-    RightTriangleMark(view.X(B), view.Y(B), Slope2, 1, 1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / Slope2, Slope2, 1, 1, 11), Sy(2));
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
@@ -101,7 +101,7 @@ void Step4() {
     Select(ArcPen);
     DrawArc(CurveBox::AboutDesign(b, Length1, Length1), view.At(F4), view.At(A4));
     view.Line(GivenPen, B, F4);
-    RightTriangleMark(view.X(B), view.Y(B), slope3, -1, -1, 11, 0, 0, 0);
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), Sy(2));
     LabelBar(view.At(F4), -25, -6, -12);
     view.Dots(DotPen, ColorBrush(14), {B, F4, A4});
     view.Labels(20, 0, 3, {{F4, -25, -12, "F''"}});

@@ -104,7 +104,7 @@ void Step3() {
     view.Set(N4End, PointAlong(view.Stored(B4), -1 / Slope3, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
-    RightAngleCornerDot(view.At(B4), Slope3, 1, 1, 13, 2, ColorBrush(0));
+    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / Slope3, Slope3, 1, 1, 13), Sy(2));
     LabelBar(view.At(N4End), 10, 28, -12);
     view.Labels(20, 0, 3, {{N4End, 10, -12, "n''"}});
 }
@@ -162,7 +162,7 @@ void Step8() {
     front.Set(Leg16, PointAlong(front.Stored(N), -1 / Slope5, ty[B] - ty[N], SmallerX));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
-    RightAngleCornerDot(front.At(N), Slope5, -1, -1, 6, 0, ColorBrush(0));
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / Slope5, Slope5, -1, -1, 6), 0);
     front.Dots(ThinPen(9), NoBrush, {N});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B});
@@ -177,7 +177,7 @@ void Step9() {
     ty[C] = ty[B] + (tx[C] - tx[B]) * Slope4;
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleCornerDot(front.At(C), Slope5, -1, -1, 7, 1, ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / Slope5, Slope5, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
     front.Dots(ThinPen(9), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
@@ -263,9 +263,9 @@ void Step17() {
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / Slope7, 148, LargerX));
     view.Meet(Foot70, A, Slope7, MPlan, -1 / Slope7);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleCornerDot(view.At(Foot70), Slope7, -1, -1, 9, 1, ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / Slope7, Slope7, -1, -1, 9), Sy(1), ThinPen(0), ColorBrush(14));
     front.Meet(Foot80, Two, Slope8, MFront, -1 / Slope8);
-    RightAngleCornerDot(front.At(Foot80), Slope8, 1, 1, 9, 1, ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / Slope8, Slope8, 1, 1, 9), Sy(1), ThinPen(0), ColorBrush(14));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
@@ -293,7 +293,7 @@ void Step18() {
 // |BM| by the right triangle on B'M', with the difference of heights.
 void Step19() {
     view.Set(Leg33, PointAlong(view.Stored(M), Slope7, tz[M] - tz[B], SmallerX));
-    RightAngleCornerDot(view.At(M), Slope7, -1, -1, 6, 0, ColorBrush(0));
+    RightAngleSign(CornersAlongSlopes(view.At(M), -1 / Slope7, Slope7, -1, -1, 6), 0);
     const double z95 = 0.6 * tz[M] + 0.4 * tz[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
@@ -321,7 +321,7 @@ void Step20() {
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleCornerDot(view.At(F), Slope7, -1, -1, 7, 1, ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / Slope7, Slope7, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
     view.Dots(ThinPen(9), ColorBrush(14), {OnTrue35});
     view.Dots({Leg33}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});

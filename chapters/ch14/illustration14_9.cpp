@@ -135,16 +135,13 @@ const Drawing f(DevicePixels, tx, tz);   // frontal view, points on X̄
 // The first end of the drawn axis X̄ (the last is W13).
 Pt XbarStart;
 
-// The red right-angle mark of step 18 at P, legs along k and -1/k, all
-// corners the larger-x roots; its dot midway between the first two.
-void RedRightAngle(Pt p, double k, double s) {
+// The corners of the red right-angle sign of step 18 at P, legs along k and
+// -1/k, all corners the larger-x roots; its dot midway between the first two.
+RightAngleCorners RedSignCorners(Pt p, double k, double s) {
     const Pt q1 = AlongLine(p, k, Sy(s), Root::Second);
     const Pt q2 = AlongLine(p, -1 / k, Sy(s), Root::Second);
     const Pt q3 = AlongLine(q2, k, Sy(s), Root::Second);
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    Path({q1, q3, q2});
-    Dot(Midpoint(q1, q2), FloatScaled{2});
+    return {q1, q3, q2, Midpoint(q1, q2)};
 }
 
 void Bases() {
@@ -230,7 +227,7 @@ void Step3() {
 void Step4() {
     Slope2 = h.Slope(9, 8);
     h.Set(10, Meet(f.At(3), -1 / Slope25, h.At(9), -1 / Slope2));
-    RightAngleSign(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First);
+    RightAngleSign(CornersOnRoots(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First), Sy(2));
     Line(ThinPen(10), f.At(3), h.At(10));
     h.Line(ThickPen(4), 9, 10);
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
@@ -420,8 +417,8 @@ void Step18() {
     Line(ThinPen(7), a, MovedBy(a, 15, 0));
     h.Line(ThinPen(9), 1, 21);
     const Pt foot = Meet(f.At(20), Slope6, f.At(1), -1 / Slope6);
-    RedRightAngle(foot, Slope6, 13);
-    RedRightAngle(a, Slope7, 15);
+    RightAngleSign(RedSignCorners(foot, Slope6, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    RightAngleSign(RedSignCorners(a, Slope7, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
     h.Line(ThinPen(4), 1, 22);
     f.Line(1, 23);
 }

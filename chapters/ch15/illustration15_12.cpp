@@ -107,13 +107,9 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    Path(ThinPen(0), {DevicePt(12), DevicePt(14), DevicePt(13)});
-    Select(ColorBrush(0));
-    Dots(ThinPen(0), NoBrush, {DevicePt(15)}, dotR);
-    Path(ThinPen(0), {DevicePt(16), DevicePt(18), DevicePt(17)});
-    Dots(ThinPen(0), NoBrush, {DevicePt(19)}, dotR);
-    Path(ThinPen(0), {DevicePt(21), DevicePt(23), DevicePt(22)});
-    Dots(ThinPen(0), NoBrush, {DevicePt(24)}, dotR);
+    RightAngleSign({DevicePt(12), DevicePt(14), DevicePt(13), DevicePt(15)}, Sy(dotR));
+    RightAngleSign({DevicePt(16), DevicePt(18), DevicePt(17), DevicePt(19)}, Sy(dotR));
+    RightAngleSign({DevicePt(21), DevicePt(23), DevicePt(22), DevicePt(24)}, Sy(dotR));
 }
 
 // The names of the figure's points A to G, italic of height h.

@@ -164,10 +164,6 @@ void LabelsOfThreeViews() {
                  LabelNear(a3, 35, -17, "3")});
 }
 
-void RightAngleMark() {
-    Path(ThinPen(0), {DevicePt(14), DevicePt(16), DevicePt(15)});
-    Dots(ThinPen(0), ColorBrush(0), {DevicePt(17)}, 1.8);
-}
 
 void BaseAndHorizonLines() {
     Select(ThickPen(0));
@@ -209,7 +205,7 @@ void Step1() {
 
 void Step2() {
     Line(ThickPen(0), DevicePt(10), DevicePt(11));
-    RightAngleMark();
+    RightAngleSign({DevicePt(14), DevicePt(16), DevicePt(15), DevicePt(17)}, Sy(1.8));
     Line(ThinPen(4), DevicePt(12), DevicePt(13));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(12), DevicePt(13)});
     Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P")});
@@ -356,7 +352,7 @@ void Step16() {
     for (const Pt& p : {DevicePt(Lp), DeviceXY(Nh, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
     Select(ThickPen(9));
     Line(DevicePt(Lp), DeviceXY(Nh, P));
-    RightAngleMark();
+    RightAngleSign({DevicePt(14), DevicePt(16), DevicePt(15), DevicePt(17)}, Sy(1.8));
     Select(ThickPen(5));
     Line(Five(), DevicePt(DeltaTop));
     Select(ThinPen(4));

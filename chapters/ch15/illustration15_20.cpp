@@ -48,7 +48,7 @@ static_assert(SlotCount <= 150, "the device copy holds slots 0-149");
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
 // or larger x, the fourth corner, the corner 11 along the perpendicular
 // towards smaller x, then the square's centre.
-void RightAngleMark(int into, int foot, bool towardsLargerX) {
+void SetRightAngleCorners(int into, int foot, bool towardsLargerX) {
     const double u = 11 / std::sqrt(2.0);
     const double sx = towardsLargerX ? u : -u, sy = towardsLargerX ? -u : u;
     const double x = tx[foot], y = ty[foot];
@@ -110,7 +110,7 @@ void ComputeBuilding() {
     PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), tx[S1]);
     d.Meet(Pt2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Pt3, G, -1, B1, 1);
-    RightAngleMark(Mark3, Pt3, false);
+    SetRightAngleCorners(Mark3, Pt3, false);
     // the picture's layout
     d.Set(KLeft, tx[K1High] + 20, 530);
     d.Set(KRight, 790, 530);
@@ -145,9 +145,9 @@ void ComputeBuilding() {
     // the tower's base
     PointAtX(d, Pt6, K1Low, d.Slope(K1Low, K1High), tx[M1]);
     d.Meet(Pt7, G, -1, T1, 1);
-    RightAngleMark(Mark7, Pt7, true);
+    SetRightAngleCorners(Mark7, Pt7, true);
     d.Meet(Pt8, G, -1, U1, 1);
-    RightAngleMark(Mark8, Pt8, false);
+    SetRightAngleCorners(Mark8, Pt8, false);
     carry(6, Pt6, -1);
     carry(7, Pt7, -1);
     carry(8, Pt8, -1);
@@ -311,11 +311,6 @@ void DrawViews() {
     Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1)}, 2);
 }
-// A right-angle mark (its polyline and centre dot) in pen and dot brush.
-void DrawRightAngle(int mark, Pen pen, Brush brush) {
-    Path(pen, {DevicePt(mark), DevicePt(mark + 1), DevicePt(mark + 2)});
-    Dots(pen, brush, {DevicePt(mark + 3)}, 1.5);
-}
 void DrawKH() {
     Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
     Line(DevicePt(HLeft), DevicePt(HRight));
@@ -385,7 +380,7 @@ void Step1() {
     Dot(DevicePt(Pt1, 1, 0), 2);
     Dots({DevicePt(L1), DevicePt(F1), DevicePt(Pt2), DevicePt(Pt3)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)}, 2);
-    DrawRightAngle(Mark3, ThinPen(0), ColorBrush(0));
+    RightAngleSign({DevicePt(Mark3), DevicePt(Mark3 + 1), DevicePt(Mark3 + 2), DevicePt(Mark3 + 3)}, Sy(1.5));
     DrawNamed(SetUpLabels);
     DrawNumbered(18, 3, LineLetterK1);
     DrawNumbered(15, 0, PlanNumbers);
@@ -451,8 +446,8 @@ void Step8() {
     SelectTextColour(BlackText);
     DrawViews();
     Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(Dp), DevicePt(Bp), DevicePt(Ap)});
-    DrawRightAngle(Mark7, ThinPen(0), ColorBrush(0));
-    DrawRightAngle(Mark8, ThinPen(0), ColorBrush(0));
+    RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5));
+    RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5));
     Line(ThickPen(0), DevicePt(K1Low), DevicePt(K1High));
     DrawKH();
     Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
@@ -668,8 +663,8 @@ void Step33() {
     Line(DevicePt(M1), DevicePt(Pt6));
     Line(DevicePt(T1), DevicePt(Pt7));
     Line(DevicePt(U1), DevicePt(Pt8));
-    DrawRightAngle(Mark7, ThinPen(14), ColorBrush(14));
-    DrawRightAngle(Mark8, ThinPen(14), ColorBrush(14));
+    RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5), ThinPen(14), ColorBrush(14));
+    RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5), ThinPen(14), ColorBrush(14));
     Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
     WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
     WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));

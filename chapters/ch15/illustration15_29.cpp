@@ -121,10 +121,6 @@ void RectBetween(Pt a, Pt b) {
     DrawRectangle(Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x), Trunc(a.y < b.y ? b.y : a.y));
 }
 
-void RightAngleSign(int first, int corner, int second, int dot) {
-    Path(ThinPen(0), {DevicePt(first), DevicePt(corner), DevicePt(second)});
-    Dots(ThinPen(0), ColorBrush(0), {DevicePt(dot)}, 2);
-}
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
@@ -137,7 +133,7 @@ void TraceAxisAndLines() {
     Line({DevicePt(3).x, axisY}, {DevicePt(3).x + Sx(70), axisY});
     LineToRightEdge(DevicePt(19));
     LineToRightEdge(DevicePt(25));
-    RightAngleSign(13, 15, 14, 16);
+    RightAngleSign({DevicePt(13), DevicePt(15), DevicePt(14), DevicePt(16)}, Sy(2));
 }
 
 // The plan B'C'E'G' and the front view (ThickPen 4 on white).
@@ -215,7 +211,7 @@ void Step3() {
 }
 
 void Step4() {
-    RightAngleSign(32, 34, 33, 35);
+    RightAngleSign({DevicePt(32), DevicePt(34), DevicePt(33), DevicePt(35)}, Sy(2));
     Line(ThinPen(4), DeviceXY(0, 1), DevicePt(30));
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(0, 1), DevicePt(30), DeviceXY(31, 19)}, Dot25);
     Labels(16, 0, {LabelNear(DevicePt(30), -2, 5, "4"), LabelNear(DeviceXY(31, 19), -2, 5, "4")});
