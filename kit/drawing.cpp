@@ -48,6 +48,27 @@ void DrawPolyline(const POINT* corners, int n) { Polyline(ScreenDC, corners, n);
 
 void DrawRectangle(int left, int top, int right, int bottom) { Rectangle(ScreenDC, left, top, right, bottom); }
 
+void DrawRoundRectangle(int left, int top, int right, int bottom, int w, int h) {
+    RoundRect(ScreenDC, left, top, right, bottom, w, h);
+}
+
+void DrawPolygonInColour(COLORREF colour, const POINT* corners, int n) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HBRUSH brush = CreateSolidBrush(colour);
+    HGDIOBJ oldPen = SelectObject(ScreenDC, pen);
+    HGDIOBJ oldBrush = SelectObject(ScreenDC, brush);
+    DrawPolygon(corners, n);
+    SelectObject(ScreenDC, oldPen);
+    SelectObject(ScreenDC, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+}
+
+void SelectHollowBrush() { SelectObject(ScreenDC, GetStockObject(NULL_BRUSH)); }
+
+COLORREF PixelColour(int x, int y) { return GetPixel(ScreenDC, x, y); }
+void PaintPixel(int x, int y, COLORREF colour) { SetPixel(ScreenDC, x, y, colour); }
+
 void DrawRectangle(Pen pen, Brush brush, int left, int top, int right, int bottom) {
     Select(pen);
     if (brush != NoBrush) Select(brush);

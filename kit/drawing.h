@@ -83,6 +83,19 @@ void DrawPolygon(Pen pen, Brush brush, const POINT* corners, int n);
 void DrawPolyline(const POINT* corners, int n);
 void DrawRectangle(int left, int top, int right, int bottom);
 void DrawRectangle(Pen pen, Brush brush, int left, int top, int right, int bottom);
+// A rectangle with corners rounded by ellipses of w by h pixels.
+void DrawRoundRectangle(int left, int top, int right, int bottom, int w, int h);
+// A polygon outlined and filled in one colour of its own (a shade), with a
+// solid pen and brush made for it; the pen and brush selected before are
+// selected again afterwards.
+void DrawPolygonInColour(COLORREF colour, const POINT* corners, int n);
+// The brush that fills nothing: the rectangles and polygons drawn next are
+// outlines only (until another brush is selected).
+void SelectHollowBrush();
+// The colour of one device pixel, and one pixel painted (a shade kept under
+// a line and put back).
+COLORREF PixelColour(int x, int y);
+void PaintPixel(int x, int y, COLORREF colour);
 
 // -------------------------------------------------------------------- dots
 // A disc of radius r design units (times ScaleY) about a device point, in

@@ -58,7 +58,7 @@ void LinkKeepingShade(int k) {
     ShadeUnderLink.clear();
     const int x = LinkColumn(k);
     for (int y = Trunc(std::min(tz[k], ty[k])); y <= Trunc(std::max(tz[k], ty[k])); ++y) {
-        if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) == RegionColour) ShadeUnderLink.push_back(y);
+        if ((PixelColour(x, y) & 0xFFFFFF) == RegionColour) ShadeUnderLink.push_back(y);
     }
     Select(LinkPen);
     TwoViewLink(k);
@@ -67,7 +67,7 @@ void EraseLink(int k) {
     Select(ThinPen(14));
     TwoViewLink(k);
     const int x = LinkColumn(k);
-    for (int y : ShadeUnderLink) SetPixel(ScreenDC, x, y, RegionColour);
+    for (int y : ShadeUnderLink) PaintPixel(x, y, RegionColour);
     ShadeUnderLink.clear();
 }
 void MarksM(int k) {

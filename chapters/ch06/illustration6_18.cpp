@@ -109,8 +109,7 @@ const MatchTask Tasks[5] = {
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(14) : HighlightBrush);
     const double top = MatchRowTop[k] - 5 * ScaleY;
-    RoundRect(ScreenDC, Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + WorkY9),
-              Trunc(20 * ScaleX), Trunc(20 * ScaleY));
+    DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + WorkY9), Trunc(20 * ScaleX), Trunc(20 * ScaleY));
 }
 void RowText(const RowLine& line, int k) {
     TextAt(Trunc(line.x * ScaleX), Trunc(MatchRowTop[k] + line.dy * ScaleY), line.text);

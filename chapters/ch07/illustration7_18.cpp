@@ -91,28 +91,20 @@ Cone ConeOf(int f) {
 
 // The three cones lit from the front: each a fan of 59 triangles from the
 // right base end to just short of the left one, dark at both ends, each
-// triangle filled and outlined in its own colour.  Triangle i has the same
-// colour in every cone, so its pen and brush serve all three.
+// triangle filled and outlined in its own colour (triangle i has the same
+// colour in every cone).
 void ShadeCones() {
     const double r = 90 * Sx();
     for (int i = 1; i <= 59; ++i) {
         const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
         const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
-        HPEN pen = CreatePen(PS_SOLID, 1, colour);
-        HBRUSH brush = CreateSolidBrush(colour);
-        HGDIOBJ oldPen = SelectObject(ScreenDC, pen);
-        HGDIOBJ oldBrush = SelectObject(ScreenDC, brush);
         for (int f = 0; f < 3; ++f) {
             const Cone c = ConeOf(f);
             const POINT corners[3] = {{Trunc(c.vx), Trunc(c.vy)},
                                       {Trunc(c.vx + r * std::cos(Radians((i - 1) * 3))), Trunc(c.by)},
                                       {Trunc(c.vx + r * std::cos(Radians(i * 3))), Trunc(c.by)}};
-            DrawPolygon(corners, 3);
+            DrawPolygonInColour(colour, corners, 3);
         }
-        SelectObject(ScreenDC, oldPen);
-        SelectObject(ScreenDC, oldBrush);
-        DeleteObject(pen);
-        DeleteObject(brush);
     }
 }
 

@@ -186,7 +186,7 @@ const CardStroke Sketch2Marks[] = {
 void CardBezier(const double (&xy)[7][2]) {
     POINT pts[7];
     for (int i = 0; i < 7; ++i) pts[i] = {Trunc(CardX(xy[i][0])), Trunc(CardY(xy[i][1]))};
-    PolyBezier(ScreenDC, pts, 7);
+    DrawBezier(pts, 7);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void PipeBreakLine() {
                              {E1.x, E2.y}};
     POINT pts[7];
     for (int i = 0; i < 7; ++i) pts[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
-    PolyBezier(ScreenDC, pts, 7);
+    DrawBezier(pts, 7);
 }
 
 void JointPointLabels() {

@@ -119,7 +119,7 @@ namespace {
 // without covering the dots inside).
 void BodyOutlines(bool fill) {
     Select(ThickPen(4));
-    if (!fill) SelectObject(ScreenDC, GetStockObject(NULL_BRUSH));
+    if (!fill) SelectHollowBrush();
     DrawRectangle(Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
     Line(Dev(WorkX14, WorkY12), Dev(WorkX14, WorkY13));
     Line(Dev(RandomValue, OriginY), Dev(WorkX13, OriginY));

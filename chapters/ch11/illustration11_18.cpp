@@ -214,7 +214,7 @@ void Quiz11_18DrawStageCard(int highlight, int position) {
     if (highlight == 0) Select(ColorBrush(14));
     else if (highlight == 1) Select(HighlightBrush);
     const int p = position;
-    RoundRect(ScreenDC, DevX(380), DevY(40 + 80 * p), DevX(770), DevY(98 + 80 * p), DevX(20), DevY(20));
+    DrawRoundRectangle(DevX(380), DevY(40 + 80 * p), DevX(770), DevY(98 + 80 * p), DevX(20), DevY(20));
     const int s = AnswerFlags[12 + p];
     if (s < 1 || s > 5) return;
     const Stage& stage = Stages[s];

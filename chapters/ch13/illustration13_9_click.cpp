@@ -182,8 +182,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     if (mode == 0) Select(ColorBrush(14));
     else if (mode == 1) Select(HighlightBrush);
     const double top = g.top0 * Sy() + g.pitch * b * Sy();
-    RoundRect(ScreenDC, DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
-              Trunc(20 * Sy()));
+    DrawRoundRectangle(DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()), Trunc(20 * Sy()));
     SelectTextColour(BlackText);
     const double base = g.base0 * Sy() + g.pitch * b * Sy();
     const double shift = ScaleY > 1.65 ? 1.0 : 0.0;

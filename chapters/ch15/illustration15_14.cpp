@@ -102,8 +102,8 @@ void Marks() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P1p), Dev
 
 void Curve() {
     Select(ThickPen(4));
-    PolyBezier(ScreenDC, QuadPts.data() + Control, 7);
-    PolyBezier(ScreenDC, QuadPts.data() + Control + 6, 7);
+    DrawBezier(QuadPts.data() + Control, 7);
+    DrawBezier(QuadPts.data() + Control + 6, 7);
 }
 
 void ColumnLines() {
