@@ -13,13 +13,11 @@ void DegreeSign(double x, double y, double r, Pen pen) {
     DrawCircle(Sx(x), Sy(y), Sy(r));
 }
 
-Pt AlongLine(Pt c, double k, double r, Root root) { return PointAlong(c, k, r, root == Root::Second); }
-
-RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3) {
+RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, bool r1, bool r2, bool r3) {
     const double s = Sy(side);
-    const Pt p1 = AlongLine(v, k1, s, r1);
-    const Pt p2 = AlongLine(v, k2, s, r2);
-    const Pt p3 = AlongLine(p1, k2, s, r3);
+    const Pt p1 = PointAlong(v, k1, s, r1);
+    const Pt p2 = PointAlong(v, k2, s, r2);
+    const Pt p3 = PointAlong(p1, k2, s, r3);
     return {p1, p3, p2, {(p3.x + v.x) / 2, (p3.y + v.y) / 2}};
 }
 

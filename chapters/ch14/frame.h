@@ -48,22 +48,14 @@ constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(0));
 
 // ------------------------------------------------- the two-view drawing
-// Which corner of a right-angle sign lies on which side of its vertex: the
-// point of smaller x (First) or of larger x (Second) a line meets a circle
-// in; on a vertical line the upper one (First) or the lower.
-enum class Root { First, Second };
-
-// The corner points of the right-angle signs: PointAlong (kit/drawing.h)
-// with its side as a Root.
-Pt AlongLine(Pt c, double k, double r, Root root);
-
 // The corners of the right-angle sign at vertex v (device pixels) between
 // the line of slope k1 and the line of slope k2, for RightAngleSign: P1 on
 // the first line and P2 on the second at `side` design units (times ScaleY)
 // from v, the corner P3 at the same distance from P1 on the parallel to the
-// second line through P1, the dot midway between P3 and v.  The roots say
-// on which side of v each corner lies.
-RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, Root r1, Root r2, Root r3);
+// second line through P1, the dot midway between P3 and v.  Each corner is
+// the point of larger x (LargerX) or of smaller x (SmallerX) that PointAlong
+// finds; on a vertical line the lower one or the upper.
+RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, bool r1, bool r2, bool r3);
 
 // ------------------------------------- right-angle sign of table points
 // CornersOnRoots above for points of the table, computed in the table's

@@ -170,7 +170,7 @@ void Step4() {
     Slope4 = h.Slope(0, 5);
     f.Set(7, PointAlong(f.At(0), -1 / Slope3, Sy(50), SmallerX));
     f.Set(6, PointAlong(f.At(0), -1 / Slope3, Length3 - Sy(15), LargerX));
-    RightAngleSign(CornersOnRoots(f.At(0), -1 / Slope3, Slope3, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(0), -1 / Slope3, Slope3, 13, SmallerX, LargerX, LargerX), Sy(2));
     f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
@@ -182,7 +182,7 @@ void Step4() {
 void Step5() {
     h.Set(9, PointAlong(h.At(0), -1 / Slope4, Sy(80), SmallerX));
     h.Set(8, PointAlong(h.At(0), -1 / Slope4, Length1 + Sy(20), LargerX));
-    RightAngleSign(CornersOnRoots(h.At(0), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(0), -1 / Slope4, Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
     h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();

@@ -132,7 +132,7 @@ void Step5() {
     h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
     IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S);
     h.Set(Foot, LineIsectX, LineIsectY);
-    RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, LargerX, LargerX, LargerX), Sy(2));
     Line(ThickPen(4), v.At(A), h.At(N));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -186,7 +186,7 @@ void Step9() {
     h.TakeB(T2);
     IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P);
     h.Set(C, LineIsectX, LineIsectY);
-    RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);

@@ -265,7 +265,7 @@ void Step7() {
     Length1 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
     h.Line(ThickPen(9), 11, 25);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(25)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(h.At(11), -1 / Slope2, Slope2, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(11), -1 / Slope2, Slope2, 13, SmallerX, LargerX, LargerX), Sy(2));
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), -17, 10, "O''")});
     LabelBar(h.At(25), -16, 4, 10);
     Text14_11Page5();

@@ -248,7 +248,7 @@ void Step11() {
     IntersectLines(tx[O2], tz[O2], -1 / K2s, tx[S], tz[S], K2s);
     tx[K2] = LineIsectX;
     tz[K2] = LineIsectY;
-    RightAngleSign(CornersOnRoots(v.At(K2), K2s, -1 / K2s, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(K2), K2s, -1 / K2s, 11, LargerX, LargerX, LargerX), Sy(2));
     v.Line(ThickPen(9), O2, K2);
     LeaderShelf(v.At(K2), -40, -30, -60, -30);
     v.Dots(ThinPen(4), ColorBrush(14), {O2}, FloatScaled{3});

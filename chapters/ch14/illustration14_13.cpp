@@ -243,7 +243,7 @@ void Step6() {
 // The point of tangency in the new view: the foot of the perpendicular.
 void Step7() {
     h.Set(27, Meet(h.Stored(25), -1 / Slope3, h.Stored(10), Slope3));
-    RightAngleSign(CornersOnRoots(h.At(27), Slope3, -1 / Slope3, 13, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(27), Slope3, -1 / Slope3, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(h.At(27), -11, -1, 10);
     h.Line(ThinPen(9), 25, 27);
     Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});

@@ -194,7 +194,7 @@ void Step4() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(30, 6);
-    RightAngleSign(CornersOnRoots(h.At(2), Slope1, -1 / Slope1, 13, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(2), Slope1, -1 / Slope1, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {h.At(2), h.At(1)}, FloatScaled{3});
     Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
     Turned(400, 14, 0, h.Stored(30), 0, -19, "1");

@@ -302,7 +302,7 @@ void Step8() {
     h.Set(22, PointAlong(h.Stored(20), -1 / Slope4, 90, LargerX));
     LinkLines({h.Stored(17), h.Stored(20)});
     h.Line(ThinPen(0), 21, 22);
-    RightAngleSign(CornersOnRoots(h.At(20), Slope4, -1 / Slope4, 11, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(20), Slope4, -1 / Slope4, 11, SmallerX, LargerX, LargerX), Sy(2));
     Found({h.Stored(17)});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});

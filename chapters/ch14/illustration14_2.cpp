@@ -132,7 +132,7 @@ void Step2() {
 // The perpendicular from A'' to the left generator, its foot N = P(5).
 void Step3() {
     p.Set(5, Meet(ASecond(), -1 / Slope25, f.At(0), Slope25));
-    RightAngleSign(CornersOnRoots(p.At(5), Slope25, -1 / Slope25, 13, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(p.At(5), Slope25, -1 / Slope25, 13, LargerX, LargerX, LargerX), Sy(2));
     Line(ThickPen(6), ASecond(), p.At(5));
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
@@ -164,7 +164,7 @@ void Step6() {
     Line(ThickPen(3), c, OSecond());
     p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {OSecond(), OPrime()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, -1 / Slope1, Slope1, 13, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(c, -1 / Slope1, Slope1, 13, LargerX, LargerX, LargerX), Sy(2));
     Labels(FloatScaled{21}, 3, {{WorkX16, ty[11], 5, 0, "O''"}});
 }
 

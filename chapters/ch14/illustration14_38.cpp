@@ -136,8 +136,8 @@ void Step3() {
     f.Line(21, 22);                                          // b''2
     Select(ThinPen(4));
     Dots({f.At(10), f.At(11), f.At(0)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(f.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First), Sy(2));
-    RightAngleSign(CornersOnRoots(f.At(11), -Slope2, 1 / Slope2, 13, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(10), Slope2, -1 / Slope2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(11), -Slope2, 1 / Slope2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[2]), 0, 7, "b''"}, {f.X(22), f.Y(22), -2, -30, "b''"}});
     Labels(15, 0, 0, {{Sx(tx[22]), Sy(tz[2]), 9, 17, "1"}, {f.X(22), f.Y(22), 7, -20, "2"}});
 }

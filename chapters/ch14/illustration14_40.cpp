@@ -376,8 +376,8 @@ void Step10() {
     h.Set(29, (tx[26] + tx[28]) / 2, (ty[26] + ty[28]) / 2);
     h.Set(30, (tx[26] + tx[27]) / 2, (ty[26] + ty[27]) / 2);
     h.Meet(35, 29, -1 / Slope6, 30, -1 / Slope7);
-    RightAngleSign(CornersOnRoots(h.At(29), Slope6, -1 / Slope6, 11, Root::First, Root::Second, Root::Second), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(30), Slope7, -1 / Slope7, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(29), Slope6, -1 / Slope6, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(30), Slope7, -1 / Slope7, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Select(ThinPen(9));
     h.Line(29, 35);
     h.Line(30, 35);

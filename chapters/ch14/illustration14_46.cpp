@@ -182,7 +182,7 @@ void Step4() {
     Length1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
     F.Line(ThickPen(2), 8, 10);
     F.Line(ThickPen(9), 1, 10);
-    RightAngleSign(CornersOnRoots(F.At(8), Slope2, -1 / Slope2, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(8), Slope2, -1 / Slope2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(8), F.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});

@@ -151,8 +151,8 @@ void Step6() {
     IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / Slope4);
     F.TakeA(10);
     F.TakeB(11);
-    RightAngleSign(CornersOnRoots(H.At(7), -1 / Slope5, Slope5, 13, Root::First, Root::Second, Root::Second), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(7), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(7), -1 / Slope5, Slope5, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(7), -1 / Slope4, Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
     Select(ThickPen(5));
     H.Line(8, 9);
     Line(Dev(tx[8], tz[7]), Dev(tx[9] + 10, tz[7]));

@@ -134,7 +134,7 @@ void Step3() {
     PointAlong(H, 13, 12, -1 / Slope6, 110, SmallerX);
     PointAlong(H, 14, 12, -1 / Slope6, 110, LargerX);
     H.Line(ThinPen(0), 13, 14);
-    RightAngleSign(CornersOnRoots(H.At(12), -1 / Slope6, Slope6, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(12), -1 / Slope6, Slope6, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThinPen(10), F.At(11), H.At(12));
     Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
     H.Labels(20, 0, 0, {{13, -5, -25, "X"}});

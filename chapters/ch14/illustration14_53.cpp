@@ -108,7 +108,7 @@ void Step3() {
     Line(ThickPen(3), F.At(10), Dev(tx[12] + 10, tz[10]));
     Dots(ThinPen(9), NoBrush, {F.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {F.At(11), Two()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(F.At(10), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(10), Slope2, -1 / Slope2, 13, SmallerX, LargerX, LargerX), Sy(2));
     F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
     Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
 }
@@ -152,7 +152,7 @@ void Step7() {
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
     H.Line(ThickPen(3), 12, 17);
     Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, Slope5, -1 / Slope5, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(c, Slope5, -1 / Slope5, 13, SmallerX, LargerX, LargerX), Sy(2));
     H.Line(ThickPen(4), 15, 16);
     Dots(ThinPen(9), ColorBrush(14), {c}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, 12, 0, "C'"}});

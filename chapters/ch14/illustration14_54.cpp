@@ -112,7 +112,7 @@ void Step2() {
     H.Meet(12, 0, Slope3, 6, -1 / Slope3);
     H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
     H.Line(ThickPen(5), 6, 13);
-    RightAngleSign(CornersOnRoots(H.At(12), Slope3, -1 / Slope3, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(12), Slope3, -1 / Slope3, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
 }
@@ -147,7 +147,7 @@ void Step6() {
     tz[18] = tz[15] - (tx[18] - tx[15]) / Slope2;
     tz[6] = tz[15] - (tx[6] - tx[15]) / Slope2;
     F.Line(ThickPen(5), 17, 18);
-    RightAngleSign(CornersOnRoots(F.At(16), Slope2, -1 / Slope2, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(16), Slope2, -1 / Slope2, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(9), ColorBrush(9), {F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
 }

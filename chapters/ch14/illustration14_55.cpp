@@ -201,7 +201,7 @@ void Step13() {
     Lerp(F, 25, 2, 20, 1.1);
     F.Meet(30, 2, -1 / Slope4, 0, Slope4);
     F.Line(ThickPen(5), 2, 25);
-    RightAngleSign(CornersOnRoots(F.At(30), Slope4, -1 / Slope4, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(30), Slope4, -1 / Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(20), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
 }
@@ -211,7 +211,7 @@ void Step14() {
     ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
     Lerp(H, 26, 2, 20, 1.2);
     H.Line(ThickPen(5), 2, 26);
-    RightAngleSign(CornersOnRoots(H.At(2), Slope6, -1 / Slope6, 13, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(2), Slope6, -1 / Slope6, 13, LargerX, SmallerX, SmallerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
 }

@@ -107,7 +107,7 @@ void Step1() {
     F.Meet(10, 3, -1 / Slope3, 0, Slope3);
     F.Set(11, 1.1 * tx[10] - 0.1 * tx[3], 1.1 * tz[10] - 0.1 * tz[3]);
     F.Line(ThickPen(4), 3, 11);
-    RightAngleSign(CornersOnRoots(F.At(10), Slope3, -1 / Slope3, 13, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(10), Slope3, -1 / Slope3, 13, LargerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
     Text14_56Page2();
@@ -115,7 +115,7 @@ void Step1() {
 
 void Step2() {
     H.Meet(12, 3, -1 / Slope2, 0, Slope2);
-    RightAngleSign(CornersOnRoots(H.At(12), Slope2, -1 / Slope2, 13, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(12), Slope2, -1 / Slope2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     H.Labels(20, 0, 3, {{4, 43, -20, "=  n'"}});
 }
 

@@ -152,7 +152,7 @@ void Step4() {
     Select(ColorBrush(0));
     Tick(H.At(30), -7, 0, 7, 0);
     Tick(H.At(31), -7, 0, 7, 0);
-    RightAngleSign(CornersOnRoots(H.At(19), -1 / Slope5, Slope5, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(19), -1 / Slope5, Slope5, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(H.At(32), -25, -5, -12);
     H.Line(ThickPen(9), 32, 33);
     Dots(ThinPen(9), ColorBrush(14), {H.At(19)}, FloatScaled{3});

@@ -267,7 +267,7 @@ void Step3() {
     IntersectLines(tx[N], ty[N], -1 / Slope2, 0, OriginY + 30, 0);
     WorkX14 = LineIsectX;
     WorkY14 = OriginY + 30;
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / Slope3, Slope3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(WorkX13, WorkY13));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -277,7 +277,7 @@ void Step3() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / Slope2, Slope2, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / Slope2, Slope2, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(WorkX14, WorkY14));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});

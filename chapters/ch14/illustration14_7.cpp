@@ -228,7 +228,7 @@ void Step7() {
     const Pt q = Meet(h.At(0), Slope25, h.At(7), -1 / Slope25);
     h.Line(ThickPen(13), 9, 7);
     h.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(q, -1 / Slope25, Slope25, 13, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(q, -1 / Slope25, Slope25, 13, LargerX, LargerX, LargerX), Sy(2));
     Labels(FloatScaled{21}, 3, {{tx[7], ty[7], 30, 70, "b'"}});
 }
 

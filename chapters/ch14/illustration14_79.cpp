@@ -172,8 +172,8 @@ void Step1() {
     ty[5] = ty[0];
     tx[6] = 1.8 * tx[5] - 0.8 * tx[0];
     tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
-    RightAngleSign(CornersOnRoots(plan.At(3), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(5), -1 / Slope2, Slope2, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(3), -1 / Slope3, Slope3, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(5), -1 / Slope2, Slope2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), front.At(0), Dev(tx[1] - 5, tz[0]));
     plan.Line(4, 0);
     Line(ThickPen(5), plan.At(0), Dev(tx[1] + 15, ty[0]));
@@ -305,7 +305,7 @@ void Step10() {
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(1), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(1), -1 / Slope3, Slope3, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     plan.Line(ThickPen(5), 1, 12);
     plan.Line(ThickPen(6), 12, 10);
     plan.Dots(MarkPen, ColorBrush(14), {10, 1});
@@ -327,7 +327,7 @@ void Step11() {
 
 void Step12() {
     plan.Meet(14, 13, -1 / Slope3, 10, Slope3);
-    RightAngleSign(CornersOnRoots(plan.At(14), -1 / Slope3, Slope3, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(14), -1 / Slope3, Slope3, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     plan.Line(ThickPen(5), 13, 14);
     plan.Dots(MarkPen, ColorBrush(14), {14});
     plan.Dots(ThinPen(9), ColorBrush(14), {13}, 2);
@@ -450,8 +450,8 @@ void Step22() {
     Slope9 = (ty[22] - ty[23]) / (tx[22] - tx[23]);
     front.Set(25, PointAlong({tx[0], tz[0]}, -1 / Slope8, 115, LargerX));
     ty[25] = ty[0] - (tx[25] - tx[0]) / Slope9;
-    RightAngleSign(CornersOnRoots(plan.At(0), -1 / Slope9, Slope9, 11, Root::Second, Root::First, Root::First), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(0), -1 / Slope8, Slope8, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(0), -1 / Slope9, Slope9, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(0), -1 / Slope8, Slope8, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(LinkPen, plan.At(25), front.At(25));
     front.Line(ThickPen(4), 0, 25);
     plan.Line(0, 25);
@@ -466,7 +466,7 @@ void Step22() {
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
     plan.Set(26, PointAlong({tx[25], ty[25]}, Slope9, tz[0] - tz[25], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(25), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(25), -1 / Slope9, Slope9, 11, SmallerX, LargerX, LargerX), Sy(2));
     plan.Line(ThickPen(3), 0, 26);
     plan.Line(ThickPen(5), 26, 25);
     Line(front.At(25), Dev(tx[25], tz[0]));
@@ -490,7 +490,7 @@ void Step24() {
 void Step25() {
     plan.Meet(28, 27, Slope9, 0, -1 / Slope9);
     tz[28] = tz[0] - (tx[28] - tx[0]) / Slope8;
-    RightAngleSign(CornersOnRoots(plan.At(28), -1 / Slope9, Slope9, 11, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(28), -1 / Slope9, Slope9, 11, SmallerX, LargerX, LargerX), Sy(2));
     plan.Line(ThickPen(5), 27, 28);
     plan.Line(ThickPen(4), 25, 28);
     plan.Dots(ThinPen(9), ColorBrush(14), {27, 26}, 2);

@@ -130,7 +130,7 @@ void Step3() {
     Select(ColorBrush(0));
     Tick(Dev(tx[4], (tz[4] + tz[5]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(4), -1 / Slope4, Slope4, 11, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(4), -1 / Slope4, Slope4, 11, SmallerX, LargerX, LargerX), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
     plan.Dots(MarkPen, ColorBrush(14), {4, 5});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});

@@ -189,8 +189,8 @@ void Step6() {
     plan.Set(21, (tx[16] + tx[15]) / 2, (ty[16] + ty[15]) / 2);
     Slope5 = plan.Slope(15, 16);
     plan.Meet(25, 20, -1 / Slope4, 21, -1 / Slope5);
-    RightAngleSign(CornersOnRoots(plan.At(20), -1 / Slope4, Slope4, 13, Root::First, Root::Second, Root::Second), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(21), -1 / Slope5, Slope5, 13, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(20), -1 / Slope4, Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(21), -1 / Slope5, Slope5, 13, SmallerX, LargerX, LargerX), Sy(2));
     LabelBar(plan.At(25), -5, 11, 8);
     plan.Line(BisectorPen, 20, 25);
     plan.Line(21, 25);
@@ -248,7 +248,7 @@ void Step11() {
     Slope6 = (tz[1] - AxisY) / (tx[1] - tx[0]);
     plan.Set(31, PointAlong(plan.Stored(30), -1 / Slope2, 120, SmallerX));
     tz[31] = tz[30] - (tx[31] - tx[30]) / Slope6;
-    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(30), -1 / Slope2, plan.Stored(0), Slope2)), -1 / Slope2, Slope2, 11, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(30), -1 / Slope2, plan.Stored(0), Slope2)), -1 / Slope2, Slope2, 11, SmallerX, LargerX, LargerX), Sy(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
     RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(30), -1 / Slope6, front.Stored(0), Slope6)), -1 / Slope6, Slope6, -1, 1, 6), Sy(1));
@@ -266,7 +266,7 @@ void Step12() {
     plan.Set(32, PointAlong(plan.Stored(26), -1 / Slope3, Length8, LargerX));
     plan.Line(ThickPen(9), 26, 32);
     plan.Dots(ThinPen(9), ColorBrush(9), {26});
-    RightAngleSign(CornersOnRoots(plan.At(26), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(26), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
     LabelBar(plan.At(32), -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(14), {32});
     plan.Labels(20, 0, 3, {{32, -24, 3, "S''"}});

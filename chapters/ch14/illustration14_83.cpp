@@ -186,7 +186,7 @@ void Step4() {
     plan.Line(21, 23);
     plan.Line(22, 23);
     plan.Dot(23);
-    RightAngleSign(CornersOnRoots(plan.At(50), -1 / Slope4, Slope4, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(50), -1 / Slope4, Slope4, 11, LargerX, LargerX, LargerX), Sy(2));
     Select(SignPen);
     Select(ColorBrush(0));
     RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[21])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
@@ -222,7 +222,7 @@ void Step6() {
     Length7 = A2X - tx[21];
     IntersectLineCircle(tx[5], ty[5], Length7, tx[24], ty[24], -1 / Slope3);
     plan.TakeB(25);
-    RightAngleSign(CornersOnRoots(plan.At(24), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(24), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
     const Pt mid = Dev((tx[5] + tx[25]) / 2, (ty[5] + ty[25]) / 2);
     const Pt f = Dev(A2X, ty[21]);
     const Pt onLeg = Dev((tx[21] + A2X) / 2, ty[21]);

@@ -295,8 +295,8 @@ void Step13() {
     plan.Meet(50, 16, -1 / Slope8, 0, Slope8);
     plan.Set(55, PointAlong(plan.Stored(50), -1 / Slope8, 25, SmallerX));
     plan.Set(56, PointAlong(plan.Stored(50), Slope8, 25, SmallerX));
-    RightAngleSign(CornersOnRoots(front.At(40), -1 / Slope7, Slope7, 11, Root::Second, Root::First, Root::First), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(50), -1 / Slope8, Slope8, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(40), -1 / Slope7, Slope7, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(50), -1 / Slope8, Slope8, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Line(AuxPen, front.At(16), Dev(tx[17] + 70, tz[16]));
     plan.Line(16, 17);
     Line(FrontalPen, plan.At(16), Dev(tx[18], ty[16]));

@@ -108,7 +108,7 @@ void Step1() {
 void Step2() {
     plan.Set(6, PointAlong(plan.Stored(5), -1 / Slope2, 80, SmallerX));
     plan.Set(7, PointAlong(plan.Stored(5), -1 / Slope2, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(5), -1 / Slope2, Slope2, 13, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(5), -1 / Slope2, Slope2, 13, LargerX, LargerX, LargerX), Sy(2));
     plan.Line(AuxPen, 6, 7);
     plan.Dots(MarkPen, ColorBrush(14), {5});
     plan.Labels(20, 0, 3, {{7, -60, 50, "h'"}});
@@ -157,7 +157,7 @@ void Step6() {
     Slope3 = (tz[2] - tz[0]) / (tx[2] - tx[8]);
     tz[3] = tz[4] - (tx[3] - tx[4]) / Slope3;
     front.Meet(30, 2, Slope3, 4, -1 / Slope3);
-    RightAngleSign(CornersOnRoots(front.At(30), -1 / Slope3, Slope3, 13, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(30), -1 / Slope3, Slope3, 13, LargerX, SmallerX, SmallerX), Sy(2));
     Line(LinkPen, plan.At(3), front.At(3));
     front.Line(EdgePen, 4, 3);
     front.Dots(MarkPen, ColorBrush(14), {4, 3});

@@ -138,9 +138,9 @@ Pt XbarStart;
 // The corners of the red right-angle sign of step 18 at P, legs along k and
 // -1/k, all corners the larger-x roots; its dot midway between the first two.
 RightAngleCorners RedSignCorners(Pt p, double k, double s) {
-    const Pt q1 = AlongLine(p, k, Sy(s), Root::Second);
-    const Pt q2 = AlongLine(p, -1 / k, Sy(s), Root::Second);
-    const Pt q3 = AlongLine(q2, k, Sy(s), Root::Second);
+    const Pt q1 = PointAlong(p, k, Sy(s), LargerX);
+    const Pt q2 = PointAlong(p, -1 / k, Sy(s), LargerX);
+    const Pt q3 = PointAlong(q2, k, Sy(s), LargerX);
     return {q1, q3, q2, Midpoint(q1, q2)};
 }
 
@@ -227,7 +227,7 @@ void Step3() {
 void Step4() {
     Slope2 = h.Slope(9, 8);
     h.Set(10, Meet(f.At(3), -1 / Slope25, h.At(9), -1 / Slope2));
-    RightAngleSign(CornersOnRoots(h.At(9), -1 / Slope2, Slope2, 15, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(9), -1 / Slope2, Slope2, 15, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThinPen(10), f.At(3), h.At(10));
     h.Line(ThickPen(4), 9, 10);
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});

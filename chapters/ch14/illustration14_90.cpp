@@ -146,7 +146,7 @@ void Step2() {
 // A'B' perpendicular to h'.
 void Step3() {
     plan.Meet(6, 0, Slope1, 2, -1 / Slope1);
-    RightAngleSign(CornersOnRoots(plan.At(6), -1 / Slope1, Slope1, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(6), -1 / Slope1, Slope1, 11, LargerX, SmallerX, SmallerX), Sy(2));
     plan.Line(EdgePen, 0, 1);
     Select(MarkPen);
     Select(ColorBrush(14));

@@ -134,7 +134,7 @@ void Step6() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(ty[0] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(0), -1 / Slope2, Slope2, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(0), -1 / Slope2, Slope2, 11, LargerX, LargerX, LargerX), Sy(2));
     plan.Line(AxisOfTurnPen, 5, 6);
     plan.Line(EdgePen, 0, 2);
     Dots(MarkPen, ColorBrush(14), {plan.At(0), plan.At(2)});
@@ -169,7 +169,7 @@ void Step9() {
     front.Set(8, PointAlong(front.Stored(0), -1 / Slope3, 60, SmallerX));
     front.Set(9, PointAlong(front.Stored(0), -1 / Slope3, 135, LargerX));
     front.Meet(30, 0, -1 / Slope3, 1, Slope3);
-    RightAngleSign(CornersOnRoots(front.At(30), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(30), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
     front.Line(AxisOfTurnPen, 8, 9);
     Dots(MarkPen, ColorBrush(14), {front.At(0)});
     front.Labels(20, 0, 3, {{9, -5, 6, "i''"}});

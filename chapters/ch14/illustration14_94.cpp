@@ -212,7 +212,7 @@ void Step7() {
     Slope3 = plan.Slope(9, 11);
     plan.Set(15, PointAlong(plan.Stored(6), -1 / Slope3, Length4, LargerX));
     plan.Meet(16, 6, -1 / Slope3, 9, Slope3);
-    RightAngleSign(CornersOnRoots(plan.At(16), -1 / Slope3, Slope3, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(16), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
     LabelBar(plan.At(15), 6, 25, -21);
     plan.Line(ThickPen(9), 6, 15);
     Dots(ThinPen(9), ColorBrush(14), {plan.At(15)});

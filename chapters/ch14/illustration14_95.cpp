@@ -96,9 +96,9 @@ void Step1() {
     ty[6] = ty[0] - (tx[6] - tx[0]) / Slope3;
     front.Meet(7, 0, -1 / Slope2, 1, Slope2);
     ty[7] = ty[0];
-    RightAngleSign(CornersOnRoots(front.At(7), -1 / Slope2, Slope2, 11, Root::Second, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(7), -1 / Slope2, Slope2, 11, LargerX, LargerX, LargerX), Sy(2));
     const Pt foot = Meet(plan.Stored(0), -1 / Slope3, plan.Stored(2), Slope3);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / Slope3, Slope3, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(foot), -1 / Slope3, Slope3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Select(TealFrontalPen);
     front.Line(0, 4);
     Line(plan.At(0), Dev(tx[4] + 150, ty[0]));

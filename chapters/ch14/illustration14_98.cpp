@@ -80,7 +80,7 @@ void Step2() {
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(B), KAB, -1 / KAB, 11, Root::First, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(B), KAB, -1 / KAB, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(3), v.At(B), h.At(T));
     v.Dots(ThinPen(4), ColorBrush(14), {B}, FloatScaled{3});
 }
@@ -186,7 +186,7 @@ void Step12() {
     IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
     h.TakeA(N1a);
     h.TakeB(N1b);
-    RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, Root::First, Root::Second, Root::Second), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, SmallerX, LargerX, LargerX), Sy(2));
     h.Line(ThickPen(4), A, Hback);
     h.Line(ThickPen(9), N1a, N1b);
     h.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
@@ -198,7 +198,7 @@ void Step13() {
     h.TakeA(N2a);
     h.TakeB(N2b);
     Line(ThickPen(14), v.At(A), Dev(tx[A], tz[A] + 15));
-    RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, Root::Second, Root::First, Root::First), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
     h.Line(ThickPen(9), N2a, N2b);
     v.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});
