@@ -207,7 +207,11 @@ constexpr COLORREF NavyText = 0xbe0000;        // (0, 0, 190), 12451840: heading
 constexpr COLORREF VioletText = 13107280;      // violet (80, 0, 200)
 constexpr COLORREF MagentaText = 0xff00ff;     // magenta (255, 0, 255), 16711935
 constexpr COLORREF GreenText = 30720;          // (0, 120, 0)
-constexpr COLORREF GreyText = 9211020;         // grey (140, 140, 140)
+constexpr COLORREF DarkGreyText = 7895160;     // (120, 120, 120)
+constexpr COLORREF GreyText = 9211020;         // grey (140, 140, 140): a page's lines set back
+constexpr COLORREF MidGreyText = 9868950;      // (150, 150, 150)
+constexpr COLORREF SilverText = 11842740;      // (180, 180, 180)
+constexpr COLORREF PaleGreyText = 13158600;    // (200, 200, 200)
 constexpr COLORREF WhiteText = 0xffffff;       // white: a text written again in it is erased
 
 // Selects the colour texts are written in (it stays selected).

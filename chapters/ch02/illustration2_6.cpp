@@ -792,7 +792,6 @@ namespace {
 
 // 21 * ScaleY; 23 * ScaleY above 1 and 21.5 * TextScaleY above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 21.5);
-constexpr COLORREF Grey = 9868950;
 
 // A page of one table, and a block of one in its own colour.
 constexpr PageDescription Page(const PageItems<TextLine>& lines, COLORREF colour = BlackText,
@@ -890,16 +889,16 @@ const TextLine Page6ReminderLines[] = {
     {430, 530, "проекции."},
 };
 const PageBlock Page6HorizontalsBlocks[] = {
-    RuleBlock(Page6FrontalsLines, Grey), RuleBlock(Page6ProfilesLines, Grey), RuleBlock(Page6ReminderLines, BlackText)};
+    RuleBlock(Page6FrontalsLines, MidGreyText), RuleBlock(Page6ProfilesLines, MidGreyText), RuleBlock(Page6ReminderLines, BlackText)};
 const PageDescription Page6Horizontals = Page(Page6HorizontalsLines, BlackText, Page6HorizontalsBlocks);
 MORLIN_PAGE("2.6", Page6Horizontals);
 const PageBlock Page6FrontalsBlocks[] = {
-    RuleBlock(Page6FrontalsLines, BlackText), RuleBlock(Page6ProfilesLines, Grey), RuleBlock(Page6ReminderLines, BlackText)};
-const PageDescription Page6Frontals = Page(Page6HorizontalsLines, Grey, Page6FrontalsBlocks);
+    RuleBlock(Page6FrontalsLines, BlackText), RuleBlock(Page6ProfilesLines, MidGreyText), RuleBlock(Page6ReminderLines, BlackText)};
+const PageDescription Page6Frontals = Page(Page6HorizontalsLines, MidGreyText, Page6FrontalsBlocks);
 MORLIN_PAGE("2.6", Page6Frontals);
 const PageBlock Page6ProfilesBlocks[] = {
-    RuleBlock(Page6FrontalsLines, Grey), RuleBlock(Page6ProfilesLines, BlackText), RuleBlock(Page6ReminderLines, BlackText)};
-const PageDescription Page6Profiles = Page(Page6HorizontalsLines, Grey, Page6ProfilesBlocks);
+    RuleBlock(Page6FrontalsLines, MidGreyText), RuleBlock(Page6ProfilesLines, BlackText), RuleBlock(Page6ReminderLines, BlackText)};
+const PageDescription Page6Profiles = Page(Page6HorizontalsLines, MidGreyText, Page6ProfilesBlocks);
 MORLIN_PAGE("2.6", Page6Profiles);
 
 const TextLine Page7Lines[] = {

@@ -17,7 +17,6 @@ constexpr Pen AxisLinePen = ThinPen(9);
 constexpr Pen ParallelPen = ThickPen(6);
 constexpr Pen SmallMarkPen = ThinPen(6);
 
-constexpr COLORREF Grey = 7895160;
 
 double ConeRx() { return Length1 * ScaleX; }
 double ConeRy() { return Length1 * ScaleY; }
@@ -115,14 +114,14 @@ MORLIN_PAGE("3.15", Page3);
 const PageBlock SecondCaseBlack[] = {{PageHeight, BlackText, SecondCase},
                                      {PageHeight, BlackText, SecondCaseMore}};
 const PageDescription Page4 = {.height = PageHeight,
-                               .colour = Grey,
+                               .colour = DarkGreyText,
                                .lines = FirstCase,
                                .runs = SecondCaseBlack,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.15", Page4);
 
 const PageDescription Page5 = {.height = PageHeight,
-                               .colour = Grey,
+                               .colour = DarkGreyText,
                                .lines = SecondCase,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("3.15", Page5);

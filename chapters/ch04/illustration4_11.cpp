@@ -69,7 +69,7 @@ const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("4.11", Page2);
 
 const TextLine Page4Heading[] = {{450, 370, "Пример 2:"}};
@@ -80,7 +80,7 @@ const PageDescription Page4 = {.height = TwoLevelHeight(21, 20),
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("4.11", Page4);
 
 // The remarks on the examples in dark red.

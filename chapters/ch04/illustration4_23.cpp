@@ -23,7 +23,6 @@ constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9
 constexpr int T1 = 12, T2 = 13, Eh = 14, Ef = 15, P1 = 16, H = 17, P2 = 18, F = 19;
 constexpr int Nf = 20, V1 = 21, Nh = 22, V2 = 23, P3 = 24, P4 = 25, M = 26;
 constexpr Brush TriangleBrush = BoxFrontBrush;
-constexpr COLORREF Grey = 11842740;
 
 // The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
 // step 13, which fills them again.
@@ -178,7 +177,7 @@ const PageDescription Page3 = {.height = PageBody,
 MORLIN_PAGE("4.23", Page3);
 
 const PageBlock Page3GreyText[] = {
-    {PageBody, Grey, Page3Lines},
+    {PageBody, SilverText, Page3Lines},
 };
 const PageDescription Page3Grey = {.height = PageBody,
                                    .colour = HeadingBlue,
@@ -202,9 +201,9 @@ const PageDescription Page4 = {.height = PageBody,
 MORLIN_PAGE("4.23", Page4);
 
 const PageBlock Page4GreyText[] = {
-    {PageBody, Grey, Page4Lines},
-    {FixedHeight(25), Grey, Page4Italic, 0, 3},
-    {FixedHeight(25), Grey, Page4Signs, 1, 0},
+    {PageBody, SilverText, Page4Lines},
+    {FixedHeight(25), SilverText, Page4Italic, 0, 3},
+    {FixedHeight(25), SilverText, Page4Signs, 1, 0},
 };
 const PageDescription Page4Grey = {.height = PageBody,
                                    .colour = HeadingBlue,

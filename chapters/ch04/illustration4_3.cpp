@@ -64,7 +64,7 @@ const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .heading = Page2Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("4.3", Page2);
 
 }  // namespace

@@ -133,7 +133,7 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("5.10", Page1);
 
 // Letters of the body font and their subscripts, both moved by one

@@ -72,7 +72,7 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("5.15", Page1);
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.15", Page2);

@@ -121,13 +121,13 @@ const PageDescription Page2 = {.height = PageBody,
                                .lines = Page2Lines,
                                .runs = Page2Rows,
                                .heading = Page2Number,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const TextLine Page3Number[] = {{447, 299, "2)"}};
 const PageDescription Page3 = {
-    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .heading = Page3Number, .headingColour = 0xff0000};
+    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .heading = Page3Number, .headingColour = BlueText};
 const TextLine Page4Number[] = {{447, 417, "3)"}};
 const PageDescription Page4 = {
-    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .heading = Page4Number, .headingColour = 0xff0000};
+    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .heading = Page4Number, .headingColour = BlueText};
 MORLIN_PAGE("5.25", Page2);
 MORLIN_PAGE("5.25", Page3);
 MORLIN_PAGE("5.25", Page4);

@@ -75,7 +75,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 const PageDescription Page2 = {
     .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);

@@ -60,7 +60,7 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 MORLIN_PAGE("5.31", Page1);
 // The normal's angles follow the lines, each clear of the piece before
 // (Text5_31Page2).

@@ -92,7 +92,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
 const PageDescription Page2 = {.height = PageBody, .colour = DarkBlueText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page3 = {.height = PageBody, .colour = BrightBlueText, .lines = Page3Lines, .setsTextFontHeight = true};

@@ -111,14 +111,14 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 const PageDescription Page3 = {.height = PageBody, .colour = Crimson, .lines = Page3Lines, .setsTextFontHeight = true};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = 16711680};
+                               .headingColour = BlueText};
 const PageDescription Page5 = {.height = PageBody, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.9", Page1);

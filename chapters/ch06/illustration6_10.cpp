@@ -148,7 +148,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const TextLine Page2Heading[] = {{15, 62, "Решение:"}};
 const PageBlock Page2Rows[] = {
     {.height = PageBody, .colour = BlackText, .shift = SolutionShift, .pieces = Page2Body},
@@ -159,7 +159,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .runs = Page2Rows,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const TextLine Page3Heading[] = {{15, 126, "1)"}};
 const PageBlock Page3Rows[] = {
     {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page3Fixed},
@@ -171,14 +171,14 @@ const PageDescription Page3 = {.height = PageBody,
                                .runs = Page3Rows,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const TextLine Page4Heading[] = {{15, 190, "2)"}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.10", Page1);
 MORLIN_PAGE("6.10", Page2);
 MORLIN_PAGE("6.10", Page3);

@@ -83,7 +83,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 // The "Σ ," after the second line is measured (Text6_11Page2).
 const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
 const PageDescription Page2 = {.height = PageBody,
@@ -91,7 +91,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
 const PageBlock Page3Rows[] = {
     {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Greek},
@@ -103,7 +103,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .runs = Page3Rows,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
 const PageBlock Page4Rows[] = {
     {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page4Italic},
@@ -115,7 +115,7 @@ const PageDescription Page4 = {.height = PageBody,
                                .runs = Page4Rows,
                                .setsTextFontHeight = true,
                                .heading = Page4Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.11", Page1);
 MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);

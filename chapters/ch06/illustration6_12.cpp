@@ -14,7 +14,6 @@ namespace {
 
 constexpr COLORREF SalmonText = 0x7878d2;   // (210, 120, 120)
 
-constexpr COLORREF Grey = 0x969696;
 
 double Axis, Rb, K, Kg, R, Rho;
 Pt Kh, Kf, Af, Ah, Bf, N, E1, E2, U1, U2, D1, D2, T, V1, V2, F, Abar, G, L, B1, B2;
@@ -101,7 +100,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.12", Page1);
 
 // The solution: its heading in blue, its lines in black or, dimmed, in
@@ -111,13 +110,13 @@ const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .heading = Page2Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const PageDescription Page2Dimmed = {.height = PageBody,
-                                     .colour = Grey,
+                                     .colour = MidGreyText,
                                      .lines = Page2Lines,
                                      .colourAfter = BlackText,
                                      .heading = Page2Heading,
-                                     .headingColour = 0xff0000};
+                                     .headingColour = BlueText};
 MORLIN_PAGE("6.12", Page2);
 MORLIN_PAGE("6.12", Page2Dimmed);
 // The item and its formula, whose bars are measured (Text6_12Page3).
@@ -128,7 +127,7 @@ const PageDescription Page3 = {.height = PageBody,
                                .lines = Page3Lines,
                                .runs = Page3Rows,
                                .heading = Page3Number,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.12", Page3);
 
 const PageDescription Page5 = {.height = PageBody, .colour = SalmonText, .lines = Page5Lines};

@@ -31,7 +31,7 @@ const PageDescription Page1 = {.height = Body6_13,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000,
+                               .headingColour = BlueText,
                                .rule = {460, 65, ThinPen(4)}};
 const PageDescription Page2 = {.height = Body6_13, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("6.13", Page1);

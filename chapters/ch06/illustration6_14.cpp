@@ -144,7 +144,7 @@ const PageDescription Page1 = {.height = Body6_14,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000,
+                               .headingColour = BlueText,
                                .rule = {400, 55, ThinPen(4)}};
 const PageBlock Page2Rows[] = {{.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page2Letters},
                                {.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page2Sigma}};

@@ -56,7 +56,7 @@ const PageDescription Page1 = {.height = Body6_14,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const PageDescription Page2 = {.height = Body6_14, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageBlock Page3Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .face = 1, .pieces = Page3Rho}};
 const PageDescription Page3 = {

@@ -50,7 +50,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000,
+                               .headingColour = BlueText,
                                .rule = {420, 70, ThinPen(4)}};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines};

@@ -110,7 +110,7 @@ const PageDescription Page1 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000,
+                               .headingColour = BlueText,
                                .rule = {445, 70, ThinPen(4)}};
 const PageDescription Page2 = {
     .height = Body6, .colour = BlackText, .lines = Page2Lines, .shift = WholeShift(-20, -20, -10, -12, -15)};

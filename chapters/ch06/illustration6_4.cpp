@@ -117,7 +117,7 @@ const PageDescription Page1 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000,
+                               .headingColour = BlueText,
                                .rule = {500, 285, ThinPen(4)}};
 MORLIN_PAGE("6.4", Page1);
 // In the red of the label m before it.
@@ -128,14 +128,14 @@ const PageDescription Page3 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .heading = Page3Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.4", Page3);
 
 const PageDescription Page4 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .heading = Page4Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.4", Page4);
 
 }  // namespace

@@ -61,20 +61,20 @@ const PageDescription Page1 = {.height = Body6,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription ItemOnePage = {.height = Body6,
                                      .colour = BlackText,
                                      .lines = ItemOneLines,
                                      .setsTextFontHeight = true,
                                      .heading = ItemOneHeading,
-                                     .headingColour = 0xff0000};
+                                     .headingColour = BlueText};
 const PageDescription Page5 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true,
                                .heading = Page5Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.7", Page1);
 MORLIN_PAGE("6.7", Page2);
 MORLIN_PAGE("6.7", ItemOnePage);

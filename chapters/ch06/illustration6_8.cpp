@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr COLORREF Grey = 9211020;
 
 
 double K, Kf, Km;
@@ -118,11 +117,11 @@ const PageDescription Page1 = {.height = Body6,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const PageDescription Page2 = {
     .height = Body6, .colour = BlackText, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
 const PageDescription Page2Grey = {
-    .height = Body6, .colour = Grey, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
+    .height = Body6, .colour = GreyText, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
 constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], PageItems<TextLine> lines,
                                COLORREF colour, PageItems<PageBlock> runs = {}) {
     return {.height = height,
@@ -131,18 +130,18 @@ constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], P
             .runs = runs,
             .setsTextFontHeight = true,
             .heading = number,
-            .headingColour = 0xff0000};
+            .headingColour = BlueText};
 }
 const PageDescription Page3 = Item(Body6, Page3Heading, Page3Lines, BlackText);
-const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, Grey);
+const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, GreyText);
 constexpr HeightRule Page4Body = FixedHeight(21.5);
 constexpr ShiftRule Page4InPlaneShift = WholeShift(-3, -10, -12, -5, -1);
 const PageBlock Page4Rows[] = {
     {.height = Page4Body, .colour = BlackText, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
 const PageBlock Page4GreyRows[] = {
-    {.height = Page4Body, .colour = Grey, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
+    {.height = Page4Body, .colour = GreyText, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
 const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText, Page4Rows);
-const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, Grey, Page4GreyRows);
+const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText, Page4GreyRows);
 const PageDescription Page5 = Item(Body6, Page5Heading, Page5Lines, BlackText);
 MORLIN_PAGE("6.8", Page1);
 MORLIN_PAGE("6.8", Page2);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr Pen DottedLinkPen = DottedPen(9);
 constexpr Brush FaceBrush = MistBrush;
-constexpr COLORREF Grey = 9211020;
 
 enum { A, B, C, Mm, Count };
 
@@ -165,7 +164,7 @@ const PageDescription Page6 = {.height = TwoLevelHeight(21.5, 20.5),
                                .lines = Page6Lines,
                                .setsTextFontHeight = true,
                                .heading = Page6Number,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 MORLIN_PAGE("6.9", Page6);
 
 // The task: the heading in blue, the lines in black; its red α follows
@@ -177,10 +176,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = 0xff0000};
+                               .headingColour = BlueText};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 const PageDescription Page2Grey = {.height = PageBody,
-                                   .colour = Grey,
+                                   .colour = GreyText,
                                    .lines = Page2Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
@@ -195,16 +194,16 @@ constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> 
             .setsTextFontHeight = true,
             .colourAfter = after,
             .heading = number,
-            .headingColour = 0xff0000};
+            .headingColour = BlueText};
 }
 // The α of page 3 and the index of page 5 are measured in the item's colour
 // (Text6_9Page3, Text6_9Page5).
 const PageDescription Page3 = Item(Page3Number, Page3Lines, BlackText, KeepColour);
-const PageDescription Page3Grey = Item(Page3Number, Page3Lines, Grey, KeepColour);
+const PageDescription Page3Grey = Item(Page3Number, Page3Lines, GreyText, KeepColour);
 const PageDescription Page4 = Item(Page4Number, Page4Lines, BlackText, KeepColour);
-const PageDescription Page4Grey = Item(Page4Number, Page4Lines, Grey, BlackText);
+const PageDescription Page4Grey = Item(Page4Number, Page4Lines, GreyText, BlackText);
 const PageDescription Page5 = Item(Page5Number, Page5Lines, BlackText, KeepColour);
-const PageDescription Page5Grey = Item(Page5Number, Page5Lines, Grey, KeepColour);
+const PageDescription Page5Grey = Item(Page5Number, Page5Lines, GreyText, KeepColour);
 MORLIN_PAGE("6.9", Page1);
 MORLIN_PAGE("6.9", Page2);
 MORLIN_PAGE("6.9", Page2Grey);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int StepCount = 16;
-constexpr COLORREF Grey = 13158600;
 
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
@@ -263,7 +262,7 @@ void Step3() {
     GivenLinesABC(ThickPen(8));
     GivenStubs();
     GivenMarkers(ThinPen(8));
-    LabelsOfLinesABC(Grey);
+    LabelsOfLinesABC(PaleGreyText);
     KLines();
     Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     DepthDimensions();
@@ -343,7 +342,7 @@ void Step7() {
     KLines();
     RedK();
     Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
-    LabelsOfLinesABC(Grey);
+    LabelsOfLinesABC(PaleGreyText);
     LabelsIn(BlackText, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
                            {f.X(27), f.Y(26), 11, -12, "C''"}});
     KNames();
