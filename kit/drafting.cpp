@@ -77,7 +77,7 @@ void StoreAxisPoint(int k, double x, double above, double below) {
 
 double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
 
-double SlopeOf(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
+double SlopeOf(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
 
 void DrawQuadPts(int first, int n) { Polygon(ScreenDC, QuadPts.data() + first, n); }
 

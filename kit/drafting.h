@@ -52,7 +52,8 @@ void StoreViewPoint(int k, double x, double yH, double yF);
 void StoreAxisPoint(int k, double x, double above, double below);
 // The y at x of the line through (px, py) of slope k (device pixels).
 double LineYAt(double px, double py, double k, double x);
-// The slope dy/dx of the line from (x1, y1) to (x2, y2).
+// The slope dy/dx of the line from (x1, y1) to (x2, y2); infinite for an
+// upright line, NaN for two equal points (Quotient).
 double SlopeOf(double x1, double y1, double x2, double y2);
 
 // The polygon of corners QuadPts[first .. first + n - 1] in the current pen

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 namespace {
@@ -100,6 +101,12 @@ TEST(KitSolvers, IntersectLineCircle) {
         {0, 0, 5, 0, 0, 0.75, 2, {-4, -3}, {4, 3}},     // through the centre, A the smaller x
         {2, 3, 0, 2, 3, 1, 1, {2, 3}, {2, 3}},          // radius 0: the centre itself
         {0, 0, -5, -10, 3, 0, 2, {-4, 3}, {4, 3}},      // a negative radius acts as its size
+        // Upright lines, as an infinite slope: A is the end that a steep
+        // line of the same sign has at its smaller x.
+        {0, 0, 5, 3, -10, Inf, 2, {3, -4}, {3, 4}},
+        {0, 0, 5, 3, 10, -Inf, 2, {3, 4}, {3, -4}},
+        {0, 0, 5, 5, 7, Inf, 1, {5, 0}, {5, 0}},        // tangency
+        {0, 0, 5, 6, 0, Inf, 0, {-777, -777}, {-777, -777}},
     };
     for (const Case& c : cases) {
         PoisonResults();
@@ -109,6 +116,36 @@ TEST(KitSolvers, IntersectLineCircle) {
         EXPECT_EQ(IsectBX, c.b.x);
         EXPECT_EQ(IsectBY, c.b.y);
     }
+}
+
+// Slope gives an upright line an infinite slope without dividing by zero,
+// and Meet takes it as the line x = its point's x; two lines that are both
+// upright, or parallel, still have no crossing.
+TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
+    EXPECT_EQ(Slope(Pt{3, 1}, Pt{3, 7}), Inf);
+    EXPECT_EQ(Slope(Pt{3, 7}, Pt{3, 1}), -Inf);
+    EXPECT_TRUE(std::isnan(Slope(Pt{3, 1}, Pt{3, 1})));
+    EXPECT_EQ(SlopeOf(3, 7, 3, 1), Slope(3, 7, 3, 1));
+    struct Case {
+        Pt a;
+        double ka;
+        Pt b;
+        double kb;
+        Point expected;
+    } cases[] = {
+        {{3, 1}, Inf, {0, 2}, 0.5, {3, 3.5}},
+        {{0, 2}, 0.5, {3, 1}, -Inf, {3, 3.5}},
+        {{3, 1}, Slope(Pt{3, 1}, Pt{3, 9}), {-1, 4}, 0, {3, 4}},   // a level line
+    };
+    for (const Case& c : cases) {
+        const Pt p = Meet(c.a, c.ka, c.b, c.kb);
+        EXPECT_EQ(p.x, c.expected.x);
+        EXPECT_EQ(p.y, c.expected.y);
+        EXPECT_EQ(LineIsectX, c.expected.x);
+        EXPECT_EQ(LineIsectY, c.expected.y);
+    }
+    EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, Inf).x), DeviceFarOff);
+    EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, NaN).x), DeviceFarOff);
 }
 
 TEST(KitSolvers, IntersectCircles) {

@@ -116,7 +116,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     N1 = Midpoint(M, M1);
     N2 = Midpoint(M, M2);
     const double k1 = Slope(M, M1), k2 = Slope(M, M2);
-    Oc = Meet(N1, -1 / k1, N2, -1 / k2);
+    Oc = Meet(N1, Quotient(-1, k1), N2, Quotient(-1, k2));
     const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
     Lead = OnCurve(200);
     ClearScreen();
@@ -133,12 +133,12 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double s = side * ScaleY;
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, -1 / k1, s, true);
+    const Pt r1 = AlongLine(N1, k1, s, false), r2 = AlongLine(N1, Quotient(-1, k1), s, true);
     const Pt r3 = AlongLine(r2, k1, s, false);
     Path({r1, r3, r2});
     const Pt d1 = Midpoint(N1, r3);
     DrawCircle(d1.x, d1.y, 2 * ScaleY);
-    const Pt q1 = AlongLine(N2, k2, s, true), q2 = AlongLine(N2, -1 / k2, s, secondTowardsLarger);
+    const Pt q1 = AlongLine(N2, k2, s, true), q2 = AlongLine(N2, Quotient(-1, k2), s, secondTowardsLarger);
     const Pt q3 = AlongLine(q2, k2, s, true);
     Path({q1, q3, q2});
     const Pt d2 = Midpoint(q1, q2);
@@ -347,13 +347,17 @@ void Step9() {
     M1 = OnCurve(170);
     S1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
     S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
-    const double c = ClampedRoot(Ea * Ea - Eb * Eb);
-    const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
-    const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, true);
-    const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, false);
+    // The normal at M bisects the focal radii, each taken on from M away
+    // from its focus.  The foci lie on the longer axis: on a tall client
+    // the ellipse stands upright, and they meet in the centre of a circle.
+    const double c = ClampedRoot(std::fabs(Ea * Ea - Eb * Eb));
+    const bool wide = Ea >= Eb;
+    const Pt f1 = wide ? Pt{C.x - c, C.y} : Pt{C.x, C.y - c}, f2 = wide ? Pt{C.x + c, C.y} : Pt{C.x, C.y + c};
+    const Pt u1 = AlongLine(M, Slope(f1, M), 50 * ScaleX, f1.x < M.x);
+    const Pt u2 = AlongLine(M, Slope(f2, M), 50 * ScaleX, f2.x < M.x);
     Kn = Slope(M, Midpoint(u1, u2));
-    T1 = AlongLine(M, -1 / Kn, 250 * ScaleX, false);
-    T2 = AlongLine(M, -1 / Kn, 250 * ScaleX, true);
+    T1 = AlongLine(M, Quotient(-1, Kn), 250 * ScaleX, false);
+    T2 = AlongLine(M, Quotient(-1, Kn), 250 * ScaleX, true);
     ClearScreen();
     Select(ThickPen(4));
     CurveArc();

@@ -222,8 +222,8 @@ void Step0() {
     ty[1] = B - 72 * sy;
     tz[0] = B - 175 * sy;
     ty[2] = YB() - 20 * sy;
-    KS = (YS() - YB()) / ((Cx() + R + 20 * sx) - (A + W));
-    tx[2] = A + W + (YF() - YB()) / KS;
+    KS = Slope(A + W, YB(), Cx() + R + 20 * sx, YS());   // upright on a client 3 times as wide
+    tx[2] = A + W + Quotient(YF() - YB(), KS);
     Ox = 575 * sx;
     Oy = 260 * sy;
     WorkD1 = std::cos(Pi / 6);
