@@ -16,17 +16,6 @@ void IntersectLines(double x1, double y1, double k1, double x2, double y2, doubl
 }
 
 int IntersectLineCircle(double cx, double cy, double r, double px, double py, double k) {
-    if (std::isinf(k)) {
-        // The upright line x = px; A is the end that a steep line of the
-        // same sign has as its smaller x (the upper one for +infinity).
-        double D = r * r - (px - cx) * (px - cx);
-        if (D < 0) return 0;
-        double s = std::sqrt(D);
-        IsectAX = IsectBX = px;
-        IsectAY = k > 0 ? cy - s : cy + s;
-        IsectBY = k > 0 ? cy + s : cy - s;
-        return s == 0 ? 1 : 2;
-    }
     double a = (py - cy) + (cx - px) * k;
     double t = k * a / (k * k + 1);
     double c = (a * a - r * r) / (k * k + 1);

@@ -4,8 +4,6 @@
 
 // ---- lines and circles
 void IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2);
-// The line through (px, py) of slope k cut with the circle: 0, 1 or 2 points,
-// A the smaller x; an infinite k is the upright line x = px.
 int IntersectLineCircle(double cx, double cy, double r, double px, double py, double k);
 int IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2);
 // 0 when the point is inside the circle (no tangent), 1 when |dx| or |dy| = r

@@ -101,12 +101,6 @@ TEST(KitSolvers, IntersectLineCircle) {
         {0, 0, 5, 0, 0, 0.75, 2, {-4, -3}, {4, 3}},     // through the centre, A the smaller x
         {2, 3, 0, 2, 3, 1, 1, {2, 3}, {2, 3}},          // radius 0: the centre itself
         {0, 0, -5, -10, 3, 0, 2, {-4, 3}, {4, 3}},      // a negative radius acts as its size
-        // Upright lines, as an infinite slope: A is the end that a steep
-        // line of the same sign has at its smaller x.
-        {0, 0, 5, 3, -10, Inf, 2, {3, -4}, {3, 4}},
-        {0, 0, 5, 3, 10, -Inf, 2, {3, 4}, {3, -4}},
-        {0, 0, 5, 5, 7, Inf, 1, {5, 0}, {5, 0}},        // tangency
-        {0, 0, 5, 6, 0, Inf, 0, {-777, -777}, {-777, -777}},
     };
     for (const Case& c : cases) {
         PoisonResults();
