@@ -94,8 +94,24 @@ void RedDot(Pt p, double r) { Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, r); 
 void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { Labels(h, 0, style, labels); }
 
 // ------------------------------------------------------ slopes, crossings
+namespace {
+// IntersectLines, where an upright line (an infinite slope, as Slope gives
+// it) meets a line of finite slope at its own x.
+void MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
+    if (std::isinf(k1) && std::isfinite(k2)) {
+        LineIsectX = x1;
+        LineIsectY = (x1 - x2) * k2 + y2;
+    } else if (std::isinf(k2) && std::isfinite(k1)) {
+        LineIsectX = x2;
+        LineIsectY = (x2 - x1) * k1 + y1;
+    } else {
+        IntersectLines(x1, y1, k1, x2, y2, k2);
+    }
+}
+}  // namespace
+
 Pt Meet(Pt a, double ka, Pt b, double kb) {
-    IntersectLines(a.x, a.y, ka, b.x, b.y, kb);
+    MeetLines(a.x, a.y, ka, b.x, b.y, kb);
     return {LineIsectX, LineIsectY};
 }
 
@@ -156,7 +172,7 @@ void Drawing::Ellipse(int i, double rx, double ry) const {
 }
 
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
-    IntersectLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
+    MeetLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
     Set(into, LineIsectX, LineIsectY);
 }
 

@@ -27,6 +27,7 @@
 #include <initializer_list>
 
 #include "kit/checked.h"
+#include "kit/device.h"
 #include "kit/drafting.h"
 #include "kit/globals.h"
 #include "kit/marks.h"
@@ -129,11 +130,14 @@ inline double HalfChordAt(double r, double d) { return ClampedRoot(r * r - d * d
 inline double Radians(double degrees) { return degrees * Pi / 180; }
 
 // ------------------------------------------------------ slopes, crossings
-// dy/dx from the first point to the second, in whatever units both are.
-inline double Slope(double x1, double y1, double x2, double y2) { return (y2 - y1) / (x2 - x1); }
-inline double Slope(Pt a, Pt b) { return (b.y - a.y) / (b.x - a.x); }
+// dy/dx from the first point to the second, in whatever units both are.  An
+// upright line has an infinite slope (signed as dy is; NaN for two equal
+// points), which Meet takes as the upright line.
+inline double Slope(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
+inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
 // Where the line through a of slope ka meets the line through b of slope kb
-// (IntersectLines: LineIsectX, LineIsectY are left set as well).
+// (IntersectLines: LineIsectX, LineIsectY are left set as well); an upright
+// line, of infinite slope, meets the other at its own x.
 Pt Meet(Pt a, double ka, Pt b, double kb);
 // The two results of the last line-circle, circle-circle or line-conic
 // solve: IsectA (the first) and IsectB (the second).

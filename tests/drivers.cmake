@@ -4,6 +4,7 @@
 if(TARGET morlin-headless AND TARGET hallor-headless)
   add_executable(drivers_tests
     ${CMAKE_CURRENT_LIST_DIR}/drivers_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drivers_shapes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drivers_storm.cpp)
   target_link_libraries(drivers_tests PRIVATE GTest::gtest_main)
   target_compile_definitions(drivers_tests PRIVATE

@@ -2,10 +2,13 @@
 // at window shapes from 1x1 to 4000x3000, run under the sanitizers: keys,
 // pointer moves, clicks and drags (inside and outside the client), the scroll
 // bar, every menu command with its dialogs answered, the clock, pictures and
-// reports.  Nothing may fault, hang or be refused, and the driver must end
-// with status 0.
+// reports, and in Morlin openings of illustrations of every chapter in turn.
+// Nothing may fault, hang or be refused, and the driver must end with status
+// 0.  The seeds are fixed: every run makes the same scripts.
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/drivers_support.h"
 
@@ -13,14 +16,39 @@ namespace {
 
 struct Shape {
     int width, height;
+    // Illustrations that meet upright or level lines, or points that fall
+    // together, at this shape: each is opened once in every script as well.
+    std::vector<const char*> items = {};
 };
 
 // Degenerate strips, tiny and odd windows, the usual 4:3 sizes, wide and tall
 // screens and the largest.
 const Shape Shapes[] = {
-    {1, 1},     {1, 3000},  {4000, 1},   {3, 2},      {17, 999},   {999, 17},
-    {640, 480}, {799, 601}, {1384, 1038}, {2560, 1080}, {1080, 2560}, {4000, 3000},
+    {1, 1},
+    {1, 3000},
+    {4000, 1},
+    {3, 2},
+    {4, 600},
+    {17, 999},
+    {999, 17},
+    {422, 455, {"9.11"}},
+    {640, 480},
+    {799, 601},
+    {1384, 1038},
+    {1000, 500, {"9.11"}},
+    {2560, 1080},
+    {2400, 600, {"12.12"}},
+    {3200, 600, {"3.16"}},
+    {2779, 185, {"10.24"}},
+    {1080, 2560},
+    {600, 2400, {"5.18", "7.1", "10.19"}},
+    {1261, 1538, {"7.1"}},
+    {4000, 3000},
 };
+
+// The items of each chapter that `open` reaches (14.112 to 14.114 lie below
+// the furthest the grid of chapter 14 scrolls).
+const int ChapterItems[] = {0, 15, 18, 18, 30, 33, 18, 18, 18, 15, 24, 18, 18, 9, 111, 33, 27};
 
 struct Program {
     const char* name;
@@ -35,15 +63,28 @@ int CommandCount(const Shape& s) {
     return pixels > 4e6 ? 120 : pixels > 1e6 ? 200 : 300;
 }
 
+// `open` finds rows and cards by their pixels: not in windows so small that
+// some of them hold no whole pixel (17 pixels high, the contents' rows are
+// half a pixel each).
+bool Opens(const Shape& s) { return s.width >= 100 && s.height >= 100; }
+
 class Storm {
 public:
-    Storm(bool hallor, const Shape& shape, unsigned seed) : hallor_(hallor), shape_(shape), rng_(seed) {}
+    // Each script opens the chapters in turn from its own first one, so that
+    // the openings of all scripts fall evenly on the sixteen chapters.
+    Storm(bool hallor, const Shape& shape, unsigned seed)
+        : hallor_(hallor), shape_(shape), rng_(seed), chapter_(seed % 16) {}
 
     std::vector<std::string> Script(const std::string& picture) {
         add("move 400 300");
         add("report");
         int n = CommandCount(shape_);
-        for (int i = 0; i < n; ++i) One(picture);
+        const int focus = static_cast<int>(shape_.items.size());
+        for (int i = 0, next = 0; i < n; ++i) {
+            if (!hallor_ && Opens(shape_) && next < focus && i == (next + 1) * n / (focus + 1))
+                add(std::string("open ") + shape_.items[next++]);
+            One(picture);
+        }
         add("report");
         return lines_;
     }
@@ -125,14 +166,10 @@ private:
                 if (hallor_) {
                     const char* const own[] = {"solve", "gauge", "hash 0 0 800 600", "hash -100 -100 9000 9000"};
                     add(own[Pick(4)]);
-                } else if (shape_.width >= 16 && shape_.height >= 16) {
-                    // `open` finds rows and cards by their pixels: not in
-                    // windows so small that they fall together.
-                    // Chapters 1 to 3 have their illustrations; later ones open white screens.
-                    int chapter = Pick(5) ? 1 + Pick(3) : 4 + Pick(13);
-                    const int items[] = {0, 15, 18, 18, 30, 33, 18, 18, 18, 15, 24, 18, 18, 9, 114, 33, 27};
-                    int item = 1 + Pick(items[chapter]);
-                    if (chapter == 14) item = 1 + Pick(9);   // the first rows of its long grid
+                } else if (Opens(shape_)) {
+                    // The next chapter in turn, any item of it.
+                    int chapter = 1 + chapter_++ % 16;
+                    int item = 1 + Pick(ChapterItems[chapter]);
                     add("open " + std::to_string(chapter) + "." + std::to_string(item));
                 }
                 break;
@@ -148,6 +185,7 @@ private:
     bool hallor_;
     Shape shape_;
     std::mt19937 rng_;
+    unsigned chapter_;
     std::vector<std::string> lines_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 namespace {
@@ -109,6 +110,36 @@ TEST(KitSolvers, IntersectLineCircle) {
         EXPECT_EQ(IsectBX, c.b.x);
         EXPECT_EQ(IsectBY, c.b.y);
     }
+}
+
+// Slope gives an upright line an infinite slope without dividing by zero,
+// and Meet takes it as the line x = its point's x; two lines that are both
+// upright, or parallel, still have no crossing.
+TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
+    EXPECT_EQ(Slope(Pt{3, 1}, Pt{3, 7}), Inf);
+    EXPECT_EQ(Slope(Pt{3, 7}, Pt{3, 1}), -Inf);
+    EXPECT_TRUE(std::isnan(Slope(Pt{3, 1}, Pt{3, 1})));
+    EXPECT_EQ(Slope(3, 7, 3, 1), -Inf);
+    struct Case {
+        Pt a;
+        double ka;
+        Pt b;
+        double kb;
+        Point expected;
+    } cases[] = {
+        {{3, 1}, Inf, {0, 2}, 0.5, {3, 3.5}},
+        {{0, 2}, 0.5, {3, 1}, -Inf, {3, 3.5}},
+        {{3, 1}, Slope(Pt{3, 1}, Pt{3, 9}), {-1, 4}, 0, {3, 4}},   // a level line
+    };
+    for (const Case& c : cases) {
+        const Pt p = Meet(c.a, c.ka, c.b, c.kb);
+        EXPECT_EQ(p.x, c.expected.x);
+        EXPECT_EQ(p.y, c.expected.y);
+        EXPECT_EQ(LineIsectX, c.expected.x);
+        EXPECT_EQ(LineIsectY, c.expected.y);
+    }
+    EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, Inf).x), DeviceFarOff);
+    EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, NaN).x), DeviceFarOff);
 }
 
 TEST(KitSolvers, IntersectCircles) {

@@ -189,7 +189,7 @@ void Scene1Step7() {
 }
 
 void Scene1Step8() {
-    tx[12] = tx[1] + (WorkY2 - tz[1]) / ((tz[2] - tz[1]) / (tx[2] - tx[1]));
+    tx[12] = tx[1] + Quotient(WorkY2 - tz[1], Slope(tx[1], tz[1], tx[2], tz[2]));
     const double dx = tx[12] - WorkX1;
     Length4 = std::sqrt(R1() * R1() - dx * dx);
     const double upper = WorkY1 - Length4, lower = WorkY1 + Length4;

@@ -139,7 +139,7 @@ void Step3() {
     Slope2 = front.Slope(0, 3);
     tx[11] = (tx[0] + tx[3]) / 2;
     tz[11] = (tz[0] + tz[3]) / 2;
-    IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], -1 / Slope2);
+    IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], Quotient(-1, Slope2));
     front.TakeA(12);
     front.TakeB(13);
     Slope3 = front.Slope(0, 12);

@@ -48,6 +48,26 @@ const TextLine ItemOneLines[] = {{500, 462, "На прямых"},
                                  {475, 482, "откладываем отрезки равной длины"},
                                  {475, 502, "AL, AK, AS, определяя натуральные"},
                                  {475, 522, "величины методом треугольника."}};
+// Step 2's wording of the item: the segments are laid off by the points 1,
+// 2, 3 that the step marks; the names, their subscripts and the word after
+// them stand at their own x, each with its own band correction.
+const TextLine Page3Lines[] = {{500, 462, "На прямых"},
+                               {475, 482, "дываем отрезки равной длины"},
+                               {475, 502, "AL, AK, AS методом треугольника,"},
+                               {475, 522, "используя точки 1, 2, 3."}};
+const TextPiece Page3Names[] = {{500, 600, 462, "l   , k   , s"}};
+const TextPiece Page3Sub1[] = {{500, 608, 471, "1"}};
+const TextPiece Page3Sub2[] = {{500, 641, 471, "1"}};
+const TextPiece Page3Sub3[] = {{500, 672, 471, "1"}};
+const TextPiece Page3After[] = {{500, 690, 462, "откла-"}};
+constexpr HeightRule Sub6_7 = FixedHeight(15);
+const PageBlock Page3Runs[] = {
+    {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = 3, .shift = WholeShift(0, -4, -4, -4, -8),
+     .pieces = Page3Names},
+    {.height = Sub6_7, .colour = BlackText, .shift = WholeShift(-1, -6, -4, -4, -10), .pieces = Page3Sub1},
+    {.height = Sub6_7, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
+    {.height = Sub6_7, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
+    {.height = Body6, .colour = BlackText, .shift = WholeShift(-5, -4, -4, -10, -10), .pieces = Page3After}};
 const TextLine Page5Heading[] = {{475, 462, "2)"}};
 const TextLine Page5Lines[] = {{512, 462, "LKS  вписан  в  круговую"},
                                {475, 482, "параллель конуса; ось проходит через"},
@@ -69,6 +89,13 @@ const PageDescription ItemOnePage = {.height = Body6,
                                      .setsTextFontHeight = true,
                                      .heading = ItemOneHeading,
                                      .headingColour = BlueText};
+const PageDescription Page3 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Runs,
+                               .setsTextFontHeight = true,
+                               .heading = ItemOneHeading,
+                               .headingColour = BlueText};
 const PageDescription Page5 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page5Lines,
@@ -77,6 +104,7 @@ const PageDescription Page5 = {.height = Body6,
                                .headingColour = BlueText};
 MORLIN_PAGE("6.7", Page1);
 MORLIN_PAGE("6.7", Page2);
+MORLIN_PAGE("6.7", Page3);
 MORLIN_PAGE("6.7", ItemOnePage);
 MORLIN_PAGE("6.7", Page5);
 
@@ -105,9 +133,9 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
 }
 
-// The names of the item "1)" of the method (ItemOnePage, shown at step 2
-// and in the summary): they stand after its first line; the band shift
-// keeps them clear of its last word on the narrower fonts.
+// The names of the item "1)" of the method in the summary (ItemOnePage):
+// they stand after its first line; the band shift keeps them clear of its
+// last word on the narrower fonts.
 void ItemOneNames(int shift) {
     TextShiftX = Trunc(BandShift(0, -4, -4, -4, -8));
     ItalicWithSubs({500, 600, 462, "l   , k   , s"}, TwoLevelFontHeight(21, 20), shift, {1, 7, 13}, 471, TextShiftX);
@@ -210,10 +238,7 @@ void Text6_7Page2() {
     ItalicWithSubs({470, 570, 393, "l   || l ,  k   || k ,  s   || s"}, h, s, {1, 13, 25}, 402);
 }
 
-void Text6_7Page3() {
-    if (!PrintPage(ItemOnePage)) return;
-    ItemOneNames(0);
-}
+void Text6_7Page3() { PrintPage(Page3); }
 
 void Text6_7Page4() {
     if (!PrintMoved(ItemOnePage, PageShiftY6_7)) return;

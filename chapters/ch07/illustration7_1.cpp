@@ -106,7 +106,7 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     N1 = Midpoint(M, M1);
     N2 = Midpoint(M, M2);
     const double k1 = Slope(M, M1), k2 = Slope(M, M2);
-    Oc = Meet(N1, -1 / k1, N2, -1 / k2);
+    Oc = Meet(N1, Quotient(-1, k1), N2, Quotient(-1, k2));
     const double r = std::hypot(M.x - Oc.x, M.y - Oc.y);
     Lead = OnCurve(200);
     ClearScreen();
@@ -123,12 +123,12 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double s = side * ScaleY;
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    const Pt r1 = PointAlong(N1, k1, s, SmallerX), r2 = PointAlong(N1, -1 / k1, s, LargerX);
+    const Pt r1 = PointAlong(N1, k1, s, SmallerX), r2 = PointAlong(N1, Quotient(-1, k1), s, LargerX);
     const Pt r3 = PointAlong(r2, k1, s, SmallerX);
     Path({r1, r3, r2});
     const Pt d1 = Midpoint(N1, r3);
     DrawCircle(d1.x, d1.y, 2 * ScaleY);
-    const Pt q1 = PointAlong(N2, k2, s, LargerX), q2 = PointAlong(N2, -1 / k2, s, secondTowardsLarger);
+    const Pt q1 = PointAlong(N2, k2, s, LargerX), q2 = PointAlong(N2, Quotient(-1, k2), s, secondTowardsLarger);
     const Pt q3 = PointAlong(q2, k2, s, LargerX);
     Path({q1, q3, q2});
     const Pt d2 = Midpoint(q1, q2);
@@ -337,13 +337,17 @@ void Step9() {
     M1 = OnCurve(170);
     S1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
     S2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
-    const double c = ClampedRoot(Ea * Ea - Eb * Eb);
-    const Pt f1 = {C.x - c, C.y}, f2 = {C.x + c, C.y};
-    const Pt u1 = PointAlong(M, Slope(f1, M), 50 * ScaleX, LargerX);
-    const Pt u2 = PointAlong(M, Slope(f2, M), 50 * ScaleX, SmallerX);
+    // The normal at M bisects the focal radii, each taken on from M away
+    // from its focus.  The foci lie on the longer axis: on a tall client
+    // the ellipse stands upright, and they meet in the centre of a circle.
+    const double c = ClampedRoot(std::fabs(Ea * Ea - Eb * Eb));
+    const bool wide = Ea >= Eb;
+    const Pt f1 = wide ? Pt{C.x - c, C.y} : Pt{C.x, C.y - c}, f2 = wide ? Pt{C.x + c, C.y} : Pt{C.x, C.y + c};
+    const Pt u1 = PointAlong(M, Slope(f1, M), 50 * ScaleX, f1.x < M.x);
+    const Pt u2 = PointAlong(M, Slope(f2, M), 50 * ScaleX, f2.x < M.x);
     Kn = Slope(M, Midpoint(u1, u2));
-    T1 = PointAlong(M, -1 / Kn, 250 * ScaleX, SmallerX);
-    T2 = PointAlong(M, -1 / Kn, 250 * ScaleX, LargerX);
+    T1 = PointAlong(M, Quotient(-1, Kn), 250 * ScaleX, SmallerX);
+    T2 = PointAlong(M, Quotient(-1, Kn), 250 * ScaleX, LargerX);
     ClearScreen();
     Select(ThickPen(4));
     CurveArc();

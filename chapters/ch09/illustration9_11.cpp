@@ -109,9 +109,11 @@ double FocalNormal(double f1, double f2, double y0, double px, double py, int p,
     IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k1);
     tx[p] = IsectAX;
     ys[p] = IsectAY;
+    // Foci that meet (the ellipse a circle) give one radius, which is the
+    // normal: both points on it on the same side.
     IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k2);
-    tx[p + 1] = IsectBX;
-    ys[p + 1] = IsectBY;
+    tx[p + 1] = f1 != f2 ? IsectBX : IsectAX;
+    ys[p + 1] = f1 != f2 ? IsectBY : IsectAY;
     tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
     ys[p + 2] = (ys[p] + ys[p + 1]) / 2;
     return Slope(px, py, tx[p + 2], ys[p + 2]);
@@ -349,7 +351,7 @@ void Step10() {
     tx[12] = WorkX1 + ClampedRoot(Length6 * Length6 - Length7 * Length7);
     tx[13] = 2 * WorkX1 - tx[12];
     Slope5 = FocalNormal(tx[12], tx[13], WorkY3, XA(), ty[0], 14, ty.data(), &Slope3, &Slope4);
-    IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], -1 / Slope5);
+    IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], Quotient(-1, Slope5));
     tx[17] = IsectAX;
     ty[17] = IsectAY;
     tx[18] = IsectBX;
@@ -368,7 +370,7 @@ void Step11() {
     tx[20] = WorkX1 + ClampedRoot(Length8 * Length8 - SemiC() * SemiC());
     tx[21] = 2 * WorkX1 - tx[20];
     Slope8 = FocalNormal(tx[20], tx[21], WorkY1, XA(), ZA(), 22, tz.data(), &Slope6, &Slope7);
-    IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), -1 / Slope8);
+    IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, Slope8));
     tx[25] = IsectAX;
     tz[25] = IsectAY;
     tx[26] = IsectBX;

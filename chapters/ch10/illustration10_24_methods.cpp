@@ -327,8 +327,8 @@ void TwoConics7() {
     EllipseToPolyBuf(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
     auto at = [](int i) { return std::pair<double, double>{PolyBuf[2 * i], PolyBuf[2 * i + 1]}; };
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
-    IntersectLines(i1.first, i1.second, Slope(i1.first, i1.second, i2.first, i2.second), i3.first, i3.second,
-                   Slope(i3.first, i3.second, i4.first, i4.second));
+    Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second), {i3.first, i3.second},
+         Slope(i3.first, i3.second, i4.first, i4.second));
     IntersectLineCircle(ox, oy, a, LineIsectX, LineIsectY, k);
     const double z1x = IsectAX, z1y = IsectAY, z2x = IsectBX, z2y = IsectBY;
 

@@ -78,9 +78,9 @@ void Lay(double px, double py, double len, double k, bool second, double* x, dou
 void LayT(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &ty[n]); }
 void LayU(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &tz[n]); }
 void MeetU(int n, double x1, double y1, double k1, double x2, double y2, double k2) {
-    IntersectLines(x1, y1, k1, x2, y2, k2);
-    tx[n] = LineIsectX;
-    tz[n] = LineIsectY;
+    const ::Pt p = Meet({x1, y1}, k1, {x2, y2}, k2);
+    tx[n] = p.x;
+    tz[n] = p.y;
 }
 
 // The notch ellipse of the centre Un into PolyBuf (257 points).
@@ -210,8 +210,8 @@ void Step0() {
     ty[1] = B - 72 * sy;
     tz[0] = B - 175 * sy;
     ty[2] = YB() - 20 * sy;
-    KS = (YS() - YB()) / ((HousingCentreX() + R + 20 * sx) - (A + W));
-    tx[2] = A + W + (YF() - YB()) / KS;
+    KS = Slope(A + W, YB(), HousingCentreX() + R + 20 * sx, YS());   // upright on a client 3 times as wide
+    tx[2] = A + W + Quotient(YF() - YB(), KS);
     Ox = 575 * sx;
     Oy = 260 * sy;
     WorkD1 = std::cos(Pi / 6);
@@ -415,7 +415,7 @@ void Step11() {
 
 // ----------------------------------------------------------- steps 12-22
 void Step12() {
-    K4 = (ty[13] - tz[17]) / (tx[13] - tx[17]);
+    K4 = Slope(tx[17], tz[17], tx[13], ty[13]);
     MeetU(37, tx[21], tz[21], K4, tx[13], ty[13], KY);
     MeetU(38, tx[22], tz[22], K4, tx[13], ty[13], KY);
     Select(ThickPen(9));
@@ -479,7 +479,7 @@ void SlotBackEdges() {
 
 void Step16() {
     const double sx = ScaleX, sy = ScaleY;
-    K5 = (ty[14] - tz[18]) / (tx[14] - tx[18]);
+    K5 = Slope(tx[18], tz[18], tx[14], ty[14]);
     MeetU(38, tx[40], tz[40], KX, tx[22], tz[22], K4);
     MeetU(37, tx[40], tz[40], KX, tx[33], ty[33], KY);
     tx[41] = tx[23] + 13 * sx;

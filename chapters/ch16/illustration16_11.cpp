@@ -318,7 +318,7 @@ void Step5() {
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch2));
     Line(DevicePt(KStar), DevicePt(Touch1));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2(),
-                             P2(), DevicePt(KStar), DevicePt(Touch2)}, 2.5);
+                             P2(), DevicePt(KStar)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(B2), -21, -11, "B''")});
 }
 

@@ -1,0 +1,52 @@
+// Illustrations whose constructions meet an upright or a level line, or two
+// points that fall together, at clients that are not 4:3: a vertical tangent
+// at a tall shape, a level segment whose perpendicular is upright, two foci
+// that meet in the centre of a circle.  Each is run at such a shape to its
+// last step: the driver ends cleanly and the sanitizer build (float division
+// by zero included) reports nothing.
+#include <string>
+#include <vector>
+
+#include "tests/drivers_support.h"
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    const char* size;
+    // How the illustration is reached (`open`, or clicks where the client is
+    // too narrow for it).
+    std::vector<std::string> opening;
+    int stepsAfterLast;   // the step the report gives once every step is drawn
+};
+
+const ShapeCase Cases[] = {
+    {"Curves7_1Tall", "600x2400", {"open 7.1"}, 14},
+    {"Curves7_1LevelNormal", "1261x1538", {"open 7.1"}, 14},
+    {"Monge10_19Tall", "600x2400", {"open 10.19"}, 10},
+    {"Lines4_8Strip", "4x600", {"click 200 172", "px click 2 455"}, 17},
+    {"Normal9_11Wide", "1000x500", {"open 9.11"}, 13},
+    {"Normal9_11Square", "422x455", {"open 9.11"}, 13},
+    {"Rotation5_18Tall", "600x2400", {"open 5.18"}, 7},
+    {"Scene3_16Wide", "3200x600", {"open 3.16"}, 22},
+    {"Surfaces12_12Wide", "2400x600", {"open 12.12"}, 30},
+    {"Conics10_24Strip", "2779x185", {"open 10.24"}, 10},
+};
+
+class ShapesNotFourThree : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapesNotFourThree, RunsToItsLastStepWithoutAReport) {
+    const ShapeCase& c = GetParam();
+    std::vector<std::string> args = {"--size", c.size};
+    for (const std::string& command : c.opening) args.push_back(command);
+    for (const char* command : {"report", "press 100", "report"}) args.push_back(command);
+    drivers::Result r = drivers::Drive(MORLIN_HEADLESS, args);
+    EXPECT_EQ(r.status, 0) << r.err.substr(0, 4000);
+    EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err.substr(0, 4000);
+    EXPECT_TRUE(r.Has("step: " + std::to_string(c.stepsAfterLast) + "\n")) << r.out.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ShapesNotFourThree, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
