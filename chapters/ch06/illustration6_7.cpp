@@ -60,13 +60,13 @@ const TextPiece Page3Sub1[] = {{500, 608, 471, "1"}};
 const TextPiece Page3Sub2[] = {{500, 641, 471, "1"}};
 const TextPiece Page3Sub3[] = {{500, 672, 471, "1"}};
 const TextPiece Page3After[] = {{500, 690, 462, "откла-"}};
-constexpr HeightRule Sub6_7 = FixedHeight(15);
+constexpr HeightRule Page3SubscriptHeight = FixedHeight(15);
 const PageBlock Page3Runs[] = {
     {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = 3, .shift = WholeShift(0, -4, -4, -4, -8),
      .pieces = Page3Names},
-    {.height = Sub6_7, .colour = BlackText, .shift = WholeShift(-1, -6, -4, -4, -10), .pieces = Page3Sub1},
-    {.height = Sub6_7, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
-    {.height = Sub6_7, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
+    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-1, -6, -4, -4, -10), .pieces = Page3Sub1},
+    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
+    {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
     {.height = Body6, .colour = BlackText, .shift = WholeShift(-5, -4, -4, -10, -10), .pieces = Page3After}};
 const TextLine Page5Heading[] = {{475, 462, "2)"}};
 const TextLine Page5Lines[] = {{512, 462, "LKS  вписан  в  круговую"},
