@@ -19,8 +19,8 @@ constexpr Pen HatchPen = ThinPen(4);
 void ClipToTriangles(std::initializer_list<int> starts) {
     BeginPath(ScreenDC);
     for (int s : starts) {
-        Path({{QuadPts[s].x, QuadPts[s].y},
-              {QuadPts[s + 1].x, QuadPts[s + 1].y},
+        Path({PixelPt(QuadPts[s].x, QuadPts[s].y),
+              PixelPt(QuadPts[s + 1].x, QuadPts[s + 1].y),
               PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y),
               PixelPt(QuadPts[s].x, QuadPts[s].y)});
     }

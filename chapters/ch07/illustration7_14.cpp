@@ -27,8 +27,6 @@ Pt Vertex, B3, YEnd;
 Pt Pj[30], Qj[30], Rj[30];
 Pt Kept[6];   // the six-part construction's points, whole design units
 
-void LineOn(Pt a) { PathTo(PixelPt(DevX(a.x), DevY(a.y))); }
-
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
 void ParabolaNames(std::initializer_list<TextLine> labels) {
