@@ -63,6 +63,9 @@ bool EveryLineNamesTheProgram(const std::string& program, const std::string& err
         size_t end = err.find('\n', start);
         if (end == std::string::npos) end = err.size();
         const std::string line = err.substr(start, end - start);
+        // What a sanitised build's runtime adds when the program ends is
+        // not the program's message.
+        if (line.rfind("-----------------------------------------------------", 0) == 0) return true;
         if (line.rfind(program + ": ", 0) != 0 && line.rfind("usage: " + program + " ", 0) != 0) return false;
         start = end + 1;
     }

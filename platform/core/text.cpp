@@ -1224,10 +1224,13 @@ const TextMeasure* MeasureText(HDC hdc, const char* text, int length, int* cell)
 
 #if defined(MORLIN_CHECKED)
 // Fontconfig keeps its configuration and caches until the process ends and
-// never frees them; the leak checker of sanitised builds is told so.
+// never frees them; the leak checker of sanitised builds is told so,
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+// and prints no table of the suppressions it used when the program ends,
+// so that what the programs write on stderr stays their own messages.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 using namespace plat;
