@@ -17,7 +17,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 12;
 constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr Brush FieldBrush = BoxFrontBrush;

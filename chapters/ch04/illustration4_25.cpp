@@ -17,7 +17,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 20;
 // Problem 1.
 constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
 // Problem 2 (A shares its slot with problem 1's point).
@@ -51,9 +50,8 @@ void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
 void CornerTriangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 3, 3);
+    DrawPolygon(Corners, 3);
+    DrawPolygon(Corners + 3, 3);
 }
 
 void GivenMarks4_25() {

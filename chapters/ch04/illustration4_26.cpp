@@ -16,7 +16,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 13;
 constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
 constexpr int P3 = 12;   // points 3 to 8 are P3 .. P3 + 5
 constexpr int KA = 18, A1 = 21, TA = 24;
@@ -34,20 +33,16 @@ void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
-void FillCopy(const POINT* list, int n) {
-    for (int k = 0; k < n; ++k) QuadPts[k] = list[k];
-    DrawPolygon(QuadPts.data(), n);
-}
 void FilledTriangle(const POINT* list) {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    FillCopy(list, 3);
+    DrawPolygon(list, 3);
 }
 void Plane4_26() {
     Select(ThinPen(14));
     Select(StripBrush);
-    FillCopy(StripH, 4);
-    FillCopy(StripF, 4);
+    DrawPolygon(StripH, 4);
+    DrawPolygon(StripF, 4);
     plan.Line(ThickPen(4), Pa, Qa);
     front.Line(Pa, Qa);
     plan.Line(Pb, Qb);

@@ -14,7 +14,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 15;
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
 constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 17, G2 = 18, N = 19;
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;

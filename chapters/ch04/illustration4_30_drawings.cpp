@@ -4,6 +4,7 @@
 // horizontal projection at (L + x, M + d), L the left edge of the box and M
 // its middle (the level of the drawing's axis), all in design units.
 #include <cmath>
+#include <vector>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -90,12 +91,12 @@ void FootOnto(double px, double py, double qx, double qy, double k, double* fx, 
 }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
-    int n = 0;
+    std::vector<POINT> corners;
     const double* v = xy.begin();
-    for (size_t k = 0; k + 1 < xy.size(); k += 2) QuadPts[n++] = {Trunc(v[k]), Trunc(v[k + 1])};
+    for (size_t k = 0; k + 1 < xy.size(); k += 2) corners.push_back({Trunc(v[k]), Trunc(v[k + 1])});
     Select(pen);
     Select(brush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
 void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
     FillPolygon({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen SegmentPen = ThickPen(4);

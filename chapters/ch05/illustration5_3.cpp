@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 28;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Pens and brushes of the scenes.
