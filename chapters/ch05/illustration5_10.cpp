@@ -22,6 +22,9 @@ constexpr Pen ThinLinkPen = ThinPen(2);
 constexpr Pen CarryPen = ThinPen(9);
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
+// The slope of the base's horizontal h' (the first new axis runs
+// perpendicular to it).
+double SlopeH;
 
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
@@ -208,12 +211,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope3 = front.Slope(B, A);
-    Slope2 = plan.Slope(B, A);
-    tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
-    ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
-    Slope5 = plan.Slope(4, C);
-    tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
+    const double slopeABf = front.Slope(B, A);
+    const double slopeABh = plan.Slope(B, A);
+    tx[4] = tx[A] + (tz[C] - tz[A]) / slopeABf;
+    ty[4] = ty[A] + (tx[4] - tx[A]) * slopeABh;
+    SlopeH = plan.Slope(4, C);
+    tz[4] = ty[C] + (tx[A] - tx[C]) * SlopeH;
     Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[4]);
@@ -231,7 +234,7 @@ void Step1() {
 void Step2() {
     tx[5] = tx[C];
     tx[6] = tx[5] + 110 * ScaleX;
-    ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
+    ty[6] = OriginY - (tx[6] - tx[5]) / SlopeH;
     Select(ThickAxisPen);
     DrawLine(tx[6], ty[6], tx[5], OriginY);
     PathTo({tx[5], OriginY - 20 * ScaleY});
@@ -242,7 +245,7 @@ void Step2() {
 void Step3() {
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i = 0; i < 4; ++i) {
-        plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
+        plan.Set(10 + i, Meet({tx[i], ty[i]}, SlopeH, {tx[5], OriginY}, -1 / SlopeH));
         plan.Line(ThinLinkPen, i, 10 + i);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
@@ -251,10 +254,10 @@ void Step3() {
 
 void Step4() {
     for (int i = 0; i < 4; ++i) {
-        Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
-        tx[15 + i] = tx[5] + Length1;
+        const double radius = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
+        tx[15 + i] = tx[5] + radius;
         Select(ThinLinkPen);
-        DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+        DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
@@ -284,8 +287,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
-    front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
+    const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[16] - tx[17]);
+    front.Set(20, Meet({tx[15], tz[S]}, -1 / slopeBaseEdge, {tx[16], tz[A]}, slopeBaseEdge));
     Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
     front.Dots(ThickPen(9), ColorBrush(9), {20}, 2);
     SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
@@ -293,13 +296,13 @@ void Step6() {
 
 void Step7() {
     AnswerTop = OriginY - 15 * ScaleY;
-    Length3 = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
-    Length4 = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
-    Length5 = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
+    const double lengthAC = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
+    const double lengthAB = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
+    const double lengthL = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
     tx[25] = 520 * ScaleX;
-    tx[26] = tx[25] + Length3;
-    tx[27] = tx[25] + Length4;
-    tx[30] = tx[25] + Length5;
+    tx[26] = tx[25] + lengthAC;
+    tx[27] = tx[25] + lengthAB;
+    tx[30] = tx[25] + lengthL;
     Line(ThickAxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
     for (int i : {25, 26, 27, 30}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
     struct Named {
@@ -318,14 +321,14 @@ void Step7() {
 }
 
 void Step8() {
-    Length6 = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
-    Length7 = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
-    Length8 = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
-    Length9 = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
-    tz[25] = AnswerTop - Length6;
-    tz[26] = AnswerTop - Length8;
-    tz[27] = AnswerTop - Length7;
-    tz[30] = AnswerTop - Length9;
+    const double depthA = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
+    const double depthB = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
+    const double depthC = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
+    const double depthS = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
+    tz[25] = AnswerTop - depthA;
+    tz[26] = AnswerTop - depthC;
+    tz[27] = AnswerTop - depthB;
+    tz[30] = AnswerTop - depthS;
     ty[25] = 0.5 * tz[25] + 0.5 * AnswerTop;
     ty[26] = 0.62 * tz[26] + 0.38 * AnswerTop;
     ty[27] = 0.5 * tz[27] + 0.5 * AnswerTop;
@@ -372,10 +375,10 @@ void Step10() {
 }
 
 void Step11() {
-    Length1 = tx[20] - tx[5];
-    IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
+    const double radius = tx[20] - tx[5];
+    IntersectLineCircle(tx[5], OriginY, radius, tx[5], OriginY, -1 / SlopeH);
     plan.TakeB(35);
-    plan.Meet(36, S, -1 / Slope5, 35, Slope5);
+    plan.Meet(36, S, -1 / SlopeH, 35, SlopeH);
     tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
     ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
     tz[34] = 0.7 * OriginY + 0.3 * tz[20];
@@ -383,7 +386,7 @@ void Step11() {
     ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
     Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[20], OriginY);
-    DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
     Arrow5_10(tx[20], tz[34], -4, -15, 4, -16);
     Arrow5_10(tx[37], ty[37], 4, -14, 4, -14);
     DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);

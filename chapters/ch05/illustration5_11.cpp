@@ -12,6 +12,10 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr Pen ThickLinkPen = ThickPen(10);
 constexpr Pen DistancePen = ThickPen(9);
 
+// The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
+// X2 runs perpendicular to it).
+double SlopeA, SlopeA1;
+
 void Point5_11(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
@@ -55,7 +59,7 @@ void Step0() {
     StoreAxisPoint(0, 140, 155, 40);
     StoreAxisPoint(1, 100, 55, 155);
     StoreAxisPoint(2, 240, 170, 70);
-    Slope2 = plan.Slope(1, 2);
+    SlopeA = plan.Slope(1, 2);
     tx[31] = 1.1 * tx[1] - 0.1 * tx[2];
     tz[31] = 1.1 * tz[1] - 0.1 * tz[2];
     tx[32] = 1.1 * tx[2] - 0.1 * tx[1];
@@ -78,9 +82,9 @@ void Step0() {
 }
 
 void Step1() {
-    TablePointAlong5(3, 1, -1 / Slope2, 85 * ScaleY, true);
-    Point5_11(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], Slope2, tx[3] - 50 * ScaleX));
-    TablePointAlong5(5, 3, Slope2, 250 * ScaleY, true);
+    TablePointAlong5(3, 1, -1 / SlopeA, 85 * ScaleY, true);
+    Point5_11(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], SlopeA, tx[3] - 50 * ScaleX));
+    TablePointAlong5(5, 3, SlopeA, 250 * ScaleY, true);
     Select(AxisPen);
     plan.Line(4, 5);
     plan.Labels(21, 0, 0, {{4, -10, 2, "X"}});
@@ -88,11 +92,11 @@ void Step1() {
 }
 
 void Step2() {
-    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
-    TableFoot5(7, tx[0], ty[0], tx[3], ty[3], Slope2);
-    TablePointAlong5(8, 3, -1 / Slope2, OriginY - tz[1], true);
-    TablePointAlong5(9, 6, -1 / Slope2, OriginY - tz[2], true);
-    TablePointAlong5(10, 7, -1 / Slope2, OriginY - tz[0], true);
+    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], SlopeA);
+    TableFoot5(7, tx[0], ty[0], tx[3], ty[3], SlopeA);
+    TablePointAlong5(8, 3, -1 / SlopeA, OriginY - tz[1], true);
+    TablePointAlong5(9, 6, -1 / SlopeA, OriginY - tz[2], true);
+    TablePointAlong5(10, 7, -1 / SlopeA, OriginY - tz[0], true);
     Point5_11(43, 1.1 * tx[8] - 0.1 * tx[9], 1.1 * ty[8] - 0.1 * ty[9]);
     Point5_11(44, 1.1 * tx[9] - 0.1 * tx[8], 1.1 * ty[9] - 0.1 * ty[8]);
     Select(ThickLinkPen);
@@ -134,9 +138,9 @@ void Step2() {
     DrawLine(tx[2], OriginY - 13 * ScaleY, tx[2] + 13 * ScaleX, OriginY - 13 * ScaleY);
     PathTo({tx[2] + 13 * ScaleX, OriginY});
     BlackDot(tx[2] + 6.5 * ScaleX, OriginY - 6.5 * ScaleY);
-    TablePointAlong5(23, 6, Slope2, 13 * ScaleY, true);
-    TablePointAlong5(24, 6, -1 / Slope2, 13 * ScaleY, false);
-    TablePointAlong5(25, 24, Slope2, 13 * ScaleY, true);
+    TablePointAlong5(23, 6, SlopeA, 13 * ScaleY, true);
+    TablePointAlong5(24, 6, -1 / SlopeA, 13 * ScaleY, false);
+    TablePointAlong5(25, 24, SlopeA, 13 * ScaleY, true);
     Sign5_11(tx[6], ty[6], tx[23], ty[23], tx[24], ty[24], tx[25], ty[25]);
     plan.Labels(21, 0, 3, {{10, 8, -6, "A''"}, {44, 2, -26, "a''"}});
     plan.Labels(15, 0, 0, {{10, 21, 4, "1"}, {44, 15, -16, "1"}});
@@ -147,11 +151,11 @@ void Step2() {
 }
 
 void Step3() {
-    Slope3 = plan.Slope(9, 8);
-    Point5_11(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], Slope3, tx[9] + 50 * ScaleX));
+    SlopeA1 = plan.Slope(9, 8);
+    Point5_11(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], SlopeA1, tx[9] + 50 * ScaleX));
     ty[12] = ScreenHeight - 10 * ScaleY;
-    tx[12] = tx[11] - (ty[12] - ty[11]) * Slope3;
-    TablePointAlong5(13, 11, -1 / Slope3, 140 * ScaleY, true);
+    tx[12] = tx[11] - (ty[12] - ty[11]) * SlopeA1;
+    TablePointAlong5(13, 11, -1 / SlopeA1, 140 * ScaleY, true);
     Select(AxisPen);
     plan.Line(12, 13);
     plan.Labels(21, 0, 0, {{13, 4, -12, "X"}});
@@ -159,12 +163,12 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(tx[10], ty[10], Slope3, tx[11], ty[11], -1 / Slope3);
+    IntersectLines(tx[10], ty[10], SlopeA1, tx[11], ty[11], -1 / SlopeA1);
     Point5_11(14, LineIsectX, LineIsectY);
-    Length3 = TableDistance5(1, 3);
-    Length4 = TableDistance5(0, 7);
-    TablePointAlong5(15, 11, Slope3, Length3, true);
-    TablePointAlong5(16, 14, Slope3, Length4, true);
+    const double depthOfLine = TableDistance5(1, 3);
+    const double depthOfA = TableDistance5(0, 7);
+    TablePointAlong5(15, 11, SlopeA1, depthOfLine, true);
+    TablePointAlong5(16, 14, SlopeA1, depthOfA, true);
     Select(ThickLinkPen);
     plan.Line(9, 15);
     plan.Line(10, 16);
@@ -172,9 +176,9 @@ void Step4() {
     PointMark5(tx[15], ty[15], ColorBrush(4));
     PointMark5(tx[16], ty[16], ColorBrush(4));
     PointMark5(tx[10], ty[10], ColorBrush(4));
-    TablePointAlong5(35, 14, Slope3, 13 * ScaleY, false);
-    TablePointAlong5(36, 14, -1 / Slope3, 13 * ScaleY, false);
-    TablePointAlong5(37, 36, Slope3, 13 * ScaleY, false);
+    TablePointAlong5(35, 14, SlopeA1, 13 * ScaleY, false);
+    TablePointAlong5(36, 14, -1 / SlopeA1, 13 * ScaleY, false);
+    TablePointAlong5(37, 36, SlopeA1, 13 * ScaleY, false);
     Sign5_11(tx[14], ty[14], tx[35], ty[35], tx[36], ty[36], tx[37], ty[37]);
     // Equal distances marked by small circles and half circles.
     Point5_11(39, 0.35 * tx[0] + 0.65 * tx[7], 0.35 * ty[0] + 0.65 * ty[7]);

@@ -12,10 +12,14 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 
 // Point k of b at device x, on b'' and b'.
+// The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
+// (the axis X2 runs perpendicular to it); b is parallel to a.
+double SlopeAh, SlopeAf, SlopeA1;
+
 void OnB(int k, double x) {
     tx[k] = x;
-    tz[k] = tz[3] + (x - tx[3]) * Slope3;
-    ty[k] = ty[3] + (x - tx[3]) * Slope2;
+    tz[k] = tz[3] + (x - tx[3]) * SlopeAf;
+    ty[k] = ty[3] + (x - tx[3]) * SlopeAh;
 }
 
 // The points carried to the first new view: (point, its foot, its new view).
@@ -48,8 +52,8 @@ void Step0() {
     tx[2] = 210 * ScaleX;
     tz[2] = 100 * ScaleY;
     ty[2] = 250 * ScaleY;
-    Slope2 = plan.Slope(1, 2);
-    Slope3 = front.Slope(1, 2);
+    SlopeAh = plan.Slope(1, 2);
+    SlopeAf = front.Slope(1, 2);
     tx[3] = 90 * ScaleX;
     tz[3] = 100 * ScaleY;
     ty[3] = 425 * ScaleY;
@@ -70,10 +74,10 @@ void Step0() {
 
 void Step1() {
     const double px = tx[3] + 10 * ScaleX, py = ty[3] + 40 * ScaleY;
-    SlopeVector(Slope2, 270);
+    SlopeVector(SlopeAh, 270);
     tx[6] = px + ScaleX * LineIsectX;
     ty[6] = py + ScaleY * LineIsectY;
-    SlopeVector(Slope2, 20);
+    SlopeVector(SlopeAh, 20);
     tx[5] = px - ScaleX * LineIsectX;
     ty[5] = py - ScaleY * LineIsectY;
     Select(AxisPen);
@@ -86,8 +90,8 @@ void Step2() {
     OnB(30, tx[3] + 20 * ScaleX);
     OnB(31, tx[4] - 12 * ScaleX);
     for (const auto& c : Carried) {
-        TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[5], ty[5], Slope2);
-        SlopeVector(-1 / Slope2, OriginY - tz[c[0]]);
+        TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[5], ty[5], SlopeAh);
+        SlopeVector(-1 / SlopeAh, OriginY - tz[c[0]]);
         tx[c[2]] = tx[c[1]] + LineIsectX;
         ty[c[2]] = ty[c[1]] + LineIsectY;
     }
@@ -121,14 +125,14 @@ void Step2() {
 }
 
 void Step4() {
-    Slope4 = plan.Slope(11, 12);
-    SlopeVector(Slope4, 100);
+    SlopeA1 = plan.Slope(11, 12);
+    SlopeVector(SlopeA1, 100);
     tx[15] = tx[12] + LineIsectX;
     ty[15] = ty[12] + LineIsectY;
-    SlopeVector(-1 / Slope4, 80);
+    SlopeVector(-1 / SlopeA1, 80);
     tx[17] = tx[15] - LineIsectX;
     ty[17] = ty[15] - LineIsectY;
-    SlopeVector(-1 / Slope4, 140);
+    SlopeVector(-1 / SlopeA1, 140);
     tx[16] = tx[15] + LineIsectX;
     ty[16] = ty[15] + LineIsectY;
     Select(AxisPen);
@@ -138,13 +142,13 @@ void Step4() {
 }
 
 void Step5() {
-    plan.Meet(20, 14, Slope4, 15, -1 / Slope4);
-    Length3 = TableDistance5(1, 7);
-    Length4 = TableDistance5(3, 9);
-    SlopeVector(Slope4, Length3);
+    plan.Meet(20, 14, SlopeA1, 15, -1 / SlopeA1);
+    const double depthA = TableDistance5(1, 7);
+    const double depthB = TableDistance5(3, 9);
+    SlopeVector(SlopeA1, depthA);
     tx[21] = tx[15] + LineIsectX;
     ty[21] = ty[15] + LineIsectY;
-    SlopeVector(Slope4, Length4);
+    SlopeVector(SlopeA1, depthB);
     tx[22] = tx[20] + LineIsectX;
     ty[22] = ty[20] + LineIsectY;
     Select(ThinPen(10));
