@@ -65,6 +65,11 @@ void Illustration5_12();
 void Illustration5_13();
 void Illustration5_14();
 void Illustration5_15();
+// 5.15: the given distance d between the planes (device pixels), set by the
+// first step.
+namespace ill5_15 {
+extern double DistanceD;
+}  // namespace ill5_15
 void Illustration5_16();
 void Illustration5_17();
 

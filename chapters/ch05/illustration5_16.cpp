@@ -10,9 +10,14 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it);
+// the triangle's views in whole pixels, set by the first step.
+double SlopeH;
+POINT TriangleFront[3], TrianglePlan[3];
+
 void WhiteDot5_16(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void Carry5_16(int i, int foot, double height) {
-    PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
+    PointAlong5(tx[foot], ty[foot], SlopeH, height, true, &tx[i], &ty[i]);
 }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
@@ -20,8 +25,8 @@ void DrawGiven5_16() {
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], ty[i]);
@@ -90,8 +95,8 @@ void Step0() {
         ty[i] = data[i][2] * ScaleY;
     }
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        TrianglePlan[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
     SelectTextColour(BlackText);
     DrawGiven5_16();
@@ -99,13 +104,13 @@ void Step0() {
 }
 
 void Step1() {
-    Slope3 = front.Slope(2, 3);
-    Slope2 = plan.Slope(2, 3);
-    tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
-    ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
-    Slope4 = plan.Slope(1, 4);
+    const double slopeBCf = front.Slope(2, 3);
+    const double slopeBCh = plan.Slope(2, 3);
+    tx[4] = tx[2] + (tz[1] - tz[2]) / slopeBCf;
+    ty[4] = LineYAt(tx[2], ty[2], slopeBCh, tx[4]);
+    SlopeH = plan.Slope(1, 4);
     tx[11] = tx[3] + 50 * ScaleX;
-    ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
+    ty[11] = LineYAt(tx[1], ty[1], SlopeH, tx[11]);
     Line(ThickPen(3), tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
     WhiteDot5_16(tx[1], tz[1]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
@@ -125,14 +130,14 @@ void Step2() {
 }
 
 void Step3() {
-    PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
-    PointAlong5(tx[11], ty[11], -1 / Slope4, 13 * ScaleY, true, &tx[32], &ty[32]);
+    PointAlong5(tx[11], ty[11], SlopeH, 13 * ScaleY, false, &tx[31], &ty[31]);
+    PointAlong5(tx[11], ty[11], -1 / SlopeH, 13 * ScaleY, true, &tx[32], &ty[32]);
     tx[33] = tx[31] + tx[32] - tx[11];
     ty[33] = ty[31] + ty[32] - ty[11];
     tx[5] = tx[11] - 70 * ScaleX;
-    ty[5] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[5]);
+    ty[5] = LineYAt(tx[11], ty[11], -1 / SlopeH, tx[5]);
     tx[6] = tx[11] + 70 * ScaleX;
-    ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
+    ty[6] = LineYAt(tx[11], ty[11], -1 / SlopeH, tx[6]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Path({31, 33, 32});
@@ -143,9 +148,9 @@ void Step3() {
 }
 
 void Step4() {
-    plan.Meet(10, 0, Slope4, 11, -1 / Slope4);
-    plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
-    plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
+    plan.Meet(10, 0, SlopeH, 11, -1 / SlopeH);
+    plan.Meet(12, 2, SlopeH, 11, -1 / SlopeH);
+    plan.Meet(13, 3, SlopeH, 11, -1 / SlopeH);
     Select(ThinPen(10));
     plan.Line(0, 10);
     plan.Line(2, 12);
@@ -175,23 +180,23 @@ void Step5() {
 }
 
 void Step6() {
-    Slope25 = plan.Slope(22, 23);
-    plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
+    const double slopeEdge = plan.Slope(22, 23);
+    plan.Meet(16, 20, slopeEdge, 11, -1 / SlopeH);
     tx[17] = tx[22];
-    ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
+    ty[17] = LineYAt(tx[20], ty[20], slopeEdge, tx[17]);
     plan.Line(ThickPen(4), 17, 16);
 }
 
 void Step7() {
-    tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;
+    tx[18] = tx[16] + (OriginY - ty[16]) / SlopeH;
     DrawLine(tx[16], ty[16], tx[18], OriginY);
     HorizontalName();
 }
 
 void Step8() {
-    Slope1 = front.Slope(2, 1);
+    const double slopeABf = front.Slope(2, 1);
     tx[19] = 200 * ScaleX;
-    tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
+    tz[19] = LineYAt(tx[18], OriginY, slopeABf, tx[19]);
     Select(ThickPen(4));
     DrawLine(tx[18], OriginY, tx[19], tz[19]);
     FrontalName();
