@@ -25,6 +25,14 @@ void Card5_33();
 // ------------------------------------------------------- step functions
 void Illustration5_18();
 void Illustration5_19();
+// 5.18: the length of A'B', the radius of the turn (device pixels).
+namespace ill5_18 {
+extern double PlanLengthAB;
+}  // namespace ill5_18
+// 5.19: the radii of the turns of A and B about the line through P.
+namespace ill5_19 {
+extern double RadiusA, RadiusB;
+}  // namespace ill5_19
 void Illustration5_20();
 void Illustration5_21();
 void Illustration5_22();

@@ -7,9 +7,18 @@
 
 #include <cmath>
 
+namespace ill5_19 {
+double RadiusA, RadiusB;
+}  // namespace ill5_19
+
+using namespace ill5_19;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+// The slopes of the plane's horizontal trace and of A'B'.
+double SlopeTrace, SlopeAB;
 
 void Plane5_19() {
     Select(ThickPen(6));
@@ -112,9 +121,9 @@ void Step0() {
 }
 
 void Step1() {
-    Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
-    Slope2 = plan.Slope(1, 2);
-    plan.Meet(5, 1, Slope2, 4, Slope25);
+    SlopeTrace = (ty[4] - OriginY) / (tx[4] - tx[3]);
+    SlopeAB = plan.Slope(1, 2);
+    plan.Meet(5, 1, SlopeAB, 4, SlopeTrace);
     plan.Line(ThinPen(9), 2, 5);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {plan.At(5)}, FloatScaled{3});
@@ -128,15 +137,15 @@ void Step2() {
 }
 
 void Step3() {
-    Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
-    Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
-    IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
+    RadiusA = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
+    RadiusB = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
+    IntersectLineCircle(tx[5], ty[5], RadiusA, tx[5], ty[5], SlopeTrace);
     plan.TakeB(6);
-    IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
+    IntersectLineCircle(tx[5], ty[5], RadiusB, tx[5], ty[5], SlopeTrace);
     plan.TakeB(7);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusA, SlopeAB, SlopeTrace, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusB, SlopeAB, SlopeTrace, 2);
     plan.Line(ThickPen(4), 6, 7);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
     TurnedLabels(false);
