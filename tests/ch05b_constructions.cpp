@@ -87,7 +87,7 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
                                                                      (std::hypot(ux, uy) * std::hypot(vx, vy)));
                                         EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
                                         // M-bar lies at R from O' on the perpendicular to L'N'.
-                                        EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), Length1, 1e-6);
+                                        EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), ill5_20::RadiusM, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -111,7 +111,7 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
              EXPECT_NEAR(AngleDeg(tx[3] - tx[5], tz[3] - ty[5], tx[7] - tx[5], ty[7] - ty[5]), 90, 1e-6);
              EXPECT_NEAR(std::hypot(tx[7] - tx[5], ty[7] - ty[5]) - std::hypot(tx[3] - tx[5], tz[3] - ty[5]), 5, 1e-6);
              // C'' lies on the frontal line through 1'' parallel to f0.
-             EXPECT_NEAR((ty[11] - ty[1]) - (tx[11] - tx[9]) * Slope2, 0, 1e-6);
+             EXPECT_NEAR((ty[11] - ty[1]) - (tx[11] - tx[9]) * ill5_21::SlopeF0, 0, 1e-6);
              bt::Driver({"open 5.22", "press 14"});
          },
          [] {
@@ -147,7 +147,7 @@ TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
                                     [] {
                                         EXPECT_GT(tx[5], tx[1]);
                                         EXPECT_GT((tx[6] - tx[1]) * (tx[5] - tx[1]), 0);
-                                        EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), Length1);
+                                        EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), ill5_21::RadiusB);
                                     }},
                                    bt::Size(1600, 900));
     EXPECT_TRUE(ran);

@@ -34,7 +34,16 @@ namespace ill5_19 {
 extern double RadiusA, RadiusB;
 }  // namespace ill5_19
 void Illustration5_20();
+// 5.20: the radius of M's turn about the horizontal LN.
+namespace ill5_20 {
+extern double RadiusM;
+}  // namespace ill5_20
 void Illustration5_21();
+// 5.21: the slope of the frontal trace f0 (the axis of the rabatment) and
+// the radius of B's rabatment.
+namespace ill5_21 {
+extern double SlopeF0, RadiusB;
+}  // namespace ill5_21
 void Illustration5_22();
 void Illustration5_23();
 void Illustration5_24();
