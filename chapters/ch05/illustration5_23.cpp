@@ -15,6 +15,10 @@ constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 // Where the line through (px, py) of slope k1 meets the one through (qx,
 // qy) of slope k2.
 // The point at distance r from (cx, cy) along the slope k, smaller x.
+// The slopes of the plane's horizontal trace h0' (the new axis runs
+// perpendicular to it) and of its frontal trace f0''.
+double SlopeH0, SlopeF0;
+
 void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     IntersectLineCircle(cx, cy, r, cx, cy, k);
     *x = IsectAX;
@@ -97,11 +101,9 @@ void Step0() {
     ty[5] = OriginY;
     tx[6] = Sx(260);
     ty[6] = OriginY + Sy(270);
-    Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
-    Slope4 = Slope(tx[1], OriginY, tx[0], tz[0]);
-    front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
-    Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
-    front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
+    SlopeF0 = (tz[4] - OriginY) / (tx[4] - tx[5]);
+    front.Set(30, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[1], OriginY, tx[0], tz[0])));
+    front.Set(31, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[3], OriginY, tx[0], tz[0])));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
     QuadCorner5(0, tx[1], ty[1]), QuadCorner5(1, tx[2], ty[2]), QuadCorner5(2, tx[0], ty[0]);
     QuadCorner5(12, tx[1], OriginY), QuadCorner5(13, tx[2], OriginY), QuadCorner5(14, tx[0], tz[0]);
@@ -129,20 +131,20 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
+    SlopeH0 = (ty[6] - OriginY) / (tx[6] - tx[5]);
     tx[7] = tx[6] - Sx(240);
     tx[8] = tx[6] + Sx(30);
-    ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
-    ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
+    ty[7] = ty[6] - (tx[7] - tx[6]) / SlopeH0;
+    ty[8] = ty[6] - (tx[8] - tx[6]) / SlopeH0;
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Line(7, 8);
     const double r = 13 * ScaleY;
-    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
+    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], SlopeH0);
     tx[30] = IsectBX, ty[30] = IsectBY;
-    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / Slope2);
+    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / SlopeH0);
     tx[31] = IsectBX, ty[31] = IsectBY;
-    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
+    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], SlopeH0);
     tx[32] = IsectBX, ty[32] = IsectBY;
     tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
     plan.Path({30, 32, 31});
@@ -157,9 +159,8 @@ void Step1() {
 }
 
 void Step2() {
-    for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
-        plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
-    AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
+    for (int i = 0; i <= 3; ++i) plan.Set(10 + i, Meet({tx[i], ty[i]}, SlopeH0, {tx[6], ty[6]}, -1 / SlopeH0));
+    AlongA(tx[10], ty[10], OriginY - tz[0], SlopeH0, &tx[14], &tz[14]);
     Select(ThinPen(2));
     for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
     QuadCorner5(20, tx[11], ty[11]), QuadCorner5(21, tx[13], ty[13]), QuadCorner5(22, tx[14], tz[14]);
@@ -182,7 +183,7 @@ void Step2() {
 
 void Step3() {
     tx[15] = tx[1] + Sx(50);
-    tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
+    tz[15] = (tx[15] - tx[5]) * SlopeF0 + OriginY;
     Line(ThinPen(2), tx[15], tz[15], tx[15], OriginY);
     front.Dots(ThinPen(4), ColorBrush(14), {15});
     Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
@@ -190,8 +191,8 @@ void Step3() {
 }
 
 void Step4() {
-    plan.Set(16, Meet({tx[15], OriginY}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
-    AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
+    plan.Set(16, Meet({tx[15], OriginY}, SlopeH0, {tx[6], ty[6]}, -1 / SlopeH0));
+    AlongA(tx[16], ty[16], OriginY - tz[15], SlopeH0, &tx[17], &tz[17]);
     Line(ThinPen(2), tx[15], OriginY, tx[16], ty[16]);
     Select(ThickPen(9));
     DrawLine(tx[15], OriginY, tx[15], tz[15]);
@@ -203,10 +204,10 @@ void Step4() {
 }
 
 void Step5() {
-    Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
+    const double slopeNewTrace = (tz[17] - ty[6]) / (tx[17] - tx[6]);
     for (int i = 0; i < 3; ++i) {
-        Slope4 = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
-        front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
+        const double slopeEdge = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
+        front.Set(21 + i, Meet({tx[14], tz[14]}, slopeEdge, {tx[6], ty[6]}, slopeNewTrace));
     }
     Line(ThickPen(4), tx[17], tz[17], tx[6], ty[6]);
     front.Dots(ThinPen(4), ColorBrush(14), {21, 22, 23, 17});
@@ -216,8 +217,8 @@ void Step5() {
 
 void Step6() {
     for (int i = 0; i < 3; ++i) {
-        Slope4 = plan.Slope(0, 1 + i);
-        plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
+        const double slopeEdge = plan.Slope(0, 1 + i);
+        plan.Set(25 + i, Meet({tx[0], ty[0]}, slopeEdge, {tx[21 + i], tz[21 + i]}, SlopeH0));
     }
     tx[26] += Sx(1);
     Select(ThinPen(2));
