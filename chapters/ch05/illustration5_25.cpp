@@ -14,6 +14,12 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in the pen with the brush in force.
+// The given length (device pixels); the slopes of the given angles: alpha
+// to the horizontal plane, shown by the frontal in the front view, and beta
+// to the frontal plane, shown by the horizontal in the plan; the radius of
+// B2's path in the plan.
+double GivenLength, SlopeAlpha, SlopeBeta, RadiusB2;
+
 void PenPoint(double x, double y, Pen pen) {
     Select(pen);
     Dot(x, y, FloatScaled{3});
@@ -174,17 +180,17 @@ namespace {
 void Step0() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     OriginY = Sy(260);
-    Length1 = 160 * ScaleX;
+    GivenLength = 160 * ScaleX;
     tx[0] = Sx(500);
     tz[0] = OriginY - Sy(225);
     tx[1] = Sx(550);
     tz[1] = tz[0] - Sy(25);
     ty[1] = tz[0] + Sy(50);
-    tx[2] = tx[0] + Length1;
+    tx[2] = tx[0] + GivenLength;
     tz[2] = tz[0];
     StoreViewPoint(10, 190, 410, 130);
-    Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
-    Slope3 = front.Slope(0, 1);
+    SlopeBeta = (ty[1] - tz[0]) / (tx[1] - tx[0]);
+    SlopeAlpha = front.Slope(0, 1);
     Dots(ThinPen(9), ColorBrush(9), {plan.At(10)}, FloatScaled{3});
     Dot(front.At(10), FloatScaled{3});
     Line(ThickPen(4), tx[0], tz[0], tx[2], tz[0]);
@@ -192,9 +198,9 @@ void Step0() {
     front.Line(0, 1);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     ProjectionAxis(Sx(400));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, SlopeAlpha, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, SlopeBeta, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, SlopeBeta, 0, 0);
     SelectTextColour(BlackText);
     front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
     Labels(21, 0, 3,
@@ -204,10 +210,10 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
+    IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
     tx[11] = IsectBX;
     ty[11] = IsectAY;
-    IntersectLineCircle(tx[10], tz[10], Length1, tx[10], tz[10], Slope3);
+    IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
     tx[12] = IsectBX;
     tz[12] = IsectAY;
     Select(ThickPen(4));
@@ -221,9 +227,9 @@ void Step1() {
     PenPoint(tx[10], ty[10], ThinPen(9));
     PenPoint(tx[10], tz[10], ThinPen(9));
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -SlopeAlpha, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -SlopeBeta, 0);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -SlopeBeta, 0);
     SelectTextColour(BlueText);
     RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
     SelectTextColour(RedText);
@@ -240,22 +246,22 @@ void Step1() {
 }
 
 void Step2() {
-    Length3 = tx[10] - tx[11];
+    const double radiusB1 = tx[10] - tx[11];
     Select(ThinPen(4));
-    EllipseOutline({tx[10], tz[10]}, std::fabs(Length3));
-    DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
+    EllipseOutline({tx[10], tz[10]}, std::fabs(radiusB1));
+    DrawLine(tx[11], ty[11], tx[11] + 2 * radiusB1, ty[11]);
     Text5_25Page3();
 }
 
 void Step3() {
-    Length4 = tx[10] - tx[12];
+    RadiusB2 = tx[10] - tx[12];
     Select(ThinPen(9));
-    EllipseOutline({tx[10], ty[10]}, std::fabs(Length4));
-    DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
+    EllipseOutline({tx[10], ty[10]}, std::fabs(RadiusB2));
+    DrawLine(tx[12], tz[12], tx[10] + RadiusB2, tz[12]);
 }
 
 void Step4() {
-    IntersectLineCircle(tx[10], ty[10], Length4, tx[11], ty[11], 0);
+    IntersectLineCircle(tx[10], ty[10], RadiusB2, tx[11], ty[11], 0);
     tx[13] = IsectAX;
     tx[14] = IsectBX;
     tz[15] = 2 * tz[10] - tz[12];
