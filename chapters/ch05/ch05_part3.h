@@ -6,7 +6,17 @@
 
 // ------------------------------------------------------- step functions
 void Illustration5_26();
+// 5.26: the radius R of the circle about O, half the side, the point K and
+// the difference of the y of A and C.
+namespace ill5_26 {
+extern double CircleRadius, HalfSide, KX, KY, DepthDifference;
+}  // namespace ill5_26
 void Illustration5_27();
+// 5.27: the height of A'', the turned point 1, the slope of A''C'' and the
+// height of C'', the x of 2'.
+namespace ill5_27 {
+extern double AfY, Turned1X, Turned1Y, SlopeACf, CfY, Point2X;
+}  // namespace ill5_27
 // The given parallelepiped of 5.27 with its labels.
 void Illustration5_27Parallelepiped();
 void Illustration5_28();
