@@ -25,6 +25,9 @@ struct Construction {
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
 
+// The angle in degrees between lines of slopes k1 and k2.
+double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2) / (1 + k1 * k2))) * 180 / Pi; }
+
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
     {"5.26", 8, {{"Kx", [] { return ill5_26::KX; }, 76.2}, {"Ky", [] { return ill5_26::KY; }, 240.5},
@@ -43,8 +46,8 @@ const Construction Constructions[] = {
     // 5.30: the ends of the two solutions on h'.
     {"5.30", 2, {{"1x", [] { return tx[3]; }, 330 - 150 * std::sqrt(3.0)}}},
     // 5.32: both solutions lie at 65 degrees to m in the true shape.
-    {"5.32", 6, {{"angle B", [] { return std::atan(std::fabs((Slope20 - Slope1) / (1 + Slope20 * Slope1))) * 180 / Pi; }, 65},
-                 {"angle C", [] { return std::atan(std::fabs((Slope21 - Slope1) / (1 + Slope21 * Slope1))) * 180 / Pi; }, 65}}},
+    {"5.32", 6, {{"angle B", [] { return AngleBetween(ill5_32::SlopeAB2, ill5_32::SlopeM2); }, 65},
+                 {"angle C", [] { return AngleBetween(ill5_32::SlopeAC2, ill5_32::SlopeM2); }, 65}}},
 };
 
 class Constructions5c : public testing::TestWithParam<Construction> {};

@@ -24,6 +24,11 @@ void Illustration5_29();
 void Illustration5_30();
 void Illustration5_31();
 void Illustration5_32();
+// 5.32: in the second new view, the slopes of m and of the segments from A
+// to B and to C.
+namespace ill5_32 {
+extern double SlopeM2, SlopeAB2, SlopeAC2;
+}  // namespace ill5_32
 void Illustration5_33();
 
 // ------------------------------------------------------------ text pages
