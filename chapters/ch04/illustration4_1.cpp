@@ -34,7 +34,7 @@ void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}});
 
 
 // Both projections of AB and their marks.
-void Segment4_1() {
+void Segment() {
     Select(ThickPen(15));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
@@ -47,7 +47,7 @@ void Segment4_1() {
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
     ProjectionAxis(Sx(400));
-    Segment4_1();
+    Segment();
 }
 
 // The difference of the depths of A and B at MeasureX: the plans' links to
@@ -186,7 +186,7 @@ void Step0() {
     B = AxisPoint(290, 130, 230);
     ProjectionAxis(Sx(400));
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
-    Segment4_1();
+    Segment();
     SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
     Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},

@@ -31,7 +31,7 @@ void VertexMarks() {
     }
 }
 
-void VertexLabels4_10() {
+void VertexLabels() {
     LabelsIn(BlackText, 20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
                 {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
 }
@@ -193,7 +193,7 @@ void Step0() {
     ProjectionAxis(Sx(410));
     ViewTriangles();
     VertexMarks();
-    VertexLabels4_10();
+    VertexLabels();
     Text4_10Page1();
 }
 
@@ -296,7 +296,7 @@ void Step7() {
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
-    VertexLabels4_10();
+    VertexLabels();
     LabelH();
     LabelsMN();
 }
@@ -414,7 +414,7 @@ void Step14() {
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
     Labels(20, 1, 3, {{L.x, L.f, 25, -36, "b"}});
     LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
-    VertexLabels4_10();
+    VertexLabels();
     LabelH();
     LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
     LabelsMN();

@@ -58,7 +58,7 @@ void LabelsOfABCAndM(double h) {
                   {C.x, C.f, 6, -5, "C ''"}, {M.x, M.f, -15, -24, "M ''"}});
 }
 
-void GivenMarks4_13() {
+void GivenMarks() {
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
         Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
@@ -104,7 +104,7 @@ void Step0() {
     }
     ProjectionAxis(Sx(400));
     TriangleViews();
-    GivenMarks4_13();
+    GivenMarks();
     LabelsOfABCAndM(21);
     Text4_13Page1();
 }
@@ -263,7 +263,7 @@ void Step15() {
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
-    GivenMarks4_13();
+    GivenMarks();
     LabelsOfABCAndM(20);
     Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
 }

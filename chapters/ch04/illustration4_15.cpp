@@ -20,7 +20,7 @@ double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 POINT TriangleFront[3], TrianglePlan[3];
 
 
-void Base4_15() {
+void Base() {
     ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
@@ -34,7 +34,7 @@ void VertexDots() {
     }
 }
 
-void VertexLabels4_15() {
+void VertexLabels() {
     SelectTextColour(BlackText);
     Labels(22, 3, {{A.x, A.h, -16, -20, "A'"}, {B.x, B.h, 6, -6, "B'"}, {C.x, C.h, 8, -13, "C '"},
                    {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
@@ -42,7 +42,7 @@ void VertexLabels4_15() {
 
 void ClearAndBase() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    Base4_15();
+    Base();
     Select(ColorBrush(14));
 }
 
@@ -123,9 +123,9 @@ void Step0() {
             TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    Base4_15();
+    Base();
     VertexDots();
-    VertexLabels4_15();
+    VertexLabels();
     Text4_15Page1();
 }
 
@@ -180,7 +180,7 @@ void Step5() {
     ClearAndBase();
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
-    VertexLabels4_15();
+    VertexLabels();
     Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
 }
 
@@ -267,7 +267,7 @@ void Step12() {
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
-    VertexLabels4_15();
+    VertexLabels();
     Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
     Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
 }

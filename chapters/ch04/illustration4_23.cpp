@@ -32,7 +32,7 @@ POINT TriangleF[3], TriangleH[3];
 double SlopeACf, SlopeACh, SlopeBf, SlopeBh, SlopeAh, SlopeAf, SlopeH, SlopeF, SlopeMh, SlopeMf;
 double TrueAB;
 
-void Marker4_23(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
 void Number4_23(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -263,8 +263,8 @@ void Step2() {
     Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
     Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
     Line(ThickPen(13), legBX, ty[A], legBX, ty[B]);
-    Marker4_23(B, false);
-    Marker4_23(A, false);
+    Marker(B, false);
+    Marker(A, false);
     Text4_23Page3(0);
 }
 
@@ -284,8 +284,8 @@ void Step3() {
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
     RightAngleSign(CornersAlong(tx[B], tz[B], -1 / slopeABf, -1, slopeABf, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(3), A, B0);
-    Marker4_23(B, true);
-    Marker4_23(A, true);
+    Marker(B, true);
+    Marker(A, true);
     front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
 }
 
@@ -294,8 +294,8 @@ void Step4() {
     Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
     Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
     Line(ThickPen(13), legCX, ty[A], legCX, ty[C]);
-    Marker4_23(A, false);
-    Marker4_23(C, false);
+    Marker(A, false);
+    Marker(C, false);
 }
 
 void Step5() {
@@ -320,8 +320,8 @@ void Step5() {
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
-    Marker4_23(A, true);
-    Marker4_23(C, true);
+    Marker(A, true);
+    Marker(C, true);
     front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
 }
 
@@ -331,7 +331,7 @@ void Step6() {
     tx[B1] = IsectBX;
     tz[B1] = IsectBY;
     front.Line(ThickPen(3), A, B1);
-    Marker4_23(A, true);
+    Marker(A, true);
     front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
 }
 
@@ -340,7 +340,7 @@ void Step7() {
     tx[K] = LineIsectX;
     tz[K] = LineIsectY;
     front.Line(ThickPen(13), B1, K);
-    Marker4_23(K, true);
+    Marker(K, true);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
 }
@@ -349,8 +349,8 @@ void Step8() {
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[K] = ty[A] + (tx[K] - tx[A]) * SlopeACh;
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    Marker4_23(K, true);
-    Marker4_23(K, false);
+    Marker(K, true);
+    Marker(K, false);
     plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
 }
 
@@ -375,15 +375,15 @@ void Step10() {
     tz[T1] = Mid(tz[B], tz[L]);
     tx[T2] = Mid(tx[L], tx[C]);
     tz[T2] = Mid(tz[L], tz[C]);
-    Marker4_23(L, true);
+    Marker(L, true);
     front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
     Tildes();
 }
 
 void Step11() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-    Marker4_23(L, false);
-    Marker4_23(L, true);
+    Marker(L, false);
+    Marker(L, true);
     plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
 }
 
@@ -475,7 +475,7 @@ void Step16() {
     tz[V1] = LineIsectY;
     RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / SlopeF, 1, SlopeF, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(9), A, Nf);
-    Marker4_23(A, true);
+    Marker(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
 }
 
@@ -488,7 +488,7 @@ void Step17() {
     ty[V2] = LineIsectY;
     plan.Line(ThickPen(9), A, Nh);
     RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / SlopeH, 1, SlopeH, -1, Sy(13), 1, 1), Sy(2));
-    Marker4_23(A, false);
+    Marker(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }
 
@@ -540,14 +540,14 @@ void Step21() {
     tz[M] = LineIsectY;
     ty[M] = ty[M1] + (tx[M] - tx[M1]) * SlopeMh;
     front.Line(ThickPen(13), P4, P3);
-    Marker4_23(M, true);
+    Marker(M, true);
     front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
 }
 
 void Step22() {
     Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
-    Marker4_23(M, false);
-    Marker4_23(M, true);
+    Marker(M, false);
+    Marker(M, true);
     plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
 }
 

@@ -34,7 +34,7 @@ double SlopeTrace, SlopeABh, SlopeABf, SlopeACh, SlopeACf, SlopeH, SlopeF;
 void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Erase4_25(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
+void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void TracesFXH() {
     Select(ThickPen(4));
@@ -57,7 +57,7 @@ void CornerTriangles() {
     DrawPolygon(Corners + 3, 3);
 }
 
-void GivenMarks4_25() {
+void GivenMarks() {
     MarkF(L);
     MarkH(L);
     for (int i : {A, B, C}) {
@@ -74,7 +74,7 @@ void LabelsOfABCL() {
             {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars4_25() {
+void Perpendiculars() {
     plan.Line(ThickPen(9), L, Eh);
 }
 
@@ -256,7 +256,7 @@ void Step3() {
 }
 
 void Step4() {
-    Erase4_25(400);
+    Erase(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
     MarkF(A);
@@ -283,7 +283,7 @@ void Step5() {
     ClearScreen();
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
-    GivenMarks4_25();
+    GivenMarks();
     SelectTextColour(BlackText);
     LabelsOfABCL();
     Text4_25Page3();
@@ -312,16 +312,16 @@ void Step7() {
     ty[Eh] = IsectBY;
     IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
     RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
-    Perpendiculars4_25();
+    Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
 
 void Step8() {
-    Erase4_25(400);
+    Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars4_25();
-    GivenMarks4_25();
+    Perpendiculars();
+    GivenMarks();
     LabelsOfABCL();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -354,12 +354,12 @@ void Step10() {
 }
 
 void Step11() {
-    Erase4_25(400);
+    Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars4_25();
+    Perpendiculars();
     front.Line(ThickPen(9), L, Ef);
-    GivenMarks4_25();
+    GivenMarks();
     LabelsOfABCL();
     Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
 }
@@ -409,12 +409,12 @@ void Step15() {
 }
 
 void Step16() {
-    Erase4_25(410);
+    Erase(410);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
-    GivenMarks4_25();
+    GivenMarks();
     RedOpenDot(tx[N], tz[N]);
     RedOpenDot(tx[N], ty[N]);
     LabelsOfABCL();
@@ -454,12 +454,12 @@ void Step18() {
 }
 
 void Step19() {
-    Erase4_25(410);
+    Erase(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
     MarkF(L1);
     MarkH(L1);
-    GivenMarks4_25();
+    GivenMarks();
     LabelsOfABCL();
     L1Labels();
 }

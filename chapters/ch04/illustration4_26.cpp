@@ -30,7 +30,7 @@ POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 double SlopeParallelsF, SlopeParallelsH, SlopeH, SlopeF;
 
 void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
-void Erase4_26() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
+void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
 void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
@@ -41,7 +41,7 @@ void FilledTriangle(const POINT* list) {
     Select(TriangleBrush);
     DrawPolygon(list, 3);
 }
-void Plane4_26() {
+void Plane() {
     Select(ThinPen(14));
     Select(StripBrush);
     DrawPolygon(StripH, 4);
@@ -180,7 +180,7 @@ void Step0() {
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
-    Plane4_26();
+    Plane();
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(true);
     Text4_26Page1();
@@ -287,11 +287,11 @@ void Step8() {
 }
 
 void Step9() {
-    Erase4_26();
+    Erase();
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
-    Plane4_26();
+    Plane();
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
@@ -342,13 +342,13 @@ void Step11() {
 }
 
 void Step12() {
-    Erase4_26();
+    Erase();
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
     FilledTriangle(ImageH);
     FilledTriangle(ImageF);
-    Plane4_26();
+    Plane();
     LabelsOfTriangleABC(false);
     NewLabelsH();
     NewLabelsF();

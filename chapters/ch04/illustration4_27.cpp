@@ -21,8 +21,8 @@ constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 // h' and frontal f''.
 double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 
-void Marker4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Small4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
 void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 void Number4_27(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -42,12 +42,12 @@ void ClearToAxis400() {
 void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
-    Marker4_27(A, true);
-    Marker4_27(A, false);
-    Marker4_27(B, true);
-    Marker4_27(B, false);
-    Small4_27(S, false);
-    Small4_27(S, true);
+    Marker(A, true);
+    Marker(A, false);
+    Marker(B, true);
+    Marker(B, false);
+    Small(S, false);
+    Small(S, true);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
@@ -186,10 +186,10 @@ void Step1() {
     tz[Gf] = Mid(tz[F], tz[B2]);
     Connect(F);
     BothViews(ThickPen(6), F, B2);
-    Marker4_27(F, false);
-    Marker4_27(F, true);
-    Small4_27(B2, false);
-    Small4_27(B2, true);
+    Marker(F, false);
+    Marker(F, true);
+    Small(B2, false);
+    Small(B2, true);
     LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
     Number4_27(F, false, -5, 4, "1'");
     Number4_27(F, true, -15, 8, "1''");
@@ -205,10 +205,10 @@ void Step2() {
     ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
     BothViews(ThickPen(13), H, A1);
-    Marker4_27(H, false);
-    Marker4_27(H, true);
-    Small4_27(A1, false);
-    Small4_27(A1, true);
+    Marker(H, false);
+    Marker(H, true);
+    Small(A1, false);
+    Small(A1, true);
     LeaderFrom(tx[Gh], ty[Gh], -60, 30, -80, 30);
     LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
     Number4_27(H, false, 5, 2, "2'");
@@ -229,8 +229,8 @@ void Step3() {
     RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
-    Marker4_27(A, false);
-    Marker4_27(B, false);
+    Marker(A, false);
+    Marker(B, false);
     plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
 }
 
@@ -245,8 +245,8 @@ void Step4() {
     RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
-    Marker4_27(A, true);
-    Marker4_27(B, true);
+    Marker(A, true);
+    Marker(B, true);
     front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
 }
 
@@ -266,7 +266,7 @@ void Step5() {
     Red(P3, true);
     Red(P4, true);
     Red(P5, true);
-    Small4_27(A1, true);
+    Small(A1, true);
     Number4_27(P3, true, 10, -8, "3''");
     Number4_27(P4, true, -1, -19, "4''");
     Number4_27(P5, true, 10, -8, "5''");
@@ -280,7 +280,7 @@ void Step6() {
     plan.Line(B1, P5);
     for (int i : {P3, P4, P5}) Red(i, false);
     for (int i : {P3, P4, P5}) Red(i, true);
-    Small4_27(A1, false);
+    Small(A1, false);
     Number4_27(P3, false, 3, 3, "3'");
     Number4_27(P4, false, -18, -5, "4'");
     Number4_27(P5, false, 2, 3, "5'");
@@ -298,8 +298,8 @@ void Step7() {
     tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
     plan.Line(ThickPen(9), P3, K);
     plan.Line(P5, L);
-    Marker4_27(K, false);
-    Marker4_27(L, false);
+    Marker(K, false);
+    Marker(L, false);
     for (int i : {P3, P4, P5}) Red(i, false);
     plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
@@ -307,19 +307,19 @@ void Step7() {
 void Step8() {
     Connect(K);
     Connect(L);
-    Marker4_27(K, false);
-    Marker4_27(L, false);
-    Marker4_27(K, true);
-    Marker4_27(L, true);
+    Marker(K, false);
+    Marker(L, false);
+    Marker(K, true);
+    Marker(L, true);
     front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
 }
 
 void Step9() {
     BothViews(ThickPen(5), K, L);
-    Marker4_27(K, false);
-    Marker4_27(L, false);
-    Marker4_27(K, true);
-    Marker4_27(L, true);
+    Marker(K, false);
+    Marker(L, false);
+    Marker(K, true);
+    Marker(L, true);
 }
 
 void Step10() {
@@ -330,8 +330,8 @@ void Step10() {
     BothViews(ThickPen(9), A, K);
     BothViews(ThickPen(9), B, L);
     for (int i : {K, L}) {
-        Marker4_27(i, false);
-        Marker4_27(i, true);
+        Marker(i, false);
+        Marker(i, true);
     }
     GivenLinesAB(-6, 6, -22, -22);
     Labels(20, 0, 3,
@@ -350,10 +350,10 @@ void Step11() {
     ty[G2] = Mid(ty[K], ty[Ab]);
     tz[G2] = Mid(tz[K], tz[Ab]);
     BothViews(ThickPen(9), K, Ab);
-    Marker4_27(K, false);
-    Marker4_27(Ab, false);
-    Marker4_27(K, true);
-    Marker4_27(Ab, true);
+    Marker(K, false);
+    Marker(Ab, false);
+    Marker(K, true);
+    Marker(Ab, true);
     Select(ThinPen(0));
     for (int g : {G1, G2}) {
         DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
@@ -375,20 +375,20 @@ void Step12() {
     tz[N] = LineIsectY;
     BothViews(ThickPen(5), B, Ab);
     for (int i : {K, Ab, N}) {
-        Marker4_27(i, false);
-        Marker4_27(i, true);
+        Marker(i, false);
+        Marker(i, true);
     }
-    Marker4_27(B, true);
-    Marker4_27(B, false);
+    Marker(B, true);
+    Marker(B, false);
     Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
 void Step13() {
     BothViews(ThickPen(5), A, N);
-    Marker4_27(A, true);
-    Marker4_27(A, false);
-    Marker4_27(N, false);
-    Marker4_27(N, true);
+    Marker(A, true);
+    Marker(A, false);
+    Marker(N, false);
+    Marker(N, true);
 }
 
 void Step14() {
@@ -398,8 +398,8 @@ void Step14() {
     Select(ThickPen(5));
     plan.Path({A, N, B});
     front.Path({A, N, B});
-    Marker4_27(N, false);
-    Marker4_27(N, true);
+    Marker(N, false);
+    Marker(N, true);
     GivenLinesAB(-6, 6, -20, -20);
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }

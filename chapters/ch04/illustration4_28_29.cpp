@@ -43,7 +43,7 @@ void NamesOfFarTraces(int farS, int farW) {
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
-void Mirror4_28(int p, int on, double k, int f, int m) {
+void Mirror(int p, int on, double k, int f, int m) {
     IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
     tx[f] = LineIsectX;
     tz[f] = LineIsectY;
@@ -229,8 +229,8 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror4_28(A28, E28, SlopeS, FA, Ab);
-    Mirror4_28(B28, E28, SlopeW, FB, Bb);
+    Mirror(A28, E28, SlopeS, FA, Ab);
+    Mirror(B28, E28, SlopeW, FB, Bb);
     front.Line(ThickPen(6), A28, Ab);
     front.Line(B28, Bb);
     Overbar(tx[Ab], tz[Ab], -27, -10, 19);
@@ -371,7 +371,7 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror4_28(A29, S29, SlopeS, F29, Ab29);
+    Mirror(A29, S29, SlopeS, F29, Ab29);
     front.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
@@ -406,7 +406,7 @@ void Step4() {
 }
 
 void Step5() {
-    Mirror4_28(Db, E29, SlopeW, FD, D29);
+    Mirror(Db, E29, SlopeW, FD, D29);
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
     RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / SlopeW, 1, SlopeW, 1, Sy(13)), Sy(2));

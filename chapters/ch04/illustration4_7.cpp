@@ -92,7 +92,7 @@ void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigm
 
 void Ticks4_7(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
-void DeltaZ4_7(double signX, double signY, double zX, double zY) {
+void DeltaZ(double signX, double signY, double zX, double zY) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
@@ -167,7 +167,7 @@ void PlaneStep(int n, int k) {
     case 4:
         Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
-        DeltaZ4_7(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
+        DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
         break;
     case 5:
@@ -180,7 +180,7 @@ void PlaneStep(int n, int k) {
         DrawLine(Bx, OriginY, B0x, B0y);
         Select(ThinPen(0));
         Select(ColorBrush(0));
-        DeltaZ4_7(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
+        DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
         RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
     case 6:

@@ -63,7 +63,7 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     PathTo(FEnd);
 }
 
-void Stroke4_8(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
+void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
     DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
 }
 
@@ -197,8 +197,8 @@ void Step8() {
     Line(B1, B0);
     Line(B1, B2);
     Select(ThickPen(0));
-    Stroke4_8(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
-    Stroke4_8(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
+    Stroke(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A1, B0);
     Select(ThinPen(0));
@@ -287,8 +287,8 @@ void Step16() {
     Line(B2, B0);
     Line(B2, B1);
     Select(ThickPen(0));
-    Stroke4_8(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
-    Stroke4_8(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
+    Stroke(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A2, B0);
     Select(ThinPen(0));

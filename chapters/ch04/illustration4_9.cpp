@@ -54,13 +54,13 @@ void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx
     RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, Sy(2));
 }
 
-void DeltaZ4_9(double gx, double gy, double zx, double zy, double h) {
+void DeltaZ(double gx, double gy, double zx, double zy, double h) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
 
-void Alpha4_9(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
+void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
 
 const TextLine Page1Lines[] = {
@@ -221,7 +221,7 @@ void Step5() {
     Select(ThickPen(13));
     DrawLine(Bx, Bh, Bx, Bf);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
-    DeltaZ4_9(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
+    DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
 }
 
 void Step6() {
@@ -237,7 +237,7 @@ void Step6() {
     const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
     RightAngleOnH(Bx, Bh, -1, 1, 1, 0, 0, 1);
     Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
-    DeltaZ4_9(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
+    DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
 
 void Step7() {
@@ -256,7 +256,7 @@ void Step8() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-    Alpha4_9(Ax, Ah, 30, -35, 22);
+    Alpha(Ax, Ah, 30, -35, 22);
 }
 
 // ----------------------------------------------------------- example 2
@@ -322,7 +322,7 @@ void Step15() {
     Select(ThickPen(13));
     DrawLine(Bx, Bf, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
-    DeltaZ4_9(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
+    DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
 }
 
 void Step16() {
@@ -340,7 +340,7 @@ void Step16() {
     DrawLine(Ax, Ah, B0x, B0y);
     Dots(ThinPen(13), ColorBrush(13), {{B0x + sx, B0y}}, 2);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
-    DeltaZ4_9(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
+    DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
 }
 
 void Step17() {
@@ -363,7 +363,7 @@ void Step18() {
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
-    Alpha4_9(Bx, Bh, 30, -10, 23);
+    Alpha(Bx, Bh, 30, -10, 23);
 }
 
 // ----------------------------------------------------------- example 3
@@ -445,7 +445,7 @@ void Step28() {
     Select(ThickPen(13));
     DrawLine(Bx, Bf, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, OriginY}});
-    DeltaZ4_9(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
+    DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
 }
 
 void Step29() {
@@ -457,7 +457,7 @@ void Step29() {
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
-    DeltaZ4_9(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
+    DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
 }
 
 void Step30() {
@@ -471,7 +471,7 @@ void Step31() {
     SlopeT = (B0y - Ah) / (B0x - Ax);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-    Alpha4_9(Ax, Ah, 20, 15, 23);
+    Alpha(Ax, Ah, 20, 15, 23);
 }
 
 // ----------------------------------------------------------- example 4
@@ -487,7 +487,7 @@ void Step32() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
     TraceLabelsFH();
-    Alpha4_9(Xx, OriginY, 35, -28, 23);
+    Alpha(Xx, OriginY, 35, -28, 23);
     Text4_9Page5();
 }
 

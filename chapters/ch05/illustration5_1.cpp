@@ -30,7 +30,7 @@ POINT TriangleFront[3], TrianglePlan[3];
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
 
-void StoreTriangle5_1(int a, int b, int c, bool frontal, POINT* corners) {
+void StoreTriangle(int a, int b, int c, bool frontal, POINT* corners) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
         corners[k].x = Trunc(tx[ids[k]]);
@@ -146,15 +146,15 @@ void ComputeProblem2() {
     tx[3] = 210 * ScaleX;
     tz[3] = OriginY - 40 * ScaleY;
     ty[3] = OriginY + 175 * ScaleY;
-    StoreTriangle5_1(1, 2, 3, true, TriangleFront);
-    StoreTriangle5_1(1, 2, 3, false, TrianglePlan);
+    StoreTriangle(1, 2, 3, true, TriangleFront);
+    StoreTriangle(1, 2, 3, false, TrianglePlan);
     SlopeTriangleABf = Slope(tx[1], tz[1], tx[2], tz[2]);
     SlopeTriangleABh = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;
 }
 
 // (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
-void Offset5_1(int i, int j, double k, double r) {
+void Offset(int i, int j, double k, double r) {
     SlopeVector(k, r);
     tx[i] = tx[j] + LineIsectX;
     ty[i] = ty[j] + LineIsectY;
@@ -268,7 +268,7 @@ void Step6() {
 }
 
 void Step7() {
-    Offset5_1(6, 3, SlopeH, 65 * ScaleY);
+    Offset(6, 3, SlopeH, 65 * ScaleY);
     SlopeVector(-1 / SlopeH, 90 * ScaleY);
     tx[7] = tx[6] + LineIsectX;
     ty[7] = ty[6] + LineIsectY;
@@ -291,9 +291,9 @@ void Step8() {
 }
 
 void Step9() {
-    Offset5_1(11, 9, SlopeH, OriginY - tz[1]);
-    Offset5_1(12, 10, SlopeH, OriginY - tz[2]);
-    Offset5_1(13, 6, SlopeH, OriginY - tz[3]);
+    Offset(11, 9, SlopeH, OriginY - tz[1]);
+    Offset(12, 10, SlopeH, OriginY - tz[2]);
+    Offset(13, 6, SlopeH, OriginY - tz[3]);
     Select(ThickPen(9));
     plan.Line(9, 11);
     plan.Line(10, 12);

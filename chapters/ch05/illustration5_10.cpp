@@ -34,7 +34,7 @@ void SubLabel(double x, double y, double dx, double dy, const char* text, const 
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
 // Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
-void Strokes5_10(double x, double y, int n, bool vertical, double sy = -3) {
+void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
     static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};
     Select(CarryPen);
     for (int k = 0; k < n; ++k) {
@@ -44,13 +44,13 @@ void Strokes5_10(double x, double y, int n, bool vertical, double sy = -3) {
     }
 }
 // An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
-void Arrow5_10(double x, double y, double ax, double ay, double bx, double by) {
+void Arrow(double x, double y, double ax, double ay, double bx, double by) {
     Select(ThinLinkPen);
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
     PathTo({x + bx * ScaleX, y + by * ScaleY});
 }
 
-void Edges5_10() {
+void Edges() {
     Select(EdgePen);
     for (int i : {A, B, C}) front.Line(S, i);
     front.Line(A, B);
@@ -200,7 +200,7 @@ void Step0() {
     StoreAxisPoint(B, 147, 50, 210);
     StoreAxisPoint(C, 220, 85, 110);
     ProjectionAxis(410 * ScaleX, ThickAxisPen);
-    Edges5_10();
+    Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
@@ -346,12 +346,12 @@ void Step8() {
     plan.Line(A, 11);
     plan.Line(B, 12);
     plan.Line(C, 13);
-    Strokes5_10(tx[33], ty[33], 1, false);
-    Strokes5_10(tx[32], ty[32], 2, false);
-    Strokes5_10(tx[31], ty[31], 3, false);
-    Strokes5_10(tx[25], ty[25], 3, true);
-    Strokes5_10(tx[26], ty[26], 1, true);
-    Strokes5_10(tx[27], ty[27], 2, true);
+    Strokes(tx[33], ty[33], 1, false);
+    Strokes(tx[32], ty[32], 2, false);
+    Strokes(tx[31], ty[31], 3, false);
+    Strokes(tx[25], ty[25], 3, true);
+    Strokes(tx[26], ty[26], 1, true);
+    Strokes(tx[27], ty[27], 2, true);
     Select(EdgePen);
     front.Path({25, 26, 27, 25});
     SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
@@ -363,8 +363,8 @@ void Step9() {
     Select(CarryPen);
     DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
     plan.Line(S, 10);
-    Strokes5_10(tx[30], ty[30], 4, true);
-    Strokes5_10(tx[34], ty[34], 4, false, -4);
+    Strokes(tx[30], ty[30], 4, true);
+    Strokes(tx[34], ty[34], 4, false, -4);
     front.Dots(ThinPen(4), ColorBrush(4), {30});
     SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
 }
@@ -387,11 +387,11 @@ void Step11() {
     Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[20], OriginY);
     DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
-    Arrow5_10(tx[20], tz[34], -4, -15, 4, -16);
-    Arrow5_10(tx[37], ty[37], 4, -14, 4, -14);
+    Arrow(tx[20], tz[34], -4, -15, 4, -16);
+    Arrow(tx[37], ty[37], 4, -14, 4, -14);
     DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
     plan.Line(CarryPen, 35, 36);
-    Strokes5_10(tx[34], ty[34], 4, false, -4);
+    Strokes(tx[34], ty[34], 4, false, -4);
     Dots(ThinPen(9), ColorBrush(9), {{tx[20], OriginY}}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {35}, 2);
     plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
@@ -412,8 +412,8 @@ void Step13() {
     Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[36], tz[20]);
     DrawLine(tx[36], ty[36], tx[36], tz[20]);
-    Arrow5_10(tx[36], ty[38], -4, 15, 4, 16);
-    Arrow5_10(tx[38], tz[20], 14, -4, 14, 4);
+    Arrow(tx[36], ty[38], -4, 15, 4, 16);
+    Arrow(tx[38], tz[20], 14, -4, 14, 4);
     Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
     Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
 }

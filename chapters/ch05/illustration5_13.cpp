@@ -15,7 +15,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // X2 runs perpendicular to it).
 double SlopeAh, SlopeA1;
 
-void Ring5_13(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
 void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
@@ -163,7 +163,7 @@ void Step5() {
     plan.Meet(35, 31, slopeB2, 30, -1 / slopeB2);
     plan.Line(ThickPen(9), 30, 35);
     plan.Dots(ThinPen(4), ColorBrush(4), {30});
-    Ring5_13(tx[35], ty[35]);
+    Ring(tx[35], ty[35]);
     RightAngleSign(CornersInto40(35, slopeB2, true), Sy(2));
     plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
 }
@@ -177,8 +177,8 @@ void Step7() {
     const double slopeB1 = front.Slope(19, 18);
     plan.Set(36, Meet({tx[35], ty[35]}, SlopeA1, {tx[18], tz[18]}, slopeB1));
     plan.Line(ThinPen(10), 35, 36);
-    Ring5_13(tx[36], ty[36]);
-    Ring5_13(tx[35], ty[35]);
+    Ring(tx[36], ty[36]);
+    Ring(tx[35], ty[35]);
     plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
     plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
 }
@@ -187,8 +187,8 @@ void Step8() {
     plan.Set(37, Meet({tx[36], ty[36]}, -1 / SlopeA1, {tx[16], tz[16]}, SlopeA1));
     RightAngleSign(CornersInto40(37, SlopeA1, false), Sy(2));
     plan.Line(ThickPen(9), 36, 37);
-    Ring5_13(tx[36], ty[36]);
-    Ring5_13(tx[37], ty[37]);
+    Ring(tx[36], ty[36]);
+    Ring(tx[37], ty[37]);
     plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
     plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
 }

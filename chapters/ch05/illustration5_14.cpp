@@ -16,7 +16,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // and of the plane's edge view in the new frontal view.
 double SlopeH, SlopeEdge;
 
-void RedRing5_14(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
 const TextLine PageLines[] = {
@@ -136,7 +136,7 @@ void Step3() {
 void Step4() {
     plan.Meet(15, 12, -1 / SlopeEdge, 10, SlopeEdge);
     plan.Line(ThickPen(9), 12, 15);
-    RedRing5_14(tx[15], ty[15]);
+    RedRing(tx[15], ty[15]);
     Select(ThinPen(4));
     Dot(plan.At(12), FloatScaled{3});
     TablePointAlong5(16, 15, -1 / SlopeEdge, 13 * ScaleY, true);
@@ -156,8 +156,8 @@ void Step5() {
     ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
     plan.Line(ThinPen(10), 22, 15);
     plan.Line(ThickPen(9), 21, 0);
-    RedRing5_14(tx[21], ty[21]);
-    RedRing5_14(tx[15], ty[15]);
+    RedRing(tx[21], ty[21]);
+    RedRing(tx[15], ty[15]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     TablePointAlong5(23, 21, SlopeH, 13 * ScaleY, true);
     TablePointAlong5(24, 21, -1 / SlopeH, 13 * ScaleY, true);
@@ -177,9 +177,9 @@ void Step6() {
     plan.Line(27, 15);
     DrawLine(tx[21], OriginY, tx[21], tz[21]);
     front.Line(ThickPen(9), 0, 21);
-    RedRing5_14(tx[21], ty[21]);
-    RedRing5_14(tx[21], tz[21]);
-    RedRing5_14(tx[15], ty[15]);
+    RedRing(tx[21], ty[21]);
+    RedRing(tx[21], tz[21]);
+    RedRing(tx[15], ty[15]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
 }

@@ -30,7 +30,7 @@ void HorizontalName(double x, double y, const char* plane) {
 }
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
-void DrawGiven5_15() {
+void DrawGiven() {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -112,7 +112,7 @@ void Step0() {
     SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     SelectTextColour(BlackText);
-    DrawGiven5_15();
+    DrawGiven();
     Text5_15Page1();
 }
 
@@ -206,7 +206,7 @@ void Step8() {
 void Step9() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
-    DrawGiven5_15();
+    DrawGiven();
     Select(ThickPen(4));
     DrawLine(tx[15], OriginY, tx[16], tz[16]);
     DrawLine(tx[14], ty[14], tx[15], OriginY);

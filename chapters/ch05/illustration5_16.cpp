@@ -15,13 +15,13 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 double SlopeH;
 POINT TriangleFront[3], TrianglePlan[3];
 
-void WhiteDot5_16(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-void Carry5_16(int i, int foot, double height) {
+void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void Carry(int i, int foot, double height) {
     PointAlong5(tx[foot], ty[foot], SlopeH, height, true, &tx[i], &ty[i]);
 }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
-void DrawGiven5_16() {
+void DrawGiven() {
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
@@ -29,8 +29,8 @@ void DrawGiven5_16() {
     DrawPolygon(TrianglePlan, 3);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
-    for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], tz[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
     Labels(20, 0, 3, {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
                       {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
                       {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
@@ -99,7 +99,7 @@ void Step0() {
         TrianglePlan[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
     SelectTextColour(BlackText);
-    DrawGiven5_16();
+    DrawGiven();
     Text5_16Page1();
 }
 
@@ -112,7 +112,7 @@ void Step1() {
     tx[11] = tx[3] + 50 * ScaleX;
     ty[11] = LineYAt(tx[1], ty[1], SlopeH, tx[11]);
     Line(ThickPen(3), tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
-    WhiteDot5_16(tx[1], tz[1]);
+    WhiteDot(tx[1], tz[1]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
     Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
     Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
@@ -124,7 +124,7 @@ void Step2() {
     Line(ThinPen(10), tx[4], tz[1], tx[4], ty[4]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
-    WhiteDot5_16(tx[1], ty[1]);
+    WhiteDot(tx[1], ty[1]);
     plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
     plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
 }
@@ -156,15 +156,15 @@ void Step4() {
     plan.Line(2, 12);
     plan.Line(3, 13);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    WhiteDot5_16(tx[2], ty[2]);
-    WhiteDot5_16(tx[3], ty[3]);
+    WhiteDot(tx[2], ty[2]);
+    WhiteDot(tx[3], ty[3]);
 }
 
 void Step5() {
-    Carry5_16(20, 10, OriginY - tz[0]);
-    Carry5_16(21, 11, OriginY - tz[1]);
-    Carry5_16(22, 12, OriginY - tz[2]);
-    Carry5_16(23, 13, OriginY - tz[3]);
+    Carry(20, 10, OriginY - tz[0]);
+    Carry(21, 11, OriginY - tz[1]);
+    Carry(22, 12, OriginY - tz[2]);
+    Carry(23, 13, OriginY - tz[3]);
     Select(ThickPen(13));
     plan.Line(10, 20);
     plan.Line(12, 22);
@@ -172,8 +172,8 @@ void Step5() {
     plan.Line(11, 21);
     for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
     plan.Line(ThickPen(4), 22, 23);
-    for (int i = 21; i <= 23; ++i) WhiteDot5_16(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], tz[i]);
+    for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[20], ty[20]}});
     plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
     plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
@@ -204,7 +204,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    DrawGiven5_16();
+    DrawGiven();
     Select(ThickPen(4));
     DrawLine(tx[16], ty[16], tx[18], OriginY);
     PathTo({tx[19], tz[19]});

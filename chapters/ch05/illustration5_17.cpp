@@ -27,7 +27,7 @@ void LeaderOfG(int g, double a, double b, double c) {
 }
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
-void Carry5_17(int foot, int image, double x, double y, double h) {
+void Carry(int foot, int image, double x, double y, double h) {
     plan.Set(foot, Meet({x, y}, SlopeH, {tx[11], ty[11]}, -1 / SlopeH));
     PointAlong5(tx[foot], ty[foot], SlopeH, h, true, &tx[image], &ty[image]);
 }
@@ -160,7 +160,7 @@ void Step2() {
 
 void Step3() {
     PointAlong5(tx[11], ty[11], SlopeH, OriginY - tz[2], true, &tx[13], &ty[13]);
-    Carry5_17(12, 14, tx[0], ty[0], OriginY - tz[0]);
+    Carry(12, 14, tx[0], ty[0], OriginY - tz[0]);
     Select(EmeraldPen);
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
     PathTo({tx[11], ty[11]});
@@ -195,7 +195,7 @@ void Step4() {
 void Step5() {
     const char* names[3] = {"D ''", "E ''", "F ''"};
     for (int i = 0; i < 3; ++i) {
-        Carry5_17(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
+        Carry(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
         Select(EmeraldPen);
         DrawLine(tx[20 + i], OriginY, tx[20 + i], ty[20 + i]);
         PathTo({tx[30 + i], ty[30 + i]});

@@ -20,7 +20,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // The slopes of the plane's horizontal trace and of A'B'.
 double SlopeTrace, SlopeAB;
 
-void Plane5_19() {
+void Plane() {
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     PathTo({tx[4], ty[4]});
@@ -113,7 +113,7 @@ void Step0() {
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
-    Plane5_19();
+    Plane();
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
     LabelsOfABFS();
@@ -173,7 +173,7 @@ void Step5() {
 
 void Step6() {
     WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
-    Plane5_19();
+    Plane();
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);

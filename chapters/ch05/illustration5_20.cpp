@@ -89,7 +89,7 @@ void TriangleLabels(double cDy, double cDx) {
            {{tx[0], tz[0], -24, -10, "A''"}, {tx[1], tz[1], -8, -21, "B''"}, {tx[2], tz[2], -20, cDy, "C ''"},
             {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
 }
-void Perpendiculars5_20() {
+void Perpendiculars() {
     Select(ThickPen(9));
     front.Line(3, 8);
     plan.Line(3, 6);
@@ -281,7 +281,7 @@ void Step5() {
     WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
     BoxTriangles();
     GivenLine();
-    Perpendiculars5_20();
+    Perpendiculars();
     TriangleCircles();
     OpenPoint5(tx[3], ty[3]);
     OpenPoint5(tx[3], tz[3]);

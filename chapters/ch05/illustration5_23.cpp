@@ -25,7 +25,7 @@ void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     *y = IsectAY;
 }
 
-void BaseLabels5_23() {
+void BaseLabels() {
     Labels(19, 0, 3,
            {{tx[1], OriginY, -15, -19, "A''"}, {tx[2], OriginY, -5, 3, "B''"}, {tx[3], OriginY, 4, -19, "C ''"},
             {tx[1], ty[1], -17, -12, "A'"}, {tx[2], ty[2], 0, 0, "B'"}, {tx[3], ty[3], 5, -12, "C '"}});
@@ -124,7 +124,7 @@ void Step0() {
     front.Dots(ThinPen(4), ColorBrush(14), {0}, 2);
     for (int i = 1; i <= 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
     SelectTextColour(BlackText);
-    BaseLabels5_23();
+    BaseLabels();
     Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
     TraceLabels456();
     Text5_23Page1();
@@ -270,7 +270,7 @@ void Step8() {
     ProjectionAxis(Sx(430));
     TracesOf456();
     SelectTextColour(BlackText);
-    BaseLabels5_23();
+    BaseLabels();
     TraceLabels456();
     SectionLabels(true, true);
 }

@@ -17,7 +17,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // the first new view (the second new axis runs perpendicular to it).
 double SlopeABh, SlopeAB1;
 
-void Offset5_24(int i, double x, double y, double k, double r, double sign = 1) {
+void Offset(int i, double x, double y, double k, double r, double sign = 1) {
     SlopeVector(k, r);
     tx[i] = x + sign * LineIsectX;
     ty[i] = y + sign * LineIsectY;
@@ -215,9 +215,9 @@ void Step5() {
     SlopeAB1 = plan.Slope(15, 16);
     // The vectors are in pixels already: they are added as they are, so
     // that X2 stays perpendicular to A1''B1'' on every window.
-    Offset5_24(20, tx[16], ty[16], SlopeAB1, 190 * ScaleY);
-    Offset5_24(22, tx[20], ty[20], -1 / SlopeAB1, 150 * ScaleY);
-    Offset5_24(21, tx[20], ty[20], -1 / SlopeAB1, 40 * ScaleY, -1);
+    Offset(20, tx[16], ty[16], SlopeAB1, 190 * ScaleY);
+    Offset(22, tx[20], ty[20], -1 / SlopeAB1, 150 * ScaleY);
+    Offset(21, tx[20], ty[20], -1 / SlopeAB1, 40 * ScaleY, -1);
     plan.Line(ThinPen(0), 21, 22);
     plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
     plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
@@ -238,9 +238,9 @@ void Step7() {
     const double depthA = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
     const double depthC = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
     const double depthD = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
-    Offset5_24(25, tx[20], ty[20], SlopeAB1, depthA);
-    Offset5_24(26, tx[23], ty[23], SlopeAB1, depthC);
-    Offset5_24(27, tx[24], ty[24], SlopeAB1, depthD);
+    Offset(25, tx[20], ty[20], SlopeAB1, depthA);
+    Offset(26, tx[23], ty[23], SlopeAB1, depthC);
+    Offset(27, tx[24], ty[24], SlopeAB1, depthD);
     SetMidpoint(40, 27, 24);
     SetMidpoint(41, 26, 23);
     SetMidpoint(42, 25, 20);

@@ -39,7 +39,7 @@ void LinesM() {
     DrawLine(tx[13], ty[15], tx[14], ty[11]);
     DrawLine(tx[14], tz[15], tx[13], tz[12]);
 }
-void LineLabels5_25() {
+void LineLabels() {
     Labels(22, 0, 3,
            {{tx[13], ty[15], -5, -50, "m'"}, {tx[14], ty[15], -19, -50, "m'"}, {tx[13], tz[15], -5, 19, "m''"},
             {tx[14], tz[15], -27, 19, "m''"}});
@@ -289,7 +289,7 @@ void Step5() {
     }
     PenPoint(tx[10], ty[10], ThinPen(9));
     PenPoint(tx[10], tz[10], ThinPen(9));
-    LineLabels5_25();
+    LineLabels();
 }
 
 void Step6() {
@@ -308,7 +308,7 @@ void Step6() {
         PenPoint(tx[i], tz[15], ThinPen(6));
     }
     SelectTextColour(BlackText);
-    LineLabels5_25();
+    LineLabels();
     Labels(21, 0, 3,
            {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
             {tx[14], ty[11], -24, -10, "B'"}});

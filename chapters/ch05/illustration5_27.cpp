@@ -40,7 +40,7 @@ void RedMark27(double x, double y) {
     Select(ColorBrush(9));
     Mark27(x, y);
 }
-void WhiteMark5_27(double x, double y) {
+void WhiteMark(double x, double y) {
     Select(ColorBrush(14));
     Mark27(x, y);
 }
@@ -278,7 +278,7 @@ void Step2() {
 void Step3() {
     Line(ThickPen(13), FrontalFootX, OriginY, tx[4], AfY);
     Mark27(tx[4], ty[4]);
-    WhiteMark5_27(FrontalFootX, OriginY);
+    WhiteMark(FrontalFootX, OriginY);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, 0);
     DrawLine(FrontalFootX + 18 * ScaleX, OriginY - 7 * ScaleY, FrontalFootX + 26 * ScaleX, OriginY - 45 * ScaleY);
@@ -311,7 +311,7 @@ void Step5() {
     Line(ThickPen(9), tx[4], ty[4], Turned1X, Turned1Y);
     RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);
-    WhiteMark5_27(Turned1X, Turned1Y);
+    WhiteMark(Turned1X, Turned1Y);
     Mark27(FrontalFootX, ty[4]);
     Line(ThinPen(0), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
     Labels(16, 0, 0, {{Turned1X, Turned1Y, -3, 10, "1'"}});
@@ -319,7 +319,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(2), Turned1X, Turned1Y, Turned1X, OriginY);
-    WhiteMark5_27(Turned1X, OriginY);
+    WhiteMark(Turned1X, OriginY);
     Mark27(Turned1X, Turned1Y);
     Line(ThinPen(0), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
     Labels(16, 0, 0, {{Turned1X, OriginY, 4, 7, "1''"}});
@@ -329,7 +329,7 @@ void Step7() {
     SlopeACf = (AfY - OriginY) / (tx[4] - Turned1X);
     CfY = OriginY + (tx[1] - Turned1X) * SlopeACf;
     Line(ThickPen(9), Turned1X, OriginY, tx[4], AfY);
-    WhiteMark5_27(Turned1X, OriginY);
+    WhiteMark(Turned1X, OriginY);
     Mark27(Turned1X, Turned1Y);
     Line(ThinPen(0), tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
     Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});

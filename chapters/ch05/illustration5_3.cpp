@@ -49,7 +49,7 @@ void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
     int i = first;
     for (const DesignPoint& p : pts) SceneCorners[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }
-void Fill5_3(Pen pen, Brush brush, int first, int n) {
+void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
     DrawPolygon(&SceneCorners[first], n);
@@ -303,8 +303,8 @@ void Scene3FirstLabels() {
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
-    Fill5_3(ThickPen(4), Pi1Brush, 0, 3);
-    Fill5_3(ThickPen(4), Pi1Brush, 4, 3);
+    Fill(ThickPen(4), Pi1Brush, 0, 3);
+    Fill(ThickPen(4), Pi1Brush, 4, 3);
 }
 void Scene4FirstArcs() {
     Select(ThinPen(13));
@@ -419,10 +419,10 @@ void Step0() {
     tx[3] = Sx(100);
     CircleSemiX = 90 * ScaleX;
     CircleSemiY = 90 * ScaleY * 0.33 / 1.07;
-    Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
-    Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
-    Fill5_3(OnWhitePen, OnWhiteBrush, 16, 3);
-    Fill5_3(OverPi2Pen, OverPi2Brush, 12, 4);
+    Fill(Pi1Pen, Pi1Brush, 0, 4);
+    Fill(Pi2Pen, Pi2Brush, 4, 4);
+    Fill(OnWhitePen, OnWhiteBrush, 16, 3);
+    Fill(OverPi2Pen, OverPi2Brush, 12, 4);
     Line(ThinPen(4), Dev(370, 230), Dev(20, 230));
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
     Scene1RotationCircle();
@@ -546,12 +546,12 @@ void Step6() {
     tz[2] = tz[0] + TurnRadius;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
-    Fill5_3(ThickPen(14), ColorBrush(14), 16, 3);
-    Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
-    Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
-    Fill5_3(OnWhitePen, OnWhiteBrush, 24, 4);
-    Fill5_3(OverPi2Pen, OverPi2Brush, 28, 4);
-    Fill5_3(OverPi1Pen, OverPi1Brush, 32, 4);
+    Fill(ThickPen(14), ColorBrush(14), 16, 3);
+    Fill(Pi1Pen, Pi1Brush, 0, 4);
+    Fill(Pi2Pen, Pi2Brush, 4, 4);
+    Fill(OnWhitePen, OnWhiteBrush, 24, 4);
+    Fill(OverPi2Pen, OverPi2Brush, 28, 4);
+    Fill(OverPi1Pen, OverPi1Brush, 32, 4);
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
     Scene2Disc();
     Scene2X();
@@ -875,7 +875,7 @@ void Step22() {
     SceneCorners[8] = {Trunc(tx[1]), Trunc(ty[1])};
     SceneCorners[9] = {Trunc(tx[7]), Trunc(ty[7])};
     SceneCorners[10] = {Trunc(tx[8]), Trunc(ty[8])};
-    Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
+    Fill(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
     IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
@@ -900,7 +900,7 @@ void Step23() {
     DrawLine(tx[3], tz[3], tx[7], tz[3]);
     DrawLine(tx[2], tz[2], tx[8], tz[2]);
     Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
-    Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
+    Fill(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
 }
@@ -927,7 +927,7 @@ void Step26() {
     SceneCorners[12] = {Trunc(tx[9]), Trunc(ty[1])};
     SceneCorners[13] = {Trunc(tx[10]), Trunc(ty[7])};
     SceneCorners[14] = {Trunc(tx[8]), Trunc(ty[8])};
-    Fill5_3(ThickPen(4), Pi1Brush, 12, 3);
+    Fill(ThickPen(4), Pi1Brush, 12, 3);
     Line(ThinPen(10), tx[9], tz[9], tx[9], ty[1]);
     Line(ThinPen(10), tx[10], tz[10], tx[10], ty[7]);
     Select(ThinPen(13));

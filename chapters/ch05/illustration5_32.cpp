@@ -36,7 +36,7 @@ void AlongAt(int i, int c, double r, double k, bool larger) {
     tx[i] = larger ? IsectBX : IsectAX;
     tz[i] = larger ? IsectBY : IsectAY;
 }
-void FrontLine5_32(int i, int j) { front.Line(i, j); }
+void FrontLine(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
 double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
@@ -175,7 +175,7 @@ void Step2() {
     AlongAt(5, 4, 110 * ScaleY, -1 / SlopeF, false);
     AlongAt(6, 4, 60 * ScaleY, -1 / SlopeF, true);
     Select(ThinPen(0));
-    FrontLine5_32(5, 6);
+    FrontLine(5, 6);
 }
 
 void Step3() {
@@ -191,11 +191,11 @@ void Step3() {
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
     PathTo({tx[8], tz[8]});
     PathTo({tx[10], tz[10]});
-    FrontLine5_32(2, 11);
+    FrontLine(2, 11);
     Blue(tx[2], tz[2]);
     Blue(tx[11], tz[11]);
     Select(ThickPen(4));
-    FrontLine5_32(9, 10);
+    FrontLine(9, 10);
     WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
     front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
     front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
@@ -207,7 +207,7 @@ void Step4() {
     AlongAt(14, 13, 80 * ScaleY, SlopeEdge, false);
     AlongAt(15, 13, 160 * ScaleY, SlopeEdge, true);
     Select(ThinPen(0));
-    FrontLine5_32(14, 15);
+    FrontLine(14, 15);
 }
 
 void Step5() {
@@ -220,14 +220,14 @@ void Step5() {
     AlongAt(31, 20, depthM2, -1 / SlopeEdge, true);
     AlongAt(32, 13, depthA, -1 / SlopeEdge, true);
     Select(EmeraldPen);
-    FrontLine5_32(9, 19);
-    FrontLine5_32(10, 20);
-    FrontLine5_32(11, 13);
-    FrontLine5_32(19, 30);
-    FrontLine5_32(20, 31);
-    FrontLine5_32(13, 32);
+    FrontLine(9, 19);
+    FrontLine(10, 20);
+    FrontLine(11, 13);
+    FrontLine(19, 30);
+    FrontLine(20, 31);
+    FrontLine(13, 32);
     Select(ThickPen(4));
-    FrontLine5_32(30, 31);
+    FrontLine(30, 31);
     Blue(tx[32], tz[32]);
     front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
     front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
@@ -244,8 +244,8 @@ void Step6() {
     SlopeAB2 = front.Slope(34, 32);
     SlopeAC2 = front.Slope(35, 32);
     Select(ThickPen(9));
-    FrontLine5_32(32, 34);
-    FrontLine5_32(32, 35);
+    FrontLine(32, 34);
+    FrontLine(32, 35);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, SlopeM2, SlopeAB2, 1);
     DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, SlopeAC2, SlopeM2, 3);
@@ -261,8 +261,8 @@ void Step7() {
     MeetAt(36, tx[34], tz[34], -1 / SlopeEdge, tx[9], tz[9], SlopeEdge);
     MeetAt(37, tx[35], tz[35], -1 / SlopeEdge, tx[9], tz[9], SlopeEdge);
     Select(EmeraldPen);
-    FrontLine5_32(34, 36);
-    FrontLine5_32(35, 37);
+    FrontLine(34, 36);
+    FrontLine(35, 37);
     for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
     front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
     front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
@@ -274,11 +274,11 @@ void Step8() {
         ty[i] = ty[0] + (tx[i] - tx[0]) * SlopeMh;
     }
     Select(EmeraldPen);
-    FrontLine5_32(36, 38);
-    FrontLine5_32(37, 39);
+    FrontLine(36, 38);
+    FrontLine(37, 39);
     Select(ThickPen(9));
-    FrontLine5_32(2, 38);
-    FrontLine5_32(2, 39);
+    FrontLine(2, 38);
+    FrontLine(2, 39);
     Blue(tx[2], tz[2]);
     White(tx[39], tz[39]);
     White(tx[38], tz[38]);

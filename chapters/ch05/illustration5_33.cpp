@@ -44,7 +44,7 @@ const char* const Options2[5] = {
 
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
-void ShuffleRows5_33(int n) {
+void ShuffleRows(int n) {
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -60,7 +60,7 @@ void ShuffleRows5_33(int n) {
 
 void DrawQuestion1Of5_33() {
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * ScaleY;
-    ShuffleRows5_33(8);
+    ShuffleRows(8);
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 8);
     SelectTextColour(BlackText);
@@ -188,7 +188,7 @@ void DrawQuestion2Picture() {
 void DrawQuestion2Of5_33() {
     const double tops[5] = {0, 140, 200, 260, 320};
     for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = tops[k] * ScaleY;
-    ShuffleRows5_33(4);
+    ShuffleRows(4);
     ComputeQuestion2();
     ClearScreen();
     DrawAnswerBand(1);

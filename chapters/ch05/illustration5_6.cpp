@@ -35,7 +35,7 @@ RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, bool p2Larger
 
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
-void DrawTraces5_6(double subDx) {
+void DrawTraces(double subDx) {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -121,7 +121,7 @@ void Step0() {
     SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     SelectTextColour(BlackText);
-    DrawTraces5_6(-32);
+    DrawTraces(-32);
     Text5_6Page1();
 }
 
@@ -220,7 +220,7 @@ void Step8() {
 void Step9() {
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
     SelectTextColour(BlackText);
-    DrawTraces5_6(-31);
+    DrawTraces(-31);
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[3], OriginY);
@@ -242,7 +242,7 @@ void Step10() {
     tx[3] = tx[0] + 155 * ScaleX;
     tz[3] = OriginY - 90 * ScaleY;
     SelectTextColour(BlackText);
-    DrawTraces5_6(-31);
+    DrawTraces(-31);
     OpenPoint5(tx[3], tz[3]);
     front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
 }

@@ -44,7 +44,7 @@ void Sign5_9(double vx, double vy, double k1, bool larger1, double k2, bool larg
 
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
 // its barbs 16 units back on the smaller- or larger-x side.
-void Arrow5_9(double x, double y, double k, bool largerX, double lastDy) {
+void Arrow(double x, double y, double k, bool largerX, double lastDy) {
     double ux, uy, b1x, b1y, b2x, b2y;
     PointAlong5(x, y, k, 16 * ScaleY, largerX, &ux, &uy);
     PointAlong5(ux, uy, -1 / k, 4 * ScaleY, false, &b1x, &b1y);
@@ -242,7 +242,7 @@ void Step3() {
     Select(ThickPen(10));
     front.Line(0, 7);
     DrawLine(tx[0], tz[0], tx[0], OriginY);
-    Arrow5_9(tx30, tz30, SlopeF, false, 1);
+    Arrow(tx30, tz30, SlopeF, false, 1);
     Select(ThickPen(13));
     DrawLine(tx[0], OriginY, tx[0], ty[0]);
     DrawLine(tx[7], tz[7], tx[8], ty[8]);
@@ -291,7 +291,7 @@ void Step5() {
     RedCircle(tx[9], ty[9]);
     RedCircle(tx[10], tz[10]);
     RedCircle(tx[0], tz[0]);
-    Arrow5_9(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], SlopeF, true, 0);
+    Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], SlopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
     front.Labels(14, 0, 0, {{10, -14, 2, "1"}});

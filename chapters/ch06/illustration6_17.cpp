@@ -87,7 +87,7 @@ void TiltedEllipse(Pt c, double a, double b, double k) {
     EllipseToPolyBuf(c.x, c.y, a, b, k, 100);
     DrawPolyBuf(200, 0);
 }
-void FullEllipse6_17(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
+void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
@@ -235,7 +235,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(9));
-    FullEllipse6_17({O1.x, A1h.y}, L5, Rho);
+    FullEllipse({O1.x, A1h.y}, L5, Rho);
     Dots(ThinPen(9), ColorBrush(14), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
 }
 
@@ -298,7 +298,7 @@ void Step12() {
     Line(LinkPen, P13, {P13.x, A2f.y});
     Line(ThickPen(9), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
     Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
-    FullEllipse6_17({P12.x, A2f.y}, L7, Rho);
+    FullEllipse({P12.x, A2f.y}, L7, Rho);
     Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
     Dots(ThinPen(9), ColorBrush(14), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
 }

@@ -64,7 +64,7 @@ void LabelsOfABCD() {
                     {Pl[A].x, Pl[A].y, 10, -14, "A'"}, {Pl[B].x, Pl[B].y, -2, 9, "B'"},
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
-void Edges6_4() {
+void Edges() {
     Line(ThickPen(4), V1[A], V1[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
 }
@@ -215,7 +215,7 @@ void Step5() {
         Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F1[i], V1[i]);
     }
-    Edges6_4();
+    Edges();
     GivenPoints();
     Points6_4({V1[A], V1[B], V1[C], V1[D]});
     Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
@@ -254,7 +254,7 @@ void Step8() {
         Line(ThickPen(14), F2[i], V2[i]);
         Line(ThickPen(14), Pl[i], F1[i]);
     }
-    Edges6_4();
+    Edges();
     for (int i = 0; i < Count; ++i) Points6_4({Pl[i], V1[i]});
     Points6_4({V2[B], V2[C], V2[D]});
     AxisX1Of6_4();

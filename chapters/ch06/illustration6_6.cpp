@@ -78,7 +78,7 @@ void FrontalTriangle() {
 }
 void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, 0); }
 void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, 0); }
-void Tangents6_6() {
+void Tangents() {
     DrawLine(Sh.x, Sh.y, T1.x, T1.y);
     DrawLine(Sh.x, Sh.y, T2.x, T2.y);
 }
@@ -92,7 +92,7 @@ void AlphaLabel() {
     Label(Cc.x, Cc.y, -50, -33, "a");
     ReleaseFont();
 }
-void ApexLabels6_6() {
+void ApexLabels() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
 }
@@ -134,12 +134,12 @@ void Step0() {
     Select(ThickPen(4));
     FrontalTriangle();
     VisibleBase();
-    Tangents6_6();
+    Tangents();
     Select(DashedPen(12));
     HiddenBase();
     Dots(ThinPen(4), ColorBrush(14), {Sh}, 2);
     Dot(Sf, 2);
-    ApexLabels6_6();
+    ApexLabels();
     Text6_6Page1();
 }
 
@@ -200,7 +200,7 @@ void Step6() {
     Select(ThickPen(4));
     FrontalTriangle();
     VisibleBase();
-    Tangents6_6();
+    Tangents();
     DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
     DrawLine(Sh.x, Sh.y, P1.x, P1.y);
     DrawLine(Sh.x, Sh.y, P2.x, P2.y);
@@ -216,7 +216,7 @@ void Step6() {
     PathTo({Cc.x - 60 * ScaleX, Axis});
     AngleArc();
     AlphaLabel();
-    ApexLabels6_6();
+    ApexLabels();
     Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();
