@@ -32,7 +32,6 @@ ViewPoint AxisPoint(double x, double above, double below) {
 void MarkF(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.f}}); }
 void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}}); }
 
-
 // Both projections of AB and their marks.
 void Segment() {
     Select(ThickPen(15));
@@ -66,7 +65,6 @@ void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
 // "| AB |" in the black italic of the point names.
 void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
-
 
 // A piece of a formula at a design position.
 struct FormulaPiece {

@@ -23,7 +23,6 @@ void TriangleViews() {
     DrawPolygon(TrianglePlan, 3);
 }
 
-
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
 // the level lines, which are drawn again.

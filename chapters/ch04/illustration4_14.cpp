@@ -34,7 +34,6 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
     {435, 53, "до  прямой,  проводим  через  точку  пло-"},

@@ -19,7 +19,6 @@ double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 // The triangle's corners in whole pixels, set by the first step.
 POINT TriangleFront[3], TrianglePlan[3];
 
-
 void Base() {
     ProjectionAxis(Sx(400));
     Select(ThickPen(4));
@@ -53,7 +52,6 @@ void MidpointDots() {
 ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
     return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
 }
-
 
 const TextLine Page1Lines[] = {
     {516, 30, "Через  центр  тяжести  треуголь-"},

@@ -16,7 +16,6 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-
 const TextLine Page1Lines[] = {
     {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
 };

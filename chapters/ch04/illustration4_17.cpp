@@ -15,7 +15,6 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-
 void GivenLinesMH() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));

@@ -76,7 +76,6 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     DrawPolygon(corners, 3);
 }
 
-
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{490, 80, "Задача:"}};

@@ -16,7 +16,6 @@ double SlopeF, Dx, Dy;
 double Bx, Bf, Cx, Cf;
 double M1x, M1y, M2x, M2y;
 
-
 void RightAngleAtD() { RightAngleSign(CornersAlongSlopes({Dx, Dy}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2)); }
 
 void HalvesTicks() {

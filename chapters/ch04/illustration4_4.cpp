@@ -17,7 +17,6 @@ double H1x, H1h, H2x, H2h, HorizF;   // ends of h' and the height of h''
 ViewPoint A, B, C, D;
 double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
-
 void TrueLengthLabel(double x, double y, double dx, double dy) {
     Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
 }

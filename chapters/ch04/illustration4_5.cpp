@@ -37,7 +37,6 @@ void LeaderWithText(double qx, double qy, const char* text) {
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
-
 const TextLine Page1Lines[] = {
     {500, 200, "Вдоль прямой"},
     {641, 200, "отложить отрезок"},

@@ -28,7 +28,6 @@ const TextLine Page2Lines[] = {
     {440, 172, "пройдёт  через  середину  основания."},
 };
 
-
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),

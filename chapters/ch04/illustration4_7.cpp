@@ -77,7 +77,6 @@ double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
 void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels); }
 
-
 void WipeDrawing() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(220));
@@ -253,7 +252,6 @@ void ProjectingPlane() {
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
-
 
 const TextLine Page1Lines[] = {
     {527, 280, "Определить  величину  угла"},

@@ -22,7 +22,6 @@ Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
-
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
     Labels(24, 0, 0, {{0, 0, x, y, "П"}});
     Labels(16, 0, 0, {{0, 0, sx, sy, index}});
@@ -46,7 +45,6 @@ void PictorialView() {
     PathTo(Y);
     Line(O, Z);
 }
-
 
 // The axis and traces of a two-view drawing; slopes of both traces.
 void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {

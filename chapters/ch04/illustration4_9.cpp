@@ -62,7 +62,6 @@ void DeltaZ(double gx, double gy, double zx, double zy, double h) {
 
 void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
-
 const TextLine Page1Lines[] = {
     {513, 230, "Найти  наклон  плоскости"},
     {447, 253, "ризонтальной  плоскости  проекций."},

@@ -29,7 +29,6 @@ POINT TriangleFront[3], TrianglePlan[3];
 
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
-
 void StoreTriangle(int a, int b, int c, bool frontal, POINT* corners) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
@@ -75,7 +74,6 @@ const TextLine Page2Lines[] = {
     {465, 513, "Вторая  новая  плоскость  ||  ABC."},
 };
 const TextLine Page2Sub[] = {{490, 500, "1"}};
-
 
 // The subscripts of page 1 follow at their own shifts (see Text5_1Page1).
 const PageDescription Page1 = {.height = PageBody,

@@ -9,13 +9,11 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-
-
-// Point k of b at device x, on b'' and b'.
 // The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
 // (the axis X2 runs perpendicular to it); b is parallel to a.
 double SlopeAh, SlopeAf, SlopeA1;
 
+// Point k of b at device x, on b'' and b'.
 void OnB(int k, double x) {
     tx[k] = x;
     tz[k] = tz[3] + (x - tx[3]) * SlopeAf;

@@ -16,12 +16,12 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// The trace names: a frontal one ("f ''", "0" and the plane) about the end
-// of the trace, a horizontal one about its end on h'0.
 // The slopes of S's frontal trace f0'' and horizontal trace h0' (the axis
 // X1 runs perpendicular to it) and of S's edge view in the new frontal view.
 double SlopeF0, SlopeH0, SlopeEdge;
 
+// The trace names: a frontal one ("f ''", "0" and the plane) about the end
+// of the trace, a horizontal one about its end on h'0.
 void FrontalName(double x, double y, const char* plane) {
     DrawTracePieces(x, y, {"f ''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
 }

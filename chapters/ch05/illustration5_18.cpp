@@ -19,10 +19,10 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// The given length with its end ticks and label, right of x 400.
 // The given length |AB| as drawn (device pixels), set by the first step.
 double GivenLengthAB;
 
+// The given length with its end ticks and label, right of x 400.
 void GivenLength() {
     const double y = ty[10];
     Line(ThickPen(6), tx[10], y, tx[10] + GivenLengthAB, y);
@@ -59,7 +59,6 @@ const TextLine Page2Lines[] = {
     {460, 345, "фронтальную  проекцию"},
 };
 const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
-
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {

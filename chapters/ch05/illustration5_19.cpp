@@ -75,7 +75,6 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {550, 622, 195, "AB"}, {535, 678, 215, "P."}};
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
-
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},

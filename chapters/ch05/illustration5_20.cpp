@@ -19,7 +19,6 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
 void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {

@@ -17,8 +17,6 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// Point i at distance r from (cx, cy) along the slope k: the smaller x
-// (A) or the larger (B).
 // The slopes of the horizontal trace h0 and of its rabatted position; the
 // small quadrilateral at the rabatted B, wiped by one step and filled by the
 // next; the triangle's projections, stored by the step that finds C.
@@ -26,6 +24,8 @@ double SlopeH0, SlopeH0Rabatted;
 POINT CornerPatch[4];
 POINT TriangleFront[3], TrianglePlan[3];
 
+// Point i at distance r from (cx, cy) along the slope k: the smaller x
+// (A) or the larger (B).
 void CutLineInto(int i, double cx, double cy, double r, double px, double py, double k, bool b) {
     IntersectLineCircle(cx, cy, r, px, py, k);
     tx[i] = b ? IsectBX : IsectAX;
@@ -106,7 +106,6 @@ const TextLine Page2Lines[] = {
 };
 const TextPiece Page2Names[] = {{520, 597, 235, "AB"}, {520, 520, 295, "АВС"}, {520, 713, 355, "С"}};
 const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
-
 
 // The task: the heading in blue and the lines in black, a rule under them;
 // its tail and names follow at the band's correction (Text5_21Page1).

@@ -14,13 +14,13 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// The point of the line through (px, py) of slope k at distance r from
-// (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
 // of L's turn.
 double SlopeF0S, SlopeH0S, SlopeF0W, SlopeH0W, SlopeMN, SlopeLTurn, RadiusL;
 
+// The point of the line through (px, py) of slope k at distance r from
+// (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
 void Cut(double cx, double cy, double r, double px, double py, double k, bool b, double* x, double* y) {
     IntersectLineCircle(cx, cy, r, px, py, k);
     *x = b ? IsectBX : IsectAX;
@@ -112,7 +112,6 @@ const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, 
                                 {507, 716, 330, "MN."}};
 const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
-
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {

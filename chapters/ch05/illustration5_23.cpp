@@ -12,13 +12,13 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
-// Where the line through (px, py) of slope k1 meets the one through (qx,
-// qy) of slope k2.
-// The point at distance r from (cx, cy) along the slope k, smaller x.
 // The slopes of the plane's horizontal trace h0' (the new axis runs
 // perpendicular to it) and of its frontal trace f0''.
 double SlopeH0, SlopeF0;
 
+// Where the line through (px, py) of slope k1 meets the one through (qx,
+// qy) of slope k2.
+// The point at distance r from (cx, cy) along the slope k, smaller x.
 void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
     IntersectLineCircle(cx, cy, r, cx, cy, k);
     *x = IsectAX;
@@ -64,7 +64,6 @@ const TextLine Page2Lines[] = {
     {440, 466, "Найдя  сечение,  возвращаются  к  исход-"},
     {420, 489, "ной  системе  плоскостей  проекций."},
 };
-
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageDescription Page1 = {.height = PageBody,

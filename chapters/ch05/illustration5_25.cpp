@@ -13,13 +13,13 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A circle of radius 3 in the pen with the brush in force.
 // The given length (device pixels); the slopes of the given angles: alpha
 // to the horizontal plane, shown by the frontal in the front view, and beta
 // to the frontal plane, shown by the horizontal in the plan; the radius of
 // B2's path in the plan.
 double GivenLength, SlopeAlpha, SlopeBeta, RadiusB2;
 
+// A circle of radius 3 in the pen with the brush in force.
 void PenPoint(double x, double y, Pen pen) {
     Select(pen);
     Dot(x, y, FloatScaled{3});

@@ -20,13 +20,13 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// Point marks: ThinPen 4 over the brush in force.
 // The x of O, the centre of the circle through B and C; the y of B'' and C''
 // in the turned position; the triangle's views in whole pixels, kept for
 // the redraws.
 double CentreX, BfY, CfY;
 POINT TriangleFront[3], TrianglePlan[3];
 
+// Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
     Select(ThinPen(4));
     Dot(x, y, FloatScaled{3});

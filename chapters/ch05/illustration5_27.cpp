@@ -18,20 +18,19 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
 double Top5_27() { return tz[4]; }
 double Ox() { return tx[5]; }
 double OyF() { return tz[5]; }
 double OyH() { return ty[5]; }
 
-// Point marks: ThinPen 9 over the brush in force.
 // The x where the frontal f through A meets the axis; the slope of A'C'; the
 // ends of f1' and f1''; the base rectangle in whole pixels, set by the first
 // step.
 double FrontalFootX, SlopeACh, F1EndX, F1EndY;
 POINT BaseCorners[4];
 
+// Point marks: ThinPen 9 over the brush in force.
 void Mark27(double x, double y) {
     Select(ThinPen(9));
     Dot(x, y, FloatScaled{3});
@@ -110,7 +109,6 @@ const TextPiece Page5Lines[] = {
     {425, 425, 500, "Решение  единственно  с  точностью  до"},
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
-
 
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.

@@ -70,17 +70,17 @@ void DrawQuestion1Of5_33() {
     ReleaseFont();
 }
 
-// The pyramid cut by a plane given by its traces: the change of the frontal
-// plane that shows the plane edge-on, and the turn of the plane about its
-// horizontal trace into the horizontal plane with the true shape of the
-// section.  tx the x, tz the y of the frontal view, ty that of the
-// horizontal and of the new view.
 // Question 2: the slopes of the new axis and of the plane's edge view in the
 // new view; the radii from 7 of the points 20, 21 and 22; the section's true
 // shape and its plan in whole pixels.
 double SlopeNewAxis, SlopeEdge, Radius20, Radius21, Radius22;
 POINT SectionTrueShape[3], SectionPlan[3];
 
+// The pyramid cut by a plane given by its traces: the change of the frontal
+// plane that shows the plane edge-on, and the turn of the plane about its
+// horizontal trace into the horizontal plane with the true shape of the
+// section.  tx the x, tz the y of the frontal view, ty that of the
+// horizontal and of the new view.
 void ComputeQuestion2() {
     tx[0] = 45 * ScaleX;
     tz[0] = AnswerTop + 170 * ScaleY;

@@ -85,7 +85,6 @@ const TextLine Page3Lines[] = {
     {440, 531, "уровня  плоскости."},
 };
 
-
 // The heading in blue, the lines in black.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,

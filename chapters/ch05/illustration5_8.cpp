@@ -11,7 +11,6 @@
 
 namespace {
 
-
 const Drawing plan(DevicePixels);
 
 constexpr Pen HorizontalPen = ThickPen(13);

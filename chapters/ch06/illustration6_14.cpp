@@ -14,7 +14,6 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-2, 4, 19, 11, 12};
 
-
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };
 

@@ -28,7 +28,6 @@ const double GivenX[Count] = {35, 139, 230, 198};
 const double GivenF[Count] = {156, 26, 65, 130};
 const double GivenH[Count] = {274, 404, 326, 300};
 
-
 const TextLine Page1Lines[] = {
     {505, 10, "В  пл. ABC  через точку  С  провести"},
     {441, 30, "прямую,  удалённую от точки  D  на расстоя-"},

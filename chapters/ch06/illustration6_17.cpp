@@ -14,7 +14,6 @@
 
 namespace {
 
-
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
 Pt A2f, B2f, A2h, B2h, P12, P13, P14, P70, P15, P16, P17, P18;

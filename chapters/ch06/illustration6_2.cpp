@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
 Pt A2, A1, P2, Q2, P1, Q1;   // A'', A', P'', Q'', P', Q'

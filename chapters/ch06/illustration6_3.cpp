@@ -16,7 +16,6 @@ constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 
 constexpr int StepCount = 22;
 
-
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
 double Axis, Kh, Ke, Radius, Radius1, Sphere;
@@ -53,7 +52,6 @@ const TextLine Page3Lines[] = {
     {500, 250, "три  точки  из  четырёх  можно"},
     {500, 270, "выбрать  четырьмя  способами."},
 };
-
 
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
@@ -94,8 +92,6 @@ void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* 
 }
 void NewViewLabels1() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
 void NewViewLabels2(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
-
-
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);

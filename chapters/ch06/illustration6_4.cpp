@@ -49,7 +49,6 @@ const TextLine Page4Lines[] = {
 // that line ends.
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
-
 void Points6_4(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-
-
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
 // The y shift in pixels of pages 1, 2 and 4 (0, then -85 units from step 12).
