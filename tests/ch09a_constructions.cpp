@@ -105,9 +105,9 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 9.8"}); },
          [] {
-             EXPECT_DOUBLE_EQ(ty[7], WorkY1);
-             EXPECT_DOUBLE_EQ(tz[7], WorkY1);
-             EXPECT_NEAR(tx[7], WorkX1 + EllipseA, 1e-9);
+             EXPECT_DOUBLE_EQ(ty[7], ConoidDirectrix.y);
+             EXPECT_DOUBLE_EQ(tz[7], ConoidDirectrix.y);
+             EXPECT_NEAR(tx[7], ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
              for (int i = 0; i < 7; ++i) EXPECT_LT(ty[i], tz[i]) << i;
              bt::Driver({"press 57"});
          },

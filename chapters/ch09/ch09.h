@@ -101,6 +101,13 @@ void Quiz9_15MarkOption(Pen pen, int k);
 double Quiz9_15Points(int question, int* right, int* wrong);
 
 // The two helpers of 9.2, which compute the whole construction at step 1.
+// 9.8's ellipse directrix in the horizontal view, device pixels: its
+// centre and semi-axes, set by its first step.
+struct PlanEllipse {
+    double x, y, a, b;
+};
+extern PlanEllipse ConoidDirectrix;
+
 // The slope of 9.3's cylinder generators in the horizontal view, device
 // pixels, set by its first step.
 extern double CylinderGeneratorPlanSlope;
