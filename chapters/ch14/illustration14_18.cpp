@@ -93,8 +93,7 @@ void CentreLineThrough(const Drawing& v) {
 void Step0() {
     SetCaption("    14.18   Построить  конус  по  образующим");
     OriginY = 230;
-    Slope25 = 2.5;
-    const double u = Slope25;
+    const double u = 2.5;    // design units per unit of the construction
     tx[0] = 40;
     tz[0] = OriginY;
     ty[0] = OriginY + 120 * u;

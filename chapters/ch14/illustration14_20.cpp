@@ -117,8 +117,7 @@ void Step0() {
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
     OriginX = -470;
     OriginY = 377;
-    Slope25 = 1.51;
-    const double u = Slope25;
+    const double u = 1.51;    // design units per unit of the construction
     h.Set(0, OriginX + 350 * u, OriginY + 10 * u);
     h.Set(1, OriginX + 530 * u, OriginY - 95 * u);
     h.Set(2, OriginX + 380 * u, OriginY - 90 * u);

@@ -116,8 +116,7 @@ void Step0() {
     SetCaption("    14.21  Подвижные  точки");
     OriginX = 155;
     OriginY = 440;
-    Slope25 = 1.75;
-    const double q = Slope25;
+    const double q = 1.75;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY;
     tz[0] = OriginY - 40 * q;

@@ -105,8 +105,7 @@ void Step0() {
     SetCaption("    14.22  Равносторонний  треугольник");
     OriginX = 130;
     OriginY = 380;
-    Slope25 = 1.4;
-    const double q = Slope25;
+    const double q = 1.4;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY;
     tz[0] = OriginY - 100 * q;

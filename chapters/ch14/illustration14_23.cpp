@@ -104,8 +104,7 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
 void Step0() {
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
-    Slope25 = 3.5;
-    const double q = Slope25;
+    const double q = 3.5;    // design units per unit of the construction
     tx[0] = 35 * q;
     tz[0] = OriginY - 20 * q;
     ty[0] = OriginY + 85 * q;

@@ -98,8 +98,7 @@ void Step0() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     OriginX = 120;
     OriginY = 75;
-    Slope25 = 2.4;
-    const double q = Slope25;
+    const double q = 2.4;    // design units per unit of the construction
     tx[3] = OriginX;
     tz[3] = OriginY + 30 * q;
     ty[3] = tz[3] + 155 * q;

@@ -96,8 +96,7 @@ void Step0() {
     SetCaption("    14.27  Построить  квадрат");
     OriginX = 80;
     OriginY = 190;
-    Slope25 = 0.97;
-    const double s = Slope25;
+    const double s = 0.97;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 110 * s;

@@ -82,8 +82,7 @@ void Step0() {
     SetCaption("    14.28  Построить  квадрат");
     OriginX = 220;
     OriginY = 215;
-    Slope25 = 1.4;
-    const double s = Slope25;
+    const double s = 1.4;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = tz[0] + 100 * s;

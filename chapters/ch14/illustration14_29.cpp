@@ -74,8 +74,7 @@ void Step0() {
     SetCaption("    14.29  Построить  ромб");
     OriginX = 110;
     OriginY = 165;
-    Slope25 = 1.12;
-    const double s = Slope25;
+    const double s = 1.12;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 30 * s;

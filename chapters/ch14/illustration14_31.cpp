@@ -87,8 +87,7 @@ void Step0() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     OriginX = 50;
     OriginY = 280;
-    Slope25 = 2;
-    const double s = Slope25;
+    const double s = 2;    // design units per unit of the construction
     tx[0] = OriginX + 40 * s;
     tz[0] = OriginY - 100 * s;
     ty[0] = OriginY + 50 * s;

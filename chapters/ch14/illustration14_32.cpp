@@ -86,8 +86,7 @@ void Step0() {
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
     OriginX = 160;
     OriginY = 340;
-    Slope25 = 2.4;
-    const double s = Slope25;
+    const double s = 2.4;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 40 * s;

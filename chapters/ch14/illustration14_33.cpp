@@ -75,8 +75,7 @@ void Step0() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     OriginX = 30;
     OriginY = 150;
-    Slope25 = 1.85;
-    const double s = Slope25;
+    const double s = 1.85;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 120 * s;

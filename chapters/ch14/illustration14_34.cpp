@@ -125,8 +125,7 @@ void Step0() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     OriginX = 55;
     OriginY = 170;
-    Slope25 = 1.45;
-    const double s = Slope25;
+    const double s = 1.45;    // design units per unit of the construction
     const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
     for (int i = 0; i < 6; ++i) {

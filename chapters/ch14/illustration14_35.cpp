@@ -80,8 +80,7 @@ void Step0() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 200;
-    Slope25 = 2.55;
-    const double s = Slope25;
+    const double s = 2.55;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 130 * s;

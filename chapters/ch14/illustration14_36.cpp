@@ -124,8 +124,7 @@ void Step0() {
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 318;
-    Slope25 = 1.4;
-    const double s = Slope25;
+    const double s = 1.4;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 20 * s;
     tz[0] = OriginY - 90 * s;

@@ -60,8 +60,7 @@ void Step0() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
     OriginX = 100;
     OriginY = 200;
-    Slope25 = 1.7;
-    const double s = Slope25;
+    const double s = 1.7;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 100 * s;

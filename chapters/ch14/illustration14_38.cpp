@@ -60,8 +60,7 @@ void Step0() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 210;
-    Slope25 = 1.7;
-    const double s = Slope25;
+    const double s = 1.7;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 160 * s;

@@ -80,8 +80,7 @@ void Step0() {
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
     OriginX = 45;
     OriginY = 405;
-    Slope25 = 2.2;
-    const double s = Slope25;
+    const double s = 2.2;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 20 * s;
     tz[0] = OriginY - 75 * s;

@@ -45,8 +45,7 @@ void Step0() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     OriginX = 100;
     OriginY = 180;
-    Slope25 = 2;
-    const double s = Slope25;
+    const double s = 2;    // design units per unit of the construction
     F.Set(0, OriginX, OriginY);
     F.Set(1, tx[0] + 100 * s, tz[0] - 70 * s);
     H.Set(2, tx[1] + 60, tz[0] + 15);

@@ -96,8 +96,7 @@ void Step0() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     OriginX = 60;
     OriginY = 250;
-    Slope25 = 3.7;
-    const double s = Slope25;
+    const double s = 3.7;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 20 * s;

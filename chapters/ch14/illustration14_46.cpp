@@ -102,8 +102,7 @@ void Step0() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     OriginX = 50;
     OriginY = 290;
-    Slope25 = 2.3;
-    const double s = Slope25;
+    const double s = 2.3;    // design units per unit of the construction
     tx[0] = OriginX + 25;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 90 * s;

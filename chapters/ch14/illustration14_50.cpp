@@ -78,8 +78,7 @@ void Step0() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     OriginX = 70;
     OriginY = 350;
-    Slope25 = 2.4;
-    const double u = Slope25;
+    const double u = 2.4;    // design units per unit of the construction
     H.Set(0, OriginX - 10 * u, OriginY + 30 * u);
     H.Set(1, tx[0] + 80 * u, ty[0] + 40 * u);
     F.Set(2, OriginX + 15 * u, OriginY - 40 * u);

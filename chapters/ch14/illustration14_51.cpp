@@ -62,8 +62,7 @@ void Step0() {
     SetCaption("    14.51  Пересечение  плоскостей");
     OriginX = 50;
     OriginY = 290;
-    Slope25 = 2.25;
-    const double u = Slope25;
+    const double u = 2.25;    // design units per unit of the construction
     const double xs[] = {OriginX, OriginX + 50 * u, OriginX + 65 * u, OriginX + 100 * u, OriginX + 150 * u};
     const double ys[] = {OriginY + 100 * u, OriginY + 30 * u, OriginY + 45 * u, OriginY + 110 * u,
                          OriginY + 50 * u};

@@ -66,8 +66,7 @@ void Step0() {
     SetCaption("    14.52  Доопределить  плоскость");
     OriginX = 30;
     OriginY = 310;
-    Slope25 = 2.25;
-    const double u = Slope25;
+    const double u = 2.25;    // design units per unit of the construction
     H.Set(0, OriginX, OriginY + 100 * u);
     H.Set(1, tx[0] + 50 * u, ty[0] - 70 * u);
     tx[2] = OriginX + 70 * u;

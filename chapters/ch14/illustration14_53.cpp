@@ -60,8 +60,7 @@ void Step0() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     OriginX = 100;
     OriginY = 240;
-    Slope25 = 2.75;
-    const double u = Slope25;
+    const double u = 2.75;    // design units per unit of the construction
     F.Set(0, OriginX, OriginY - 50 * u);
     F.Set(1, OriginX + 55 * u, OriginY - 5 * u);
     tx[2] = OriginX + 60 * u;

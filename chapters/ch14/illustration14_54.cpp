@@ -63,8 +63,7 @@ void Step0() {
     SetCaption("    14.54  Доопределить  плоскость");
     OriginX = 60;
     OriginY = 315;
-    Slope25 = 3.35;
-    const double u = Slope25;
+    const double u = 3.35;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 10 * u;
     tz[0] = OriginY - 50 * u;

@@ -63,8 +63,7 @@ void Step0() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     OriginX = 30;
     OriginY = 250;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 10 * u;
     tz[0] = OriginY - 55 * u;

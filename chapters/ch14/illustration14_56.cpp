@@ -60,8 +60,7 @@ void Step0() {
     SetCaption("    14.56  Доопределить  плоскость");
     OriginX = 40;
     OriginY = 230;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 35 * u;
     tz[0] = OriginY - 20 * u;

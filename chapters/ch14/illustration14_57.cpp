@@ -53,8 +53,7 @@ void Step0() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 160;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     F.Set(0, OriginX, OriginY - 15 * u);
     F.Set(1, tx[0] + 40 * u, tz[0] - 30 * u);
     H.Set(2, tx[1] + 15 * u, OriginY + 20 * u);

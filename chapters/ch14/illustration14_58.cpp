@@ -59,8 +59,7 @@ void Step0() {
     SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
-    Slope25 = 3.4;
-    const double u = Slope25;
+    const double u = 3.4;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 30 * u;
     tz[0] = OriginY;

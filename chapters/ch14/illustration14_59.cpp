@@ -40,10 +40,9 @@ constexpr Pen TrianglePen = ThickPen(10);
 
 void Step0() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
-    Slope25 = 3.3;
     OriginX = 85;
     OriginY = 197;
-    const double u = Slope25;
+    const double u = 3.3;    // design units per unit of the construction
     tx[A] = OriginX, tz[A] = OriginY, ty[A] = OriginY + 100 * u;
     tx[C] = tx[A] + 90 * u, tz[C] = tz[A] - 40 * u, ty[C] = ty[A] - 70 * u;
     tx[B] = tx[A] + 30 * u, tz[B] = tz[C], ty[B] = ty[C];

@@ -48,10 +48,9 @@ constexpr Pen ThickRedCirclePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
-    Slope25 = 2.62;
     OriginX = 80;
     OriginY = 125;
-    const double u = Slope25;
+    const double u = 2.62;    // design units per unit of the construction
     tx[O] = OriginX, ty[O] = OriginY + 40 * u, tz[O] = OriginY;
     tx[F1] = tx[O] + 60 * u, ty[F1] = ty[O], tz[F1] = OriginY - 40 * u;
     tx[H2] = tx[O] + 65 * u, ty[H2] = ty[O] + 32 * u, tz[H2] = OriginY;

@@ -38,10 +38,9 @@ double Slope3, Slope4, Slope5;
 
 void Step0() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
-    Slope25 = 2.0;
     OriginX = 40;
     OriginY = 310;
-    const double u = Slope25;
+    const double u = 2.0;    // design units per unit of the construction
     const double slope2 = 5.0 / 14;
     tx[S0] = OriginX, tz[S0] = OriginY;
     tx[S1] = tx[S0] + 100 * u, tz[S1] = tz[S0] - 60 * u;

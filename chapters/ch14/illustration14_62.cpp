@@ -40,10 +40,9 @@ constexpr double X2Y = 360, X2From = 400, X2To = 780;
 
 void Step0() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
-    Slope25 = 3.15;
     OriginX = 30;
     OriginY = 250;
-    const double u = Slope25;
+    const double u = 3.15;    // design units per unit of the construction
     tx[S0] = OriginX, tz[S0] = OriginY - 50 * u;
     tx[S1] = tx[S0] + 15 * u, tz[S1] = OriginY;
     tx[A] = OriginX + 30 * u, ty[A] = OriginY + 60 * u, tz[A] = OriginY - 20 * u;

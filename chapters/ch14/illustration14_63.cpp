@@ -31,10 +31,9 @@ double Slope2, Slope3;
 
 void Step0() {
     SetCaption("    14.63  Построить  плоскость");
-    Slope25 = 3.3;
     OriginX = 40;
     OriginY = 200;
-    const double u = Slope25;
+    const double u = 3.3;    // design units per unit of the construction
     tx[F0] = OriginX, ty[F0] = OriginY + 40 * u, tz[F0] = OriginY;
     tx[F1] = tx[F0] + 80 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
     tx[H2] = tx[F0], ty[H2] = ty[F0] + 50 * u, tz[H2] = tz[F0];

@@ -39,10 +39,9 @@ constexpr Pen CurvePen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.64  Равноудалённая  от  рлоскости  и  прямой  точка  прямой");
-    Slope25 = 3.0;
     OriginX = 50;
     OriginY = 340;
-    const double u = Slope25;
+    const double u = 3.0;    // design units per unit of the construction
     tx[F0] = OriginX, ty[F0] = OriginY + 20 * u, tz[F0] = OriginY - 30 * u;
     tx[F1] = tx[F0] + 90 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
     tx[G2] = tx[F0], ty[G2] = ty[F0] + 30 * u, tz[G2] = tz[F0];

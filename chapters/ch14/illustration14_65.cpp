@@ -43,10 +43,9 @@ constexpr Pen PurpleBisectorPen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.65  Доопределить  прямую");
-    Slope25 = 3.3;
     OriginX = 60;
     OriginY = 348;
-    const double u = Slope25;
+    const double u = 3.3;    // design units per unit of the construction
     tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 50 * u;
     tx[PB] = OriginX + 35 * u, ty[PB] = OriginY + 8 * u, tz[PB] = OriginY - 35 * u;
     tx[S2] = OriginX + 10 * u, ty[S2] = OriginY + 15 * u;

@@ -33,10 +33,9 @@ double Slope2, Length1;
 
 void Step0() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
-    Slope25 = 3.0;
     OriginX = 80;
     OriginY = 435;
-    const double u = Slope25;
+    const double u = 3.0;    // design units per unit of the construction
     tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 45 * u;
     tx[PB] = tx[PA] + 30 * u, ty[PB] = OriginY + 20 * u, tz[PB] = OriginY - 30 * u;
     tx[Common] = tx[PB] + 15 * u, ty[Common] = OriginY, tz[Common] = OriginY - 25 * u;

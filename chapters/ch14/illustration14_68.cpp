@@ -40,10 +40,9 @@ constexpr Pen PurpleLinePen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
-    Slope25 = 2.85;
     OriginX = 50;
     OriginY = 130;
-    const double u = Slope25;
+    const double u = 2.85;    // design units per unit of the construction
     tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY + 10 * u;
     tx[B1] = tx[B0] + 50 * u, ty[B1] = ty[B0] - 8 * u, tz[B1] = tz[B0] - 40 * u;
     Lerp(view, B2, B0, B1, 1.5);

@@ -31,10 +31,9 @@ double Slope5, Length1;
 
 void Step0() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
-    Slope25 = 3.6;
     OriginX = 195;
     OriginY = 210;
-    const double u = Slope25;
+    const double u = 3.6;    // design units per unit of the construction
     tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY;
     tx[Common] = tx[B0] + 30 * u, ty[Common] = ty[B0] - 20 * u, tz[Common] = OriginY;
     tx[H2] = tx[B0], ty[H2] = ty[B0] - 10 * u, tz[H2] = OriginY;

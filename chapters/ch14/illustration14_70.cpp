@@ -27,10 +27,9 @@ double Slope2, Length1, Length3;
 
 void Step0() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
-    Slope25 = 3.5;
     OriginX = 80;
     OriginY = 335;
-    const double u = Slope25;
+    const double u = 3.5;    // design units per unit of the construction
     tx[E] = OriginX, ty[E] = OriginY + 10 * u, tz[E] = OriginY;
     tx[D] = tx[E] + 73 * u, tz[D] = tz[E] - 80 * u;
     Slope2 = front.Slope(E, D);

@@ -30,10 +30,9 @@ constexpr Pen CutPen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
-    Slope25 = 3.75;
     OriginX = 200;
     OriginY = 293;
-    const double u = Slope25;
+    const double u = 3.75;    // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 65 * u, tz[B] = OriginY;
     tx[A] = tx[B] - 20 * u, tz[A] = tz[B] - 50 * u;
     tx[P] = tx[B] + 25 * u, ty[P] = ty[B] - 50 * u;

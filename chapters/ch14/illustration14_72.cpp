@@ -31,10 +31,9 @@ constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
 void Step0() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
-    Slope25 = 2.1;
     OriginX = 147;
     OriginY = 250;
-    const double u = Slope25;
+    const double u = 2.1;    // design units per unit of the construction
     tx[A] = OriginX, ty[A] = OriginY + 20 * u, tz[A] = OriginY - 20 * u;
     tx[N] = tx[A] + 140 * u, ty[N] = ty[A] + 35 * u, tz[N] = tz[A] - 40 * u;
     tx[B2] = OriginX + 50 * u, ty[B2] = OriginY + 15 * u, tz[B2] = OriginY - 15 * u;

@@ -34,10 +34,9 @@ constexpr Pen RedSectionPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.73  Сечение  -  ромб");
-    Slope25 = 4.1;
     OriginX = 200;
     OriginY = 240;
-    const double u = Slope25;
+    const double u = 4.1;    // design units per unit of the construction
     Length1 = 35 * u;
     tx[P0] = OriginX, tx[P1] = OriginX + Length1, tx[P2] = tx[P0];
     ty[P0] = ty[P1] = OriginY + 25 * u, ty[P2] = ty[P0] + Length1;

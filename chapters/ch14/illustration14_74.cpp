@@ -30,10 +30,9 @@ constexpr Pen DashedHeightPen = DashedPen(9);
 
 void Step0() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
-    Slope25 = 2.8;
     OriginX = 100;
     OriginY = 280;
-    const double k = Slope25;
+    const double k = 2.8;    // design units per unit of the construction
     tx[EC] = OriginX, ty[EC] = OriginY + 70 * k, tz[EC] = OriginY;
     tx[EB] = OriginX + 60 * k, ty[EB] = ty[EC] - 45 * k, tz[EB] = OriginY;
     tx[EA] = OriginX + 30 * k, ty[EA] = ty[EC] + 10 * k, tz[EA] = OriginY - 90 * k;

@@ -29,10 +29,9 @@ double Slope2, Slope3;
 
 void Step0() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
-    Slope25 = 3.1;
     OriginX = 150;
     OriginY = 335;
-    const double k = Slope25;
+    const double k = 3.1;    // design units per unit of the construction
     tx[EA] = OriginX, ty[EA] = OriginY + 42 * k, tz[EA] = OriginY;
     tx[EB] = OriginX + 60 * k, ty[EB] = ty[EA] + 20 * k, tz[EB] = OriginY;
     tx[EC] = OriginX + 40 * k, ty[EC] = ty[EA] - 30 * k, tz[EC] = OriginY - 100 * k;

@@ -37,10 +37,9 @@ constexpr Pen RedSidePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
-    Slope25 = 3;
     OriginX = 130;
     OriginY = 320;
-    const double k = Slope25;
+    const double k = 3;    // design units per unit of the construction
     tx[C0] = OriginX, ty[C0] = OriginY + 50 * k;
     tx[C1] = OriginX + 105 * k, ty[C1] = ty[C0] + 5 * k;
     tx[C2] = OriginX + 22 * k, ty[C2] = ty[C0] + 18 * k;

@@ -26,10 +26,9 @@ double Slope2, Length1;
 
 void Step0() {
     SetCaption("    14.77  Достроить  куб");
-    Slope25 = 2.6;
     OriginX = 180;
     OriginY = 215;
-    const double k = Slope25;
+    const double k = 2.6;    // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 72 * k, tz[B] = OriginY;
     tx[C] = OriginX + 50 * k, ty[C] = ty[B] - 20 * k, tz[C] = OriginY;
     Slope2 = view.Slope(B, C);

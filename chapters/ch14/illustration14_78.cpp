@@ -37,10 +37,9 @@ constexpr Pen TruePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.78  Достроить  куб");
-    Slope25 = 2.25;
     OriginX = 140;
     OriginY = 150;
-    const double k = Slope25;
+    const double k = 2.25;    // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
     tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
     tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;

@@ -129,8 +129,7 @@ void Step0() {
     SetCaption("    14.79  Построить  пирамиду");
     OriginX = 200;
     OriginY = 155;
-    Slope25 = 3.15;
-    const double k = Slope25;
+    const double k = 3.15;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 80 * k;
     tz[0] = OriginY;

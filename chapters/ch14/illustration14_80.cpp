@@ -71,8 +71,7 @@ void Step0() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
     OriginX = 150;
     OriginY = 265;
-    Slope25 = 3.1;
-    const double k = Slope25;
+    const double k = 3.1;    // design units per unit of the construction
     plan.Set(0, OriginX, OriginY + 30 * k);
     tz[0] = OriginY;
     plan.Set(1, tx[0] + 70 * k, ty[0]);

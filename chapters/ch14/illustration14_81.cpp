@@ -65,8 +65,7 @@ void Step0() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     OriginX = 140;
     OriginY = 200;
-    Slope25 = 2.88;
-    const double k = Slope25;
+    const double k = 2.88;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 25 * k;
     tz[0] = OriginY;

@@ -75,8 +75,7 @@ void Step0() {
     SetCaption("    14.82  Построить  пирамиду");
     OriginX = 60;
     OriginY = AxisY;
-    Slope25 = 3.3;
-    const double k = Slope25;
+    const double k = 3.3;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 20 * k;
     tz[0] = OriginY;

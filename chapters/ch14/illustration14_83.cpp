@@ -61,8 +61,7 @@ void Step0() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     OriginX = 70;
     OriginY = AxisY;
-    Slope25 = 4.0;
-    const double k = Slope25;
+    const double k = 4.0;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 65 * k;
     tz[0] = OriginY;

@@ -60,8 +60,7 @@ void Step0() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
     OriginX = 80;
     OriginY = 220;
-    Slope25 = 5.0;
-    const double k = Slope25;
+    const double k = 5.0;    // design units per unit of the construction
     Length1 = 15 * k;
     tx[0] = OriginX;
     ty[0] = OriginY + 45 * k;

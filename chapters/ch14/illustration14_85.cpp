@@ -86,8 +86,7 @@ void Step0() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
     OriginX = 150;
     OriginY = 300;
-    Slope25 = 5.5;
-    const double k = Slope25;
+    const double k = 5.5;    // design units per unit of the construction
     Length1 = 20 * k;
     ty[0] = OriginY + Length1 + 5 * k;
     front.Set(0, OriginX, OriginY);

@@ -118,8 +118,7 @@ void Step0() {
     SetCaption("    14.87  Конус  и  прямая");
     OriginX = 190;
     OriginY = 220;
-    Slope25 = 3.7;
-    const double u = Slope25;
+    const double u = 3.7;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 45 * u;
     tz[0] = OriginY - 50 * u;

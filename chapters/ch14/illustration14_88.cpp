@@ -59,8 +59,7 @@ void Step0() {
     SetCaption("    14.88  Нормаль  к  конусу");
     OriginX = 50;
     OriginY = 220;
-    Slope25 = 6.7;
-    const double u = Slope25;
+    const double u = 6.7;    // design units per unit of the construction
     Length1 = 18 * u;
     tx[0] = OriginX;
     ty[0] = OriginY + Length1 + 4 * u;

@@ -58,8 +58,7 @@ void Step0() {
     SetCaption("    14.91  Ось  вращения");
     OriginX = 100;
     OriginY = 190;
-    Slope25 = 1.5;
-    const double k = Slope25;
+    const double k = 1.5;    // design units per unit of the construction
     Length1 = 100 * k;
     const double r = Length1;
     tx[0] = OriginX + 100 * k;
