@@ -34,10 +34,10 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAC;// A''C'', the edge
+double FrontAC;  // A''C'', the edge
 double PlanAC; // A'C'
 double PlanAB; // A'B'
-double FrontAB;// A''B''
+double FrontAB;  // A''B''
 double TrueAL; // R = |AL|, from the right triangle
 
 constexpr Pen TrianglePen = ThickPen(10);

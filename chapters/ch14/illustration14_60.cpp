@@ -45,7 +45,7 @@ const Drawing view(DesignUnits, tx, ty);
 double HorizontalH;      // h', to which X1 is perpendicular
 double SigmaSlope4; // Σ₄ and b₄ parallel to it
 double AxisA5;      // a₅, to which b₅ is perpendicular
-double FocusToSigma;// |A₄Σ₄|, the radius of Φ's circle through A
+double FocusToSigma;  // |A₄Σ₄|, the radius of Φ's circle through A
 
 constexpr Pen ThickRedCirclePen = ThickPen(9);
 

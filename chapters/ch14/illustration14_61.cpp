@@ -33,7 +33,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double SigmaFront;// Σ'', to which X1 is perpendicular
+double SigmaFront;  // Σ'', to which X1 is perpendicular
 double SlopeA1;   // ā'
 double SlopeB1;   // b̄'
 

@@ -33,8 +33,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double SigmaFront;// Σ'', to which f'' is perpendicular
-double GammaEdge4;// Γ₄, the edge B₄C₄
+double SigmaFront;  // Σ'', to which f'' is perpendicular
+double GammaEdge4;  // Γ₄, the edge B₄C₄
 // The axis X2 of the Π5 view: the y, and where it starts and ends.
 constexpr double X2Y = 360, X2From = 400, X2To = 780;
 

@@ -27,7 +27,7 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double FrontalF;   // f''
-double HorizontalH;// h'
+double HorizontalH;  // h'
 
 
 void Step0() {

@@ -34,7 +34,7 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
 double FrontalF; // f'', to which X1 is perpendicular
-double Directrix;// Σ̄', from the new A to the new f
+double Directrix;  // Σ̄', from the new A to the new f
 
 constexpr Pen CurvePen = ThickPen(5);
 

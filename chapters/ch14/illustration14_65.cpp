@@ -36,7 +36,7 @@ const Drawing view(DesignUnits, tx, ty);
 
 double FrontA;  // a'' = a1''
 double LineA1;  // ā1', to which X2 is perpendicular
-double ChordAB5;// Ā''B̄'', bisected by n
+double ChordAB5;  // Ā''B̄'', bisected by n
 // The y of the axis X, and the x of its right end.
 double AxisY, AxisEnd;
 

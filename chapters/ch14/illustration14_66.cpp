@@ -31,7 +31,7 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
 double HorizontalH;   // h', to which X1 is perpendicular
-double CylinderRadius;// R = |a' f'|
+double CylinderRadius;  // R = |a' f'|
 
 constexpr double Unit = 3.0;    // design units per unit of the construction
 // The y of the axis X.

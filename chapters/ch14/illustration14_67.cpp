@@ -29,7 +29,7 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
 double FrontalF;    // f'', to which X1 is perpendicular
-double SphereRadius;// R = |AB| by the right triangle
+double SphereRadius;  // R = |AB| by the right triangle
 
 
 void Step0() {

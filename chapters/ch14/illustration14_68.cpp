@@ -37,7 +37,7 @@ const Drawing view(DesignUnits, tx, ty);
 double FrontAB;     // A''B''
 double FrontA3A5;   // 3''5'' of Σ
 double PlanA3A5;    // 3'5' of Σ
-double SphereRadius;// the sphere Φ on the hypotenuse
+double SphereRadius;  // the sphere Φ on the hypotenuse
 double CutRadius;   // the circle where Γ cuts Φ
 
 constexpr Pen PurpleLinePen = ThickPen(5);

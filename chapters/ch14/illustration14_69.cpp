@@ -26,7 +26,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double HorizontalH;// h'
+double HorizontalH;  // h'
 double TrueAB;     // |AB|, laid off from B' on h'
 
 

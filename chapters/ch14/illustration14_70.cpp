@@ -23,7 +23,7 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double FrontED;     // E''D''
-double SphereRadius;// the sphere Φ on AB, one unit over |OA|
+double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
 double CutRadius;   // the circle where the frontal plane of ED cuts Φ
 
 

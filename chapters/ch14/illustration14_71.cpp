@@ -24,7 +24,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAB;// A''B'', and k'' parallel to it
+double FrontAB;  // A''B'', and k'' parallel to it
 double PlanK;  // k' through 10' and 11'
 double PlanM;  // m', and n' parallel to it
 double FrontN; // n'' through 20'' and 21''

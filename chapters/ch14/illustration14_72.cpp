@@ -25,9 +25,9 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double PlanB;  // b', and k' parallel to it
-double FrontAN;// A''N'', f'' of Σ
+double FrontAN;  // A''N'', f'' of Σ
 double PlanAN; // A'N', h' of Σ
-double PlanAC1;// A'C1'
+double PlanAC1;  // A'C1'
 // The sample of the given length |AC|: its left end and its length.
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 

@@ -24,7 +24,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontAB;// A''B'', to which f'' is perpendicular
+double FrontAB;  // A''B'', to which f'' is perpendicular
 double PlanAB; // A'B', to which h' is perpendicular
 
 

@@ -33,11 +33,11 @@ const Drawing plan(DesignUnits, tx, ty);
 
 double FrontEdge1; // the edge apex-1 in the frontal view
 double PlanEdge1;  // the edge apex-1 in the plan
-double FrontEdgeC1;// the edge apex-C1 in the frontal view
+double FrontEdgeC1;  // the edge apex-C1 in the frontal view
 double PlanEdgeC1; // the edge apex-C1 in the plan
 double GammaPlan;  // Γ', the trace of the vertical plane
 double PlanEdgeC0; // the edge apex-C0 in the plan
-double FrontEdgeC0;// the edge apex-C0 in the frontal view
+double FrontEdgeC0;  // the edge apex-C0 in the frontal view
 double PlanN;      // n' through the apex
 double FrontN;     // n'' through the apex
 

@@ -21,8 +21,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double PlanBC;// B'C'
-double TrueBC;// |BC|, laid off from B on Π4
+double PlanBC;  // B'C'
+double TrueBC;  // |BC|, laid off from B on Π4
 
 
 void Step0() {

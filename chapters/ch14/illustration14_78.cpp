@@ -28,13 +28,13 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double PlanAB;// A'B', to which x1 is parallel
+double PlanAB;  // A'B', to which x1 is parallel
 double NewAB; // Ā''B̄'' on Π4
 double PlanN; // n'
-double FrontN;// B''N''
+double FrontN;  // B''N''
 double PlanH; // h' of Σ through A and 1
-double FrontF;// f'' of Σ through 2 and C
-double TrueAB;// |AB|, true on Π4
+double FrontF;  // f'' of Σ through 2 and C
+double TrueAB;  // |AB|, true on Π4
 // The y of the axis x.
 double AxisY;
 
