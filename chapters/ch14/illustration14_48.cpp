@@ -11,6 +11,8 @@
 
 namespace {
 
+double Slope2, Slope3, Slope4, Slope5, Slope6, Slope7;
+
 constexpr int StepCount = 14;
 
 const Drawing H(DesignUnits);
