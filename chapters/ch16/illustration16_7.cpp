@@ -35,7 +35,7 @@ enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
 
 // The base radius, kept from step 0 for the second cone and set again at
 // step 21.
-double& Radius = Length1;
+double Radius;   // the cone's base radius (design units)
 
 Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
 Pt AxisBelow(int i) { return AxisPointAt(DevicePt(i).x); }
