@@ -1,12 +1,22 @@
 // morlin-bench: opens every registered illustration headless (1600x1200 by
-// default), draws all its steps and prints the distribution of the step
-// times (p50, p90, p99, the maximum) with the ten slowest steps, the same
-// for the steps of chapters 1-3 alone, and the times of the contents and
+// default), presses on through all its steps and prints the distribution of
+// the step times (p50, p90, p99, the maximum) with the ten slowest steps, the
+// same for the steps of chapters 1-3 alone, and the times of the contents and
 // chapter-grid screens met on the way; then, once a chapter, a hover change
 // on its grid (the pointer from card 1 onto card 2), a scroll step down and
 // up, and every return from an illustration to its grid.  The screens' times
 // (not the steps') include writing the pixels left pending, as the window
 // does when it shows them.  It measures; it checks nothing.
+//
+// The walk presses on as long as a press changes something, the step the
+// illustration is at or its picture: through held steps (an animation that
+// draws a frame a press, a construction that takes a vertex a press) and
+// loops that repeat steps, until a press leaves both as they were; that last
+// press is walked too.  Pages that cycle without end stop at the press that
+// brings back the step and picture they opened with.  Exercises are walked by
+// keys, which draw their questions one after another up to the grade; the
+// three games by routes of their own (tools/game_routes.h), played to their
+// ends, each input a picture.
 //
 // Absolute times differ between machines and from one day to the next on
 // the same one, so the run also measures the floor of its size: clearing a
@@ -16,17 +26,23 @@
 // and again before each one, and its median is the unit in which every
 // summary line is printed a second time ("floors").
 //
-//   morlin-bench [--size WxH] [--shots DIR]
+//   morlin-bench [--size WxH] [--shots DIR | --record FILE] [--chapters LIST]
 //
 // --chapters LIST runs only the chapters listed ("4,7-9").
-// --shots DIR saves the screen after every step as DIR/C.I-STEP.png (and the
-// screens as DIR/contents-N.png, DIR/grid-C-N.png), outside the timed spans,
-// so that two builds can be compared picture by picture.
+// --shots DIR saves the screen after every press as DIR/C.I-P.png, and the
+// screens as DIR/contents-row-C.png and DIR/grid-C-scroll-S.png, outside the
+// timed spans, so that two builds can be compared picture by picture.
 // --record FILE writes, in place of the pictures, one line for each of them:
-// its name (C.I-STEP, contents-N, grid-C-N), the hash of its pixels and the
-// hash of the texts drawn for it (ScreenRecord); this walk also opens the
-// items whose cards the grid never brings into view, straight on from the
-// illustration before them.  tools/record.sh keeps these lines as the picture record.
+// its name, the hash of its pixels and the hash of the texts drawn for it
+// (ScreenRecord).  A name says which screen it is, never where the walk met
+// it, so that a new item adds only its own lines: C.I-P is item C.I after P
+// presses (C.I-0 as it opens), contents-row-C the contents as ESC from
+// chapter C's grid draws it (that chapter's row red), grid-C-scroll-S the
+// grid of chapter C at scroll S as a click on its row draws it.  A screen met
+// again on the way is one line (drawn otherwise, the run fails).  This walk
+// also opens the items whose cards the grid never brings into view, straight
+// on from the illustration before them.  tools/record.sh keeps these lines
+// as the picture record.
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
@@ -35,11 +51,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "browser/browser.h"
 #include "platform/internal.h"
+#include "tools/game_routes.h"
 #include "tools/morlin_driver.h"
 
 namespace {
@@ -73,12 +91,18 @@ struct Bench {
     std::string posted;   // what the last command started ("" for none)
     std::vector<Sample> steps, contents, grids, hovers, scrolls, returns;
     std::vector<bool> gridTried = std::vector<bool>(ChapterCount + 1, false);
-    int presses = 0;
-    short lastStep = 0;
+    int presses = 0;            // presses since the open illustration opened
+    short stepBeforePress = 0;  // StepIndex when the last press was posted
+    std::string lastPixels, prevPixels;   // pixel hashes after the last press and before it
+    std::string opening;                  // the open illustration's step and picture when it opened
+    bool cycled = false;                  // the last press brought them back
+    unsigned int generatorBeforeRoute = 0;   // RandomState when a game's route began
+    int64_t clockBeforeRoute = 0;            // and the clock's reading
     std::string current;
+    std::map<std::string, std::string> recorded;   // the record's lines by name
     std::string shots;   // directory for pictures, "" for none
     std::FILE* record = nullptr;   // the picture record's lines, or none
-    int screenShots = 0;
+    bool walkFault = false;        // a screen of one name drawn two ways
     plat::Framebuffer* floorFrame = nullptr;   // of the run's size
     std::vector<double> floors;                // samples of the floor, ms
 };
@@ -99,20 +123,37 @@ void Account(double ms) {
                                                        : b.steps;
     into.push_back({ms, b.posted});
     // Pictures of the steps, the contents and the grids only: the measures
-    // of the grid's changes leave the pictures and their numbering alone.
-    if ((!b.shots.empty() || b.record) && (b.kind == StepKind || b.kind == ContentsKind || b.kind == GridKind)) {
-        std::string name = b.posted;
-        if (b.kind == StepKind) {
-            // "1.4 step 3" -> 1.4-3
-            size_t at = name.find(" step ");
-            if (at != std::string::npos) name.replace(at, 6, "-");
-        } else {
-            name += "-" + std::to_string(++b.screenShots);
+    // of the grid's changes leave the pictures alone.  Every picture of a
+    // step is hashed (outside the timed span), so that the walk knows
+    // whether a press changed the screen.
+    if (b.kind != StepKind && b.kind != ContentsKind && b.kind != GridKind) {
+        b.posted.clear();
+        return;
+    }
+    std::string name = b.posted;
+    if (b.kind == GridKind) name += "-scroll-" + std::to_string(ScrollPos);
+    const std::string line = headless::ScreenRecord();
+    if (b.kind == StepKind) {
+        b.prevPixels = b.lastPixels;
+        b.lastPixels = line.substr(0, line.find(' '));
+        const std::string state = std::to_string(StepIndex) + " " + line;
+        if (b.presses == 0) b.opening = state;
+        b.cycled = b.presses > 0 && state == b.opening;
+    }
+    if (b.record) {
+        // A screen met again on the way (the contents, a grid) is one line;
+        // the same screen drawn otherwise would be a fault of the walk.
+        auto seen = b.recorded.find(name);
+        if (seen == b.recorded.end()) {
+            b.recorded[name] = line;
+            std::fprintf(b.record, "%s %s\n", name.c_str(), line.c_str());
+        } else if (seen->second != line) {
+            std::fprintf(stderr, "morlin-bench: %s was drawn as %s and as %s\n", name.c_str(), seen->second.c_str(),
+                         line.c_str());
+            B().walkFault = true;
         }
-        if (b.record)
-            std::fprintf(b.record, "%s %s\n", name.c_str(), headless::ScreenRecord().c_str());
-        else
-            headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str());
+    } else if (!b.shots.empty()) {
+        headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str());
     }
     b.posted.clear();
 }
@@ -162,12 +203,12 @@ bool Hook(const std::vector<std::string>& words) {
             // The click on the card: it draws step 0.  The floor is sampled
             // first, outside the timed spans.
             SampleFloor();
-            Post(StepKind, words[1] + " step 0");
+            Post(StepKind, words[1] + "-0");
             b.current = words[1];
             b.presses = 0;
-            b.lastStep = 0;
         } else if (stage == StageBack && ScreenLevel == 1 && ChapterView != 2) {
-            Post(ContentsKind, "contents");
+            // The contents as ESC from chapter C's grid draws it: C's row red.
+            Post(ContentsKind, "contents-row-" + std::to_string(CurrentChapter));
         } else if (stage == StageClickRow && ScreenLevel == 0) {
             int chapter = 0, item = 0;
             morlin_driver::ParseItem(words[1], &chapter, &item);
@@ -204,18 +245,47 @@ bool Hook(const std::vector<std::string>& words) {
         IllustrationOpen = 0;
         b.current = words[1];
         b.presses = 0;
-        b.lastStep = 0;
-        Post(StepKind, words[1] + " step 0");
+        Post(StepKind, words[1] + "-0");
         headless::PostInput(WM_CHAR, ' ', 1);
+    } else if (words[0] == "bench-route") {
+        handled = true;
+        // A game walked by its own route, an input at a time, to its end;
+        // then on with the presses, which find nothing more to change.
+        // The random generator and the clock are handed on to the items
+        // after the game as the game found them, so that a route (which
+        // draws its shuffles and jumps from the generator and sleeps through
+        // its animations) leaves the exercises after it, which seed their
+        // layouts from both, as a walk by keys finds them.
+        if (b.presses == 0) {
+            b.generatorBeforeRoute = RandomState;
+            b.clockBeforeRoute = headless::ClockElapsedMs();
+        }
+        if (game_routes::PostNextInput(b.current, b.presses)) {
+            ++b.presses;
+            Post(StepKind, b.current + "-" + std::to_string(b.presses));
+            headless::PushFrontCommands({"bench-route"});
+        } else {
+            b.stepBeforePress = -1;   // the first press after the route is walked
+            RandomState = b.generatorBeforeRoute;
+            headless::PutClockBack(b.clockBeforeRoute);
+        }
     } else if (words[0] == "bench-step") {
         handled = true;
-        // Goes on while each press moves the illustration on.
-        if ((b.presses == 0 || StepIndex > b.lastStep) && b.presses < MaxPresses) {
-            b.lastStep = StepIndex;
+        // Presses on while a press changes something, the step the
+        // illustration is at or the picture: through held and animated steps
+        // and loops that repeat steps, until a press leaves both as they were.
+        // That last press is recorded too: it shows that the end holds.  Pages
+        // that cycle without end (1.15) stop at the press that brings back
+        // the step and the picture the illustration opened with.
+        const bool changed = b.presses == 0 || ((StepIndex != b.stepBeforePress || b.lastPixels != b.prevPixels) && !b.cycled);
+        if (changed && b.presses < MaxPresses) {
+            b.stepBeforePress = StepIndex;
             ++b.presses;
-            Post(StepKind, b.current + " step " + std::to_string(StepIndex));
+            Post(StepKind, b.current + "-" + std::to_string(b.presses));
             headless::PostInput(WM_CHAR, ' ', 1);
             headless::PushFrontCommands({"bench-step"});
+        } else if (changed) {
+            std::fprintf(stderr, "morlin-bench: %s still changes after %d presses\n", b.current.c_str(), MaxPresses);
         }
     }
     b.mark = Clock::now();   // pictures saved above are not timed
@@ -314,6 +384,7 @@ int main(int argc, char** argv) {
             } else {
                 continue;
             }
+            if (game_routes::HasRoute(item)) script.push_back("bench-route");
             script.push_back("bench-step");
             ++illustrations;
         }
@@ -341,7 +412,7 @@ int main(int argc, char** argv) {
     std::vector<Sample> first;
     for (const Sample& s : b.steps) {
         int chapter = 0, item = 0;
-        if (morlin_driver::ParseItem(s.what.substr(0, s.what.find(' ')), &chapter, &item) && chapter <= 3)
+        if (morlin_driver::ParseItem(s.what.substr(0, s.what.find('-')), &chapter, &item) && chapter <= 3)
             first.push_back(s);
     }
     Summary("steps of chapters 1-3", first, 3, floorMs);
@@ -350,5 +421,5 @@ int main(int argc, char** argv) {
     Summary("grid hover changes", b.hovers, 1, floorMs);
     Summary("grid scroll steps", b.scrolls, 1, floorMs);
     Summary("returns to the grid", b.returns, 1, floorMs);
-    return headless::HadScriptError() ? 1 : 0;
+    return headless::HadScriptError() || b.walkFault ? 1 : 0;
 }

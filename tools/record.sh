@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# The picture record: for every step of every illustration (the items whose
-# cards the grid never shows included), every contents and grid screen met
-# on the way, and Hallor's pages, a hash of the screen's pixels and a hash of
-# the texts drawn for it, at 800x600, 1384x1038 and 1920x1080 (a shape whose
-# ScaleX and ScaleY differ).  tests/record/ keeps it; a change that moves a
-# pixel or a text shows there as a changed line.
+# The picture record, in tests/record/: one line for every picture a user
+# reaches by presses, at 800x600, 1384x1038 and 1920x1080 (a shape whose
+# ScaleX and ScaleY differ), each a hash of the screen's pixels and a hash of
+# the texts drawn for it.  morlin-bench --record walks Morlin: every
+# registered illustration (the items whose cards the grid never shows
+# included) opened and pressed on until a press changes neither its step nor
+# its picture (held and animated steps and repeating loops through all their
+# presses; the exercises by keys up to their grade), and every contents and
+# grid screen met on the way.  hallor_pages.sh walks Hallor: the card, the
+# nine pages before and after their answers, the final page, the reference
+# answers and the about panel.  Lines are named by the screen they show
+# (C.I-P: item C.I after P presses; contents-row-C; grid-C-scroll-S;
+# hallor-page3 ...), so that a new item adds only its own lines.  A change
+# that moves a pixel or a text shows here as a changed line.
 #
 #   bash tools/record.sh BUILD_DIR check [SIZE ...]     compare the build with
 #                                                      the record (all sizes
