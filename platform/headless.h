@@ -9,6 +9,7 @@
 // WM_QUIT once the script is exhausted.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -106,6 +107,12 @@ bool ScrollBarVisible();
 // Moves the clock on; false (the clock unchanged) for a negative advance or
 // one that would carry it past the end of the year 9999.
 bool AdvanceClock(double seconds);
+// The clock's reading as milliseconds since it started, and the clock put
+// back to an earlier reading (false, the clock unchanged, for a reading
+// before its start or after now): morlin-bench hands the items after a game
+// the clock the game found, however long its route slept.
+int64_t ClockElapsedMs();
+bool PutClockBack(int64_t elapsedMs);
 bool MenuItemGrayed(UINT id);
 
 // Answers for the next time a dialog opens (see the README's `dialog` command).

@@ -6,7 +6,8 @@ if(TARGET platform_headless AND TARGET morlin_app AND TARGET morlin_resources)
   add_executable(morlin-headless ${CMAKE_CURRENT_LIST_DIR}/morlin_headless.cpp)
   target_link_libraries(morlin-headless PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless)
 
-  add_executable(morlin-bench ${CMAKE_CURRENT_LIST_DIR}/morlin_bench.cpp)
+  add_executable(morlin-bench ${CMAKE_CURRENT_LIST_DIR}/morlin_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/game_routes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_routes_tiles.cpp ${CMAKE_CURRENT_LIST_DIR}/game_routes_ch10.cpp)
   target_link_libraries(morlin-bench PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless)
 
   # The program, its driver, the kit and the headless platform as one shared

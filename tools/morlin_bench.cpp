@@ -14,7 +14,9 @@
 // loops that repeat steps, until a press leaves both as they were; that last
 // press is walked too.  Pages that cycle without end stop at the press that
 // brings back the step and picture they opened with.  Exercises are walked by
-// keys, which draw their questions one after another up to the grade.
+// keys, which draw their questions one after another up to the grade; the
+// three games by routes of their own (tools/game_routes.h), played to their
+// ends, each input a picture.
 //
 // Absolute times differ between machines and from one day to the next on
 // the same one, so the run also measures the floor of its size: clearing a
@@ -55,6 +57,7 @@
 
 #include "browser/browser.h"
 #include "platform/internal.h"
+#include "tools/game_routes.h"
 #include "tools/morlin_driver.h"
 
 namespace {
@@ -93,6 +96,8 @@ struct Bench {
     std::string lastPixels, prevPixels;   // pixel hashes after the last press and before it
     std::string opening;                  // the open illustration's step and picture when it opened
     bool cycled = false;                  // the last press brought them back
+    unsigned int generatorBeforeRoute = 0;   // RandomState when a game's route began
+    int64_t clockBeforeRoute = 0;            // and the clock's reading
     std::string current;
     std::map<std::string, std::string> recorded;   // the record's lines by name
     std::string shots;   // directory for pictures, "" for none
@@ -242,6 +247,28 @@ bool Hook(const std::vector<std::string>& words) {
         b.presses = 0;
         Post(StepKind, words[1] + "-0");
         headless::PostInput(WM_CHAR, ' ', 1);
+    } else if (words[0] == "bench-route") {
+        handled = true;
+        // A game walked by its own route, an input at a time, to its end;
+        // then on with the presses, which find nothing more to change.
+        // The random generator and the clock are handed on to the items
+        // after the game as the game found them, so that a route (which
+        // draws its shuffles and jumps from the generator and sleeps through
+        // its animations) leaves the exercises after it, which seed their
+        // layouts from both, as a walk by keys finds them.
+        if (b.presses == 0) {
+            b.generatorBeforeRoute = RandomState;
+            b.clockBeforeRoute = headless::ClockElapsedMs();
+        }
+        if (game_routes::PostNextInput(b.current, b.presses)) {
+            ++b.presses;
+            Post(StepKind, b.current + "-" + std::to_string(b.presses));
+            headless::PushFrontCommands({"bench-route"});
+        } else {
+            b.stepBeforePress = -1;   // the first press after the route is walked
+            RandomState = b.generatorBeforeRoute;
+            headless::PutClockBack(b.clockBeforeRoute);
+        }
     } else if (words[0] == "bench-step") {
         handled = true;
         // Presses on while a press changes something, the step the
@@ -357,6 +384,7 @@ int main(int argc, char** argv) {
             } else {
                 continue;
             }
+            if (game_routes::HasRoute(item)) script.push_back("bench-route");
             script.push_back("bench-step");
             ++illustrations;
         }

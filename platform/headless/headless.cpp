@@ -729,6 +729,14 @@ bool AdvanceClock(double seconds) {
     return AdvanceMs(static_cast<int64_t>(std::llround(seconds * 1000.0)));
 }
 
+int64_t ClockElapsedMs() { return S().nowMs; }
+
+bool PutClockBack(int64_t elapsedMs) {
+    if (elapsedMs < 0 || elapsedMs > S().nowMs) return false;
+    S().nowMs = elapsedMs;
+    return true;
+}
+
 bool MenuItemGrayed(UINT id) {
     Window* w = plat::TopWindow();
     if (!w || !w->menu) return false;
