@@ -221,9 +221,9 @@ void Step1() {
 void Step2() {
     M.x = 0.6 * A.x + 0.4 * C.x;
     M.h = 0.6 * A.h + 0.4 * C.h;
-    IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
-    N.x = LineIsectX;
-    N.h = LineIsectY;
+    const Pt meetN = IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
+    N.x = meetN.x;
+    N.h = meetN.y;
     Select(ThickPen(9));
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
@@ -246,8 +246,8 @@ void Step4() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = M.f - N.f;
-    SlopeVector(SlopeH, Dz);
-    M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    M0x = M.x + along.x, M0y = M.h + along.y;
     Select(EmeraldPen);
     DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
     DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
@@ -322,9 +322,9 @@ void Step8() {
 void Step9() {
     L.x = 0.43 * A.x + 0.57 * C.x;
     L.f = 0.43 * A.f + 0.57 * C.f;
-    IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-    K.x = LineIsectX;
-    K.f = LineIsectY;
+    const Pt meetK = IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    K.x = meetK.x;
+    K.f = meetK.y;
     Select(ThickPen(9));
     DrawLine(L.x, L.f, K.x, K.f);
     Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}});
@@ -360,8 +360,8 @@ void Step12() {
     const double sx = Sx();
     const double sy = Sy();
     Dy = L.h - K.h;
-    SlopeVector(SlopeF, Dy);
-    K0x = K.x + LineIsectX, K0y = K.f + LineIsectY;
+    const Pt along = SlopeVector(SlopeF, Dy);
+    K0x = K.x + along.x, K0y = K.f + along.y;
     const double ty = L.h - 0.65 * Dy;
     const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
     Select(ThickPen(13));

@@ -222,9 +222,9 @@ void Step0() {
 
 void Step3() {
     SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
-    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
-    tx[B] = LineIsectX;
-    tz[B] = LineIsectY;
+    const Pt meetB = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
+    tx[B] = meetB.x;
+    tz[B] = meetB.y;
     RightAngleSign(CornersAlong(tx[B], tz[B], SlopeF, -1, -1 / SlopeF, -1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(6), A, B);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
@@ -261,9 +261,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
-    tx[W] = IsectBX;
-    tz[W] = IsectBY;
+    const Crossings cutW = IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
+    tx[W] = cutW.b.x;
+    tz[W] = cutW.b.y;
     front.Line(ThickPen(13), B, W);
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
     Select(ThinPen(13));
@@ -303,8 +303,8 @@ void Step9() {
 }
 
 void Step10() {
-    IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
-    tx[P1] = IsectBX;
+    const Crossings cutP1 = IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
+    tx[P1] = cutP1.b.x;
     ty[P1] = ty[F1];
     tz[P1] = tz[A];
     SectionRadius = tx[P1] - tx[A];
@@ -331,11 +331,11 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
-    tx[L] = IsectAX;
-    tz[L] = IsectAY;
-    tx[K] = IsectBX;
-    tz[K] = IsectBY;
+    const Crossings cutL = IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
+    tx[L] = cutL.a.x;
+    tz[L] = cutL.a.y;
+    tx[K] = cutL.b.x;
+    tz[K] = cutL.b.y;
     ty[L] = ty[F1];
     ty[K] = ty[F1];
     RedPoint(L, true);

@@ -169,9 +169,9 @@ void Step4() {
     ty[P1] = ty[L];
     tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / SlopeS;
     tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABf;
-    IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
-    tx[P2] = LineIsectX;
-    ty[P2] = LineIsectY;
+    const Pt meetP2 = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    tx[P2] = meetP2.x;
+    ty[P2] = meetP2.y;
     tz[P2] = tz[L];
     RedPoint(P1, false);
     RedPoint(P2, false);
@@ -203,9 +203,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
-    tx[P2] = LineIsectX;
-    ty[P2] = LineIsectY;
+    const Pt meetP2 = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    tx[P2] = meetP2.x;
+    ty[P2] = meetP2.y;
     ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);
     ty[ME] = LineYAt(tx[T0], ty[T0], SlopeS, tx[ME]);
     plan.Line(ThickPen(9), MS, ME);

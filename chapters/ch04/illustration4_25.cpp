@@ -219,13 +219,13 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
-    tx[K] = LineIsectX;
-    tz[K] = LineIsectY;
+    const Pt meetK = IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
+    tx[K] = meetK.x;
+    tz[K] = meetK.y;
     ty[K] = ty[A];
-    IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
-    tx[P] = IsectBX;
-    tz[P] = IsectBY;
+    const Crossings cutP = IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
+    tx[P] = cutP.b.x;
+    tz[P] = cutP.b.y;
     RightAngleSign(CornersAlong(tx[K], tz[K], -1 / SlopeTrace, -1, SlopeTrace, 1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
@@ -306,11 +306,11 @@ void Step6() {
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
-    tx[Eh] = IsectBX;
-    ty[Eh] = IsectBY;
-    IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
+    const Crossings cutEh = IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
+    tx[Eh] = cutEh.b.x;
+    ty[Eh] = cutEh.b.y;
+    const Pt meet = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
     Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -342,11 +342,11 @@ void Step9() {
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
-    tx[Ef] = IsectBX;
-    tz[Ef] = IsectBY;
-    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
+    const Crossings cutEf = IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
+    tx[Ef] = cutEf.b.x;
+    tz[Ef] = cutEf.b.y;
+    const Pt meet = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
@@ -364,13 +364,13 @@ void Step11() {
 }
 
 void Step12() {
-    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
-    tx[P3] = LineIsectX;
-    tz[P3] = LineIsectY;
+    const Pt meetP3 = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
+    tx[P3] = meetP3.x;
+    tz[P3] = meetP3.y;
     ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
-    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
-    tx[P4] = LineIsectX;
-    tz[P4] = LineIsectY;
+    const Pt meetP4 = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
+    tx[P4] = meetP4.x;
+    tz[P4] = meetP4.y;
     ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
     MarkF(P3);
     MarkF(P4);
@@ -389,9 +389,9 @@ void Step13() {
 
 void Step14() {
     const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
-    IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
+    const Pt meetN = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
+    tx[N] = meetN.x;
+    ty[N] = meetN.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
     plan.Line(ThickPen(4), P4, P3);
     MarkH(P3);

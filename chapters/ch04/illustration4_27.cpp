@@ -167,9 +167,9 @@ void Step0() {
     SlopeAh = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
     SlopeAf = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
     SlopeBf = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
-    IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
-    tx[S] = LineIsectX;
-    tz[S] = LineIsectY;
+    const Pt meetS = IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
+    tx[S] = meetS.x;
+    tz[S] = meetS.y;
     ty[S] = ty[A1] + (tx[S] - tx[A1]) * SlopeAh;
     SlopeBh = Slope(tx[B1], ty[B1], tx[S], ty[S]);
     ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * SlopeBh;
@@ -219,14 +219,14 @@ void Step2() {
 void Step3() {
     SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
     SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / SlopeH);
-    tx[Ekh] = IsectBX;
-    ty[Ekh] = IsectBY;
-    IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
-    tx[Elh] = IsectBX;
-    ty[Elh] = IsectBY;
-    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
+    const Crossings cutEkh = IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / SlopeH);
+    tx[Ekh] = cutEkh.b.x;
+    ty[Ekh] = cutEkh.b.y;
+    const Crossings cutElh = IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
+    tx[Elh] = cutElh.b.x;
+    ty[Elh] = cutElh.b.y;
+    const Pt meet = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
     Marker(A, false);
@@ -235,14 +235,14 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / SlopeF);
-    tx[Ekf] = IsectBX;
-    tz[Ekf] = IsectBY;
-    IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
-    tx[Elf] = IsectBX;
-    tz[Elf] = IsectBY;
-    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
+    const Crossings cutEkf = IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / SlopeF);
+    tx[Ekf] = cutEkf.b.x;
+    tz[Ekf] = cutEkf.b.y;
+    const Crossings cutElf = IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
+    tx[Elf] = cutElf.b.x;
+    tz[Elf] = cutElf.b.y;
+    const Pt meet = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
     Marker(A, true);
@@ -252,9 +252,9 @@ void Step4() {
 
 void Step5() {
     const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
-        IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
-        tx[p] = LineIsectX;
-        tz[p] = LineIsectY;
+        const Pt meetP = IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
+        tx[p] = meetP.x;
+        tz[p] = meetP.y;
         ty[p] = ty[ref] + (tx[p] - tx[ref]) * kh;
     };
     cut(R, A1, SlopeAf, A1, SlopeAh, A);
@@ -288,13 +288,13 @@ void Step6() {
 
 void Step7() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[R], ty[R]);
-    IntersectLines(tx[R], ty[R], slopeCut, tx[A], ty[A], -1 / SlopeH);
-    tx[K] = LineIsectX;
-    ty[K] = LineIsectY;
+    const Pt meetK = IntersectLines(tx[R], ty[R], slopeCut, tx[A], ty[A], -1 / SlopeH);
+    tx[K] = meetK.x;
+    ty[K] = meetK.y;
     tz[K] = tz[A] - (tx[K] - tx[A]) / SlopeF;
-    IntersectLines(tx[P4], ty[P4], slopeCut, tx[B], ty[B], -1 / SlopeH);
-    tx[L] = LineIsectX;
-    ty[L] = LineIsectY;
+    const Pt meetL = IntersectLines(tx[P4], ty[P4], slopeCut, tx[B], ty[B], -1 / SlopeH);
+    tx[L] = meetL.x;
+    ty[L] = meetL.y;
     tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
     plan.Line(ThickPen(9), P3, K);
     plan.Line(P5, L);
@@ -367,12 +367,12 @@ void Step11() {
 
 void Step12() {
     const double kl = Slope(tx[K], ty[K], tx[L], ty[L]);
-    IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
-    IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
-                   Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
-    tz[N] = LineIsectY;
+    const Pt meetN = IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
+    tx[N] = meetN.x;
+    ty[N] = meetN.y;
+    const Pt meetNf = IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
+                                     Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
+    tz[N] = meetNf.y;
     BothViews(ThickPen(5), B, Ab);
     for (int i : {K, Ab, N}) {
         Marker(i, false);

@@ -85,9 +85,9 @@ void RightAngleTowards(double fx, double fy, double ax, double ay, double bx, do
 // The perpendicular from point p to the line through (qx, qy) of slope k in
 // one view: its foot.
 void FootOnto(double px, double py, double qx, double qy, double k, double* fx, double* fy) {
-    IntersectLines(qx, qy, k, px, py, -1 / k);
-    *fx = LineIsectX;
-    *fy = LineIsectY;
+    const Pt meet = IntersectLines(qx, qy, k, px, py, -1 / k);
+    *fx = meet.x;
+    *fy = meet.y;
 }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
@@ -551,13 +551,13 @@ void Q7(int k) {
         tx[3] = tx[0] + (tz[2] - tz[0]) / ka2;
         tz[3] = tz[2];
         ty[3] = YOnLine(tx[2], ty[2], -1 / ka1, tx[3]);
-        IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
-        tx[4] = LineIsectX;
-        tz[4] = LineIsectY;
+        const Pt meet = IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
+        tx[4] = meet.x;
+        tz[4] = meet.y;
         ty[4] = ty[2];
-        IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
+        const Pt meet2 = IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
+        tx[5] = meet2.x;
+        ty[5] = meet2.y;
         tz[5] = YOnLine(tx[0], tz[0], ka2, tx[5]);
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(ty[2] - ty[5]);

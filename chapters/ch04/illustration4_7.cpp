@@ -169,12 +169,12 @@ void PlaneStep(int n, int k) {
         DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
         break;
-    case 5:
+    case 5: {
         Height = OriginY - Bf;
         SlopeBC = (Ch - OriginY) / (Cx - Bx);
-        SlopeVector(-1 / SlopeBC, Height);
-        B0x = Bx + LineIsectX;
-        B0y = OriginY + LineIsectY;
+        const Pt along = SlopeVector(-1 / SlopeBC, Height);
+        B0x = Bx + along.x;
+        B0y = OriginY + along.y;
         Select(ThickPen(13));
         DrawLine(Bx, OriginY, B0x, B0y);
         Select(ThinPen(0));
@@ -182,6 +182,7 @@ void PlaneStep(int n, int k) {
         DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
         RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
+    }
     case 6:
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
         Select(ThickPen(9));
@@ -196,9 +197,9 @@ void PlaneStep(int n, int k) {
         DrawLine(BsX, BsY, CsX, BsY);
         LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
-    case 8:
-        IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
-        AsX = IsectBX, AsY = IsectBY;
+    case 8: {
+        const Crossings cutAs = IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
+        AsX = cutAs.b.x, AsY = cutAs.b.y;
         T1x = 0.6 * BsX + 0.4 * AsX, T1y = 0.6 * BsY + 0.4 * AsY;
         T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
         M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);
@@ -220,6 +221,7 @@ void PlaneStep(int n, int k) {
                                        {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
+    }
     case 9: {
         const double kAB = (BsY - AsY) / (BsX - AsX);
         const double kAC = (BsY - AsY) / (CsX - AsX);

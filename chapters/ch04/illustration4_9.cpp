@@ -43,10 +43,10 @@ void NewExample() {
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
 void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
-    SlopeVector(-1 / SlopeH, Sy(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(SlopeH, Sy(13));
-    const double wx = LineIsectX, wy = LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, Sy(13));
+    const double ux = along.x, uy = along.y;
+    const Pt along2 = SlopeVector(SlopeH, Sy(13));
+    const double wx = along2.x, wy = along2.y;
     Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
@@ -227,8 +227,8 @@ void Step6() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = OriginY - Bf;
-    SlopeVector(SlopeH, Dz);
-    B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    B0x = Bx + along.x, B0y = Bh + along.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
@@ -328,8 +328,8 @@ void Step16() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = Bf - OriginY;
-    SlopeVector(SlopeH, Dz);
-    B0x = Ax + LineIsectX, B0y = Ah + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    B0x = Ax + along.x, B0y = Ah + along.y;
     Select(ThickPen(14));
     DrawLine(Fx, Fy, Hx, Hy);
     Select(ThickPen(4));
@@ -451,8 +451,8 @@ void Step29() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = OriginY - Bf;
-    SlopeVector(SlopeH, Dz);
-    B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    B0x = Bx - along.x, B0y = Bh - along.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});

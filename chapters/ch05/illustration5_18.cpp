@@ -145,9 +145,9 @@ void Step3() {
     const double slopeABf = front.Slope(0, 3);
     tx[11] = (tx[0] + tx[3]) / 2;
     tz[11] = (tz[0] + tz[3]) / 2;
-    IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], Quotient(-1, slopeABf));
-    front.TakeA(12);
-    front.TakeB(13);
+    const Crossings cut = IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], Quotient(-1, slopeABf));
+    front.Set(12, cut.a);
+    front.Set(13, cut.b);
     const double slopeArcEnd = front.Slope(0, 12);
     const double slopeArcStart = front.Slope(0, 13);
     front.Line(ThickPen(6), 0, 3);

@@ -27,9 +27,9 @@ POINT TriangleFront[3], TrianglePlan[3];
 // Point i at distance r from (cx, cy) along the slope k: the smaller x
 // (A) or the larger (B).
 void CutLineInto(int i, double cx, double cy, double r, double px, double py, double k, bool b) {
-    IntersectLineCircle(cx, cy, r, px, py, k);
-    tx[i] = b ? IsectBX : IsectAX;
-    ty[i] = b ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, px, py, k);
+    tx[i] = b ? cut.b.x : cut.a.x;
+    ty[i] = b ? cut.b.y : cut.a.y;
 }
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.

@@ -22,9 +22,9 @@ double SlopeF0S, SlopeH0S, SlopeF0W, SlopeH0W, SlopeMN, SlopeLTurn, RadiusL;
 // The point of the line through (px, py) of slope k at distance r from
 // (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
 void Cut(double cx, double cy, double r, double px, double py, double k, bool b, double* x, double* y) {
-    IntersectLineCircle(cx, cy, r, px, py, k);
-    *x = b ? IsectBX : IsectAX;
-    *y = b ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, px, py, k);
+    *x = b ? cut.b.x : cut.a.x;
+    *y = b ? cut.b.y : cut.a.y;
 }
 
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
@@ -49,9 +49,9 @@ RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
 void FootOf(double px, double py, double qx, double qy, double k, double* x, double* y) {
-    IntersectLines(qx, qy, k, px, py, -1 / k);
-    *x = LineIsectX;
-    *y = LineIsectY;
+    const Pt meet = IntersectLines(qx, qy, k, px, py, -1 / k);
+    *x = meet.x;
+    *y = meet.y;
 }
 
 void TracesOfTwoPlanes() {

@@ -210,12 +210,12 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
-    tx[11] = IsectBX;
-    ty[11] = IsectAY;
-    IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
-    tx[12] = IsectBX;
-    tz[12] = IsectAY;
+    const Crossings cut = IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
+    tx[11] = cut.b.x;
+    ty[11] = cut.a.y;
+    const Crossings cut2 = IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
+    tx[12] = cut2.b.x;
+    tz[12] = cut2.a.y;
     Select(ThickPen(4));
     plan.Line(10, 11);
     DrawLine(tx[10], tz[10], tx[11], tz[10]);
@@ -261,9 +261,9 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[10], ty[10], RadiusB2, tx[11], ty[11], 0);
-    tx[13] = IsectAX;
-    tx[14] = IsectBX;
+    const Crossings cut = IntersectLineCircle(tx[10], ty[10], RadiusB2, tx[11], ty[11], 0);
+    tx[13] = cut.a.x;
+    tx[14] = cut.b.x;
     tz[15] = 2 * tz[10] - tz[12];
     ty[15] = 2 * ty[10] - ty[11];
     Select(EmeraldPen);

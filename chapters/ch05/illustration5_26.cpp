@@ -233,9 +233,9 @@ void Step6() {
 void Step7() {
     const double lengthBC = CfY - BfY;
     const double slopeAC = (tz[3] - Ay()) / (tx[3] - Ax());
-    IntersectLineCircle(tx[3], tz[3], lengthBC, Ax(), Ay(), -1 / slopeAC);
-    KX = IsectAX;
-    KY = IsectAY;
+    const Crossings cutK = IntersectLineCircle(tx[3], tz[3], lengthBC, Ax(), Ay(), -1 / slopeAC);
+    KX = cutK.a.x;
+    KY = cutK.a.y;
     Line(ThickPen(6), tx[3], tz[3], KX, KY);
     Line(ThickPen(4), Ax(), Ay(), KX, KY);
     Mark26(Ax(), Ay());

@@ -301,9 +301,9 @@ void Step4() {
 
 void Step5() {
     SlopeACh = plan.Slope(1, 4);
-    IntersectLineCircle(tx[4], ty[4], tx[4] - FrontalFootX, tx[4], ty[4], SlopeACh);
-    Turned1X = IsectAX;
-    Turned1Y = IsectAY;
+    const Crossings cutTurned1 = IntersectLineCircle(tx[4], ty[4], tx[4] - FrontalFootX, tx[4], ty[4], SlopeACh);
+    Turned1X = cutTurned1.a.x;
+    Turned1Y = cutTurned1.a.y;
     Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, 3);
     Line(ThickPen(9), tx[4], ty[4], Turned1X, Turned1Y);
@@ -396,8 +396,8 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[2], 0);
-    Point2X = LineIsectX;
+    const Pt meetPoint2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[2], 0);
+    Point2X = meetPoint2.x;
     Line(ThickPen(6), tx[2], ty[2], F1EndX, ty[2]);
     Mark27(tx[2], ty[2]);
     Labels(21, 0, 3, {{F1EndX, ty[2], -20, -25, "f '"}});
@@ -417,9 +417,9 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
-    plan.TakeA(20);
-    plan.TakeB(21);
+    const Crossings cut = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
+    plan.Set(20, cut.a);
+    plan.Set(21, cut.b);
     plan.Line(ThickPen(6), 20, 21);
     Mark27(Point2X, OyF());
     Labels(21, 0, 3, {{F1EndX, F1EndY, 8, -62, "f ''"}});

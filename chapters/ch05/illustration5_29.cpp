@@ -104,10 +104,10 @@ void Step2() {
     const double lengthAC = Dist29(0, 2);
     const double length1C = Dist29(3, 2);
     const double length1B = Dist29(3, 1);
-    IntersectCircles(tx[10], ty[10], lengthAC, tx[13], ty[13], length1C);
-    plan.TakeB(12);
-    IntersectCircles(tx[10], ty[10], lengthAB, tx[13], ty[13], length1B);
-    plan.TakeA(11);
+    const Crossings cut = IntersectCircles(tx[10], ty[10], lengthAC, tx[13], ty[13], length1C);
+    plan.Set(12, cut.b);
+    const Crossings cut2 = IntersectCircles(tx[10], ty[10], lengthAB, tx[13], ty[13], length1B);
+    plan.Set(11, cut2.a);
     for (int i = 0; i < 3; ++i) TriangleCorners[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
     FilledTriangle29(6);
     DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);

@@ -867,11 +867,11 @@ void Step22() {
     RadiusB = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
     RadiusC = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
     const double lengthCL = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-    IntersectCircles(tx[1], ty[1], RadiusC, tx[1], ty[6], lengthCL);
-    plan.TakeB(7);
+    const Crossings cut = IntersectCircles(tx[1], ty[1], RadiusC, tx[1], ty[6], lengthCL);
+    plan.Set(7, cut.b);
     const double slopeL1C1 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
-    IntersectLineCircle(tx[1], ty[1], RadiusB, tx[7], ty[7], slopeL1C1);
-    plan.TakeA(8);
+    const Crossings cut2 = IntersectLineCircle(tx[1], ty[1], RadiusB, tx[7], ty[7], slopeL1C1);
+    plan.Set(8, cut2.a);
     SceneCorners[8] = {Trunc(tx[1]), Trunc(ty[1])};
     SceneCorners[9] = {Trunc(tx[7]), Trunc(ty[7])};
     SceneCorners[10] = {Trunc(tx[8]), Trunc(ty[8])};

@@ -110,8 +110,8 @@ void Step0() {
 
 void Step1() {
     const double slope30 = -std::tan(Radians(30));
-    IntersectLines(tx[2], tz[2], slope30, tx[0], tz[0], 0);
-    tx[3] = LineIsectX;
+    const Pt meet = IntersectLines(tx[2], tz[2], slope30, tx[0], tz[0], 0);
+    tx[3] = meet.x;
     Select(ThickPen(6));
     DrawLine(tx[2], tz[2], tx[3], tz[0]);
     DrawLine(tx[2], ty[2], tx[3], ty[2]);
@@ -130,11 +130,11 @@ void Step1() {
 void Step2() {
     const double slopeH = plan.Slope(0, 1);
     const double baseRadius = tx[2] - tx[3];
-    IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0], slopeH);
-    plan.TakeA(4);
-    plan.TakeB(6);
-    IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0] - 25 * ScaleY, slopeH);
-    plan.TakeB(5);
+    const Crossings cut = IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0], slopeH);
+    plan.Set(4, cut.a);
+    plan.Set(6, cut.b);
+    const Crossings cut2 = IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0] - 25 * ScaleY, slopeH);
+    plan.Set(5, cut2.b);
     const double slopeToC = plan.Slope(2, 5);
     Select(ThickPen(5));
     DrawCircleArcBetweenSlopes(tx[2], ty[2], baseRadius, 0, slopeToC, 2);

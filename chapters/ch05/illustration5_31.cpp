@@ -157,10 +157,10 @@ void Step1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
-    IntersectLineCircle(tx[0], tz[0], lengthD, tx[0], tz[0], slopeAlpha1);
-    front.TakeA(1);
-    IntersectLineCircle(tx[0], ty[0], lengthD, tx[0], ty[0], slopeBeta1);
-    plan.TakeA(2);
+    const Crossings cut = IntersectLineCircle(tx[0], tz[0], lengthD, tx[0], tz[0], slopeAlpha1);
+    front.Set(1, cut.a);
+    const Crossings cut2 = IntersectLineCircle(tx[0], ty[0], lengthD, tx[0], ty[0], slopeBeta1);
+    plan.Set(2, cut2.a);
     Select(ThickPen(9));
     front.Line(0, 1);
     plan.Line(0, 2);
@@ -186,8 +186,8 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[0], tz[0], FrontLength, tx[1], tz[1], 0);
-    tx[3] = IsectAX;
+    const Crossings cut = IntersectLineCircle(tx[0], tz[0], FrontLength, tx[1], tz[1], 0);
+    tx[3] = cut.a.x;
     tz[3] = tz[1];
     ty[3] = ty[2];
     front.Dots(ThinPen(9), ColorBrush(14), {3});

@@ -269,8 +269,8 @@ void Step12() {
     const double radiusA = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
     tx[6] = tx[0] - 80 * ScaleX;
     ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / SlopeH0 - 2 * ScaleY;
-    IntersectLineCircle(tx[0], OriginY, radiusA, tx[4], OriginY, -1 / SlopeH0);
-    plan.TakeA(7);
+    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radiusA, tx[4], OriginY, -1 / SlopeH0);
+    plan.Set(7, cut.a);
     const double slopeF0Turned = (ty[7] - OriginY) / (tx[7] - tx[0]);
     tx[8] = tx[7] - 30 * ScaleX;
     ty[8] = (tx[8] - tx[0]) * slopeF0Turned + OriginY;

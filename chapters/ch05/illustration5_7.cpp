@@ -116,8 +116,8 @@ void Step1() {
 
 void Step2() {
     const double radius = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
-    IntersectLineCircle(tx[0], OriginY, radius, tx[8], OriginY, -1 / SlopeH0);
-    plan.TakeB(10);
+    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radius, tx[8], OriginY, -1 / SlopeH0);
+    plan.Set(10, cut.b);
     SlopeF0Turned = (ty[10] - OriginY) / (tx[10] - tx[0]);
     Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
     Select(ThinPen(13));

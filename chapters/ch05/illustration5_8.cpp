@@ -83,18 +83,18 @@ void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
 void ComputeCycle(int c) {
     const Cycle& cy = Cycles[c];
     if (c < 2) {
-        IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
-        tx[10] = c == 0 ? IsectBX : IsectAX;
-        ty[10] = c == 0 ? IsectBY : IsectAY;
+        const Crossings cut = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
+        tx[10] = c == 0 ? cut.b.x : cut.a.x;
+        ty[10] = c == 0 ? cut.b.y : cut.a.y;
     } else if (c == 2) {
-        IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
-        plan.TakeA(10);
-        plan.TakeB(20);
+        const Crossings cut2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
+        plan.Set(10, cut2.a);
+        plan.Set(20, cut2.b);
     } else {
         tx[10] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
         ty[10] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
-        IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[10], ty[10], SlopeH0);
-        plan.TakeB(20);
+        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[10], ty[10], SlopeH0);
+        plan.Set(20, cut3.b);
     }
     if (cy.pair) {
         Restore(tx[20], ty[20]);
@@ -269,8 +269,8 @@ void Step1() {
 
 void Step2() {
     const double radius = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
-    IntersectLineCircle(tx[0], OriginY, radius, tx[3], OriginY, -1 / SlopeH0);
-    plan.TakeB(4);
+    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radius, tx[3], OriginY, -1 / SlopeH0);
+    plan.Set(4, cut.b);
     SlopeF0Turned = (ty[4] - OriginY) / (tx[4] - tx[0]);
     tx[5] = tx[4] + 140 * ScaleX;
     ty[5] = OriginY + (tx[5] - tx[0]) * SlopeF0Turned;

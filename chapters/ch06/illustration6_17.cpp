@@ -92,9 +92,10 @@ void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.
 // one of smaller x first.  Where the circles miss, the half chord is taken
 // as 0: both ends are the foot of the radical line on the line of centres.
 void CommonChord(Pt a, double r1, Pt b, double r2) {
-    if (IntersectCircles(a.x, a.y, r1, b.x, b.y, r2) == 2) {
-        P4 = {IsectAX, IsectAY};
-        P5 = {IsectBX, IsectBY};
+    const Crossings cross = IntersectCircles(a.x, a.y, r1, b.x, b.y, r2);
+    if (cross.count == 2) {
+        P4 = cross.a;
+        P5 = cross.b;
         return;
     }
     const double d = std::max(Distance(a, b), 1e-9);

@@ -127,7 +127,12 @@ void Step0() {
     Sf = {238 * ScaleX, Axis - 180 * ScaleY};
     Sh = {238 * ScaleX, Axis + 175 * ScaleY};
     Alpha = 48;
-    TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
+    // The apex's plan lies outside the base, so both tangent points exist.
+    const Crossings tangents = TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y);
+    if (tangents.count != 0) {
+        T1 = tangents.a;
+        T2 = tangents.b;
+    }
     K1 = Slope(T1, Base);
     K2 = Slope(T2, Base);
     Line(ThinPen(0), {0, Axis}, {420 * ScaleX, Axis});
@@ -159,9 +164,9 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
-    P1 = {IsectAX, IsectAY};
-    P2 = {IsectBX, IsectBY};
+    const Crossings cut = IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
+    P1 = {cut.a.x, cut.a.y};
+    P2 = {cut.b.x, cut.b.y};
     P1f = {P1.x, Axis};
     P2f = {P2.x, Axis};
     Select(ColorBrush(9));
