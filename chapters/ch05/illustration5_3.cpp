@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -63,8 +62,7 @@ void IndexedLabel(double x, double y, double dx, double dy, const char* text, co
     LabelFont(h, 0, 3);
     const int lx = Trunc(x + dx * ScaleX), ly = Trunc(y + dy * ScaleY);
     TextAt(lx, ly, text);
-    SIZE size{};
-    GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &size);
+    const SIZE size = TextExtent(text);
     ReleaseFont();
     LabelFont(ih, 0, 0);
     TextAt(lx + size.cx, Trunc(ly + 9 * ScaleY), index);
@@ -141,17 +139,16 @@ void Scene1PointLabels(const Scene1Point& a) {
 // The disc of the circle of rotation shows the two planes behind it.
 void Scene2Disc() {
     const double r = TurnRadius;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawCircle(Sx(270), Sy(380), r);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(Pi1Pen);
     Select(Pi1Brush);
     DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
     Select(ThinPen(4));
     Select(Pi2Brush);
     DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 void Scene2Circles(bool frontal) {
     const double r = TurnRadius;
@@ -203,12 +200,11 @@ void PaintScene2Projectors(const Scene2Point& p) {
     Line(OverPi2Pen, p.x, p.y, p.fx(), p.fy());
     const double top = Sy(273);
     if (p.fy() < top) {
-        BeginPath(ScreenDC);
+        BeginClipPath();
         DrawRectangle(0, 0, ScreenWidth, Trunc(top));
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
+        ClipToPath();
         Line(Pi2Pen, p.x, p.y, p.fx(), p.fy());
-        SelectClipRgn(ScreenDC, nullptr);
+        RemoveClip();
     }
 }
 void EraseScene2Dot(double x, double y, double top) {
@@ -773,17 +769,16 @@ void Step16() {
         const int lx = Trunc(tx[3] + 8 * ScaleX), ly = Trunc(ty[2] - 4 * ScaleY);
         SIZE b{}, e{};
         TextAt(lx, ly, "B'");
-        GetTextExtentPoint32A(ScreenDC, "B'", 2, &b);
+        b = TextExtent("B'");
         ReleaseFont();
         LabelFont(16, 0, 0);
         TextAt(lx + b.cx, Trunc(ly + 9 * ScaleY), "1");
-        SIZE one{};
-        GetTextExtentPoint32A(ScreenDC, "1", 1, &one);
+        const SIZE one = TextExtent("1");
         ReleaseFont();
         LabelFont(21, 0, 3);
         const int ex = lx + b.cx + one.cx + Trunc(4 * ScaleX);
         TextAt(ex, ly, "= A'");
-        GetTextExtentPoint32A(ScreenDC, "= A'", 4, &e);
+        e = TextExtent("= A'");
         ReleaseFont();
         LabelFont(16, 0, 0);
         TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");

@@ -272,5 +272,5 @@ void Illustration5_33() {
     case 6: DrawSummary5_33(); break;
     default: break;
     }
-    ++StepIndex;
+    AdvanceStep();
 }

@@ -206,11 +206,10 @@ void TrueShapeMarks() {
 // Ends the path the caller began and fills its inside with SectionBrush,
 // through a clip that is released again.
 void FillSectionPath() {
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(SectionBrush);
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 // One rotation of scene 2 for the pair at distance l from O'' whose
@@ -429,7 +428,7 @@ void Step14() {
     DrawPolygon(&QuadPts[0], 3);
     Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
     Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
     FillSectionPath();
@@ -562,7 +561,7 @@ void Step24() {
 
 void Step25() {
     const double rx = PivotX - Radius1;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     TrueShapeArc();
     DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
     FillSectionPath();
