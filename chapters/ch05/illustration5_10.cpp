@@ -431,12 +431,13 @@ void Step15() {
         {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[26], tz[26], tx[30], tz[30], tx[27], tz[27]},
         {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
     };
+    POINT corners[24];
     for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 3; ++k) QuadCorner5(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
+        for (int k = 0; k < 3; ++k) corners[3 * f + k] = {Trunc(faces[f][2 * k]), Trunc(faces[f][2 * k + 1])};
     Select(ThinPen(4));
-    FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
-    FillFacesTemp(15198187, {12, 15}, 3);
-    FillFacesTemp(14277084, {18, 21}, 3);
+    FillFacesTemp(16119288, corners, {0, 3, 6, 9}, 3);
+    FillFacesTemp(15198187, corners, {12, 15}, 3);
+    FillFacesTemp(14277084, corners, {18, 21}, 3);
     Select(EdgePen);
     DrawLine(tx[36], tz[20], tx[S], tz[S]);
     plan.Line(36, S);

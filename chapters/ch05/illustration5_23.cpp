@@ -104,15 +104,17 @@ void Step0() {
     front.Set(30, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[1], OriginY, tx[0], tz[0])));
     front.Set(31, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[3], OriginY, tx[0], tz[0])));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
-    QuadCorner5(0, tx[1], ty[1]), QuadCorner5(1, tx[2], ty[2]), QuadCorner5(2, tx[0], ty[0]);
-    QuadCorner5(12, tx[1], OriginY), QuadCorner5(13, tx[2], OriginY), QuadCorner5(14, tx[0], tz[0]);
-    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[3], ty[3]), QuadCorner5(10, tx[0], ty[0]);
-    QuadCorner5(4, tx[2], ty[2]), QuadCorner5(5, tx[3], ty[3]), QuadCorner5(6, tx[0], ty[0]);
-    QuadCorner5(16, tx[2], OriginY), QuadCorner5(17, tx[3], OriginY), QuadCorner5(18, tx[0], tz[0]);
+    POINT corners[28];
+    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
+    corner(0, tx[1], ty[1]), corner(1, tx[2], ty[2]), corner(2, tx[0], ty[0]);
+    corner(12, tx[1], OriginY), corner(13, tx[2], OriginY), corner(14, tx[0], tz[0]);
+    corner(8, tx[1], ty[1]), corner(9, tx[3], ty[3]), corner(10, tx[0], ty[0]);
+    corner(4, tx[2], ty[2]), corner(5, tx[3], ty[3]), corner(6, tx[0], ty[0]);
+    corner(16, tx[2], OriginY), corner(17, tx[3], OriginY), corner(18, tx[0], tz[0]);
     Select(ThickPen(4));
-    FillFacesTemp(FaceSAB, {0, 12}, 3);
-    FillFacesTemp(FaceSAC, {8}, 3);
-    FillFacesTemp(FaceSBC, {4, 16}, 3);
+    FillFacesTemp(FaceSAB, corners, {0, 12}, 3);
+    FillFacesTemp(FaceSAC, corners, {8}, 3);
+    FillFacesTemp(FaceSBC, corners, {4, 16}, 3);
     ProjectionAxis(Sx(430));
     Select(ThickPen(4));
     front.Line(4, 30);
@@ -162,9 +164,11 @@ void Step2() {
     AlongA(tx[10], ty[10], OriginY - tz[0], SlopeH0, &tx[14], &tz[14]);
     Select(ThinPen(2));
     for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
-    QuadCorner5(20, tx[11], ty[11]), QuadCorner5(21, tx[13], ty[13]), QuadCorner5(22, tx[14], tz[14]);
+    POINT corners[28];
+    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
+    corner(20, tx[11], ty[11]), corner(21, tx[13], ty[13]), corner(22, tx[14], tz[14]);
     Select(ThickPen(4));
-    FillFacesTemp(FaceSAC, {20}, 3);
+    FillFacesTemp(FaceSAC, corners, {20}, 3);
     Line(DashedPen(12), tx[14], tz[14], tx[12], ty[12]);
     Select(ThickPen(9));
     DrawLine(tx[10], ty[10], tx[14], tz[14]);
@@ -250,22 +254,24 @@ void Step8() {
     WhiteRectPx(0, 0, Sx(410), ScreenHeight);
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
-    QuadCorner5(0, tx[1], OriginY), QuadCorner5(1, tx[2], OriginY), QuadCorner5(2, tx[26], tz[26]), QuadCorner5(3, tx[25], tz[25]);
-    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[2], ty[2]), QuadCorner5(10, tx[26], ty[26]), QuadCorner5(11, tx[25], ty[25]);
-    QuadCorner5(16, tx[1], ty[1]), QuadCorner5(17, tx[3], ty[3]), QuadCorner5(18, tx[27], ty[27]), QuadCorner5(19, tx[25], ty[25]);
-    QuadCorner5(4, tx[2], OriginY), QuadCorner5(5, tx[3], OriginY), QuadCorner5(6, tx[27], tz[27]), QuadCorner5(7, tx[26], tz[26]);
-    QuadCorner5(12, tx[2], ty[2]), QuadCorner5(13, tx[3], ty[3]), QuadCorner5(14, tx[27], ty[27]), QuadCorner5(15, tx[26], ty[26]);
+    POINT corners[28];
+    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
+    corner(0, tx[1], OriginY), corner(1, tx[2], OriginY), corner(2, tx[26], tz[26]), corner(3, tx[25], tz[25]);
+    corner(8, tx[1], ty[1]), corner(9, tx[2], ty[2]), corner(10, tx[26], ty[26]), corner(11, tx[25], ty[25]);
+    corner(16, tx[1], ty[1]), corner(17, tx[3], ty[3]), corner(18, tx[27], ty[27]), corner(19, tx[25], ty[25]);
+    corner(4, tx[2], OriginY), corner(5, tx[3], OriginY), corner(6, tx[27], tz[27]), corner(7, tx[26], tz[26]);
+    corner(12, tx[2], ty[2]), corner(13, tx[3], ty[3]), corner(14, tx[27], ty[27]), corner(15, tx[26], ty[26]);
     for (int i = 0; i < 3; ++i) {
-        QuadCorner5(20 + i, tx[25 + i], ty[25 + i]);
-        QuadCorner5(24 + i, tx[25 + i], tz[25 + i]);
+        corner(20 + i, tx[25 + i], ty[25 + i]);
+        corner(24 + i, tx[25 + i], tz[25 + i]);
     }
     Select(ThickPen(4));
-    FillFacesTemp(FaceSAB, {0, 8}, 4);
-    FillFacesTemp(FaceSAC, {16}, 4);
-    FillFacesTemp(FaceSBC, {4, 12}, 4);
+    FillFacesTemp(FaceSAB, corners, {0, 8}, 4);
+    FillFacesTemp(FaceSAC, corners, {16}, 4);
+    FillFacesTemp(FaceSBC, corners, {4, 12}, 4);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[20], 3);
-    DrawPolygon(&QuadPts[24], 3);
+    DrawPolygon(&corners[20], 3);
+    DrawPolygon(&corners[24], 3);
     ProjectionAxis(Sx(430));
     TracesOf456();
     SelectTextColour(BlackText);

@@ -29,6 +29,9 @@ double CylinderPlanY;   // scene 2: the y of the base circle's centre in the pla
 // Scene 1: the corners of the section (0..5) and of the cut-off part of the
 // front view (10..14), then of the section turned into the plan (10..15).
 POINT SectionCorners[16];
+// The pyramid's faces in both views (0..10 and 20..28), kept for the redraw;
+// scene 2 stores the cut-off triangle of the cylinder at 0..2.
+POINT Corners[29];
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark(double x, double y, double lift = 0) {
@@ -63,7 +66,7 @@ void LeaderAt(double x, double y, double dx1, double dy1, double dx2, double dy2
     Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
-void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+void StoreCorner(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
@@ -84,10 +87,10 @@ double RotX(int k) { return tx[20 + k]; }
 void DrawPyramid5_5() {
     ProjectionAxis(tx[5] + Sx(25));
     Select(ThickPen(4));
-    FillFacesTemp(16119288, {0, 20}, 3);
-    FillFacesTemp(15461358, {2, 8, 22}, 3);
-    FillFacesTemp(14342877, {4, 24}, 3);
-    FillFacesTemp(14145497, {6, 26}, 3);
+    FillFacesTemp(16119288, Corners, {0, 20}, 3);
+    FillFacesTemp(15461358, Corners, {2, 8, 22}, 3);
+    FillFacesTemp(14342877, Corners, {4, 24}, 3);
+    FillFacesTemp(14145497, Corners, {6, 26}, 3);
     Select(ThickPen(4));
     plan.Line(5, 1);
     plan.Line(5, 0);
@@ -425,7 +428,7 @@ void Step14() {
     StoreCorner(2, CylinderX - CylinderRadius, tz[0]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(Corners, 3);
     Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
     Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
     BeginClipPath();

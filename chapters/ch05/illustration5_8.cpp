@@ -26,6 +26,9 @@ double CircleX, CircleY, CircleRadius;
 // Each restored point as a triple: on the circle, then its horizontal and
 // frontal projections (whole pixels), kept for the redraws of later cycles.
 POINT RestoredPoints[36];
+// The circle's 251 restored points as the ellipses of its projections, whole
+// pixels, kept for the final picture.
+POINT PlanEllipse[251], FrontEllipse[251];
 
 void RedPoint3(double x, double y) {
     Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3});
@@ -169,11 +172,11 @@ void CyclePhase(int c, int phase) {
 void DrawEllipses() {
     Select(CirclePen);
     Select(CircleBrush);
-    FillPolyBuf(250, 0);
-    FillPolyBuf(250, 550);
+    FillPointPath(PlanEllipse);
+    FillPointPath(FrontEllipse);
     Select(CirclePen);
-    DrawPolyBuf(250, 0);
-    DrawPolyBuf(250, 550);
+    DrawPointPath(PlanEllipse);
+    DrawPointPath(FrontEllipse);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
@@ -322,10 +325,8 @@ void Step42() {
     for (int i = 0; i <= 250; ++i) {
         const double t = i * angleStep;
         Restore(CircleX + CircleRadius * std::cos(t), CircleY + CircleRadius * std::sin(t));
-        PolyBuf[2 * i] = Trunc(tx[15]);
-        PolyBuf[2 * i + 1] = Trunc(ty[15]);
-        PolyBuf[550 + 2 * i] = Trunc(tx[15]);
-        PolyBuf[551 + 2 * i] = Trunc(tz[15]);
+        PlanEllipse[i] = {Trunc(tx[15]), Trunc(ty[15])};
+        FrontEllipse[i] = {Trunc(tx[15]), Trunc(tz[15])};
     }
     DrawEllipses();
     for (int k = 0; k < 36; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);
