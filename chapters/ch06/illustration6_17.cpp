@@ -83,8 +83,7 @@ void LabelsOfAB() {
                  {Bh.x, Bh.y, -6, 3, "B'"}});
 }
 void TiltedEllipse(Pt c, double a, double b, double k) {
-    EllipseToPolyBuf(c.x, c.y, a, b, k, 100);
-    DrawPolyBuf(200, 0);
+    DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100));
 }
 void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
 
