@@ -156,9 +156,7 @@ void Step3() {
     Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
     LabelBar({tx[3], tz[3]}, 10, 28, -10);
-    SelectFont(380, Trunc(21 * ScaleY), 0, 3);
-    TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
-    ReleaseFont();
+    TurnedLabel(21, 0, 3, 380, {tx[11], tz[11]}, -35, 30, "| AB |");
     front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
 }
 
