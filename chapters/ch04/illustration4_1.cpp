@@ -201,9 +201,9 @@ void Step2() {
     double mx = 0;
     double my = 0;
     SlopeF = Slope(A.x, A.f, B.x, B.f);
-    const Pt along = SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x - along.x;
-    B0y = B.f - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
+    B0x = B.x - normal.x;
+    B0y = B.f - normal.y;
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
@@ -240,9 +240,9 @@ void Step5() {
     double mx = 0;
     double my = 0;
     SlopeH = Slope(A.x, A.h, B.x, B.h);
-    const Pt along = SlopeVector(-1 / SlopeH, A.f - B.f);
-    A0x = A.x - along.x;
-    A0y = A.h - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, A.f - B.f);
+    A0x = A.x - normal.x;
+    A0y = A.h - normal.y;
     Select(ThickPen(13));
     DrawLine(A.x, A.h, A0x, A0y);
     RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
@@ -283,9 +283,9 @@ void Step9() {
     double mx = 0;
     double my = 0;
     SlopeF = Slope(A.x, A.f, B.x, B.f);
-    const Pt along = SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x + along.x;
-    B0y = B.f + along.y;
+    const Pt normal = SlopeVector(-1 / SlopeF, B.h - A.h);
+    B0x = B.x + normal.x;
+    B0y = B.f + normal.y;
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
@@ -362,9 +362,9 @@ void Step14() {
 void Step15() {
     double mx = 0;
     double my = 0;
-    const Pt along = SlopeVector(-1 / SlopeH, B.f - A.f);
-    A0x = A.x + along.x;
-    A0y = A.h + along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, B.f - A.f);
+    A0x = A.x + normal.x;
+    A0y = A.h + normal.y;
     Select(ThickPen(9));
     DrawLine(A.x, A.h, A0x, A0y);
     MarkH(A);

@@ -246,8 +246,8 @@ void Step4() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = M.f - N.f;
-    const Pt along = SlopeVector(SlopeH, Dz);
-    M0x = M.x + along.x, M0y = M.h + along.y;
+    const Pt step = SlopeVector(SlopeH, Dz);
+    M0x = M.x + step.x, M0y = M.h + step.y;
     Select(EmeraldPen);
     DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
     DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
@@ -360,8 +360,8 @@ void Step12() {
     const double sx = Sx();
     const double sy = Sy();
     Dy = L.h - K.h;
-    const Pt along = SlopeVector(SlopeF, Dy);
-    K0x = K.x + along.x, K0y = K.f + along.y;
+    const Pt step = SlopeVector(SlopeF, Dy);
+    K0x = K.x + step.x, K0y = K.f + step.y;
     const double ty = L.h - 0.65 * Dy;
     const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
     Select(ThickPen(13));

@@ -178,24 +178,24 @@ void Step6() {
 
 void Step7() {
     const double sy = Sy();
-    const Pt along = SlopeVector(-1 / SlopeF, 240 * sy);
-    NfEndX = M.x - along.x, NfEndY = M.f - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeF, 240 * sy);
+    NfEndX = M.x - normal.x, NfEndY = M.f - normal.y;
     Select(ThickPen(4));
     DrawLine(M.x, M.f, NfEndX, NfEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
-    const Pt meet = IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
-    RightAngleSign(CornersAlongSlopes({meet.x, meet.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
+    const Pt foot = IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
+    RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
 void Step8() {
     const double sy = Sy();
-    const Pt along = SlopeVector(-1 / SlopeH, 230 * sy);
-    NhEndX = M.x - along.x, NhEndY = M.h - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, 230 * sy);
+    NhEndX = M.x - normal.x, NhEndY = M.h - normal.y;
     Select(ThickPen(4));
     DrawLine(M.x, M.h, NhEndX, NhEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
-    const Pt meet = IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
-    RightAngleSign(CornersAlongSlopes({meet.x, meet.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
+    const Pt foot = IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
+    RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
     Select(ColorBrush(14));
 }
 
@@ -212,10 +212,10 @@ void Step10() {
     const double sy = Sy();
     SlopeACf = (A.f - C.f) / (A.x - C.x);
     SlopeACh = (A.h - C.h) / (A.x - C.x);
-    const Pt meet = IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
-    P4 = {meet.x, meet.y, A.h + (meet.x - A.x) * SlopeACh};
-    const Pt meet2 = IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-    P3 = {meet2.x, meet2.y, B.h + (meet2.x - B.x) * SlopeBCh};
+    const Pt foot = IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
+    P4 = {foot.x, foot.y, A.h + (foot.x - A.x) * SlopeACh};
+    const Pt foot2 = IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    P3 = {foot2.x, foot2.y, B.h + (foot2.x - B.x) * SlopeBCh};
     Dots(ThinPen(9), ColorBrush(9), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
 }
@@ -231,8 +231,8 @@ void Step11() {
 
 void Step12() {
     const double slopeP3P4 = (P3.h - P4.h) / (P3.x - P4.x);
-    const Pt meet = IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
-    N = {meet.x, 0, meet.y};
+    const Pt foot = IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
+    N = {foot.x, 0, foot.y};
     N.f = M.f - (N.x - M.x) / SlopeF;
     Select(ThickPen(9));
     DrawLine(P4.x, P4.h, P3.x, P3.h);
@@ -285,8 +285,8 @@ void Step17() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeMN = (N.h - M.h) / (N.x - M.x);
-    const Pt along = SlopeVector(-1 / SlopeMN, N.f - M.f);
-    M0x = M.x + along.x, M0y = M.h + along.y;
+    const Pt normal = SlopeVector(-1 / SlopeMN, N.f - M.f);
+    M0x = M.x + normal.x, M0y = M.h + normal.y;
     Select(ThickPen(13));
     DrawLine(M.x, M.h, M0x, M0y);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});

@@ -121,8 +121,8 @@ void Step4() {
 void Step5() {
     const double kH = (M.h - HEndY) / (FEndX - HEndX);
     const double kF = (FEndY - M.f) / (FEndX - HEndX);
-    const Pt meet = IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
-    One = {meet.x, M.f, meet.y};
+    const Pt foot = IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
+    One = {foot.x, M.f, foot.y};
     const Pt meet2 = IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
     Two = {meet2.x, FEndY + (meet2.x - FEndX) * kF, meet2.y};
     Dots(ThinPen(9), ColorBrush(9), {{One.x, One.h}, {Two.x, Two.h}});
@@ -196,8 +196,8 @@ void Step12() {
     const double sx = Sx();
     const double sy = Sy();
     const double kMN = (N.f - M.f) / (N.x - M.x);
-    const Pt along = SlopeVector(-1 / kMN, M.h - N.h);
-    M0x = M.x - along.x, M0y = M.f - along.y;
+    const Pt normal = SlopeVector(-1 / kMN, M.h - N.h);
+    M0x = M.x - normal.x, M0y = M.f - normal.y;
     Select(ThickPen(13));
     DrawLine(M.x, M.f, M0x, M0y);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});

@@ -271,26 +271,26 @@ void Step12() {
 }
 
 void Step13() {
-    const Pt meet = IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    const Pt foot = IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
     Select(ThickPen(14));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Select(ThickPen(4));
     DrawLine(NfX1, NfY1, N.x, N.f);
-    DrawLine(meet.x, meet.y, NfX2, NfY2);
+    DrawLine(foot.x, foot.y, NfX2, NfY2);
     Select(DashedPen(12));
-    DrawLine(meet.x, meet.y, N.x, N.f);
+    DrawLine(foot.x, foot.y, N.x, N.f);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
 }
 
 void Step14() {
-    const Pt meet = IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
+    const Pt foot = IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
     Select(ThickPen(14));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     Select(ThickPen(4));
     DrawLine(NhX2, NhY2, N.x, N.h);
-    DrawLine(NhX1, NhY1, meet.x, meet.y);
+    DrawLine(NhX1, NhY1, foot.x, foot.y);
     Select(DashedPen(12));
-    DrawLine(meet.x, meet.y, N.x, N.h);
+    DrawLine(foot.x, foot.y, N.x, N.h);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
 }
 

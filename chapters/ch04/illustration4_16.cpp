@@ -130,10 +130,10 @@ void Step1() {
 
 void Step2() {
     const double sy = Sy();
-    const Pt along = SlopeVector(-1 / SlopeBf, 223 * sy);
-    FEndX = A.x - along.x, FEndY = A.f - along.y;
-    const Pt meet = IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
-    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
+    const Pt normal = SlopeVector(-1 / SlopeBf, 223 * sy);
+    FEndX = A.x - normal.x, FEndY = A.f - normal.y;
+    const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
@@ -144,10 +144,10 @@ void Step2() {
 
 void Step3() {
     const double sy = Sy();
-    const Pt along = SlopeVector(-1 / SlopeBh, 236 * sy);
-    One = {A.x - along.x, A.f, A.h - along.y};
-    const Pt meet = IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
-    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
+    const Pt normal = SlopeVector(-1 / SlopeBh, 236 * sy);
+    One = {A.x - normal.x, A.f, A.h - normal.y};
+    const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);
@@ -159,8 +159,8 @@ void Step3() {
 void Step4() {
     S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
     const double k1S = (S.f - One.f) / (S.x - One.x);
-    const Pt meet = IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
-    Two = {meet.x, meet.y, A.h};
+    const Pt foot = IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
+    Two = {foot.x, foot.y, A.h};
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
     Select(ThickPen(9));

@@ -107,8 +107,8 @@ void Step1() {
     SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
-    const Crossings cut = IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
-    Line(ThickPen(9), tx[A], tz[A], cut.b.x, cut.b.y);
+    const Crossings ends = IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
+    Line(ThickPen(9), tx[A], tz[A], ends.b.x, ends.b.y);
     front.Dots(ThinPen(4), ColorBrush(14), {A});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, 0);

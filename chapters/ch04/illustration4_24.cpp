@@ -71,12 +71,12 @@ void AuxiliaryFigure() {
 // K'K1'; the first results joined, then the second ones one design unit
 // lower.
 void ParallelMark(int i, int j) {
-    const Crossings cut = IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
-    const double ax = cut.a.x, ay = cut.a.y, bx = cut.b.x, by = cut.b.y;
-    const Crossings cut2 = IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
+    const Crossings ends = IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
+    const double ax = ends.a.x, ay = ends.a.y, bx = ends.b.x, by = ends.b.y;
+    const Crossings ends2 = IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
     Select(ThinPen(0));
-    DrawLine(ax, ay, cut2.a.x, cut2.a.y);
-    DrawLine(bx, by + ScaleY, cut2.b.x, cut2.b.y + ScaleY);
+    DrawLine(ax, ay, ends2.a.x, ends2.a.y);
+    DrawLine(bx, by + ScaleY, ends2.b.x, ends2.b.y + ScaleY);
 }
 
 void BlendPlanPoint(int k, double wa, int a, int b) {

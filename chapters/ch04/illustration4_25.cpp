@@ -309,8 +309,8 @@ void Step7() {
     const Crossings cutEh = IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
     tx[Eh] = cutEh.b.x;
     ty[Eh] = cutEh.b.y;
-    const Pt meet = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
-    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
+    const Pt foot = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
+    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
     Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -345,8 +345,8 @@ void Step10() {
     const Crossings cutEf = IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
     tx[Ef] = cutEf.b.x;
     tz[Ef] = cutEf.b.y;
-    const Pt meet = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
-    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
+    const Pt foot = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});

@@ -225,8 +225,8 @@ void Step3() {
     const Crossings cutElh = IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
     tx[Elh] = cutElh.b.x;
     ty[Elh] = cutElh.b.y;
-    const Pt meet = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
-    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
+    const Pt foot = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
+    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
     Marker(A, false);
@@ -241,8 +241,8 @@ void Step4() {
     const Crossings cutElf = IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
     tx[Elf] = cutElf.b.x;
     tz[Elf] = cutElf.b.y;
-    const Pt meet = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
-    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
+    const Pt foot = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
+    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
     Marker(A, true);

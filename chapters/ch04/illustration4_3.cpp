@@ -116,9 +116,9 @@ void Step1() {
 void Step2() {
     // Half the base along f'', 130 design units as a device vector
     // scaled once more by the factors.
-    const Pt along = SlopeVector(SlopeF, 130);
-    Bx = Dx - along.x * Sx(), Bf = Dy - along.y * Sy();
-    Cx = Dx + along.x * Sx(), Cf = Dy + along.y * Sy();
+    const Pt step = SlopeVector(SlopeF, 130);
+    Bx = Dx - step.x * Sx(), Bf = Dy - step.y * Sy();
+    Cx = Dx + step.x * Sx(), Cf = Dy + step.y * Sy();
     M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
     M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
     Select(ThickPen(14));

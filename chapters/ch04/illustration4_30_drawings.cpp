@@ -85,9 +85,9 @@ void RightAngleTowards(double fx, double fy, double ax, double ay, double bx, do
 // The perpendicular from point p to the line through (qx, qy) of slope k in
 // one view: its foot.
 void FootOnto(double px, double py, double qx, double qy, double k, double* fx, double* fy) {
-    const Pt meet = IntersectLines(qx, qy, k, px, py, -1 / k);
-    *fx = meet.x;
-    *fy = meet.y;
+    const Pt foot = IntersectLines(qx, qy, k, px, py, -1 / k);
+    *fx = foot.x;
+    *fy = foot.y;
 }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
@@ -551,9 +551,9 @@ void Q7(int k) {
         tx[3] = tx[0] + (tz[2] - tz[0]) / ka2;
         tz[3] = tz[2];
         ty[3] = YOnLine(tx[2], ty[2], -1 / ka1, tx[3]);
-        const Pt meet = IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
-        tx[4] = meet.x;
-        tz[4] = meet.y;
+        const Pt foot = IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
+        tx[4] = foot.x;
+        tz[4] = foot.y;
         ty[4] = ty[2];
         const Pt meet2 = IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
         tx[5] = meet2.x;

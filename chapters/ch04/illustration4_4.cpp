@@ -96,8 +96,8 @@ void Step0() {
 
 void Step1() {
     SlopeH = (H2h - H1h) / (H2x - H1x);
-    const Pt meet = IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
-    B = {meet.x, HorizF, meet.y};
+    const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
+    B = {foot.x, HorizF, foot.y};
     Select(ThickPen(4));
     DrawLine(A.x, A.h, B.x, B.h);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {B.x, B.h}});
@@ -130,9 +130,9 @@ void Step4() {
 
 void Step5() {
     SlopeAB = (A.f - B.f) / (A.x - B.x);
-    const Pt along = SlopeVector(-1 / SlopeAB, B.h - A.h);
-    B0x = B.x - along.x;
-    B0y = B.f - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeAB, B.h - A.h);
+    B0x = B.x - normal.x;
+    B0y = B.f - normal.y;
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}});
@@ -149,8 +149,8 @@ void Step6() {
 
 void Step7() {
     TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
-    const Pt along = SlopeVector(SlopeH, TrueAB);
-    C = {B.x + along.x, HorizF, B.h + along.y};
+    const Pt step = SlopeVector(SlopeH, TrueAB);
+    C = {B.x + step.x, HorizF, B.h + step.y};
     Select(ThickPen(14));
     DrawLine(H1x, H1h, H2x, H2h);
     Select(ThickPen(4));
@@ -171,8 +171,8 @@ void Step8() {
 }
 
 void Step9() {
-    const Pt meet = IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
-    D = {meet.x, A.f, meet.y};
+    const Pt foot = IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    D = {foot.x, A.f, foot.y};
     Select(ThickPen(4));
     DrawLine(C.x, C.h, D.x, D.h);
     PathTo({A.x, A.h});

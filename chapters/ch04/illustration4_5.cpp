@@ -133,27 +133,27 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt along = SlopeVector(-1 / SlopeH, A.f - C.f);
-    C0x = C.x + along.x;
-    C0y = C.h + along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, A.f - C.f);
+    C0x = C.x + normal.x;
+    C0y = C.h + normal.y;
     Select(ThickPen(13));
     DrawLine(C.x, C.h, C0x, C0y);
     Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
-    const Pt along2 = SlopeVector(-1 / SlopeH, Sx(13));
-    const double ux = along2.x, uy = along2.y;
-    const Pt along3 = SlopeVector(SlopeH, Sx(13));
-    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {along3.x, along3.y}, 0, 0), Sy(2));
+    const Pt normal2 = SlopeVector(-1 / SlopeH, Sx(13));
+    const double ux = normal2.x, uy = normal2.y;
+    const Pt step = SlopeVector(SlopeH, Sx(13));
+    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {step.x, step.y}, 0, 0), Sy(2));
     LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
 }
 
 void Step5() {
     SlopeT = (C0y - A.h) / (C0x - A.x);
-    const Pt along = SlopeVector(SlopeT, Sx(50));
-    QacX = C0x - along.x;
-    QacY = C0y - along.y;
+    const Pt step = SlopeVector(SlopeT, Sx(50));
+    QacX = C0x - step.x;
+    QacY = C0y - step.y;
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C0x, C0y);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -161,9 +161,9 @@ void Step5() {
 }
 
 void Step6() {
-    const Pt along = SlopeVector(SlopeT, GivenX2 - GivenX1);
-    B0x = A.x + along.x;
-    B0y = A.h + along.y;
+    const Pt step = SlopeVector(SlopeT, GivenX2 - GivenX1);
+    B0x = A.x + step.x;
+    B0y = A.h + step.y;
     QabX = 0.5 * (A.x + B0x);
     QabY = 0.5 * (A.h + B0y);
     Select(ThickPen(14));
@@ -179,8 +179,8 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt meet = IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
-    B = {meet.x, A.f + (meet.x - A.x) * SlopeF, meet.y};
+    const Pt foot = IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
+    B = {foot.x, A.f + (foot.x - A.x) * SlopeF, foot.y};
     Select(ThickPen(13));
     DrawLine(B0x, B0y, B.x, B.h);
     Select(ThickPen(14));

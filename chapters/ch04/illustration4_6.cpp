@@ -81,9 +81,9 @@ void Step1() {
 
 void Step2() {
     SlopeAB = (Bf - OriginY) / (Bx - Ax);
-    const Pt along = SlopeVector(-1 / SlopeAB, Bh - OriginY);
-    B0x = Bx - along.x;
-    B0y = Bf - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeAB, Bh - OriginY);
+    B0x = Bx - normal.x;
+    B0y = Bf - normal.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bf, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}});
@@ -91,10 +91,10 @@ void Step2() {
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
-    const Pt along2 = SlopeVector(-1 / SlopeAB, Sy(13));
-    const double ux = -along2.x, uy = -along2.y;
-    const Pt along3 = SlopeVector(SlopeAB, Sy(13));
-    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-along3.x, -along3.y}, 0, 0), Sy(2));
+    const Pt normal2 = SlopeVector(-1 / SlopeAB, Sy(13));
+    const double ux = -normal2.x, uy = -normal2.y;
+    const Pt step = SlopeVector(SlopeAB, Sy(13));
+    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-step.x, -step.y}, 0, 0), Sy(2));
 }
 
 void Step3() {

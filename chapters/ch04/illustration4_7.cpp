@@ -172,9 +172,9 @@ void PlaneStep(int n, int k) {
     case 5: {
         Height = OriginY - Bf;
         SlopeBC = (Ch - OriginY) / (Cx - Bx);
-        const Pt along = SlopeVector(-1 / SlopeBC, Height);
-        B0x = Bx + along.x;
-        B0y = OriginY + along.y;
+        const Pt normal = SlopeVector(-1 / SlopeBC, Height);
+        B0x = Bx + normal.x;
+        B0y = OriginY + normal.y;
         Select(ThickPen(13));
         DrawLine(Bx, OriginY, B0x, B0y);
         Select(ThinPen(0));

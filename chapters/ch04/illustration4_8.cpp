@@ -172,8 +172,8 @@ void Step6() {
     B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
     B2 = {B1.x, AxisY + (B1.x - Xv.x) * SlopeF};
     Delta = AxisY - B2.y;
-    const Pt along = SlopeVector(SlopeH, Delta);
-    B0 = {B1.x + along.x, B1.y + along.y};
+    const Pt step = SlopeVector(SlopeH, Delta);
+    B0 = {B1.x + step.x, B1.y + step.y};
     SlopeHyp = Slope(A1, B0);
     Select(ThickPen(9));
     Line(A1, B1);
@@ -262,8 +262,8 @@ void Step14() {
     B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
     B1 = {B2.x, AxisY + (B2.x - Xv.x) * SlopeH};
     Delta = B1.y - AxisY;
-    const Pt along = SlopeVector(SlopeF, Delta);
-    B0 = {B2.x + along.x, B2.y + along.y};
+    const Pt step = SlopeVector(SlopeF, Delta);
+    B0 = {B2.x + step.x, B2.y + step.y};
     SlopeHyp = Slope(A2, B0);
     Select(ThickPen(9));
     Line(A2, B2);

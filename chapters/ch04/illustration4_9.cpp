@@ -43,10 +43,10 @@ void NewExample() {
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
 void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
-    const Pt along = SlopeVector(-1 / SlopeH, Sy(13));
-    const double ux = along.x, uy = along.y;
-    const Pt along2 = SlopeVector(SlopeH, Sy(13));
-    const double wx = along2.x, wy = along2.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, Sy(13));
+    const double ux = normal.x, uy = normal.y;
+    const Pt step = SlopeVector(SlopeH, Sy(13));
+    const double wx = step.x, wy = step.y;
     Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
@@ -227,8 +227,8 @@ void Step6() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = OriginY - Bf;
-    const Pt along = SlopeVector(SlopeH, Dz);
-    B0x = Bx + along.x, B0y = Bh + along.y;
+    const Pt step2 = SlopeVector(SlopeH, Dz);
+    B0x = Bx + step2.x, B0y = Bh + step2.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
@@ -328,8 +328,8 @@ void Step16() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = Bf - OriginY;
-    const Pt along = SlopeVector(SlopeH, Dz);
-    B0x = Ax + along.x, B0y = Ah + along.y;
+    const Pt step = SlopeVector(SlopeH, Dz);
+    B0x = Ax + step.x, B0y = Ah + step.y;
     Select(ThickPen(14));
     DrawLine(Fx, Fy, Hx, Hy);
     Select(ThickPen(4));
@@ -451,8 +451,8 @@ void Step29() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = OriginY - Bf;
-    const Pt along = SlopeVector(SlopeH, Dz);
-    B0x = Bx - along.x, B0y = Bh - along.y;
+    const Pt step = SlopeVector(SlopeH, Dz);
+    B0x = Bx - step.x, B0y = Bh - step.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});

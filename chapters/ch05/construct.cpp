@@ -7,13 +7,13 @@
 #include <cmath>
 
 void PointAlong5(double cx, double cy, double k, double r, bool largerX, double* x, double* y) {
-    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, k);
-    if (cut.count == 0) {
+    const Crossings ends = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    if (ends.count == 0) {
         *x = cx;
         *y = cy;
         return;
     }
-    const Pt p = largerX ? cut.b : cut.a;
+    const Pt p = largerX ? ends.b : ends.a;
     *x = p.x;
     *y = p.y;
 }
@@ -32,10 +32,10 @@ void TableFoot5(int i, double px, double py, double ax, double ay, double k) {
 }
 
 void UpNormal5(double k, double r, double* dx, double* dy) {
-    const Pt along = SlopeVector(-1 / k, r);
-    const double s = along.y > 0 ? -1 : 1;
-    *dx = s * along.x;
-    *dy = s * along.y;
+    const Pt normal = SlopeVector(-1 / k, r);
+    const double s = normal.y > 0 ? -1 : 1;
+    *dx = s * normal.x;
+    *dy = s * normal.y;
 }
 
 double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
@@ -47,14 +47,14 @@ void PointMark5(double x, double y, Brush brush) {
 void OpenPoint5(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 
 RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift) {
-    const Pt along = SlopeVector(-1 / k, 13 * ScaleY);
-    double vx = along.x, vy = along.y;
+    const Pt normal = SlopeVector(-1 / k, 13 * ScaleY);
+    double vx = normal.x, vy = normal.y;
     if (flip) {
         vx = -vx;
         vy = -vy;
     }
-    const Pt along2 = SlopeVector(k, 13 * ScaleY);
-    const double wx = along2.x, wy = along2.y;
+    const Pt step = SlopeVector(k, 13 * ScaleY);
+    const double wx = step.x, wy = step.y;
     const double px = fx + vx, py = fy + vy;
     const double rx = px - wx, ry = py - wy;
     return {{px, py - lift * ScaleY}, {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};

@@ -153,9 +153,9 @@ void ComputeProblem2() {
 
 // (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
 void Offset(int i, int j, double k, double r) {
-    const Pt along = SlopeVector(k, r);
-    tx[i] = tx[j] + along.x;
-    ty[i] = ty[j] + along.y;
+    const Pt step = SlopeVector(k, r);
+    tx[i] = tx[j] + step.x;
+    ty[i] = ty[j] + step.y;
 }
 
 }  // namespace
@@ -267,11 +267,11 @@ void Step6() {
 
 void Step7() {
     Offset(6, 3, SlopeH, 65 * ScaleY);
-    const Pt along = SlopeVector(-1 / SlopeH, 90 * ScaleY);
-    tx[7] = tx[6] + along.x;
-    ty[7] = ty[6] + along.y;
-    tx[8] = tx[6] - along.x;
-    ty[8] = ty[6] - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, 90 * ScaleY);
+    tx[7] = tx[6] + normal.x;
+    ty[7] = ty[6] + normal.y;
+    tx[8] = tx[6] - normal.x;
+    ty[8] = ty[6] - normal.y;
     TableLine(AxisPen, 7, 8);
     RightAngleSign(CornersAtFoot5(tx[6], ty[6], SlopeH, false, 0), Sy(2));
     TableLine(ThickPen(6), 3, 6);
@@ -312,11 +312,11 @@ void Step10() {
         tx[14 + i] = tx[11 + i] + vx;
         ty[14 + i] = ty[11 + i] + vy;
     }
-    const Pt along = SlopeVector(SlopeEdge, 13 * ScaleY);
-    tx[17] = tx[14] - along.x;
-    ty[17] = ty[14] - along.y;
-    tx[18] = tx[15] + 2 * along.x;
-    ty[18] = ty[15] + 2 * along.y;
+    const Pt step = SlopeVector(SlopeEdge, 13 * ScaleY);
+    tx[17] = tx[14] - step.x;
+    ty[17] = ty[14] - step.y;
+    tx[18] = tx[15] + 2 * step.x;
+    ty[18] = ty[15] + 2 * step.y;
     TableLine(AxisPen, 17, 18);
     plan.Labels(20, 0, 0, {{18, -15, -27, "X"}});
     plan.Labels(14, 0, 0, {{18, 0, -17, "2"}});
@@ -328,8 +328,8 @@ void Step11() {
     // The normal points up; the mark stands on the side away from it.
     double vx, vy;
     UpNormal5(SlopeEdge, 1, &vx, &vy);
-    const Pt along = SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(CornersAtFoot5(tx[15], ty[15], SlopeEdge, (along.y > 0) == (vy > 0), 1), Sy(2));
+    const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
+    RightAngleSign(CornersAtFoot5(tx[15], ty[15], SlopeEdge, (normal2.y > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {

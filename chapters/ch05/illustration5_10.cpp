@@ -376,8 +376,8 @@ void Step10() {
 
 void Step11() {
     const double radius = tx[20] - tx[5];
-    const Crossings cut = IntersectLineCircle(tx[5], OriginY, radius, tx[5], OriginY, -1 / SlopeH);
-    plan.Set(35, cut.b);
+    const Crossings ends = IntersectLineCircle(tx[5], OriginY, radius, tx[5], OriginY, -1 / SlopeH);
+    plan.Set(35, ends.b);
     plan.Meet(36, S, -1 / SlopeH, 35, SlopeH);
     tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
     ty[34] = 0.52 * ty[36] + 0.48 * ty[35];

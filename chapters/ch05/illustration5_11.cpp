@@ -174,8 +174,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt meet = IntersectLines(tx[NewA], ty[NewA], SlopeA1, tx[X2Point], ty[X2Point], -1 / SlopeA1);
-    Point5_11(FootX2, meet.x, meet.y);
+    const Pt foot = IntersectLines(tx[NewA], ty[NewA], SlopeA1, tx[X2Point], ty[X2Point], -1 / SlopeA1);
+    Point5_11(FootX2, foot.x, foot.y);
     const double depthOfLine = TableDistance5(P1, X1Point);
     const double depthOfA = TableDistance5(A, FootA);
     TablePointAlong5(PointViewA, X2Point, SlopeA1, depthOfLine, true);

@@ -81,12 +81,12 @@ void Step0() {
 
 void Step1() {
     const double px = tx[B1] + 10 * ScaleX, py = ty[B1] + 40 * ScaleY;
-    const Pt along = SlopeVector(SlopeAh, 270);
-    tx[X1End] = px + ScaleX * along.x;
-    ty[X1End] = py + ScaleY * along.y;
-    const Pt along2 = SlopeVector(SlopeAh, 20);
-    tx[X1Start] = px - ScaleX * along2.x;
-    ty[X1Start] = py - ScaleY * along2.y;
+    const Pt step = SlopeVector(SlopeAh, 270);
+    tx[X1End] = px + ScaleX * step.x;
+    ty[X1End] = py + ScaleY * step.y;
+    const Pt step2 = SlopeVector(SlopeAh, 20);
+    tx[X1Start] = px - ScaleX * step2.x;
+    ty[X1Start] = py - ScaleY * step2.y;
     Select(AxisPen);
     plan.Line(X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -14, 0, "X"}});
@@ -98,9 +98,9 @@ void Step2() {
     OnB(B4, tx[B2] - 12 * ScaleX);
     for (const auto& c : Carried) {
         TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[X1Start], ty[X1Start], SlopeAh);
-        const Pt along = SlopeVector(-1 / SlopeAh, OriginY - tz[c[0]]);
-        tx[c[2]] = tx[c[1]] + along.x;
-        ty[c[2]] = ty[c[1]] + along.y;
+        const Pt normal = SlopeVector(-1 / SlopeAh, OriginY - tz[c[0]]);
+        tx[c[2]] = tx[c[1]] + normal.x;
+        ty[c[2]] = ty[c[1]] + normal.y;
     }
     Select(LinkPen);
     for (const auto& c : Shown) {
@@ -133,15 +133,15 @@ void Step2() {
 
 void Step4() {
     SlopeA1 = plan.Slope(NewA1, NewA2);
-    const Pt along = SlopeVector(SlopeA1, 100);
-    tx[X2Mid] = tx[NewA2] + along.x;
-    ty[X2Mid] = ty[NewA2] + along.y;
-    const Pt along2 = SlopeVector(-1 / SlopeA1, 80);
-    tx[X2Start] = tx[X2Mid] - along2.x;
-    ty[X2Start] = ty[X2Mid] - along2.y;
-    const Pt along3 = SlopeVector(-1 / SlopeA1, 140);
-    tx[X2End] = tx[X2Mid] + along3.x;
-    ty[X2End] = ty[X2Mid] + along3.y;
+    const Pt step = SlopeVector(SlopeA1, 100);
+    tx[X2Mid] = tx[NewA2] + step.x;
+    ty[X2Mid] = ty[NewA2] + step.y;
+    const Pt normal = SlopeVector(-1 / SlopeA1, 80);
+    tx[X2Start] = tx[X2Mid] - normal.x;
+    ty[X2Start] = ty[X2Mid] - normal.y;
+    const Pt normal2 = SlopeVector(-1 / SlopeA1, 140);
+    tx[X2End] = tx[X2Mid] + normal2.x;
+    ty[X2End] = ty[X2Mid] + normal2.y;
     Select(AxisPen);
     plan.Line(X2Start, X2End);
     plan.Labels(21, 0, 0, {{X2Start, -20, -10, "X"}});
@@ -152,12 +152,12 @@ void Step5() {
     plan.Meet(FootX2, NewB2, SlopeA1, X2Mid, -1 / SlopeA1);
     const double depthA = TableDistance5(A1, FootA1);
     const double depthB = TableDistance5(B1, FootB1);
-    const Pt along = SlopeVector(SlopeA1, depthA);
-    tx[PointA] = tx[X2Mid] + along.x;
-    ty[PointA] = ty[X2Mid] + along.y;
-    const Pt along2 = SlopeVector(SlopeA1, depthB);
-    tx[PointB] = tx[FootX2] + along2.x;
-    ty[PointB] = ty[FootX2] + along2.y;
+    const Pt step = SlopeVector(SlopeA1, depthA);
+    tx[PointA] = tx[X2Mid] + step.x;
+    ty[PointA] = ty[X2Mid] + step.y;
+    const Pt step2 = SlopeVector(SlopeA1, depthB);
+    tx[PointB] = tx[FootX2] + step2.x;
+    ty[PointB] = ty[FootX2] + step2.y;
     Select(ThinPen(10));
     plan.Line(NewA2, X2Mid);
     plan.Line(NewB2, FootX2);

@@ -138,10 +138,10 @@ void Step2() {
 void Step3() {
     RadiusA = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
     RadiusB = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
-    const Crossings cut = IntersectLineCircle(tx[5], ty[5], RadiusA, tx[5], ty[5], SlopeTrace);
-    plan.Set(6, cut.b);
-    const Crossings cut2 = IntersectLineCircle(tx[5], ty[5], RadiusB, tx[5], ty[5], SlopeTrace);
-    plan.Set(7, cut2.b);
+    const Crossings ends = IntersectLineCircle(tx[5], ty[5], RadiusA, tx[5], ty[5], SlopeTrace);
+    plan.Set(6, ends.b);
+    const Crossings ends2 = IntersectLineCircle(tx[5], ty[5], RadiusB, tx[5], ty[5], SlopeTrace);
+    plan.Set(7, ends2.b);
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusA, SlopeAB, SlopeTrace, 2);
     DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusB, SlopeAB, SlopeTrace, 2);

@@ -22,9 +22,9 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
 void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
-    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, k);
-    tx[i] = b ? cut.b.x : cut.a.x;
-    (frontal ? tz[i] : ty[i]) = b ? cut.b.y : cut.a.y;
+    const Crossings ends = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    tx[i] = b ? ends.b.x : ends.a.x;
+    (frontal ? tz[i] : ty[i]) = b ? ends.b.y : ends.a.y;
 }
 
 // The corners of the right-angle sign at F on a base line of slope k, for
@@ -37,15 +37,15 @@ RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, 
                               bool frontal) {
     double* ys = frontal ? &tz[0] : &ty[0];
     const double r = 13 * ScaleY;
-    const Crossings cut = IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
-    tx[first] = pB ? cut.b.x : cut.a.x;
-    ys[first] = pB ? cut.b.y : cut.a.y;
-    const Crossings cut2 = IntersectLineCircle(fx, fy, r, fx, fy, k);
-    tx[first + 1] = qB ? cut2.b.x : cut2.a.x;
-    ys[first + 1] = qB ? cut2.b.y : cut2.a.y;
-    const Crossings cut3 = IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
-    tx[first + 2] = sB ? cut3.b.x : cut3.a.x;
-    ys[first + 2] = sB ? cut3.b.y : cut3.a.y;
+    const Crossings ends2 = IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
+    tx[first] = pB ? ends2.b.x : ends2.a.x;
+    ys[first] = pB ? ends2.b.y : ends2.a.y;
+    const Crossings ends3 = IntersectLineCircle(fx, fy, r, fx, fy, k);
+    tx[first + 1] = qB ? ends3.b.x : ends3.a.x;
+    ys[first + 1] = qB ? ends3.b.y : ends3.a.y;
+    const Crossings ends4 = IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
+    tx[first + 2] = sB ? ends4.b.x : ends4.a.x;
+    ys[first + 2] = sB ? ends4.b.y : ends4.a.y;
     RightAngleCorners sign = {{tx[first], ys[first]}, {tx[first + 2], ys[first + 2]}, {tx[first + 1], ys[first + 1]}, {}};
     if (dot == NoDot) return sign;
     tx[first + 3] = (fx + tx[first + 2]) / 2;

@@ -49,9 +49,9 @@ RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
 void FootOf(double px, double py, double qx, double qy, double k, double* x, double* y) {
-    const Pt meet = IntersectLines(qx, qy, k, px, py, -1 / k);
-    *x = meet.x;
-    *y = meet.y;
+    const Pt foot = IntersectLines(qx, qy, k, px, py, -1 / k);
+    *x = foot.x;
+    *y = foot.y;
 }
 
 void TracesOfTwoPlanes() {

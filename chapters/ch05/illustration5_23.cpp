@@ -20,9 +20,9 @@ double SlopeH0, SlopeF0;
 // qy) of slope k2.
 // The point at distance r from (cx, cy) along the slope k, smaller x.
 void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
-    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, k);
-    *x = cut.a.x;
-    *y = cut.a.y;
+    const Crossings ends = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    *x = ends.a.x;
+    *y = ends.a.y;
 }
 
 void BaseLabels() {
@@ -141,12 +141,12 @@ void Step1() {
     Select(ColorBrush(0));
     plan.Line(7, 8);
     const double r = 13 * ScaleY;
-    const Crossings cut = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], SlopeH0);
-    tx[30] = cut.b.x, ty[30] = cut.b.y;
-    const Crossings cut2 = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / SlopeH0);
-    tx[31] = cut2.b.x, ty[31] = cut2.b.y;
-    const Crossings cut3 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], SlopeH0);
-    tx[32] = cut3.b.x, ty[32] = cut3.b.y;
+    const Crossings ends = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], SlopeH0);
+    tx[30] = ends.b.x, ty[30] = ends.b.y;
+    const Crossings ends2 = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / SlopeH0);
+    tx[31] = ends2.b.x, ty[31] = ends2.b.y;
+    const Crossings ends3 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], SlopeH0);
+    tx[32] = ends3.b.x, ty[32] = ends3.b.y;
     tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
     plan.Path({30, 32, 31});
     plan.Dot(33, 2);

@@ -18,9 +18,9 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 double SlopeABh, SlopeAB1;
 
 void Offset(int i, double x, double y, double k, double r, double sign = 1) {
-    const Pt along = SlopeVector(k, r);
-    tx[i] = x + sign * along.x;
-    ty[i] = y + sign * along.y;
+    const Pt step = SlopeVector(k, r);
+    tx[i] = x + sign * step.x;
+    ty[i] = y + sign * step.y;
 }
 void SetMidpoint(int i, int a, int b) {
     tx[i] = (tx[a] + tx[b]) / 2;
@@ -32,15 +32,15 @@ void SetMidpoint(int i, int a, int b) {
 // larger x); corners and the dot's centre into points first..first + 3.
 void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int first) {
     const double r = 13 * ScaleY;
-    const Crossings cut = IntersectLineCircle(px, py, r, px, py, k);
-    tx[first] = q1B ? cut.b.x : cut.a.x;
-    ty[first] = q1B ? cut.b.y : cut.a.y;
-    const Crossings cut2 = IntersectLineCircle(px, py, r, px, py, -1 / k);
-    tx[first + 1] = q2B ? cut2.b.x : cut2.a.x;
-    ty[first + 1] = q2B ? cut2.b.y : cut2.a.y;
-    const Crossings cut3 = IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
-    tx[first + 2] = q3B ? cut3.b.x : cut3.a.x;
-    ty[first + 2] = q3B ? cut3.b.y : cut3.a.y;
+    const Crossings ends = IntersectLineCircle(px, py, r, px, py, k);
+    tx[first] = q1B ? ends.b.x : ends.a.x;
+    ty[first] = q1B ? ends.b.y : ends.a.y;
+    const Crossings ends2 = IntersectLineCircle(px, py, r, px, py, -1 / k);
+    tx[first + 1] = q2B ? ends2.b.x : ends2.a.x;
+    ty[first + 1] = q2B ? ends2.b.y : ends2.a.y;
+    const Crossings ends3 = IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
+    tx[first + 2] = q3B ? ends3.b.x : ends3.a.x;
+    ty[first + 2] = q3B ? ends3.b.y : ends3.a.y;
     SetMidpoint(first + 3, first, first + 1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -175,8 +175,8 @@ void Step2() {
 
 void Step3() {
     for (int k = 1; k <= 4; ++k) {
-        const Crossings cut = IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / SlopeABh);
-        plan.Set(k + 14, cut.b);
+        const Crossings ends = IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / SlopeABh);
+        plan.Set(k + 14, ends.b);
         tz[39 + k] = (tz[k] + OriginY) / 2;
         SetMidpoint(39 + k, k + 14, k + 10);
     }

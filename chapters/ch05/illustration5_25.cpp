@@ -210,12 +210,12 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings cut = IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
-    tx[11] = cut.b.x;
-    ty[11] = cut.a.y;
-    const Crossings cut2 = IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
-    tx[12] = cut2.b.x;
-    tz[12] = cut2.a.y;
+    const Crossings ends = IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
+    tx[11] = ends.b.x;
+    ty[11] = ends.a.y;
+    const Crossings ends2 = IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
+    tx[12] = ends2.b.x;
+    tz[12] = ends2.a.y;
     Select(ThickPen(4));
     plan.Line(10, 11);
     DrawLine(tx[10], tz[10], tx[11], tz[10]);

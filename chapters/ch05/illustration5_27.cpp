@@ -417,9 +417,9 @@ void Step15() {
 }
 
 void Step16() {
-    const Crossings cut = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
-    plan.Set(20, cut.a);
-    plan.Set(21, cut.b);
+    const Crossings ends = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
+    plan.Set(20, ends.a);
+    plan.Set(21, ends.b);
     plan.Line(ThickPen(6), 20, 21);
     Mark27(Point2X, OyF());
     Labels(21, 0, 3, {{F1EndX, F1EndY, 8, -62, "f ''"}});

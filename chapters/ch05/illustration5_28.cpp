@@ -113,8 +113,8 @@ void Step5() {
 
 void Step6() {
     const double heightDifference = tz[3] - tz[1];
-    const Crossings cut = IntersectLineCircle(tx[1], ty[1], heightDifference, tx[1], ty[1], SlopeH);
-    plan.Set(5, cut.b);
+    const Crossings ends = IntersectLineCircle(tx[1], ty[1], heightDifference, tx[1], ty[1], SlopeH);
+    plan.Set(5, ends.b);
     plan.Line(ThickPen(2), 1, 5);
     Circle28(ThinPen(4), tx[1], ty[1]);
     DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
@@ -130,8 +130,8 @@ void Step7() {
 void Step8() {
     const double radiusR = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
     const double slopeOA = plan.Slope(4, 5);
-    const Crossings cut = IntersectLineCircle(tx[4], ty[4], radiusR, tx[4], ty[4], -1 / SlopeH);
-    plan.Set(6, cut.b);
+    const Crossings ends = IntersectLineCircle(tx[4], ty[4], radiusR, tx[4], ty[4], -1 / SlopeH);
+    plan.Set(6, ends.b);
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[4], ty[4], radiusR, -1 / SlopeH, slopeOA, 0);
     plan.Line(ThickPen(5), 1, 6);
@@ -162,10 +162,10 @@ void Step10() {
     const double slopeTurnedB = plan.Slope(2, 6);
     tx[7] = tx[6] + 200 * ScaleX;
     ty[7] = ty[6] - 20 * ScaleY;
-    const Crossings cut = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedA);
-    plan.Set(8, cut.a);
-    const Crossings cut2 = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedB);
-    plan.Set(9, cut2.b);
+    const Crossings ends = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedA);
+    plan.Set(8, ends.a);
+    const Crossings ends2 = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedB);
+    plan.Set(9, ends2.b);
     Select(ThickPen(4));
     plan.Line(8, 7);
     PathTo({tx[9], ty[9]});

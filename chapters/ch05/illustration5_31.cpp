@@ -157,10 +157,10 @@ void Step1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
-    const Crossings cut = IntersectLineCircle(tx[0], tz[0], lengthD, tx[0], tz[0], slopeAlpha1);
-    front.Set(1, cut.a);
-    const Crossings cut2 = IntersectLineCircle(tx[0], ty[0], lengthD, tx[0], ty[0], slopeBeta1);
-    plan.Set(2, cut2.a);
+    const Crossings ends = IntersectLineCircle(tx[0], tz[0], lengthD, tx[0], tz[0], slopeAlpha1);
+    front.Set(1, ends.a);
+    const Crossings ends2 = IntersectLineCircle(tx[0], ty[0], lengthD, tx[0], ty[0], slopeBeta1);
+    plan.Set(2, ends2.a);
     Select(ThickPen(9));
     front.Line(0, 1);
     plan.Line(0, 2);

@@ -32,9 +32,9 @@ void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double
 // Point i at distance r from point c (tx, tz) along slope k, larger or
 // smaller x.
 void AlongAt(int i, int c, double r, double k, bool larger) {
-    const Crossings cut = IntersectLineCircle(tx[c], tz[c], r, tx[c], tz[c], k);
-    tx[i] = larger ? cut.b.x : cut.a.x;
-    tz[i] = larger ? cut.b.y : cut.a.y;
+    const Crossings ends = IntersectLineCircle(tx[c], tz[c], r, tx[c], tz[c], k);
+    tx[i] = larger ? ends.b.x : ends.a.x;
+    tz[i] = larger ? ends.b.y : ends.a.y;
 }
 void FrontLine(int i, int j) { front.Line(i, j); }
 

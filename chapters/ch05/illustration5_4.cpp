@@ -70,10 +70,10 @@ void Example1Labels() {
 // of example 2, tip at the middle.
 void RotationArrow(double x1, double y1, double x2, double y2) {
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const Pt along = SlopeVector(-1 / SlopeAxisF, 1);
-    const double ux = along.x, uy = along.y;
-    const Pt along2 = SlopeVector(SlopeAxisF, 1);
-    const double vx = along2.x, vy = along2.y;
+    const Pt normal = SlopeVector(-1 / SlopeAxisF, 1);
+    const double ux = normal.x, uy = normal.y;
+    const Pt step = SlopeVector(SlopeAxisF, 1);
+    const double vx = step.x, vy = step.y;
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
     Select(ThinPen(9));
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
@@ -307,9 +307,9 @@ void Step6() {
 }
 
 void Step7() {
-    const Pt along = SlopeVector(SlopeH, tz[3] - tz[1]);
-    tx[7] = tx[3] + along.x;
-    ty[7] = ty[3] + along.y;
+    const Pt step = SlopeVector(SlopeH, tz[3] - tz[1]);
+    tx[7] = tx[3] + step.x;
+    ty[7] = ty[3] + step.y;
     plan.Line(ThickPen(2), 3, 7);
     OpenPoint5(tx[3], ty[3]);
     RightAngleSign(CornersTowards(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0), Sy(2));
@@ -326,9 +326,9 @@ void Step8() {
 
 void Step9() {
     const double radiusC = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
-    const Pt along = SlopeVector(-1 / SlopeH, radiusC);
-    tx[8] = tx[6] + along.x;
-    ty[8] = ty[6] + along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, radiusC);
+    tx[8] = tx[6] + normal.x;
+    ty[8] = ty[6] + normal.y;
     const double slopeOC = plan.Slope(6, 7);
     const double slopeOC1 = plan.Slope(6, 8);
     plan.Line(AxisLinePen, 6, 8);
@@ -345,9 +345,9 @@ void Step10() {
     SlopeC1Through1 = plan.Slope(5, 8);
     plan.Meet(9, 8, SlopeC1Through1, 2, -1 / SlopeH);
     plan.Meet(0, 1, SlopeH, 2, -1 / SlopeH);
-    const Pt along = SlopeVector(-1 / SlopeH, 30 * ScaleY);
-    tx[10] = tx[9] - along.x;
-    ty[10] = ty[9] - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeH, 30 * ScaleY);
+    tx[10] = tx[9] - normal.x;
+    ty[10] = ty[9] - normal.y;
     Select(AxisLinePen);
     plan.Path({0, 2, 9, 10});
     OpenPoint5(tx[2], ty[2]);
@@ -355,9 +355,9 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt along = SlopeVector(SlopeC1Through1, 30);
-    tx[11] = tx[9] - along.x * ScaleX;
-    ty[11] = ty[9] - along.y * ScaleY;
+    const Pt step = SlopeVector(SlopeC1Through1, 30);
+    tx[11] = tx[9] - step.x * ScaleX;
+    ty[11] = ty[9] - step.y * ScaleY;
     Select(ThickPen(6));
     plan.Path({8, 5, 9, 11});
     OpenPoint5(tx[8], ty[8], ThinPen(6));
@@ -454,11 +454,11 @@ void Step15() {
     front.Set(5, cut.a);
     const Crossings cut2 = IntersectLineCircle(tx[4], tz[4], TurnRadius, tx[3], tz[3], -1 / SlopeAxisF);
     front.Set(7, cut2.a);
-    const Pt along = SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
-    tx[6] = tx[5] - along.x;
-    tz[6] = tz[5] - along.y;
-    tx[8] = tx[7] - along.x;
-    tz[8] = tz[7] - along.y;
+    const Pt normal = SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
+    tx[6] = tx[5] - normal.x;
+    tz[6] = tz[5] - normal.y;
+    tx[8] = tx[7] - normal.x;
+    tz[8] = tz[7] - normal.y;
     front.Meet(9, 1, SlopeAxisF, 2, -1 / SlopeAxisF);
     Select(AxisLinePen);
     front.Line(2, 6);

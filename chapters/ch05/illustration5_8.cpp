@@ -86,13 +86,13 @@ void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
 void ComputeCycle(int c) {
     const Cycle& cy = Cycles[c];
     if (c < 2) {
-        const Crossings cut = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
-        tx[10] = c == 0 ? cut.b.x : cut.a.x;
-        ty[10] = c == 0 ? cut.b.y : cut.a.y;
+        const Crossings ends = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
+        tx[10] = c == 0 ? ends.b.x : ends.a.x;
+        ty[10] = c == 0 ? ends.b.y : ends.a.y;
     } else if (c == 2) {
-        const Crossings cut2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
-        plan.Set(10, cut2.a);
-        plan.Set(20, cut2.b);
+        const Crossings ends2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
+        plan.Set(10, ends2.a);
+        plan.Set(20, ends2.b);
     } else {
         tx[10] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
         ty[10] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
