@@ -115,3 +115,21 @@ double SampleY10(int base, int k);
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
 constexpr Pen AxisPen = DashDotPen(0);
+
+// Illustration 10.12: the values its steps set and read.
+namespace ill10_12 {
+// The vertical elliptic cylinder: its plan ellipse and its top in the front
+// view.
+extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTopY;
+// A'' (its front y), B (plan, its mirror image, front) with the slope to B'
+// from the base centre, and C', where the first plane touches the cylinder.
+extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
+extern double PointCX, PointCY;
+}  // namespace ill10_12
+
+// Illustration 10.2: the values its steps set and read.
+namespace ill10_2 {
+// The points of the shown planes, device pixels (two per plane: the plan
+// point and its mirror image; the right branch's pair at 20, 21).
+extern CheckedArray<POINT, 22> SectionPoints;
+}  // namespace ill10_2

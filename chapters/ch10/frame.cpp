@@ -39,8 +39,8 @@ void ContourPointDots() {
     Dot(tx[11], ty[0], FloatScaled{3});
 }
 
-void SectionPointDots(int count) {
-    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
+void SectionPointDots(const POINT* points, int count) {
+    for (int i = 0; i < count; ++i) Dot(points[i].x, points[i].y, FloatScaled{3});
 }
 
 void WipeEndLinks() {

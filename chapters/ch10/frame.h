@@ -5,6 +5,8 @@
 // 10.24 the shuffle of the answer rows.
 #pragma once
 
+#include "platform/win.h"
+
 // The cone of 10.1 and 10.2 (apex 0, its base from 1 to 2 on the axis,
 // radius ConeRadius) and the centre 3 of the second surface (radius
 // SurfaceRadius), in device pixels from OriginY; the slopes of the cone's
@@ -20,17 +22,17 @@ extern double LeftGeneratorSlope, RightGeneratorSlope;
 
 // Dots of 3 design units (the float product 3 * ScaleY) in the current pen
 // and brush: at the contour points 10 and 11 in both views
-// (ContourPointDots), and at the first `count` section points stored in
-// QuadPts (SectionPointDots).
+// (ContourPointDots), and at the first `count` section points of an
+// illustration's list (SectionPointDots).
 void ContourPointDots();
-void SectionPointDots(int count);
+void SectionPointDots(const POINT* points, int count);
 
 // The link lines of the points 10 and 11 taken away (ThinPen 14) from their
 // frontal views down to the plan.
 void WipeEndLinks();
 
 // The answer rows 1 to n in the order of their keys tx[1..n], the largest
-// first: keys and AnswerRowTop swapped pairwise (WorkD1 holds each swap).
+// first: keys and AnswerRowTop swapped pairwise.
 void SortRowsByKeys(int n);
 
 // Sample k of the PolyBuf stretch that starts at element `start` (sample k

@@ -14,6 +14,10 @@ using namespace ch10;
 
 namespace {
 
+// The points of the shown planes, device pixels (three per plane: the
+// plan point, its mirror image, the front point).
+CheckedArray<POINT, 24> SectionPoints;
+
 // The level of the plane solved last (set by the steps and the dense
 // sweep, read by SolveLevelPlane10_1), the spacing of the levels, and the
 // radii of the cone's and the sphere's parallels at that level.
@@ -22,7 +26,7 @@ double PlaneSpacing = 0;
 double ConeParallelRadius = 0;
 double SphereParallelRadius = 0;
 
-// The points of the shown planes stored in QuadPts (three per plane).
+// How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
 // Stretches of the dense line in PolyBuf: plan of the first point, plan of
@@ -192,8 +196,8 @@ void DrawFigure10_1(int mode) {
     // the points where the plan outlines meet.
     const double frontSlopeA = (tz[10] - tz[3]) / (tx[10] - tx[3]);
     const double frontSlopeB = (tz[11] - tz[3]) / (tx[11] - tx[3]);
-    const double planSlopeC = (QuadPts[0].y - ty[0]) / (QuadPts[0].x - tx[3]);
-    const double planSlopeCMirror = (QuadPts[1].y - ty[0]) / (QuadPts[0].x - tx[3]);
+    const double planSlopeC = (SectionPoints[0].y - ty[0]) / (SectionPoints[0].x - tx[3]);
+    const double planSlopeCMirror = (SectionPoints[1].y - ty[0]) / (SectionPoints[0].x - tx[3]);
     IntersectCircles(tx[0], ty[0], ConeRadius, tx[3], ty[0], SurfaceRadius);
     tx[20] = IsectAX;
     ty[20] = IsectAY;
@@ -269,9 +273,9 @@ void Steps4To35() {
         Level = PlaneLevel(j, Level);
         SolveLevelPlane10_1();
         const double level = Level;
-        QuadPts[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
-        QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
-        QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
+        SectionPoints[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
+        SectionPoints[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
+        SectionPoints[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
         StoredPoints = 3 * (j + 1);
         Select(ThickPen(6));
         Select(PaleGreenBrush);
@@ -288,7 +292,7 @@ void Steps4To35() {
         RedDot({tx[5], ty[0]});
         RedDot({tx[3] + SphereParallelRadius, ty[0]});
         ContourPointDots();
-        SectionPointDots(3 * j);
+        SectionPointDots(SectionPoints, 3 * j);
         break;
     }
     case 1:
@@ -319,7 +323,7 @@ void Steps4To35() {
         DrawFigure10_1(0);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        SectionPointDots(3 * j + 3);
+        SectionPointDots(SectionPoints, 3 * j + 3);
         ContourPointDots();
         LabelFont(20, 0, 3);
         Label(tx[11], tz[11], 11, -7, "B''");
@@ -348,7 +352,7 @@ void Steps36To37() {
     }
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    SectionPointDots(StoredPoints);
+    SectionPointDots(SectionPoints, StoredPoints);
     ContourPointDots();
     LabelFont(20, 0, 3);
     ApexAndCentreLabels();

@@ -8,18 +8,28 @@
 
 #include <cmath>
 
-namespace {
-
-// The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
-// the plan, the plan tangents from S' to it and their slope.  The vertical
-// elliptic cylinder: its plan ellipse and its top in the front view.
-double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
+namespace ill10_12 {
+// The vertical elliptic cylinder: its plan ellipse and its top in the front
+// view.
 double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, CylinderTopY = 0;
 // A'' (its front y), B (plan, its mirror image, front) with the slope to B'
 // from the base centre, and C', where the first plane touches the cylinder.
 double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
 double PointCX = 0, PointCY = 0;
+}  // namespace ill10_12
+
+using namespace ill10_12;
+
+namespace {
+
+// The point table's entries: the front views of the two points the plane
+// shown last gives (on its first and second cylinder generator).
+enum : int { Front1 = 3, Front2 = 4 };
+
+// The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
+// the plan, the plan tangents from S' to it and their slope.
+double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
 // The plane solved last: its slope in the plan (the first plane's, and the
 // step between planes), where its cone generator leaves the base, the front
 // slope of that generator, and its two cylinder generators.
@@ -266,10 +276,10 @@ void Step8() {
 
 void Step9() {
     SolvePlane(PlaneSlope);
-    tx[3] = CylinderPoint1X;
-    tz[3] = FrontalYAt(CylinderPoint1X);
-    tx[4] = CylinderPoint2X;
-    tz[4] = FrontalYAt(CylinderPoint2X);
+    tx[Front1] = CylinderPoint1X;
+    tz[Front1] = FrontalYAt(CylinderPoint1X);
+    tx[Front2] = CylinderPoint2X;
+    tz[Front2] = FrontalYAt(CylinderPoint2X);
     Select(ThickPen(6));
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
@@ -288,10 +298,10 @@ void Step11() {
 }
 
 void Step12() {
-    LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[3]);
-    LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[4]);
-    RedDot({tx[3], tz[3]});
-    RedDot({tx[4], tz[4]});
+    LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[Front1]);
+    LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[Front2]);
+    RedDot({tx[Front1], tz[Front1]});
+    RedDot({tx[Front2], tz[Front2]});
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
@@ -300,8 +310,8 @@ void Step13() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
     DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
-    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[3]);
-    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[4]);
+    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[Front1]);
+    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[Front2]);
     DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     DrawCircle(CylinderPoint1X, CylinderPoint1Y, 3 * ScaleY);
@@ -309,8 +319,8 @@ void Step13() {
     DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
     DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
     DrawFigure10_12(1);
-    RedDot({tx[3], tz[3]});
-    RedDot({tx[4], tz[4]});
+    RedDot({tx[Front1], tz[Front1]});
+    RedDot({tx[Front2], tz[Front2]});
     KeyDots();
     LabelCFront();
 }
@@ -339,8 +349,8 @@ void Step14() {
     DrawPolyBuf(j / 2, 0);
     DrawPolyBuf(j / 2, 300);
     KeyDots();
-    RedDot({tx[3], tz[3]});
-    RedDot({tx[4], tz[4]});
+    RedDot({tx[Front1], tz[Front1]});
+    RedDot({tx[Front2], tz[Front2]});
 }
 
 void Step15() {

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The point table's entries: the point of the line on the limiting plane
+// solved last (plan y, front z), and E1, where the first limiting trace
+// meets the base of S2.
+enum : int { LimitPoint, Limit1 };
+
 // The semi-axes of the two bases (S1's, S2's); K, where S1S2 meets the
 // plane of the bases (plan); the tangents from K' to the base of S1 and
 // where the second of them meets the base of S2 (E2); the crossings of the
@@ -90,16 +95,16 @@ void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
     const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
     IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
-    tx[0] = LineIsectX;
-    tz[0] = LineIsectY;
+    tx[LimitPoint] = LineIsectX;
+    tz[LimitPoint] = LineIsectY;
     const double planSlope2 = (S2p - eY) / (S2x - eX);
-    ty[0] = (tx[0] - S2x) * planSlope2 + S2p;
+    ty[LimitPoint] = (tx[LimitPoint] - S2x) * planSlope2 + S2p;
 }
 void StoreTangentPoint(int j) {
-    StorePx(PlanA, j, tx[0], ty[0]);
-    StorePx(FrontA, j, tx[0], tz[0]);
-    StorePx(PlanB, j, tx[0], ty[0]);
-    StorePx(FrontB, j, tx[0], tz[0]);
+    StorePx(PlanA, j, tx[LimitPoint], ty[LimitPoint]);
+    StorePx(FrontA, j, tx[LimitPoint], tz[LimitPoint]);
+    StorePx(PlanB, j, tx[LimitPoint], ty[LimitPoint]);
+    StorePx(FrontB, j, tx[LimitPoint], tz[LimitPoint]);
 }
 
 // The points of the trace through K' and P; F, G and H as chosen.  Returns
@@ -161,16 +166,16 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Open(tX, tY);
         ApexDot(S1x, S1p);
         break;
-    case 4: RedPointDot(tx[0], ty[0]); break;
+    case 4: RedPointDot(tx[LimitPoint], ty[LimitPoint]); break;
     case 5:
         Select(ThinPen(2));
-        Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
-        RedPointDot(tx[0], tz[0]);
-        RedPointDot(tx[0], ty[0]);
+        Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
+        RedPointDot(tx[LimitPoint], tz[LimitPoint]);
+        RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         break;
     default:
         Select(ThinPen(14));
-        Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
+        Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
         Line(Dev(eX, eY), Dev(eX, BaseY));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Line(Dev(S2x, S2p), Dev(eX, eY));
@@ -178,13 +183,13 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         EraseDot(eX, BaseY);
         EraseDot(tX, tY);
         EraseDot(eX, eY);
-        EraseDot(tx[0], tz[0]);
-        EraseDot(tx[0], ty[0]);
+        EraseDot(tx[LimitPoint], tz[LimitPoint]);
+        EraseDot(tx[LimitPoint], ty[LimitPoint]);
         DrawFigure10_13();
         RedPointDot(KX(), BaseY);
         RedPointDot(KX(), KY());
-        RedPointDot(tx[0], tz[0]);
-        RedPointDot(tx[0], ty[0]);
+        RedPointDot(tx[LimitPoint], tz[LimitPoint]);
+        RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         LabelsAgain();
         break;
     }
@@ -461,12 +466,12 @@ void Step2() {
     RedPointDot(KX(), KY());
     LabelsAgain();
     // E1 is kept apart: TraceOn2X serves the planes' far points.
-    tx[1] = TraceOn2X, ty[1] = TraceOn2Y;
+    tx[Limit1] = TraceOn2X, ty[Limit1] = TraceOn2Y;
 }
 
 void Steps3To9() {
     const int step = StepIndex;
-    LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[1], ty[1]);
+    LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[Limit1], ty[Limit1]);
     if (step == 3) Text10_13Page3();
     if (step == 9) StoreTangentPoint(0);
 }

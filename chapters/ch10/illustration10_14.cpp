@@ -13,17 +13,23 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
-namespace {
-
-// The directions of the two cylinders' generators in the plan and in the
-// front view; the slope of the directing plane's trace, which every
-// auxiliary plane's trace follows.
-double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
+namespace ill10_14 {
+// The slope of the directing plane's trace, which every auxiliary plane's
+// trace follows.
 double TraceSlope = 0;
 // The auxiliary plane shown or solved last: where its trace crosses the
 // vertical through point 25, the spacing of the traces, and the traces of
 // the two limiting planes there.
 double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
+}  // namespace ill10_14
+
+using namespace ill10_14;
+
+namespace {
+
+// The directions of the two cylinders' generators in the plan and in the
+// front view.
+double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
 
 constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain

@@ -13,14 +13,11 @@
 
 #include <cmath>
 
-namespace {
-
+namespace ill10_15 {
 // The cylinder: the centres of its bases (x; the front view's y of the
 // lower and upper base, the plan's axis y), their semi-axes, the ends of
 // both bases in the front view and the slope of the generators there.
 double UpperBaseX = 0, LowerBaseX = 0, LowerBaseY = 0, UpperBaseY = 0, PlanAxisY = 0;
-double BaseA = 0, BaseB = 0;
-double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 // The spheroid's centre and semi-axes in the front view; A and B, where the
 // cylinder's contour generators meet its outline, and the slopes to them
 // from its centre.
@@ -31,6 +28,14 @@ double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeTo
 // that base meets the cylinder's, and the index of the last point found.
 double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
 int CommonPoints = 0, LastCurvePoint = 0;
+}  // namespace ill10_15
+
+using namespace ill10_15;
+
+namespace {
+
+double BaseA = 0, BaseB = 0;
+double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 
 constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds

@@ -14,28 +14,37 @@
 
 #include <cmath>
 
-namespace {
-
-// The cone: the front view's base line, the vertex S (front; its plan y is
-// OriginY), the base ellipse about its plan centre with its ends on the
-// base line and the slope of the right contour generator; the plan tangents
-// from S' to the base (the first one's slope).
-double BasePlaneY = 0, ApexX = 0, ApexY = 0;
+namespace ill10_16 {
+// The base ellipse about its plan centre, its ends on the base line, and
+// the slope of the cone's right contour generator.
 double BaseA = 0, BaseB = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0, ContourSlope = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
 // The spheroid: its centre and semi-axes in the front view, its plan
 // centre's y; A and B where the contour generators meet its outline, the
-// slopes to them from its centre; where its plan circle crosses the base
-// ellipse, and the slopes to those crossings from the base's centre.
+// slopes to them from its centre.
 double SpheroidX = 0, SpheroidY = 0, SpheroidA = 0, SpheroidB = 0, SpheroidPlanY = 0;
 double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeToB = 0;
-double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 // The plane shown last: the radius of its parallel, the radius of its
 // auxiliary cone's base circle, the spacing of the planes; the index of the
 // last point found; whether the finished picture was shown alone.
 double ParallelRadius = 0, AuxBaseRadius = 0, PlaneSpacing = 0;
 int CurvePoint = 0;
+// How many points the base circle of the plane shown last has in common with
+// the base.
+int CommonPoints = 0;
 short FinishedShown = 0;
+}  // namespace ill10_16
+
+using namespace ill10_16;
+
+namespace {
+
+// The cone: the front view's base line, the vertex S (front; its plan y is
+// OriginY), the plan tangents from S' to the base (the first one's slope);
+// where the spheroid's plan circle crosses the base ellipse, and the slopes
+// to those crossings from the base's centre.
+double BasePlaneY = 0, ApexX = 0, ApexY = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
+double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 
 constexpr int FirstCurvePoint = 10;
 constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
@@ -296,8 +305,8 @@ void Step3() {
 void Step4() {
     ty[1] += PlaneSpacing;
     ++CurvePoint;
-    const int commonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[1]);
-    if (commonPoints == 0) {
+    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[1]);
+    if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
         StepIndex = 13;
         FinalCurve();

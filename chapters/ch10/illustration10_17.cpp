@@ -12,20 +12,26 @@
 
 #include <cmath>
 
-namespace {
-
-// The common base circle a: its ends and line in the front view, its centre
-// and radius in the plan; the two vertices S1 and S2 (front view; plan y
-// PlanCentreY); the plan tangents from S1' and S2' to the base; the point
-// 1'' where the outline generators cross.
-double BaseLeft = 0, BaseRight = 0, BaseY = 0, BaseCentreX = 0, PlanCentreY = 0, BaseRadius = 0;
-double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
+namespace ill10_17 {
+// The plan tangents from S1' and S2' to the base; the point 1'' where the
+// outline generators cross.
 double Tangent1aX = 0, Tangent1aY = 0, Tangent1bX = 0, Tangent1bY = 0;
 double Tangent2aX = 0, Tangent2aY = 0, Tangent2bX = 0, Tangent2bY = 0;
 double Point1X = 0, Point1Y = 0;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
+}  // namespace ill10_17
+
+using namespace ill10_17;
+
+namespace {
+
+// The common base circle a: its ends and line in the front view, its centre
+// and radius in the plan; the two vertices S1 and S2 (front view; plan y
+// PlanCentreY).
+double BaseLeft = 0, BaseRight = 0, BaseY = 0, BaseCentreX = 0, PlanCentreY = 0, BaseRadius = 0;
+double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.

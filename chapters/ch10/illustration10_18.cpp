@@ -10,6 +10,14 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
+namespace ill10_18 {
+// The two pipes: the vertical one's outlines and diameter, the inclined
+// one's slope, and the point A'' where their axes cross.
+double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
+}  // namespace ill10_18
+
+using namespace ill10_18;
+
 namespace {
 
 // Either figure: its top and height, and the axis of its vertical body.
@@ -20,9 +28,6 @@ double FigureTop = 0, FigureHeight = 0, AxisX = 0;
 // the profile view.
 double VerticalHalfWidth = 0, DepthSemiAxis = 0, PlanCentreY = 0;
 double HorizontalAxisY = 0, HorizontalHalfLength = 0, HeightSemiAxis = 0, ProfileAxisX = 0;
-// The two pipes: the vertical one's outlines and diameter, the inclined
-// one's slope, and the point A'' where their axes cross.
-double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
 
 // The page heading: dark red (140, 0, 0).
 constexpr COLORREF HeadingRed = 140;

@@ -11,6 +11,14 @@
 
 using namespace ch10;
 
+namespace ill10_2 {
+// The points of the shown planes, device pixels (two per plane: the plan
+// point and its mirror image; the right branch's pair at 20, 21).
+CheckedArray<POINT, 22> SectionPoints;
+}  // namespace ill10_2
+
+using namespace ill10_2;
+
 namespace {
 
 // The level of the plane solved last, the spacing of the levels, the
@@ -21,6 +29,7 @@ double PlaneSpacing = 0;
 double ConeParallelRadius = 0;
 double CylinderHalfWidth = 0;
 
+// How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
 // Stretches of the dense line in PolyBuf.
@@ -116,7 +125,7 @@ void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
 void RightBranch(int base, int d, int leftBase) {
     DrawLine(tx[11], ty[0], SampleX10(base, 0), SampleY10(base, 0));
     SampleRun10(base, 1, 98, false, 0, 0, true);
-    PathTo(PixelPt(QuadPts[d].x, QuadPts[d].y));
+    PathTo(PixelPt(SectionPoints[d].x, SectionPoints[d].y));
     PathTo({SampleX10(leftBase, 198), SampleY10(leftBase, 198)});
 }
 
@@ -176,7 +185,7 @@ void DrawFigure10_2(int mode) {
         Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
         EllipseOutline({tx[0], ty[0]}, ConeRadius);
     } else {
-        const double cx = QuadPts[0].x;
+        const double cx = SectionPoints[0].x;
         ty[20] = ty[0] - ClampedRoot(ConeRadius * ConeRadius - (tx[0] - cx) * (tx[0] - cx));
         ty[21] = 2 * ty[0] - ty[20];
         // The slopes from the base centre to the points where the base
@@ -186,11 +195,11 @@ void DrawFigure10_2(int mode) {
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
         EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
-        Path({PixelPt(QuadPts[0].x, QuadPts[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
-              PixelPt(QuadPts[1].x, QuadPts[1].y)});
+        Path({PixelPt(SectionPoints[0].x, SectionPoints[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
+              PixelPt(SectionPoints[1].x, SectionPoints[1].y)});
         DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeNear, baseSlopeMirror, 3);
         Select(DashedPen(12));
-        DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+        DrawLine(SectionPoints[0].x, SectionPoints[0].y, SectionPoints[1].x, SectionPoints[1].y);
         DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeMirror, baseSlopeNear, 3);
     }
     Select(ThinPen(4));
@@ -254,12 +263,12 @@ void Steps4To33() {
         SolveLevelPlaneLeft10_2();
         if (j == 9) RightPoints();
         const double level = Level;
-        QuadPts[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
-        QuadPts[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
+        SectionPoints[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
+        SectionPoints[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
         StoredPoints = 2 * (j + 1);
         if (j == 9) {
-            QuadPts[20] = {Trunc(tx[8]), Trunc(ty[17])};
-            QuadPts[21] = {Trunc(tx[8]), Trunc(ty[18])};
+            SectionPoints[20] = {Trunc(tx[8]), Trunc(ty[17])};
+            SectionPoints[21] = {Trunc(tx[8]), Trunc(ty[18])};
             StoredPoints = 20;
         }
         const double top = ty[0] - AnswerTop, bottom = ty[0] + AnswerTop;
@@ -280,7 +289,7 @@ void Steps4To33() {
         DrawLine(tx[8], top, tx[8], bottom);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        SectionPointDots(StoredPoints - 2);
+        SectionPointDots(SectionPoints, StoredPoints - 2);
         Dot(tx[4], level, FloatScaled{3});
         Dot(tx[8], level, FloatScaled{3});
         Dot(tx[10], ty[0], FloatScaled{3});
@@ -291,7 +300,7 @@ void Steps4To33() {
         break;
     }
     case 1: {
-        const double x = QuadPts[StoredPoints - 1].x;
+        const double x = SectionPoints[StoredPoints - 1].x;
         Dot(x, ty[7], FloatScaled{3});
         Dot(x, ty[8], FloatScaled{3});
         if (StoredPoints == 20) {
@@ -315,7 +324,7 @@ void Steps4To33() {
         if (StoredPoints == 20) StoredPoints = 22;
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        SectionPointDots(StoredPoints);
+        SectionPointDots(SectionPoints, StoredPoints);
         ContourPointDots();
         LabelB();
         break;
@@ -349,11 +358,11 @@ void Steps34To35() {
         for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
         Select(ThinPen(4));
     }
-    SectionPointDots(22);
+    SectionPointDots(SectionPoints, 22);
     ContourPointDots();
     if (step == 35) {
-        Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
-        Dot(QuadPts[2].x, tz[3] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
+        Dot(SectionPoints[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
+        Dot(SectionPoints[2].x, tz[3] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
     }
     LabelFont(20, 0, 3);
     ApexFrontAndPlanLabels();
@@ -362,17 +371,17 @@ void Steps34To35() {
     if (step == 35) {
         const double x112 = SampleX10(LeftFirst, 112);
         const double y112 = SampleY10(LeftFirst, 112);
-        Label(QuadPts[0].x, tz[3], -24, 2, "C''");
+        Label(SectionPoints[0].x, tz[3], -24, 2, "C''");
         Label(x112, y112, -24, 2, "C'");
         Label(x112, 2 * ty[0] - y112, -24, -24, "C'");
-        Label(QuadPts[2].x, tz[3] + SurfaceRadius, 5, -22, "D''");
-        Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
-        Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
+        Label(SectionPoints[2].x, tz[3] + SurfaceRadius, 5, -22, "D''");
+        Label(SectionPoints[2].x, SectionPoints[2].y, -20, 3, "D'");
+        Label(SectionPoints[3].x, SectionPoints[3].y, -20, -15, "D'");
         ReleaseFont();
         Select(ThinPen(0));
         DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
-        DrawLine(QuadPts[2].x - 20 * ScaleX, QuadPts[2].y + 3 * ScaleY, QuadPts[2].x - 5 * ScaleX,
-                 QuadPts[2].y + 3 * ScaleY);
+        DrawLine(SectionPoints[2].x - 20 * ScaleX, SectionPoints[2].y + 3 * ScaleY, SectionPoints[2].x - 5 * ScaleX,
+                 SectionPoints[2].y + 3 * ScaleY);
     } else {
         ReleaseFont();
     }

@@ -12,21 +12,28 @@
 
 #include <cmath>
 
-namespace {
-
-// The cone: its base circle (centre in the plan, radius, ends on the axis),
-// its apex, the plan tangents from the apex to the base and the slope of
-// the first; the slopes of its contour generators in the front view.
-double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
-double ApexX = 0, ApexFrontY = 0;
+namespace ill10_21 {
+// The plan tangents from the apex to the base, and the slope of the first.
 double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
-double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 // The parallel (its centre and radius) that is a great circle of the
 // sphere; the second circle: its radius, the radius of the level section
 // through its centre, the plan ellipse's semi-axis in depth and the slope
 // of the plan tangent to it.
 double ParallelCentreX = 0, ParallelY = 0, ParallelRadius = 0;
 double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
+// The slope of the second circle's chord (the trace of S2) in the front view.
+double ChordSlope = 0;
+}  // namespace ill10_21
+
+using namespace ill10_21;
+
+namespace {
+
+// The cone: its base circle (centre in the plan, radius, ends on the axis),
+// its apex, the slopes of its contour generators in the front view.
+double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
+double ApexX = 0, ApexFrontY = 0;
+double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
 double S1x() { return ParallelCentreX - ParallelRadius; }   // 1''
@@ -264,10 +271,10 @@ void Step8() {
 }
 
 void Step9() {
-    const double chordSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    tx[9] = tx[1] + (OriginY - tz[1]) / chordSlope;
+    ChordSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    tx[9] = tx[1] + (OriginY - tz[1]) / ChordSlope;
     tx[10] = tx[1] - Sx(25);
-    tz[10] = tz[1] - Sx(25) * chordSlope;
+    tz[10] = tz[1] - Sx(25) * ChordSlope;
     Select(ThickPen(4));
     TracesOfS2();
     Select(ThinPen(0));
