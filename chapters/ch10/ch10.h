@@ -25,52 +25,18 @@ void Card10_13();
 
 // ------------------------------------------------------- step functions
 void Illustration10_1();
-void DrawFigure10_1(int mode);
-void SolveLevelPlane10_1();
 void Illustration10_2();
-void DrawFigure10_2(int mode);
-void SolveLevelPlaneLeft10_2();
-void SolveLevelPlaneRight10_2();
 void Illustration10_3();
-void DrawFigure10_3();
-void SolveTangentLevels10_3();
 void Illustration10_4();
-void SolveIncircle10_4();
-void DrawFigure10_4();
 void Illustration10_5();
-void SetUpFigure10_5();
-void DrawFigure10_5(int mode);
 void Illustration10_6();
-void DrawFigure10_6();
 void Illustration10_7();
-void DrawFigure10_7();
-void DrawProfile10_7(int mode);
 void Illustration10_8();
-void SolveCurve10_8(int n);
-void DrawFigure10_8();
 void Illustration10_9();
-void SetUpFigure10_9();
-void SolveOutlinePoints10_9();
-void DrawFigure10_9(int mode);
 void Illustration10_10();
-void DrawFigure10_10();
 void Illustration10_11();
-void SetUpTwoCones10_11();
-void DrawTwoCones10_11();
-void NextPlaneTwoCones10_11();
-void SetUpConeCylinder10_11();
-void DrawConeCylinder10_11();
-void NextPlaneConeCylinder10_11();
-void SetUpTwoCylinders10_11();
-void DrawTwoCylinders10_11();
-void NextPlaneTwoCylinders10_11();
 void Illustration10_12();
-void SetUpFigure10_12();
-void SolveKeyPoints10_12();
-void DrawFigure10_12(int mode);
 void Illustration10_13();
-void SetUpFigure10_13();
-void DrawFigure10_13();
 
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.1 and 10.2: trunc(TextScaleY * 22), 21 above

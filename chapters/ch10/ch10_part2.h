@@ -20,25 +20,11 @@ void Card10_21();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
-void DrawCylinders10_14();
-void LimitingPoints10_14();
 void Illustration10_15();
-void PrepareFigure10_15();
-void DrawFigure10_15();
 void Illustration10_16();
-void SetFigure10_16();
-void PrepareFigure10_16();
-void DrawFigure10_16();
 void Illustration10_17();
-void PrepareFigure10_17();
-void DrawFigure10_17();
-// The conic a that both quadrics of 10.17 share, with its leader and
-// labels: in red pens when it is first found, in the final pens after.
-void DrawCommonConic10_17(bool inRed);
 void Illustration10_18();
 void Illustration10_19();
-void PrepareFigure10_19();
-void DrawFigure10_19();
 void Illustration10_20();
 void Illustration10_21();
 

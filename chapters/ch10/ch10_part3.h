@@ -49,8 +49,6 @@ void CubeGameHover(LPARAM lParam);
 void BuildCube10_22();
 // The whole net in its current colours.
 void DrawCubeNet10_22();
-// Sticker [i][j] of face f in its colour (ThickPen 0 selected by the caller).
-void DrawCubeSticker10_22(int face, int i, int j);
 // The design rectangle of sticker [i][j] of face f (corners in the order
 // of the grid lines i, j and i + 1, j + 1).
 void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2);
@@ -74,7 +72,5 @@ extern short ExerciseMode10_23;
 // the game's one step, moved by every mouse message.
 extern double HunterX10_23, HunterY10_23, PreyX10_23, PreyY10_23;
 void Illustration10_23();
-// The four button squares with their arrows in the normal colours.
-void DrawArrowButtons10_23();
 // Every mouse move while ExerciseMode10_23 is above 0: one move of the game.
 void Game10_23MouseMove(LPARAM lParam);

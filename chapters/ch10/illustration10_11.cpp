@@ -14,6 +14,16 @@
 
 namespace {
 
+void SetUpTwoCones();
+void DrawTwoCones();
+void NextPlaneTwoCones();
+void SetUpConeCylinder();
+void DrawConeCylinder();
+void NextPlaneConeCylinder();
+void SetUpTwoCylinders();
+void DrawTwoCylinders();
+void NextPlaneTwoCylinders();
+
 // The base plane P: its back edge's y and ends, its front edge's y and the
 // shift of the front edge to the left; where the back edge is hidden.
 double PlaneBackY = 0, PlaneLeftX = 0, PlaneRightX = 0, PlaneFrontY = 0, PlaneSkew = 0;
@@ -200,8 +210,10 @@ void Text10_11Page2() {
 void Text10_11Page3() { PrintPage(ConeCylinderPage); }
 void Text10_11Page4() { PrintPage(TwoCylindersPage); }
 
+namespace {
+
 // ------------------------------------------------------------ two cones
-void SetUpTwoCones10_11() {
+void SetUpTwoCones() {
     BasePlaneValues();
     Base1X = Sx(375), Base1Y = Sy(460), Base1A = Sy(85), Base1B = Sy(40);
     Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(75);
@@ -229,7 +241,7 @@ void SetUpTwoCones10_11() {
     LastTraceX = XAtY(PointKX, PointKY, LastTraceSlope, PlaneBackY);
 }
 
-void DrawTwoCones10_11() {
+void DrawTwoCones() {
     BasePlane(true);
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, 1);
@@ -243,7 +255,7 @@ void DrawTwoCones10_11() {
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, 1);
 }
 
-void NextPlaneTwoCones10_11() {
+void NextPlaneTwoCones() {
     const double traceStep = 0.075 * (TraceSlope - LastTraceSlope);
     TraceSlope -= traceStep;
     LineEllipse(5, 6, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
@@ -259,7 +271,7 @@ void NextPlaneTwoCones10_11() {
 }
 
 // ------------------------------------------------ a cone and a cylinder
-void SetUpConeCylinder10_11() {
+void SetUpConeCylinder() {
     Base1X = Sx(335), Base1Y = Sy(460), Base1A = Sy(85), Base1B = Sy(45);
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
     CylinderSlope = Slope(Base1X, Base1Y, OriginX, OriginY);
@@ -281,7 +293,7 @@ void SetUpConeCylinder10_11() {
     LineEllipse(1, 2, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
 }
 
-void DrawConeCylinder10_11() {
+void DrawConeCylinder() {
     BasePlane(true);
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, 1);
@@ -296,7 +308,7 @@ void DrawConeCylinder10_11() {
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, 2);
 }
 
-void NextPlaneConeCylinder10_11() {
+void NextPlaneConeCylinder() {
     TraceSlope -= 0.075 * (TraceSlope - LastTraceSlope);
     const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
     LineEllipse(9, 10, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
@@ -312,7 +324,7 @@ void NextPlaneConeCylinder10_11() {
 }
 
 // ------------------------------------------------------- two cylinders
-void SetUpTwoCylinders10_11() {
+void SetUpTwoCylinders() {
     PlaneBackY = Sy(310) + Sx(15);
     Base1X = Sx(320), Base1Y = Sy(465), Base1A = Sy(90), Base1B = Sy(50);
     OriginX = Sx(320 + 185), OriginY = Sy(465 - 270);
@@ -332,7 +344,7 @@ void SetUpTwoCylinders10_11() {
     HiddenEdgeRight = XAtY(Cyl2BaseAX, Cyl2BaseAY, Cylinder2Slope, PlaneBackY);
 }
 
-void DrawTwoCylinders10_11() {
+void DrawTwoCylinders() {
     BasePlane(false);
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, 1);
@@ -348,7 +360,7 @@ void DrawTwoCylinders10_11() {
     DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, 1);
 }
 
-void NextPlaneTwoCylinders10_11() {
+void NextPlaneTwoCylinders() {
     const double ax = OriginX - Base1X, ay = OriginY - Base1Y;
     const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
     const double px = tx[2], py = ty[2] - Sy(5);
@@ -364,7 +376,6 @@ void NextPlaneTwoCylinders10_11() {
     d.Set(22, Meet({tx[12], ty[12]}, Cylinder1Slope, {tx[16], ty[16]}, Cylinder2Slope));
 }
 
-namespace {
 
 void TwoConesPlaneLabels() {
     LabelFont(18, 0, 0);
@@ -397,8 +408,8 @@ void RaisedChords() {
 
 void Step0() {
     SetCaption("10.11  Метод  вращающейся  плоскости");
-    SetUpTwoCones10_11();
-    DrawTwoCones10_11();
+    SetUpTwoCones();
+    DrawTwoCones();
     Text10_11Page1();
 }
 
@@ -458,8 +469,8 @@ void Step6() {
     const double tri[] = {Apex1X, Apex1Y, tx[1], ty[1], tx[2], ty[2]};
     OutlineXY(tri, 3, ColorBrush(14));
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
-    DrawTwoCones10_11();
-    NextPlaneTwoCones10_11();
+    DrawTwoCones();
+    NextPlaneTwoCones();
     Select(ThinPen(9));
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
     Line({PointKX, PointKY}, {tx[7], ty[7]});
@@ -481,8 +492,8 @@ void Step6() {
 
 void Step7() {
     ClearScreen();
-    SetUpConeCylinder10_11();
-    DrawConeCylinder10_11();
+    SetUpConeCylinder();
+    DrawConeCylinder();
     Text10_11Page3();
 }
 
@@ -538,7 +549,7 @@ void Step13() {
     Select(ThinPen(14));
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
     Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
-    DrawConeCylinder10_11();
+    DrawConeCylinder();
     Select(ThinPen(9));
     Line({PointKX, PointKY}, {PointMX, PointMY});
     Line({PointKX, PointKY}, {PointNX, PointNY});
@@ -551,7 +562,7 @@ void Step13() {
 }
 
 void Step14() {
-    NextPlaneConeCylinder10_11();
+    NextPlaneConeCylinder();
     Select(ThinPen(9));
     tx[30] = Apex2X;
     ty[30] = Apex2Y;
@@ -577,8 +588,8 @@ void Step14() {
 
 void Step15() {
     ClearScreen();
-    SetUpTwoCylinders10_11();
-    DrawTwoCylinders10_11();
+    SetUpTwoCylinders();
+    DrawTwoCylinders();
     Text10_11Page4();
 }
 
@@ -652,7 +663,7 @@ void Step22() {
     Select(ThinPen(14));
     d.Line(2, 6);
     Dots(ThinPen(14), ColorBrush(14), {{tx[4], ty[4]}, {tx[5], ty[5]}});
-    DrawTwoCylinders10_11();
+    DrawTwoCylinders();
     RaisedChords();
     RedDot(d.At(9));
     RedDot(d.At(10));
@@ -661,7 +672,7 @@ void Step22() {
 }
 
 void Step23() {
-    NextPlaneTwoCylinders10_11();
+    NextPlaneTwoCylinders();
     Select(ThinPen(9));
     d.Line(12, 15);
     d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});

@@ -22,6 +22,10 @@ using namespace ill10_12;
 
 namespace {
 
+void SetUpFigure();
+void SolveKeyPoints();
+void DrawFigure(int mode);
+
 // The point table's entries: the front views of the two points the plane
 // shown last gives (on its first and second cylinder generator).
 enum : int { Front1 = 3, Front2 = 4 };
@@ -118,7 +122,9 @@ void Text10_12Page2() {
     PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
 }
 
-void SetUpFigure10_12() {
+namespace {
+
+void SetUpFigure() {
     OriginY = Sy(275);
     ApexX = Sx(50), ApexFrontY = Sy(25);
     BaseCentreX = Sx(230), PlanAxisY = Sy(425);
@@ -128,7 +134,7 @@ void SetUpFigure10_12() {
     CylinderTopY = Sy(35);
 }
 
-void SolveKeyPoints10_12() {
+void SolveKeyPoints() {
     EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
     Tangent1X = IsectAX, Tangent1Y = IsectAY;
     Tangent2X = IsectBX, Tangent2Y = IsectBY;
@@ -159,7 +165,7 @@ void SolveKeyPoints10_12() {
     PolyBuf[1] = PolyBuf[301] = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);
 }
 
-void DrawFigure10_12(int mode) {
+void DrawFigure(int mode) {
     if (mode == 0) {
         ProjectionAxis(Sx(430));
     }
@@ -186,14 +192,13 @@ void DrawFigure10_12(int mode) {
     DrawLine(BaseCentreX - BaseRadius, OriginY, CylinderCentreX + CylinderA, OriginY);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.12  Цилиндр  и  конус");
     CurveEnd10_12 = 0;
-    SetUpFigure10_12();
-    SolveKeyPoints10_12();
-    DrawFigure10_12(0);
+    SetUpFigure();
+    SolveKeyPoints();
+    DrawFigure(0);
     SelectTextColour(BlackText);
     LabelsS();
     Text10_12Page1();
@@ -268,7 +273,7 @@ void Step8() {
     DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, CFrontY());
     DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
     DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
-    DrawFigure10_12(1);
+    DrawFigure(1);
     KeyDots();
     PlaneSlopeStep = 0.075 * FirstPlaneSlope;
     PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
@@ -318,7 +323,7 @@ void Step13() {
     DrawCircle(CylinderPoint2X, CylinderPoint2Y, 3 * ScaleY);
     DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
     DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
-    DrawFigure10_12(1);
+    DrawFigure(1);
     RedDot({tx[Front1], tz[Front1]});
     RedDot({tx[Front2], tz[Front2]});
     KeyDots();
@@ -355,7 +360,7 @@ void Step14() {
 
 void Step15() {
     WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
-    DrawFigure10_12(1);
+    DrawFigure(1);
     Select(ThickPen(4));
     DrawPolyBuf(CurveEnd10_12 / 2, 0);
     DrawPolyBuf(CurveEnd10_12 / 2, 300);

@@ -11,6 +11,9 @@
 
 namespace {
 
+void SetUpFigure();
+void DrawFigure();
+
 // The point table's entries: the point of the line on the limiting plane
 // solved last (plan y, front z), and E1, where the first limiting trace
 // meets the base of S2.
@@ -185,7 +188,7 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         EraseDot(eX, eY);
         EraseDot(tx[LimitPoint], tz[LimitPoint]);
         EraseDot(tx[LimitPoint], ty[LimitPoint]);
-        DrawFigure10_13();
+        DrawFigure();
         RedPointDot(KX(), BaseY);
         RedPointDot(KX(), KY());
         RedPointDot(tx[LimitPoint], tz[LimitPoint]);
@@ -271,7 +274,7 @@ void PlaneStep(int k, int phase) {
         DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
         ErasePx(FrontA, j);
         ErasePx(FrontB, j);
-        DrawFigure10_13();
+        DrawFigure();
         RedPointDot(KX(), BaseY);
         RedPointDot(KX(), KY());
         SlotDots(j);
@@ -382,7 +385,9 @@ void Text10_13Page2() {
 
 void Text10_13Page3() { PrintPage(PointsPage); }
 
-void SetUpFigure10_13() {
+namespace {
+
+void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
     IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
@@ -391,7 +396,7 @@ void SetUpFigure10_13() {
     Outline2X = LineIsectX, Outline2Y = LineIsectY;
 }
 
-void DrawFigure10_13() {
+void DrawFigure() {
     Select(AxisPen);
     Line(Dev(12, 406), Dev(395, 406));
     Line(Dev(211, 253), Dev(211, 559));
@@ -414,15 +419,14 @@ void DrawFigure10_13() {
     ApexDot(S1x, S1p);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.13  Два  конуса");
     for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
     Slot = 2;
     SweepCount = 78;
-    SetUpFigure10_13();
-    DrawFigure10_13();
+    SetUpFigure();
+    DrawFigure();
     SelectTextColour(BlackText);
     ConeApexLabels();
     Text10_13Page1();
@@ -504,7 +508,7 @@ void Step47() {
 void Step48() {
     const int n = SweepCount;
     ClearScreen();
-    DrawFigure10_13();
+    DrawFigure();
     Select(ThickPen(4));
     DrawPolyBuf(n, PlanA);
     DrawPolyBuf(n + 1, PlanB);

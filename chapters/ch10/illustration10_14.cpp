@@ -27,6 +27,9 @@ using namespace ill10_14;
 
 namespace {
 
+void DrawCylinders();
+void LimitingPoints();
+
 // The directions of the two cylinders' generators in the plan and in the
 // front view.
 double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
@@ -97,7 +100,7 @@ void LimitingTraces() {
 
 void RedrawCylinders() {
     ClearScreen();
-    DrawCylinders10_14();
+    DrawCylinders();
     LimitingTraces();
 }
 
@@ -348,7 +351,9 @@ void Text10_14Page1() { PrintPage(Page1); }
 
 void Text10_14Page2() { PrintPage(Page2); }
 
-void DrawCylinders10_14() {
+namespace {
+
+void DrawCylinders() {
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(OriginX, OriginY));
     const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
@@ -379,14 +384,13 @@ void DrawCylinders10_14() {
     DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 1);
 }
 
-void LimitingPoints10_14() {
+void LimitingPoints() {
     EllipsePointsWithSlope(tx[11], ty[11], R2, R2, TraceSlope);
     tx[25] = IsectAX, ty[25] = IsectAY;
     tx[26] = IsectBX, ty[26] = IsectBY;
     tz[25] = tz[26] = OriginY;
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.14  Два  цилиндра");
@@ -415,7 +419,7 @@ void Step0() {
     tx[6] = LineIsectX, ty[6] = LineIsectY;
     IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Cylinder2PlanSlope);
     tx[7] = IsectAX, ty[7] = IsectAY;
-    DrawCylinders10_14();
+    DrawCylinders();
     Text10_14Page1();
 }
 
@@ -492,7 +496,7 @@ void Steps4To5() {
 }
 
 void Step6() {
-    LimitingPoints10_14();
+    LimitingPoints();
     TraceSpacing = 0.2 * (ty[26] - ty[25]);
     FirstTraceY = TraceY = ty[25];
     LastTraceY = ty[26];
@@ -515,7 +519,7 @@ void Step7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
-    DrawCylinders10_14();
+    DrawCylinders();
     Select(ThickPen(5));
     HSegment(8, 9);
     LimitingTraces();
@@ -580,7 +584,7 @@ void Step26() {
 
 void Step28() {
     ClearScreen();
-    DrawCylinders10_14();
+    DrawCylinders();
     PointsSoFar(5);
     RedDotsInBothViews(120, 2);
     RedDotsInBothViews(170, 2);

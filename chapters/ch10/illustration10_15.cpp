@@ -34,6 +34,16 @@ using namespace ill10_15;
 
 namespace {
 
+// The point table's entries: the ends of the parallel shown last, carried
+// along the generators to the lower plane (ShadowRight, ShadowLeft; ty holds
+// their x on the upper plane); the common points of the auxiliary base and
+// the lower base, and the top of the generator through the first; the
+// points of the line from FirstCurvePoint on.
+enum : int { ParallelRight, ParallelLeft, ShadowRight, ShadowLeft, Common1, Common2, GeneratorTop };
+
+void PrepareFigure();
+void DrawFigure();
+
 double BaseA = 0, BaseB = 0;
 double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 
@@ -70,43 +80,43 @@ void EndLinks() {
 }
 
 // The parallel of the spheroid at the height y, carried along the
-// generators: its ends (tx[0] right, tx[1] left), their shadows on the
+// generators: its ends (ParallelRight, ParallelLeft), their shadows on the
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
     IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
-    tx[0] = IsectAX;
-    tx[1] = IsectBX;
-    ty[2] = tx[0] - y / GeneratorSlope;
-    ty[3] = tx[1] - y / GeneratorSlope;
-    tx[2] = tx[0] + (LowerBaseY - y) / GeneratorSlope;
-    tx[3] = tx[1] + (LowerBaseY - y) / GeneratorSlope;
-    AuxBaseX = (tx[2] + tx[3]) / 2;
-    AuxBaseRadius = std::fabs(tx[1] - tx[0]) / 2;
+    tx[ParallelRight] = IsectAX;
+    tx[ParallelLeft] = IsectBX;
+    ty[ShadowRight] = tx[ParallelRight] - y / GeneratorSlope;
+    ty[ShadowLeft] = tx[ParallelLeft] - y / GeneratorSlope;
+    tx[ShadowRight] = tx[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
+    tx[ShadowLeft] = tx[ParallelLeft] + (LowerBaseY - y) / GeneratorSlope;
+    AuxBaseX = (tx[ShadowRight] + tx[ShadowLeft]) / 2;
+    AuxBaseRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { Line(Dev(tx[0], PlaneY), Dev(tx[1], PlaneY)); }
+void PlaneTrace() { Line(Dev(tx[ParallelRight], PlaneY), Dev(tx[ParallelLeft], PlaneY)); }
 void AuxiliaryOutlines() {
-    Line(Dev(ty[2], 0), Dev(tx[2], LowerBaseY));
-    Line(Dev(ty[3], 0), Dev(tx[3], LowerBaseY));
+    Line(Dev(ty[ShadowRight], 0), Dev(tx[ShadowRight], LowerBaseY));
+    Line(Dev(ty[ShadowLeft], 0), Dev(tx[ShadowLeft], LowerBaseY));
 }
 void AuxiliaryLinks() {
-    Line(Dev(tx[2], LowerBaseY), Dev(tx[2], PlanAxisY));
-    Line(Dev(tx[3], LowerBaseY), Dev(tx[3], PlanAxisY));
+    Line(Dev(tx[ShadowRight], LowerBaseY), Dev(tx[ShadowRight], PlanAxisY));
+    Line(Dev(tx[ShadowLeft], LowerBaseY), Dev(tx[ShadowLeft], PlanAxisY));
 }
 void AuxiliaryBase() { EllipseOutline(Dev(AuxBaseX, PlanAxisY), Sx(AuxBaseRadius), Sy(AuxBaseRadius)); }
 void BasePointMarks() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4]), Dev(tx[4], MirroredY(ty[4]))});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], MirroredY(ty[Common1]))});
     if (CommonPoints == 2) {
-        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5]), Dev(tx[5], MirroredY(ty[5]))});
+        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], MirroredY(ty[Common2]))});
     }
 }
 void BasePointLinks() {
-    Line(Dev(tx[4], ty[4]), Dev(tx[4], LowerBaseY));
-    if (CommonPoints == 2) Line(Dev(tx[5], ty[5]), Dev(tx[5], LowerBaseY));
+    Line(Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], LowerBaseY));
+    if (CommonPoints == 2) Line(Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], LowerBaseY));
 }
-void FrontGenerator() { Line(Dev(tx[4], LowerBaseY), Dev(tx[6], 0)); }
-void PlanGenerator(int i) { Line(Dev(tx[4], ty[4]), Dev(tx[i], ty[i])); }
+void FrontGenerator() { Line(Dev(tx[Common1], LowerBaseY), Dev(tx[GeneratorTop], 0)); }
+void PlanGenerator(int i) { Line(Dev(tx[Common1], ty[Common1]), Dev(tx[i], ty[i])); }
 void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
 void EraseOnePass(int i) {
@@ -124,7 +134,7 @@ void EraseOnePass(int i) {
         DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
         DrawCircle(Sx(tx[k]), Sy(MirroredY(ty[k])), 3 * ScaleY);
     }
-    DrawCircle(Sx(tx[4]), Sy(LowerBaseY), 3 * ScaleY);
+    DrawCircle(Sx(tx[Common1]), Sy(LowerBaseY), 3 * ScaleY);
 }
 
 // One point of the final line, stored scaled in the three runs.
@@ -218,9 +228,8 @@ const PageDescription Page2 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.15", Page2);
 
-}  // namespace
 
-void PrepareFigure10_15() {
+void PrepareFigure() {
     UpperBaseLeft = UpperBaseX - BaseA;
     UpperBaseRight = UpperBaseX + BaseA;
     LowerBaseLeft = LowerBaseX - BaseA;
@@ -233,7 +242,7 @@ void PrepareFigure10_15() {
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
 }
 
-void DrawFigure10_15() {
+void DrawFigure() {
     Select(ThinPen(0));
     DrawLine(0, Sy(LowerBaseY), ScreenWidth, Sy(LowerBaseY));
     // Centre lines and axes.
@@ -268,6 +277,8 @@ void DrawFigure10_15() {
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
 }
 
+}  // namespace
+
 void Text10_15Page1() { PrintPage(Page1); }
 
 // Item 2 again, where the passes' white lines crossed it.
@@ -282,8 +293,8 @@ void Step0() {
     BaseA = 80, BaseB = 100;
     SpheroidX = 275, SpheroidY = 150;
     SpheroidA = 90, SpheroidB = 130;
-    PrepareFigure10_15();
-    DrawFigure10_15();
+    PrepareFigure();
+    DrawFigure();
     Text10_15Page1();
 }
 
@@ -322,12 +333,12 @@ void Step4() {
         StepIndex = 12;
         return;
     }
-    tx[4] = IsectAX, ty[4] = IsectAY;
-    if (CommonPoints == 2) tx[5] = IsectBX, ty[5] = IsectBY;
-    tx[6] = tx[4] - LowerBaseY / GeneratorSlope;
-    tx[i] = tx[4] + (PlaneY - LowerBaseY) / GeneratorSlope;
+    tx[Common1] = IsectAX, ty[Common1] = IsectAY;
+    if (CommonPoints == 2) tx[Common2] = IsectBX, ty[Common2] = IsectBY;
+    tx[GeneratorTop] = tx[Common1] - LowerBaseY / GeneratorSlope;
+    tx[i] = tx[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
     tz[i] = PlaneY;
-    ty[i] = ty[4];
+    ty[i] = ty[Common1];
     Select(ThickPen(6));
     PlaneTrace();
 }
@@ -352,13 +363,13 @@ void Step8() {
     Select(ThinPen(2));
     BasePointLinks();
     BasePointMarks();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], LowerBaseY)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], LowerBaseY)});
 }
 
 void Step9() {
     Select(ThinPen(13));
     FrontGenerator();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], LowerBaseY)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], LowerBaseY)});
 }
 
 void Step10() {
@@ -374,13 +385,13 @@ void Step11() {
     CurvePointLink(i);
     RedDot(Dev(tx[i], ty[i]));
     RedDot(Dev(tx[i], tz[i]));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4])});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], ty[Common1])});
 }
 
 void Step12() {
     const int i = LastCurvePoint;
     EraseOnePass(i);
-    DrawFigure10_15();
+    DrawFigure();
     // The white lines of the pass may cross the end points and their
     // labels: both come back with the figure.
     EndPoints(true);

@@ -38,6 +38,18 @@ using namespace ill10_16;
 
 namespace {
 
+// The point table's entries: the level of the plane shown last (ty); the
+// ends of its parallel; where the auxiliary cone's generators through the
+// parallel's left end and through the spheroid's axis meet the base line
+// (the second is the centre K of the auxiliary base); the common point of
+// the auxiliary base and the cone's base, and its mirror image in the
+// plan; the points of the line from FirstCurvePoint on.
+enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
+
+void SetFigure();
+void PrepareFigure();
+void DrawFigure();
+
 // The cone: the front view's base line, the vertex S (front; its plan y is
 // OriginY), the plan tangents from S' to the base (the first one's slope);
 // where the spheroid's plan circle crosses the base ellipse, and the slopes
@@ -89,13 +101,13 @@ void EndLinks() {
 // against the base ellipse.  Returns the number of common points (0: none).
 int CutAt(double y) {
     if (IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0) == 0) return 0;
-    tx[2] = IsectAX;
-    tx[3] = IsectBX;
-    ParallelRadius = SpheroidX - tx[3];
-    tx[4] = ApexX + (BasePlaneY - ApexY) * (tx[3] - ApexX) / (y - ApexY);
-    tx[5] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
-    AuxBaseRadius = tx[5] - tx[4];
-    const int n = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[5], AuxBaseRadius);
+    tx[ParallelRight] = IsectAX;
+    tx[ParallelLeft] = IsectBX;
+    ParallelRadius = SpheroidX - tx[ParallelLeft];
+    tx[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (tx[ParallelLeft] - ApexX) / (y - ApexY);
+    tx[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
+    AuxBaseRadius = tx[AuxBaseCentre] - tx[AuxBaseEdge];
+    const int n = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[AuxBaseCentre], AuxBaseRadius);
     return n > 0 ? n : 0;
 }
 
@@ -198,9 +210,8 @@ const PageDescription Page1 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.16", Page1);
 
-}  // namespace
 
-void SetFigure10_16() {
+void SetFigure() {
     BasePlaneY = 290 * ScaleY;
     ApexX = 30 * ScaleX;
     ApexY = 15 * ScaleY;
@@ -214,7 +225,7 @@ void SetFigure10_16() {
     SpheroidY = 195 * ScaleY;
 }
 
-void PrepareFigure10_16() {
+void PrepareFigure() {
     BaseLeft = BaseCentreX - BaseA;
     BaseRight = BaseCentreX + BaseA;
     OriginY = SpheroidPlanY = PlanCentreY;
@@ -235,7 +246,7 @@ void PrepareFigure10_16() {
     Cross2Slope = (Cross2Y - PlanCentreY) / (Cross2X - BaseCentreX);
 }
 
-void DrawFigure10_16() {
+void DrawFigure() {
     Select(ThinPen(0));
     DrawLine(0, BasePlaneY, ScreenWidth, BasePlaneY);
     Select(AxisPen);
@@ -265,15 +276,17 @@ void DrawFigure10_16() {
     DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, SpheroidA + 2 * ScaleY, 0, 0, 0);
 }
 
+}  // namespace
+
 void Text10_16Page1() { PrintPage(Page1); }
 
 namespace {
 
 void Step0() {
     SetCaption("10.16  Метод  конусов");
-    SetFigure10_16();
-    PrepareFigure10_16();
-    DrawFigure10_16();
+    SetFigure();
+    PrepareFigure();
+    DrawFigure();
     SelectTextColour(BlackText);
     LabelsOfSet(VertexLabels);
     Text10_16Page1();
@@ -297,15 +310,15 @@ void Step3() {
     EndLinks();
     EndPoints();
     PlaneSpacing = 0.12 * (PointBY - PointAY);
-    ty[1] = PointAY;
+    ty[Level] = PointAY;
     CurvePoint = FirstCurvePoint - 1;
     FinishedShown = 0;
 }
 
 void Step4() {
-    ty[1] += PlaneSpacing;
+    ty[Level] += PlaneSpacing;
     ++CurvePoint;
-    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[1]);
+    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[Level]);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
         StepIndex = 13;
@@ -313,55 +326,55 @@ void Step4() {
         return;
     }
     const int k = CurvePoint;
-    tx[6] = IsectAX, ty[6] = IsectAY;
-    tx[7] = IsectAX, ty[7] = MirroredY(IsectAY);
-    tx[k] = CurveX(ty[1], tx[6]);
-    tz[k] = ty[1];
+    tx[Common] = IsectAX, ty[Common] = IsectAY;
+    tx[CommonMirror] = IsectAX, ty[CommonMirror] = MirroredY(IsectAY);
+    tx[k] = CurveX(ty[Level], tx[Common]);
+    tz[k] = ty[Level];
     ty[k] = CurvePlanY(tx[k]);
     Select(ThinPen(2));
-    DrawLine(tx[2], ty[1], tx[2], SpheroidPlanY);
+    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelRight], SpheroidPlanY);
     Select(ThickPen(6));
-    DrawLine(tx[2], ty[1], tx[3], ty[1]);
+    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelLeft], ty[Level]);
     DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, ParallelRadius, 0, 0, 0);
 }
 
 void Step5() {
-    DrawLine(ApexX, ApexY, tx[4], BasePlaneY);
+    DrawLine(ApexX, ApexY, tx[AuxBaseEdge], BasePlaneY);
     Select(AxisPen);
-    DrawLine(ApexX, ApexY, tx[5], BasePlaneY);
-    DrawLine(ApexX, OriginY, tx[5], PlanCentreY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {SpheroidX, ty[1]}, {tx[4], BasePlaneY}, {tx[5], BasePlaneY}});
+    DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
+    DrawLine(ApexX, OriginY, tx[AuxBaseCentre], PlanCentreY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[ParallelLeft], ty[Level]}, {SpheroidX, ty[Level]}, {tx[AuxBaseEdge], BasePlaneY}, {tx[AuxBaseCentre], BasePlaneY}});
 }
 
 void Step6() {
     Select(ThinPen(2));
-    DrawLine(tx[5], BasePlaneY, tx[5], PlanCentreY);
-    DrawLine(tx[4], BasePlaneY, tx[4], PlanCentreY);
+    DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
+    DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[5], PlanCentreY, AuxBaseRadius, -200, 200, 0);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], PlanCentreY}, {tx[4], PlanCentreY}});
+    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -200, 200, 0);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, 0, 3);
-    Label(tx[5], PlanCentreY, 6, 3, "K '");
+    Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
     ReleaseFont();
 }
 
 void Step7() {
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], ty[6]}, {tx[7], ty[7]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}});
 }
 
 void Step8() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(2));
-        DrawLine(tx[7], ty[7], tx[7], BasePlaneY);
+        DrawLine(tx[CommonMirror], ty[CommonMirror], tx[CommonMirror], BasePlaneY);
     }
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], BasePlaneY}, {tx[7], ty[7]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
 }
 
 void Step9() {
     Select(ThickPen(6));
-    DrawLine(tx[6], BasePlaneY, ApexX, ApexY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], BasePlaneY}});
+    DrawLine(tx[Common], BasePlaneY, ApexX, ApexY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], BasePlaneY}});
 }
 
 void Step10() {
@@ -381,7 +394,7 @@ void Step12() {
     const int i = CurvePoint;
     ClearScreen();
     Text10_16Page1();
-    DrawFigure10_16();
+    DrawFigure();
     EndPoints();
     for (int k = FirstCurvePoint; k <= i; ++k) {
         RedDot({tx[k], tz[k]}, 2);
@@ -399,7 +412,7 @@ void FinishedPictureAlone() {
         FinishedShown = 1;
         ClearScreen();
         Text10_16Page1();
-        DrawFigure10_16();
+        DrawFigure();
         FinalCurve();
         StepIndex = 13;
     }

@@ -20,6 +20,9 @@ using namespace ill10_19;
 
 namespace {
 
+void PrepareFigure();
+void DrawFigure();
+
 // The sphere both cones are circumscribed about, and the cones' apexes.
 double SphereX = 0, SphereY = 0, SphereRadius = 0;
 double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
@@ -144,9 +147,8 @@ const PageDescription Page1 = {.height = PageBody,
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
-}  // namespace
 
-void PrepareFigure10_19() {
+void PrepareFigure() {
     SphereX = Sx(260) - 10, SphereY = Sy(268);
     SphereRadius = Sy(112);
     Apex1X = Sx(456) - 10, Apex1Y = Sy(30);
@@ -171,7 +173,7 @@ void PrepareFigure10_19() {
     tx[Base2Centre] = (tx[End2a] + tx[End2b]) / 2, ty[Base2Centre] = SphereY + Axis2Slope * (tx[Base2Centre] - SphereX);
 }
 
-void DrawFigure10_19() {
+void DrawFigure() {
     Select(ThickPen(4));
     Line(Apex1(), E1a());
     Line(Apex1(), E1b());
@@ -188,14 +190,16 @@ void DrawFigure10_19() {
     ApexLabelsOfCones();
 }
 
+}  // namespace
+
 void Text10_19Page1() { PrintPage(Page1); }
 
 namespace {
 
 void Step0() {
     SetCaption("10.19  Теорема  Монжа");
-    PrepareFigure10_19();
-    DrawFigure10_19();
+    PrepareFigure();
+    DrawFigure();
     Text10_19Page1();
 }
 

@@ -17,6 +17,9 @@ CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
 
 namespace {
 
+// Sticker [i][j] of face f in its colour (ThickPen 0 selected by the caller).
+void DrawCubeSticker(int face, int i, int j);
+
 // The colour index of each face of the solved cube: green below the centre,
 // red in the centre, blue above it, magenta far right, white right of the
 // centre, yellow left of it.
@@ -62,19 +65,23 @@ void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double
     *y2 = GridY(face, j + 1);
 }
 
-void DrawCubeSticker10_22(int face, int i, int j) {
+namespace {
+
+void DrawCubeSticker(int face, int i, int j) {
     double x1, y1, x2, y2;
     CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
     Select(ColorBrush(CubeFaces[face][i][j] & 15));
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
+}  // namespace
+
 void DrawCubeNet10_22() {
     const int n = CubeSize10_22;
     Select(ThickPen(0));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) DrawCubeSticker10_22(f, i, j);
+            for (int j = 0; j < n; ++j) DrawCubeSticker(f, i, j);
         }
     }
 }
@@ -162,22 +169,22 @@ void TurnCubeLayer10_22() {
     for (int x = 0; x < n; ++x) {
         switch (axis) {
             case 1:
-                for (int f : {1, 2, 3, 4}) DrawCubeSticker10_22(f, l, x);
+                for (int f : {1, 2, 3, 4}) DrawCubeSticker(f, l, x);
                 break;
             case 2:
-                for (int f : {2, 4, 5, 6}) DrawCubeSticker10_22(f, x, l);
+                for (int f : {2, 4, 5, 6}) DrawCubeSticker(f, x, l);
                 break;
             default:
-                DrawCubeSticker10_22(1, x, l);
-                DrawCubeSticker10_22(3, x, l);
-                DrawCubeSticker10_22(5, l, x);
-                DrawCubeSticker10_22(6, l, x);
+                DrawCubeSticker(1, x, l);
+                DrawCubeSticker(3, x, l);
+                DrawCubeSticker(5, l, x);
+                DrawCubeSticker(6, l, x);
                 break;
         }
     }
     if (endFace) {
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) DrawCubeSticker10_22(endFace, i, j);
+            for (int j = 0; j < n; ++j) DrawCubeSticker(endFace, i, j);
         }
     }
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+void DrawFigure();
+void SolveTangentLevels();
+
 // The cylinder's radius and the radius of the cone's base; the slopes of
 // the cone's axis in the front view and in the plan; the ends of the level
 // lines drawn across both views.
@@ -142,7 +145,7 @@ void PaintOverPlane() {
     DrawLine(tx[10], Level, tx[10], ty[10]);
     DrawLine(tx[10] + SectionRadius, Level, tx[10] + SectionRadius, ty[10]);
     CrossAtCentre(tx[10], ty[10], true);
-    DrawFigure10_3();
+    DrawFigure();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     if (PlaneHasPoints10_3) {
@@ -185,7 +188,9 @@ void Text10_3Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void SolveTangentLevels10_3() {
+namespace {
+
+void SolveTangentLevels() {
     const double a = tx[0] - tx[3], b = ty[0] - ty[3];
     const double c = tx[4] - tx[3], d = ty[4] - ty[3];
     const double r = CylinderRadius, R = BaseRadius;
@@ -207,7 +212,7 @@ void SolveTangentLevels10_3() {
     }
 }
 
-void DrawFigure10_3() {
+void DrawFigure() {
     ProjectionAxis(420 * ScaleX);
     CrossAtCentre(tx[0], ty[0], false);
     CrossAtCentre(tx[4], ty[4], false);
@@ -224,7 +229,6 @@ void DrawFigure10_3() {
     ApexFrontAndPlanLabels();
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.3  Цилиндр  и  конус");
@@ -249,7 +253,7 @@ void Step0() {
     LevelLineRight = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
     PlanesShown = 0;
     PlaneHasPoints10_3 = false;
-    DrawFigure10_3();
+    DrawFigure();
     Text10_3Page1();
 }
 
@@ -340,7 +344,7 @@ void Step7() {
 }
 
 void Step8() {
-    SolveTangentLevels10_3();
+    SolveTangentLevels();
     SectionRadius = BaseRadius * tz[31];
     Select(EmeraldPen);
     DrawLine(tx[21], ty[21], tx[21], tz[21]);
@@ -377,7 +381,7 @@ void Step10() {
 void Step11() {
     Pass(CoarseLevels, 20 * ScaleY, false);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
-    DrawFigure10_3();
+    DrawFigure();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = 2; i <= PassEnd - 2; i += 2) {
@@ -400,7 +404,7 @@ void Step12() {
     PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[21]);
     Pass(FineLevels, 2 * ScaleY, true);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
-    DrawFigure10_3();
+    DrawFigure();
     Select(ThickPen(4));
     DrawPolyBuf(PassEnd / 2, 0);
     DrawPolyBuf(PassEnd / 2, BranchB);

@@ -11,6 +11,9 @@
 
 namespace {
 
+void DrawFigure();
+void SolveIncircle();
+
 // The radius of the cylinder inscribed in the base; the slopes of the base's
 // sides (12, 13, 23), of the lateral edges from the apex to the base's
 // corners 1, 2, 3 in the plan and in the front view; the spacing of the
@@ -185,7 +188,9 @@ void Text10_4Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void SolveIncircle10_4() {
+namespace {
+
+void SolveIncircle() {
     BaseSlope12 = Slope(tx[1], ty[1], tx[2], ty[2]);
     BaseSlope13 = Slope(tx[1], ty[1], tx[3], ty[3]);
     BaseSlope23 = Slope(tx[2], ty[2], tx[3], ty[3]);
@@ -212,7 +217,7 @@ void SolveIncircle10_4() {
     tz[4] = tz[0] - 10 * ScaleY;
 }
 
-void DrawFigure10_4() {
+void DrawFigure() {
     IncircleCentreLines();
     Select(ThickPen(4));
     Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
@@ -225,7 +230,6 @@ void DrawFigure10_4() {
     PyramidLabels();
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.4  Пирамида  и  цилиндр");
@@ -242,8 +246,8 @@ void Step0() {
     ty[3] = OriginY + 85 * ScaleY;
     PlaneCount10_4 = 0;
     ResetStretches();
-    SolveIncircle10_4();
-    DrawFigure10_4();
+    SolveIncircle();
+    DrawFigure();
     Text10_4Page1();
 }
 
@@ -396,7 +400,7 @@ void Step10() {
 
 void Step11() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    DrawFigure10_4();
+    DrawFigure();
     FrontPoints();
 }
 
@@ -447,7 +451,7 @@ void Step16() {
 
 void Step17() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    DrawFigure10_4();
+    DrawFigure();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int s = 0; s < 6; ++s) {

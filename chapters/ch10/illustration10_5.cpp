@@ -9,6 +9,9 @@
 
 namespace {
 
+void DrawFigure(int mode);
+void SetUpFigure();
+
 // The two cones in design units: the ends of their bases on the axis, the
 // bases' centres in the plan and their radii, the apexes (one x, the front
 // and the plan y).
@@ -76,7 +79,9 @@ void Text10_5Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void SetUpFigure10_5() {
+namespace {
+
+void SetUpFigure() {
     Base1Left = 30;
     Base1Right = 310;
     Base2Left = 115;
@@ -95,7 +100,7 @@ void SetUpFigure10_5() {
     Apex2PlanY = OriginY + 110;
 }
 
-void DrawFigure10_5(int mode) {
+void DrawFigure(int mode) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(Dev(Apex1X, Apex1PlanY), 2);
@@ -163,15 +168,14 @@ void DrawFigure10_5(int mode) {
     ReleaseFont();
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.5  Конусы");
     OriginY = 240;
     OriginX = 460;
     PlaneK = 10;
-    SetUpFigure10_5();
-    DrawFigure10_5(0);
+    SetUpFigure();
+    DrawFigure(0);
     Text10_5Page1();
 }
 
@@ -284,7 +288,7 @@ void Step7() {
 void Step8() {
     const int k = PlaneK;
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
-    DrawFigure10_5(0);
+    DrawFigure(0);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     BaseDots();
@@ -338,7 +342,7 @@ void Step9() {
 
 void Step10() {
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
-    DrawFigure10_5(1);
+    DrawFigure(1);
     Select(ThickPen(4));
     DrawPolyBuf(19, 0);
     DrawPolyBuf(19, 200);

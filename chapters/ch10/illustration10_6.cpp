@@ -156,7 +156,7 @@ void PlaneTraceAt(double d) {
     Select(ThickPen(6));
     Line(Dev(TubeLeftX - TubeRadius, d), Dev(TubeRightX + TubeRadius, d));
 }
-void UpperHalfCircle(double r) { HalfCircle10_6(TorusCentreX, TorusCentreY, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
 
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` RadiusLinkOuter is the right-hand crossing.
@@ -238,20 +238,20 @@ MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
-void HalfCircle10_6(double cx, double cy, double r, int which) {
+void ill10_6::HalfCircle(double cx, double cy, double r, int which) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, which);
 }
 
-void AllPoints10_6(bool late) {
+void ill10_6::AllPoints(bool late) {
     DotsOf(1, 6, Both);
     LabelsOf(1, 6, Both, late, false);
 }
-void AllDots10_6() { DotsOf(1, 6, Both); }
+void ill10_6::AllDots() { DotsOf(1, 6, Both); }
 
 void Text10_6Page1() { PrintPage(MethodPage); }
 void Text10_6Page2() { PrintPage(VisibilityPage); }
 
-void DrawFigure10_6() {
+void ill10_6::DrawFigure() {
     Select(ThickPen(4));
     Path({Dev(tx[0], TorusCentreY), Dev(tx[0], ty[0]), {Sx(tx[1]), Sy(ty[0])}, {Sx(tx[1]), Sy(TorusCentreY)},
           {Sx(TubeLeftX + TubeRadius), Sy(TorusCentreY)}});
@@ -259,11 +259,11 @@ void DrawFigure10_6() {
     UpperHalfCircle(TorusInnerRadius);
     Line(Dev(OuterLeftX, TorusCentreY), Dev(InnerLeftX, TorusCentreY));
     Line(Dev(OuterRightX, TorusCentreY), Dev(InnerRightX, TorusCentreY));
-    HalfCircle10_6(TubeLeftX, TubePlanY, TubeRadius, 0);
-    HalfCircle10_6(TubeRightX, TubePlanY, TubeRadius, 0);
+    HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
+    HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     Line(Dev(TubeLeftX, TubeNearY), Dev(TubeRightX, TubeNearY));
     Line(Dev(TubeLeftX, TubeFarY), Dev(TubeRightX, TubeFarY));
-    HalfCircle10_6(CylinderX, CylinderY, CylinderRadius, 0);
+    HalfCircle(CylinderX, CylinderY, CylinderRadius, 0);
     Select(AxisPen);
     Line(Dev(TubeLeftX - TubeRadius - 10, TubePlanY), Dev(TubeRightX + TubeRadius + 10, TubePlanY));
     Line(Dev(TubeLeftX, TubePlanY - TubeRadius - 10), Dev(TubeLeftX, TubePlanY + TubeRadius + 10));
@@ -299,7 +299,7 @@ void Step0() {
     CylinderY = TubePlanY + 30;
     CylinderX = (tx[0] + tx[1]) / 2;
     AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
-    DrawFigure10_6();
+    DrawFigure();
     Text10_6Page1();
 }
 
@@ -421,7 +421,7 @@ void Step16() {
 void RedrawWithDotsSoFar() {
     const int step = StepIndex;
     ClearScreen();
-    DrawFigure10_6();
+    DrawFigure();
     DotsOf(1, step / 3, Both);
     LabelsOf(1, step / 3, Both, false, false);
     Text10_6Page1();

@@ -10,14 +10,17 @@ namespace ill10_6 {
 extern double TorusCentreX, TorusCentreY, TorusOuterRadius, TorusInnerRadius;
 extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;
 extern double CylinderX, CylinderY, CylinderRadius;
-}  // namespace ill10_6
 
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
 // which 1 the upper half, 0 the whole circle.
-void HalfCircle10_6(double cx, double cy, double r, int which);
-// Red dots at all points 1 to 11 (plan and front), then (AllPoints10_6)
+void HalfCircle(double cx, double cy, double r, int which);
+// Red dots at all points 1 to 11 (plan and front), then (AllPoints)
 // their bars and labels (with the offsets of steps 18-19 when late).
-void AllPoints10_6(bool late);
-void AllDots10_6();
+void AllPoints(bool late);
+void AllDots();
+// The torus, the cylinder and their axes.
+void DrawFigure();
+}  // namespace ill10_6
+
 // Steps 18-21: the line of intersection, its visibility, the final picture.
 void Illustration10_6Line(int step);

@@ -100,8 +100,8 @@ void OutlineCorrections(bool tubes) {
     Line(Dev(tx[1], ty[0]), Dev(tx[1], TorusCentreY));
     HiddenOutlineArcs();
     if (tubes) {
-        HalfCircle10_6(TubeLeftX, TubePlanY, TubeRadius, 0);
-        HalfCircle10_6(TubeRightX, TubePlanY, TubeRadius, 0);
+        HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
+        HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     }
     Select(ThickPen(4));
     Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
@@ -135,30 +135,30 @@ void Illustration10_6Line(int step) {
     case 18:
         ComputeLine();
         ClearScreen();
-        DrawFigure10_6();
+        DrawFigure();
         Select(ThickPen(4));
         FrontPieces();
         RearPieces();
-        AllPoints10_6(true);
+        AllPoints(true);
         break;
     case 19:
         ClearScreen();
-        DrawFigure10_6();
+        DrawFigure();
         Select(ThickPen(4));
         FrontPieces();
         Select(DashedPen(12));
         RearPieces();
-        AllPoints10_6(true);
+        AllPoints(true);
         Text10_6Page1();
         Text10_6Page2();
         break;
     case 20:
         OutlineCorrections(false);
-        AllDots10_6();
+        AllDots();
         break;
     case 21:
         ClearScreen();
-        DrawFigure10_6();
+        DrawFigure();
         OutlineCorrections(true);
         Text10_6Page1();
         Text10_6Page2();

@@ -13,6 +13,9 @@
 
 namespace {
 
+void DrawFigure();
+void DrawProfile(int mode);
+
 // The cylinder in design units: its ends, its outlines and axis in the
 // front view and in the plan, its radius, and the centre of its circle in
 // the profile view (on the axis's front y).
@@ -108,8 +111,8 @@ void SectionSampleDots(int last, bool mirrors) {
 }
 
 void RedrawFigureAndProfile() {
-    DrawFigure10_7();
-    DrawProfile10_7(1);
+    DrawFigure();
+    DrawProfile(1);
 }
 
 const TextLine PageLines[] = {
@@ -145,8 +148,8 @@ void FinalPicture() {
     PolyBuf[FrontB + 246] = Trunc(Sx(tx[52]));
     PolyBuf[FrontB + 247] = Trunc(Sy(CylinderFrontBottom));
     ClearScreen();
-    DrawFigure10_7();
-    DrawProfile10_7(0);
+    DrawFigure();
+    DrawProfile(0);
     Select(ThickPen(14));
     Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
     EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
@@ -192,7 +195,9 @@ void FinalPicture() {
 
 void Text10_7Page1() { PrintPage(Page); }
 
-void DrawFigure10_7() {
+namespace {
+
+void DrawFigure() {
     Select(ThickPen(4));
     for (double y0 : {CylinderFrontTop, CylinderPlanTop}) {
         const double y1 = y0 + 2 * CylinderRadius;
@@ -211,7 +216,7 @@ void DrawFigure10_7() {
     Line(Dev(SphereX, SphereFrontY - SphereRadius - 5), Dev(SphereX, SpherePlanY + SphereRadius + 5));
 }
 
-void DrawProfile10_7(int mode) {
+void DrawProfile(int mode) {
     Select(ThinPen(0));
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
@@ -233,7 +238,6 @@ void DrawProfile10_7(int mode) {
     }
 }
 
-namespace {
 
 void Step0() {
     SetCaption("10.7  Цилиндр  и  сфера");
@@ -255,12 +259,12 @@ void Step0() {
     SphereProfileX = OriginX + SpherePlanY - OriginY;
     SphereRadius = 120;
     PlaneI = 1;
-    DrawFigure10_7();
+    DrawFigure();
     Text10_7Page1();
 }
 
 void Step1() {
-    DrawProfile10_7(0);
+    DrawProfile(0);
 }
 
 void Step2() {
@@ -269,7 +273,7 @@ void Step2() {
     ty[1] = IsectAY;
     tx[2] = IsectBX;
     ty[2] = IsectBY;
-    DrawProfile10_7(1);
+    DrawProfile(1);
 }
 
 void Step3() {

@@ -23,6 +23,9 @@ using namespace ill10_9;
 
 namespace {
 
+void SetUpFigure();
+void SolveOutlinePoints();
+
 // The dome's meridian: the centre of its left arc (the right one's is
 // RightArcCentreX), the slope from the right arc's centre to the dome's
 // top, the top itself; the dome's base circle in the plan.
@@ -115,9 +118,9 @@ void RangeOutlines() {
 // The redraw of steps 8, 10 and the sphere cycles.
 void RedrawSpheres(bool range) {
     ClearScreen();
-    DrawFigure10_9(2);
+    DrawFigure(2);
     if (range) RangeOutlines();
-    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
+    AllMarks(2, ThinPen(9), ColorBrush(9));
     SelectTextColour(BlackText);
     FrontPointLabels();
 }
@@ -257,7 +260,7 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 }  // namespace
 
-void AllMarks10_9(double r, Pen pen, Brush brush) {
+void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
         Dots(pen, brush, {{tx[i], tz[i]}}, r);
         Dots(pen, brush, {{tx[i], PlanCentreY}}, r);
@@ -282,7 +285,9 @@ void Text10_9Page1() { PrintPage(MethodPage); }
 void Text10_9Page2() { PrintPage(SpecialPage); }
 void Text10_9Page3() { PrintPage(RadiiPage); }
 
-void SetUpFigure10_9() {
+namespace {
+
+void SetUpFigure() {
     RightArcCentreX = Sx(45);
     MeridianCentreY = Sy(275);
     LeftArcCentreX = Sx(450);
@@ -301,7 +306,7 @@ void SetUpFigure10_9() {
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
 
-void SolveOutlinePoints10_9() {
+void SolveOutlinePoints() {
     ConeAxisSlope = (ConeRightY - ConeLeftY) / (ConeRightX - ConeLeftX);
     LeftRimDX = 0;
     LeftRimDY = ConeLeftRadius;
@@ -331,7 +336,9 @@ void SolveOutlinePoints10_9() {
     ty[25] = (tz[1] - MeridianCentreY) / (tx[1] - LeftArcCentreX);
 }
 
-void DrawFigure10_9(int mode) {
+}  // namespace
+
+void ill10_9::DrawFigure(int mode) {
     const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
@@ -395,15 +402,15 @@ namespace {
 void Step0() {
     SetCaption("10.9  Метод  концентрических  сфер");
     SpheresDone = 0;
-    SetUpFigure10_9();
-    SolveOutlinePoints10_9();
-    DrawFigure10_9(0);
+    SetUpFigure();
+    SolveOutlinePoints();
+    DrawFigure(0);
     Text10_9Page1();
 }
 
 void Step1() {
     ClearScreen();
-    DrawFigure10_9(0);
+    DrawFigure(0);
     OutlineMarks(3, false);
     FrontPointLabels();
     Text10_9Page2();
@@ -422,7 +429,7 @@ void Step2() {
 
 void Step3() {
     ClearScreen();
-    DrawFigure10_9(1);
+    DrawFigure(1);
     OutlineMarks(3, true);
     FrontPointLabels();
     PlanPointLabels();
@@ -464,8 +471,8 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    DrawFigure10_9(2);
-    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
+    DrawFigure(2);
+    AllMarks(2, ThinPen(9), ColorBrush(9));
     FrontPointLabels();
     Text10_9Page2();
     Text10_9Page3();

@@ -16,11 +16,15 @@ extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;
 extern double LargestRadius, SmallestRadius, SphereSpacing;
-}  // namespace ill10_9
 
 // Marks of radius r at every point found so far (the outline points, the
 // points of change of visibility, the points of the spheres shown), in
 // the pen and brush given.
-void AllMarks10_9(double r, Pen pen, Brush brush);
+void AllMarks(double r, Pen pen, Brush brush);
+// The dome and the cone with their axes: mode 0 their whole outlines, 1
+// with the hidden parts dashed at the outline points, 2 besides with the
+// cone's plan outline broken where the dome covers it.
+void DrawFigure(int mode);
+}  // namespace ill10_9
 // Steps 30-31: the line of intersection and the final picture.
 void Illustration10_9Line(int step);

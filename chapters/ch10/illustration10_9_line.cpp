@@ -98,11 +98,11 @@ void Illustration10_9Line(int step) {
         DrawPolyBuf(m2, 300);
         DrawPolyBuf(m2, 900);
         DrawPolyBuf(m2, 1700);
-        AllMarks10_9(2, ThinPen(4), ColorBrush(14));
+        AllMarks(2, ThinPen(4), ColorBrush(14));
         return;
     }
     ClearScreen();
-    DrawFigure10_9(2);
+    DrawFigure(2);
     Select(ThickPen(4));
     DrawPolyBuf(n1, 0);
     DrawPolyBuf(n2, 300);
