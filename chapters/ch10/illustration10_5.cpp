@@ -9,6 +9,15 @@
 
 namespace {
 
+// The point table's entries: the points 1' and 2' where the two bases
+// cross; the centres of the section circles of the level solved last and
+// the outline points on them (x); the two points of the dense pass's level;
+// the coarse planes from FirstPlane on, two entries a plane (tz the level).
+enum : int {
+    Base1, Base2, Section1Centre, Section2Centre, Section1Left, Section2Right,
+    DensePointA = 8, DensePointB, FirstPlane,
+};
+
 void DrawFigure(int mode);
 void SetUpFigure();
 
@@ -30,29 +39,29 @@ double ContourCrossY = 0;
 double PlaneLevel = 0, PlaneSpacing = 0;
 double Section1Radius = 0, Section2Radius = 0;
 
-int PlaneK = 10;   // the point-table index of the current coarse plane
+int PlaneK = FirstPlane;   // the point-table index of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    tx[2] = (y - OriginY) / Axis1FrontSlope + Centre1X;
-    ty[2] = (tx[2] - Centre1X) * Axis1PlanSlope + Centre1Y;
-    tx[3] = (y - OriginY) / Axis2FrontSlope + Centre2X;
-    ty[3] = (tx[3] - Centre2X) * Axis2PlanSlope + Centre2Y;
-    tx[4] = (y - OriginY) / Left1Slope + 30;
-    ty[4] = ty[2];
-    tx[5] = (y - OriginY) / Right2Slope + 355;
-    ty[5] = ty[3];
-    Section1Radius = tx[2] - tx[4];
-    Section2Radius = tx[5] - tx[3];
+    tx[Section1Centre] = (y - OriginY) / Axis1FrontSlope + Centre1X;
+    ty[Section1Centre] = (tx[Section1Centre] - Centre1X) * Axis1PlanSlope + Centre1Y;
+    tx[Section2Centre] = (y - OriginY) / Axis2FrontSlope + Centre2X;
+    ty[Section2Centre] = (tx[Section2Centre] - Centre2X) * Axis2PlanSlope + Centre2Y;
+    tx[Section1Left] = (y - OriginY) / Left1Slope + 30;
+    ty[Section1Left] = ty[Section1Centre];
+    tx[Section2Right] = (y - OriginY) / Right2Slope + 355;
+    ty[Section2Right] = ty[Section2Centre];
+    Section1Radius = tx[Section1Centre] - tx[Section1Left];
+    Section2Radius = tx[Section2Right] - tx[Section2Centre];
 }
 
-void MeetSections() { IntersectCircles(tx[2], ty[2], Section1Radius, tx[3], ty[3], Section2Radius); }
+void MeetSections() { IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre], Section2Radius); }
 
 void BaseDots() {
-    Dot(Dev(tx[0], ty[0]), 2);
-    Dot(Dev(tx[1], ty[1]), 2);
-    Dot(Dev(tx[0], OriginY), 2);
-    Dot(Dev(tx[1], OriginY), 2);
+    Dot(Dev(tx[Base1], ty[Base1]), 2);
+    Dot(Dev(tx[Base2], ty[Base2]), 2);
+    Dot(Dev(tx[Base1], OriginY), 2);
+    Dot(Dev(tx[Base2], OriginY), 2);
 }
 
 const TextLine PageLines[] = {
@@ -129,21 +138,21 @@ void DrawFigure(int mode) {
         IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
         const double crossX = LineIsectX;
         const double crossY = LineIsectY;
-        const double hiddenX = 0.35 * tx[8] + 0.65 * tx[9];
+        const double hiddenX = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
-        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[1], ty[1]),
-                Dev(tx[0], ty[0]));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[0], ty[0]),
-                Dev(tx[1], ty[1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base2], ty[Base2]),
+                Dev(tx[Base1], ty[Base1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base1], ty[Base1]),
+                Dev(tx[Base2], ty[Base2]));
         Path({Dev(crossX, crossY), Dev(Apex2X, Apex2FrontY), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
               {Sx(Apex1X), Sy(Apex1FrontY)}, {Sx(hiddenX), Sy(hiddenY)}});
         Select(DashedPen(12));
         Line(Dev(hiddenX, hiddenY), Dev(310, OriginY));
         Line(Dev(crossX, crossY), Dev(115, OriginY));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[1], ty[1]),
-                Dev(tx[0], ty[0]));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[0], ty[0]),
-                Dev(tx[1], ty[1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base2], ty[Base2]),
+                Dev(tx[Base1], ty[Base1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base1], ty[Base1]),
+                Dev(tx[Base2], ty[Base2]));
     }
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
@@ -173,7 +182,7 @@ void Step0() {
     SetCaption("10.5  Конусы");
     OriginY = 240;
     OriginX = 460;
-    PlaneK = 10;
+    PlaneK = FirstPlane;
     SetUpFigure();
     DrawFigure(0);
     Text10_5Page1();
@@ -181,33 +190,33 @@ void Step0() {
 
 void Step1() {
     IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
-    tx[0] = IsectAX;
-    ty[0] = IsectAY;
-    tx[1] = IsectBX;
-    ty[1] = IsectBY;
-    StoreDesignSample(0, 0, tx[0], ty[0]);
-    StoreDesignSample(200, 0, tx[1], ty[1]);
-    StoreDesignSample(400, 0, tx[0], OriginY);
-    StoreDesignSample(600, 0, tx[1], OriginY);
+    tx[Base1] = IsectAX;
+    ty[Base1] = IsectAY;
+    tx[Base2] = IsectBX;
+    ty[Base2] = IsectBY;
+    StoreDesignSample(0, 0, tx[Base1], ty[Base1]);
+    StoreDesignSample(200, 0, tx[Base2], ty[Base2]);
+    StoreDesignSample(400, 0, tx[Base1], OriginY);
+    StoreDesignSample(600, 0, tx[Base2], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[0], ty[0]), 2);
-    Dot(Dev(tx[1], ty[1]), 2);
+    Dot(Dev(tx[Base1], ty[Base1]), 2);
+    Dot(Dev(tx[Base2], ty[Base2]), 2);
     LabelFont(16, 0, 0);
-    Label(Sx(tx[0]), Sy(ty[0]), -3, 3, "1'");
-    Label(Sx(tx[1]), Sy(ty[1]), 5, -15, "2'");
+    Label(Sx(tx[Base1]), Sy(ty[Base1]), -3, 3, "1'");
+    Label(Sx(tx[Base2]), Sy(ty[Base2]), 5, -15, "2'");
     ReleaseFont();
 }
 
 void Step2() {
     Select(EmeraldPen);
-    Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
-    Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
+    Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
+    Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
     Select(ThinPen(9));
     BaseDots();
     LabelFont(16, 0, 0);
-    Label(Sx(tx[0]), Sy(OriginY), 4, 2, "1''");
-    Label(Sx(tx[1]), Sy(OriginY), 4, 2, "2''");
+    Label(Sx(tx[Base1]), Sy(OriginY), 4, 2, "1''");
+    Label(Sx(tx[Base2]), Sy(OriginY), 4, 2, "2''");
     ReleaseFont();
 }
 
@@ -223,12 +232,12 @@ void Step3() {
     IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
     ContourCrossY = LineIsectY;
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
-    PlaneK = 10;
+    PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;
-    tz[10] = PlaneLevel;
+    tz[FirstPlane] = PlaneLevel;
     Select(ThinPen(14));
-    Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
-    Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
+    Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
+    Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
     Select(ThinPen(9));
     BaseDots();
 }
@@ -241,23 +250,23 @@ void Step4() {
 void Step5() {
     SectionAtLevel(PlaneLevel);
     Select(ThickPen(6));
-    EllipseOutline(Dev(tx[2], ty[2]), Section1Radius * ScaleX, Section1Radius * ScaleY);
-    EllipseOutline(Dev(tx[3], ty[3]), Section2Radius * ScaleX, Section2Radius * ScaleY);
+    EllipseOutline(Dev(tx[Section1Centre], ty[Section1Centre]), Section1Radius * ScaleX, Section1Radius * ScaleY);
+    EllipseOutline(Dev(tx[Section2Centre], ty[Section2Centre]), Section2Radius * ScaleX, Section2Radius * ScaleY);
     Select(EmeraldPen);
-    Line(Dev(tx[2], PlaneLevel), Dev(tx[2], ty[2]));
-    Line(Dev(tx[3], PlaneLevel), Dev(tx[3], ty[3]));
-    Line(Dev(tx[4], PlaneLevel), Dev(tx[4], ty[2]));
-    Line(Dev(tx[5], PlaneLevel), Dev(tx[5], ty[3]));
+    Line(Dev(tx[Section1Centre], PlaneLevel), Dev(tx[Section1Centre], ty[Section1Centre]));
+    Line(Dev(tx[Section2Centre], PlaneLevel), Dev(tx[Section2Centre], ty[Section2Centre]));
+    Line(Dev(tx[Section1Left], PlaneLevel), Dev(tx[Section1Left], ty[Section1Centre]));
+    Line(Dev(tx[Section2Right], PlaneLevel), Dev(tx[Section2Right], ty[Section2Centre]));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[2], PlaneLevel), 2);
-    Dot(Dev(tx[3], PlaneLevel), 2);
-    Dot(Dev(tx[2], ty[2]), 2);
-    Dot(Dev(tx[3], ty[3]), 2);
-    Dot(Dev(tx[4], PlaneLevel), 2);
-    Dot(Dev(tx[5], PlaneLevel), 2);
-    Dot(Dev(tx[4], ty[4]), 2);
-    Dot(Dev(tx[5], ty[5]), 2);
+    Dot(Dev(tx[Section1Centre], PlaneLevel), 2);
+    Dot(Dev(tx[Section2Centre], PlaneLevel), 2);
+    Dot(Dev(tx[Section1Centre], ty[Section1Centre]), 2);
+    Dot(Dev(tx[Section2Centre], ty[Section2Centre]), 2);
+    Dot(Dev(tx[Section1Left], PlaneLevel), 2);
+    Dot(Dev(tx[Section2Right], PlaneLevel), 2);
+    Dot(Dev(tx[Section1Left], ty[Section1Left]), 2);
+    Dot(Dev(tx[Section2Right], ty[Section2Right]), 2);
 }
 
 void Step6() {
@@ -292,7 +301,7 @@ void Step8() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     BaseDots();
-    for (int i = 10; i <= k; i += 2) {
+    for (int i = FirstPlane; i <= k; i += 2) {
         Dot(Dev(tx[i], tz[i]), 2);
         Dot(Dev(tx[i + 1], tz[i]), 2);
         Dot(Dev(tx[i], ty[i]), 2);
@@ -312,20 +321,20 @@ void Step9() {
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
         MeetSections();
-        tx[8] = IsectAX;
-        ty[8] = IsectAY;
-        tx[9] = IsectBX;
-        ty[9] = IsectBY;
-        const int first = ty[9] < ty[8] ? 8 : 9;
-        const int second = 17 - first;
+        tx[DensePointA] = IsectAX;
+        ty[DensePointA] = IsectAY;
+        tx[DensePointB] = IsectBX;
+        ty[DensePointB] = IsectBY;
+        const int first = ty[DensePointB] < ty[DensePointA] ? DensePointA : DensePointB;
+        const int second = DensePointA + DensePointB - first;
         StoreDesignSample(0, j, tx[first], ty[first]);
         StoreDesignSample(200, j, tx[second], ty[second]);
         StoreDesignSample(400, j, tx[first], PlaneLevel);
         StoreDesignSample(600, j, tx[second], PlaneLevel);
         PlaneLevel -= PlaneSpacing;
     }
-    const double cx = 0.35 * tx[8] + 0.65 * tx[9];
-    const double cy = 0.35 * ty[8] + 0.65 * ty[9];
+    const double cx = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
+    const double cy = 0.35 * ty[DensePointA] + 0.65 * ty[DensePointB];
     const double fy = (cx - 90) * Right1Slope + Apex1FrontY;
     StoreDesignSample(0, 19, cx, cy);
     StoreDesignSample(200, 19, cx, cy);
