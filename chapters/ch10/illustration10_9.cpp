@@ -68,18 +68,18 @@ void PickSide(int slot, bool left) {
 
 void FrontPointLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[0], tz[0], -24, 2, "A''");
-    Label(tx[1], tz[1], -14, -20, "B''");
-    Label(tx[2], tz[2], 7, 3, "C''");
-    Label(tx[3], tz[3], 3, -22, "D''");
+    Label(tx[OutlineA], tz[OutlineA], -24, 2, "A''");
+    Label(tx[OutlineB], tz[OutlineB], -14, -20, "B''");
+    Label(tx[OutlineC], tz[OutlineC], 7, 3, "C''");
+    Label(tx[OutlineD], tz[OutlineD], 3, -22, "D''");
     ReleaseFont();
 }
 void PlanPointLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[0], PlanCentreY, 2, 3, "A'");
-    Label(tx[1], PlanCentreY, 0, 3, "B'");
-    Label(tx[2], PlanCentreY, -19, 3, "C'");
-    Label(tx[3], PlanCentreY, 0, 3, "D'");
+    Label(tx[OutlineA], PlanCentreY, 2, 3, "A'");
+    Label(tx[OutlineB], PlanCentreY, 0, 3, "B'");
+    Label(tx[OutlineC], PlanCentreY, -19, 3, "C'");
+    Label(tx[OutlineD], PlanCentreY, 0, 3, "D'");
     ReleaseFont();
 }
 
@@ -153,8 +153,8 @@ void FrontalPhase(int k) {
         tz[b] = IsectBY;
     } else {
         SphereRadius = SmallestRadius;
-        tx[b] = tx[4];
-        tz[b] = tz[4];
+        tx[b] = tx[SmallestTouch];
+        tz[b] = tz[SmallestTouch];
     }
     tx[b + 1] = 2 * DomeAxisX - tx[b];
     ParallelRadius = std::fabs(tx[b] - DomeAxisX);
@@ -324,22 +324,22 @@ void SolveOutlinePoints() {
     IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
     PickSide(3, false);
     IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
-    tx[4] = IsectAX;
-    ty[4] = IsectAY;
-    tx[5] = IsectBX;
-    ty[5] = IsectBY;
-    tx[23] = (ty[4] - PlanCentreY) / (tx[4] - DomeAxisX);
-    ty[23] = (ty[5] - PlanCentreY) / (tx[5] - DomeAxisX);
-    tx[24] = (tz[2] - MeridianCentreY) / (tx[2] - RightArcCentreX);
-    ty[24] = (tz[3] - MeridianCentreY) / (tx[3] - RightArcCentreX);
-    tx[25] = (tz[0] - MeridianCentreY) / (tx[0] - LeftArcCentreX);
-    ty[25] = (tz[1] - MeridianCentreY) / (tx[1] - LeftArcCentreX);
+    tx[PlanCross1] = IsectAX;
+    ty[PlanCross1] = IsectAY;
+    tx[PlanCross2] = IsectBX;
+    ty[PlanCross2] = IsectBY;
+    tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
+    ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
+    tx[RightArcSlopes] = (tz[OutlineC] - MeridianCentreY) / (tx[OutlineC] - RightArcCentreX);
+    ty[RightArcSlopes] = (tz[OutlineD] - MeridianCentreY) / (tx[OutlineD] - RightArcCentreX);
+    tx[LeftArcSlopes] = (tz[OutlineA] - MeridianCentreY) / (tx[OutlineA] - LeftArcCentreX);
+    ty[LeftArcSlopes] = (tz[OutlineB] - MeridianCentreY) / (tx[OutlineB] - LeftArcCentreX);
 }
 
 }  // namespace
 
 void ill10_9::DrawFigure(int mode) {
-    const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
+    const double kE = tx[PlanArcSlopes], kF = ty[PlanArcSlopes], kC = tx[RightArcSlopes], kD = ty[RightArcSlopes], kA = tx[LeftArcSlopes], kB = ty[LeftArcSlopes];
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
@@ -353,11 +353,11 @@ void ill10_9::DrawFigure(int mode) {
         Pc(-kF, kF, 0);
         Lc(kB, kA, 3);
         Rc(kC, kD, 0);
-        DrawLine(tx[1], tz[1], tx[3], tz[3]);
-        DrawLine(tx[0], tz[0], tx[2], tz[2]);
+        DrawLine(tx[OutlineB], tz[OutlineB], tx[OutlineD], tz[OutlineD]);
+        DrawLine(tx[OutlineA], tz[OutlineA], tx[OutlineC], tz[OutlineC]);
         if (mode == 2) {
-            DrawLine(tx[51], ty[51], tx[50], ty[50]);
-            DrawLine(tx[51], 2 * PlanCentreY - ty[51], tx[50], 2 * PlanCentreY - ty[50]);
+            DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility1], ty[Visibility1]);
+            DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], tx[Visibility1], 2 * PlanCentreY - ty[Visibility1]);
         }
     }
     Dots(ThinPen(4), ColorBrush(4), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
@@ -369,10 +369,10 @@ void ill10_9::DrawFigure(int mode) {
         Rc(kD, -MeridianTopSlope, 0);
         Pc(kF, kE, 1);
         Pc(-kE, -kF, 2);
-        DrawLine(LuX(), LuY(), tx[1], tz[1]);
-        DrawLine(tx[3], tz[3], RuX(), RuY());
-        DrawLine(LlX(), LlY(), tx[0], tz[0]);
-        DrawLine(tx[2], tz[2], RlX(), RlY());
+        DrawLine(LuX(), LuY(), tx[OutlineB], tz[OutlineB]);
+        DrawLine(tx[OutlineD], tz[OutlineD], RuX(), RuY());
+        DrawLine(LlX(), LlY(), tx[OutlineA], tz[OutlineA]);
+        DrawLine(tx[OutlineC], tz[OutlineC], RlX(), RlY());
     }
     DrawLine(LuX(), LuY(), LlX(), LlY());
     DrawLine(RuX(), RuY(), RlX(), RlY());
@@ -390,10 +390,10 @@ void ill10_9::DrawFigure(int mode) {
         DrawLine(ConeLeftX, farLY, ConeRightX, farRY);
         DrawLine(ConeLeftX, nearLY, ConeRightX, nearRY);
     } else {
-        DrawLine(ConeLeftX, farLY, tx[50], ty[50]);
-        DrawLine(tx[51], ty[51], ConeRightX, farRY);
-        DrawLine(ConeLeftX, nearLY, tx[50], 2 * PlanCentreY - ty[50]);
-        DrawLine(tx[51], 2 * PlanCentreY - ty[51], ConeRightX, nearRY);
+        DrawLine(ConeLeftX, farLY, tx[Visibility1], ty[Visibility1]);
+        DrawLine(tx[Visibility2], ty[Visibility2], ConeRightX, farRY);
+        DrawLine(ConeLeftX, nearLY, tx[Visibility1], 2 * PlanCentreY - ty[Visibility1]);
+        DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], ConeRightX, nearRY);
     }
 }
 
@@ -454,18 +454,18 @@ void Step5() {
 
 void Step6() {
     IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
-    tx[50] = IsectAX;
-    ty[50] = IsectAY;
-    tx[51] = IsectBX;
-    ty[51] = IsectBY;
-    tz[50] = tz[51] = SpheresCentreY;
+    tx[Visibility1] = IsectAX;
+    ty[Visibility1] = IsectAY;
+    tx[Visibility2] = IsectBX;
+    ty[Visibility2] = IsectBY;
+    tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
     VisibilityMarks(3, false);
 }
 
 void Step7() {
     Select(ThinPen(2));
-    DrawLine(tx[50], ty[50], tx[50], SpheresCentreY);
-    DrawLine(tx[51], ty[51], tx[51], SpheresCentreY);
+    DrawLine(tx[Visibility1], ty[Visibility1], tx[Visibility1], SpheresCentreY);
+    DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility2], SpheresCentreY);
     VisibilityMarks(3, true);
 }
 
@@ -481,31 +481,31 @@ void Step8() {
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
     IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY, centreLineSlope);
-    tx[4] = IsectBX;
-    tz[4] = IsectBY;
-    LargestRadius = std::hypot(tx[2] - DomeAxisX, tz[2] - SpheresCentreY);
-    SmallestRadius = std::hypot(tx[4] - DomeAxisX, tz[4] - SpheresCentreY);
+    tx[SmallestTouch] = IsectBX;
+    tz[SmallestTouch] = IsectBY;
+    LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
+    SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     BaseSlopes(LargestRadius, &LargestBaseSlopeLeft, &LargestBaseSlopeRight);
     Select(ThickPen(13));
-    DrawLine(DomeAxisX, SpheresCentreY, tx[2], tz[2]);
-    DrawLine(DomeAxisX, SpheresCentreY, tx[4], tz[4]);
+    DrawLine(DomeAxisX, SpheresCentreY, tx[OutlineC], tz[OutlineC]);
+    DrawLine(DomeAxisX, SpheresCentreY, tx[SmallestTouch], tz[SmallestTouch]);
     Select(ThinPen(13));
     Select(ColorBrush(13));
     DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);
-    RedDot({tx[2], tz[2]}, 2);
+    RedDot({tx[OutlineC], tz[OutlineC]}, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, 0, 3);
     Label(DomeAxisX, SpheresCentreY, -25, 2, "O''");
-    Label(tx[4], tz[4], -63, 3, "R");
-    Label(tx[2], tz[2], -42, -47, "R");
+    Label(tx[SmallestTouch], tz[SmallestTouch], -63, 3, "R");
+    Label(tx[OutlineC], tz[OutlineC], -42, -47, "R");
     ReleaseFont();
     LabelFont(14, 0, 3);
-    Label(tx[4], tz[4], -51, 12, "min");
-    Label(tx[2], tz[2], -30, -38, "max");
+    Label(tx[SmallestTouch], tz[SmallestTouch], -51, 12, "min");
+    Label(tx[OutlineC], tz[OutlineC], -30, -38, "max");
     ReleaseFont();
 }
 
@@ -527,7 +527,7 @@ void SphereStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0) RedDot({tx[14], tz[10]}, 3);
+        if (k == 0) RedDot({tx[SphereGroup[0] + 4], tz[SphereGroup[0]]}, 3);
     } else if (phase == 1) {
         SphereMarks(k, 3, true, false);
     } else if (phase == 2) {
