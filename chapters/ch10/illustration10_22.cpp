@@ -164,26 +164,26 @@ void ShowStartPanel() {
 bool FindStrip(double x, double y, int* axis, int* layer, double* x1, double* y1, double* x2, double* y2) {
     const int n = CubeSize10_22;
     for (int j = 0; j < n; ++j) {
-        if (Inside(x, y, tx[20 + n], tx[20], tz[21 + j], tz[20 + j])) {
+        if (Inside(x, y, tx[CubeAcrossX + n], tx[CubeAcrossX], tz[CubeMiddleY + 1 + j], tz[CubeMiddleY + j])) {
             *axis = 2;
             *layer = j + 1;
-            *x1 = tx[20 + n], *x2 = tx[20], *y1 = tz[21 + j], *y2 = tz[20 + j];
+            *x1 = tx[CubeAcrossX + n], *x2 = tx[CubeAcrossX], *y1 = tz[CubeMiddleY + 1 + j], *y2 = tz[CubeMiddleY + j];
             return true;
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[21 + i], tx[20 + i], ty[20], ty[20 + n])) {
+        if (Inside(x, y, tx[CubeAcrossX + 1 + i], tx[CubeAcrossX + i], ty[CubeFace1Y], ty[CubeFace1Y + n])) {
             *axis = 1;
             *layer = i + 1;
-            *x1 = tx[21 + i], *x2 = tx[20 + i], *y1 = ty[20], *y2 = ty[20 + n];
+            *x1 = tx[CubeAcrossX + 1 + i], *x2 = tx[CubeAcrossX + i], *y1 = ty[CubeFace1Y], *y2 = ty[CubeFace1Y + n];
             return true;
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[60 + i], tx[61 + i], tz[20 + n], tz[20])) {
+        if (Inside(x, y, tx[CubeFace5X + i], tx[CubeFace5X + 1 + i], tz[CubeMiddleY + n], tz[CubeMiddleY])) {
             *axis = 3;
             *layer = i + 1;
-            *x1 = tx[60 + i], *x2 = tx[61 + i], *y1 = tz[20 + n], *y2 = tz[20];
+            *x1 = tx[CubeFace5X + i], *x2 = tx[CubeFace5X + 1 + i], *y1 = tz[CubeMiddleY + n], *y2 = tz[CubeMiddleY];
             return true;
         }
     }

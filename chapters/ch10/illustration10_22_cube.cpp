@@ -5,9 +5,9 @@
 // The net is a cross of squares of side 172 with gaps of 10: faces 6, 2, 5
 // and 4 form the middle row from left to right, face 3 lies above face 2
 // and face 1 below it.  The grid lines of the stickers are kept in the point
-// table while a game runs: tx[20 + k] across faces 1-3, tx[40 + k] face 4,
-// tx[60 + k] face 5, tx[80 + k] face 6; ty[20 + k] down face 1, ty[40 + k]
-// up face 3, tz[20 + k] up the middle row.
+// table while a game runs, from the entries CubeAcrossX (x across faces 1-3),
+// CubeFace4X, CubeFace5X, CubeFace6X (x of faces 4 to 6), CubeFace1Y (ty down
+// face 1), CubeFace3Y (ty up face 3) and CubeMiddleY (tz up the middle row).
 #include <cstdio>
 
 #include "chapters/ch10/ch10_part3.h"
@@ -32,18 +32,18 @@ constexpr int EndFaceLast[4] = {0, 6, 3, 4};
 
 double GridX(int face, int i) {
     switch (face) {
-        case 4: return tx[40 + i];
-        case 5: return tx[60 + i];
-        case 6: return tx[80 + i];
-        default: return tx[20 + i];
+        case 4: return tx[CubeFace4X + i];
+        case 5: return tx[CubeFace5X + i];
+        case 6: return tx[CubeFace6X + i];
+        default: return tx[CubeAcrossX + i];
     }
 }
 
 double GridY(int face, int j) {
     switch (face) {
-        case 1: return ty[20 + j];
-        case 3: return ty[40 + j];
-        default: return tz[20 + j];
+        case 1: return ty[CubeFace1Y + j];
+        case 3: return ty[CubeFace3Y + j];
+        default: return tz[CubeMiddleY + j];
     }
 }
 
@@ -91,13 +91,13 @@ void BuildCube10_22() {
     if (n < 2 || n > 4) return;
     const double c = 172.0 / n;
     for (int k = 0; k <= n; ++k) {
-        tx[20 + k] = 402 - k * c;
-        tx[40 + k] = 594 + k * c;
-        tx[60 + k] = 412 + k * c;
-        tx[80 + k] = 220 - k * c;
-        ty[20 + k] = 380 + k * c;
-        ty[40 + k] = 188 - k * c;
-        tz[20 + k] = 370 - k * c;
+        tx[CubeAcrossX + k] = 402 - k * c;
+        tx[CubeFace4X + k] = 594 + k * c;
+        tx[CubeFace5X + k] = 412 + k * c;
+        tx[CubeFace6X + k] = 220 - k * c;
+        ty[CubeFace1Y + k] = 380 + k * c;
+        ty[CubeFace3Y + k] = 188 - k * c;
+        tz[CubeMiddleY + k] = 370 - k * c;
     }
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
