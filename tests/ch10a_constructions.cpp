@@ -102,7 +102,9 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
 // 10.12: C'' opens both branches; the dense family gives 56 planes at
 // every 4:3 size, so each branch ends at index 114 with A'' and B''.
 TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.12", "press 14"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.12", "press 14"});
+                                    },
                                     [] {
                                         EXPECT_NEAR(ill10_12::PointCX, 165.5, 0.15);
                                         EXPECT_EQ(PolyBuf[0], 165);

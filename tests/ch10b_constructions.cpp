@@ -102,7 +102,9 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
         {158.94, 386.40, 89.79, 252.98, 347.96}, {179.83, 370.47, 87.60, 268.47, 347.64},
         {200.72, 354.54, 82.87, 292.34, 353.97}, {221.60, 338.61, 75.12, 330.27, 384.13},
     };
-    std::vector<bt::Step> steps = {[] { bt::Driver({"open 10.15", "press 3"}); },
+    std::vector<bt::Step> steps = {[] {
+                                       bt::Driver({"open 10.15", "press 3"});
+                                   },
                                    [] {
                                        EXPECT_NEAR(ill10_15::PointAX, 213.94, 0.01);
                                        EXPECT_NEAR(ill10_15::PointAY, 54.50, 0.01);
@@ -137,7 +139,9 @@ class Cylinders10_15 : public testing::TestWithParam<Size> {};
 // a neighbour of the one before; the plan's halves mirror each other.
 TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.15", "press 76"}); },
+        {[] {
+             bt::Driver({"open 10.15", "press 76"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 14);
              for (int base : {0, 300, 600}) {
@@ -154,7 +158,8 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
                          EXPECT_GE(y, Trunc(ill10_15::PointAY * ScaleY)) << k;
                          EXPECT_LE(y, Trunc(ill10_15::PointBY * ScaleY)) << k;
                      } else {
-                         EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1) << base << " " << k;
+                         EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
+                             << base << " " << k;
                      }
                  }
              }
@@ -182,7 +187,9 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         {218.16, 105.84, 266.88, 143.26, 113.52, 376.78}, {232.37, 98.80, 251.40, 125.00, 125.87, 370.84},
         {246.57, 87.44, 237.82, 103.84, 149.42, 362.49},
     };
-    std::vector<bt::Step> steps = {[] { bt::Driver({"open 10.16", "press 3"}); },
+    std::vector<bt::Step> steps = {[] {
+                                       bt::Driver({"open 10.16", "press 3"});
+                                   },
                                    [] {
                                        EXPECT_NEAR(ill10_16::PointAX, 156.39, 0.01);
                                        EXPECT_NEAR(ill10_16::PointAY, 118.75, 0.01);
@@ -233,19 +240,35 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
 // k and the ellipse b', whose visible arc ends next to the common points of
 // a and b.
 TEST(Quadrics10_17, SecondConicAndItsPlan) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.17", "press 8"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.17", "press 8"});
+                                    },
                                     [] {
                                         const double expected[][2] = {
-                                            {ill10_17::Point1X, 193.67}, {ill10_17::Point1Y, 177.93}, {tx[1], 302.41}, {ty[1], 370.92},
-                                            {tx[2], 219.63},   {tx[3], 248.04},   {tz[3], 274.42}, {tx[4], 271.38},
-                                            {ty[4], 361.93},   {ty[3], 341.55},   {ill10_17::ConicA, 54.37}, {ill10_17::ConicB, 106.45},
-                                            {tx[5], 219.63},   {ty[5], 357.24},   {tx[6], 283.89}, {ty[6], 367.97},
-                                            {ill10_17::ConicEndSlope, -2.2321}, {ill10_17::Tangent1aX, 194.18}, {ill10_17::Tangent1aY, 366.27}, {ill10_17::Tangent2aX, 302.08},
+                                            {ill10_17::Point1X, 193.67},
+                                            {ill10_17::Point1Y, 177.93},
+                                            {tx[1], 302.41},
+                                            {ty[1], 370.92},
+                                            {tx[2], 219.63},
+                                            {tx[3], 248.04},
+                                            {tz[3], 274.42},
+                                            {tx[4], 271.38},
+                                            {ty[4], 361.93},
+                                            {ty[3], 341.55},
+                                            {ill10_17::ConicA, 54.37},
+                                            {ill10_17::ConicB, 106.45},
+                                            {tx[5], 219.63},
+                                            {ty[5], 357.24},
+                                            {tx[6], 283.89},
+                                            {ty[6], 367.97},
+                                            {ill10_17::ConicEndSlope, -2.2321},
+                                            {ill10_17::Tangent1aX, 194.18},
+                                            {ill10_17::Tangent1aY, 366.27},
+                                            {ill10_17::Tangent2aX, 302.08},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
                                     },
-                                    [] { bt::Driver({"press 6"}); },
-                                    [] { EXPECT_EQ(StepIndex, 15); }});
+                                    [] { bt::Driver({"press 6"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
 }
 
@@ -312,7 +335,9 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
                                         EXPECT_NEAR(tx[3], 247.015, 0.001);
                                         EXPECT_NEAR(ty[4], 36.644, 0.001);
                                         // Half a section is the sphere's radius.
-                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft, ill10_20::SphereCentreY - ty[1]), ill10_20::MajorSemiAxis, 1e-9);
+                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
+                                                               ill10_20::SphereCentreY - ty[1]),
+                                                    ill10_20::MajorSemiAxis, 1e-9);
                                         const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
                                                                     {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
                                                                     {8, 361, 421}, {9, 315, 357}};
@@ -328,14 +353,29 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
 // 10.21 at 800x600: the chord of the second circle, its centre, radius and
 // the tangent points of its plan, which lie on the vertical of A''.
 TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.21", "press 9"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.21", "press 9"});
+                                    },
                                     [] {
                                         const double expected[][2] = {
-                                            {ill10_21::Tangent1X, 216.125}, {ill10_21::Tangent1Y, 340.912}, {tx[1], 236.974}, {tz[1], 119.703},
-                                            {tx[2], 279.259},   {tz[2], 238.063},   {tx[0], 258.117}, {tz[0], 178.883},
-                                            {tx[3], 162.408},   {tx[4], 299.380},   {ill10_21::LevelCircleRadius, 68.486}, {ill10_21::PlanSemiAxis, 62.843},
-                                            {tx[7], 262.981},   {ty[7], 373.843},   {ty[8], 496.157}, {tx[9], 294.241},
-                                            {tx[10], 211.974},  {tz[10], 49.724},
+                                            {ill10_21::Tangent1X, 216.125},
+                                            {ill10_21::Tangent1Y, 340.912},
+                                            {tx[1], 236.974},
+                                            {tz[1], 119.703},
+                                            {tx[2], 279.259},
+                                            {tz[2], 238.063},
+                                            {tx[0], 258.117},
+                                            {tz[0], 178.883},
+                                            {tx[3], 162.408},
+                                            {tx[4], 299.380},
+                                            {ill10_21::LevelCircleRadius, 68.486},
+                                            {ill10_21::PlanSemiAxis, 62.843},
+                                            {tx[7], 262.981},
+                                            {ty[7], 373.843},
+                                            {ty[8], 496.157},
+                                            {tx[9], 294.241},
+                                            {tx[10], 211.974},
+                                            {tz[10], 49.724},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
@@ -350,18 +390,47 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
 // contact and the crossings of the outline generators; the first conic
 // passes through A''.
 TEST(Monge10_19, ChordsOfContactAndConics) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.19", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.19", "press 7"});
+                                    },
                                     [] {
                                         const double expected[][2] = {
-                                            {ill10_19::Touch1aX, 356.4}, {ill10_19::Touch1aY, 302.9}, {ill10_19::Touch1bX, 195.3}, {ill10_19::Touch1bY, 170.3},
-                                            {ill10_19::End1aX, 290.9},     {ill10_19::End1aY, 502.5}, {ill10_19::End1bX, 12.0},  {ill10_19::End1bY, 272.8},
-                                            {ill10_19::Touch2aX, 309.8},     {ill10_19::Touch2aY, 173.3}, {ill10_19::Touch2bX, 302.0}, {ill10_19::Touch2bY, 367.2},
-                                            {tx[30], 99.3},       {ty[30], 40.4},   {tx[31], 81.5},   {ty[31], 482.8},
-                                            {tx[0], 151.5},       {ty[0], 387.6},   {tx[1], 90.4},    {ty[1], 261.6},
-                                            {tx[2], 306.3},       {ty[2], 261.6},   {tx[3], 253.5},   {ty[3], 137.7},
-                                            {tx[4], 342.2},       {ty[4], 346.1},   {tx[5], 383.7},   {ty[5], 219.9},
-                                            {tx[6], 120.2},       {ty[6], 361.8},   {tx[7], 91.8},    {ty[7], 228.2},
-                                            {tx[8], 194.9},       {ty[8], 423.4},   {tx[9], 87.5},    {ty[9], 334.9},
+                                            {ill10_19::Touch1aX, 356.4},
+                                            {ill10_19::Touch1aY, 302.9},
+                                            {ill10_19::Touch1bX, 195.3},
+                                            {ill10_19::Touch1bY, 170.3},
+                                            {ill10_19::End1aX, 290.9},
+                                            {ill10_19::End1aY, 502.5},
+                                            {ill10_19::End1bX, 12.0},
+                                            {ill10_19::End1bY, 272.8},
+                                            {ill10_19::Touch2aX, 309.8},
+                                            {ill10_19::Touch2aY, 173.3},
+                                            {ill10_19::Touch2bX, 302.0},
+                                            {ill10_19::Touch2bY, 367.2},
+                                            {tx[30], 99.3},
+                                            {ty[30], 40.4},
+                                            {tx[31], 81.5},
+                                            {ty[31], 482.8},
+                                            {tx[0], 151.5},
+                                            {ty[0], 387.6},
+                                            {tx[1], 90.4},
+                                            {ty[1], 261.6},
+                                            {tx[2], 306.3},
+                                            {ty[2], 261.6},
+                                            {tx[3], 253.5},
+                                            {ty[3], 137.7},
+                                            {tx[4], 342.2},
+                                            {ty[4], 346.1},
+                                            {tx[5], 383.7},
+                                            {ty[5], 219.9},
+                                            {tx[6], 120.2},
+                                            {ty[6], 361.8},
+                                            {tx[7], 91.8},
+                                            {ty[7], 228.2},
+                                            {tx[8], 194.9},
+                                            {ty[8], 423.4},
+                                            {tx[9], 87.5},
+                                            {ty[9], 334.9},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
                                         const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);

@@ -12,8 +12,9 @@
 // (SurfaceCentre, radius SurfaceRadius), in device pixels from OriginY; the
 // slopes of the cone's frontal generators (LeftGeneratorSlope,
 // RightGeneratorSlope) and the points ContourA and ContourB where the
-// circle of radius SurfaceRadius about SurfaceCentre'' meets the right one.  The four values are set here and read by the level-plane
-// solvers and the figures of both illustrations.
+// circle of radius SurfaceRadius about SurfaceCentre'' meets the right one.
+// The four values are set here and read by the level-plane solvers and the
+// figures of both illustrations.
 void PlaceConeAndContourPoints();
 namespace ch10 {
 // The point table's entries both illustrations share: the cone's apex

@@ -171,11 +171,14 @@ void SolveLevelPlane() {
     tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
     tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
     ConeParallelRadius = std::fabs(tx[ParallelRight] - tx[ParallelLeft]) / 2;
-    SphereParallelRadius = ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
+    SphereParallelRadius =
+        ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
-    if (IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre], ty[Apex], SphereParallelRadius) == 0) {
-        IsectAX = tx[ParallelCentre] + (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
+    if (IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre], ty[Apex],
+                         SphereParallelRadius) == 0) {
+        IsectAX =
+            tx[ParallelCentre] + (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
         IsectAY = ty[Apex];
     }
     tx[SectionPoint] = tx[SectionMirror] = IsectAX;
@@ -188,10 +191,14 @@ void DrawFigure(int mode) {
     Select(AxisPen);
     DrawLine(tx[Apex], OriginY + 5 * ScaleX, tx[Apex], tz[Apex] - 10 * ScaleX);
     DrawLine(tx[Apex], ty[Apex] - ConeRadius - 5 * ScaleX, tx[Apex], ty[Apex] + ConeRadius + 5 * ScaleX);
-    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tz[SurfaceCentre], tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX, tz[SurfaceCentre]);
-    DrawLine(tx[BaseLeft] - 5 * ScaleX, ty[SurfaceCentre], tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX, ty[SurfaceCentre]);
-    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre], tz[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
-    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre], ty[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tz[SurfaceCentre],
+             tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX, tz[SurfaceCentre]);
+    DrawLine(tx[BaseLeft] - 5 * ScaleX, ty[SurfaceCentre], tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX,
+             ty[SurfaceCentre]);
+    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
+             tz[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
+             ty[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
     if (mode == 0) {
         Select(ThickPen(4));
         Select(ColorBrush(4));
@@ -224,12 +231,15 @@ void DrawFigure(int mode) {
     Select(ThickPen(4));
     Select(ColorBrush(4));
     DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, 0);
-    Path({{tx[ContourA], tz[ContourA]}, {tx[Apex], tz[Apex]}, {tx[BaseLeft], OriginY}, {tx[BaseRight], OriginY}, {tx[ContourB], tz[ContourB]}});
+    Path({{tx[ContourA], tz[ContourA]},
+          {tx[Apex], tz[Apex]},
+          {tx[BaseLeft], OriginY},
+          {tx[BaseRight], OriginY},
+          {tx[ContourB], tz[ContourB]}});
     DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror, 3);
     DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA, 1);
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
-
 
 void Step0() {
     SetCaption("10.1  Конус  и  сфера");

@@ -41,7 +41,8 @@ int Phase = 2;
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
 void TorusArc(double r, double qx, double qy, double ex, double ey) {
-    DrawArc(CurveBox::AboutDevice({Sx(tx[TorusCentre]), Sy(ty[TorusCentre])}, r * ScaleX, r * ScaleY), {Sx(qx), Sy(qy)}, {Sx(ex), Sy(ey)});
+    DrawArc(CurveBox::AboutDevice({Sx(tx[TorusCentre]), Sy(ty[TorusCentre])}, r * ScaleX, r * ScaleY), {Sx(qx), Sy(qy)},
+            {Sx(ex), Sy(ey)});
 }
 double StartX(double r) { return tx[TorusCentre] - r / 4; }
 double StartY(double r) { return ty[TorusCentre] - r * std::sqrt(3.0) / 2; }
@@ -97,10 +98,12 @@ void SpherePhase(int phase) {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
         SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre], SectionSlope);
+        IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
+                            SectionSlope);
         SectionOuterX = IsectAX;
         SectionOuterY = IsectAY;
-        IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[TorusCentre], ty[TorusCentre], SectionSlope);
+        IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[TorusCentre], ty[TorusCentre],
+                            SectionSlope);
         SectionInnerX = IsectAX;
         SectionInnerY = IsectAY;
         Select(ThinPen(2));
@@ -134,7 +137,8 @@ void SpherePhase(int phase) {
     case 5:
         SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
         Select(ThickPen(6));
-        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0,
+                                    0);
         Select(ThinPen(6));
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
@@ -159,8 +163,12 @@ void SpherePhase(int phase) {
     case 7:
         tx[Point1] = SectionOuterX + (tz[Parallel1] - SectionOuterY) / SectionSlope;
         tx[Point2] = SectionOuterX + (tz[Parallel2] - SectionOuterY) / SectionSlope;
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point1], tz[Parallel1])) Append(Branch1, tx[Point1], tz[Parallel1]);
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point2], tz[Parallel2])) Append(Branch2, tx[Point2], tz[Parallel2]);
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point1],
+                                  tz[Parallel1]))
+            Append(Branch1, tx[Point1], tz[Parallel1]);
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point2],
+                                  tz[Parallel2]))
+            Append(Branch2, tx[Point2], tz[Parallel2]);
         Select(ThinPen(9));
         Select(ColorBrush(9));
         BranchMarks();
@@ -222,7 +230,6 @@ void DrawFigure() {
     TorusAxisLines();
 }
 
-
 void Step0() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
     OriginY = 500;
@@ -263,7 +270,8 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre], (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
+    IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
+                        (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
     const double outerBX = IsectAX;
     const double outerBY = IsectAY;
     GuideStepX = 0.15 * (PointAX - outerBX);

@@ -64,7 +64,6 @@ double Cyl1ContourASlope = 0, Cyl1ContourBSlope = 0, Cyl2ContourASlope = 0, Cyl2
 double PointLX = 0, PointLY = 0, Trace1X = 0, Trace1Y = 0, Trace2X = 0, Trace2Y = 0;
 double ParallelTraceSlope = 0;
 
-
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
@@ -376,7 +375,6 @@ void NextPlaneTwoCylinders() {
     d.Set(22, Meet({tx[12], ty[12]}, Cylinder1Slope, {tx[16], ty[16]}, Cylinder2Slope));
 }
 
-
 void TwoConesPlaneLabels() {
     LabelFont(18, 0, 0);
     Label(tx[5], ty[5], -11, -17, "5");
@@ -447,10 +445,10 @@ void Step4() {
 }
 
 void Step5() {
-    d.Set(3, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[1], ty[1]),
-                  {Apex2X, Apex2Y}, Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    d.Set(4, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[2], ty[2]),
-                  {Apex2X, Apex2Y}, Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    d.Set(3, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[1], ty[1]), {Apex2X, Apex2Y},
+                  Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    d.Set(4, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[2], ty[2]), {Apex2X, Apex2Y},
+                  Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     Select(ThinPen(9));
     const double tri[] = {Apex1X, Apex1Y, tx[1], ty[1], tx[2], ty[2]};
     OutlineXY(tri, 3, PlaneQuadBrush);

@@ -172,7 +172,8 @@ void DrawFigure(int mode) {
     Select(AxisPen);
     DrawLine(ApexX - Sx(10), PlanAxisY, BaseCentreX + BaseRadius + Sx(5), PlanAxisY);
     DrawLine(BaseCentreX, PlanAxisY - BaseRadius - Sy(8), BaseCentreX, PlanAxisY + BaseRadius + Sy(5));
-    DrawLine(CylinderCentreX, CylinderCentreY - CylinderB - Sy(8), CylinderCentreX, CylinderCentreY + CylinderB + Sy(5));
+    DrawLine(CylinderCentreX, CylinderCentreY - CylinderB - Sy(8), CylinderCentreX,
+             CylinderCentreY + CylinderB + Sy(5));
     DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
     DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
     Select(DashedPen(12));
@@ -187,11 +188,13 @@ void DrawFigure(int mode) {
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, 2);
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, 1);
     DrawLine(ApexX, ApexFrontY, AX(), PointAFrontY);
-    Path({{AX(), PointAFrontY}, {AX(), CylinderTopY}, {CylinderCentreX + CylinderA, CylinderTopY}, {CylinderCentreX + CylinderA, OriginY}});
+    Path({{AX(), PointAFrontY},
+          {AX(), CylinderTopY},
+          {CylinderCentreX + CylinderA, CylinderTopY},
+          {CylinderCentreX + CylinderA, OriginY}});
     DrawLine(BaseCentreX - BaseRadius, OriginY, ApexX, ApexFrontY);
     DrawLine(BaseCentreX - BaseRadius, OriginY, CylinderCentreX + CylinderA, OriginY);
 }
-
 
 void Step0() {
     SetCaption("10.12  Цилиндр  и  конус");
@@ -240,7 +243,9 @@ void Step5() {
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
     Select(ThinPen(0));
-    Path({{CylinderPoint1X, CylinderPoint1Y}, {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)}, {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
+    Path({{CylinderPoint1X, CylinderPoint1Y},
+          {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)},
+          {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     Labels(20, 0, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
     Labels(16, 0, {{ConeFootX, ConeFootY, 2, 2, "1'"}});

@@ -419,7 +419,6 @@ void DrawFigure() {
     ApexDot(S1x, S1p);
 }
 
-
 void Step0() {
     SetCaption("10.13  Два  конуса");
     for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;

@@ -36,15 +36,48 @@ namespace {
 // two limiting planes and the points 3' where they touch; the points 1' to
 // 4' of the plane shown last.
 enum : int {
-    Base1Centre, Top1Centre, Base1A, Base1B, Top1A, Top1B, ContourCross, Top1Cross, TraceM, TraceMEnd,
-    Top2Centre, Base2Centre, Top2A, Top2B, Base2A, Base2B, PointL, TraceK1, TraceK2,
-    Limit1Point1 = 20, Limit1Point2, Limit2Point1, Limit2Point2, Limit1Touch = 25, Limit2Touch,
+    Base1Centre,
+    Top1Centre,
+    Base1A,
+    Base1B,
+    Top1A,
+    Top1B,
+    ContourCross,
+    Top1Cross,
+    TraceM,
+    TraceMEnd,
+    Top2Centre,
+    Base2Centre,
+    Top2A,
+    Top2B,
+    Base2A,
+    Base2B,
+    PointL,
+    TraceK1,
+    TraceK2,
+    Limit1Point1 = 20,
+    Limit1Point2,
+    Limit2Point1,
+    Limit2Point2,
+    Limit1Touch = 25,
+    Limit2Touch,
     // The upper ends of the limiting planes' generators.
-    Limit1Top1 = 30, Limit1Top2, Limit2Top1, Limit2Top2, Limit1TouchTop = 35, Limit2TouchTop,
-    Plane1 = 50, Plane2, Plane3 = 70, Plane4,
+    Limit1Top1 = 30,
+    Limit1Top2,
+    Limit2Top1,
+    Limit2Top2,
+    Limit1TouchTop = 35,
+    Limit2TouchTop,
+    Plane1 = 50,
+    Plane2,
+    Plane3 = 70,
+    Plane4,
     // The runs of the line's points the planes give: from the first limiting
     // plane's crossings on, two slots a plane, to the second's.
-    Run1Start = 100, Run1End = 120, Run2Start = 150, Run2End = 170,
+    Run1Start = 100,
+    Run1End = 120,
+    Run2Start = 150,
+    Run2End = 170,
 };
 
 void DrawCylinders();
@@ -125,8 +158,11 @@ void RedrawCylinders() {
 }
 
 void FirstLimitingMarks() {
-    for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2}) HollowDotInView(k, Horizontal);
-    PointNumbers({{Limit1Point1, Horizontal, -15, -15, "1'"}, {Limit1Point2, Horizontal, 5, -18, "2'"}, {Limit1Touch, Horizontal, -5, 3, "3'"}});
+    for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2})
+        HollowDotInView(k, Horizontal);
+    PointNumbers({{Limit1Point1, Horizontal, -15, -15, "1'"},
+                  {Limit1Point2, Horizontal, 5, -18, "2'"},
+                  {Limit1Touch, Horizontal, -5, 3, "3'"}});
 }
 
 // The generator through base point k in both views, up to the upper
@@ -201,7 +237,8 @@ void PlanePoints(int k) {
         HollowDotInView(s, Horizontal);
         HollowDotInView(s, Foot);
     }
-    for (int s : {Run1Start - 1 + 2 * k, Run2Start - 1 + 2 * k, Run1Start + 2 * k, Run2Start + 2 * k}) RedDotsInBothViews(s);
+    for (int s : {Run1Start - 1 + 2 * k, Run2Start - 1 + 2 * k, Run1Start + 2 * k, Run2Start + 2 * k})
+        RedDotsInBothViews(s);
     const PlaneLabels& o = PlaneOffsets[k - 1];
     PointNumbers({{Plane1, Foot, 13, -18, "1''"},
                   {Plane2, Foot, -14, -18, "2''"},
@@ -382,16 +419,20 @@ void DrawCylinders() {
     // parallelogram and the horizontal outlines.
     DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 1);
     DrawEllipseArcBetweenSlopes(Sx(tx[Top1Centre]), Sy(ty[Top1Centre]), Sx(A1), Sy(B1), 0, 0, 0);
-    const double first[] = {Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre]), Sx(tx[Top1Centre] - A1), Sy(tz[Top1Centre]), Sx(tx[Top1Centre] + A1), Sy(tz[Top1Centre]),
-                            Sx(tx[Base1Centre] + A1), Sy(tz[Base1Centre]), Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre])};
+    const double first[] = {Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre]),     Sx(tx[Top1Centre] - A1),
+                            Sy(tz[Top1Centre]),       Sx(tx[Top1Centre] + A1), Sy(tz[Top1Centre]),
+                            Sx(tx[Base1Centre] + A1), Sy(tz[Base1Centre]),     Sx(tx[Base1Centre] - A1),
+                            Sy(tz[Base1Centre])};
     DrawPath(first, 5);
     HSegment(Base1A, Top1A);
     HSegment(Base1B, Top1B);
     // Second cylinder.
     DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 2);
     DrawEllipseArcBetweenSlopes(Sx(tx[Top2Centre]), Sy(ty[Top2Centre]), Sx(R2), Sy(R2), 0, 0, 0);
-    const double second[] = {Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre]), Sx(tx[Top2Centre] - R2), Sy(tz[Top2Centre]), Sx(tx[Top2Centre] + R2), Sy(tz[Top2Centre]),
-                             Sx(tx[Base2Centre] + R2), Sy(tz[Base2Centre]), Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre])};
+    const double second[] = {Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre]),     Sx(tx[Top2Centre] - R2),
+                             Sy(tz[Top2Centre]),       Sx(tx[Top2Centre] + R2), Sy(tz[Top2Centre]),
+                             Sx(tx[Base2Centre] + R2), Sy(tz[Base2Centre]),     Sx(tx[Base2Centre] - R2),
+                             Sy(tz[Base2Centre])};
     DrawPath(second, 5);
     HSegment(Top2A, Base2A);
     HSegment(Top2B, ContourCross);
@@ -410,7 +451,6 @@ void LimitingPoints() {
     tx[Limit2Touch] = IsectBX, ty[Limit2Touch] = IsectBY;
     tz[Limit1Touch] = tz[Limit2Touch] = OriginY;
 }
-
 
 void Step0() {
     SetCaption("10.14  Два  цилиндра");
@@ -554,7 +594,9 @@ void Step7() {
 
 void Step8() {
     LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch, Limit1Top1, Limit1Top2, Limit1TouchTop);
-    PointNumbers({{Limit1Point1, Foot, -15, -18, "1''"}, {Limit1Point2, Foot, -15, -18, "2''"}, {Limit1Touch, Foot, -2, -18, "3''"}});
+    PointNumbers({{Limit1Point1, Foot, -15, -18, "1''"},
+                  {Limit1Point2, Foot, -15, -18, "2''"},
+                  {Limit1Touch, Foot, -2, -18, "3''"}});
 }
 
 void Steps9And27() {

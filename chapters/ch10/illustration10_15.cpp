@@ -228,7 +228,6 @@ const PageDescription Page2 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.15", Page2);
 
-
 void PrepareFigure() {
     UpperBaseLeft = UpperBaseX - BaseA;
     UpperBaseRight = UpperBaseX + BaseA;
@@ -248,7 +247,8 @@ void DrawFigure() {
     // Centre lines and axes.
     Select(AxisPen);
     Line(Dev(UpperBaseLeft - 10, PlanAxisY), Dev(LowerBaseRight + 10, PlanAxisY));
-    for (double x : {SpheroidX, LowerBaseX, UpperBaseX}) Line(Dev(x, PlanAxisY - BaseB - 5), Dev(x, PlanAxisY + BaseB + 10));
+    for (double x : {SpheroidX, LowerBaseX, UpperBaseX})
+        Line(Dev(x, PlanAxisY - BaseB - 5), Dev(x, PlanAxisY + BaseB + 10));
     Line(Dev(SpheroidX - SpheroidA - 10, SpheroidY), Dev(SpheroidX + SpheroidA + 5, SpheroidY));
     Line(Dev(SpheroidX, SpheroidY - SpheroidB - 5), Dev(SpheroidX, SpheroidY + SpheroidB + 10));
     Line(Dev(UpperBaseX, UpperBaseY), Dev(LowerBaseX, LowerBaseY));

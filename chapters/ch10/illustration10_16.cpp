@@ -114,10 +114,10 @@ int CutAt(double y) {
 // The point of the line on the generator from S through the base point at
 // x = bx, at the height y: its x, and its plan y on the parallel (y <= PlanCentreY
 // side).
-double CurveX(double y, double bx) {
-    return ApexX + (y - ApexY) * (bx - ApexX) / (BasePlaneY - ApexY);
+double CurveX(double y, double bx) { return ApexX + (y - ApexY) * (bx - ApexX) / (BasePlaneY - ApexY); }
+double CurvePlanY(double x) {
+    return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidX) * (x - SpheroidX));
 }
-double CurvePlanY(double x) { return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidX) * (x - SpheroidX)); }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[FrontRun + 2 * k] = Trunc(x);
@@ -209,7 +209,6 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Markers,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.16", Page1);
-
 
 void SetFigure() {
     BasePlaneY = 290 * ScaleY;
@@ -343,7 +342,11 @@ void Step5() {
     Select(AxisPen);
     DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
     DrawLine(ApexX, OriginY, tx[AuxBaseCentre], PlanCentreY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[ParallelLeft], ty[Level]}, {SpheroidX, ty[Level]}, {tx[AuxBaseEdge], BasePlaneY}, {tx[AuxBaseCentre], BasePlaneY}});
+    Dots(ThinPen(9), ColorBrush(14),
+         {{tx[ParallelLeft], ty[Level]},
+          {SpheroidX, ty[Level]},
+          {tx[AuxBaseEdge], BasePlaneY},
+          {tx[AuxBaseCentre], BasePlaneY}});
 }
 
 void Step6() {
@@ -358,9 +361,7 @@ void Step6() {
     ReleaseFont();
 }
 
-void Step7() {
-    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}});
-}
+void Step7() { Dots(ThinPen(9), ColorBrush(14), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}}); }
 
 void Step8() {
     const int i = CurvePoint;

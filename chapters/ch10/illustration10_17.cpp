@@ -87,7 +87,9 @@ void VisibleArcsOfA() {
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent1aX), Sy(Tangent1bY)}, {Sx(Tangent2aX), Sy(Tangent2bY)});
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent2aX), Sy(Tangent2aY)}, {Sx(Tangent1aX), Sy(Tangent1aY)});
 }
-void WholeA() { DrawEllipseArcBetweenSlopes(Sx(BaseCentreX), Sy(PlanCentreY), Sx(BaseRadius), Sy(BaseRadius), 0, 0, 0); }
+void WholeA() {
+    DrawEllipseArcBetweenSlopes(Sx(BaseCentreX), Sy(PlanCentreY), Sx(BaseRadius), Sy(BaseRadius), 0, 0, 0);
+}
 
 void LinkLines() {
     Line(Dev(Point1X, Point1Y), Dev(Point1X, PlanCentreY));
@@ -105,14 +107,15 @@ void LeaderOfB(double f) {
     tx[LeaderOnB] = (1 - f) * Point1X + f * tx[Point2];
     ty[LeaderOnB] = (1 - f) * Point1Y + f * ty[Point2];
     Select(ThinPen(0));
-    const double path[] = {Sx(tx[LeaderOnB]), Sy(ty[LeaderOnB]), Sx(tx[LeaderOnB] + 15), Sy(ty[LeaderOnB] - 140), Sx(tx[LeaderOnB] - 10),
-                           Sy(ty[LeaderOnB] - 140)};
+    const double path[] = {Sx(tx[LeaderOnB]),       Sy(ty[LeaderOnB]),      Sx(tx[LeaderOnB] + 15),
+                           Sy(ty[LeaderOnB] - 140), Sx(tx[LeaderOnB] - 10), Sy(ty[LeaderOnB] - 140)};
     DrawPath(path, 3);
     LineName(tx[LeaderOnB] - 6, ty[LeaderOnB] - 161, "b''");
 }
 
 void VisibleArcOfB() {
-    DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope, ConicEndSlope - 1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope,
+                                ConicEndSlope - 1, 1);
 }
 
 const TextLine Page1Lines[] = {
@@ -170,7 +173,6 @@ const PageDescription Page2 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.17", Page2);
 
-
 void PrepareFigure() {
     BaseLeft = 145, BaseRight = 330, BaseY = 224;
     Apex1X = 40, Apex1Y = 126;
@@ -215,7 +217,8 @@ void DrawFigure() {
 
 void DrawCommonConic(bool inRed) {
     Select(ThinPen(0));
-    const double leader[] = {Sx(tx[LabelOnA]), Sy(ty[LabelOnA]), Sx(tx[LabelOnA] + 35), Sy(ty[LabelOnA] + 50), Sx(tx[LabelOnA] + 60), Sy(ty[LabelOnA] + 50)};
+    const double leader[] = {Sx(tx[LabelOnA]),      Sy(ty[LabelOnA]),      Sx(tx[LabelOnA] + 35),
+                             Sy(ty[LabelOnA] + 50), Sx(tx[LabelOnA] + 60), Sy(ty[LabelOnA] + 50)};
     DrawPath(leader, 3);
     Select(inRed ? DashedPen(9) : DashedPen(12));
     WholeA();
@@ -247,9 +250,7 @@ void Step0() {
     Text10_17Page1();
 }
 
-void Step1() {
-    DrawCommonConic(true);
-}
+void Step1() { DrawCommonConic(true); }
 
 void Step2() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
@@ -301,7 +302,8 @@ void Step7() {
 
 void Step8() {
     tx[Point4] = Apex2X + (BaseY - Apex2Y) * (tx[Point3] - Apex2X) / (tz[Point3] - Apex2Y);
-    ty[Point4] = PlanCentreY - ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
+    ty[Point4] =
+        PlanCentreY - ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
     ty[Point3] = PlanCentreY + (ty[Point4] - PlanCentreY) * (tx[Point3] - Apex2X) / (tx[Point4] - Apex2X);
     ConicA = (tx[Point2] - Point1X) / 2;
     ConicB = PlanCentreY - ty[Point3];

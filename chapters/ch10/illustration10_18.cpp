@@ -26,8 +26,21 @@ namespace {
 // the end face and at the left outline and the ends of its drawn line, the
 // ends of the extension lines and of the dimension line, and its middle.
 enum : int {
-    UpperJoin, EndUpper, EndLower, LowerJoin, LowerLeft = 5, UpperLeft, EndCentre, AxisLeft, AxisFrom, AxisTo,
-    ExtensionUpper, ExtensionLower, DimensionUpper, DimensionLower, DimensionMiddle,
+    UpperJoin,
+    EndUpper,
+    EndLower,
+    LowerJoin,
+    LowerLeft = 5,
+    UpperLeft,
+    EndCentre,
+    AxisLeft,
+    AxisFrom,
+    AxisTo,
+    ExtensionUpper,
+    ExtensionLower,
+    DimensionUpper,
+    DimensionLower,
+    DimensionMiddle,
 };
 
 // Either figure: its top and height, and the axis of its vertical body.
@@ -101,7 +114,8 @@ void DrawFirstFigure() {
     RectangleOutline(CrossLeft(), FigureTop, CrossRight(), OriginY);
     EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
     RectangleOutline(AxisX - HorizontalHalfLength, CrossTop(), AxisX + HorizontalHalfLength, CrossBottom());
-    RectangleOutline(AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis, AxisX + HorizontalHalfLength, PlanCentreY + DepthSemiAxis);
+    RectangleOutline(AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis, AxisX + HorizontalHalfLength,
+                     PlanCentreY + DepthSemiAxis);
     RectangleOutline(ProfileLeft(), FigureTop, ProfileRight(), OriginY);
     EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
@@ -143,17 +157,21 @@ void SetSecondFigure() {
     ty[UpperLeft] = ty[EndUpper] + InclinedSlope * (PipeLeft - tx[EndUpper]);
     tx[EndCentre] = (tx[EndUpper] + tx[EndLower]) / 2, ty[EndCentre] = (ty[EndUpper] + ty[EndLower]) / 2;
     tx[AxisLeft] = PipeLeft, ty[AxisLeft] = (ty[LowerLeft] + ty[UpperLeft]) / 2;
-    tx[AxisFrom] = 1.05 * tx[EndCentre] - 0.05 * tx[AxisLeft], ty[AxisFrom] = 1.05 * ty[EndCentre] - 0.05 * ty[AxisLeft];
+    tx[AxisFrom] = 1.05 * tx[EndCentre] - 0.05 * tx[AxisLeft],
+    ty[AxisFrom] = 1.05 * ty[EndCentre] - 0.05 * ty[AxisLeft];
     tx[AxisTo] = -0.05 * tx[EndCentre] + 1.05 * tx[AxisLeft], ty[AxisTo] = -0.05 * ty[EndCentre] + 1.05 * ty[AxisLeft];
     // The dimension of the inclined pipe: extension lines 35 long, the
     // dimension line 28 along the generators from the end face.
-    const int ends[4][3] = {{ExtensionUpper, EndUpper, 35}, {ExtensionLower, EndLower, 35},
-                            {DimensionUpper, EndUpper, 28}, {DimensionLower, EndLower, 28}};
+    const int ends[4][3] = {{ExtensionUpper, EndUpper, 35},
+                            {ExtensionLower, EndLower, 35},
+                            {DimensionUpper, EndUpper, 28},
+                            {DimensionLower, EndLower, 28}};
     for (const auto& e : ends) {
         IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], InclinedSlope);
         tx[e[0]] = IsectBX, ty[e[0]] = IsectBY;
     }
-    tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2, ty[DimensionMiddle] = (ty[DimensionUpper] + ty[DimensionLower]) / 2;
+    tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2,
+    ty[DimensionMiddle] = (ty[DimensionUpper] + ty[DimensionLower]) / 2;
 }
 
 void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
@@ -173,7 +191,8 @@ void DiameterSign(double x, double y, double dx, double dy) {
 void DrawSecondFigure() {
     Select(ThickPen(4));
     RectangleOutline(PipeLeft, FigureTop, PipeRight, OriginY);
-    const double pipe[] = {tx[UpperJoin], ty[UpperJoin], tx[EndUpper], ty[EndUpper], tx[EndLower], ty[EndLower], PipeRight, ty[LowerJoin], PipeLeft, ty[LowerLeft]};
+    const double pipe[] = {tx[UpperJoin], ty[UpperJoin], tx[EndUpper],  ty[EndUpper], tx[EndLower],
+                           ty[EndLower],  PipeRight,     ty[LowerJoin], PipeLeft,     ty[LowerLeft]};
     DrawPath(pipe, 5);
     DrawLine(tx[UpperJoin], ty[UpperJoin], PipeLeft, ty[UpperLeft]);
     Select(AxisPen);
@@ -186,7 +205,8 @@ void DrawSecondFigure() {
     d.Line(DimensionUpper, DimensionLower);
     DrawArrowHead(tx[DimensionUpper], ty[DimensionUpper], -1 / InclinedSlope, Sy(10), 1, 2);
     DrawArrowHead(tx[DimensionLower], ty[DimensionLower], -1 / InclinedSlope, Sy(10), 0, 2);
-    const double leader[] = {tx[DimensionMiddle], ty[DimensionMiddle], tx[DimensionMiddle] + Sx(40), ty[DimensionMiddle] - Sy(30), tx[DimensionMiddle] + Sx(72), ty[DimensionMiddle] - Sy(30)};
+    const double leader[] = {tx[DimensionMiddle],          ty[DimensionMiddle],          tx[DimensionMiddle] + Sx(40),
+                             ty[DimensionMiddle] - Sy(30), tx[DimensionMiddle] + Sx(72), ty[DimensionMiddle] - Sy(30)};
     DrawPath(leader, 3);
     DiameterSign(tx[DimensionMiddle], ty[DimensionMiddle], 48, -40);
     DrawLine(PipeLeft, FigureTop, PipeLeft, FigureTop - Sy(35));

@@ -39,8 +39,18 @@ const Drawing d(DevicePixels);
 // generator 1b meets the second base, generator 2b the first, and the two
 // bases each other; the ends of the second cone's contour generators.
 enum : int {
-    Base1Centre, Base2Centre, PointA, Point1, Point2, Point3, Chord3End, Gen1bOnBase2, Gen2bOnBase1, BasesCross,
-    End2a = 30, End2b,
+    Base1Centre,
+    Base2Centre,
+    PointA,
+    Point1,
+    Point2,
+    Point3,
+    Chord3End,
+    Gen1bOnBase2,
+    Gen2bOnBase1,
+    BasesCross,
+    End2a = 30,
+    End2b,
 };
 
 // Points of the figure, device pixels.
@@ -146,7 +156,6 @@ const PageDescription Page1 = {.height = PageBody,
                                   .title = {570, 12, "Теорема Монжа", 22, BlueText},
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
-
 
 void PrepareFigure() {
     SphereX = Sx(260) - 10, SphereY = Sy(268);

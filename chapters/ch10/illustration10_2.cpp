@@ -28,8 +28,15 @@ namespace {
 // right one's (ty of RightCutUpper, RightCutLower); where the base circle
 // meets the plan line of the cylinder's outline.
 enum : int {
-    ParallelLeft = 4, ParallelRight, ParallelCentre, LeftCut, RightCut,
-    RightCutUpper = 17, RightCutLower, BaseCutUpper = 20, BaseCutLower,
+    ParallelLeft = 4,
+    ParallelRight,
+    ParallelCentre,
+    LeftCut,
+    RightCut,
+    RightCutUpper = 17,
+    RightCutLower,
+    BaseCutUpper = 20,
+    BaseCutLower,
 };
 
 void DrawFigure(int mode);
@@ -80,12 +87,17 @@ void CommonSection() {
     tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
     tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
     ConeParallelRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
-    CylinderHalfWidth = tz[SurfaceCentre] + SurfaceRadius == h ? 0 : ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
+    CylinderHalfWidth =
+        tz[SurfaceCentre] + SurfaceRadius == h
+            ? 0
+            : ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    ty[RightCutUpper] = ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius - (tx[RightCut] - tx[ParallelCentre]) * (tx[RightCut] - tx[ParallelCentre]));
+    ty[RightCutUpper] =
+        ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius -
+                               (tx[RightCut] - tx[ParallelCentre]) * (tx[RightCut] - tx[ParallelCentre]));
     ty[RightCutLower] = 2 * ty[Apex] - ty[RightCutUpper];
 }
 
@@ -173,7 +185,8 @@ void SolveLeftLevelPlane() {
     CommonSection();
     tx[LeftCut] = tx[SurfaceCentre] - CylinderHalfWidth;
     tx[RightCut] = tx[SurfaceCentre] + CylinderHalfWidth;
-    ty[LeftCut] = ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius - (tx[LeftCut] - tx[ParallelCentre]) * (tx[LeftCut] - tx[ParallelCentre]));
+    ty[LeftCut] = ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius -
+                                         (tx[LeftCut] - tx[ParallelCentre]) * (tx[LeftCut] - tx[ParallelCentre]));
     ty[RightCut] = 2 * ty[Apex] - ty[LeftCut];
 }
 
@@ -187,10 +200,13 @@ void DrawFigure(int mode) {
     Select(AxisPen);
     DrawLine(tx[Apex], OriginY + 5 * ScaleX, tx[Apex], tz[Apex] - 10 * ScaleX);
     DrawLine(tx[Apex], ty[Apex] - ConeRadius - 5 * ScaleX, tx[Apex], ty[Apex] + ConeRadius + 5 * ScaleX);
-    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tz[SurfaceCentre], tx[SurfaceCentre] + SurfaceRadius + 10 * ScaleX, tz[SurfaceCentre]);
+    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tz[SurfaceCentre],
+             tx[SurfaceCentre] + SurfaceRadius + 10 * ScaleX, tz[SurfaceCentre]);
     DrawLine(tx[BaseLeft] - 8 * ScaleX, ty[Apex], tx[BaseRight] + 10 * ScaleX, ty[Apex]);
-    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tx[SurfaceCentre], tz[SurfaceCentre] + SurfaceRadius + 8 * ScaleX);
-    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - AnswerTop - 5 * ScaleX, tx[SurfaceCentre], ty[SurfaceCentre] + AnswerTop + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tx[SurfaceCentre],
+             tz[SurfaceCentre] + SurfaceRadius + 8 * ScaleX);
+    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - AnswerTop - 5 * ScaleX, tx[SurfaceCentre],
+             ty[SurfaceCentre] + AnswerTop + 5 * ScaleX);
     const double left = tx[SurfaceCentre] - SurfaceRadius, right = tx[SurfaceCentre] + SurfaceRadius;
     const double top = ty[SurfaceCentre] - AnswerTop, bottom = ty[SurfaceCentre] + AnswerTop;
     Select(ThickPen(4));
@@ -212,7 +228,11 @@ void DrawFigure(int mode) {
         DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
         Path({{tx[Apex], tz[Apex]}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
         EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
-        Path({PixelPt(SectionPoints[0].x, SectionPoints[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
+        Path({PixelPt(SectionPoints[0].x, SectionPoints[0].y),
+              {left, top},
+              {right, top},
+              {right, bottom},
+              {left, bottom},
               PixelPt(SectionPoints[1].x, SectionPoints[1].y)});
         DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, 3);
         Select(DashedPen(12));
@@ -223,7 +243,6 @@ void DrawFigure(int mode) {
     Select(ColorBrush(4));
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
-
 
 void Step0() {
     SetCaption("10.2  Конус  и  цилиндр");
@@ -328,7 +347,8 @@ void Steps4To33() {
     default:
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - AnswerTop), Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + AnswerTop));
+        DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - AnswerTop),
+                      Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + AnswerTop));
         DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
         DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
         DrawLine(tx[RightCut], h, tx[RightCut], ty[Apex] - AnswerTop);

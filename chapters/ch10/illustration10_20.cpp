@@ -69,10 +69,11 @@ void ContactLabels() {
     RaisedLabels(19, 0, 3, {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
 }
 void EndLabels() {
-    RaisedLabels(16, 0, 0, {{Sx(80), ty[UpperLevel] + Sy(1), 11, "1''"},
-            {Sx(80), ty[LowerLevel] - Sy(4), 0, "3''"},
-            {Sx(219), ty[UpperLevel] + Sy(1), 12, "2''"},
-            {Sx(219), ty[LowerLevel] - Sy(6), 0, "4''"}});
+    RaisedLabels(16, 0, 0,
+                 {{Sx(80), ty[UpperLevel] + Sy(1), 11, "1''"},
+                  {Sx(80), ty[LowerLevel] - Sy(4), 0, "3''"},
+                  {Sx(219), ty[UpperLevel] + Sy(1), 12, "2''"},
+                  {Sx(219), ty[LowerLevel] - Sy(6), 0, "4''"}});
 }
 
 void AxisBesideGap() {
@@ -116,7 +117,9 @@ void PipeJoint() {
     P(8, JointCorners[1].x + depthX, JointCorners[1].y - rise);
     P(6, JointCorners[2].x + depthX, JointCorners[2].y + rise);
     P(5, JointCorners[3].x + depthX, JointCorners[3].y + rise);
-    auto Seg = [](int a, int b) { DrawLine(JointCorners[a].x, JointCorners[a].y, JointCorners[b].x, JointCorners[b].y); };
+    auto Seg = [](int a, int b) {
+        DrawLine(JointCorners[a].x, JointCorners[a].y, JointCorners[b].x, JointCorners[b].y);
+    };
     Select(ThickPen(4));
     Select(ColorBrush(14));
     DrawPolygon(JointCorners.data(), 4);
@@ -293,9 +296,11 @@ void Step4() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    const double upper[] = {AxisGapLeft(), ty[UpperLevel], AxisGapLeft(), CylinderTop, AxisGapRight(), CylinderTop, AxisGapRight(), ty[UpperLevel]};
+    const double upper[] = {AxisGapLeft(),  ty[UpperLevel], AxisGapLeft(),  CylinderTop,
+                            AxisGapRight(), CylinderTop,    AxisGapRight(), ty[UpperLevel]};
     DrawPath(upper, 4);
-    const double lower[] = {AxisGapLeft(), ty[LowerLevel], AxisGapLeft(), OriginY, AxisGapRight(), OriginY, AxisGapRight(), ty[LowerLevel]};
+    const double lower[] = {AxisGapLeft(),  ty[LowerLevel], AxisGapLeft(),  OriginY,
+                            AxisGapRight(), OriginY,        AxisGapRight(), ty[LowerLevel]};
     DrawPath(lower, 4);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 0);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 3);
@@ -325,9 +330,11 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(4));
-    const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot], OriginY + Sy(30)};
+    const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot],
+                            OriginY + Sy(30)};
     DrawPath(first, 3);
-    const double second[] = {tx[TraceEnd], ty[TraceEnd], 2 * AxisX - tx[TraceFoot], OriginY, 2 * AxisX - tx[TraceFoot], OriginY + Sy(30)};
+    const double second[] = {
+        tx[TraceEnd], ty[TraceEnd], 2 * AxisX - tx[TraceFoot], OriginY, 2 * AxisX - tx[TraceFoot], OriginY + Sy(30)};
     DrawPath(second, 3);
     FourPoints();
     Select(ColorBrush(9));

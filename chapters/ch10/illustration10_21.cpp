@@ -36,8 +36,18 @@ namespace {
 // vertical of A''; where the trace of S2 meets the axis x and where its
 // drawn line ends.
 enum : int {
-    SecondCentre, Point3, Point4, LevelLeft, LevelRight, LevelCentre, HalfMark1, HalfMark2,
-    TouchPlan1 = HalfMark2, TouchPlan2, TraceFoot, TraceEnd,
+    SecondCentre,
+    Point3,
+    Point4,
+    LevelLeft,
+    LevelRight,
+    LevelCentre,
+    HalfMark1,
+    HalfMark2,
+    TouchPlan1 = HalfMark2,
+    TouchPlan2,
+    TraceFoot,
+    TraceEnd,
 };
 
 // The cone: its base circle (centre in the plan, radius, ends on the axis),
@@ -47,15 +57,25 @@ double ApexX = 0, ApexFrontY = 0;
 double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
-double S1x() { return ParallelCentreX - ParallelRadius; }   // 1''
-double S2x() { return ParallelCentreX + ParallelRadius; }   // 2''
+double S1x() { return ParallelCentreX - ParallelRadius; }  // 1''
+double S2x() { return ParallelCentreX + ParallelRadius; }  // 2''
 
 void BaseFarArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, 0); }
 void BaseNearArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, 0); }
-void ParallelFarArc() { DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, 0); }
-void ParallelNearArc() { DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, 0); }
-void EllipseFarArc() { DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope, -EllipseTangentSlope, 1); }
-void EllipseNearArc() { DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope, -EllipseTangentSlope, 2); }
+void ParallelFarArc() {
+    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, 0);
+}
+void ParallelNearArc() {
+    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, 0);
+}
+void EllipseFarArc() {
+    DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+                                -EllipseTangentSlope, 1);
+}
+void EllipseNearArc() {
+    DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+                                -EllipseTangentSlope, 2);
+}
 void TangentGenerators() {
     DrawLine(ApexX, PlanCentreY, Tangent1X, Tangent1Y);
     DrawLine(ApexX, PlanCentreY, Tangent2X, Tangent2Y);
@@ -204,7 +224,9 @@ void Step3() {
     Select(ThinPen(9));
     Dot(tx[Point3], tz[Point3], 3);
     Dot(tx[Point4], tz[Point4], 3);
-    Labels(16, 0, 0, {{tx[Point3] - Sx(1), tz[Point3] - Sy(20), 0, 0, "3''"}, {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"}});
+    Labels(16, 0, 0,
+           {{tx[Point3] - Sx(1), tz[Point3] - Sy(20), 0, 0, "3''"},
+            {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"}});
 }
 
 void Step4() {
@@ -216,10 +238,13 @@ void Step4() {
     tx[LevelRight] = LineIsectX;
     LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
     tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;
-    tx[HalfMark1] = 0.55 * tx[Point3] + 0.45 * tx[SecondCentre], tz[HalfMark1] = 0.55 * tz[Point3] + 0.45 * tz[SecondCentre];
-    tx[HalfMark2] = 0.6 * tx[Point4] + 0.4 * tx[SecondCentre], tz[HalfMark2] = 0.6 * tz[Point4] + 0.4 * tz[SecondCentre];
+    tx[HalfMark1] = 0.55 * tx[Point3] + 0.45 * tx[SecondCentre],
+    tz[HalfMark1] = 0.55 * tz[Point3] + 0.45 * tz[SecondCentre];
+    tx[HalfMark2] = 0.6 * tx[Point4] + 0.4 * tx[SecondCentre],
+    tz[HalfMark2] = 0.6 * tz[Point4] + 0.4 * tz[SecondCentre];
     Select(ThinPen(0));
-    ShelfLeader(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre] + Sx(80), tz[SecondCentre] - Sy(50), tx[SecondCentre] + Sx(105));
+    ShelfLeader(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre] + Sx(80), tz[SecondCentre] - Sy(50),
+                tx[SecondCentre] + Sx(105));
     for (int k : {HalfMark1, HalfMark2}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
     ShelfLeader(tx[SecondCentre], PlanCentreY, tx[SecondCentre] + Sx(80), Sy(495), tx[SecondCentre] + Sx(105));
     Select(EmeraldPen);
@@ -227,8 +252,12 @@ void Step4() {
     Select(ThinPen(4));
     Dot(tx[SecondCentre], tz[SecondCentre], 2);
     Dot(tx[SecondCentre], PlanCentreY, 2);
-    Labels(20, 0, 3, {{tx[SecondCentre] + Sx(85), tz[SecondCentre] - Sy(73), 0, 0, "O''"}, {tx[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
-    Labels(14, 0, 0, {{tx[SecondCentre] + Sx(98), tz[SecondCentre] - Sy(63), 0, 0, "2"}, {tx[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
+    Labels(20, 0, 3,
+           {{tx[SecondCentre] + Sx(85), tz[SecondCentre] - Sy(73), 0, 0, "O''"},
+            {tx[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
+    Labels(14, 0, 0,
+           {{tx[SecondCentre] + Sx(98), tz[SecondCentre] - Sy(63), 0, 0, "2"},
+            {tx[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
 }
 
 void Step5() {
@@ -250,7 +279,8 @@ void Step6() {
 }
 
 void Step7() {
-    PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius - (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
+    PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
+                               (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
     EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
     tx[TouchPlan1] = IsectAX, ty[TouchPlan1] = IsectAY;
     tx[TouchPlan2] = IsectBX, ty[TouchPlan2] = IsectBY;

@@ -32,18 +32,18 @@ constexpr int EndFaceLast[4] = {0, 6, 3, 4};
 
 double GridX(int face, int i) {
     switch (face) {
-        case 4: return tx[CubeFace4X + i];
-        case 5: return tx[CubeFace5X + i];
-        case 6: return tx[CubeFace6X + i];
-        default: return tx[CubeAcrossX + i];
+    case 4: return tx[CubeFace4X + i];
+    case 5: return tx[CubeFace5X + i];
+    case 6: return tx[CubeFace6X + i];
+    default: return tx[CubeAcrossX + i];
     }
 }
 
 double GridY(int face, int j) {
     switch (face) {
-        case 1: return ty[CubeFace1Y + j];
-        case 3: return ty[CubeFace3Y + j];
-        default: return tz[CubeMiddleY + j];
+    case 1: return ty[CubeFace1Y + j];
+    case 3: return ty[CubeFace3Y + j];
+    default: return tz[CubeMiddleY + j];
     }
 }
 

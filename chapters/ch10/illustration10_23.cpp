@@ -115,7 +115,6 @@ bool OnButton(int b) {
            MouseY < (ButtonTop[b] + 30) * Sy();
 }
 
-
 void DrawArrowButtons() {
     Select(ThickPen(9));
     Select(ColorBrush(14));

@@ -21,8 +21,21 @@ namespace {
 // sections that touch the cylinder (TouchCentre on) and the fractions of
 // the axis they lie at (tz from TouchRoot on); the highest point.
 enum : int {
-    CylinderAxis, CylinderLeft, CylinderRight, Apex, BaseCentre, BaseLeft, BaseRight, BasePoint1, BasePoint2,
-    SectionCentre = 10, LevelPoint1, LevelPoint2, TouchCentre = 21, TouchRoot = 31, HighestPoint = 40,
+    CylinderAxis,
+    CylinderLeft,
+    CylinderRight,
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    BasePoint1,
+    BasePoint2,
+    SectionCentre = 10,
+    LevelPoint1,
+    LevelPoint2,
+    TouchCentre = 21,
+    TouchRoot = 31,
+    HighestPoint = 40,
 };
 
 void DrawFigure();
@@ -96,7 +109,10 @@ void SectionCircle(double w) {
     SectionRadius = (w - tz[Apex]) * BaseRadius / (OriginY - tz[Apex]);
 }
 
-bool LevelCirclesMeet() { return IntersectCircles(tx[SectionCentre], ty[SectionCentre], SectionRadius, tx[CylinderAxis], ty[CylinderAxis], CylinderRadius) == 2; }
+bool LevelCirclesMeet() {
+    return IntersectCircles(tx[SectionCentre], ty[SectionCentre], SectionRadius, tx[CylinderAxis], ty[CylinderAxis],
+                            CylinderRadius) == 2;
+}
 
 double FirstLevel() { return std::fmax(tz[CylinderAxis], tz[Apex]); }
 
@@ -230,7 +246,10 @@ void DrawFigure() {
     CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
     ConeAndCylinderAxes();
     Select(ThickPen(4));
-    Path({{tx[CylinderLeft], OriginY}, {tx[CylinderLeft], tz[CylinderAxis]}, {tx[CylinderRight], tz[CylinderAxis]}, {tx[CylinderRight], OriginY}});
+    Path({{tx[CylinderLeft], OriginY},
+          {tx[CylinderLeft], tz[CylinderAxis]},
+          {tx[CylinderRight], tz[CylinderAxis]},
+          {tx[CylinderRight], OriginY}});
     EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     Path({{tx[Apex], tz[Apex]}, {tx[BaseLeft], OriginY}, {tx[BaseRight], OriginY}, {tx[Apex], tz[Apex]}});
     EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
@@ -240,7 +259,6 @@ void DrawFigure() {
     SelectTextColour(BlackText);
     ApexFrontAndPlanLabels();
 }
-
 
 void Step0() {
     SetCaption("10.3  Цилиндр  и  конус");
@@ -375,7 +393,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
-    IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius, tx[TouchCentre], ty[TouchCentre], centreLineSlope);
+    IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius, tx[TouchCentre], ty[TouchCentre],
+                        centreLineSlope);
     tx[HighestPoint] = IsectBX;
     ty[HighestPoint] = IsectBY;
     Select(ThinPen(9));
@@ -447,10 +466,17 @@ void Step13() {
     Dot(tx[Apex], ty[Apex], 2);
     DrawLine(tx[CylinderLeft], OriginY, tx[CylinderLeft], OriginY - 8 * ScaleY);
     Select(ThickPen(4));
-    Path({{tx[CylinderLeft], OriginY - 8 * ScaleY}, {tx[CylinderLeft], tz[CylinderAxis]}, {tx[CylinderRight], tz[CylinderAxis]}, {tx[CylinderRight], OriginY - 58 * ScaleY}});
+    Path({{tx[CylinderLeft], OriginY - 8 * ScaleY},
+          {tx[CylinderLeft], tz[CylinderAxis]},
+          {tx[CylinderRight], tz[CylinderAxis]},
+          {tx[CylinderRight], OriginY - 58 * ScaleY}});
     EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
-    Path({{tx[CylinderLeft], tz[CylinderLeft]}, {tx[BaseLeft], OriginY}, {tx[BaseRight], OriginY}, {tx[Apex], tz[Apex]}, {tx[CylinderRight], tz[CylinderRight]}});
+    Path({{tx[CylinderLeft], tz[CylinderLeft]},
+          {tx[BaseLeft], OriginY},
+          {tx[BaseRight], OriginY},
+          {tx[Apex], tz[Apex]},
+          {tx[CylinderRight], tz[CylinderRight]}});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);

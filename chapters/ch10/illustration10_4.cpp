@@ -19,9 +19,30 @@ namespace {
 // generators' feet) and the tops of those generators; the level points of
 // the six stretches of the line.
 enum : int {
-    Apex, Corner1, Corner2, Corner3, CylinderCentre, Touch12, Touch13, Touch23, Pierce1, Pierce2, Pierce3,
-    Level1, Level2, Level3, StretchLevel1, StretchLevel2, StretchLevel3, StretchLevel4, StretchLevel5, StretchLevel6,
-    Contour1 = 100, Contour2, ContourTop1, ContourTop2,
+    Apex,
+    Corner1,
+    Corner2,
+    Corner3,
+    CylinderCentre,
+    Touch12,
+    Touch13,
+    Touch23,
+    Pierce1,
+    Pierce2,
+    Pierce3,
+    Level1,
+    Level2,
+    Level3,
+    StretchLevel1,
+    StretchLevel2,
+    StretchLevel3,
+    StretchLevel4,
+    StretchLevel5,
+    StretchLevel6,
+    Contour1 = 100,
+    Contour2,
+    ContourTop1,
+    ContourTop2,
 };
 
 void DrawFigure();
@@ -111,7 +132,9 @@ void LevelCirclePoints(double w) {
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        if (IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a], ty[side.a], side.k) == 0) continue;
+        if (IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a], ty[side.a],
+                                side.k) == 0)
+            continue;
         const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) StoreStretchPoint(2 * s, ax, ay, w);
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
@@ -126,7 +149,8 @@ double FirstLevel() { return std::fmin(tz[Pierce1], std::fmin(tz[Pierce2], tz[Pi
 void IncircleCentreLines() {
     Select(AxisPen);
     Line({CircleLeft() - 10 * ScaleX, ty[CylinderCentre]}, {CircleRight() + 10 * ScaleX, ty[CylinderCentre]});
-    Line({tx[CylinderCentre], ty[CylinderCentre] - CylinderRadius - 10 * ScaleY}, {tx[CylinderCentre], ty[CylinderCentre] + CylinderRadius + 10 * ScaleY});
+    Line({tx[CylinderCentre], ty[CylinderCentre] - CylinderRadius - 10 * ScaleY},
+         {tx[CylinderCentre], ty[CylinderCentre] + CylinderRadius + 10 * ScaleY});
 }
 
 void PyramidLabels() {
@@ -235,16 +259,21 @@ void SolveIncircle() {
 void DrawFigure() {
     IncircleCentreLines();
     Select(ThickPen(4));
-    Path({{tx[Corner1], ty[Corner1]}, {tx[Corner2], ty[Corner2]}, {tx[Corner3], ty[Corner3]}, {tx[Corner1], ty[Corner1]}});
+    Path({{tx[Corner1], ty[Corner1]},
+          {tx[Corner2], ty[Corner2]},
+          {tx[Corner3], ty[Corner3]},
+          {tx[Corner1], ty[Corner1]}});
     for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
     for (int k = 1; k <= 3; ++k) Line({tx[Apex], tz[Apex]}, {tx[k], OriginY});
     Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
     EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
-    Path({{CircleLeft(), OriginY}, {CircleLeft(), tz[CylinderCentre]}, {CircleRight(), tz[CylinderCentre]}, {CircleRight(), OriginY}});
+    Path({{CircleLeft(), OriginY},
+          {CircleLeft(), tz[CylinderCentre]},
+          {CircleRight(), tz[CylinderCentre]},
+          {CircleRight(), OriginY}});
     SelectTextColour(BlackText);
     PyramidLabels();
 }
-
 
 void Step0() {
     SetCaption("10.4  Пирамида  и  цилиндр");
@@ -354,7 +383,8 @@ void Step6() {
 
 void Step7() {
     Select(ThinPen(0));
-    Path({{CircleRight(), ty[CylinderCentre]}, {CircleRight() + 30 * ScaleX, ty[CylinderCentre] + 20 * ScaleY},
+    Path({{CircleRight(), ty[CylinderCentre]},
+          {CircleRight() + 30 * ScaleX, ty[CylinderCentre] + 20 * ScaleY},
           {CircleRight() + 50 * ScaleX, ty[CylinderCentre] + 20 * ScaleY}});
     Select(ThinPen(9));
     Dot(CircleLeft(), ty[CylinderCentre], 3);
@@ -366,8 +396,10 @@ void Step7() {
 }
 
 void Step8() {
-    const double tangentSlopeRight = (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
-    const double tangentSlopeLeft = (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
+    const double tangentSlopeRight =
+        (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
+    const double tangentSlopeLeft =
+        (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
     IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
     tx[Contour1] = LineIsectX;
     ty[Contour1] = LineIsectY;
@@ -520,7 +552,10 @@ void Step19() {
     Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
     for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
     EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
-    Path({{tx[Corner1], ty[Corner1]}, {tx[Corner2], ty[Corner2]}, {tx[Corner3], ty[Corner3]}, {tx[Corner1], ty[Corner1]}});
+    Path({{tx[Corner1], ty[Corner1]},
+          {tx[Corner2], ty[Corner2]},
+          {tx[Corner3], ty[Corner3]},
+          {tx[Corner1], ty[Corner1]}});
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);

@@ -14,8 +14,15 @@ namespace {
 // the outline points on them (x); the two points of the dense pass's level;
 // the coarse planes from FirstPlane on, two entries a plane (tz the level).
 enum : int {
-    Base1, Base2, Section1Centre, Section2Centre, Section1Left, Section2Right,
-    DensePointA = 8, DensePointB, FirstPlane,
+    Base1,
+    Base2,
+    Section1Centre,
+    Section2Centre,
+    Section1Left,
+    Section2Right,
+    DensePointA = 8,
+    DensePointB,
+    FirstPlane,
 };
 
 void DrawFigure(int mode);
@@ -39,7 +46,7 @@ double ContourCrossY = 0;
 double PlaneLevel = 0, PlaneSpacing = 0;
 double Section1Radius = 0, Section2Radius = 0;
 
-int PlaneK = FirstPlane;   // the point-table index of the current coarse plane
+int PlaneK = FirstPlane;  // the point-table index of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
@@ -55,7 +62,10 @@ void SectionAtLevel(double y) {
     Section2Radius = tx[Section2Right] - tx[Section2Centre];
 }
 
-void MeetSections() { IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre], Section2Radius); }
+void MeetSections() {
+    IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre],
+                     Section2Radius);
+}
 
 void BaseDots() {
     Dot(Dev(tx[Base1], ty[Base1]), 2);
@@ -132,8 +142,12 @@ void DrawFigure(int mode) {
     if (mode == 0) {
         EllipseOutline(Dev(Centre1X, Centre1Y), Radius1 * ScaleX, Radius1 * ScaleY);
         EllipseOutline(Dev(Centre2X, Centre2Y), Radius2 * ScaleX, Radius2 * ScaleY);
-        Path({Dev(310, OriginY), Dev(Apex1X, Apex1FrontY), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
-              {Sx(Apex2X), Sy(Apex2FrontY)}, {Sx(115), Sy(OriginY)}});
+        Path({Dev(310, OriginY),
+              Dev(Apex1X, Apex1FrontY),
+              {Sx(30), Sy(OriginY)},
+              {Sx(355), Sy(OriginY)},
+              {Sx(Apex2X), Sy(Apex2FrontY)},
+              {Sx(115), Sy(OriginY)}});
     } else {
         IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
         const double crossX = LineIsectX;
@@ -144,8 +158,12 @@ void DrawFigure(int mode) {
                 Dev(tx[Base1], ty[Base1]));
         DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base1], ty[Base1]),
                 Dev(tx[Base2], ty[Base2]));
-        Path({Dev(crossX, crossY), Dev(Apex2X, Apex2FrontY), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
-              {Sx(Apex1X), Sy(Apex1FrontY)}, {Sx(hiddenX), Sy(hiddenY)}});
+        Path({Dev(crossX, crossY),
+              Dev(Apex2X, Apex2FrontY),
+              {Sx(355), Sy(OriginY)},
+              {Sx(30), Sy(OriginY)},
+              {Sx(Apex1X), Sy(Apex1FrontY)},
+              {Sx(hiddenX), Sy(hiddenY)}});
         Select(DashedPen(12));
         Line(Dev(hiddenX, hiddenY), Dev(310, OriginY));
         Line(Dev(crossX, crossY), Dev(115, OriginY));
@@ -176,7 +194,6 @@ void DrawFigure(int mode) {
     }
     ReleaseFont();
 }
-
 
 void Step0() {
     SetCaption("10.5  Конусы");

@@ -33,7 +33,6 @@ double AxialRadius = 0;
 double RadiusLinkOuter = 0, RadiusLinkInner = 0;
 double SectionRadiusA = 0, SectionRadiusB = 0;
 
-
 // The points of the drawing, one per label: where the point is (by a
 // routine, since the coordinates are found step by step), its label with
 // its offsets up to step 17 and at steps 18-19, and the plane that finds
@@ -253,7 +252,10 @@ void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void ill10_6::DrawFigure() {
     Select(ThickPen(4));
-    Path({Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], ty[Point5]), {Sx(tx[Point6]), Sy(ty[Point5])}, {Sx(tx[Point6]), Sy(TorusCentreY)},
+    Path({Dev(tx[Point5], TorusCentreY),
+          Dev(tx[Point5], ty[Point5]),
+          {Sx(tx[Point6]), Sy(ty[Point5])},
+          {Sx(tx[Point6]), Sy(TorusCentreY)},
           {Sx(TubeLeftX + TubeRadius), Sy(TorusCentreY)}});
     UpperHalfCircle(TorusOuterRadius);
     UpperHalfCircle(TorusInnerRadius);

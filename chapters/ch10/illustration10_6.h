@@ -12,8 +12,22 @@ namespace ill10_6 {
 // on the cylinder's contour generators (tx their x, ty of Point5 the
 // cylinder's top in the front view), 11 on its axis (ty the plan).
 enum : int {
-    Point5, Point6, Point6Second, Point2 = 10, Point1, Point3, Point4, Point4Second, Point7, Point8,
-    Point8Second, Point9, Point10, Point10Second, Point11, Point11Second,
+    Point5,
+    Point6,
+    Point6Second,
+    Point2 = 10,
+    Point1,
+    Point3,
+    Point4,
+    Point4Second,
+    Point7,
+    Point8,
+    Point8Second,
+    Point9,
+    Point10,
+    Point10Second,
+    Point11,
+    Point11Second,
 };
 extern double TorusCentreX, TorusCentreY, TorusOuterRadius, TorusInnerRadius;
 extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;

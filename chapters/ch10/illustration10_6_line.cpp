@@ -92,10 +92,10 @@ void RearPieces() {
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusOuterRadius), Sy(TorusOuterRadius)), Dev(tx[Point8], tz[Point8Second]),
-            Dev(tx[Point7], tz[Point7]));
-    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusInnerRadius), Sy(TorusInnerRadius)), Dev(tx[Point8], tz[Point8]),
-            Dev(tx[Point9], TorusCentreY));
+    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusOuterRadius), Sy(TorusOuterRadius)),
+            Dev(tx[Point8], tz[Point8Second]), Dev(tx[Point7], tz[Point7]));
+    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusInnerRadius), Sy(TorusInnerRadius)),
+            Dev(tx[Point8], tz[Point8]), Dev(tx[Point9], TorusCentreY));
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
@@ -117,8 +117,8 @@ void OutlineCorrections(bool tubes) {
     if (tubes) {
         DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, top),
                 Dev(TubeLeftX, bottom));
-        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, bottom),
-                Dev(TubeRightX, top));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)),
+                Dev(TubeRightX, bottom), Dev(TubeRightX, top));
     }
     FrontPieces();
     Select(DashedPen(12));
@@ -127,8 +127,8 @@ void OutlineCorrections(bool tubes) {
     Line(Dev(tx[Point6], tz[Point6]), Dev(tx[Point6], tz[Point6Second]));
     HiddenOutlineArcs();
     if (tubes) {
-        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, bottom),
-                Dev(TubeLeftX, top));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)),
+                Dev(TubeLeftX, bottom), Dev(TubeLeftX, top));
         DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, top),
                 Dev(TubeRightX, bottom));
     }

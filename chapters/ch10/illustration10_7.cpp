@@ -19,8 +19,17 @@ namespace {
 // PlaneFoot); where the sphere's outlines meet the cylinder's lower front
 // outline and its near and far plan outlines.
 enum : int {
-    Outline1 = 1, Outline2, PlanePoint1, PlaneFoot, PlanePoint2,
-    FrontCut1 = 51, FrontCut2, NearCut1, NearCut2, FarCut1, FarCut2,
+    Outline1 = 1,
+    Outline2,
+    PlanePoint1,
+    PlaneFoot,
+    PlanePoint2,
+    FrontCut1 = 51,
+    FrontCut2,
+    NearCut1,
+    NearCut2,
+    FarCut1,
+    FarCut2,
 };
 
 void DrawFigure();
@@ -171,21 +180,21 @@ void FinalPicture() {
     const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
     Select(DashedPen(12));
     Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[FrontCut2], CylinderFrontBottom),
-            Dev(tx[FrontCut1], CylinderFrontBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
     DrawPolyBuf(122, FrontA);
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[FrontCut1], CylinderFrontBottom),
-            Dev(tx[FrontCut2], CylinderFrontBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
     Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
     Line(Dev(tx[FrontCut2], CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[NearCut2], CylinderPlanTop),
-            Dev(tx[NearCut1], CylinderPlanTop));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[FarCut1], CylinderPlanBottom),
-            Dev(tx[FarCut2], CylinderPlanBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[NearCut2], CylinderPlanTop), Dev(tx[NearCut1], CylinderPlanTop));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[FarCut1], CylinderPlanBottom), Dev(tx[FarCut2], CylinderPlanBottom));
     DrawLine(Sx(CylinderLeftX), y320, a53, y320);
     DrawLine(Sx(CylinderRightX), y320, a68, y320);
     DrawLine(Sx(CylinderLeftX), y500, b37, y500);
@@ -243,11 +252,10 @@ void DrawProfile(int mode) {
     }
     if (mode == 1) {
         Select(ThickPen(9));
-        DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)), Dev(tx[Outline1], ty[Outline1]),
-                Dev(tx[Outline2], ty[Outline2]));
+        DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)),
+                Dev(tx[Outline1], ty[Outline1]), Dev(tx[Outline2], ty[Outline2]));
     }
 }
-
 
 void Step0() {
     SetCaption("10.7  Цилиндр  и  сфера");
@@ -273,9 +281,7 @@ void Step0() {
     Text10_7Page1();
 }
 
-void Step1() {
-    DrawProfile(0);
-}
+void Step1() { DrawProfile(0); }
 
 void Step2() {
     IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
@@ -288,7 +294,8 @@ void Step2() {
 
 void Step3() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, centreLineSlope);
+    IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY,
+                        centreLineSlope);
     tx[PlanePoint1] = IsectBX;
     tz[PlanePoint1] = IsectBY;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
@@ -300,9 +307,7 @@ void Step3() {
     TraceAt(tx[PlaneFoot]);
 }
 
-void Step4() {
-    SphereSectionCircle(TrialRadius);
-}
+void Step4() { SphereSectionCircle(TrialRadius); }
 
 void Step5() {
     EraseSection(TrialRadius);
@@ -315,9 +320,7 @@ void Step6() {
     TraceAt(tx[PlaneFoot]);
 }
 
-void Step7() {
-    SphereSectionCircle(TouchingRadius);
-}
+void Step7() { SphereSectionCircle(TouchingRadius); }
 
 void Step8() {
     Select(ThinPen(9));
@@ -360,9 +363,7 @@ void Step11() {
     TraceAt(tx[PlaneFoot]);
 }
 
-void Step12() {
-    SphereSectionCircle(SectionRadius);
-}
+void Step12() { SphereSectionCircle(SectionRadius); }
 
 void Step13() {
     Select(ThinPen(9));

@@ -47,8 +47,8 @@ constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;       // the rib's top face
 
 void QuarterEllipse() {
-    DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)), Dev(BlockLeft, RoundingBottom),
-            Dev(RoundingEnd, BlockTop));
+    DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)),
+            Dev(BlockLeft, RoundingBottom), Dev(RoundingEnd, BlockTop));
 }
 void ConeContour() { Line(Dev(ContourTopX, TopY), Dev(ContourEndX, ContourEndY)); }
 void HalfCircleOfRadius(double r) {
@@ -69,7 +69,8 @@ void SectionAtHeight(double y) {
     tx[ContourCut] = (y - TopY) / ContourSlope + ContourTopX;
     ConeSectionRadius = ConeX - tx[ContourCut];
     const double d = tx[RoundingCut] - ConeX;
-    SectionHalfWidth = tx[RoundingCut] > ConeX ? ConeSectionRadius : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
+    SectionHalfWidth =
+        tx[RoundingCut] > ConeX ? ConeSectionRadius : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
 }
 
 // The links of the top-view points of the level y to the profile.
@@ -95,7 +96,8 @@ void DrawLineAndTip() {
     DrawPolyBuf(Divisions - 1, 600);
     DrawPolyBuf(Divisions - 1, 900);
     const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
-    DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY), PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
+    DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY),
+            PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
 }
 
 const TextLine PageLines[] = {
@@ -170,7 +172,6 @@ void DrawFigure() {
     BodyOutlines(true);
     ProductAxisLines();
 }
-
 
 void Step0() {
     SetCaption("10.8  Изделие");

@@ -46,9 +46,15 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which); }
-void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which); }
-void Pc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which); }
+void Lc(double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
+}
+void Rc(double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
+}
+void Pc(double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which);
+}
 
 double LuX() { return ConeLeftX - LeftRimDX; }
 double LuY() { return ConeLeftY - LeftRimDY; }
@@ -111,7 +117,8 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
 
 void RangeOutlines() {
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
+                               1);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
 
@@ -323,7 +330,8 @@ void SolveOutlinePoints() {
     PickSide(2, false);
     IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
     PickSide(3, false);
-    IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
+    IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
+                        (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
     tx[PlanCross1] = IsectAX;
     ty[PlanCross1] = IsectAY;
     tx[PlanCross2] = IsectBX;
@@ -339,7 +347,8 @@ void SolveOutlinePoints() {
 }  // namespace
 
 void ill10_9::DrawFigure(int mode) {
-    const double kE = tx[PlanArcSlopes], kF = ty[PlanArcSlopes], kC = tx[RightArcSlopes], kD = ty[RightArcSlopes], kA = tx[LeftArcSlopes], kB = ty[LeftArcSlopes];
+    const double kE = tx[PlanArcSlopes], kF = ty[PlanArcSlopes], kC = tx[RightArcSlopes], kD = ty[RightArcSlopes],
+                 kA = tx[LeftArcSlopes], kB = ty[LeftArcSlopes];
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
@@ -357,7 +366,8 @@ void ill10_9::DrawFigure(int mode) {
         DrawLine(tx[OutlineA], tz[OutlineA], tx[OutlineC], tz[OutlineC]);
         if (mode == 2) {
             DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility1], ty[Visibility1]);
-            DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], tx[Visibility1], 2 * PlanCentreY - ty[Visibility1]);
+            DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], tx[Visibility1],
+                     2 * PlanCentreY - ty[Visibility1]);
         }
     }
     Dots(ThinPen(4), ColorBrush(4), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
@@ -453,7 +463,8 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
+    IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
+                        UpperGeneratorSlope);
     tx[Visibility1] = IsectAX;
     ty[Visibility1] = IsectAY;
     tx[Visibility2] = IsectBX;
@@ -480,7 +491,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY, centreLineSlope);
+    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY,
+                        centreLineSlope);
     tx[SmallestTouch] = IsectBX;
     tz[SmallestTouch] = IsectBY;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
@@ -493,7 +505,8 @@ void Step9() {
     DrawLine(DomeAxisX, SpheresCentreY, tx[SmallestTouch], tz[SmallestTouch]);
     Select(ThinPen(13));
     Select(ColorBrush(13));
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
+                               1);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);
     RedDot({tx[OutlineC], tz[OutlineC]}, 2);

@@ -19,8 +19,18 @@ namespace ill10_9 {
 // visible arcs of the dome's plan, right and left meridian arcs; the points
 // of change of visibility on the cone's plan outline.
 enum : int {
-    OutlineA, OutlineB, OutlineC, OutlineD, PlanCross1, PlanCross2, SmallestTouch = PlanCross1,
-    PlanArcSlopes = 23, RightArcSlopes, LeftArcSlopes, Visibility1 = 50, Visibility2,
+    OutlineA,
+    OutlineB,
+    OutlineC,
+    OutlineD,
+    PlanCross1,
+    PlanCross2,
+    SmallestTouch = PlanCross1,
+    PlanArcSlopes = 23,
+    RightArcSlopes,
+    LeftArcSlopes,
+    Visibility1 = 50,
+    Visibility2,
 };
 extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;

@@ -49,7 +49,9 @@ void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
     tx[ParallelPoint] = lowerParallel ? IsectBX : IsectAX;
     tz[ParallelPoint] = lowerParallel ? IsectBY : IsectAY;
     const double parallelRadius = std::fabs(DomeAxisX - tx[ParallelPoint]);
-    if (IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY, UpperGeneratorSlope) == 0) return;
+    if (IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY,
+                            UpperGeneratorSlope) == 0)
+        return;
     tx[ConePoint] = right ? IsectBX : IsectAX;
     tz[ConePoint] = right ? IsectBY : IsectAY;
     const double yP = tz[ParallelPoint];
