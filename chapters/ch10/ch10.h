@@ -67,13 +67,23 @@ void Text10_13Page2();
 void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
-// The polyline through the samples first..last of a PolyBuf stretch that
-// starts at element `base` (sample k at base + 2k), in the current pen,
-// from first to last in either direction.
-// With `mirror` each y is taken as trunc(2 * axis - y) - lift.  When `join`
-// is true the line continues from the pen's position (LineTo), otherwise it
-// starts at the first sample.
-void SampleRun10(int base, int first, int last, bool mirror, double axis, double lift, bool join);
+// The samples first..last (in either direction) of a PolyBuf stretch that
+// starts at element `base` (sample k at base + 2k).
+struct SampleRun10 {
+    int base, first, last;
+};
+// How a run's y are taken: as stored, or mirrored about the level `axis`
+// (each y taken as trunc(2 * axis - y) - lift).
+struct SampleView10 {
+    bool mirror;
+    double axis, lift;
+};
+constexpr SampleView10 AsStored10 = {false, 0, 0};
+// The polyline through a run in the current pen: starting at its first
+// sample (DrawSampleRun10), or continuing from the pen's position
+// (ContinueSampleRun10).
+void DrawSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
+void ContinueSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
 // The x and y of sample k of the stretch at `base`.
 double SampleX10(int base, int k);
 double SampleY10(int base, int k);

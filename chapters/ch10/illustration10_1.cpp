@@ -99,7 +99,7 @@ void SampleSectionLine() {
 
 void FrontLine() {
     DrawLine(tx[ContourA], tz[ContourA], SampleX10(Front, 1), SampleY10(Front, 1));
-    SampleRun10(Front, 2, DenseCount, false, 0, 0, true);
+    ContinueSampleRun10({Front, 2, DenseCount});
     PathTo({tx[ContourB], tz[ContourB]});
 }
 
@@ -108,17 +108,21 @@ void FrontLine() {
 void PlanBranch(bool mirror) {
     const double axis = ty[Apex];
     const double lift = ScaleY;
+    // The mirrored branch's hidden runs from sample 101 to 179 are drawn a
+    // unit (ScaleY) higher.
+    const SampleView10 view = {mirror, axis, 0};
+    const SampleView10 lifted = {mirror, axis, mirror ? lift : 0};
     Select(ThickPen(4));
     DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1),
              mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
-    SampleRun10(FirstPlan, 2, 99, mirror, axis, 0, true);
+    ContinueSampleRun10({FirstPlan, 2, 99}, view);
     Select(ThinPen(4));
-    SampleRun10(FirstPlan, 101, 139, mirror, axis, mirror ? lift : 0, true);
-    SampleRun10(FirstPlan, 149, 161, mirror, axis, mirror ? lift : 0, false);
-    SampleRun10(FirstPlan, 165, 179, mirror, axis, mirror ? lift : 0, false);
-    SampleRun10(FirstPlan, 182, 191, mirror, axis, 0, false);
-    SampleRun10(FirstPlan, 193, 196, mirror, axis, 0, false);
-    SampleRun10(FirstPlan, 197, 198, mirror, axis, 0, false);
+    ContinueSampleRun10({FirstPlan, 101, 139}, lifted);
+    DrawSampleRun10({FirstPlan, 149, 161}, lifted);
+    DrawSampleRun10({FirstPlan, 165, 179}, lifted);
+    DrawSampleRun10({FirstPlan, 182, 191}, view);
+    DrawSampleRun10({FirstPlan, 193, 196}, view);
+    DrawSampleRun10({FirstPlan, 197, 198}, view);
     const double x198 = SampleX10(FirstPlan, 198);
     const double y198 = SampleY10(FirstPlan, 198);
     if (mirror) {
@@ -360,9 +364,9 @@ void Steps36To37() {
     DrawFigure(step == 36 ? 0 : 1);
     if (step == 36) {
         DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
-        SampleRun10(FirstPlan, 2, DenseCount, false, 0, 0, true);
+        ContinueSampleRun10({FirstPlan, 2, DenseCount});
         PathTo({tx[ContourB], ty[Apex]});
-        SampleRun10(SecondPlan, DenseCount, 1, false, 0, 0, true);
+        ContinueSampleRun10({SecondPlan, DenseCount, 1});
         PathTo({tx[ContourA], ty[Apex]});
         FrontLine();
     } else {

@@ -145,13 +145,13 @@ void SampleSectionLine() {
 void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
     DrawLine(tx[ContourA], ty[Apex], SampleX10(base, 0), SampleY10(base, 0));
-    SampleRun10(base, 1, split, false, 0, 0, true);
+    ContinueSampleRun10({base, 1, split});
     Select(lowerPen);
-    SampleRun10(base, split, 198, false, 0, 0, true);
+    ContinueSampleRun10({base, split, 198});
 }
 void RightBranch(int base, int d, int leftBase) {
     DrawLine(tx[ContourB], ty[Apex], SampleX10(base, 0), SampleY10(base, 0));
-    SampleRun10(base, 1, 98, false, 0, 0, true);
+    ContinueSampleRun10({base, 1, 98});
     PathTo(PixelPt(SectionPoints[d].x, SectionPoints[d].y));
     PathTo({SampleX10(leftBase, 198), SampleY10(leftBase, 198)});
 }
