@@ -10,6 +10,7 @@
 // When every face shows one colour the time taken and the number of moves
 // are printed.
 #include <cmath>
+#include <optional>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
@@ -157,37 +158,31 @@ void ShowStartPanel() {
     ExerciseMode10_22 = 3;
 }
 
+// A strip of the net: the layer a click on it turns (its axis and number)
+// and its design rectangle.
+struct Strip {
+    int axis, layer;
+    double x1, y1, x2, y2;
+};
+
 // The strip of the net under (x, y), device pixels: rows of the centre
 // square (axis 2), columns of the square below it (axis 1), columns of the
-// square right of it (axis 3).  Gives the axis, the layer and the strip's
-// design rectangle; false when no strip holds the point.
-bool FindStrip(double x, double y, int* axis, int* layer, double* x1, double* y1, double* x2, double* y2) {
+// square right of it (axis 3); none when no strip holds the point.
+std::optional<Strip> FindStrip(double x, double y) {
     const int n = CubeSize10_22;
     for (int j = 0; j < n; ++j) {
-        if (Inside(x, y, tx[CubeAcrossX + n], tx[CubeAcrossX], tz[CubeMiddleY + 1 + j], tz[CubeMiddleY + j])) {
-            *axis = 2;
-            *layer = j + 1;
-            *x1 = tx[CubeAcrossX + n], *x2 = tx[CubeAcrossX], *y1 = tz[CubeMiddleY + 1 + j], *y2 = tz[CubeMiddleY + j];
-            return true;
-        }
+        if (Inside(x, y, tx[CubeAcrossX + n], tx[CubeAcrossX], tz[CubeMiddleY + 1 + j], tz[CubeMiddleY + j]))
+            return Strip{2, j + 1, tx[CubeAcrossX + n], tz[CubeMiddleY + 1 + j], tx[CubeAcrossX], tz[CubeMiddleY + j]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[CubeAcrossX + 1 + i], tx[CubeAcrossX + i], ty[CubeFace1Y], ty[CubeFace1Y + n])) {
-            *axis = 1;
-            *layer = i + 1;
-            *x1 = tx[CubeAcrossX + 1 + i], *x2 = tx[CubeAcrossX + i], *y1 = ty[CubeFace1Y], *y2 = ty[CubeFace1Y + n];
-            return true;
-        }
+        if (Inside(x, y, tx[CubeAcrossX + 1 + i], tx[CubeAcrossX + i], ty[CubeFace1Y], ty[CubeFace1Y + n]))
+            return Strip{1, i + 1, tx[CubeAcrossX + 1 + i], ty[CubeFace1Y], tx[CubeAcrossX + i], ty[CubeFace1Y + n]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[CubeFace5X + i], tx[CubeFace5X + 1 + i], tz[CubeMiddleY + n], tz[CubeMiddleY])) {
-            *axis = 3;
-            *layer = i + 1;
-            *x1 = tx[CubeFace5X + i], *x2 = tx[CubeFace5X + 1 + i], *y1 = tz[CubeMiddleY + n], *y2 = tz[CubeMiddleY];
-            return true;
-        }
+        if (Inside(x, y, tx[CubeFace5X + i], tx[CubeFace5X + 1 + i], tz[CubeMiddleY + n], tz[CubeMiddleY]))
+            return Strip{3, i + 1, tx[CubeFace5X + i], tz[CubeMiddleY + n], tx[CubeFace5X + 1 + i], tz[CubeMiddleY]};
     }
-    return false;
+    return std::nullopt;
 }
 
 void ShowEnd() {
@@ -211,11 +206,9 @@ void ShowEnd() {
 }
 
 void Play(double x, double y) {
-    int axis, layer;
-    double x1, y1, x2, y2;
-    if (FindStrip(x, y, &axis, &layer, &x1, &y1, &x2, &y2)) {
-        AnswerFlags[2] = (short)axis;
-        AnswerFlags[12] = (short)layer;
+    if (const std::optional<Strip> strip = FindStrip(x, y)) {
+        AnswerFlags[2] = (short)strip->axis;
+        AnswerFlags[12] = (short)strip->layer;
         TurnCubeLayer10_22();
         CubeMoves10_22++;
     }
@@ -249,11 +242,10 @@ void CubeGameHover(LPARAM lParam) {
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode10_22 != 3) return;
     DrawCubeNet10_22();
-    int axis, layer;
-    double x1, y1, x2, y2;
-    if (!FindStrip(MouseX, MouseY, &axis, &layer, &x1, &y1, &x2, &y2)) return;
+    const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
+    if (!strip) return;
     BeginPath(ScreenDC);
-    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
+    DrawRectangle(DevX(strip->x1), DevY(strip->y1), DevX(strip->x2), DevY(strip->y2));
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     // Parallel lines 10 units apart rising to the right across the net;
