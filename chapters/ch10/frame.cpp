@@ -25,11 +25,11 @@ void PlaceConeAndContourPoints() {
     tz[SurfaceCentre] = OriginY - 110 * ScaleY;
     LeftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
     RightGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseRight]);
-    IntersectLineCircle(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, tx[Apex], tz[Apex], RightGeneratorSlope);
-    tx[ContourA] = IsectAX;
-    tz[ContourA] = IsectAY + 1 * ScaleY;
-    tx[ContourB] = IsectBX;
-    tz[ContourB] = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, tx[Apex], tz[Apex], RightGeneratorSlope);
+    tx[ContourA] = lineCircle.a.x;
+    tz[ContourA] = lineCircle.a.y + 1 * ScaleY;
+    tx[ContourB] = lineCircle.b.x;
+    tz[ContourB] = lineCircle.b.y;
 }
 
 void ContourPointDots() {

@@ -179,15 +179,16 @@ void SolveLevelPlane() {
         ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
-    if (IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre], ty[Apex],
-                         SphereParallelRadius) == 0) {
-        IsectAX =
+    Crossings parallels = IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre],
+                                           ty[Apex], SphereParallelRadius);
+    if (parallels.count == 0) {
+        parallels.a.x =
             tx[ParallelCentre] + (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
-        IsectAY = ty[Apex];
+        parallels.a.y = ty[Apex];
     }
-    tx[SectionPoint] = tx[SectionMirror] = IsectAX;
-    ty[SectionPoint] = IsectAY;
-    ty[SectionMirror] = 2 * ty[Apex] - IsectAY;
+    tx[SectionPoint] = tx[SectionMirror] = parallels.a.x;
+    ty[SectionPoint] = parallels.a.y;
+    ty[SectionMirror] = 2 * ty[Apex] - parallels.a.y;
     tz[SectionMirror] = h;
 }
 
@@ -221,10 +222,10 @@ void DrawFigure(int mode) {
     const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
     const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
     const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex], SurfaceRadius);
-    tx[BaseCrossing] = IsectAX;
-    ty[BaseCrossing] = IsectAY;
-    tz[BaseCrossing] = IsectBY;
+    const Crossings circles = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex], SurfaceRadius);
+    tx[BaseCrossing] = circles.a.x;
+    ty[BaseCrossing] = circles.a.y;
+    tz[BaseCrossing] = circles.b.y;
     const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     Select(DashedPen(12));

@@ -94,18 +94,18 @@ void Append(int& next, double x, double y) {
 
 void SpherePhase(int phase) {
     switch (phase) {
-    case 3:
+    case 3: {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
         SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
+        const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
                             SectionSlope);
-        SectionOuterX = IsectAX;
-        SectionOuterY = IsectAY;
-        IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[TorusCentre], ty[TorusCentre],
+        SectionOuterX = lineCircle.a.x;
+        SectionOuterY = lineCircle.a.y;
+        const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[TorusCentre], ty[TorusCentre],
                             SectionSlope);
-        SectionInnerX = IsectAX;
-        SectionInnerY = IsectAY;
+        SectionInnerX = lineCircle2.a.x;
+        SectionInnerY = lineCircle2.a.y;
         Select(ThinPen(2));
         Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(SectionOuterX, SectionOuterY));
         Select(ThickPen(6));
@@ -117,6 +117,7 @@ void SpherePhase(int phase) {
         Select(ThinPen(9));
         Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
         break;
+    }
     case 4:
         SectionMidX = (SectionOuterX + SectionInnerX) / 2;
         SectionMidY = (SectionOuterY + SectionInnerY) / 2;
@@ -143,12 +144,12 @@ void SpherePhase(int phase) {
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
-    case 6:
-        IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex], GeneratorSlope);
-        tx[Parallel1] = IsectAX;
-        tz[Parallel1] = IsectAY;
-        tx[Parallel2] = IsectBX;
-        tz[Parallel2] = IsectBY;
+    case 6: {
+        const Crossings lineCircle3 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex], GeneratorSlope);
+        tx[Parallel1] = lineCircle3.a.x;
+        tz[Parallel1] = lineCircle3.a.y;
+        tx[Parallel2] = lineCircle3.b.x;
+        tz[Parallel2] = lineCircle3.b.y;
         ty[Parallel1] = 2 * AxisX - tx[Parallel1];
         ty[Parallel2] = 2 * AxisX - tx[Parallel2];
         Select(ThickPen(6));
@@ -160,6 +161,7 @@ void SpherePhase(int phase) {
         Dot(Dev(tx[Parallel2], tz[Parallel2]), FloatScaled{3});
         Dot(Dev(ty[Parallel2], tz[Parallel2]), FloatScaled{3});
         break;
+    }
     case 7:
         tx[Point1] = SectionOuterX + (tz[Parallel1] - SectionOuterY) / SectionSlope;
         tx[Point2] = SectionOuterX + (tz[Parallel2] - SectionOuterY) / SectionSlope;
@@ -253,12 +255,12 @@ void Step0() {
 
 void Step1() {
     GeneratorSlope = (500.0 - 80) / 220;
-    IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex], tz[Apex], GeneratorSlope);
-    PointAX = IsectAX;
-    PointAY = IsectAY;
-    IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex], tz[Apex], GeneratorSlope);
-    PointBX = IsectAX;
-    PointBY = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex], tz[Apex], GeneratorSlope);
+    PointAX = lineCircle.a.x;
+    PointAY = lineCircle.a.y;
+    const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex], tz[Apex], GeneratorSlope);
+    PointBX = lineCircle2.a.x;
+    PointBY = lineCircle2.a.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
@@ -270,10 +272,10 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
+    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
                         (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
-    const double outerBX = IsectAX;
-    const double outerBY = IsectAY;
+    const double outerBX = lineCircle.a.x;
+    const double outerBY = lineCircle.a.y;
     GuideStepX = 0.15 * (PointAX - outerBX);
     GuideStepY = 0.15 * (PointAY - outerBY);
     GuideX = PointAX;

@@ -71,12 +71,12 @@ const Drawing d(DevicePixels);
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
 void LineEllipse(int first, int second, double cx, double cy, double a, double b, double px, double py, double k) {
-    IntersectLineEllipse(cx, cy, a, b, px, py, k);
-    tx[first] = IsectAX;
-    ty[first] = IsectAY;
+    const Crossings lineEllipse = IntersectLineEllipse(cx, cy, a, b, px, py, k);
+    tx[first] = lineEllipse.a.x;
+    ty[first] = lineEllipse.a.y;
     if (second >= 0) {
-        tx[second] = IsectBX;
-        ty[second] = IsectBY;
+        tx[second] = lineEllipse.b.x;
+        ty[second] = lineEllipse.b.y;
     }
 }
 void Moved(int to, int from, double dx, double dy) {
@@ -130,18 +130,18 @@ void BasePlaneValues() {
 // The two tangent points from (px, py) to an ellipse (first, second).
 void TangentsFromPoint(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
               double& y2) {
-    EllipseTangentsFromPoint(cx, cy, a, b, px, py);
-    x1 = IsectAX;
-    y1 = IsectAY;
-    x2 = IsectBX;
-    y2 = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(cx, cy, a, b, px, py);
+    x1 = tangents.a.x;
+    y1 = tangents.a.y;
+    x2 = tangents.b.x;
+    y2 = tangents.b.y;
 }
 void SlopePoints(double cx, double cy, double a, double b, double k, double& x1, double& y1, double& x2, double& y2) {
-    EllipsePointsWithSlope(cx, cy, a, b, k);
-    x1 = IsectAX;
-    y1 = IsectAY;
-    x2 = IsectBX;
-    y2 = IsectBY;
+    const Crossings slopePoints = EllipsePointsWithSlope(cx, cy, a, b, k);
+    x1 = slopePoints.a.x;
+    y1 = slopePoints.a.y;
+    x2 = slopePoints.b.x;
+    y2 = slopePoints.b.y;
 }
 
 const TextLine MethodLines[] = {
@@ -229,12 +229,12 @@ void SetUpTwoCones() {
     VertexLineSlope = Slope(Apex2X, Apex2Y, Apex1X, Apex1Y);
     PointKY = Sy(520);
     PointKX = XAtY(Apex2X, Apex2Y, VertexLineSlope, PointKY);
-    EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
-    PointMX = IsectAX, PointMY = IsectAY;
+    const Crossings tangents = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
+    PointMX = tangents.a.x, PointMY = tangents.a.y;
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
     LineEllipse(1, 2, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
-    EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
-    PointNX = IsectBX, PointNY = IsectBY;
+    const Crossings tangents2 = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
+    PointNX = tangents2.b.x, PointNY = tangents2.b.y;
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
     LastTraceY = PlaneBackY;
     LastTraceX = XAtY(PointKX, PointKY, LastTraceSlope, PlaneBackY);

@@ -54,14 +54,14 @@ void LinkLine(double x, double y1, double y2) {
 
 // The points of the plane through S' of slope k.
 void SolvePlane(double k) {
-    IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
-    ConeFootX = IsectBX;
-    ConeFootY = IsectBY;
-    IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY, k);
-    CylinderPoint1X = IsectAX;
-    CylinderPoint1Y = IsectAY;
-    CylinderPoint2X = IsectBX;
-    CylinderPoint2Y = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
+    ConeFootX = lineCircle.b.x;
+    ConeFootY = lineCircle.b.y;
+    const Crossings lineEllipse = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY, k);
+    CylinderPoint1X = lineEllipse.a.x;
+    CylinderPoint1Y = lineEllipse.a.y;
+    CylinderPoint2X = lineEllipse.b.x;
+    CylinderPoint2Y = lineEllipse.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
 }
 double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
@@ -135,17 +135,20 @@ void SetUpFigure() {
 }
 
 void SolveKeyPoints() {
-    EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
     const double s = (ApexFrontY - OriginY) / (ApexX - BaseCentreX - BaseRadius);
     PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
-    int n = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX, BaseRadius);
-    if (n == -1) n = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
-    if (n != 0) {
-        PointBX = IsectAX;
-        PointBPlanY = IsectAY;
+    // Where the base circle meets the cylinder's ellipse; an ellipse that is a
+    // circle (count -1) is met as the circle of radius CylinderA.
+    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX, BaseRadius);
+    if (baseCut.count == -1)
+        baseCut = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
+    if (baseCut.count != 0) {
+        PointBX = baseCut.a.x;
+        PointBPlanY = baseCut.a.y;
         PointBFrontY = OriginY;
         SlopeToB = (PointBPlanY - PlanAxisY) / (PointBX - BaseCentreX);
     } else {
@@ -155,11 +158,11 @@ void SolveKeyPoints() {
         PointBFrontY = ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s;
     }
     PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
-    EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY);
-    CylinderPoint1X = IsectBX, CylinderPoint1Y = IsectBY;
+    const Crossings tangents2 = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY);
+    CylinderPoint1X = tangents2.b.x, CylinderPoint1Y = tangents2.b.y;
     FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
-    IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
-    ConeFootX = IsectBX, ConeFootY = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
+    ConeFootX = lineCircle.b.x, ConeFootY = lineCircle.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
     PolyBuf[0] = PolyBuf[300] = Trunc(CylinderPoint1X);
     PolyBuf[1] = PolyBuf[301] = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);

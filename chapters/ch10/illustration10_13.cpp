@@ -97,9 +97,9 @@ void StorePx(int start, int j, double x, double y) {
 void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
     const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
-    IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
-    tx[LimitPoint] = LineIsectX;
-    tz[LimitPoint] = LineIsectY;
+    const Pt meet = IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
+    tx[LimitPoint] = meet.x;
+    tz[LimitPoint] = meet.y;
     const double planSlope2 = (S2p - eY) / (S2x - eX);
     ty[LimitPoint] = (tx[LimitPoint] - S2x) * planSlope2 + S2p;
 }
@@ -115,24 +115,26 @@ void StoreTangentPoint(int j) {
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
     const double traceSlope = (GuideY - KY()) / (GuideX - KX());
-    if (IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope) == 0) return false;
-    const bool first = f == FirstF || (f == LargerF && IsectAX > IsectBX);
-    TraceOn2X = first ? IsectAX : IsectBX;
-    TraceOn2Y = first ? IsectAY : IsectBY;
-    if (IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope) == 0) return false;
-    const bool gFirst = !sortGH || IsectAX < IsectBX;
-    TraceOn1aX = gFirst ? IsectAX : IsectBX;
-    TraceOn1aY = gFirst ? IsectAY : IsectBY;
-    TraceOn1bX = gFirst ? IsectBX : IsectAX;
-    TraceOn1bY = gFirst ? IsectBY : IsectAY;
+    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope);
+    if (lineEllipse.count == 0) return false;
+    const bool first = f == FirstF || (f == LargerF && lineEllipse.a.x > lineEllipse.b.x);
+    TraceOn2X = first ? lineEllipse.a.x : lineEllipse.b.x;
+    TraceOn2Y = first ? lineEllipse.a.y : lineEllipse.b.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
+    if (lineEllipse2.count == 0) return false;
+    const bool gFirst = !sortGH || lineEllipse2.a.x < lineEllipse2.b.x;
+    TraceOn1aX = gFirst ? lineEllipse2.a.x : lineEllipse2.b.x;
+    TraceOn1aY = gFirst ? lineEllipse2.a.y : lineEllipse2.b.y;
+    TraceOn1bX = gFirst ? lineEllipse2.b.x : lineEllipse2.a.x;
+    TraceOn1bY = gFirst ? lineEllipse2.b.y : lineEllipse2.a.y;
     const double planSlope2 = (S2p - TraceOn2Y) / (S2x - TraceOn2X);
     const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
     const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
     const double planSlope1b = (S1p - TraceOn1bY) / (S1x - TraceOn1bX);
-    IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
-    const double ax = LineIsectX, ay = LineIsectY;
-    IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
-    const double bx = LineIsectX, by = LineIsectY;
+    const Pt meet = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
+    const double ax = meet.x, ay = meet.y;
+    const Pt meet2 = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
+    const double bx = meet2.x, by = meet2.y;
     StorePx(PlanA, j, ax, ay);
     StorePx(FrontA, j, ax, S2y + (ax - S2x) * frontSlope2);
     StorePx(PlanB, j, bx, by);
@@ -390,10 +392,10 @@ namespace {
 void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
-    IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
-    Outline1X = LineIsectX, Outline1Y = LineIsectY;
-    IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
-    Outline2X = LineIsectX, Outline2Y = LineIsectY;
+    const Pt meet = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
+    Outline1X = meet.x, Outline1Y = meet.y;
+    const Pt meet2 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
+    Outline2X = meet2.x, Outline2Y = meet2.y;
 }
 
 void DrawFigure() {
@@ -451,15 +453,15 @@ void Step1() {
 }
 
 void Step2() {
-    EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     const double tangentSlope1 = (Tangent1Y - KY()) / (Tangent1X - KX());
     const double tangentSlope2 = (Tangent2Y - KY()) / (Tangent2X - KX());
-    IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
-    TraceOn2X = IsectAX, TraceOn2Y = IsectAY;
-    IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
-    Limit2X = IsectBX, Limit2Y = IsectBY;
+    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
+    TraceOn2X = lineEllipse.a.x, TraceOn2Y = lineEllipse.a.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
+    Limit2X = lineEllipse2.b.x, Limit2Y = lineEllipse2.b.y;
     Select(ThinPen(14));
     Line(Dev(KX(), BaseY), Dev(KX(), KY()));
     Select(ThickPen(6));

@@ -126,8 +126,8 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
-    return {LineIsectX, LineIsectY, ty[a] + (LineIsectX - tx[a]) * Cylinder1PlanSlope};
+    const Pt meet = IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
+    return {meet.x, meet.y, ty[a] + (meet.x - tx[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
     const SpacePoint p = Crossing(a, b);
@@ -137,12 +137,12 @@ void CrossGenerators(int s, int a, int b) {
 // The auxiliary plane whose trace crosses x = tx[Limit1Touch] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], TraceY, TraceSlope);
-    tx[Plane1] = IsectBX, ty[Plane1] = IsectBY;
-    tx[Plane2] = IsectAX, ty[Plane2] = IsectAY;
-    IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch], TraceY, TraceSlope);
-    tx[Plane3] = IsectBX, ty[Plane3] = IsectBY;
-    tx[Plane4] = IsectAX, ty[Plane4] = IsectAY;
+    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], TraceY, TraceSlope);
+    tx[Plane1] = lineEllipse.b.x, ty[Plane1] = lineEllipse.b.y;
+    tx[Plane2] = lineEllipse.a.x, ty[Plane2] = lineEllipse.a.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch], TraceY, TraceSlope);
+    tx[Plane3] = lineEllipse2.b.x, ty[Plane3] = lineEllipse2.b.y;
+    tx[Plane4] = lineEllipse2.a.x, ty[Plane4] = lineEllipse2.a.y;
 }
 
 void LimitingTraces() {
@@ -446,9 +446,9 @@ void DrawCylinders() {
 }
 
 void LimitingPoints() {
-    EllipsePointsWithSlope(tx[Base2Centre], ty[Base2Centre], R2, R2, TraceSlope);
-    tx[Limit1Touch] = IsectAX, ty[Limit1Touch] = IsectAY;
-    tx[Limit2Touch] = IsectBX, ty[Limit2Touch] = IsectBY;
+    const Crossings slopePoints = EllipsePointsWithSlope(tx[Base2Centre], ty[Base2Centre], R2, R2, TraceSlope);
+    tx[Limit1Touch] = slopePoints.a.x, ty[Limit1Touch] = slopePoints.a.y;
+    tx[Limit2Touch] = slopePoints.b.x, ty[Limit2Touch] = slopePoints.b.y;
     tz[Limit1Touch] = tz[Limit2Touch] = OriginY;
 }
 
@@ -465,20 +465,20 @@ void Step0() {
     Cylinder2PlanSlope = (ty[Top2Centre] - ty[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     Cylinder2FrontSlope = (tz[Top2Centre] - tz[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     for (int c : {0, 1}) {
-        IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
-        tx[Base1A + 2 * c] = IsectAX, ty[Base1A + 2 * c] = IsectAY;
-        tx[Base1B + 2 * c] = IsectBX, ty[Base1B + 2 * c] = IsectBY;
+        const Crossings lineEllipse = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
+        tx[Base1A + 2 * c] = lineEllipse.a.x, ty[Base1A + 2 * c] = lineEllipse.a.y;
+        tx[Base1B + 2 * c] = lineEllipse.b.x, ty[Base1B + 2 * c] = lineEllipse.b.y;
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? Top2Centre : Base2Centre;
-        IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Cylinder2PlanSlope);
-        tx[Top2A + 2 * c] = IsectAX, ty[Top2A + 2 * c] = IsectAY;
-        tx[Top2B + 2 * c] = IsectBX, ty[Top2B + 2 * c] = IsectBY;
+        const Crossings lineCircle = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Cylinder2PlanSlope);
+        tx[Top2A + 2 * c] = lineCircle.a.x, ty[Top2A + 2 * c] = lineCircle.a.y;
+        tx[Top2B + 2 * c] = lineCircle.b.x, ty[Top2B + 2 * c] = lineCircle.b.y;
     }
-    IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B], Cylinder1PlanSlope);
-    tx[ContourCross] = LineIsectX, ty[ContourCross] = LineIsectY;
-    IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B], Cylinder2PlanSlope);
-    tx[Top1Cross] = IsectAX, ty[Top1Cross] = IsectAY;
+    const Pt meet = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B], Cylinder1PlanSlope);
+    tx[ContourCross] = meet.x, ty[ContourCross] = meet.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B], Cylinder2PlanSlope);
+    tx[Top1Cross] = lineEllipse2.a.x, ty[Top1Cross] = lineEllipse2.a.y;
     DrawCylinders();
     Text10_14Page1();
 }
@@ -560,12 +560,12 @@ void Step6() {
     TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
     FirstTraceY = TraceY = ty[Limit1Touch];
     LastTraceY = ty[Limit2Touch];
-    IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], ty[Limit1Touch], TraceSlope);
-    tx[Limit1Point1] = IsectBX, ty[Limit1Point1] = IsectBY;
-    tx[Limit1Point2] = IsectAX, ty[Limit1Point2] = IsectAY;
-    IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch], ty[Limit2Touch], TraceSlope);
-    tx[Limit2Point1] = IsectBX, ty[Limit2Point1] = IsectBY;
-    tx[Limit2Point2] = IsectAX, ty[Limit2Point2] = IsectAY;
+    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], ty[Limit1Touch], TraceSlope);
+    tx[Limit1Point1] = lineEllipse.b.x, ty[Limit1Point1] = lineEllipse.b.y;
+    tx[Limit1Point2] = lineEllipse.a.x, ty[Limit1Point2] = lineEllipse.a.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch], ty[Limit2Touch], TraceSlope);
+    tx[Limit2Point1] = lineEllipse2.b.x, ty[Limit2Point1] = lineEllipse2.b.y;
+    tx[Limit2Point2] = lineEllipse2.a.x, ty[Limit2Point2] = lineEllipse2.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();

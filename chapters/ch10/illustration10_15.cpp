@@ -6,6 +6,9 @@
 // meets the given cylinder along the generators that start where the two
 // bases cross; where such a generator meets the parallel lies a point of the
 // line.  One pass of nine presses per plane, then the whole line.
+// Steps 4 to 12 run once a plane (step 12 goes back to step 4 while the
+// next plane lies above B'', eight passes); a plane whose auxiliary base
+// misses the lower base goes from step 4 on to the whole line, step 13.
 //
 // All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
@@ -83,9 +86,9 @@ void EndLinks() {
 // generators: its ends (ParallelRight, ParallelLeft), their shadows on the
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
-    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
-    tx[ParallelRight] = IsectAX;
-    tx[ParallelLeft] = IsectBX;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    tx[ParallelRight] = lineEllipse.a.x;
+    tx[ParallelLeft] = lineEllipse.b.x;
     ty[ShadowRight] = tx[ParallelRight] - y / GeneratorSlope;
     ty[ShadowLeft] = tx[ParallelLeft] - y / GeneratorSlope;
     tx[ShadowRight] = tx[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
@@ -160,8 +163,9 @@ void FinalCurve() {
     for (; n <= divisions && n < RunRoom - 1; ++n) {
         PlaneY = PointAY + n * PlaneSpacing;
         ParallelAt(PlaneY);
-        if (IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius) == 0) break;
-        StoreRunPoint(n, IsectAX + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, IsectAY);
+        const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+        if (ellipseCircle.count == 0) break;
+        StoreRunPoint(n, ellipseCircle.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, ellipseCircle.a.y);
     }
     StoreRunPoint(n, PointBX, PointBY, PlanAxisY);
     Select(ThickPen(4));
@@ -234,9 +238,9 @@ void PrepareFigure() {
     LowerBaseLeft = LowerBaseX - BaseA;
     LowerBaseRight = LowerBaseX + BaseA;
     GeneratorSlope = (UpperBaseY - LowerBaseY) / (UpperBaseLeft - LowerBaseLeft);
-    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight, UpperBaseY, GeneratorSlope);
-    PointAX = IsectAX, PointAY = IsectAY;
-    PointBX = IsectBX, PointBY = IsectBY;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight, UpperBaseY, GeneratorSlope);
+    PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
+    PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
 }
@@ -323,18 +327,19 @@ void Step3() {
 void Step4() {
     const int i = LastCurvePoint;
     ParallelAt(PlaneY);
-    CommonPoints = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+    const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+    CommonPoints = ellipseCircle.count;
     if (CommonPoints <= 0) {
         // No common base point: the cycle is over, the next press
         // draws the whole line.  The plane found no point, so the
         // points stored end one index lower.
         CommonPoints = 0;
         --LastCurvePoint;
-        StepIndex = 12;
+        GoToStep(13);
         return;
     }
-    tx[Common1] = IsectAX, ty[Common1] = IsectAY;
-    if (CommonPoints == 2) tx[Common2] = IsectBX, ty[Common2] = IsectBY;
+    tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
+    if (CommonPoints == 2) tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
     tx[GeneratorTop] = tx[Common1] - LowerBaseY / GeneratorSlope;
     tx[i] = tx[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
     tz[i] = PlaneY;
@@ -404,7 +409,7 @@ void Step12() {
     if (PointBY - PlaneSpacing > PlaneY) {
         PlaneY += PlaneSpacing;
         ++LastCurvePoint;
-        StepIndex = 3;
+        GoToStep(4);
     }
 }
 

@@ -6,6 +6,9 @@
 // belong to both cones, and each meets the parallel in a point of the line.
 // Nine presses per plane until the base circle misses the base, then the
 // whole line in two branches.
+// Steps 4 to 12 run once a plane (step 12 goes back to step 4, nine passes);
+// when the base circle misses the base, step 4 draws the whole line and the
+// next press runs step 14.
 //
 // All values are device pixels: x positions times ScaleX, y positions and
 // every length (along x too) times ScaleY.
@@ -98,16 +101,20 @@ void EndLinks() {
 
 // The spheroid's parallel at the height y and its projection from S'' on
 // the base plane, the base circle of the auxiliary cone; then that circle
-// against the base ellipse.  Returns the number of common points (0: none).
+// against the base ellipse.  Returns the number of common points (0: none)
+// and keeps them in BaseCut.
+Crossings BaseCut = {};
 int CutAt(double y) {
-    if (IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0) == 0) return 0;
-    tx[ParallelRight] = IsectAX;
-    tx[ParallelLeft] = IsectBX;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    if (lineEllipse.count == 0) return 0;
+    tx[ParallelRight] = lineEllipse.a.x;
+    tx[ParallelLeft] = lineEllipse.b.x;
     ParallelRadius = SpheroidX - tx[ParallelLeft];
     tx[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (tx[ParallelLeft] - ApexX) / (y - ApexY);
     tx[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
     AuxBaseRadius = tx[AuxBaseCentre] - tx[AuxBaseEdge];
-    const int n = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[AuxBaseCentre], AuxBaseRadius);
+    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[AuxBaseCentre], AuxBaseRadius);
+    const int n = BaseCut.count;
     return n > 0 ? n : 0;
 }
 
@@ -142,7 +149,7 @@ void FinalCurve() {
     for (int k = 1; n < RunRoom - 3; ++k) {
         const double y = PointAY + k * step;
         if (CutAt(y) == 0) break;
-        const double x = CurveX(y, IsectAX);
+        const double x = CurveX(y, BaseCut.a.x);
         lastX = x, lastFront = y, lastPlan = CurvePlanY(x);
         StoreRunPoint(++n, lastX, lastFront, lastPlan);
     }
@@ -165,7 +172,7 @@ void FinalCurve() {
         const int found = CutAt(y);
         if (found == 0) break;
         if (found != 2) continue;
-        endX = CurveX(y, IsectBX);
+        endX = CurveX(y, BaseCut.b.x);
         endPlan = CurvePlanY(endX);
         StoreRunPoint(++n, endX, y, endPlan);
     }
@@ -229,18 +236,18 @@ void PrepareFigure() {
     BaseRight = BaseCentreX + BaseA;
     OriginY = SpheroidPlanY = PlanCentreY;
     ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
-    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY, ContourSlope);
-    PointAX = IsectAX, PointAY = IsectAY;
-    PointBX = IsectBX, PointBY = IsectBY;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY, ContourSlope);
+    PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
+    PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
-    IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX, SpheroidA);
-    Cross1X = IsectAX, Cross1Y = IsectAY;
-    Cross2X = IsectBX, Cross2Y = IsectBY;
+    const Crossings ellipseCircle = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX, SpheroidA);
+    Cross1X = ellipseCircle.a.x, Cross1Y = ellipseCircle.a.y;
+    Cross2X = ellipseCircle.b.x, Cross2Y = ellipseCircle.b.y;
     Cross1Slope = (Cross1Y - PlanCentreY) / (Cross1X - BaseCentreX);
     Cross2Slope = (Cross2Y - PlanCentreY) / (Cross2X - BaseCentreX);
 }
@@ -320,13 +327,13 @@ void Step4() {
     CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[Level]);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
-        StepIndex = 13;
+        GoToStep(14);
         FinalCurve();
         return;
     }
     const int k = CurvePoint;
-    tx[Common] = IsectAX, ty[Common] = IsectAY;
-    tx[CommonMirror] = IsectAX, ty[CommonMirror] = MirroredY(IsectAY);
+    tx[Common] = BaseCut.a.x, ty[Common] = BaseCut.a.y;
+    tx[CommonMirror] = BaseCut.a.x, ty[CommonMirror] = MirroredY(BaseCut.a.y);
     tx[k] = CurveX(ty[Level], tx[Common]);
     tz[k] = ty[Level];
     ty[k] = CurvePlanY(tx[k]);
@@ -404,7 +411,7 @@ void Step12() {
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;
-    StepIndex = 3;
+    GoToStep(4);
 }
 
 void FinishedPictureAlone() {
@@ -415,7 +422,7 @@ void FinishedPictureAlone() {
         Text10_16Page1();
         DrawFigure();
         FinalCurve();
-        StepIndex = 13;
+        GoToStep(14);
     }
 }
 

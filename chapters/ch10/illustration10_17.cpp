@@ -180,16 +180,16 @@ void PrepareFigure() {
     PlanCentreY = 448;
     BaseRadius = (BaseRight - BaseLeft) / 2;
     BaseCentreX = (BaseRight + BaseLeft) / 2;
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X, PlanCentreY);
-    Tangent1aX = IsectAX, Tangent1aY = IsectAY;
-    Tangent1bX = IsectBX, Tangent1bY = IsectBY;
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X, PlanCentreY);
-    Tangent2aX = IsectAX, Tangent2aY = IsectAY;
-    Tangent2bX = IsectBX, Tangent2bY = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X, PlanCentreY);
+    Tangent1aX = tangents.a.x, Tangent1aY = tangents.a.y;
+    Tangent1bX = tangents.b.x, Tangent1bY = tangents.b.y;
+    const Crossings tangents2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X, PlanCentreY);
+    Tangent2aX = tangents2.a.x, Tangent2aY = tangents2.a.y;
+    Tangent2bX = tangents2.b.x, Tangent2bY = tangents2.b.y;
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
-    IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
-    Point1X = LineIsectX, Point1Y = LineIsectY;
+    const Pt meet = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
+    Point1X = meet.x, Point1Y = meet.y;
     tx[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
     ty[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }
@@ -255,8 +255,8 @@ void Step1() { DrawCommonConic(true); }
 void Step2() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
-    IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
-    tx[Point2] = LineIsectX, ty[Point2] = LineIsectY;
+    const Pt meet = IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
+    tx[Point2] = meet.x, ty[Point2] = meet.y;
     Select(DashedPen(12));
     Line(Dev(BaseLeft, BaseY), Dev(tx[Point2], ty[Point2]));
     Line(Dev(BaseRight, BaseY), Dev(tx[Point2], ty[Point2]));
@@ -307,9 +307,9 @@ void Step8() {
     ty[Point3] = PlanCentreY + (ty[Point4] - PlanCentreY) * (tx[Point3] - Apex2X) / (tx[Point4] - Apex2X);
     ConicA = (tx[Point2] - Point1X) / 2;
     ConicB = PlanCentreY - ty[Point3];
-    IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX, BaseRadius);
-    tx[Common1] = IsectAX, ty[Common1] = IsectAY;
-    tx[Common2] = IsectBX, ty[Common2] = IsectBY;
+    const Crossings ellipseCircle = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX, BaseRadius);
+    tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
+    tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
     ConicEndSlope = (ty[Common2] - PlanCentreY) / (tx[Common2] - tx[Point3]);
     Select(ThickPen(6));
     Line(Dev(Apex2X, Apex2Y), Dev(tx[Point3], tz[Point3]));

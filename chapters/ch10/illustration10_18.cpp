@@ -149,8 +149,8 @@ void SetSecondFigure() {
     tx[EndUpper] = tx[UpperJoin] + Sx(50);
     ty[EndUpper] = ty[UpperJoin] - Sy(50);
     InclinedSlope = (ty[EndUpper] - ty[UpperJoin]) / (tx[EndUpper] - tx[UpperJoin]);
-    IntersectLineCircle(tx[EndUpper], ty[EndUpper], PipeDiameter, tx[EndUpper], ty[EndUpper], -1 / InclinedSlope);
-    tx[EndLower] = IsectBX, ty[EndLower] = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(tx[EndUpper], ty[EndUpper], PipeDiameter, tx[EndUpper], ty[EndUpper], -1 / InclinedSlope);
+    tx[EndLower] = lineCircle.b.x, ty[EndLower] = lineCircle.b.y;
     tx[LowerJoin] = PipeRight;
     ty[LowerJoin] = ty[EndLower] + InclinedSlope * (PipeRight - tx[EndLower]);
     ty[LowerLeft] = ty[EndLower] + InclinedSlope * (PipeLeft - tx[EndLower]);
@@ -167,8 +167,8 @@ void SetSecondFigure() {
                             {DimensionUpper, EndUpper, 28},
                             {DimensionLower, EndLower, 28}};
     for (const auto& e : ends) {
-        IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], InclinedSlope);
-        tx[e[0]] = IsectBX, ty[e[0]] = IsectBY;
+        const Crossings lineCircle2 = IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], InclinedSlope);
+        tx[e[0]] = lineCircle2.b.x, ty[e[0]] = lineCircle2.b.y;
     }
     tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2,
     ty[DimensionMiddle] = (ty[DimensionUpper] + ty[DimensionLower]) / 2;

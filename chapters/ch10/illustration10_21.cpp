@@ -148,9 +148,9 @@ void Step0() {
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = Sx(200), apexDY = Sy(250);
     ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX, PlanCentreY);
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX, PlanCentreY);
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
     Select(ThickPen(4));
     BaseFarArc();
@@ -213,10 +213,10 @@ void Step2() {
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, LeftGeneratorSlope);
-    tx[Point3] = IsectBX, tz[Point3] = IsectBY;
-    IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, RightGeneratorSlope);
-    tx[Point4] = IsectAX, tz[Point4] = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, LeftGeneratorSlope);
+    tx[Point3] = lineCircle.b.x, tz[Point3] = lineCircle.b.y;
+    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, RightGeneratorSlope);
+    tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
     Select(ThinPen(14));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThickPen(9));
@@ -232,10 +232,10 @@ void Step3() {
 void Step4() {
     SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
     tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
-    IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
-    tx[LevelLeft] = LineIsectX;
-    IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
-    tx[LevelRight] = LineIsectX;
+    const Pt meet = IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
+    tx[LevelLeft] = meet.x;
+    const Pt meet2 = IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
+    tx[LevelRight] = meet2.x;
     LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
     tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;
     tx[HalfMark1] = 0.55 * tx[Point3] + 0.45 * tx[SecondCentre],
@@ -281,9 +281,9 @@ void Step6() {
 void Step7() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
-    EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
-    tx[TouchPlan1] = IsectAX, ty[TouchPlan1] = IsectAY;
-    tx[TouchPlan2] = IsectBX, ty[TouchPlan2] = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
+    tx[TouchPlan1] = tangents.a.x, ty[TouchPlan1] = tangents.a.y;
+    tx[TouchPlan2] = tangents.b.x, ty[TouchPlan2] = tangents.b.y;
     EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);
     Select(EmeraldPen);
     DrawLine(tx[SecondCentre], PlanCentreY - PlanSemiAxis, tx[SecondCentre], PlanCentreY + PlanSemiAxis);

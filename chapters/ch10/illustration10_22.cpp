@@ -14,6 +14,7 @@
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
+#include "kit/format.h"
 
 short ExerciseMode10_22 = 0;
 short CubeSize10_22 = 0;
@@ -122,7 +123,7 @@ void ChooseSize(double x, double y) {
     if (Inside(x, y, 210, 330, 260, 380)) CubeSize10_22 = 3;
     if (Inside(x, y, 370, 520, 230, 380)) CubeSize10_22 = 4;
     // A miss draws the size page again.
-    if (CubeSize10_22 == 0) StepIndex = 0;
+    if (CubeSize10_22 == 0) GoToStep(0);
 }
 
 void ShowHint() {
@@ -197,10 +198,8 @@ void ShowEnd() {
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
-    FormatText(FormatBuf1, "%i", (int)CubeMoves10_22);
-    TextAt(DevX(565), DevY(480), FormatBuf1);
-    FormatText(FormatBuf2, "%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
-    TextAt(DevX(485), DevY(450), FormatBuf2);
+    TextAt(DevX(565), DevY(480), FormatString("%i", (int)CubeMoves10_22).c_str());
+    TextAt(DevX(485), DevY(450), FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s).c_str());
     ReleaseFont();
     ExerciseMode10_22 = 0;
 }
@@ -244,10 +243,9 @@ void CubeGameHover(LPARAM lParam) {
     DrawCubeNet10_22();
     const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
     if (!strip) return;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawRectangle(DevX(strip->x1), DevY(strip->y1), DevX(strip->x2), DevY(strip->y2));
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     // Parallel lines 10 units apart rising to the right across the net;
     // only the part inside the strip shows.
     Select(ThinPen(0));
@@ -255,7 +253,7 @@ void CubeGameHover(LPARAM lParam) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
         DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());
     }
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 void Illustration10_22() {
@@ -276,5 +274,5 @@ void Illustration10_22() {
             Scramble();
             break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

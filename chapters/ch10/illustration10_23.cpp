@@ -197,5 +197,5 @@ void Illustration10_23() {
     ExerciseMode10_23 = 1;
     DrawHunter(ThinPen(9), ColorBrush(9));
     DrawPrey(ThinPen(2), ColorBrush(2));
-    StepIndex = 1;
+    AdvanceStep();
 }

@@ -214,5 +214,5 @@ void Illustration10_24() {
     case 9: break;
     default: DrawPictureQuestion(StepIndex + 1); break;
     }
-    ++StepIndex;
+    AdvanceStep();
 }

@@ -4,6 +4,8 @@
 // showing its section circles and, where they meet, two points; the
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
+// Steps 4 to 7 run once for each of the nine planes (painting the plane
+// over goes back to step 4); a plane that gives no points ends at step 5.
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"
@@ -96,11 +98,11 @@ void LevelPointDots() {
 }
 
 void BasePoints() {
-    IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis], ty[CylinderAxis], CylinderRadius);
-    tx[BasePoint1] = IsectAX;
-    ty[BasePoint1] = IsectAY;
-    tx[BasePoint2] = IsectBX;
-    ty[BasePoint2] = IsectBY;
+    const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis], ty[CylinderAxis], CylinderRadius);
+    tx[BasePoint1] = circles.a.x;
+    ty[BasePoint1] = circles.a.y;
+    tx[BasePoint2] = circles.b.x;
+    ty[BasePoint2] = circles.b.y;
 }
 
 void SectionCircle(double w) {
@@ -109,9 +111,13 @@ void SectionCircle(double w) {
     SectionRadius = (w - tz[Apex]) * BaseRadius / (OriginY - tz[Apex]);
 }
 
+// Whether the level's section circle meets the cylinder's in two points,
+// kept in LevelCut.
+Crossings LevelCut = {};
 bool LevelCirclesMeet() {
-    return IntersectCircles(tx[SectionCentre], ty[SectionCentre], SectionRadius, tx[CylinderAxis], ty[CylinderAxis],
-                            CylinderRadius) == 2;
+    LevelCut = IntersectCircles(tx[SectionCentre], ty[SectionCentre], SectionRadius, tx[CylinderAxis], ty[CylinderAxis],
+                                CylinderRadius);
+    return LevelCut.count == 2;
 }
 
 double FirstLevel() { return std::fmax(tz[CylinderAxis], tz[Apex]); }
@@ -125,8 +131,8 @@ void Pass(int levels, double spacing, bool fine) {
         Level = FirstLevel() + k * PlaneSpacing;
         SectionCircle(Level);
         if (!LevelCirclesMeet()) continue;
-        PolyBuf[index] = Trunc(IsectAX);
-        PolyBuf[BranchB + index] = Trunc(IsectBX);
+        PolyBuf[index] = Trunc(LevelCut.a.x);
+        PolyBuf[BranchB + index] = Trunc(LevelCut.b.x);
         PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(Level);
         index += 2;
     }
@@ -187,7 +193,7 @@ void PaintOverPlane() {
     PlanLevelLabels();
     FrontLevelLabels();
     ReleaseFont();
-    if (PlanesShown < CyclePlanes) StepIndex = 3;
+    if (PlanesShown < CyclePlanes) GoToStep(4);
 }
 
 // The eleven dashes of the hidden part of the line: segments, first index.
@@ -343,17 +349,17 @@ void Step4() {
 
 void Step5() {
     if (LevelCirclesMeet()) {
-        tx[LevelPoint1] = IsectAX;
-        ty[LevelPoint1] = IsectAY;
-        tx[LevelPoint2] = IsectBX;
-        ty[LevelPoint2] = IsectBY;
+        tx[LevelPoint1] = LevelCut.a.x;
+        ty[LevelPoint1] = LevelCut.a.y;
+        tx[LevelPoint2] = LevelCut.b.x;
+        ty[LevelPoint2] = LevelCut.b.y;
         Select(ThinPen(9));
         Select(ColorBrush(9));
         Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
         Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
         PlaneHasPoints10_3 = true;
     } else {
-        StepIndex = 7;
+        GoToStep(8);
         PaintOverPlane();
     }
 }
@@ -393,10 +399,10 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
-    IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius, tx[TouchCentre], ty[TouchCentre],
+    const Crossings lineCircle = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius, tx[TouchCentre], ty[TouchCentre],
                         centreLineSlope);
-    tx[HighestPoint] = IsectBX;
-    ty[HighestPoint] = IsectBY;
+    tx[HighestPoint] = lineCircle.b.x;
+    ty[HighestPoint] = lineCircle.b.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[HighestPoint], ty[HighestPoint], 2);

@@ -4,6 +4,8 @@
 // base edges and where its contour generatrices meet the faces come first;
 // eleven level planes follow, six presses each; then the three arcs of
 // ellipses from a fine pass, visible and hidden.
+// Steps 12 to 17 run once for each of the eleven planes (step 17 goes back
+// to step 12).
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 
@@ -82,19 +84,19 @@ double CircleRight() { return tx[CylinderCentre] + CylinderRadius; }
 // The foot of the perpendicular from the centre to the line through
 // (px, py) of slope k.
 void FootFromCentre(int slot, double px, double py, double k) {
-    IntersectLines(tx[CylinderCentre], ty[CylinderCentre], -1 / k, px, py, k);
-    tx[slot] = LineIsectX;
-    ty[slot] = LineIsectY;
+    const Pt meet = IntersectLines(tx[CylinderCentre], ty[CylinderCentre], -1 / k, px, py, k);
+    tx[slot] = meet.x;
+    ty[slot] = meet.y;
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex], ty[Apex], slope);
-    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], IsectAX, IsectAY)) {
-        tx[slot] = IsectAX;
-        ty[slot] = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex], ty[Apex], slope);
+    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], lineCircle.a.x, lineCircle.a.y)) {
+        tx[slot] = lineCircle.a.x;
+        ty[slot] = lineCircle.a.y;
     } else {
-        tx[slot] = IsectBX;
-        ty[slot] = IsectBY;
+        tx[slot] = lineCircle.b.x;
+        ty[slot] = lineCircle.b.y;
     }
 }
 
@@ -132,10 +134,10 @@ void LevelCirclePoints(double w) {
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        if (IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a], ty[side.a],
-                                side.k) == 0)
-            continue;
-        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+        const Crossings rim =
+            IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a], ty[side.a], side.k);
+        if (rim.count == 0) continue;
+        const double ax = rim.a.x, ay = rim.a.y, bx = rim.b.x, by = rim.b.y;
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) StoreStretchPoint(2 * s, ax, ay, w);
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
             StoreStretchPoint(2 * s + 1, bx, by, w);
@@ -233,22 +235,22 @@ void SolveIncircle() {
     BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
     BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
     BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
-    IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope12);
-    double mx = IsectBX, my = IsectBY;
-    IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope13);
-    mx = (mx + IsectAX) / 2;
-    my = (my + IsectAY) / 2;
+    const Crossings lineCircle = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope12);
+    double mx = lineCircle.b.x, my = lineCircle.b.y;
+    const Crossings lineCircle2 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope13);
+    mx = (mx + lineCircle2.a.x) / 2;
+    my = (my + lineCircle2.a.y) / 2;
     const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
-    IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope12);
-    mx = IsectAX;
-    my = IsectAY;
-    IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope23);
-    mx = (mx + IsectAX) / 2;
-    my = (my + IsectAY) / 2;
+    const Crossings lineCircle3 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope12);
+    mx = lineCircle3.a.x;
+    my = lineCircle3.a.y;
+    const Crossings lineCircle4 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope23);
+    mx = (mx + lineCircle4.a.x) / 2;
+    my = (my + lineCircle4.a.y) / 2;
     const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
-    IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2], bisectorSlope2);
-    tx[CylinderCentre] = LineIsectX;
-    ty[CylinderCentre] = LineIsectY;
+    const Pt meet = IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2], bisectorSlope2);
+    tx[CylinderCentre] = meet.x;
+    ty[CylinderCentre] = meet.y;
     FootFromCentre(Touch12, tx[Corner1], ty[Corner1], BaseSlope12);
     CylinderRadius = std::hypot(tx[Touch12] - tx[CylinderCentre], ty[Touch12] - ty[CylinderCentre]);
     FootFromCentre(Touch13, tx[Corner1], ty[Corner1], BaseSlope13);
@@ -400,12 +402,12 @@ void Step8() {
         (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
     const double tangentSlopeLeft =
         (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
-    IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
-    tx[Contour1] = LineIsectX;
-    ty[Contour1] = LineIsectY;
-    IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
-    tx[Contour2] = LineIsectX;
-    ty[Contour2] = LineIsectY;
+    const Pt meet = IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
+    tx[Contour1] = meet.x;
+    ty[Contour1] = meet.y;
+    const Pt meet2 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
+    tx[Contour2] = meet2.x;
+    ty[Contour2] = meet2.y;
     Select(ThinPen(9));
     Line({tx[Apex], ty[Apex]}, {tx[Contour1], ty[Contour1]});
     Line({tx[Apex], ty[Apex]}, {tx[Contour2], ty[Contour2]});
@@ -509,7 +511,7 @@ void Step17() {
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {
         ++PlanesShown;
-        StepIndex = 11;
+        GoToStep(12);
     }
 }
 

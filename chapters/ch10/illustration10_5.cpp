@@ -3,6 +3,8 @@
 // each cone in a circle centred on its axis; where the two circles meet in
 // the top view lie points of the line.  Six planes are shown, five presses
 // each; then a denser set gives the whole curve, drawn with its visibility.
+// Steps 4 to 8 run once a plane (step 8 goes back to step 4 while the next
+// level lies above the crossing of the inner contours).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -62,8 +64,8 @@ void SectionAtLevel(double y) {
     Section2Radius = tx[Section2Right] - tx[Section2Centre];
 }
 
-void MeetSections() {
-    IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre],
+Crossings MeetSections() {
+    return IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre],
                      Section2Radius);
 }
 
@@ -149,9 +151,9 @@ void DrawFigure(int mode) {
               {Sx(Apex2X), Sy(Apex2FrontY)},
               {Sx(115), Sy(OriginY)}});
     } else {
-        IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-        const double crossX = LineIsectX;
-        const double crossY = LineIsectY;
+        const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+        const double crossX = meet.x;
+        const double crossY = meet.y;
         const double hiddenX = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
         DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base2], ty[Base2]),
@@ -206,11 +208,11 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
-    tx[Base1] = IsectAX;
-    ty[Base1] = IsectAY;
-    tx[Base2] = IsectBX;
-    ty[Base2] = IsectBY;
+    const Crossings circles = IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
+    tx[Base1] = circles.a.x;
+    ty[Base1] = circles.a.y;
+    tx[Base2] = circles.b.x;
+    ty[Base2] = circles.b.y;
     StoreDesignSample(0, 0, tx[Base1], ty[Base1]);
     StoreDesignSample(200, 0, tx[Base2], ty[Base2]);
     StoreDesignSample(400, 0, tx[Base1], OriginY);
@@ -246,8 +248,8 @@ void Step3() {
     Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
     Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
     Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
-    IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-    ContourCrossY = LineIsectY;
+    const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+    ContourCrossY = meet.y;
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
     PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;
@@ -288,11 +290,11 @@ void Step5() {
 
 void Step6() {
     const int k = PlaneK;
-    MeetSections();
-    tx[k] = IsectAX;
-    ty[k] = IsectAY;
-    tx[k + 1] = IsectBX;
-    ty[k + 1] = IsectBY;
+    const Crossings sections = MeetSections();
+    tx[k] = sections.a.x;
+    ty[k] = sections.a.y;
+    tx[k + 1] = sections.b.x;
+    ty[k + 1] = sections.b.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[k], ty[k]), 2);
@@ -328,7 +330,7 @@ void Step8() {
         PlaneK = k + 2;
         PlaneLevel -= PlaneSpacing;
         tz[PlaneK] = PlaneLevel;
-        StepIndex = 3;
+        GoToStep(4);
     }
 }
 
@@ -337,11 +339,11 @@ void Step9() {
     PlaneLevel = OriginY - PlaneSpacing;
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
-        MeetSections();
-        tx[DensePointA] = IsectAX;
-        ty[DensePointA] = IsectAY;
-        tx[DensePointB] = IsectBX;
-        ty[DensePointB] = IsectBY;
+        const Crossings sections = MeetSections();
+        tx[DensePointA] = sections.a.x;
+        ty[DensePointA] = sections.a.y;
+        tx[DensePointB] = sections.b.x;
+        ty[DensePointB] = sections.b.y;
         const int first = ty[DensePointB] < ty[DensePointA] ? DensePointA : DensePointB;
         const int second = DensePointA + DensePointB - first;
         StoreDesignSample(0, j, tx[first], ty[first]);

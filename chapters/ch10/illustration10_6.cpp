@@ -160,18 +160,18 @@ void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` RadiusLinkOuter is the right-hand crossing.
 void SectionRadii(double d, bool rightFirst) {
-    IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
-    RadiusLinkOuter = rightFirst ? IsectAX : IsectBX;
-    RadiusLinkInner = rightFirst ? IsectBX : IsectAX;
+    const Crossings lineEllipse = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
+    RadiusLinkOuter = rightFirst ? lineEllipse.a.x : lineEllipse.b.x;
+    RadiusLinkInner = rightFirst ? lineEllipse.b.x : lineEllipse.a.x;
     SectionRadiusA = RadiusLinkOuter - TorusCentreX;
     SectionRadiusB = RadiusLinkInner - TorusCentreX;
 }
 // The generators of the cylinder at depth d: the right one to tx[even],
 // the left one to tx[odd].
 void CylinderPoints(double d, int even, int odd) {
-    IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
-    tx[even] = IsectAX;
-    tx[odd] = IsectBX;
+    const Crossings lineEllipse = IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
+    tx[even] = lineEllipse.a.x;
+    tx[odd] = lineEllipse.b.x;
 }
 
 // The construction of the radii: the lines of connection from the
@@ -329,8 +329,8 @@ void Step2() {
 }
 
 void Step4() {
-    IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
-    const double d = IsectAY;
+    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
+    const double d = circles.a.y;
     SectionRadii(d, true);
     CylinderPoints(d, 13, 12);
     ty[Point3] = ty[Point4] = d;
@@ -383,8 +383,8 @@ void Step11() {
 }
 
 void Step13() {
-    IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
-    const double d = IsectBY;
+    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
+    const double d = circles.b.y;
     SectionRadii(d, true);
     CylinderPoints(d, 19, 18);
     ty[Point9] = ty[Point10] = d;

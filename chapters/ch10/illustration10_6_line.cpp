@@ -33,14 +33,14 @@ int RearCount = 0;
 // whose generator misses its circle (the left inner ones inside the left
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, const int starts[4]) {
-    IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
-    tx[OuterCut] = IsectBX;
-    tx[InnerCut] = IsectAX;
+    const Crossings lineCircle = IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
+    tx[OuterCut] = lineCircle.b.x;
+    tx[InnerCut] = lineCircle.a.x;
     const double outerRadius = tx[OuterCut] - TorusCentreX;
     const double innerRadius = tx[InnerCut] - TorusCentreX;
-    IntersectLineCircle(CylinderX, CylinderY, CylinderRadius, 0, d, 0);
-    tx[CylinderCut1] = IsectAX;
-    tx[CylinderCut2] = IsectBX;
+    const Crossings lineCircle2 = IntersectLineCircle(CylinderX, CylinderY, CylinderRadius, 0, d, 0);
+    tx[CylinderCut1] = lineCircle2.a.x;
+    tx[CylinderCut2] = lineCircle2.b.x;
     const double x[4] = {tx[CylinderCut1], tx[CylinderCut1], tx[CylinderCut2], tx[CylinderCut2]};
     const double r[4] = {outerRadius, innerRadius, outerRadius, innerRadius};
     const int z[4] = {CylinderCut1, Inner1, CylinderCut2, Inner2};

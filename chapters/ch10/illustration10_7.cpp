@@ -5,6 +5,8 @@
 // the plane's points.  A trial plane that misses, the touching plane, seven
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
+// Steps 11 to 15 run once for each of the seven planes (step 15 goes back
+// to step 11).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -68,12 +70,12 @@ void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
     tx[PlaneFoot] = SphereX - planeOffset;
-    IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, r);
-    tx[PlanePoint1] = IsectAX;
-    tz[PlanePoint1] = IsectAY;
+    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, r);
+    tx[PlanePoint1] = circles.a.x;
+    tz[PlanePoint1] = circles.a.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
-    tx[PlanePoint2] = IsectBX;
-    tz[PlanePoint2] = IsectBY;
+    tx[PlanePoint2] = circles.b.x;
+    tz[PlanePoint2] = circles.b.y;
     ty[PlanePoint2] = ProfileTopY(tx[PlanePoint2]);
 }
 
@@ -153,15 +155,15 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom, 0);
-    tx[FrontCut1] = IsectAX;
-    tx[FrontCut2] = IsectBX;
-    IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
-    tx[NearCut1] = IsectAX;
-    tx[NearCut2] = IsectBX;
-    IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
-    tx[FarCut1] = IsectAX;
-    tx[FarCut2] = IsectBX;
+    const Crossings lineCircle = IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom, 0);
+    tx[FrontCut1] = lineCircle.a.x;
+    tx[FrontCut2] = lineCircle.b.x;
+    const Crossings lineCircle2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
+    tx[NearCut1] = lineCircle2.a.x;
+    tx[NearCut2] = lineCircle2.b.x;
+    const Crossings lineCircle3 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
+    tx[FarCut1] = lineCircle3.a.x;
+    tx[FarCut2] = lineCircle3.b.x;
     PolyBuf[FrontB - 2] = Trunc(Sx(tx[FrontCut1]));
     PolyBuf[FrontB - 1] = Trunc(Sy(CylinderFrontBottom));
     PolyBuf[FrontB + 246] = Trunc(Sx(tx[FrontCut2]));
@@ -284,20 +286,20 @@ void Step0() {
 void Step1() { DrawProfile(0); }
 
 void Step2() {
-    IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
-    tx[Outline1] = IsectAX;
-    ty[Outline1] = IsectAY;
-    tx[Outline2] = IsectBX;
-    ty[Outline2] = IsectBY;
+    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
+    tx[Outline1] = circles.a.x;
+    ty[Outline1] = circles.a.y;
+    tx[Outline2] = circles.b.x;
+    ty[Outline2] = circles.b.y;
     DrawProfile(1);
 }
 
 void Step3() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY,
+    const Crossings lineCircle = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY,
                         centreLineSlope);
-    tx[PlanePoint1] = IsectBX;
-    tz[PlanePoint1] = IsectBY;
+    tx[PlanePoint1] = lineCircle.b.x;
+    tz[PlanePoint1] = lineCircle.b.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
     TouchingRadius = std::hypot(tx[PlanePoint1] - SphereProfileX, tz[PlanePoint1] - SphereFrontY);
     SectionRadius = TouchingRadius;
@@ -398,7 +400,7 @@ void Step15() {
     RedrawFigureAndProfile();
     SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
-        StepIndex = 10;
+        GoToStep(11);
         ++PlaneI;
     }
 }

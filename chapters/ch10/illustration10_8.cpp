@@ -5,6 +5,8 @@
 // (points of the ellipse in the front view) and the rib in a half circle
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
+// Steps 4 to 10 run once a plane (step 10 goes back to step 4 while the
+// next level lies above the contour's end).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -64,8 +66,8 @@ void ProductAxisLines() {
 
 // The section of the level y.
 void SectionAtHeight(double y) {
-    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
-    tx[RoundingCut] = IsectAX;
+    const Crossings lineEllipse = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
+    tx[RoundingCut] = lineEllipse.a.x;
     tx[ContourCut] = (y - TopY) / ContourSlope + ContourTopX;
     ConeSectionRadius = ConeX - tx[ContourCut];
     const double d = tx[RoundingCut] - ConeX;
@@ -189,14 +191,14 @@ void Step0() {
     tx[ProfileRight] = 705;
     tx[ProfileMiddle] = (tx[ProfileLeft] + tx[ProfileRight]) / 2;
     ContourTopX = 165;
-    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
-    RibTopEndX = IsectAX;
+    const Crossings lineEllipse = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
+    RibTopEndX = lineEllipse.a.x;
     RibHalfWidth = 33;
     const double contourFootX = BlockLeft + 20;
     ContourSlope = (TopY - OriginY) / (ContourTopX - contourFootX);
-    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, ContourSlope);
-    ContourEndX = IsectBX;
-    ContourEndY = IsectBY;
+    const Crossings lineEllipse2 = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, ContourSlope);
+    ContourEndX = lineEllipse2.b.x;
+    ContourEndY = lineEllipse2.b.y;
     DrawFigure();
     Text10_8Page1();
 }
@@ -320,7 +322,7 @@ void Step10() {
     Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
     Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
     Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
-    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) StepIndex = 3;
+    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(4);
 }
 
 void Step11() {
@@ -330,8 +332,8 @@ void Step11() {
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     tx[ChordMiddle] = (px + ContourEndX) / 2;
     ty[ChordMiddle] = (py + AxisY) / 2;
-    IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
-    TipArcCentreX = LineIsectX;
+    const Pt meet = IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
+    TipArcCentreX = meet.x;
     TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(9));
     DrawLineAndTip();

@@ -66,10 +66,10 @@ double RlX() { return ConeRightX + RightRimDX; }
 double RlY() { return ConeRightY + RightRimDY; }
 
 // Chooses of two solutions the one on the wanted side of the dome's axis.
-void PickSide(int slot, bool left) {
-    const bool first = left ? IsectAX < DomeAxisX : IsectAX > DomeAxisX;
-    tx[slot] = first ? IsectAX : IsectBX;
-    tz[slot] = first ? IsectAY : IsectBY;
+void PickSide(int slot, bool left, const Crossings& cut) {
+    const bool first = left ? cut.a.x < DomeAxisX : cut.a.x > DomeAxisX;
+    tx[slot] = first ? cut.a.x : cut.b.x;
+    tz[slot] = first ? cut.a.y : cut.b.y;
 }
 
 void FrontPointLabels() {
@@ -135,18 +135,18 @@ void RedrawSpheres(bool range) {
 // The slopes from O to the crossings of the circle (O, r) with the base
 // line: left into *kl, right into *kr.
 void BaseSlopes(double r, double* kl, double* kr) {
-    IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
-    *kl = (IsectAY - SpheresCentreY) / (IsectAX - DomeAxisX);
-    *kr = (IsectBY - SpheresCentreY) / (IsectBX - DomeAxisX);
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
+    *kl = (lineCircle.a.y - SpheresCentreY) / (lineCircle.a.x - DomeAxisX);
+    *kr = (lineCircle.b.y - SpheresCentreY) / (lineCircle.b.x - DomeAxisX);
 }
 
 // The cone's circles of the sphere of radius R into group b.
 void ConeCircles(int b, double R) {
-    IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
-    tx[b + 4] = IsectBX;
-    tz[b + 4] = IsectBY;
-    tx[b + 6] = IsectAX;
-    tz[b + 6] = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
+    tx[b + 4] = lineCircle.b.x;
+    tz[b + 4] = lineCircle.b.y;
+    tx[b + 6] = lineCircle.a.x;
+    tz[b + 6] = lineCircle.a.y;
     tz[b + 5] = 2 * SpheresCentreY - tz[b + 4];
     tz[b + 7] = 2 * SpheresCentreY - tz[b + 6];
 }
@@ -155,9 +155,9 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX, MeridianCentreY, MeridianRadius);
-        tx[b] = IsectBX;
-        tz[b] = IsectBY;
+        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX, MeridianCentreY, MeridianRadius);
+        tx[b] = circles.b.x;
+        tz[b] = circles.b.y;
     } else {
         SphereRadius = SmallestRadius;
         tx[b] = tx[SmallestTouch];
@@ -308,8 +308,8 @@ void SetUpFigure() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX, MeridianCentreY, MeridianRadius);
-    DomeTopY = IsectBY;
+    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX, MeridianCentreY, MeridianRadius);
+    DomeTopY = circles.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
 
@@ -322,20 +322,16 @@ void SolveOutlinePoints() {
     SpheresCentreY = ConeLeftY;
     const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
     const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
-    IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope);
-    PickSide(0, true);
-    IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
-    PickSide(1, true);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope);
-    PickSide(2, false);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
-    PickSide(3, false);
-    IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
+    PickSide(0, true, IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+    PickSide(1, true, IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    PickSide(2, false, IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+    PickSide(3, false, IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
                         (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
-    tx[PlanCross1] = IsectAX;
-    ty[PlanCross1] = IsectAY;
-    tx[PlanCross2] = IsectBX;
-    ty[PlanCross2] = IsectBY;
+    tx[PlanCross1] = lineCircle.a.x;
+    ty[PlanCross1] = lineCircle.a.y;
+    tx[PlanCross2] = lineCircle.b.x;
+    ty[PlanCross2] = lineCircle.b.y;
     tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
     ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
     tx[RightArcSlopes] = (tz[OutlineC] - MeridianCentreY) / (tx[OutlineC] - RightArcCentreX);
@@ -447,8 +443,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX, SpheresCentreY, 0);
-    ParallelRadius = std::fabs(IsectBX - DomeAxisX);
+    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX, SpheresCentreY, 0);
+    ParallelRadius = std::fabs(lineCircle.b.x - DomeAxisX);
     UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
     Select(ThickPen(6));
     DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
@@ -463,12 +459,12 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
                         UpperGeneratorSlope);
-    tx[Visibility1] = IsectAX;
-    ty[Visibility1] = IsectAY;
-    tx[Visibility2] = IsectBX;
-    ty[Visibility2] = IsectBY;
+    tx[Visibility1] = lineCircle.a.x;
+    ty[Visibility1] = lineCircle.a.y;
+    tx[Visibility2] = lineCircle.b.x;
+    ty[Visibility2] = lineCircle.b.y;
     tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
     VisibilityMarks(3, false);
 }
@@ -491,10 +487,10 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY,
+    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY,
                         centreLineSlope);
-    tx[SmallestTouch] = IsectBX;
-    tz[SmallestTouch] = IsectBY;
+    tx[SmallestTouch] = lineCircle.b.x;
+    tz[SmallestTouch] = lineCircle.b.y;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
     SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;

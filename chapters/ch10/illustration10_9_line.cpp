@@ -45,15 +45,16 @@ void Append(Branch& b, double x, double y, double planY, bool last) {
 // The point of the sphere of radius R on the branch (right: the cone's
 // right circle), from its lower parallel (descending) or upper one.
 void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
-    if (IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY, MeridianRadius) == 0) return;
-    tx[ParallelPoint] = lowerParallel ? IsectBX : IsectAX;
-    tz[ParallelPoint] = lowerParallel ? IsectBY : IsectAY;
+    const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY, MeridianRadius);
+    if (circles.count == 0) return;
+    tx[ParallelPoint] = lowerParallel ? circles.b.x : circles.a.x;
+    tz[ParallelPoint] = lowerParallel ? circles.b.y : circles.a.y;
     const double parallelRadius = std::fabs(DomeAxisX - tx[ParallelPoint]);
-    if (IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY,
-                            UpperGeneratorSlope) == 0)
-        return;
-    tx[ConePoint] = right ? IsectBX : IsectAX;
-    tz[ConePoint] = right ? IsectBY : IsectAY;
+    const Crossings cone =
+        IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY, UpperGeneratorSlope);
+    if (cone.count == 0) return;
+    tx[ConePoint] = right ? cone.b.x : cone.a.x;
+    tz[ConePoint] = right ? cone.b.y : cone.a.y;
     const double yP = tz[ParallelPoint];
     if (!(tz[ConePoint] < yP && yP < 2 * SpheresCentreY - tz[ConePoint])) return;
     const double dx = tx[ConePoint] - DomeAxisX;
