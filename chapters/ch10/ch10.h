@@ -109,3 +109,10 @@ namespace ill10_2 {
 // point and its mirror image; the right branch's pair at 20, 21).
 extern CheckedArray<POINT, 22> SectionPoints;
 }  // namespace ill10_2
+
+// Illustration 10.10: the points of the line's two branches, device pixels
+// (x at even, y at odd entries): the first branch from entry 0, the second
+// from entry 300.
+namespace ill10_10 {
+extern CheckedArray<int, 600> BranchSamples;
+}  // namespace ill10_10

@@ -9,6 +9,14 @@
 
 #include <cmath>
 
+namespace ill10_10 {
+// The points of the line's two branches, device pixels (x at even, y at odd
+// entries): the first branch from entry 0, the second from entry 300.
+CheckedArray<int, 600> BranchSamples;
+}  // namespace ill10_10
+
+using namespace ill10_10;
+
 namespace {
 
 // The point table's entries: the cone's apex S'' (tx, tz); the torus's
@@ -62,15 +70,15 @@ void Rays() {
 }
 
 void BranchMarks() {
-    for (int i = 0; i < Branch1; i += 2) DrawCircle(PolyBuf[i], PolyBuf[i + 1], 3 * ScaleY);
-    for (int i = 300; i < Branch2; i += 2) DrawCircle(PolyBuf[i], PolyBuf[i + 1], 3 * ScaleY);
+    for (int i = 0; i < Branch1; i += 2) DrawCircle(BranchSamples[i], BranchSamples[i + 1], 3 * ScaleY);
+    for (int i = 300; i < Branch2; i += 2) DrawCircle(BranchSamples[i], BranchSamples[i + 1], 3 * ScaleY);
 }
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    DrawLine(Sx(PointAX), Sy(PointAY), PolyBuf[0], PolyBuf[1]);
-    for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
-    for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
+    DrawLine(Sx(PointAX), Sy(PointAY), BranchSamples[0], BranchSamples[1]);
+    for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(BranchSamples[i], BranchSamples[i + 1]));
+    for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(BranchSamples[i], BranchSamples[i + 1]));
     PathTo({Sx(PointBX), Sy(PointBY)});
 }
 void LineMarks() {
@@ -87,8 +95,8 @@ void LabelB(double dx, double dy) { Label(Sx(PointBX), Sy(PointBY), dx, dy, "B''
 void LabelOfCentreO() { Label(Sx(tx[TorusCentre]), Sy(ty[TorusCentre]), -5, 3, "O''"); }
 
 void Append(int& next, double x, double y) {
-    PolyBuf[next] = Trunc(Sx(x));
-    PolyBuf[next + 1] = Trunc(Sy(y));
+    BranchSamples[next] = Trunc(Sx(x));
+    BranchSamples[next + 1] = Trunc(Sy(y));
     next += 2;
 }
 
