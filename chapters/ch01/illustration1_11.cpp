@@ -68,9 +68,10 @@ void FillEllipse(int centre, double a, double b, double k) {
 void Step0() {
     SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
+    POINT picturePlane[4];
     for (int k = 0; k < 4; ++k) {
         d.Set(10 + k, Dev(plane[k][0], plane[k][1]));
-        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+        picturePlane[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     }
     d.Set(14, Dev(170, 150));
     d.Set(15, Dev(70, 50));
@@ -97,7 +98,7 @@ void Step0() {
 
     Select(ThinPen(0));
     Select(BlushBrush);
-    DrawPolygon(QuadPts, 4);
+    DrawPolygon(picturePlane, 4);
     Select(ThinPen(0));
     DrawLine(sx0, sy0, sx1, sy1);
     Select(ColorBrush(0));
@@ -225,9 +226,8 @@ void DrawCube(const CubeView& v) {
     const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
     Select(ThinPen(12));
     for (int f = 0; f < 3; ++f) {
-        for (int k = 0; k < 4; ++k) QuadPts[5 * f + k] = faces[f][k];
         Select(brushes[f]);
-        DrawPolygon(&QuadPts[5 * f], 4);
+        DrawPolygon(faces[f], 4);
     }
 }
 
@@ -236,11 +236,9 @@ void DrawCubeView(int n) {
     ClearScreen();
     OriginX = v.ox * Sx();
     OriginY = 300 * Sy();
-    Length1 = 250;
-    WorkX6 = 700 * Sx();
     AnswerTop = v.cornerY * Sy();
-    Length3 = 100;
-    const double L = Length1;
+    // The axes' length before the view shortens them, design units.
+    const double L = 250;
     tx[0] = OriginX;
     ty[0] = OriginY;
     tx[1] = OriginX - L * std::cos(Radians(v.xDeg)) * Sx();
