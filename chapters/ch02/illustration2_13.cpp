@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int StepCount = 9;
+// The front views' slopes of the sides AB and CB (step 3), on which the
+// points of the horizontal and frontal are found.
+double SlopeOfABFront, SlopeOfCBFront;
 
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(5);
@@ -132,19 +134,19 @@ void Step2() {
 }
 
 void Step3() {
-    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-    Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-    tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
-    tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
+    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    const double cbPlan = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+    SlopeOfABFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SlopeOfCBFront = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+    tx[4] = tx[2] + (ty[0] - ty[2]) / abPlan;
+    tx[5] = tx[2] + (ty[0] - ty[2]) / cbPlan;
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}});
     LabelsH12();
 }
 
 void Step4() {
-    tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
-    tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
+    tz[4] = tz[2] + (tx[4] - tx[2]) * SlopeOfABFront;
+    tz[5] = tz[2] + (tx[5] - tx[2]) * SlopeOfCBFront;
     Select(LinkPen);
     DrawLine(tx[4], ty[0], tx[4], tz[4]);
     DrawLine(tx[5], ty[0], tx[5], tz[5]);
@@ -159,14 +161,14 @@ void Step5() {
 }
 
 void Step6() {
-    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
+    const double frontalFront = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tz[6] = tz[4] + (tx[0] - tx[4]) * frontalFront;
     Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[6]}});
     LabelMF();
 }
 
 void Step7() {
-    tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
+    tz[7] = tz[4] + (tx[0] - tx[4]) * SlopeOfABFront;
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int StepCount = 5;
-
-
 void DrawMarks() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -51,7 +48,6 @@ const TextLine Page2Lines[] = {
     {388, 340, "AB, BD, DC, CA,  получим  неплоский четырёх-"},
     {388, 360, "угольный  отсек с прямолинейными границами."},
 };
-
 
 // The pages in black; page 1 in grey (variant 2) while page 2 is read.
 const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
@@ -103,9 +99,9 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-    IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
+    const double adPlan = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+    const double bcPlan = (ty[2] - ty[3]) / (tx[2] - tx[3]);
+    IntersectLines(tx[1], ty[1], adPlan, tx[2], ty[2], bcPlan);
     tx[0] = LineIsectX;
     ty[0] = LineIsectY;
     Select(LinePen);

@@ -8,6 +8,10 @@
 
 namespace ill2_16 {
 
+// The Monge line through the profile's origin (step 25), by which the
+// plan's depths cross to the profile.
+double MongeLineSlope;
+
 void Step22() {
     ClearScreen();
     OriginY = 410 * Sy();
@@ -143,7 +147,7 @@ void Step24() {
 }
 
 // The x of the profile projection of a horizontal projection at depth y.
-double ProfileX(double y) { return OriginX + (y - OriginY) / Slope2; }
+double ProfileX(double y) { return OriginX + (y - OriginY) / MongeLineSlope; }
 
 // The link of a horizontal projection across to the Monge line and up to
 // the profile's level y.
@@ -154,7 +158,7 @@ void ProfileLink(int k, double profileX, double level) {
 
 void Step25() {
     OriginX = tx[V[5]] + 20 * Sx();
-    Slope2 = (-260 * Sy()) / (-260 * Sx());
+    MongeLineSlope = (-260 * Sy()) / (-260 * Sx());
     PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
 }
 

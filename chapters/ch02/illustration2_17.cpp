@@ -13,6 +13,10 @@
 
 namespace ill2_17 {
 
+// The sphere's radius and that of the parallel through the point of the
+// step, design units.
+double SphereRadius, ParallelRadius;
+
 void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
 void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
@@ -28,15 +32,12 @@ namespace {
 void Step0() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
-    WorkX1 = 620;
-    WorkY1 = 80;
-    Length3 = 50;
-    WorkY13 = 215;
     const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    POINT planeCorners[4];
+    for (int i = 0; i < 4; ++i) planeCorners[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Select(ThinPen(4));
     Select(LavenderGreyBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(planeCorners, 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
     Select(OutlinePen);
     EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
@@ -48,6 +49,8 @@ void Step0() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawArrowHead(Sx(700), Sy(40), 200, Sy(14), 0, 2);
+    // The label s stands by the arrowhead's corner that DrawArrowHead
+    // leaves in QuadPts[2].
     const POINT notch = QuadPts[2];
     DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.
@@ -90,8 +93,8 @@ double OH() { return ty[0]; }
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length1), Sy(Length1));
-    EllipseAt(OX(), OF(), Sx(Length1), Sy(Length1));
+    EllipseAt(OX(), OH(), Sx(SphereRadius), Sy(SphereRadius));
+    EllipseAt(OX(), OF(), Sx(SphereRadius), Sy(SphereRadius));
     Dots(ThinPen(4), ColorBrush(4), {{OX(), OH()}});
     Dots(ThinPen(4), ColorBrush(4), {{OX(), OF()}});
     for (double cy : {OH(), OF()}) {
@@ -106,7 +109,7 @@ void Step2() {
     tx[0] = Sx(170);
     ty[0] = Sy(420);
     tz[0] = Sy(140);
-    Length1 = 110;
+    SphereRadius = 110;
     SphereViews();
     LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
     Text2_17Page2();
@@ -140,32 +143,32 @@ void Step9() {
 }
 
 void Step10() {
-    Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
-    SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
+    ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
+    SegD(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
 }
 
 void Step11() {
-    SegD(ThickLinkPen, 170 - Length3, 80, 170 - Length3, 420);
+    SegD(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    EllipseAt(OX(), OH(), Sx(ParallelRadius), Sy(ParallelRadius));
     Text2_17Page3(3);
 }
 
 void Step12() {
-    Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
+    ParallelRadius = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
     tx[3] = 210;
     tz[3] = 50;
-    ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    ty[3] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
 }
 
 void Step13() {
-    SegD(ThickLinkPen, 170 + Length3, 50, 170 + Length3, 420);
+    SegD(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-    SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
+    EllipseAt(OX(), OH(), Sx(ParallelRadius), Sy(ParallelRadius));
+    SegD(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
     Text2_17Page3(4);
 }
@@ -188,20 +191,20 @@ void Step14() {
 
 void Step15() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
-    SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
+    ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
+    SegD(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
 }
 
 void Step16() {
-    SegD(ThickLinkPen, 170 - Length3, 65, 170 - Length3, 420);
+    SegD(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    EllipseAt(OX(), OH(), Sx(ParallelRadius), Sy(ParallelRadius));
 }
 
 void Step17() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     ty[1] = 420 + d;
     ty[2] = 420 - d;
     Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
@@ -219,7 +222,6 @@ void Step18() {
 
 void Step19() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    Length3 = 85;
     Select(OutlinePen);
     EllipseAt(OX(), OF(), Sx(85), Sy(85));
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
@@ -274,18 +276,17 @@ double PageShiftOfTallScreens() {
 // as printed puts it: the right edge of the ink of the line up to that "A",
 // less half the letter's own ink.  The letter's place and size follow the
 // text, which grows as its font height, so the bar does too: 11 pixels at
-// the body height 21 of 800x600.  WorkX16 keeps the bar's start from design
-// x 760 (pixels).
+// the body height 21 of 800x600.  The line stands at the page's shift.
 void PageBar(const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, 0, 0};
-    const double right = TextInk(body, Trunc(Sx(line.x) + WorkX16), upToLetter.c_str()).right;
+    const double lineX = Trunc(Sx(line.x) + PageShiftOfTallScreens());
+    const double right = TextInk(body, lineX, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    WorkX16 = middle - half - Sx(760);
     Select(BarPen);
     DrawLine(middle - half, Sy(y), middle + half, Sy(y));
 }
@@ -419,8 +420,8 @@ const TextLine Page9Lines[] = {
 };
 
 // The pages and the parts of pages 3, 4 and 6: the body in black at
-// PageShift's band shift; WorkX16 keeps that shift for the bars drawn over
-// letters after the text.
+// PageShift's band shift, which the bars drawn over letters after the text
+// take too.
 constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 template <int N>
 constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
@@ -464,11 +465,6 @@ MORLIN_PAGE("2.17", Page8);
 const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
-bool PrintShiftedPage(const PageDescription& page) {
-    if (!PrintPage(page)) return false;
-    WorkX16 = PageShiftOfTallScreens();
-    return true;
-}
 
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, ParallelOfStep, ParallelOfStep, ParallelOfStep, Step6, Step7, Step8, Step9,
@@ -480,42 +476,42 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-void Text2_17Page1() { PrintShiftedPage(Page1); }
-void Text2_17Page2() { PrintShiftedPage(Page2); }
+void Text2_17Page1() { PrintPage(Page1); }
+void Text2_17Page2() { PrintPage(Page2); }
 void Text2_17Page3(int part) {
     switch (part) {
-    case 1: PrintShiftedPage(Page3_1); break;
-    case 2: PrintShiftedPage(Page3_2); break;
-    case 3: PrintShiftedPage(Page3_3); break;
-    case 4: PrintShiftedPage(Page3_4); break;
+    case 1: PrintPage(Page3_1); break;
+    case 2: PrintPage(Page3_2); break;
+    case 3: PrintPage(Page3_3); break;
+    case 4: PrintPage(Page3_4); break;
     default: break;
     }
 }
 void Text2_17Page4(int part) {
     switch (part) {
-    case 0: PrintShiftedPage(Page4_0); break;
-    case 1: PrintShiftedPage(Page4_1); break;
-    case 2: PrintShiftedPage(Page4_2); break;
-    case 4: PrintShiftedPage(Page4_4); break;
-    case 5: PrintShiftedPage(Page4_5); break;
+    case 0: PrintPage(Page4_0); break;
+    case 1: PrintPage(Page4_1); break;
+    case 2: PrintPage(Page4_2); break;
+    case 4: PrintPage(Page4_4); break;
+    case 5: PrintPage(Page4_5); break;
     default: break;
     }
 }
-void Text2_17Page5() { PrintShiftedPage(Page5); }
+void Text2_17Page5() { PrintPage(Page5); }
 void Text2_17Page6(int part) {
     switch (part) {
-    case 0: PrintShiftedPage(Page6_0); break;
+    case 0: PrintPage(Page6_0); break;
     case 1:
-        if (PrintShiftedPage(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
+        if (PrintPage(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
         break;
-    case 2: PrintShiftedPage(Page6_2); break;
+    case 2: PrintPage(Page6_2); break;
     default: break;
     }
 }
-void Text2_17Page7() { PrintShiftedPage(Page7); }
-void Text2_17Page8() { PrintShiftedPage(Page8); }
+void Text2_17Page7() { PrintPage(Page7); }
+void Text2_17Page8() { PrintPage(Page8); }
 void Text2_17Page9() {
-    if (PrintShiftedPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
+    if (PrintPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
 void Card2_17() {

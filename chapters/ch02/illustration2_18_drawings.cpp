@@ -8,6 +8,8 @@
 // parallels) are computed from those, so the relations hold on every screen
 // shape.  In each box thick lines and filled figures come first, then dashed
 // lines, thin lines, dots and labels.
+#include <vector>
+
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -34,13 +36,9 @@ void TracesFXH(Pt f, Pt x, Pt h) {
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
     Select(brush);
-    int n = 0;
-    for (const Pt& p : corners) {
-        QuadPts[n].x = Trunc(p.x);
-        QuadPts[n].y = Trunc(p.y);
-        n++;
-    }
-    DrawPolygon(QuadPts.data(), n);
+    std::vector<POINT> outline;
+    for (const Pt& p : corners) outline.push_back({Trunc(p.x), Trunc(p.y)});
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.

@@ -27,8 +27,6 @@ void Quiz2_18Score() {
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz2_18Points(question, &right, &wrong);
-    ScratchI = (short)right;
-    ScratchJ = (short)wrong;
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz2_18Count[question]; ++k) {
             int entry = Quiz2_18First[question] + k - 1;
