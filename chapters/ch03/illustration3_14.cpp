@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
-
 // The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
 // the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
 // point of the cylinder (5), and where a' crosses the sphere's equator

@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int StepCount3_2 = 24;
-constexpr int StepCount3_3 = 18;
+// The views of the line m and the slope of the plane's frontal trace, set
+// with the figure of each plane of 3.2.
+double MFront, MPlan, FrontalTraceSlope;
 
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(6);
@@ -70,26 +71,26 @@ void LabelsOfProblem(int problem) {
 // Slopes of m and of the traces, and point 5 where m'' meets the axis,
 // with its horizontal projection on h0'.
 void SlopesAndPoint5() {
-    Slope2 = Slope(tx[3], tz[3], tx[4], tz[4]);
-    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    Slope25 = Slope(tx[0], OriginY, tx[1], tz[1]);
-    Slope1 = Slope(tx[0], OriginY, tx[2], ty[2]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
-    ty[5] = LineYAt(tx[0], OriginY, Slope1, tx[5]);
+    MFront = Slope(tx[3], tz[3], tx[4], tz[4]);
+    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
+    const double horizontalTrace = Slope(tx[0], OriginY, tx[2], ty[2]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / MFront;
+    ty[5] = LineYAt(tx[0], OriginY, horizontalTrace, tx[5]);
 }
 // Point 6: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void Point6() {
-    IntersectLines(tx[0], OriginY, Slope25, tx[3], tz[3], Slope2);
+    IntersectLines(tx[0], OriginY, FrontalTraceSlope, tx[3], tz[3], MFront);
     tx[6] = LineIsectX;
     tz[6] = LineIsectY;
 }
 // N (point 7) on m' and 1'2', and on m''.
 void PointN() {
-    Slope4 = Slope(tx[6], OriginY, tx[5], ty[5]);
-    IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope4);
+    const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[5]);
+    IntersectLines(tx[3], ty[3], MPlan, tx[5], ty[5], line12Plan);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
-    tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+    tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
 }
 void Auxiliary(double down) {
     Path(AuxPen, {{tx[4], tz[4]}, {tx[5], OriginY}, {tx[5], OriginY + down * ScaleY}});
@@ -337,10 +338,10 @@ void Step14() {
 }
 
 void Step15() {
-    Slope2 = Slope(tx[3], tz[3], tx[4], tz[4]);
-    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
-    tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
+    MFront = Slope(tx[3], tz[3], tx[4], tz[4]);
+    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / MFront;
+    tx[6] = tx[3] + (tz[1] - tz[3]) / MFront;
     Path(AuxPen, {{tx[3], tz[3]}, {tx[5], OriginY}, {tx[5], OriginY + 140 * ScaleY}});
 }
 
@@ -364,11 +365,11 @@ void Step18() {
 }
 
 void Step19() {
-    Slope25 = Slope(tx[6], OriginY, tx[5], ty[1]);
-    IntersectLines(tx[3], ty[3], Slope3, tx[6], OriginY, Slope25);
+    const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[1]);
+    IntersectLines(tx[3], ty[3], MPlan, tx[6], OriginY, line12Plan);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
-    tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+    tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
 }
@@ -416,6 +417,10 @@ void Illustration3_2() { RunStep(ill3_2::Steps); }
 namespace ill3_3 {
 namespace {
 
+// The slopes of the plane's traces and of the plan of the horizontal m
+// (step 1).
+double FrontalTraceSlope, HorizontalTraceSlope, MPlan;
+
 void Step0() {
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
     OriginY = 320 * ScaleY;
@@ -437,10 +442,10 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = Slope(tx[0], OriginY, tx[1], tz[1]);
-    Slope3 = Slope(tx[0], OriginY, tx[2], ty[2]);
-    Slope4 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
+    FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
+    HorizontalTraceSlope = Slope(tx[0], OriginY, tx[2], ty[2]);
+    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    IntersectLines(0, tz[3], 0, tx[0], OriginY, FrontalTraceSlope);
     tx[6] = LineIsectX;
     tz[6] = tz[3];
     Select(PointPen);
@@ -457,13 +462,13 @@ void Step2() {
 
 void Step3() {
     tx[7] = tx[0] + 200 * ScaleX;
-    ty[7] = LineYAt(tx[6], OriginY, Slope3, tx[7]);
+    ty[7] = LineYAt(tx[6], OriginY, HorizontalTraceSlope, tx[7]);
     Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[6], OriginY}});
 }
 
 void Step4() {
-    IntersectLines(tx[6], OriginY, Slope3, tx[3], ty[3], Slope4);
+    IntersectLines(tx[6], OriginY, HorizontalTraceSlope, tx[3], ty[3], MPlan);
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
     tz[8] = tz[3];
