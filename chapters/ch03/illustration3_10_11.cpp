@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace3_10 = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
@@ -26,8 +25,6 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
 }
 
 // ================================================================ 3.10
-
-constexpr int StepCount3_10 = 18;
 
 enum { S10 = 6, F0End = 7 };
 
@@ -100,14 +97,14 @@ void Start3_10() {
     StoreAxisPoint(0, 60, 0, 300);
     tx[F0End] = tx[5];
     tz[F0End] = OriginY - 230 * ScaleY;
-    Slope25 = (tz[F0End] - OriginY) / (tx[F0End] - tx[0]);
+    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[0]);
     for (int i = 1; i <= 5; ++i) {
-        Slope2 = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
-        Slope3 = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
-        IntersectLines(tx[S10], tz[S10], Slope3, tx[0], OriginY, Slope25);
+        const double edgePlan = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
+        const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
+        IntersectLines(tx[S10], tz[S10], edgeFront, tx[0], OriginY, frontalTrace);
         tx[10 + i] = LineIsectX;
         tz[10 + i] = LineIsectY;
-        ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * Slope2;
+        ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * edgePlan;
     }
     StoreFace(0, S10, 1, 2, true);
     StoreFace(3, S10, 2, 4, true);
@@ -181,18 +178,17 @@ void Step7() {
 void Step8() {
     ClearScreen();
     FillFaces3_10();
-    QuadPts[24] = {0, 0};
-    QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
-    QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
-    QuadPts[27] = {Trunc(tx[15]), 0};
+    const POINT above[4] = {{0, 0}, {Trunc(tx[11]), Trunc(tz[11])}, {Trunc(tx[15]), Trunc(tz[15])},
+                            {Trunc(tx[15]), 0}};
     Select(ThinErasePen);
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[24], 4);
+    DrawPolygon(above, 4);
     static const int order[] = {11, 12, 14, 15, 13};
-    for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    POINT section[5];
+    for (int i = 0; i < 5; ++i) section[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Select(ContourPen);
     Select(SectionBrush);
-    DrawPolygon(&QuadPts[30], 5);
+    DrawPolygon(section, 5);
     DrawF0Whole();
     PathTo({tx[0], ty[0]});
     ProjectionAxis(410 * ScaleX, AxisPen);
@@ -224,7 +220,9 @@ void Illustration3_10() { RunStep(ill3_10::Steps); }
 
 namespace {
 
-constexpr int StepCount3_11 = 9;
+// The views of the line m (set with the figure), on which its meeting
+// points with the pyramid's faces lie.
+double MFront, MPlan;
 
 enum { S11 = 0, M1 = 4, M2 = 5, TraceX = 6, PM = 14, PN = 15 };
 
@@ -295,15 +293,15 @@ void Start3_11() {
     StoreAxisPoint(S11, 210, 210, 150);
     StoreAxisPoint(M1, 80, 180, 240);
     StoreAxisPoint(M2, 360, 30, 110);
-    Slope1 = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
-    Slope25 = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
+    MPlan = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
+    MFront = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
     for (int i = 1; i <= 3; ++i) {
-        Slope2 = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
-        Slope3 = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
-        IntersectLines(tx[S11], tz[S11], Slope2, tx[M1], tz[M1], Slope25);
+        const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
+        const double edgePlan = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
+        IntersectLines(tx[S11], tz[S11], edgeFront, tx[M1], tz[M1], MFront);
         tx[10 + i] = LineIsectX;
         tz[10 + i] = LineIsectY;
-        ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * Slope3;
+        ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * edgePlan;
     }
     StoreFace(0, S11, 1, 2, true);
     StoreFace(3, S11, 2, 3, true);
@@ -359,7 +357,7 @@ void Step0() {
 }
 
 void Step1() {
-    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
+    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / MFront;
     Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
@@ -384,16 +382,16 @@ void Step3() {
 }
 
 void Step5() {
-    Slope2 = Slope(tx[11], ty[11], tx[12], ty[12]);
-    Slope3 = Slope(tx[12], ty[12], tx[13], ty[13]);
-    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
+    const double side12Plan = Slope(tx[11], ty[11], tx[12], ty[12]);
+    const double side23Plan = Slope(tx[12], ty[12], tx[13], ty[13]);
+    IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side12Plan);
     tx[PM] = LineIsectX;
     ty[PM] = LineIsectY;
-    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
+    IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side23Plan);
     tx[PN] = LineIsectX;
     ty[PN] = LineIsectY;
-    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
-    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
+    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;
+    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * MFront;
     Select(SoughtPen);
     Select(ColorBrush(14));
     Dot(tx[PM], ty[PM], 3);
