@@ -25,8 +25,6 @@ void Quiz3_17Score() {
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz3_17Points(question, &right, &wrong);
-    ScratchI = (short)right;
-    ScratchJ = (short)wrong;
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz3_17Count[question]; ++k) {
             const int entry = Quiz3_17First[question] + k - 1;

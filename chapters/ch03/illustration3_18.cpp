@@ -35,9 +35,13 @@ void DesignRect(double x1, double y1, double x2, double y2) {
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
+// The corners of the board's frame in whole pixels, set when a game starts
+// and drawn again with the board.
+POINT FrameCorners[12];
+
 void SetCorner(int i, double x, double y) {
-    QuadPts[i].x = DevX(x);
-    QuadPts[i].y = DevY(y);
+    FrameCorners[i].x = DevX(x);
+    FrameCorners[i].y = DevY(y);
 }
 
 // The corners of the frame's inner left face [0..3], its top face [4..7]
@@ -89,9 +93,9 @@ void StartGame(int n) {
     ComputeFrameCorners(n);
     Select(ThinPen(1));
     Select(BoxTopBrush);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&FrameCorners[4], 4);
     Select(BoxSideBrush);
-    DrawPolygon(&QuadPts[8], 4);
+    DrawPolygon(&FrameCorners[8], 4);
 
     const int tiles = n * n - 1;
     for (int k = 0; k < tiles; ++k) TilePosition3_18[k] = (short)k;
@@ -195,7 +199,7 @@ void DrawTileBoard3_18(int n) {
     Select(BoxTopBrush);
     DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
     Select(BoxSideBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(FrameCorners, 4);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
