@@ -12,7 +12,7 @@
 namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition1_14(int question, int k) {
+POINT QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(AnswerRowTop[k]);
     if (question <= 3) return WrongMarkAtSlot4(k);
     return WrongMarkAtSlot6(k);
@@ -31,7 +31,7 @@ void Quiz1_14Score() {
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz1_14IsRight(entry)) {
-                POINT at = QuestionMarkPosition1_14(question, k);
+                POINT at = QuestionMarkPosition(question, k);
                 TextAt(at.x, at.y, "?");
             }
         }

@@ -21,7 +21,7 @@ void PutOnLine(int to, int from, double k, double x) { d.Set(to, x, ty[from] + (
 // The point of the line through point i of slope k at device y.
 void PutAtHeight(int to, int from, double k, double y) { d.Set(to, tx[from] + (y - ty[from]) / k, y); }
 
-void Plane1_2() {
+void DrawPicturePlane() {
     const double s = Sx(), t = Sy();
     QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
     QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
@@ -73,7 +73,7 @@ void Step0() {
     const double t = Sy();
     SetCaption("   1.2  Параллельное  проецирование");
     SelectTextColour(BlackText);
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(0, 210 * s, 120 * t);
     d.Set(1, 360 * s, 420 * t);
     DirectionS = d.Slope(0, 1);
@@ -134,7 +134,7 @@ void Step4() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(0, 300 * s, 50 * t);
     d.Set(1, 280 * s, 90 * t);
     DirectionS = d.Slope(0, 1);
@@ -188,7 +188,7 @@ void Step8() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(0, 200 * s, 150 * t);
     d.Set(1, 170 * s, 175 * t);
     DirectionS = d.Slope(0, 1);
@@ -226,7 +226,7 @@ void Step9() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(1, 140 * s, 220 * t);
     d.Set(2, 300 * s, 300 * t);
     d.Set(5, 355 * s, 190 * t);

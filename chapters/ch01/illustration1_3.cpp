@@ -198,7 +198,7 @@ void ScaledAxes() {
 }
 
 // The caption and the points of the picture, set at the first step.
-void SetUp1_3() {
+void SetUpPicture() {
     const double s = Sx(), t = Sy();
     SetCaption("   1.3  Эпюр  Монжа");
     OriginX = 290 * s;
@@ -577,7 +577,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 void Illustration1_3() {
     if (StepIndex == 22) return;
-    if (StepIndex == 0) SetUp1_3();
+    if (StepIndex == 0) SetUpPicture();
     RunStep(Steps);
 }
 
@@ -795,7 +795,7 @@ const TextLine Hidden1_3[] = {
     {410, 510, "ют  штриховыми."},
 };
 
-void PrintHidden1_3(double up, double shift) {
+void PrintHiddenLinesPage(double up, double shift) {
     TextLine lines[std::size(Hidden1_3)];
     for (size_t i = 0; i < std::size(Hidden1_3); ++i)
         lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
@@ -815,7 +815,7 @@ void Text1_3Page12() {
         {410, 390, "изображать на эпюре."},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
-    PrintHidden1_3(0, TallScreenShift(-10));
+    PrintHiddenLinesPage(0, TallScreenShift(-10));
 }
 
 void Text1_3Page13() {
@@ -831,7 +831,7 @@ void Text1_3Page13() {
     // The words after П keep their distance into the line in the text's scale.
     static const TextLine After = {539, 510, ",  скрываясь  за ней.  Соответст-"};
     const double d = TallScreenShift(-10);
-    PrintHidden1_3(40, d);
+    PrintHiddenLinesPage(40, d);
     PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, After, TextFontHeight, 0, d);
     Subscript(519, ScaledFontHeight(16), "1", Lines[1], TextFontHeight, d);

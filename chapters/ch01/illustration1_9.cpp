@@ -236,7 +236,7 @@ void Illustration1_9() {
 
 namespace {
 
-constexpr TitleLine Title1_9(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
+constexpr TitleLine PageTitle(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
 
 // A sentence across the top strip with two phrases in colour.
 // Pages 3 and 4: the sentence on parallel lines of level across the top,
@@ -283,7 +283,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = Title1_9(290)};
+                               .title = PageTitle(290)};
 MORLIN_PAGE("1.9", Page1);
 
 const TextLine Page2Lines[] = {
@@ -304,7 +304,7 @@ const PageBlock Page2Runs[] = {
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .title = Title1_9(290),
+                               .title = PageTitle(290),
                                .runs = Page2Runs};
 MORLIN_PAGE("1.9", Page2);
 
@@ -325,7 +325,7 @@ const PageBlock Page5Runs[] = {
 const PageDescription Page5 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .title = Title1_9(295),
+                               .title = PageTitle(295),
                                .runs = Page5Runs};
 MORLIN_PAGE("1.9", Page5);
 

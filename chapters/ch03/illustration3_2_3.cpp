@@ -22,7 +22,7 @@ constexpr Pen ParallelPen = ThickPen(6);
 // ---------------------------------------------------------------- 3.2
 
 // Clears the drawing area up to design x w, keeping the text page.
-void ClearDrawing3_2(double w) {
+void ClearDrawing(double w) {
     WhiteRectPx(0, 0, Trunc(w * ScaleX), ScreenHeight);
     ProjectionAxis(400 * ScaleX, AxisPen);
 }
@@ -45,7 +45,7 @@ const TracePieces HorizontalTrace = {"h'  (     )", 0, 3, "S", 33, -2, 14, 14};
 const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -15};
 const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
 
-void TraceLabels3_2() {
+void TraceLabels() {
     DrawTracePieces(tx[1], tz[1], FrontalTrace, 22, 30, 14);
     DrawTracePieces(tx[2], ty[2], HorizontalTrace, 22, 30, 14);
 }
@@ -53,11 +53,11 @@ void TraceLabels3_2() {
 void LabelsOfProblem(int problem) {
     switch (problem) {
     case 1:
-        TraceLabels3_2();
+        TraceLabels();
         Labels(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
         break;
     case 2:
-        TraceLabels3_2();
+        TraceLabels();
         Labels(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
         break;
     default:
@@ -126,12 +126,12 @@ const TextPiece Formula3_2Signs[] = {
 const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
 const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
 
-void Labels3_3() {
+void TraceAndLineLabels() {
     DrawTracePieces(0, tz[1], FrontalTrace3_3, 22, 30, 14);
     DrawTracePieces(tx[2], ty[2], HorizontalTrace3_3, 22, 30, 14);
     Labels(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
 }
-void LabelsA3_3() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
+void LabelsOfA() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
 
 // The lines of the page in pieces, each with the x where its line starts:
 // the letters m, A', A'' and the plane's Σ go into the gaps between them.
@@ -254,7 +254,7 @@ void Step6() {
     tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
     ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
     tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
-    ClearDrawing3_2(430);
+    ClearDrawing(430);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[7], tz[7]);
     DrawLine(tx[3], ty[3], tx[7], ty[7]);
@@ -274,7 +274,7 @@ void Step7() {
     StoreAxisPoint(2, 20, 0, 210);
     StoreAxisPoint(3, 370, 180, 120);
     StoreAxisPoint(4, 100, 30, 80);
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     LabelsOfProblem(2);
@@ -313,7 +313,7 @@ void Step12() {
 }
 
 void Step13() {
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[7], tz[7]);
     DrawLine(tx[3], ty[3], tx[7], ty[7]);
@@ -331,7 +331,7 @@ void Step14() {
     StoreAxisPoint(1, 390, 160, 100);
     StoreAxisPoint(3, 320, 30, 40);
     StoreAxisPoint(4, 120, 220, 140);
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
     LabelsOfProblem(3);
@@ -382,7 +382,7 @@ void Step20() {
 }
 
 void Step21() {
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
@@ -437,7 +437,7 @@ void Step0() {
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     SelectTextColour(BlackText);
-    Labels3_3();
+    TraceAndLineLabels();
     Text3_3Page1();
 }
 
@@ -509,8 +509,8 @@ void Step7() {
     DrawLine(tx[4], ty[4], tx[8], ty[8]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[8], ty[8]}});
     Dot(tx[8], tz[8], 3);
-    Labels3_3();
-    LabelsA3_3();
+    TraceAndLineLabels();
+    LabelsOfA();
     Text3_3Page1();
 }
 
