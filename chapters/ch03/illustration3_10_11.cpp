@@ -9,7 +9,7 @@
 namespace {
 
 constexpr COLORREF LightFace = 16119288;
-constexpr COLORREF MiddleFace3_10 = 15132393;
+constexpr COLORREF MiddleFaceColour = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
@@ -44,10 +44,10 @@ const PageDescription Page3_10Page1 = {.height = PageBody3,
 MORLIN_PAGE("3.10", Page3_10Page1);
 
 // The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
-void FillFaces3_10() {
+void FillPentagonalFaces() {
     Select(ContourPen);
     FillFacesTemp(LightFace, {0, 9, 12}, 3);
-    FillFacesTemp(MiddleFace3_10, {3, 15, 18}, 3);
+    FillFacesTemp(MiddleFaceColour, {3, 15, 18}, 3);
     FillFacesTemp(DarkFace, {6, 21}, 3);
 }
 
@@ -55,7 +55,7 @@ const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
 const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 
 // The base labels, the trace names and, at the start, the apex labels.
-void GivenLabels3_10(bool apex) {
+void PentagonalPyramidLabels(bool apex) {
     if (apex) Labels(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
     Labels(19, 0, 3,
            {{tx[1], ty[1], -15, -10, "A'"},
@@ -76,7 +76,7 @@ void GivenLabels3_10(bool apex) {
 const PointLabel SectionOffsets3_10[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15, "3'"}, {-5, 4, "4'"}, {5, 0, "5'"}};
 
 // Labels of the horizontal projections of section points first..last.
-void SectionLabels3_10(int first, int last) {
+void PentagonSectionLabels(int first, int last) {
     LabelFont(16, 0, 0);
     for (int k = first; k <= last; ++k) {
         const PointLabel& l = SectionOffsets3_10[k - 1];
@@ -85,7 +85,7 @@ void SectionLabels3_10(int first, int last) {
     ReleaseFont();
 }
 
-void Start3_10() {
+void StartPentagonalPyramid() {
     SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
     OriginY = 245 * ScaleY;
     StoreAxisPoint(1, 90, 0, 170);
@@ -129,8 +129,8 @@ namespace ill3_10 {
 namespace {
 
 void Step0() {
-    Start3_10();
-    FillFaces3_10();
+    StartPentagonalPyramid();
+    FillPentagonalFaces();
     ProjectionAxis(410 * ScaleX, AxisPen);
     Path(ContourPen, {{tx[11], tz[11]}, {tx[0], OriginY}, {tx[0], ty[0]}});
     DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
@@ -138,7 +138,7 @@ void Step0() {
     DrawLine(tx[S10], tz[S10], tx[3], OriginY);
     DrawLine(tx[11], tz[11], tx[15], tz[15]);
     SelectTextColour(BlackText);
-    GivenLabels3_10(true);
+    PentagonalPyramidLabels(true);
     Text3_10Page1();
 }
 
@@ -161,7 +161,7 @@ void Step2() {
     Select(PointPen);
     MarkRight(tx[k], ty[k]);
     MarkRight(tx[k], tz[k]);
-    SectionLabels3_10(StepIndex - 1, StepIndex - 1);
+    PentagonSectionLabels(StepIndex - 1, StepIndex - 1);
 }
 
 void Step7() {
@@ -177,7 +177,7 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    FillFaces3_10();
+    FillPentagonalFaces();
     const POINT above[4] = {{0, 0}, {Trunc(tx[11]), Trunc(tz[11])}, {Trunc(tx[15]), Trunc(tz[15])},
                             {Trunc(tx[15]), 0}};
     Select(ThinErasePen);
@@ -197,14 +197,14 @@ void Step8() {
     Select(ColorBrush(14));
     for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
     for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
-    GivenLabels3_10(false);
+    PentagonalPyramidLabels(false);
     Labels(16, 0, 0,
            {{tx[11], tz[11], 6, 0, "1''"},
             {tx[12], tz[12], 6, 1, "2''"},
             {tx[13], tz[13], 6, 1, "3''"},
             {tx[14], tz[14], -11, -16, "4''"},
             {tx[15], tz[15], 11, -5, "5''"}});
-    SectionLabels3_10(1, 5);
+    PentagonSectionLabels(1, 5);
     Text3_10Page1();
 }
 
@@ -242,14 +242,14 @@ const PageDescription Page3_11Page1 = {.height = PageBody3,
                                        .setsTextFontHeight = true};
 MORLIN_PAGE("3.11", Page3_11Page1);
 
-void FillFaces3_11() {
+void FillTriangularFaces() {
     Select(ContourPen);
     FillFacesTemp(LightFace, {0, 6}, 3);
     FillFacesTemp(MiddleFace3_11, {12}, 3);
     FillFacesTemp(DarkFace, {9, 3}, 3);
 }
 
-void GivenLabels3_11() {
+void TriangularPyramidLabels() {
     Labels(19, 0, 3,
            {{tx[M1], ty[M1], 5, -3, "m'"},
             {tx[1], ty[1], -15, -10, "A'"},
@@ -269,7 +269,7 @@ void HorizontalMeetLabels() {
 void FrontalMeetLabels() {
     Labels(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
 }
-void SectionLabels3_11() {
+void TriangleSectionLabels() {
     Labels(16, 0, 0,
            {{tx[11], ty[11], -8, 3, "1'"}, {tx[12], ty[12], 7, -6, "2'"}, {tx[13], ty[13], 5, 1, "3'"}});
 }
@@ -284,7 +284,7 @@ void MeetMarks() {
     Dot(tx[PN], ty[PN], 3);
 }
 
-void Start3_11() {
+void StartTriangularPyramid() {
     SetCaption("    3.11  Многогранник  и  прямая");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(1, 70, 0, 100);
@@ -345,14 +345,14 @@ namespace ill3_11 {
 namespace {
 
 void Step0() {
-    Start3_11();
-    FillFaces3_11();
+    StartTriangularPyramid();
+    FillTriangularFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
     Select(ContourPen);
     HorizontalSegment(M1, M2);
     FrontalSegment(M1, M2);
     SelectTextColour(BlackText);
-    GivenLabels3_11();
+    TriangularPyramidLabels();
     Text3_11Page1();
 }
 
@@ -378,7 +378,7 @@ void Step3() {
         Select(PointPen);
         TwoViewMarks(k, 3);
     }
-    SectionLabels3_11();
+    TriangleSectionLabels();
 }
 
 void Step5() {
@@ -408,7 +408,7 @@ void Step6() {
 }
 
 void Step7() {
-    FillFaces3_11();
+    FillTriangularFaces();
     OuterPieces(false);
     Select(LinkPen);
     for (int k = 11; k <= 13; ++k) TwoViewLink(k);
@@ -424,18 +424,18 @@ void Step7() {
     MeetMarks();
     FrontalMeetLabels();
     HorizontalMeetLabels();
-    SectionLabels3_11();
+    TriangleSectionLabels();
     Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
     Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
 }
 
 void Step8() {
     ClearScreen();
-    FillFaces3_11();
+    FillTriangularFaces();
     OuterPieces(true);
     MeetMarks();
     ProjectionAxis(450 * ScaleX, AxisPen);
-    GivenLabels3_11();
+    TriangularPyramidLabels();
     HorizontalMeetLabels();
     FrontalMeetLabels();
     Text3_11Page1();
