@@ -95,22 +95,25 @@ const PointLabel PointLabels[7][2] = {
     {{6, -3, "7'"}, {-13, -15, "7''"}},
 };
 
-void LabelPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
+// The views in which points are marked or named.
+enum Views { PlanView = 1, FrontView = 2, BothViews = 3 };
+
+void LabelPoints(std::initializer_list<int> points, Views views) {
     LabelFont(16, 0, 0);
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
         const PointLabel* l = PointLabels[n - 1];
-        if (horizontal) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
-        if (frontal) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
+        if (views & PlanView) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
+        if (views & FrontView) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
     }
     ReleaseFont();
 }
 
-void MarkPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
+void MarkPoints(std::initializer_list<int> points, Views views) {
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
-        if (horizontal) Dots(ThinPen(9), NoBrush, {{p.hx, p.hy}});
-        if (frontal) Dots(ThinPen(9), NoBrush, {{p.fx, p.fy}});
+        if (views & PlanView) Dots(ThinPen(9), NoBrush, {{p.hx, p.hy}});
+        if (views & FrontView) Dots(ThinPen(9), NoBrush, {{p.fx, p.fy}});
     }
 }
 
@@ -136,9 +139,9 @@ void LinkPoint(int n) {
 // points found so far.
 void RedrawFoundPoints(std::initializer_list<int> points) {
     CylinderCentreLines();
-    MarkPoints(points, true, true);
+    MarkPoints(points, BothViews);
     SecondTraceLabels();
-    LabelPoints(points, true, true);
+    LabelPoints(points, BothViews);
     Text3_15Page2();
 }
 
@@ -279,16 +282,16 @@ void Step13() {
     ty[5] = IsectAY;
     tx[6] = IsectBX;
     ty[6] = IsectBY;
-    MarkPoints({1, 2}, true, false);
-    LabelPoints({1, 2}, true, false);
+    MarkPoints({1, 2}, PlanView);
+    LabelPoints({1, 2}, PlanView);
 }
 
 void Step14() {
     Select(EmeraldPen);
     DrawLine(tx[5], ty[5], tx[5], OriginY);
     DrawLine(tx[6], ty[6], tx[6], OriginY);
-    MarkPoints({1, 2}, true, true);
-    LabelPoints({1, 2}, false, true);
+    MarkPoints({1, 2}, BothViews);
+    LabelPoints({1, 2}, FrontView);
 }
 
 void Step15() {
@@ -302,8 +305,8 @@ void Step15() {
     PathTo({tx[8], OriginY});
     Select(ThickPen(6));
     PathTo({tx[7], tz[7]});
-    MarkPoints({3}, true, true);
-    LabelPoints({3}, true, true);
+    MarkPoints({3}, BothViews);
+    LabelPoints({3}, BothViews);
 }
 
 void Step16() {
