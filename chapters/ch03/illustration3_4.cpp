@@ -46,21 +46,25 @@ void ClearLeftHalf() {
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
-// Point k where the frontal line through a of slope k1 meets the one through
-// b of slope k2; its horizontal projection on the line through c's
-// horizontal projection of slope k3.
-void FrontalMeet(int k, int a, double k1, int b, double k2, int c, double k3) {
-    IntersectLines(tx[a], tz[a], k1, tx[b], tz[b], k2);
+// A line through a point of the table, by its slope in one view.
+struct Through {
+    int point;
+    double slope;
+};
+// Point k where two lines meet in the frontal view; its horizontal
+// projection on the line `plan` of the horizontal view.
+void FrontalMeet(int k, Through first, Through second, Through plan) {
+    IntersectLines(tx[first.point], tz[first.point], first.slope, tx[second.point], tz[second.point], second.slope);
     tx[k] = LineIsectX;
     tz[k] = LineIsectY;
-    ty[k] = LineYAt(tx[c], ty[c], k3, tx[k]);
+    ty[k] = LineYAt(tx[plan.point], ty[plan.point], plan.slope, tx[k]);
 }
 // The same with the roles of the views exchanged.
-void HorizontalMeet(int k, int a, double k1, int b, double k2, int c, double k3) {
-    IntersectLines(tx[a], ty[a], k1, tx[b], ty[b], k2);
+void HorizontalMeet(int k, Through first, Through second, Through front) {
+    IntersectLines(tx[first.point], ty[first.point], first.slope, tx[second.point], ty[second.point], second.slope);
     tx[k] = LineIsectX;
     ty[k] = LineIsectY;
-    tz[k] = LineYAt(tx[c], tz[c], k3, tx[k]);
+    tz[k] = LineYAt(tx[front.point], tz[front.point], front.slope, tx[k]);
 }
 
 const TextLine PageLines[] = {
@@ -134,8 +138,8 @@ void Step1() {
     DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
     EfFront = Slope(tx[E], tz[E], tx[F], tz[F]);
     EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
-    FrontalMeet(P1, A, LineFront, F, DfFront, F, DfPlan);
-    FrontalMeet(P2, A, LineFront, F, EfFront, F, EfPlan);
+    FrontalMeet(P1, {A, LineFront}, {F, DfFront}, {F, DfPlan});
+    FrontalMeet(P2, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P1], tz[P1]});
     Dot(tx[P2], tz[P2], 3);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
@@ -154,7 +158,7 @@ void Step2() {
 
 void Step3() {
     const double line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
-    HorizontalMeet(L, A, LinePlan, P1, line12Plan, A, LineFront);
+    HorizontalMeet(L, {A, LinePlan}, {P1, line12Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P1, P2);
     Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
@@ -180,8 +184,8 @@ void Step5() {
 void Step6() {
     LineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     LinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    FrontalMeet(P3, A, LineFront, F, DfFront, F, DfPlan);
-    FrontalMeet(P4, A, LineFront, F, EfFront, F, EfPlan);
+    FrontalMeet(P3, {A, LineFront}, {F, DfFront}, {F, DfPlan});
+    FrontalMeet(P4, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P3], tz[P3]});
     Dot(tx[P4], tz[P4], 3);
     Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
@@ -200,7 +204,7 @@ void Step7() {
 
 void Step8() {
     const double line34Plan = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
-    HorizontalMeet(N, A, LinePlan, P3, line34Plan, A, LineFront);
+    HorizontalMeet(N, {A, LinePlan}, {P3, line34Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P3, P4);
     Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
@@ -292,7 +296,7 @@ void Step15() {
     DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
     const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const double dfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    HorizontalMeet(P6, A, AcPlan, D, DfPlan, D, dfFront);
+    HorizontalMeet(P6, {A, AcPlan}, {D, DfPlan}, {D, dfFront});
     tz[22] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
     const double x1 = tx[P1];
     const double x6 = tx[P6];
