@@ -158,13 +158,12 @@ void SmallPx(double x, double y, const char* text) {
 }
 
 // A trace name: italic base, upright "0", the plane in the Symbol face.
-void TraceName(int e, double bx, double by, const char* base, double zx, double zy,
-               double px, double py, const char* plane) {
+void TraceName(int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset, const char* plane) {
     LabelFont(20, 0, 3);
-    LabelAtEntry(e, bx, by, base);
+    LabelAtEntry(e, baseOffset.x, baseOffset.y, base);
     ReleaseFont();
-    SmallLabel(14, e, zx, zy, "0");
-    Relation(19, e, px, py, plane);
+    SmallLabel(14, e, zeroOffset.x, zeroOffset.y, "0");
+    Relation(19, e, planeOffset.x, planeOffset.y, plane);
 }
 
 // ----------------------------------------------------------------- Σ
@@ -192,8 +191,8 @@ void SigmaRightAngle() {
 }
 
 void SigmaTraceNames() {
-    TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(S)");
-    TraceName(23, -50, 5, "f ''", -41, 15, -30, 5, "(S)");
+    TraceName(21, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
+    TraceName(23, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
 }
 
 void Step0() {
@@ -404,8 +403,8 @@ void Step6() {
     OmegaLabels(true);
     Labels(21, 1, 0, {{leaderX, leaderY, -67, -50, "W"}});
     Labels(20, 3, {{leaderX, leaderY, -53, -50, "''"}});
-    TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(W)");
-    TraceName(23, -80, 5, "f ''", -71, 15, -60, 5, "(W)");
+    TraceName(21, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
+    TraceName(23, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
 
 void Step7() {
@@ -498,8 +497,8 @@ void Step10() {
     SketchAxes();
     ProjectionAxis(380 * Sx());
     ThetaLabels(false);
-    TraceName(24, 5, 5, "h'", 15, 15, 23, 5, "(Q)");
-    TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(Q)");
+    TraceName(24, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
+    TraceName(21, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
     Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
     Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
     Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
@@ -641,7 +640,7 @@ void Step18() {
     SketchLetters();
     LambdaRelation();
     Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
-    TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
+    TraceName(21, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
     Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
     Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
     Text1_13Page11();
@@ -702,7 +701,7 @@ void Step20() {
     SketchLetters();
     GammaRelation();
     Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
-    TraceName(22, 10, 4, "h'", 18, 14, 29, 4, "(G)");
+    TraceName(22, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
     LabelFont(20, 0, 3);
     LabelAtEntry(21, -30, 4, "'");
     ReleaseFont();

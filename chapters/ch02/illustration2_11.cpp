@@ -38,17 +38,17 @@ void SegmentBoth(int i, int j) {
     Line(LinePen, tx[i], ty[i], tx[j], ty[j]);
 }
 
-void FilledTriangle(Pen pen, Brush brush, double x1, double y1, double x2, double y2, double x3, double y3) {
+void FilledTriangle(Pen pen, Brush brush, Pt a, Pt b, Pt c) {
     Select(pen);
     Select(brush);
-    POINT p[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+    POINT p[3] = {{Trunc(a.x), Trunc(a.y)}, {Trunc(b.x), Trunc(b.y)}, {Trunc(c.x), Trunc(c.y)}};
     DrawPolygon(p, 3);
 }
 void TriangleF(Brush brush, int a, int b, int c) {
-    FilledTriangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
+    FilledTriangle(LinePen, brush, {tx[a], tz[a]}, {tx[b], tz[b]}, {tx[c], tz[c]});
 }
 void TriangleH(Brush brush, int a, int b, int c) {
-    FilledTriangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
+    FilledTriangle(LinePen, brush, {tx[a], ty[a]}, {tx[b], ty[b]}, {tx[c], ty[c]});
 }
 
 // ------------------------------------------------------------ variant 1
@@ -286,8 +286,8 @@ void Step15() {
 }
 
 void Step16() {
-    FilledTriangle(ThinPen(14), SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
-    FilledTriangle(ThinPen(14), SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
+    FilledTriangle(ThinPen(14), SoughtBrush, {tx[5], ty[5]}, {tx[6], ty[6]}, {tx[7] + 40 * Sx(), ty[5]});
+    FilledTriangle(ThinPen(14), SoughtBrush, {tx[5], tz[5]}, {tx[6] + 30 * Sx(), tz[5]}, {tx[7], tz[7]});
     Line(LinePen, tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
     Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
     Line(LinePen, tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);

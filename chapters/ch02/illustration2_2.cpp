@@ -131,10 +131,9 @@ void HorizontalLine(int p, int q) {
 }
 
 // A line's name "m''" or "m'" with its index as a separate smaller label.
-void IndexedName(double x, double y, double dx, double dy, const char* name, double idx, double idy,
-                 const char* index) {
-    Labels(22, 3, {{x, y, dx, dy, name}});
-    Labels(15, 0, {{x, y, idx, idy, index}});
+void IndexedName(Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
+    Labels(22, 3, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
+    Labels(15, 0, {{at.x, at.y, indexOffset.x, indexOffset.y, index}});
 }
 
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
@@ -436,7 +435,7 @@ void Step17() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
     LabelTriangle(ParallelLabels5);
-    IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
+    IndexedName({tx[10], tz[10]}, {45, 30}, "m''", {60, 40}, "1");
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page5();
 }
@@ -445,29 +444,29 @@ void Step18() {
     FrontalLine(12, 13);
     DiscKeepBrush(tx[12], tz[12]);
     DiscKeepBrush(tx[13], tz[13]);
-    IndexedName(tx[10], tz[12], 60, 47, "m''", 75, 57, "2");
+    IndexedName({tx[10], tz[12]}, {60, 47}, "m''", {75, 57}, "2");
 }
 
 void Step19() {
     FrontalLine(14, 15);
     DiscKeepBrush(tx[14], tz[14]);
     DiscKeepBrush(tx[15], tz[15]);
-    IndexedName(tx[10], tz[14], 120, 45, "m''", 135, 55, "3");
+    IndexedName({tx[10], tz[14]}, {120, 45}, "m''", {135, 55}, "3");
 }
 
 void Step20() {
     CarryDown(10, 11);
-    IndexedName(tx[10], ty[11], 44, 9, "m'", 58, 19, "1");
+    IndexedName({tx[10], ty[11]}, {44, 9}, "m'", {58, 19}, "1");
 }
 
 void Step21() {
     CarryDown(12, 13);
-    IndexedName(tx[10], ty[13], 60, 42, "m'", 75, 52, "2");
+    IndexedName({tx[10], ty[13]}, {60, 42}, "m'", {75, 52}, "2");
 }
 
 void Step22() {
     CarryDown(14, 15);
-    IndexedName(tx[14], ty[15], 63, 55, "m'", 78, 65, "3");
+    IndexedName({tx[14], ty[15]}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
@@ -486,9 +485,9 @@ void Step23() {
     FrontalLine(14, 15);
     for (int k = 10; k <= 15; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelTriangle(ParallelLabels6);
-    IndexedName(tx[10], tz[10], 45, -10, "m''", 60, 0, "1");
-    IndexedName(tx[10], tz[12], 60, -22, "m''", 76, -12, "2");
-    IndexedName(tx[10], tz[14], 100, -21, "m''", 115, -11, "3");
+    IndexedName({tx[10], tz[10]}, {45, -10}, "m''", {60, 0}, "1");
+    IndexedName({tx[10], tz[12]}, {60, -22}, "m''", {76, -12}, "2");
+    IndexedName({tx[10], tz[14]}, {100, -21}, "m''", {115, -11}, "3");
     Text2_2Page5();
 }
 
@@ -496,9 +495,9 @@ void Step24() {
     CarryDown(10, 11);
     CarryDown(12, 13);
     CarryDown(14, 15);
-    IndexedName(tx[10], ty[11], 50, -23, "m'", 65, -13, "1");
-    IndexedName(tx[10], ty[13], 60, -35, "m'", 75, -25, "2");
-    IndexedName(tx[14], ty[15], 65, -55, "m'", 80, -45, "3");
+    IndexedName({tx[10], ty[11]}, {50, -23}, "m'", {65, -13}, "1");
+    IndexedName({tx[10], ty[13]}, {60, -35}, "m'", {75, -25}, "2");
+    IndexedName({tx[14], ty[15]}, {65, -55}, "m'", {80, -45}, "3");
 }
 
 // --------------------------------------- problem 7: profile lines

@@ -495,21 +495,26 @@ void Step11() {
 
 // ----------------------------------------------------------- planes 2-6
 
+// A line through a point of the table, by its slope in the pictorial view.
+struct Through {
+    int point;
+    double slope;
+};
 // The five lines of a pictorial family from P = a + f (b - a) to the
-// meeting of the line of slope k through P with the line of slope kq through
-// point q; the last (f = 1.1) starts on the line of slope ks through s.
-void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks) {
+// meeting of the line of slope k through P with the side; the last
+// (f = 1.1) starts on the line `last`.
+void PictorialFamily(int a, int b, double k, Through side, Through last) {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
         const int p = 21 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
-        IntersectLines(tx[p], ty[p], k, tx[q], ty[q], kq);
+        IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
         tx[p + 1] = LineIsectX;
         ty[p + 1] = LineIsectY;
         if (i == 4) {
-            IntersectLines(tx[p], ty[p], k, tx[s], ty[s], ks);
+            IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
             tx[p] = LineIsectX;
             ty[p] = LineIsectY;
         }
@@ -519,9 +524,9 @@ void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks)
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
-void LevelName(double x, double y, double dx, double dy, const char* name, double jdx, double jdy) {
-    Labels(22, 3, {{x, y, dx, dy, name}});
-    Labels(16, 3, {{x, y, jdx, jdy, "j"}});
+void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
+    Labels(22, 3, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
+    Labels(16, 3, {{at.x, at.y, indexOffset.x, indexOffset.y, "j"}});
 }
 
 void Step12() {
@@ -562,14 +567,14 @@ void Step14() {
         Dots(ThinPen(9), NoBrush, {{tx[k], tz[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
-    LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
+    LevelName({tx[34], Sy(400)}, {140, 0}, "h'", {152, 10});
+    LevelName({tx[34], tz[34]}, {140, -28}, "h''", {152, -18});
 }
 
 void Step15() {
     StartPlane(2);
     Side13To12 = Pictorial.Slope(13, 12);
-    PictorialFamily(10, 11, Side10To13, 13, Side13To12, 11, Side11To12);
+    PictorialFamily(10, 11, Side10To13, {13, Side13To12}, {11, Side11To12});
     Text2_6Page6(2);
 }
 
@@ -588,13 +593,13 @@ void Step16() {
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
-    LevelName(tx[37], Sy(155), -40, 0, "f ''", -32, 10);
+    LevelName({tx[0], ty[37]}, {40, 5}, "f '", {48, 15});
+    LevelName({tx[37], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
 }
 
 void Step17() {
     StartPlane(2);
-    PictorialFamily(11, 10, Side11To12, 13, Side13To12, 10, Side10To13);
+    PictorialFamily(11, 10, Side11To12, {13, Side13To12}, {10, Side10To13});
     Text2_6Page6(3);
 }
 
@@ -616,8 +621,8 @@ void Step18() {
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
     }
-    LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
-    LevelName(tx[33], ty[33], 8, 70, "w'", 19, 80);
+    LevelName({tx[33], tz[33]}, {8, -140}, "w''", {19, -130});
+    LevelName({tx[33], ty[33]}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -639,8 +644,8 @@ void Step21() {
     for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
     for (int k = 1; k <= 6; k++) Dots(MarkPen, NoBrush, {{Sx(100), OriginY - Sy(35 * k)}});
     Dot(Sx(100), OriginY, 3);
-    LevelName(Sx(295), Sy(470), 0, 0, "h' =", 12, 10);
-    LevelName(Sx(250), Sy(28), 0, 0, "h''", 11, 10);
+    LevelName({Sx(295), Sy(470)}, {0, 0}, "h' =", {12, 10});
+    LevelName({Sx(250), Sy(28)}, {0, 0}, "h''", {11, 10});
 }
 
 // ------------------------------------- plane 4, frontally projecting
@@ -670,8 +675,8 @@ void Step23() {
     const double x2 = tx[32], z2 = tz[32];
     Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
     Dots(MarkPen, NoBrush, {{x2, z2}});
-    LevelName(x2, z2, -55, -60, "h''", -43, -50);
-    LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);
+    LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
+    LevelName({x2, Sy(390)}, {7, 0}, "h'", {18, 10});
 }
 
 // ---------------------------------- plane 5, profile-projecting
