@@ -131,20 +131,27 @@ void Relation(double h, int e, double dx, double dy, const char* text) {
     LabelAtEntry(e, dx, dy, text);
     ReleaseFont();
 }
-// The same followed by the subscript of its П (Times, height subH) at the
-// device point (subX, subY), moved right only as far as it takes to clear
+// A text of a given height (design units) at a point.
+struct SizedText {
+    double height;
+    Pt at;
+    const char* text;
+};
+// The relation (at an offset from entry e) followed by the subscript of its
+// П (Times) at a device point, moved right only as far as it takes to clear
 // the ink of the Π by a design unit (the signs of the Symbol face in use
 // can be wider than those the fixed offsets were set for), and kept within
 // three units of it where the offsets, which follow ScaleX, run away from
 // the text, which follows the smaller scale, on windows wider than 4:3.
-void IndexedRelation(double h, int e, double dx, double dy, const char* text, double subH,
-                     double subX, double subY, const char* digit) {
-    Relation(h, e, dx, dy, text);
-    const double clear = TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + dx * Sx()), text).right + 1 * Sx();
-    const PageFont sub = {Trunc(subH * Sy()), 0, 0};
-    const InkSpan ink = TextInk(sub, 0, digit);
+void IndexedRelation(int e, SizedText relation, SizedText subscript) {
+    const double h = relation.height;
+    Relation(h, e, relation.at.x, relation.at.y, relation.text);
+    const double clear =
+        TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right + 1 * Sx();
+    const PageFont sub = {Trunc(subscript.height * Sy()), 0, 0};
+    const InkSpan ink = TextInk(sub, 0, subscript.text);
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
-    PrintPiece(sub, FitPieceInto(sub, digit, subX, clear, reach), subY, digit);
+    PrintPiece(sub, FitPieceInto(sub, subscript.text, subscript.at.x, clear, reach), subscript.at.y, subscript.text);
 }
 void SmallLabel(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, 0, 0);
@@ -183,7 +190,7 @@ void ComputeSigma(double f, double shift) {
 }
 
 void SigmaRelation(double subDx) {
-    IndexedRelation(19, 11, -62, -50, "S ^ P", 13, tx[11] + subDx * Sx(), ty[11] - 40 * Sy(), "1");
+    IndexedRelation(11, {19, {-62, -50}, "S ^ P"}, {13, {tx[11] + subDx * Sx(), ty[11] - 40 * Sy()}, "1"});
 }
 
 void SigmaRightAngle() {
@@ -348,7 +355,8 @@ void OmegaLabels(bool leader) {
     DrawingLetters(!leader);
     SetSubscriptShift(5);
     Relation(21, 11, 20, 35, "W");
-    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * Sx() + SubscriptShift, ty[11] - 20 * Sy(), "2");
+    IndexedRelation(11, {21, {-100, -30}, "W ^ P"},
+                    {14, {tx[11] - 55 * Sx() + SubscriptShift, ty[11] - 20 * Sy()}, "2"});
 }
 
 void Step5() {
@@ -450,7 +458,8 @@ void ThetaLabels(bool all) {
     DrawingLetters(all);
     Relation(21, 11, -40, 10, "Q");
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * Sx() + SubscriptShift, ty[11] - 30 * Sy(), "3");
+    IndexedRelation(11, {21, {-120, -40}, "Q ^ P"},
+                    {14, {tx[11] - 75 * Sx() + SubscriptShift, ty[11] - 30 * Sy()}, "3"});
 }
 
 void Step9() {
@@ -596,7 +605,8 @@ void Step16() {
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * Sx() + SubscriptShift, ty[11] - 25 * Sy(), "1");
+    IndexedRelation(11, {21, {-40, -35}, "L | | P"},
+                    {14, {tx[11] + 2 * Sx() + SubscriptShift, ty[11] - 25 * Sy()}, "1"});
 }
 
 void Step17() {
@@ -649,7 +659,8 @@ void Step18() {
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * Sx() + SubscriptShift, ty[11] - 70 * Sy(), "2");
+    IndexedRelation(11, {21, {-160, -80}, "G | | P"},
+                    {14, {tx[11] - 119 * Sx() + SubscriptShift, ty[11] - 70 * Sy()}, "2"});
 }
 
 void Step19() {
@@ -727,7 +738,8 @@ void Step21() {
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + SubscriptShift, ty[11] - 50 * Sy(), "3");
+    IndexedRelation(11, {21, {-140, -60}, "F | | P"},
+                    {14, {tx[11] - 96 * Sx() + SubscriptShift, ty[11] - 50 * Sy()}, "3"});
     Text1_13Page13();
 }
 
