@@ -129,9 +129,9 @@ void SubscriptLabel(double x, double y, double dx, double dy, const char* text) 
 void CompetingPointsFrontal() {
     const double abFront = Slope(tx[1], tz[1], tx[2], tz[2]);
     const double cdFront = Slope(tx[3], tz[3], tx[4], tz[4]);
-    IntersectLines(tx[1], tz[1], abFront, tx[3], tz[3], cdFront);
-    tx[5] = LineIsectX;
-    tz[5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], tz[1], abFront, tx[3], tz[3], cdFront);
+    tx[5] = meet.x;
+    tz[5] = meet.y;
     const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
     const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
     tx[6] = tx[5];
@@ -156,9 +156,9 @@ void CompetingPointsFrontal() {
 void CompetingPointsHorizontal() {
     const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
     const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
     Select(ThickPen(10));
     DrawLine(tx[5], ty[5], tx[5], onCD);
@@ -189,11 +189,11 @@ void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2)
 // TurnedLineSlope: the chord 8 * ScaleY pixels either side of the midpoint, drawn
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(int mid, int first, int second) {
-    IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], TurnedLineSlope);
-    tx[first] = IsectAX;
-    tz[first] = IsectAY;
-    tx[second] = IsectBX;
-    tz[second] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], TurnedLineSlope);
+    tx[first] = cut.a.x;
+    tz[first] = cut.a.y;
+    tx[second] = cut.b.x;
+    tz[second] = cut.b.y;
     Select(ThinPen(0));
     DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
     DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(),
@@ -284,12 +284,12 @@ void Step14() {
 void Step15() {
     const double turnSlope = -std::tan(Pi / 18);
     const double ax = tx[5], af = tz[5];
-    IntersectLineCircle(ax, af, 1.1 * (ty[10] - ty[5]), ax, af, turnSlope);
-    tx[11] = IsectBX;
-    tz[11] = IsectBY;
-    IntersectLineCircle(ax, af, 1.1 * (ty[6] - ty[5]), ax, af, turnSlope);
-    tx[12] = IsectBX;
-    tz[12] = IsectBY;
+    const Crossings cut = IntersectLineCircle(ax, af, 1.1 * (ty[10] - ty[5]), ax, af, turnSlope);
+    tx[11] = cut.b.x;
+    tz[11] = cut.b.y;
+    const Crossings cut2 = IntersectLineCircle(ax, af, 1.1 * (ty[6] - ty[5]), ax, af, turnSlope);
+    tx[12] = cut2.b.x;
+    tz[12] = cut2.b.y;
     tx[13] = (tx[11] + tx[12]) / 2;
     tz[13] = (tz[11] + tz[12]) / 2;
     ty[13] = (ty[10] + ty[6]) / 2;
@@ -393,9 +393,9 @@ void Step21() {
 void Step22() {
     const double abProfile = Slope(tx[10], tz[5], tx[11], tz[6]);
     const double cdProfile = Slope(tx[12], tz[7], tx[13], tz[8]);
-    IntersectLines(tx[10], tz[5], abProfile, tx[12], tz[7], cdProfile);
-    tx[15] = LineIsectX;
-    tz[15] = LineIsectY;
+    const Pt meet = IntersectLines(tx[10], tz[5], abProfile, tx[12], tz[7], cdProfile);
+    tx[15] = meet.x;
+    tz[15] = meet.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[15], tz[15], 3);
@@ -473,9 +473,9 @@ void Step7() {
 void Step8() {
     const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
     const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     tz[5] = OriginY - 60 * Sy();
     Select(ThinPen(9));
     Select(ColorBrush(9));

@@ -31,13 +31,13 @@ void DesignText(double x, double y, double h, int style, const char* text) {
 // The point of the circle of radius r (pixels) about entry o towards entry
 // end, into entry tip.
 void TowardsEnd(int o, int end, double r, int tip) {
-    IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], d.Slope(o, end));
+    const Crossings cut = IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], d.Slope(o, end));
     if (tx[end] < tx[o]) {
-        tx[tip] = IsectAX;
-        ty[tip] = IsectAY;
+        tx[tip] = cut.a.x;
+        ty[tip] = cut.a.y;
     } else {
-        tx[tip] = IsectBX;
-        ty[tip] = IsectBY;
+        tx[tip] = cut.b.x;
+        ty[tip] = cut.b.y;
     }
 }
 
@@ -93,8 +93,8 @@ void Step0() {
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
     const double sx0 = 0.7 * tx[14] + 0.3 * tx[20], sy0 = 0.7 * ty[14] + 0.3 * ty[20];
     const double slope = d.Slope(14, 20);
-    IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
-    const double sx1 = IsectBX, sy1 = IsectBY;
+    const Crossings cut = IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
+    const double sx1 = cut.b.x, sy1 = cut.b.y;
 
     Select(ThinPen(0));
     Select(BlushBrush);

@@ -116,14 +116,14 @@ void Step2() {
 
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
-    IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], SlopeOfMPlan);
-    d.Set(6, IsectAX, IsectAY);
-    d.Set(7, IsectBX, IsectBY);
-    IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], SlopeOfMFront);
-    tx[8] = IsectAX;
-    tz[8] = IsectAY;
-    tx[9] = IsectBX;
-    tz[9] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], SlopeOfMPlan);
+    d.Set(6, cut.a.x, cut.a.y);
+    d.Set(7, cut.b.x, cut.b.y);
+    const Crossings cut2 = IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], SlopeOfMFront);
+    tx[8] = cut2.a.x;
+    tz[8] = cut2.a.y;
+    tx[9] = cut2.b.x;
+    tz[9] = cut2.b.y;
     DrawLine(tx[6], ty[6], tx[7], ty[7]);
     DrawLine(tx[8], tz[8], tx[9], tz[9]);
     Labels(21, 3, {{tx[6], ty[6], 20, 2, "n'"}, {tx[8], tz[8], 20, -10, "n''"}});

@@ -118,8 +118,8 @@ void DrawAxonometric(int n, int tableBase) {
         const Pt cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         Line(p[P9t], p[P5t]);
         PathTo(cut);
-        IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
-        Line({LineIsectX, LineIsectY}, p[P6t]);
+        const Pt meet = IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
+        Line({meet.x, meet.y}, p[P6t]);
     }
     PathTo(p[P7t]);
     PathTo(p[P8t]);

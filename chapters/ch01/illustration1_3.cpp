@@ -88,8 +88,8 @@ void TurnHorizontalPlane() {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
-        const double px = IsectAX, py = IsectAY;
+        const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
+        const double px = cut.a.x, py = cut.a.y;
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = tx[10] - f.x, my = ty[10];
@@ -131,8 +131,8 @@ void TurnProfilePlane() {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
-        const double px = IsectAX, py = IsectAY;
+        const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
+        const double px = cut.a.x, py = cut.a.y;
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = tx[10], ny = ty[10] - f.z;

@@ -199,8 +199,8 @@ void TurnHorizontal(const Scene1& c) {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, angle);
-        const double px = IsectAX, py = IsectAY;
+        const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, angle);
+        const double px = cut.a.x, py = cut.a.y;
         tx[24] = c.ox + (px - c.ox) * NearDepthRatio;
         ty[24] = c.oy + (py - c.oy) * NearDepthRatio;
         tx[27] = c.ox + (px - c.ox) * FarDepthRatio;
@@ -253,8 +253,8 @@ void TurnProfile(const Scene1& c) {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, angle);
-        const double px = IsectAX, py = IsectAY;
+        const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, angle);
+        const double px = cut.a.x, py = cut.a.y;
         tx[44] = c.ox + (px - c.ox) * NearDepthRatio;
         ty[44] = c.oy + (py - c.oy) * NearDepthRatio;
         tx[47] = c.ox + (px - c.ox) * FarDepthRatio;

@@ -147,9 +147,9 @@ void Step2() {
     const double t = Sy();
     tx[20] = tx[1] + 30 * s;
     ty[20] = ty[1] - 20 * t;
-    IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
-    tx[21] = IsectBX;
-    ty[21] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
+    tx[21] = cut.b.x;
+    ty[21] = cut.b.y;
     RolePen(0);
     DrawLine(tx[20], ty[20], tx[21], ty[21]);
 }
@@ -452,8 +452,8 @@ void Step25() {
     tx[20] = 370 * s;
     ty[20] = OriginY + 150 * t;
     MongeLineSlope = (ty[20] - OriginY) / (tx[20] - OriginX);
-    IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[12], 0);
-    tx[14] = LineIsectX;
+    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[12], 0);
+    tx[14] = meet.x;
     RolePen(0);
     DrawLine(OriginX, OriginY, tx[20], ty[20]);
     RolePen('k');
@@ -463,8 +463,8 @@ void Step25() {
 }
 
 void Step26() {
-    IntersectLines(OriginX, OriginY, MongeLineSlope, tx[13], ty[13], 0);
-    tx[15] = LineIsectX;
+    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[13], ty[13], 0);
+    tx[15] = meet.x;
     RolePen('l');
     const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], OriginY};
     DrawPath(path, 3);

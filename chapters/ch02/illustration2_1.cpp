@@ -78,9 +78,9 @@ void Step2() {
     const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
     SlopeOfBCFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     HorizontalPlanSlope = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-    IntersectLines(tx[1], ty[1], HorizontalPlanSlope, tx[2], ty[2], bcPlan);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], HorizontalPlanSlope, tx[2], ty[2], bcPlan);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     RedDot({tx[5] + ScaleX, ty[5]});
     Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
 }

@@ -72,9 +72,9 @@ void Step0() {
 void Step1() {
     FirstLineFront = (tz[1] - tz[2]) / (tx[1] - tx[2]);
     FirstLinePlan = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    SlopeVector(FirstLineFront, 150 * Sy());
-    tx[5] = tx[4] - LineIsectX;
-    tz[5] = tz[4] - LineIsectY;
+    const Pt step = SlopeVector(FirstLineFront, 150 * Sy());
+    tx[5] = tx[4] - step.x;
+    tz[5] = tz[4] - step.y;
     ty[5] = ty[4] + (tx[5] - tx[4]) * FirstLinePlan;
     SegmentBoth(4, 5);
     WhiteMarks(5);
@@ -85,9 +85,9 @@ void Step1() {
 void Step2() {
     SecondLineFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
     SecondLinePlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    SlopeVector(SecondLineFront, 100 * Sy());
-    tx[6] = tx[4] + LineIsectX;
-    tz[6] = tz[4] + LineIsectY;
+    const Pt step = SlopeVector(SecondLineFront, 100 * Sy());
+    tx[6] = tx[4] + step.x;
+    tz[6] = tz[4] + step.y;
     ty[6] = ty[4] + (tx[6] - tx[4]) * SecondLinePlan;
     SegmentBoth(4, 6);
     WhiteMarks(6);
@@ -104,18 +104,18 @@ void Step3() {
 void Step4() {
     const double parallelFront = (tz[6] - tz[5]) / (tx[6] - tx[5]);
     const double parallelPlan = (ty[6] - ty[5]) / (tx[6] - tx[5]);
-    IntersectLines(tx[2], tz[2], SecondLineFront, tx[4], tz[4], FirstLineFront);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
-    IntersectLines(tx[2], tz[2], SecondLineFront, tx[5], tz[5], parallelFront);
-    tx[9] = LineIsectX;
-    tz[9] = LineIsectY;
-    IntersectLines(tx[2], ty[2], SecondLinePlan, tx[4], ty[4], FirstLinePlan);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
-    IntersectLines(tx[2], ty[2], SecondLinePlan, tx[5], ty[5], parallelPlan);
-    tx[10] = LineIsectX;
-    ty[10] = LineIsectY;
+    const Pt meet = IntersectLines(tx[2], tz[2], SecondLineFront, tx[4], tz[4], FirstLineFront);
+    tx[7] = meet.x;
+    tz[7] = meet.y;
+    const Pt meet2 = IntersectLines(tx[2], tz[2], SecondLineFront, tx[5], tz[5], parallelFront);
+    tx[9] = meet2.x;
+    tz[9] = meet2.y;
+    const Pt meet3 = IntersectLines(tx[2], ty[2], SecondLinePlan, tx[4], ty[4], FirstLinePlan);
+    tx[8] = meet3.x;
+    ty[8] = meet3.y;
+    const Pt meet4 = IntersectLines(tx[2], ty[2], SecondLinePlan, tx[5], ty[5], parallelPlan);
+    tx[10] = meet4.x;
+    ty[10] = meet4.y;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
     // MKL lies above ABC.
     TriangleF(SoughtBrush, 4, 5, 6);
@@ -180,13 +180,13 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[1], ty[1], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
     tz[8] = tz[1] + (tx[8] - tx[1]) * FirstLineFront;
-    IntersectLines(tx[3], ty[3], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
-    tx[9] = LineIsectX;
-    ty[9] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[3], ty[3], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
+    tx[9] = meet2.x;
+    ty[9] = meet2.y;
     tz[9] = tz[3] + (tx[9] - tx[3]) * FirstLineFront;
     SecondLineFront = (tz[9] - tz[8]) / (tx[9] - tx[8]);
     Select(LinkPen);
@@ -198,20 +198,20 @@ void Step7() {
 }
 
 void Step8() {
-    SlopeVector(SecondLineFront, 65 * Sy());
-    tx[15] = tx[8] + LineIsectX;
-    tz[15] = tz[8] + LineIsectY;
-    tx[16] = tx[9] - LineIsectX;
-    tz[16] = tz[9] - LineIsectY;
+    const Pt step = SlopeVector(SecondLineFront, 65 * Sy());
+    tx[15] = tx[8] + step.x;
+    tz[15] = tz[8] + step.y;
+    tx[16] = tx[9] - step.x;
+    tz[16] = tz[9] - step.y;
     Line(LinePen, tx[15], tz[15], tx[16], tz[16]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[8], tz[8]}, {tx[9], tz[9]}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
 }
 
 void Step9() {
-    SlopeVector(FirstLinePlan, 100 * Sy());
-    tx[10] = tx[5] + LineIsectX;
-    ty[10] = ty[5] + LineIsectY;
+    const Pt step = SlopeVector(FirstLinePlan, 100 * Sy());
+    tx[10] = tx[5] + step.x;
+    ty[10] = ty[5] + step.y;
     tz[10] = tz[5] + (tx[10] - tx[5]) * FirstLineFront;
     Line(LinePen, tx[5], ty[5], tx[10], ty[10]);
     Line(LinePen, tx[5], tz[5], tx[10], tz[10]);
@@ -220,9 +220,9 @@ void Step9() {
 }
 
 void Step10() {
-    SlopeVector(SecondLineFront, 160 * Sy());
-    tx[11] = tx[10] - LineIsectX;
-    tz[11] = tz[10] - LineIsectY;
+    const Pt step = SlopeVector(SecondLineFront, 160 * Sy());
+    tx[11] = tx[10] - step.x;
+    tz[11] = tz[10] - step.y;
     ty[11] = ty[10] + (tx[11] - tx[10]) * SecondLinePlan;
     Line(LinePen, tx[10], tz[10], tx[11], tz[11]);
     Line(LinePen, tx[10], ty[10], tx[11], ty[11]);

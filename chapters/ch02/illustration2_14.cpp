@@ -112,9 +112,9 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[3], tz[3], CuttingLineSlope);
-    tx[4] = LineIsectX;
-    tz[4] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[3], tz[3], CuttingLineSlope);
+    tx[4] = meet.x;
+    tz[4] = meet.y;
     ty[4] = ty[1] + (tx[4] - tx[1]) * SlopeOfMPlan;
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
     Label20(tx[4], tz[4], 15, -7, "M ''");
@@ -164,9 +164,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[1], ty[1], SlopeOfMPlan, tx[3], ty[3], CuttingLineSlope);
-    tx[4] = LineIsectX;
-    ty[4] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], SlopeOfMPlan, tx[3], ty[3], CuttingLineSlope);
+    tx[4] = meet.x;
+    ty[4] = meet.y;
     tz[4] = tz[1] + (tx[4] - tx[1]) * SlopeOfMFront;
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
     Label20(tx[4], ty[4], 9, -18, "M '");
@@ -278,9 +278,9 @@ void Step17() {
 }
 
 void Step18() {
-    IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[4], tz[4], CuttingLineSlope);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[4], tz[4], CuttingLineSlope);
+    tx[7] = meet.x;
+    tz[7] = meet.y;
     ty[7] = ty[1] + (tx[7] - tx[1]) * SlopeOfMPlan;
     Dots(ThinPen(9), ColorBrush(9), {{tx[7], tz[7]}});
     Label20(tx[7], tz[7], -2, -24, "M ''");
@@ -300,9 +300,9 @@ void Step20() {
 }
 
 void Step21() {
-    IntersectLines(tx[5], ty[5], SlopeOfBCPlan, tx[1], ty[1], SlopeOfMPlan);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[5], ty[5], SlopeOfBCPlan, tx[1], ty[1], SlopeOfMPlan);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
     Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
     Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
     Line(LinePen, tx[2], ty[2], tx[8], ty[8]);

@@ -78,9 +78,9 @@ void Step9() {
     // C' such that the base ABCD is plane: its diagonals cross on one link.
     const double diagonal13Front = front.Slope(1, 3);
     const double diagonal24Front = front.Slope(2, 4);
-    IntersectLines(tx[1], tz[1], diagonal13Front, tx[2], tz[2], diagonal24Front);
-    tx[0] = LineIsectX;
-    tz[0] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], tz[1], diagonal13Front, tx[2], tz[2], diagonal24Front);
+    tx[0] = meet.x;
+    tz[0] = meet.y;
     const double diagonal24Plan = plan.Slope(2, 4);
     ty[0] = ty[2] + (tx[0] - tx[2]) * diagonal24Plan;
     const double diagonal13Plan = plan.Slope(1, 0);
@@ -139,9 +139,9 @@ void Step11() {
 void Step12() {
     const double line58Plan = plan.Slope(5, 8);
     const double line37Plan = plan.Slope(3, 7);
-    IntersectLines(tx[3], ty[3], line37Plan, tx[5], ty[5], line58Plan);
-    tx[0] = tx[11] = LineIsectX;
-    ty[0] = LineIsectY;
+    const Pt meet = IntersectLines(tx[3], ty[3], line37Plan, tx[5], ty[5], line58Plan);
+    tx[0] = tx[11] = meet.x;
+    ty[0] = meet.y;
     const double line58Front = front.Slope(5, 8);
     const double line37Front = front.Slope(3, 7);
     tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * line37Front;
@@ -166,9 +166,9 @@ void Step13() {
 void Step14() {
     const double line34Front = front.Slope(3, 4);
     const double line15Front = front.Slope(1, 5);
-    IntersectLines(tx[3], tz[3], line34Front, tx[1], tz[1], line15Front);
-    tx[0] = LineIsectX;
-    tz[0] = LineIsectY;
+    const Pt meet = IntersectLines(tx[3], tz[3], line34Front, tx[1], tz[1], line15Front);
+    tx[0] = meet.x;
+    tz[0] = meet.y;
     const double line34Plan = plan.Slope(3, 4);
     const double line15Plan = plan.Slope(1, 5);
     ty[0] = ty[3] + (tx[0] - tx[3]) * line34Plan;

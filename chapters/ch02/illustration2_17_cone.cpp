@@ -41,8 +41,8 @@ void FirstCone() {
     BaseAxisX = Sx(109.8);
     BaseAxisY = Sy(63.9);
     ApexY = Sy(20);
-    EllipseTangentsFromPoint(BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY, BaseCentreX, ApexY);
-    double rx = IsectAX, ry = IsectAY, lx = IsectBX, ly = IsectBY;
+    const Crossings cut = EllipseTangentsFromPoint(BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY, BaseCentreX, ApexY);
+    double rx = cut.a.x, ry = cut.a.y, lx = cut.b.x, ly = cut.b.y;
     if (rx < lx) {
         std::swap(rx, lx);
         std::swap(ry, ly);

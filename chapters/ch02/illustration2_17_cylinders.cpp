@@ -109,12 +109,12 @@ double LowerBaseY(double x, int sign) {
 
 // The generator through entry p: its ends on the lower and upper base.
 void CylinderGenerator(int p, int lower, int upper) {
-    IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[10], tz[10], AxisSlope);
-    tx[lower] = LineIsectX;
-    tz[lower] = LineIsectY;
-    IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
-    tx[upper] = LineIsectX;
-    tz[upper] = LineIsectY;
+    const Pt meet = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[10], tz[10], AxisSlope);
+    tx[lower] = meet.x;
+    tz[lower] = meet.y;
+    const Pt meet2 = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
+    tx[upper] = meet2.x;
+    tz[upper] = meet2.y;
 }
 
 void InclinedSetUp() {
@@ -127,9 +127,9 @@ void InclinedSetUp() {
     AxisSlope = (tz[11] - tz[10]) / (tx[11] - tx[10]);
     tx[12] = tx[11] + Sx(210);
     tz[12] = tz[11] - Sx(210) / AxisSlope;
-    IntersectLines(tx[10], tz[10], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
-    tx[13] = LineIsectX;
-    tz[13] = LineIsectY;
+    const Pt meet = IntersectLines(tx[10], tz[10], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
+    tx[13] = meet.x;
+    tz[13] = meet.y;
     tx[14] = (tx[10] + tx[11]) / 2;
     tz[14] = (tz[10] + tz[11]) / 2;
     tx[15] = (tx[12] + tx[13]) / 2;

@@ -103,21 +103,21 @@ void ComputeParallelLines() {
     CbPlan = SlopeH(3, 2);
     CaFront = SlopeF(3, 1);
     CaPlan = SlopeH(3, 1);
-    IntersectLines(tx[2], tz[2], AbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
-    tx[12] = LineIsectX;
-    tz[12] = LineIsectY;
+    const Pt meet = IntersectLines(tx[2], tz[2], AbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
+    tx[12] = meet.x;
+    tz[12] = meet.y;
     ty[12] = ty[2] + (tx[12] - tx[2]) * AbPlan;
-    IntersectLines(tx[2], tz[2], CbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
-    tx[13] = LineIsectX;
-    tz[13] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[2], tz[2], CbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
+    tx[13] = meet2.x;
+    tz[13] = meet2.y;
     ty[13] = ty[2] + (tx[13] - tx[2]) * CbPlan;
-    IntersectLines(tx[3], tz[3], CaFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
-    tx[14] = LineIsectX;
-    tz[14] = LineIsectY;
+    const Pt meet3 = IntersectLines(tx[3], tz[3], CaFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
+    tx[14] = meet3.x;
+    tz[14] = meet3.y;
     ty[14] = ty[3] + (tx[14] - tx[3]) * CaPlan;
-    IntersectLines(tx[3], tz[3], CbFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
-    tx[15] = LineIsectX;
-    tz[15] = LineIsectY;
+    const Pt meet4 = IntersectLines(tx[3], tz[3], CbFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
+    tx[15] = meet4.x;
+    tz[15] = meet4.y;
     ty[15] = ty[3] + (tx[15] - tx[3]) * CbPlan;
 }
 
@@ -200,12 +200,12 @@ void Step1() {
     AbPlan = SlopeH(1, 2);
     AcPlan = SlopeH(1, 3);
     const double mFront = SlopeF(4, 5);
-    IntersectLines(tx[1], tz[1], AbFront, tx[4], tz[4], mFront);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;
-    IntersectLines(tx[1], tz[1], acFront, tx[4], tz[4], mFront);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], tz[1], AbFront, tx[4], tz[4], mFront);
+    tx[6] = meet.x;
+    tz[6] = meet.y;
+    const Pt meet2 = IntersectLines(tx[1], tz[1], acFront, tx[4], tz[4], mFront);
+    tx[7] = meet2.x;
+    tz[7] = meet2.y;
     RedDot({tx[6], tz[6]});
     RedDot({tx[7], tz[7]});
     Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
@@ -260,14 +260,14 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLines(tx[1], ty[1], AbPlan, tx[4], ty[4], MPlan);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], AbPlan, tx[4], ty[4], MPlan);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
     const double bcPlan = SlopeH(2, 3);
     BcFront = SlopeF(2, 3);
-    IntersectLines(tx[2], ty[2], bcPlan, tx[4], ty[4], MPlan);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[2], ty[2], bcPlan, tx[4], ty[4], MPlan);
+    tx[8] = meet2.x;
+    ty[8] = meet2.y;
     RedDot({tx[7], ty[7]});
     RedDot({tx[8], ty[8]});
     Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
@@ -341,9 +341,9 @@ void Step10() {
 void Step11() {
     MixPoint(35, 0.4, 31, 0.6, 32);
     const double line3035Front = SlopeF(30, 35);
-    IntersectLines(tx[33], tz[33], ParallelsFront, tx[30], tz[30], line3035Front);
-    tx[36] = LineIsectX;
-    tz[36] = LineIsectY;
+    const Pt meet = IntersectLines(tx[33], tz[33], ParallelsFront, tx[30], tz[30], line3035Front);
+    tx[36] = meet.x;
+    tz[36] = meet.y;
     ty[36] = ty[33] + (tx[36] - tx[33]) * ParallelsPlan;
     tx[38] = 1.2 * tx[35] - 0.2 * tx[30];
     tz[38] = 1.2 * tz[35] - 0.2 * tz[30];
@@ -554,9 +554,9 @@ void Step29() {
     ty[19] = OriginY + 230 * ScaleY;
     const double mongeSlope = (ty[19] - OriginY) / (tx[19] - OriginX);
     for (int k = 0; k < 4; k++) {
-        IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, mongeSlope);
-        tx[20 + k] = LineIsectX;
-        ty[20 + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, mongeSlope);
+        tx[20 + k] = meet.x;
+        ty[20 + k] = meet.y;
         tz[20 + k] = tz[10 + k];
     }
     Select(MongePen);

@@ -140,8 +140,8 @@ void Step4() {
     tz[25] = 0.85 * tz[20] + 0.15 * axisY;
     tx[26] = 0.4 * tx[21] + 0.6 * sigmaX;
     ty[26] = 0.4 * ty[21] + 0.6 * axisY;
-    IntersectLines(axisLeft, axisY, 0, tx[26], ty[26], depthSlope);
-    tx[27] = LineIsectX;
+    const Pt meet = IntersectLines(axisLeft, axisY, 0, tx[26], ty[26], depthSlope);
+    tx[27] = meet.x;
     tx[28] = 0.5 * (tx[25] + tx[26]);
     ty[28] = 0.5 * (tz[25] + ty[26]);
     Select(ThinPen(14));

@@ -64,9 +64,9 @@ void VertexRunStep(const Run& r, int part) {
     switch (part) {
     case 0: {
         const double throughAPlan = (ty[p] - ty[1]) / (tx[p] - tx[1]);
-        IntersectLines(tx[1], ty[1], throughAPlan, tx[2], ty[2], BFPlan);
-        tx[k] = LineIsectX;
-        ty[k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[1], ty[1], throughAPlan, tx[2], ty[2], BFPlan);
+        tx[k] = meet.x;
+        ty[k] = meet.y;
         Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
         Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});

@@ -510,13 +510,13 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         const double f = 0.22 * (i + 1);
         const int p = 21 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
-        IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
-        tx[p + 1] = LineIsectX;
-        ty[p + 1] = LineIsectY;
+        const Pt meet = IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
+        tx[p + 1] = meet.x;
+        ty[p + 1] = meet.y;
         if (i == 4) {
-            IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
-            tx[p] = LineIsectX;
-            ty[p] = LineIsectY;
+            const Pt meet2 = IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
+            tx[p] = meet2.x;
+            ty[p] = meet2.y;
         }
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
     }
@@ -545,9 +545,9 @@ void Step13() {
     for (int i = 0; i < 4; i++) {
         const int p = 21 + 2 * i;
         Lerp(Pictorial, p, 10, 13, 0.2 * (i + 1));
-        IntersectLines(tx[p], ty[p], side1011, tx[11], ty[11], Side11To12);
-        tx[p + 1] = LineIsectX;
-        ty[p + 1] = LineIsectY;
+        const Pt meet = IntersectLines(tx[p], ty[p], side1011, tx[11], ty[11], Side11To12);
+        tx[p + 1] = meet.x;
+        ty[p + 1] = meet.y;
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
         Dot(tx[p], ty[p], 3);
     }
@@ -584,8 +584,8 @@ void Step16() {
         const int k = 31 + 2 * i;
         tx[k] = tx[0] + f * (tx[2] - tx[0]);
         ty[k] = OriginY + f * (ty[2] - OriginY);
-        IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[1], 0);
-        tx[k + 1] = LineIsectX;
+        const Pt meet = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[1], 0);
+        tx[k + 1] = meet.x;
         Select(ThickPen(9));
         DrawLine(tx[k], ty[k], tx[1], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);

@@ -140,9 +140,9 @@ void PointOfCircle() {
     tx[k] = tx[3] + CircleRadius * std::cos(theta);
     ty[5] = ty[3] + CircleRadius * std::sin(theta);
     tx[6] = tx[0] + (ty[5] - OriginY) / HorizontalTraceSlope;
-    IntersectLines(tx[1], tz[1], -1 / FrontalTraceSlope, tx[6], OriginY, FrontalTraceSlope);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], tz[1], -1 / FrontalTraceSlope, tx[6], OriginY, FrontalTraceSlope);
+    tx[7] = meet.x;
+    tz[7] = meet.y;
     tz[k] = OriginY + (tx[k] - tx[6]) * FrontalTraceSlope;
     DrawCirclePoint(k, LevelPen, LinkPen);
     Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[5]}});

@@ -279,9 +279,9 @@ void Step11() {
 }
 
 void Step12() {
-    IntersectLines(tx[11], tz[11], SlopeOf12Front, tx[1], tz[1], 0);
-    tx[21] = LineIsectX;
-    tz[21] = LineIsectY;
+    const Pt meet = IntersectLines(tx[11], tz[11], SlopeOf12Front, tx[1], tz[1], 0);
+    tx[21] = meet.x;
+    tz[21] = meet.y;
     ty[21] = ty[1] + (tx[21] - tx[1]) * SlopeOf15Plan;
     ty[11] = ty[21];
     ty[13] = ty[21];

@@ -213,9 +213,9 @@ void Step10() {
 void Step11() {
     const double tracePlan = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     tx[6] = tx[4] + (OriginY - ty[4]) / tracePlan;
-    SlopeVector(tracePlan, 40 * ScaleY);
-    tx[9] = tx[4] + LineIsectX;
-    ty[9] = ty[4] + LineIsectY;
+    const Pt step = SlopeVector(tracePlan, 40 * ScaleY);
+    tx[9] = tx[4] + step.x;
+    ty[9] = ty[4] + step.y;
     tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
     ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
     Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
@@ -266,9 +266,9 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, FrontalSlope);
-    tx[8] = IsectAX;
-    tz[8] = IsectAY;
+    const Crossings cut = IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, FrontalSlope);
+    tx[8] = cut.a.x;
+    tz[8] = cut.a.y;
     const double gx = tx[1] - 20 * ScaleX, gz = tz[10];
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
@@ -350,9 +350,9 @@ void Step23() {
 void Step24() {
     const double traceFront = (tz[5] - tz[4]) / (tx[5] - tx[4]);
     tx[6] = tx[4] + (OriginY - tz[4]) / traceFront;
-    SlopeVector(traceFront, 75 * ScaleY);
-    tx[9] = tx[4] + LineIsectX;
-    tz[9] = tz[4] + LineIsectY;
+    const Pt step = SlopeVector(traceFront, 75 * ScaleY);
+    tx[9] = tx[4] + step.x;
+    tz[9] = tz[4] + step.y;
     Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
     RedDot({tx[6], OriginY});
     RedDot({tx[5], tz[5]});

@@ -191,13 +191,13 @@ void Step2() {
     const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
     const double acFront = Slope(tx[1], tz[1], tx[3], tz[3]);
     const double acPlan = Slope(tx[1], ty[1], tx[3], ty[3]);
-    IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], abFront);
-    tx[10] = LineIsectX;
-    tz[10] = LineIsectY;
+    const Pt meet = IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], abFront);
+    tx[10] = meet.x;
+    tz[10] = meet.y;
     ty[10] = LineYAt(tx[1], ty[1], abPlan, tx[10]);
-    IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], acFront);
-    tx[11] = LineIsectX;
-    tz[11] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], acFront);
+    tx[11] = meet2.x;
+    tz[11] = meet2.y;
     ty[11] = LineYAt(tx[1], ty[1], acPlan, tx[11]);
     RedDot({tx[10], tz[10]});
     RedDot({tx[11], tz[11]});
@@ -219,9 +219,9 @@ void Step3() {
 
 void Step4() {
     const double line1011Plan = Slope(tx[10], ty[10], tx[11], ty[11]);
-    IntersectLines(tx[4], ty[4], MPlan, tx[10], ty[10], line1011Plan);
-    tx[12] = LineIsectX;
-    ty[12] = LineIsectY;
+    const Pt meet = IntersectLines(tx[4], ty[4], MPlan, tx[10], ty[10], line1011Plan);
+    tx[12] = meet.x;
+    ty[12] = meet.y;
     tz[12] = LineYAt(tx[4], tz[4], MFront, tx[12]);
     Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
@@ -280,9 +280,9 @@ void Step10() {
     // and the point of BC above it.
     const double bcPlan = Slope(tx[2], ty[2], tx[3], ty[3]);
     const double bcFront = Slope(tx[2], tz[2], tx[3], tz[3]);
-    IntersectLines(tx[4], ty[4], MPlan, tx[2], ty[2], bcPlan);
-    tx[13] = LineIsectX;
-    ty[13] = LineIsectY;
+    const Pt meet = IntersectLines(tx[4], ty[4], MPlan, tx[2], ty[2], bcPlan);
+    tx[13] = meet.x;
+    ty[13] = meet.y;
     tz[13] = LineYAt(tx[2], tz[2], bcFront, tx[13]);
     tz[14] = LineYAt(tx[4], tz[4], MFront, tx[13]);
     Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
@@ -355,13 +355,13 @@ void Step14() {
 }
 
 void Step15() {
-    IntersectLines(tx[5], ty[5], MPlan, tx[1], ty[1], APlan);
-    tx[10] = LineIsectX;
-    ty[10] = LineIsectY;
+    const Pt meet = IntersectLines(tx[5], ty[5], MPlan, tx[1], ty[1], APlan);
+    tx[10] = meet.x;
+    ty[10] = meet.y;
     tz[10] = LineYAt(tx[1], tz[1], AFront, tx[10]);
-    IntersectLines(tx[5], ty[5], MPlan, tx[3], ty[3], APlan);
-    tx[11] = LineIsectX;
-    ty[11] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[5], ty[5], MPlan, tx[3], ty[3], APlan);
+    tx[11] = meet2.x;
+    ty[11] = meet2.y;
     tz[11] = LineYAt(tx[3], tz[3], AFront, tx[11]);
     RedDot({tx[10], ty[10]});
     Dot(tx[11], ty[11], 3);
@@ -381,9 +381,9 @@ void Step16() {
 
 void Step17() {
     const double line1011Front = Slope(tx[10], tz[10], tx[11], tz[11]);
-    IntersectLines(tx[10], tz[10], line1011Front, tx[5], tz[5], MFront);
-    tx[12] = LineIsectX;
-    tz[12] = LineIsectY;
+    const Pt meet = IntersectLines(tx[10], tz[10], line1011Front, tx[5], tz[5], MFront);
+    tx[12] = meet.x;
+    tz[12] = meet.y;
     ty[12] = LineYAt(tx[5], ty[5], MPlan, tx[12]);
     Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
@@ -399,8 +399,8 @@ void Step18() {
 
 void Step19() {
     ty[13] = LineYAt(tx[5], ty[5], MPlan, tx[11] - 6 * ScaleX);
-    IntersectLines(tx[5], tz[5], MFront, tx[3], tz[3], AFront);
-    tx[14] = LineIsectX;
+    const Pt meet = IntersectLines(tx[5], tz[5], MFront, tx[3], tz[3], AFront);
+    tx[14] = meet.x;
     tz[15] = LineYAt(tx[5], tz[5], MFront, tx[14] + 17 * ScaleX);
     ClearDrawingAndAxis();
     Select(GivenPen);

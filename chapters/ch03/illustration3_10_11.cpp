@@ -101,9 +101,9 @@ void StartPentagonalPyramid() {
     for (int i = 1; i <= 5; ++i) {
         const double edgePlan = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
         const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
-        IntersectLines(tx[S10], tz[S10], edgeFront, tx[0], OriginY, frontalTrace);
-        tx[10 + i] = LineIsectX;
-        tz[10 + i] = LineIsectY;
+        const Pt meet = IntersectLines(tx[S10], tz[S10], edgeFront, tx[0], OriginY, frontalTrace);
+        tx[10 + i] = meet.x;
+        tz[10 + i] = meet.y;
         ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * edgePlan;
     }
     StoreFace(0, S10, 1, 2, true);
@@ -298,9 +298,9 @@ void StartTriangularPyramid() {
     for (int i = 1; i <= 3; ++i) {
         const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
         const double edgePlan = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
-        IntersectLines(tx[S11], tz[S11], edgeFront, tx[M1], tz[M1], MFront);
-        tx[10 + i] = LineIsectX;
-        tz[10 + i] = LineIsectY;
+        const Pt meet = IntersectLines(tx[S11], tz[S11], edgeFront, tx[M1], tz[M1], MFront);
+        tx[10 + i] = meet.x;
+        tz[10 + i] = meet.y;
         ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * edgePlan;
     }
     StoreFace(0, S11, 1, 2, true);
@@ -384,12 +384,12 @@ void Step3() {
 void Step5() {
     const double side12Plan = Slope(tx[11], ty[11], tx[12], ty[12]);
     const double side23Plan = Slope(tx[12], ty[12], tx[13], ty[13]);
-    IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side12Plan);
-    tx[PM] = LineIsectX;
-    ty[PM] = LineIsectY;
-    IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side23Plan);
-    tx[PN] = LineIsectX;
-    ty[PN] = LineIsectY;
+    const Pt meet = IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side12Plan);
+    tx[PM] = meet.x;
+    ty[PM] = meet.y;
+    const Pt meet2 = IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side23Plan);
+    tx[PN] = meet2.x;
+    ty[PN] = meet2.y;
     tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;
     tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * MFront;
     Select(SoughtPen);

@@ -41,13 +41,13 @@ void LineNameLabels(double dy) {
     Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
 }
 
-// The two points of a cut of a' (IsectA, IsectB) as points first and
-// first + 1, their frontal projections on a''.
-void StoreCuts(int first) {
-    tx[first] = IsectAX;
-    ty[first] = IsectAY;
-    tx[first + 1] = IsectBX;
-    ty[first + 1] = IsectBY;
+// The two points of a cut of a' as points first and first + 1, their
+// frontal projections on a''.
+void StoreCuts(int first, const Crossings& cut) {
+    tx[first] = cut.a.x;
+    ty[first] = cut.a.y;
+    tx[first + 1] = cut.b.x;
+    ty[first + 1] = cut.b.y;
     const double k = Slope(tx[P], tz[P], tx[Q], tz[Q]);
     tz[first] = tz[P] + (tx[first] - tx[P]) * k;
     tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
@@ -57,15 +57,13 @@ void StoreCuts(int first) {
 // with the circle of radius r gives points first and first + 1, whose
 // frontal projections lie on a''.
 void CutLineWithCircle(int first, double r) {
-    IntersectLineCircle(CentreX, PlanCentreY, r, tx[P], ty[P], APlanSlope);
-    StoreCuts(first);
+    StoreCuts(first, IntersectLineCircle(CentreX, PlanCentreY, r, tx[P], ty[P], APlanSlope));
 }
 
 // The same with the ellipse of semi-axes a across and b down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int first, double a, double b) {
-    IntersectLineEllipse(CentreX, PlanCentreY, a, b, tx[P], ty[P], APlanSlope);
-    StoreCuts(first);
+    StoreCuts(first, IntersectLineEllipse(CentreX, PlanCentreY, a, b, tx[P], ty[P], APlanSlope));
 }
 
 // The horizontal views of the cylinder and the cone take their widths in
@@ -376,8 +374,8 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
-    tx[3] = IsectAX;
+    const Crossings cut = IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
+    tx[3] = cut.a.x;
     tz[3] = tz[P];
     ty[3] = PlanCentreY;
     SectionRadius = CentreX - tx[3];

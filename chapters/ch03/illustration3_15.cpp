@@ -101,11 +101,11 @@ void Step0() {
     tx[1] = 230 * ScaleX;
     tz[1] = 25 * ScaleY;
     const double planeTrace = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[0], OriginY, planeTrace);
-    tx[P1] = IsectAX;
-    tz[P1] = IsectAY;
-    tx[P2] = IsectBX;
-    tz[P2] = IsectBY;
+    const Crossings cut = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[0], OriginY, planeTrace);
+    tx[P1] = cut.a.x;
+    tz[P1] = cut.a.y;
+    tx[P2] = cut.b.x;
+    tz[P2] = cut.b.y;
     ProjectionAxis(OriginX, AxisPen);
     SphereOutlines();
     SectionTrace();

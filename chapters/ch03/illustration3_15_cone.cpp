@@ -197,12 +197,12 @@ void Step23() {
 }
 
 void Step24() {
-    IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, tx[0], OriginY, TraceSlope);
-    tx[2] = LineIsectX;
-    tz[2] = LineIsectY;
-    IntersectLines(AxisX, AnswerTop, RightGeneratorSlope, tx[0], OriginY, TraceSlope);
-    tx[3] = LineIsectX;
-    tz[3] = LineIsectY;
+    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, tx[0], OriginY, TraceSlope);
+    tx[2] = meet.x;
+    tz[2] = meet.y;
+    const Pt meet2 = IntersectLines(AxisX, AnswerTop, RightGeneratorSlope, tx[0], OriginY, TraceSlope);
+    tx[3] = meet2.x;
+    tz[3] = meet2.y;
     Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
     Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
     Labels(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
@@ -222,8 +222,8 @@ void Step25() {
 }
 
 void Step26() {
-    IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, 0, tz[4], 0);
-    tx[4] = LineIsectX;
+    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, 0, tz[4], 0);
+    tx[4] = meet.x;
     tx[5] = 2 * AxisX - tx[4];
     ParallelRadius = AxisX - tx[4];
     ConeParallel();

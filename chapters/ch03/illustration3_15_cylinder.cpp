@@ -199,11 +199,11 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[1], ty[1], FirstTraceSlope);
-    tx[2] = IsectAX;
-    ty[2] = IsectAY;
-    tx[3] = IsectBX;
-    ty[3] = IsectBY;
+    const Crossings cut = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[1], ty[1], FirstTraceSlope);
+    tx[2] = cut.a.x;
+    ty[2] = cut.a.y;
+    tx[3] = cut.b.x;
+    ty[3] = cut.b.y;
     Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}});
     Dots(ThinPen(9), NoBrush, {{tx[3], ty[3]}});
     Labels(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
@@ -277,11 +277,11 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[1], ty[1], HorizontalTraceSlope);
-    tx[5] = IsectAX;
-    ty[5] = IsectAY;
-    tx[6] = IsectBX;
-    ty[6] = IsectBY;
+    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[1], ty[1], HorizontalTraceSlope);
+    tx[5] = cut.a.x;
+    ty[5] = cut.a.y;
+    tx[6] = cut.b.x;
+    ty[6] = cut.b.y;
     MarkPoints({1, 2}, PlanView);
     LabelPoints({1, 2}, PlanView);
 }

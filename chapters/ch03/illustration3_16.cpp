@@ -110,11 +110,11 @@ void Scene1Step0() {
 }
 
 void Scene1Step1() {
-    IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
-    tx[1] = IsectAX;
-    tz[1] = IsectAY;
-    tx[2] = IsectBX;
-    tz[2] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
+    tx[1] = cut.a.x;
+    tz[1] = cut.a.y;
+    tx[2] = cut.b.x;
+    tz[2] = cut.b.y;
     Select(OutlinePen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
@@ -123,11 +123,11 @@ void Scene1Step1() {
 }
 
 void Scene1Step2() {
-    IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
+    tx[10] = cut.a.x;
+    ty[10] = cut.a.y;
+    tx[11] = cut.b.x;
+    ty[11] = cut.b.y;
     Select(ErasePen);
     EllipseOutline({FirstX, SphereFrontY}, R1());
     EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
@@ -260,11 +260,11 @@ void Scene2Step9() {
 
 void Scene2Step10() {
     const double generatorSlope = (AnswerTop - OriginY) / (FirstX - tx[1]);
-    IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, AnswerTop, generatorSlope);
-    tx[3] = IsectAX;
-    tz[3] = IsectAY;
-    tx[4] = IsectBX;
-    tz[4] = IsectBY;
+    const Crossings cut = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, AnswerTop, generatorSlope);
+    tx[3] = cut.a.x;
+    tz[3] = cut.a.y;
+    tx[4] = cut.b.x;
+    tz[4] = cut.b.y;
     tx[5] = 2 * FirstX - tx[3];
     tx[6] = 2 * FirstX - tx[4];
     Select(OutlinePen);
@@ -357,11 +357,11 @@ void Scene3Step13() {
 }
 
 void Scene3Step14() {
-    IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y, Cylinder2Radius * Sy());
-    tx[1] = IsectAX;
-    ty[1] = IsectAY;
-    tx[2] = IsectBX;
-    ty[2] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y, Cylinder2Radius * Sy());
+    tx[1] = cut.a.x;
+    ty[1] = cut.a.y;
+    tx[2] = cut.b.x;
+    ty[2] = cut.b.y;
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], ty[1]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[2], ty[2]}});
     Labels(16, 0, {{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
@@ -405,11 +405,11 @@ void Scene4Step16() {
     Cone1Right = FirstX + Cone1R();
     Cone2Left = Cone2X - Cone2R();
     Cone2Right = Cone2X + Cone2R();
-    EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    const Crossings cut = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
+    tx[10] = cut.a.x;
+    ty[10] = cut.a.y;
+    tx[11] = cut.b.x;
+    ty[11] = cut.b.y;
     ClearScreen();
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, Cone1R());
@@ -424,11 +424,11 @@ void Scene4Step16() {
 }
 
 void Scene4Step17() {
-    IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
-    tx[4] = IsectAX;
-    ty[4] = IsectAY;
-    tx[3] = IsectBX;
-    ty[3] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
+    tx[4] = cut.a.x;
+    ty[4] = cut.a.y;
+    tx[3] = cut.b.x;
+    ty[3] = cut.b.y;
     Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(16, 0, {{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});

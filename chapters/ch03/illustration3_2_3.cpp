@@ -80,16 +80,16 @@ void SlopesAndPoint5() {
 }
 // Point 6: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void Point6() {
-    IntersectLines(tx[0], OriginY, FrontalTraceSlope, tx[3], tz[3], MFront);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], OriginY, FrontalTraceSlope, tx[3], tz[3], MFront);
+    tx[6] = meet.x;
+    tz[6] = meet.y;
 }
 // N (point 7) on m' and 1'2', and on m''.
 void PointN() {
     const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[5]);
-    IntersectLines(tx[3], ty[3], MPlan, tx[5], ty[5], line12Plan);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[3], ty[3], MPlan, tx[5], ty[5], line12Plan);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
     tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
 }
 void Auxiliary(double down) {
@@ -366,9 +366,9 @@ void Step18() {
 
 void Step19() {
     const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[1]);
-    IntersectLines(tx[3], ty[3], MPlan, tx[6], OriginY, line12Plan);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[3], ty[3], MPlan, tx[6], OriginY, line12Plan);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
     tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
@@ -445,8 +445,8 @@ void Step1() {
     FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
     HorizontalTraceSlope = Slope(tx[0], OriginY, tx[2], ty[2]);
     MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(0, tz[3], 0, tx[0], OriginY, FrontalTraceSlope);
-    tx[6] = LineIsectX;
+    const Pt meet = IntersectLines(0, tz[3], 0, tx[0], OriginY, FrontalTraceSlope);
+    tx[6] = meet.x;
     tz[6] = tz[3];
     Select(PointPen);
     Dot(tx[6], tz[6], 3);
@@ -468,9 +468,9 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(tx[6], OriginY, HorizontalTraceSlope, tx[3], ty[3], MPlan);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[6], OriginY, HorizontalTraceSlope, tx[3], ty[3], MPlan);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
     tz[8] = tz[3];
     Select(ColorBrush(9));
     Dot(tx[8], ty[8], 3);

@@ -54,16 +54,16 @@ struct Through {
 // Point k where two lines meet in the frontal view; its horizontal
 // projection on the line `plan` of the horizontal view.
 void FrontalMeet(int k, Through first, Through second, Through plan) {
-    IntersectLines(tx[first.point], tz[first.point], first.slope, tx[second.point], tz[second.point], second.slope);
-    tx[k] = LineIsectX;
-    tz[k] = LineIsectY;
+    const Pt meet = IntersectLines(tx[first.point], tz[first.point], first.slope, tx[second.point], tz[second.point], second.slope);
+    tx[k] = meet.x;
+    tz[k] = meet.y;
     ty[k] = LineYAt(tx[plan.point], ty[plan.point], plan.slope, tx[k]);
 }
 // The same with the roles of the views exchanged.
 void HorizontalMeet(int k, Through first, Through second, Through front) {
-    IntersectLines(tx[first.point], ty[first.point], first.slope, tx[second.point], ty[second.point], second.slope);
-    tx[k] = LineIsectX;
-    ty[k] = LineIsectY;
+    const Pt meet = IntersectLines(tx[first.point], ty[first.point], first.slope, tx[second.point], ty[second.point], second.slope);
+    tx[k] = meet.x;
+    ty[k] = meet.y;
     tz[k] = LineYAt(tx[front.point], tz[front.point], front.slope, tx[k]);
 }
 
@@ -319,9 +319,9 @@ void Step15() {
 
 void Step16() {
     AbPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
-    tx[23] = LineIsectX;
-    ty[23] = LineIsectY;
+    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
+    tx[23] = meet.x;
+    ty[23] = meet.y;
     Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
     Select(GivenPen);
     HorizontalSegment(F, P6);
@@ -332,12 +332,12 @@ void Step16() {
 
 void Step17() {
     const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
-    IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
-    tx[24] = LineIsectX;
-    ty[24] = LineIsectY;
-    IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
-    tx[25] = LineIsectX;
-    ty[25] = LineIsectY;
+    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
+    tx[24] = meet.x;
+    ty[24] = meet.y;
+    const Pt meet2 = IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
+    tx[25] = meet2.x;
+    ty[25] = meet2.y;
     Select(ErasePen);
     HorizontalSegment(A, B);
     HorizontalSegment(A, C);

@@ -41,9 +41,9 @@ void LinksOfFour(int k) {
 void SectionMeet(int p, int k) {
     const double firstPlan = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
     const double secondPlan = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
-    IntersectLines(tx[k], ty[k], firstPlan, tx[k + 3], ty[k + 3], secondPlan);
-    tx[p] = LineIsectX;
-    ty[p] = LineIsectY;
+    const Pt meet = IntersectLines(tx[k], ty[k], firstPlan, tx[k + 3], ty[k + 3], secondPlan);
+    tx[p] = meet.x;
+    ty[p] = meet.y;
     tz[p] = tz[k];
     Select(LevelPen);
     DrawLine(tx[k], ty[k], tx[p], ty[p]);
@@ -200,9 +200,9 @@ void Step11() {
     // The line MN, drawn 80 pixels past M and N along the frontal line.
     const double mnFront = (tz[9] - tz[8]) / (tx[M] - tx[N]);
     const double mnPlan = (ty[M] - ty[N]) / (tx[M] - tx[N]);
-    SlopeVector(mnFront, 80);
-    const double u = LineIsectX;
-    const double v = LineIsectY;
+    const Pt step = SlopeVector(mnFront, 80);
+    const double u = step.x;
+    const double v = step.y;
     tx[20] = tx[M] + u;
     tz[20] = tz[M] + v;
     ty[20] = LineYAt(tx[M], ty[M], mnPlan, tx[20]);

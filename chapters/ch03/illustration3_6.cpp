@@ -148,13 +148,13 @@ void Step1() {
     EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
     DfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
     DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
-    IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], EfFront);
-    tx[P1] = LineIsectX;
-    tz[P1] = LineIsectY;
+    const Pt meet = IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], EfFront);
+    tx[P1] = meet.x;
+    tz[P1] = meet.y;
     ty[P1] = LineYAt(tx[F], ty[F], EfPlan, tx[P1]);
-    IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], DfFront);
-    tx[P2] = LineIsectX;
-    tz[P2] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], DfFront);
+    tx[P2] = meet2.x;
+    tz[P2] = meet2.y;
     ty[P2] = LineYAt(tx[F], ty[F], DfPlan, tx[P2]);
     Line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
@@ -178,9 +178,9 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(tx[C], ty[C], BcPlan, tx[P1], ty[P1], Line12Plan);
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
+    const Pt meet = IntersectLines(tx[C], ty[C], BcPlan, tx[P1], ty[P1], Line12Plan);
+    tx[N] = meet.x;
+    ty[N] = meet.y;
     tz[N] = LineYAt(tx[C], tz[C], BcFront, tx[N]);
     Select(ColorBrush(9));
     plan.Dots(PointPen, NoBrush, {N});
@@ -198,13 +198,13 @@ void Step5() {
 void Step6() {
     AcFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     AcPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], BcFront);
-    tx[P5] = LineIsectX;
-    tz[P5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], BcFront);
+    tx[P5] = meet.x;
+    tz[P5] = meet.y;
     ty[P5] = LineYAt(tx[C], ty[C], BcPlan, tx[P5]);
-    IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], AcFront);
-    tx[P4] = LineIsectX;
-    tz[P4] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], AcFront);
+    tx[P4] = meet2.x;
+    tz[P4] = meet2.y;
     ty[P4] = LineYAt(tx[C], ty[C], AcPlan, tx[P4]);
     Select(SecondAuxPen);
     FrontalSegment(D, F);
@@ -224,9 +224,9 @@ void Step7() {
 
 void Step8() {
     const double line54Plan = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
-    IntersectLines(tx[P5], ty[P5], line54Plan, tx[F], ty[F], DfPlan);
-    tx[P6] = LineIsectX;
-    ty[P6] = LineIsectY;
+    const Pt meet = IntersectLines(tx[P5], ty[P5], line54Plan, tx[F], ty[F], DfPlan);
+    tx[P6] = meet.x;
+    ty[P6] = meet.y;
     tz[P6] = LineYAt(tx[F], tz[F], DfFront, tx[P6]);
     Select(GivenPen);
     HorizontalSegment(F, P6);
@@ -325,12 +325,12 @@ void Step15() {
 
 void Step16() {
     ty[22] = AtD(A, AcPlan, false);
-    IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
-    tx[23] = LineIsectX;
-    ty[23] = LineIsectY;
-    IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
-    tx[24] = LineIsectX;
-    ty[24] = LineIsectY;
+    const Pt meet = IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
+    tx[23] = meet.x;
+    ty[23] = meet.y;
+    const Pt meet2 = IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
+    tx[24] = meet2.x;
+    ty[24] = meet2.y;
     Select(ErasePen);
     HorizontalSegment(B, C);
     HorizontalSegment(A, C);

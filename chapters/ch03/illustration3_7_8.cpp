@@ -39,9 +39,9 @@ const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 
 // The end k of the line through (cx, cy) of slope s at distance r, on the
 // side of smaller x (first) or larger x.
 void EndAlongLine(int k, double cx, double cy, double s, double r, bool first) {
-    IntersectLineCircle(cx, cy, r, cx, cy, s);
-    tx[k] = first ? IsectAX : IsectBX;
-    ty[k] = first ? IsectAY : IsectBY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, s);
+    tx[k] = first ? cut.a.x : cut.b.x;
+    ty[k] = first ? cut.a.y : cut.b.y;
 }
 
 const TextLine Page3_7[] = {
@@ -100,12 +100,12 @@ void Step1() {
     const double horizontalTraceP = (ty[2] - OriginY) / (tx[2] - tx[0]);
     const double frontalTraceQ = (tz[4] - OriginY) / (tx[4] - tx[3]);
     const double horizontalTraceQ = (ty[5] - OriginY) / (tx[5] - tx[3]);
-    IntersectLines(tx[0], OriginY, frontalTraceP, tx[3], OriginY, frontalTraceQ);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;
-    IntersectLines(tx[0], OriginY, horizontalTraceP, tx[3], OriginY, horizontalTraceQ);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], OriginY, frontalTraceP, tx[3], OriginY, frontalTraceQ);
+    tx[6] = meet.x;
+    tz[6] = meet.y;
+    const Pt meet2 = IntersectLines(tx[0], OriginY, horizontalTraceP, tx[3], OriginY, horizontalTraceQ);
+    tx[7] = meet2.x;
+    ty[7] = meet2.y;
     RedDot({tx[6], tz[6]});
     Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
 }
@@ -173,12 +173,12 @@ void Step0() {
     const double firstTrace7 = (ty[7] - OriginY) / (tx[7] - tx[4]);
     const double secondTrace5 = (ty[5] - OriginY) / (tx[5] - tx[6]);
     const double secondTrace8 = (ty[8] - OriginY) / (tx[8] - tx[6]);
-    IntersectLines(tx[3], ty[3], firstTrace3, tx[5], ty[5], secondTrace5);
-    tx[9] = LineIsectX;
-    ty[9] = LineIsectY;
-    IntersectLines(tx[7], ty[7], firstTrace7, tx[8], ty[8], secondTrace8);
-    tx[10] = LineIsectX;
-    ty[10] = LineIsectY;
+    const Pt meet = IntersectLines(tx[3], ty[3], firstTrace3, tx[5], ty[5], secondTrace5);
+    tx[9] = meet.x;
+    ty[9] = meet.y;
+    const Pt meet2 = IntersectLines(tx[7], ty[7], firstTrace7, tx[8], ty[8], secondTrace8);
+    tx[10] = meet2.x;
+    ty[10] = meet2.y;
     const double resultPlan = (ty[10] - OriginY) / (tx[10] - tx[9]);
     const double resultBack = (ty[9] - OriginY) / (tx[9] - tx[10]);
     EndAlongLine(11, tx[10], ty[10], resultPlan, 430 * ScaleY, true);
