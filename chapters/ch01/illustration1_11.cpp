@@ -10,6 +10,7 @@
 // The point table holds device values in tx, ty.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <initializer_list>
 #include <string>
 
@@ -60,9 +61,9 @@ const VectorLabel VectorLabels[] = {
 };
 
 void FillEllipse(int centre, double a, double b, double k) {
-    EllipseToPolyBuf(tx[centre], ty[centre], a, b, k, 100);
+    const std::vector<POINT> outline = EllipsePoints(tx[centre], ty[centre], a, b, k, 100);
     Select(ColorBrush(11));
-    FillPolyBuf(200, 0);
+    FillPointPath(outline);
 }
 
 void Step0() {

@@ -9,6 +9,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/format.h"
 
 short ExerciseMode1_14 = 0;
 short Quiz1_14Selected = 0, Quiz1_14Partner = 0;
@@ -91,8 +92,7 @@ void DrawHeader(int question) {
     if (question == 1) {
         TextAt(DevX(40), DevY(10), Titles[1].title);
     } else {
-        FormatText(FormatBuf1, "%i. %s", question, Titles[question].title);
-        TextAt(DevX(40), DevY(10), FormatBuf1);
+        TextAt(DevX(40), DevY(10), FormatString("%i. %s", question, Titles[question].title).c_str());
     }
     if (Titles[question].second) TextAt(DevX(255), DevY(35), Titles[question].second);
     ReleaseFont();
@@ -202,5 +202,5 @@ void Illustration1_14() {
     } else {
         Draw1_14Summary();
     }
-    ++StepIndex;
+    AdvanceStep();
 }

@@ -183,5 +183,5 @@ void Illustration2_18() {
         break;
     case 5: Draw2_18Summary(); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

@@ -25,18 +25,16 @@ constexpr Pen HatchPen = ThinPen(4);
 // entries of TriangleCorners: one path holding every outline, laid in with DrawLine
 // and LineTo, intersected with the (absent) clip.
 void ClipToTriangles(std::initializer_list<int> starts) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     for (int s : starts) {
         Path({PixelPt(TriangleCorners[s].x, TriangleCorners[s].y),
               PixelPt(TriangleCorners[s + 1].x, TriangleCorners[s + 1].y),
               PixelPt(TriangleCorners[s + 2].x, TriangleCorners[s + 2].y),
               PixelPt(TriangleCorners[s].x, TriangleCorners[s].y)});
     }
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(HatchPen);
 }
-void ReleaseClip() { SelectClipRgn(ScreenDC, nullptr); }
 
 // Stores a triangle's projection from entries p..p+2 into
 // TriangleCorners[q..q+2].
@@ -173,7 +171,7 @@ void Card2_5() {
     ClipToTriangles({3});
     Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
-    ReleaseClip();
+    RemoveClip();
     ClipToTriangles({0});
     Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
@@ -181,7 +179,7 @@ void Card2_5() {
         double py = ty[1] + (x - tx[1]) * AbPlan;
         DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * HorizontalPlan);
     }
-    ReleaseClip();
+    RemoveClip();
 }
 
 namespace {
@@ -207,7 +205,7 @@ void Step0() {
 void Step1() {
     ClipToTriangles({3});
     for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) DrawLine(0, y, tx[3], y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step2() {
@@ -217,7 +215,7 @@ void Step2() {
         double py = ty[1] + (x - tx[1]) * AbPlan;
         DrawLine(x, py, tx[3], py + (tx[3] - x) * HorizontalPlan);
     }
-    ReleaseClip();
+    RemoveClip();
     Line(ThickLinkPen, tx[0], tz[0], tx[0], ty[0]);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
@@ -237,7 +235,7 @@ void Step3() {
 void Step4() {
     ClipToTriangles({10});
     for (double y = tz[22] - 10 * ScaleY; y > tz[21]; y -= 10 * ScaleY) DrawLine(0, y, tx[23], y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step5() {
@@ -250,7 +248,7 @@ void Step5() {
 void Step6() {
     ClipToTriangles({20});
     for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step7() {
@@ -271,7 +269,7 @@ void Step8() {
     DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
     DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
     DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
-    ReleaseClip();
+    RemoveClip();
 }
 
 // ---------------------------------------------------- frontals
@@ -284,7 +282,7 @@ void Step9() {
 void Step10() {
     ClipToTriangles({0});
     for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) DrawLine(0, y, tx[3], y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step11() {
@@ -294,7 +292,7 @@ void Step11() {
         double pz = tz[2] + (x - tx[2]) * BcFront;
         DrawLine(x, pz, tx[1], pz + (tx[1] - x) * FrontalFront);
     }
-    ReleaseClip();
+    RemoveClip();
     Line(ThickLinkPen, tx[10], tz[10], tx[10], ty[1]);
     DrawLine(tx[1], tz[1], tx[1], ty[1]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
@@ -314,7 +312,7 @@ void Step12() {
 void Step13() {
     ClipToTriangles({20});
     for (double y = ty[32] + 10 * ScaleY; y < ty[31]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step14() {
@@ -327,7 +325,7 @@ void Step14() {
 void Step15() {
     ClipToTriangles({10});
     for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
-    ReleaseClip();
+    RemoveClip();
     Dots(ThinPen(4), ColorBrush(14), {{tx[22], tz[22]}}, 2);
 }
 
@@ -346,7 +344,7 @@ void Step17() {
     DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
     DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
     DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
-    ReleaseClip();
+    RemoveClip();
 }
 
 // ----------------------------------------------- profile lines
@@ -359,7 +357,7 @@ void Step18() {
 void Step19() {
     ClipToTriangles({0, 3});
     for (double x = tx[1]; x < tx[3]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
-    ReleaseClip();
+    RemoveClip();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

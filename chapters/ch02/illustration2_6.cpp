@@ -751,11 +751,10 @@ void Step30() {
     Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
     Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
     Dot(tx[k], ty[k], 3);
-    // Steps 29 and 30 again for the next horizontal, five in all: RunStep
-    // moves on from 28 to step 29.
+    // Steps 29 and 30 again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
-        StepIndex = 28;
+        GoToStep(29);
     }
 }
 

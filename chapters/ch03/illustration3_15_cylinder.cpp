@@ -14,6 +14,9 @@ namespace {
 // The horizontal trace of the horizontally projecting plane (step 7); the
 // traces of the plane in general position (step 11).
 double FirstTraceSlope, HorizontalTraceSlope, FrontalTraceSlope;
+// The frontal projection of the section in whole pixels, its front and its
+// rear half, set when the section is found and drawn with each frame.
+POINT SectionFrontHalf[17], SectionRearHalf[33];
 
 
 double CylinderRx() { return FigureRadius * ScaleX; }
@@ -61,10 +64,10 @@ void SecondFrame(bool withSection) {
     DrawLine(tx[1], ty[1], tx[0], OriginY);
     DrawLine(tx[2], tz[2], AxisX + CylinderRx(), tz[4]);
     DrawLine(tx[0], OriginY, AxisX - CylinderRx(), tz[3]);
-    if (withSection) DrawPolyBuf(16, 0);
+    if (withSection) DrawPointPath(SectionFrontHalf);
     Select(HiddenPen);
     DrawLine(AxisX - CylinderRx(), tz[3], AxisX + CylinderRx(), tz[4]);
-    if (withSection) DrawPolyBuf(32, 100);
+    if (withSection) DrawPointPath(SectionRearHalf);
 }
 
 void SecondTraceLabels() {
@@ -146,21 +149,20 @@ void RedrawFoundPoints(std::initializer_list<int> points) {
 }
 
 // The frontal projection of the section, sampled every 5 degrees: the
-// front half from 3'' to 80 degrees into PolyBuf[0..], the rear half from
-// 3'' to 160 degrees into PolyBuf[100..].
+// front half from 3'' to 80 degrees into SectionFrontHalf, the rear half
+// from 3'' to 160 degrees into SectionRearHalf.
 void SectionPolylines() {
     constexpr double angleStep = 5;
-    auto store = [](int i, double sign, int at) {
+    auto store = [](int i, double sign, POINT& at) {
         const double a = Radians(i * angleStep);
         const double planX = std::cos(a) * CylinderRx() + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * CylinderRy();
         const double traceX = (planY - OriginY) / HorizontalTraceSlope + tx[0];
         const double frontY = (planX - traceX) * FrontalTraceSlope + OriginY;
-        PolyBuf[at] = Trunc(planX);
-        PolyBuf[at + 1] = Trunc(frontY);
+        at = {Trunc(planX), Trunc(frontY)};
     };
-    for (int i = 0; i <= 16; ++i) store(i, 1, 2 * i);
-    for (int i = 0; i <= 32; ++i) store(i, -1, 100 + 2 * i);
+    for (int i = 0; i <= 16; ++i) store(i, 1, SectionFrontHalf[i]);
+    for (int i = 0; i <= 32; ++i) store(i, -1, SectionRearHalf[i]);
 }
 
 const TextLine Page2Lines[] = {

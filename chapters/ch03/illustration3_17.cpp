@@ -121,5 +121,5 @@ void Illustration3_17() {
         break;
     case 5: Draw3_17Summary(); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

@@ -9,6 +9,7 @@
 // shows the number of moves and the time spent.
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
+#include "kit/format.h"
 
 short ExerciseMode3_18 = 0;
 short TileBoardSize3_18 = 0;
@@ -147,10 +148,8 @@ void ShowEnd() {
     TextAt(DevX(20), DevY(415), "количество ходов");
     TextAt(DevX(20), DevY(440), "затраченное время");
     SelectTextColour(TimeDarkRed);
-    FormatText(FormatBuf1, "%i", (int)MoveCount);
-    TextAt(DevX(185), DevY(415), FormatBuf1.data());
-    FormatText(FormatBuf1, "%i c", seconds);
-    TextAt(DevX(185), DevY(440), FormatBuf1.data());
+    TextAt(DevX(185), DevY(415), FormatString("%i", (int)MoveCount).c_str());
+    TextAt(DevX(185), DevY(440), FormatString("%i c", seconds).c_str());
     ReleaseFont();
     ExerciseMode3_18 = 0;
 }
@@ -215,8 +214,7 @@ void DrawTileBoard3_18(int n) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
         const double left = 280 * Sx() + 60 * Sx() * c, top = 140 * Sy() + 55 * Sy() * r;
         DrawBox(Trunc(left), Trunc(top), w, h, dx, dy);
-        FormatText(FormatBuf1, "%i", k + 1);
-        TextAt(Trunc(284 * Sx() + NumberShift(k + 1) + 60 * Sx() * c), Trunc(top), FormatBuf1.data());
+        TextAt(Trunc(284 * Sx() + NumberShift(k + 1) + 60 * Sx() * c), Trunc(top), FormatString("%i", k + 1).c_str());
     }
     ReleaseFont();
 }
@@ -243,5 +241,5 @@ void Illustration3_18() {
         if (TileBoardSize3_18 < 3) return;
         StartGame(TileBoardSize3_18);
     }
-    StepIndex++;
+    AdvanceStep();
 }
