@@ -3,6 +3,7 @@
 // of central projection (a line projects into a line, parallel lines meet in
 // K', lines parallel to П stay parallel).  Fifteen steps in four scenes.
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
@@ -11,15 +12,16 @@ namespace {
 // The centre of projection S, device pixels; each scene sets it.
 double CentreX, CentreY;
 
-// The plane П into QuadPts and painted; its letter written at (30, 315)
-// unless withLetter asks DrawPlaneQuad to write it.
+// The plane П painted, its letter at (555, 430) when withLetter, else at
+// (30, 315).
 void DrawPicturePlane(bool withLetter) {
     const double s = Sx(), t = Sy();
-    QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
-    QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
-    QuadPts[2] = {Trunc(435 * s), Trunc(350 * t)};
-    QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
-    DrawPlaneQuad(withLetter ? 1 : 0);
+    const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
+                            {Trunc(570 * s), Trunc(480 * t)},
+                            {Trunc(435 * s), Trunc(350 * t)},
+                            {Trunc(10 * s), Trunc(350 * t)}};
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
+    if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
         Labels(32, 0, {{0, 0, 30, 315, "П"}});

@@ -4,6 +4,7 @@
 // and orthogonal projection, and the right angle kept by orthogonal
 // projection.  Ten steps; points in device pixels in tx/ty.
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
@@ -23,11 +24,12 @@ void PutAtHeight(int to, int from, double k, double y) { d.Set(to, tx[from] + (y
 
 void DrawPicturePlane() {
     const double s = Sx(), t = Sy();
-    QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
-    QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
-    QuadPts[2] = {Trunc(435 * s), Trunc(350 * t)};
-    QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
-    DrawPlaneQuad(1);
+    const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
+                            {Trunc(570 * s), Trunc(480 * t)},
+                            {Trunc(435 * s), Trunc(350 * t)},
+                            {Trunc(10 * s), Trunc(350 * t)}};
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
+    PicturePlaneLetter();
 }
 
 // The arrow s from the tail to the tip T of slope k; the back point of its

@@ -50,8 +50,9 @@ void ViewCircles(int first, int last, double r) {
 // matching field of the drawing.
 void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
-    DrawPlaneQuad(0);
+    POINT plane[4];
+    for (int i = 0; i < 4; ++i) plane[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
     DrawRectangle(Trunc(x1 * s), Trunc(y1 * t), Trunc(x2 * s), Trunc(y2 * t));
 }
 

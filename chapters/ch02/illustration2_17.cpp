@@ -48,10 +48,12 @@ void Step0() {
     SegD(ProjectingPen, 670, 80, 670, 215);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawArrowHead(Sx(700), Sy(40), 200, Sy(14), 0, 2);
-    // The label s stands by the arrowhead's corner that DrawArrowHead
-    // leaves in QuadPts[2].
-    const POINT notch = QuadPts[2];
+    const double arrowX = Sx(700), arrowY = Sy(40), arrowLength = Sy(14);
+    DrawArrowHead(arrowX, arrowY, 200, arrowLength, 0, 2);
+    // The label s stands by the arrowhead's notch, three quarters of its
+    // length from the tip.
+    const Crossings notchCut = IntersectLineCircle(arrowX, arrowY, 0.75 * arrowLength, arrowX, arrowY, 200);
+    const POINT notch = {Trunc(notchCut.a.x), Trunc(notchCut.a.y)};
     DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};

@@ -16,12 +16,16 @@ constexpr COLORREF DarkFace = 14342877;
 // A mark centred one design unit to the right of the point.
 void MarkRight(double x, double y) { Dot(x + ScaleX, y, 3); }
 
+// The corners of the faces in whole pixels, three to a face, filled by
+// FillFacesTemp from the first corner of each.
+POINT FaceCorners[24];
+
 // Corners of a face: the apex and two base points of one projection.
 void StoreFace(int first, int s, int a, int b, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
-    QuadPts[first] = {Trunc(tx[s]), Trunc(ys[s])};
-    QuadPts[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
-    QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+    FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
+    FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
+    FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
 // ================================================================ 3.10
@@ -46,9 +50,9 @@ MORLIN_PAGE("3.10", Page3_10Page1);
 // The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
 void FillPentagonalFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {0, 9, 12}, 3);
-    FillFacesTemp(MiddleFaceColour, {3, 15, 18}, 3);
-    FillFacesTemp(DarkFace, {6, 21}, 3);
+    FillFacesTemp(LightFace, FaceCorners, {0, 9, 12}, 3);
+    FillFacesTemp(MiddleFaceColour, FaceCorners, {3, 15, 18}, 3);
+    FillFacesTemp(DarkFace, FaceCorners, {6, 21}, 3);
 }
 
 const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
@@ -244,9 +248,9 @@ MORLIN_PAGE("3.11", Page3_11Page1);
 
 void FillTriangularFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {0, 6}, 3);
-    FillFacesTemp(MiddleFace3_11, {12}, 3);
-    FillFacesTemp(DarkFace, {9, 3}, 3);
+    FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
+    FillFacesTemp(MiddleFace3_11, FaceCorners, {12}, 3);
+    FillFacesTemp(DarkFace, FaceCorners, {9, 3}, 3);
 }
 
 void TriangularPyramidLabels() {

@@ -30,18 +30,22 @@ enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, 
 // Marks of radius 3: as given, one design unit lower, one right and lower.
 void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
 
+// The corners of the faces in whole pixels, three to a face, filled by
+// FillFacesTemp from the first corner of each.
+POINT FaceCorners[15];
+
 void StoreFace(int first, int s, int a, int b, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
-    QuadPts[first] = {Trunc(tx[s]), Trunc(ys[s])};
-    QuadPts[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
-    QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+    FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
+    FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
+    FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
 void FillFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {0, 6}, 3);
-    FillFacesTemp(MiddleFace, {12}, 3);
-    FillFacesTemp(DarkFace, {9, 3}, 3);
+    FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
+    FillFacesTemp(MiddleFace, FaceCorners, {12}, 3);
+    FillFacesTemp(DarkFace, FaceCorners, {9, 3}, 3);
 }
 
 const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};

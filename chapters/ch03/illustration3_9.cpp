@@ -35,6 +35,10 @@ const SectionVertex Section[5] = {
 
 POINT TruncatedPoint(double x, double y) { return {Trunc(x), Trunc(y)}; }
 
+// The prism's base and section in the plan (from 0) and the front view
+// (from 6), and its side faces (from 11, four corners each), whole pixels.
+POINT Corners[23];
+
 // The visible faces in the frontal projection from the axis up to the top
 // (toSection false) or up to the section vertices.
 void FillFaces(bool toSection) {
@@ -42,13 +46,13 @@ void FillFaces(bool toSection) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
         const int q = 11 + 4 * f;
-        QuadPts[q] = TruncatedPoint(tx[a], OriginY);
-        QuadPts[q + 1] = TruncatedPoint(tx[b], OriginY);
-        QuadPts[q + 2] = TruncatedPoint(tx[b], toSection ? tz[b] : PrismTopY);
-        QuadPts[q + 3] = TruncatedPoint(tx[a], toSection ? tz[a] : PrismTopY);
+        Corners[q] = TruncatedPoint(tx[a], OriginY);
+        Corners[q + 1] = TruncatedPoint(tx[b], OriginY);
+        Corners[q + 2] = TruncatedPoint(tx[b], toSection ? tz[b] : PrismTopY);
+        Corners[q + 3] = TruncatedPoint(tx[a], toSection ? tz[a] : PrismTopY);
     }
     Select(ContourPen);
-    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], {11 + 4 * f}, 4);
+    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], Corners, {11 + 4 * f}, 4);
 }
 
 void LabelTracesFH() {
@@ -115,14 +119,14 @@ void Step0() {
         tz[i] = OriginY + frontalTrace * (tx[i] - tx[10 + i]);
     }
     for (int k = 0; k < 5; ++k) {
-        QuadPts[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
-        QuadPts[6 + k] = TruncatedPoint(tx[Vertex[k]], tz[Vertex[k]]);
+        Corners[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
+        Corners[6 + k] = TruncatedPoint(tx[Vertex[k]], tz[Vertex[k]]);
     }
     FillFaces(false);
     ProjectionAxis(440 * ScaleX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 5);
+    DrawPolygon(&Corners[0], 5);
     DrawLine(tx[6], tz[6], tx[1], tz[21]);
     Path({{tx[5], tz[22]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Select(HiddenPen);
@@ -164,7 +168,7 @@ void Step2() {
 void Step7() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[6], 5);
+    DrawPolygon(&Corners[6], 5);
     Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
     Select(ContourPen);
     DrawLine(tx[2], OriginY, tx[2], PrismTopY);
@@ -188,8 +192,8 @@ void Step8() {
     ProjectionAxis(440 * ScaleX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 5);
-    DrawPolygon(&QuadPts[6], 5);
+    DrawPolygon(&Corners[0], 5);
+    DrawPolygon(&Corners[6], 5);
     Path({{tx[6], tz[6]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
     PointNumberLabels();
