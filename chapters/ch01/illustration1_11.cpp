@@ -270,7 +270,7 @@ void DrawCubeView(int n) {
     SelectTextColour(BlackText);
     double circleDy;
     if (v.angleMarks == 0) {
-        DrawCircleArcBetweenSlopes(ox, oy, 20 * Sy(), 0, 0, 0);
+        EllipseOutline({ox, oy}, 20 * Sy());
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
@@ -279,8 +279,8 @@ void DrawCubeView(int n) {
         ReleaseFont();
         circleDy = 29;
     } else {
-        DrawCircleArcBetweenSlopes(ox, oy, 15 * Sy(), 200, slopeX, 3);
-        DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, 200, 3);
+        DrawCircleArcBetweenSlopes(ox, oy, 15 * Sy(), UprightSlope, slopeX, SecondToSecond);
+        DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         SelectFont(0, Trunc(18 * Sy()), 0, 0);

@@ -362,7 +362,7 @@ void Step6() {
 void Step7() {
     const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     RightAngleSign(CornersOnAxes({f.axX, f.oy}, -1, -1, 12, -5, -5), Sy(2), NoPen, NoBrush);
@@ -385,14 +385,14 @@ void Step7() {
 void Step9() {
     const Frame1_3 f = CurrentFrame();
     Select(ThickPen(14));
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(12));
     DrawLine(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
     Select(ThinPen(9));
     Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, {f.ox + 130 * f.s, f.oy + 40 * f.t},
           {f.ox + 252 * f.s, f.oy + 40 * f.t}});
-    DrawCircleArcBetweenSlopes(f.ox + 58 * f.s, f.oy + 10 * f.t, 3 * f.s, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, 0);
+    EllipseOutline({f.ox + 58 * f.s, f.oy + 10 * f.t}, 3 * f.s);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, FirstToFirst);
     Select(ThickPen(10));
     DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
     DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);

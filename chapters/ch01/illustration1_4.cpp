@@ -294,7 +294,7 @@ void TurnProfile(const Scene1& c) {
     DrawLine(c.Ub, c.Za, c.Ub, c.oy);
     DrawLine(c.ox, c.Za, c.Ua, c.Za);
     DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
-    DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), 200, 0, 0);
+    DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), UprightSlope, 0, FirstToFirst);
     Select(ThickPen(12));
     Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
 }

@@ -18,9 +18,6 @@ namespace ill2_17 {
 double SphereRadius, ParallelRadius;
 
 void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
-void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
-}
 
 }  // namespace ill2_17
 
@@ -40,10 +37,10 @@ void Step0() {
     DrawPolygon(planeCorners, 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
     Select(OutlinePen);
-    EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
-    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 2);
+    EllipseOutline({Sx(620), Sy(215)}, Sx(50), Sy(25));
+    DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, SecondToFirst);
     Select(HiddenPen);
-    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 1);
+    DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, FirstToSecond);
     SegD(ProjectingPen, 570, 80, 570, 215);
     SegD(ProjectingPen, 670, 80, 670, 215);
     Select(ThinPen(9));
@@ -58,7 +55,7 @@ void Step0() {
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
-    for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
+    for (const auto& c : views) EllipseOutline({Sx(c[0]), Sy(c[1])}, Sx(95));
     Path(ThinPen(10), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
     for (const auto& c : views) Dots(ThinPen(4), ColorBrush(4), {{Sx(c[0]), Sy(c[1])}});
     for (const auto& c : views) {
@@ -95,8 +92,8 @@ double OH() { return ty[0]; }
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(SphereRadius), Sy(SphereRadius));
-    EllipseAt(OX(), OF(), Sx(SphereRadius), Sy(SphereRadius));
+    EllipseOutline({OX(), OH()}, Sx(SphereRadius), Sy(SphereRadius));
+    EllipseOutline({OX(), OF()}, Sx(SphereRadius), Sy(SphereRadius));
     Dots(ThinPen(4), ColorBrush(4), {{OX(), OH()}});
     Dots(ThinPen(4), ColorBrush(4), {{OX(), OF()}});
     for (double cy : {OH(), OF()}) {
@@ -124,7 +121,7 @@ void SphereParallel(double h) {
     SegD(ThickLinkPen, 170 - r, 140 - h, 170 - r, 420);
     SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(r), Sy(r));
+    EllipseOutline({OX(), OH()}, Sx(r), Sy(r));
 }
 
 void Step8() {
@@ -153,7 +150,7 @@ void Step10() {
 void Step11() {
     SegD(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(ParallelRadius), Sy(ParallelRadius));
+    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
     Text2_17Page3(3);
 }
 
@@ -169,7 +166,7 @@ void Step12() {
 void Step13() {
     SegD(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(ParallelRadius), Sy(ParallelRadius));
+    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
     SegD(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
     Text2_17Page3(4);
@@ -201,7 +198,7 @@ void Step15() {
 void Step16() {
     SegD(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(ParallelRadius), Sy(ParallelRadius));
+    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
 }
 
 void Step17() {
@@ -225,7 +222,7 @@ void Step18() {
 void Step19() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
     Select(OutlinePen);
-    EllipseAt(OX(), OF(), Sx(85), Sy(85));
+    EllipseOutline({OX(), OF()}, Sx(85), Sy(85));
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
 }
 
@@ -529,38 +526,38 @@ void Card2_17() {
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
     Select(thick);
-    EllipseAt(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, 0);
+    DrawEllipseArcBetweenSlopes(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, FirstToFirst);
     DrawLine(Sx(455), y(945), Sx(493), y(1007));
     DrawLine(Sx(455), y(945), Sx(417), y(1007));
     Select(thin);
     for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
         DrawLine(Sx(455), y(945), Sx(e.first), y(e.second));
     }
-    EllipseAt(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, 0);
-    EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
+    DrawEllipseArcBetweenSlopes(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, FirstToFirst);
     // Cylinder.
     Select(ThinPen(14));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
     DrawRectangle(DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     Select(thick);
-    EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
-    EllipseAt(Sx(380), y(970), Sx(40), Sy(23), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, SecondToFirst);
+    EllipseOutline({Sx(380), y(970)}, Sx(40), Sy(23));
     DrawLine(Sx(340), y(1030), Sx(340), y(970));
     DrawLine(Sx(420), y(1030), Sx(420), y(970));
     Select(thin);
     DrawLine(Sx(411), y(1045), Sx(411), y(985));
     DrawLine(Sx(387), y(1053), Sx(387), y(993));
     DrawLine(Sx(360), y(1050), Sx(360), y(990));
-    EllipseAt(Sx(380), y(990), Sx(40), Sy(23), 0, 0, 2);
-    EllipseAt(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(Sx(380), y(990), Sx(40), Sy(23), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, SecondToFirst);
     // Sphere, in front of the cylinder's left side.
     Select(thick);
     DrawCircle(Sx(315), y(1030), Sy(40));
     Select(thin);
     DrawCircle(Sx(315), y(997), Sy(1));
-    EllipseAt(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, 2);
-    EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, SecondToFirst);
 }
 
 void Illustration2_17() { RunStep(Steps); }

@@ -19,9 +19,9 @@ double BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY, ApexY, TangentSlope;
 
 void PictorialArcs(double cy, double a, double b) {
     Select(OutlinePen);
-    EllipseAt(BaseCentreX, cy, a, b, -TangentSlope, TangentSlope, 0);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, cy, a, b, -TangentSlope, TangentSlope, FirstToFirst);
     Select(HiddenPen);
-    EllipseAt(BaseCentreX, cy, a, b, -TangentSlope, TangentSlope, 3);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, cy, a, b, -TangentSlope, TangentSlope, SecondToSecond);
 }
 
 void FirstCone() {
@@ -51,7 +51,7 @@ void FirstCone() {
 
     Path(OutlinePen, {{tx[0], tz[0]}, {tx[1], tz[1]}, {tx[2], tz[1]}, {tx[0], tz[0]}});
     Path({{tx[10], tz[0]}, {tx[11], tz[1]}, {tx[12], tz[1]}, {tx[10], tz[0]}});
-    EllipseAt(tx[0], ty[0], Sx(100), Sy(100));
+    EllipseOutline({tx[0], ty[0]}, Sx(100), Sy(100));
     Line(OutlinePen, rx, ry, BaseCentreX, ApexY);
     Line(OutlinePen, lx, ly, BaseCentreX, ApexY);
     PictorialArcs(BaseCentreY, BaseAxisX, BaseAxisY);
@@ -123,16 +123,16 @@ void ConeParallels() {
     SegD(OutlinePen, 370 - r5, 220, 370 + r5, 220);
     SegD(OutlinePen, 370 - r6, 170, 370 + r6, 170);
     Select(OutlinePen);
-    EllipseAt(tx[0], ty[0], Sx(r5), Sy(r5));
-    EllipseAt(tx[0], ty[0], Sx(r6), Sy(r6));
+    EllipseOutline({tx[0], ty[0]}, Sx(r5), Sy(r5));
+    EllipseOutline({tx[0], ty[0]}, Sx(r6), Sy(r6));
     // The pictorial parallels: the base scaled about the apex.
     for (double s : {0.75, 0.52}) {
         Select(OutlinePen);
-        EllipseAt(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, 0);
+        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, FirstToFirst);
     }
     for (double s : {0.75, 0.52}) {
         Select(HiddenPen);
-        EllipseAt(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, 3);
+        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, SecondToSecond);
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {
         SegD(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
@@ -156,7 +156,7 @@ void SecondCone(double labelDx, double labelDy) {
     tx[2] = Sx(140);
     tz[2] = Sy(180);
     Path(OutlinePen, {{tx[0], tz[0]}, {Sx(70), tz[1]}, PixelPt(DevX(310), Trunc(tz[1])), {tx[0], tz[0]}});
-    EllipseAt(tx[0], ty[0], Sx(120), Sy(120));
+    EllipseOutline({tx[0], ty[0]}, Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
@@ -220,7 +220,7 @@ void Step48() {
 void Step49() {
     SegD(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
-    EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
+    EllipseOutline({tx[0], ty[0]}, Sx(80), Sy(80));
     Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
     Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
     LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});

@@ -34,7 +34,7 @@ void Step22() {
     tx[1] = 304;
     Select(OutlinePen);
     Select(ColorBrush(14));
-    EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
+    EllipseOutline({Sx(110), Sy(377)}, Sx(77), Sy(77));
     DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
     DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
     SegD(CentrePen, 23, 377, 197, 377);
@@ -140,12 +140,12 @@ void InclinedSetUp() {
 
     Path(OutlinePen,
          {{tx[10], tz[10]}, {tx[11], tz[11]}, {tx[12], tz[12]}, {tx[13], tz[13]}, {tx[10], tz[10]}});
-    EllipseAt(tx[14], ty[14], BaseAxisX, BaseAxisY, -200, 200, 1);
-    EllipseAt(tx[15], ty[15], BaseAxisX, BaseAxisY);
+    DrawEllipseArcBetweenSlopes(tx[14], ty[14], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
+    EllipseOutline({tx[15], ty[15]}, BaseAxisX, BaseAxisY);
     DrawLine(tx[14], ty[14] - BaseAxisY, tx[15], ty[14] - BaseAxisY);
     DrawLine(tx[14], ty[14] + BaseAxisY, tx[15], ty[14] + BaseAxisY);
     Select(HiddenPen);
-    EllipseAt(tx[14], ty[14], BaseAxisX, BaseAxisY, -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(tx[14], ty[14], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
     Line(CentrePen, tx[10] - Sx(10), ty[14], tx[12] + Sx(10), ty[14]);
     Line(CentrePen, tx[14] - Sx(10), tz[14] + Sx(10) / AxisSlope, tx[15] + Sx(10), tz[15] - Sx(10) / AxisSlope);
     for (int k : {14, 15}) Line(CentrePen, tx[k], ty[k] - BaseAxisY - Sy(10), tx[k], ty[k] + BaseAxisY);

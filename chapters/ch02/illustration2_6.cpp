@@ -5,8 +5,8 @@
 // lines, with two animated sweeps; plane 2 (12-18, general position);
 // plane 3 (19-21, horizontally projecting); plane 4 (22-23, frontally
 // projecting); plane 5 (24-30, profile-projecting, its horizontals built
-// through a line AB, one per two presses); plane 6 (31-32, horizontal
-// plane of level).
+// through a line AB, one per two presses: steps 29 and 30 run five times);
+// plane 6 (31-32, horizontal plane of level).
 #include <cmath>
 
 #include "chapters/ch02/ch02.h"

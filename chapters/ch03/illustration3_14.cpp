@@ -72,8 +72,8 @@ void CutLineWithEllipse(int first, double a, double b) {
 // come out narrower than the outline and the cone's section as wide as its
 // base.
 double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
-void CylinderBase() { DrawEllipseArcBetweenSlopes(CentreX, PlanCentreY, Radius * ScaleX, Radius * ScaleY, 0, 0, 0); }
-void ConeSection() { DrawEllipseArcBetweenSlopes(CentreX, PlanCentreY, SectionRadius, SectionRadius * DepthFactor(), 0, 0, 0); }
+void CylinderBase() { EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleX, Radius * ScaleY); }
+void ConeSection() { EllipseOutline({CentreX, PlanCentreY}, SectionRadius, SectionRadius * DepthFactor()); }
 
 void FourMarks(int a, int b) {
     Dot(tx[a], ty[a]);
@@ -84,8 +84,8 @@ void FourMarks(int a, int b) {
 
 void ConeOutline() {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(CentreX, PlanCentreY, Radius * ScaleX, Radius * ScaleY, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(CentreX, PlanCentreY, TopRadius * ScaleX, TopRadius * ScaleY, 0, 0, 0);
+    EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleX, Radius * ScaleY);
+    EllipseOutline({CentreX, PlanCentreY}, TopRadius * ScaleX, TopRadius * ScaleY);
     Path({{BaseLeftX, OriginY},
           {BaseRightX, OriginY},
           {TopRightX, AnswerTop},
@@ -94,8 +94,8 @@ void ConeOutline() {
 }
 void SphereOutline() {
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(CentreX, PlanCentreY, Radius * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(CentreX, SphereFrontY, Radius * ScaleY, 0, 0, 0);
+    EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleY);
+    EllipseOutline({CentreX, SphereFrontY}, Radius * ScaleY);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
@@ -382,7 +382,7 @@ void Step13() {
     Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(CentreX, PlanCentreY, SectionRadius, 0, 0, 0);
+    EllipseOutline({CentreX, PlanCentreY}, SectionRadius);
     Select(PointPen);
     Dot(tx[3], tz[3]);
     Dot(tx[3], ty[3]);

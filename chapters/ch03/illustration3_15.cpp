@@ -40,8 +40,8 @@ enum { P1 = 2, P2 = 3, C = 4, Q1 = 14, Q2 = 15 };
 
 void SphereOutlines() {
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, FigureRadius * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(AxisX, FrontCentreY, FigureRadius * ScaleY, 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, FigureRadius * ScaleY);
+    EllipseOutline({AxisX, FrontCentreY}, FigureRadius * ScaleY);
 }
 
 void SectionTrace() {
@@ -170,7 +170,7 @@ void Step4() {
 
 void Step5() {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(tx[C], PlanCentreY, SectionAxisA, SectionAxisB, 0, 0, 0);
+    EllipseOutline({tx[C], PlanCentreY}, SectionAxisA, SectionAxisB);
     Dots(PointPen, NoBrush, {{tx[C], PlanCentreY - SectionAxisB}});
     Dots(PointPen, NoBrush, {{tx[C], PlanCentreY + SectionAxisB}});
     Dots(PointPen, NoBrush, {{tx[P1], PlanCentreY}});

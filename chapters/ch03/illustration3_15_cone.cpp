@@ -58,7 +58,7 @@ void TraceAndApexLabels() {
 // on a wider one ellipses, so that the section stays inside the base.
 double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
 
-void ConeBase() { DrawEllipseArcBetweenSlopes(AxisX, PlanCentreY, ConeRx(), ConeRy(), 0, 0, 0); }
+void ConeBase() { EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy()); }
 
 // The start of each plane: the cone and its base, the traces, the centre
 // lines and the labels.
@@ -174,7 +174,7 @@ void Step22() {
     HorizontalCentreLine(PlanCentreY);
     Select(CutPen);
     Select(ColorBrush(14));
-    DrawEllipseArcBetweenSlopes(AxisX, PlanCentreY, ConeRx(), ConeRy(), 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy());
     Path({{tx[0], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, AnswerTop}});
     Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
@@ -235,7 +235,7 @@ void Step27() {
     Select(EmeraldPen);
     DrawLine(tx[5], tz[4], tx[5], PlanCentreY);
     ConeParallel();
-    DrawEllipseArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, ParallelRadius * DepthFactor(), 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius, ParallelRadius * DepthFactor());
     Select(SmallMarkPen);
     Dot(tx[5], tz[4], 2);
     Dot(tx[5], PlanCentreY, 2);
@@ -261,7 +261,7 @@ void Step28() {
 
 void Step29() {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(CentreCX, PlanCentreY, SectionAxisA, SectionAxisB, 0, 0, 0);
+    EllipseOutline({CentreCX, PlanCentreY}, SectionAxisA, SectionAxisB);
     Dots(ThinPen(9), NoBrush, {{CentreCX, ty[4]}});
     Dots(ThinPen(9), NoBrush, {{CentreCX, ty[5]}});
     Dots(ThinPen(9), NoBrush, {{tx[2], PlanCentreY}});

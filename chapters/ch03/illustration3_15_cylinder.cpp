@@ -30,7 +30,7 @@ void FrontAndPlanOfCylinder() {
                       {AxisX + CylinderRx(), AnswerTop},
                       {AxisX + CylinderRx(), OriginY},
                       {AxisX - CylinderRx(), OriginY}});
-    DrawEllipseArcBetweenSlopes(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, CylinderRx(), CylinderRy());
 }
 
 void CylinderCentreLines() {
@@ -193,7 +193,7 @@ void Step7() {
     ProjectionAxis(OriginX);
     Select(OutlinePen);
     DrawRectangle(Trunc(AxisX - CylinderRx()), Trunc(AnswerTop), Trunc(AxisX + CylinderRx()), Trunc(OriginY));
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, CylinderRy());
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -242,7 +242,7 @@ void Step10() {
     DrawRectangle(Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(AnswerTop));
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toPoint3, toPoint2, 1);
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toPoint3, toPoint2, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();

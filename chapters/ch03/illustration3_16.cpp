@@ -52,19 +52,6 @@ void CrossLines(double x, double y, double across, double along) {
     if (along > 0) DrawLine(x, y - along * Sy(), x, y + along * Sy());
 }
 
-// An end of an arc: the ellipse's point on the line of a slope through its
-// centre, the upper or the lower one.
-enum Half { Upper, Lower };
-struct ArcEnd {
-    double slope;
-    Half half;
-};
-// An arc of the ellipse of centre (cx, cy) from one end to the other,
-// counterclockwise.
-void EllipseArc(double cx, double cy, double a, double b, ArcEnd from, ArcEnd to) {
-    const int which = (from.half == Upper ? 0 : 2) + (to.half == Upper ? 0 : 1);
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, from.slope, to.slope, which);
-}
 
 // ---------------------------------------------------------------- scene 1
 // Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre (FirstX,
@@ -79,7 +66,7 @@ double R2() { return Sphere2Radius * Sy(); }
 // beside 4' and 3').
 void VisibleEllipseHalf() {
     Select(OutlinePen);
-    EllipseArc(CircleX, PlanY, CircleA, CircleB, {-200, Upper}, {200, Lower});
+    DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, FirstToSecond);
 }
 
 void Scene1Step0() {
@@ -177,7 +164,7 @@ void Scene1Step5() {
     Path({{CircleX, ty[2]}, {CircleX + 20 * Sx(), ty[2] - 30 * Sy()}, {CircleX + 40 * Sx(), ty[2] - 30 * Sy()}});
     Path({{CircleX, ty[1]}, {CircleX + 20 * Sx(), ty[1] + 30 * Sy()}, {CircleX + 40 * Sx(), ty[1] + 30 * Sy()}});
     Select(OutlinePen);
-    EllipseArc(CircleX, PlanY, CircleA, CircleB, {0, Upper}, {0, Upper});
+    EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     Select(PointPen);
     DrawLine(CircleX, ty[1], CircleX, ty[2]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
@@ -190,10 +177,10 @@ void Scene1Step5() {
 
 void Scene1Step6() {
     Select(ErasePen);
-    EllipseArc(CircleX, PlanY, CircleA, CircleB, {0, Upper}, {0, Upper});
+    EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     VisibleEllipseHalf();
     Select(HiddenPen);
-    EllipseArc(CircleX, PlanY, CircleA, CircleB, {-200, Lower}, {200, Upper});
+    DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
     Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
     Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
