@@ -98,8 +98,9 @@ void Card7_13() {
     };
     UseCardPen('T', HoverItem == 13);
     for (const auto& branch : Branches) {
-        for (int i = 0; i < 7; ++i) QuadPts2[i] = {Trunc(CardX(branch[2 * i])), Trunc(CardY(branch[2 * i + 1]))};
-        DrawBezier(QuadPts2.data(), 7);
+        POINT controls[7];
+        for (int i = 0; i < 7; ++i) controls[i] = {Trunc(CardX(branch[2 * i])), Trunc(CardY(branch[2 * i + 1]))};
+        DrawBezier(controls, 7);
     }
     static const CardStroke Strokes[] = {
         {'t', 'L', 2, {118, 740, 118, 890}},

@@ -768,14 +768,18 @@ void Step30() {
     }
     t[27] = Qj[26];
     t[28] = B4;
-    for (int i = 0; i <= 28; ++i) QuadPts[i] = {Trunc(t[i].x), Trunc(t[i].y)};
-    QuadPts3[0] = QuadPts[0];
+    // The tangents' meeting points in whole units, and the midpoints of the
+    // polygon's sides that the curve runs through.
+    CheckedArray<POINT, 29> corners;
+    CheckedArray<POINT, 29> midpoints;
+    for (int i = 0; i <= 28; ++i) corners[i] = {Trunc(t[i].x), Trunc(t[i].y)};
+    midpoints[0] = corners[0];
     for (int j = 1; j <= 28; ++j)
-        QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
+        midpoints[j] = {(corners[j - 1].x + corners[j].x) / 2, (corners[j - 1].y + corners[j].y) / 2};
     Select(ThickPen(4));
-    Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
-         Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
-    for (int j = 2; j <= 28; ++j) PathTo(Dev({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)}));
+    Line(Dev(static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)),
+         Dev(static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)));
+    for (int j = 2; j <= 28; ++j) PathTo(Dev({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
     PathTo(Dev(B4));
     Select(ThinPen(9));
     Select(ColorBrush(9));

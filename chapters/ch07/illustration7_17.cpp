@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -84,17 +85,18 @@ void RadiusLeader(Pt x, Pt x2) {
 // The polygon through the points, outlined in ThickPen 4 and filled pale
 // blue over what lay inside.
 void ShadedPolygon(std::initializer_list<Pt> corners) {
-    int n = 0;
-    for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
+    std::vector<POINT> outline;
+    for (const Pt& c : corners) outline.push_back({DevX(c.x), DevY(c.y)});
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 void FillVertices(int n) {
-    for (int i = 1; i <= n; ++i) QuadPts[i - 1] = {DevX(V[i].x), DevY(V[i].y)};
+    std::vector<POINT> outline;
+    for (int i = 1; i <= n; ++i) outline.push_back({DevX(V[i].x), DevY(V[i].y)});
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(outline.data(), n);
 }
 
 // The two meeting points of the circles, A of smaller x.

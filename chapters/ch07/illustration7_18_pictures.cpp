@@ -125,8 +125,9 @@ double MinorSemiAxis(Pt c, double r, double endX, double k) {
 // client area.
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
     EllipseToPolyBuf(cx, cy, a, b, k, 100);
-    for (int i = 0; i <= 200; ++i) QuadPts3[i] = {PolyBuf[2 * i], PolyBuf[2 * i + 1]};
-    DrawPolygon(QuadPts3.data(), 201);
+    CheckedArray<POINT, 201> outline;
+    for (int i = 0; i <= 200; ++i) outline[i] = {PolyBuf[2 * i], PolyBuf[2 * i + 1]};
+    DrawPolygon(outline.data(), 201);
     DrawPolyBuf(200, 0);
 }
 

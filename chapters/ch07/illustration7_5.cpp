@@ -22,7 +22,8 @@ Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - le
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
-// points in QuadPts.
+// points in CurvePoints, whole device pixels (the hypocycloid's too).
+CheckedArray<POINT, 100> CurvePoints;
 double SmallR, BigR, Theta0, DeltaPsi;
 Pt P, O, T;
 Pt Ci, Di, Ei;
@@ -34,8 +35,8 @@ void EpiPosition(int i) {
     Di = Polar(P, SmallR, Theta0 - alpha);
     Ei = Polar(Ci, SmallR, Theta0 - alpha - psi);
     Rho = Distance(O, Di);
-    QuadPts[i].x = Trunc(Ei.x);
-    QuadPts[i].y = Trunc(Ei.y);
+    CurvePoints[i].x = Trunc(Ei.x);
+    CurvePoints[i].y = Trunc(Ei.y);
 }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
@@ -78,7 +79,7 @@ void EpiFrame() {
     EpiOutlines();
     RollingCircle();
     for (int j = 0; j <= 30; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = 0; j < i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
+    for (int j = 0; j < i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
 }
 
 void EpiConnection() {
@@ -120,8 +121,8 @@ void HypoPosition(int i) {
     D2 = Polar(P2, RollR, -i * Pi / 5);
     E2 = Polar(C2, RollR, psi - i * Pi / 5);
     Rho2 = Distance(O2, D2);
-    QuadPts[i].x = Trunc(E2.x);
-    QuadPts[i].y = Trunc(E2.y);
+    CurvePoints[i].x = Trunc(E2.x);
+    CurvePoints[i].y = Trunc(E2.y);
 }
 
 // The circle of connection about O' from the direction of D'_i
@@ -168,7 +169,7 @@ void HypoFrame() {
     EllipseOutline({C2.x, C2.y}, RollR);
     for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = 0; j <= i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
+    for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
     Text7_5Page2();
     if (i < 40) HoldStep();
 }
@@ -356,8 +357,8 @@ void EpiDivisions() {
     }
     for (int j = 0; j < 10; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     RedDot(T);
-    QuadPts[0].x = Trunc(T.x);
-    QuadPts[0].y = Trunc(T.y);
+    CurvePoints[0].x = Trunc(T.x);
+    CurvePoints[0].y = Trunc(T.y);
 }
 
 void GuideDivisions() {
@@ -442,8 +443,8 @@ void HypoDivisions() {
     }
     for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    QuadPts[0].x = Trunc(S2.x);
-    QuadPts[0].y = Trunc(S2.y);
+    CurvePoints[0].x = Trunc(S2.x);
+    CurvePoints[0].y = Trunc(S2.y);
     RollingFrame = 1;
 }
 

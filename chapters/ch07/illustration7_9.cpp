@@ -572,11 +572,9 @@ void Step29() {
     DrawCircle(O2.x, O2.y, SmallR);
     DrawChord(CurveBox::AboutDevice(C1, L, L), P1b, PD);
     DrawChord(CurveBox::AboutDevice(C2, L, L), PC, P1);
-    QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
-    QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
-    QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
-    QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
-    DrawPolygon(QuadPts.data(), 4);
+    const POINT middle[4] = {
+        {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1b.x), Trunc(P1b.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
+    DrawPolygon(middle, 4);
     ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
     OvoidArcs();
     AxisLine(20);

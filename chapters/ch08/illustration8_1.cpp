@@ -56,8 +56,9 @@ void ContourAndOutline() {
     Select(ThinPen(14));
     Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
-    DrawPolygon(QuadPts, 4);
+    POINT outline[4];
+    for (int i = 0; i < 4; ++i) outline[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    DrawPolygon(outline, 4);
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(12));

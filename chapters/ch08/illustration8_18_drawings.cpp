@@ -4,7 +4,7 @@
 //
 // In a box, a position (a, b) is (L + a * ScaleX, M + b * ScaleY), L the
 // left edge of the box and M its middle: the frontal view lies above M, the
-// horizontal view below.  Radii and lengths are design units times ScaleY.
+// horizontal view below.  Every radius and length is design units times ScaleY.
 #include <cmath>
 
 #include "chapters/ch08/exercise8_18.h"
@@ -389,10 +389,11 @@ void DrawQuiz8_18Cube() {
     c[3] = {c[0].x, c[0].y - 260 * sy};
     for (int i = 0; i < 4; ++i) c[4 + i] = {c[i].x + d * sx, c[i].y - d * sy};
     const int quad[4] = {3, 4, 1, 6};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
+    POINT face[4];
+    for (int i = 0; i < 4; ++i) face[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(face, 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     for (const auto& e : Edges) Line(ThinPen(0), c[e[0]], c[e[1]]);
@@ -418,8 +419,9 @@ void DrawQuiz8_18Part() {
     Select(ColorBrush(14));
     DrawRectangle(DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
     const Pt chamfer[4] = {at(60, -50), at(50, -40), at(50, 40), at(60, 50)};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
-    DrawPolygon(QuadPts.data(), 4);
+    POINT chamferOutline[4];
+    for (int i = 0; i < 4; ++i) chamferOutline[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
+    DrawPolygon(chamferOutline, 4);
     const Pt g1 = at(200, -50), g2 = at(200, 50);
     LowerHalf(Outline, g1.x, g1.y, 10 * sx);
     UpperHalfArc(Outline, g2.x, g2.y, 10 * sx);
@@ -429,13 +431,14 @@ void DrawQuiz8_18Part() {
     Line(Outline, at(210, 40), at(255, 40));
     // The end view: the hexagon with a vertex straight down and two circles.
     const Pt c = at(362, 0);
+    POINT hexagon[6];
     for (int i = 0; i < 6; ++i) {
         const double a = Radians(90 + 60 * i);
-        QuadPts[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
+        hexagon[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
     }
     Select(Outline);
     Select(ColorBrush(14));
-    DrawPolygon(QuadPts.data(), 6);
+    DrawPolygon(hexagon, 6);
     PenCircle(Outline, c.x, c.y, 50 * sy);
     PenCircle(Outline, c.x, c.y, 40 * sy);
     const double half = 80 * std::cos(Pi / 6);

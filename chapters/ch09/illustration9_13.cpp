@@ -51,10 +51,12 @@ void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
 // Stores point i of a curve at PolyBuf[start + 2i].
 
 // ------------------------------------------------------------------ cone
+// The frontal view's outline of the cut cone, whole device pixels.
+POINT ConeOutline[10];
 
 void FrontalPolygon() {
     Select(ThickPen(4));
-    DrawPolygon(&QuadPts[0], 10);
+    DrawPolygon(ConeOutline, 10);
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
@@ -139,8 +141,8 @@ void ConeGiven() {
     for (int i = 0; i < 10; ++i) {
         tx[i] = Design[i][0] * ScaleX;
         tz[i] = Design[i][1] * ScaleY;
-        QuadPts[i].x = Trunc(tx[i]);
-        QuadPts[i].y = Trunc(tz[i]);
+        ConeOutline[i].x = Trunc(tx[i]);
+        ConeOutline[i].y = Trunc(tz[i]);
     }
     BaseRadius = tx[0] - tx[4];
     const double gapX = 40 * ScaleX;

@@ -305,10 +305,8 @@ void Question4Figure() {
     tz[8] = LineYAt(tx[1], tz[1], kf, tx[8]);
     tz[9] = LineYAt(tx[1], tz[1], kf, tx[9]);
     auto triangle = [](double x1, double y1, double x2, double y2, double x3, double y3) {
-        QuadPts[0] = {Trunc(x1), Trunc(y1)};
-        QuadPts[1] = {Trunc(x2), Trunc(y2)};
-        QuadPts[2] = {Trunc(x3), Trunc(y3)};
-        DrawPolygon(QuadPts.data(), 3);
+        const POINT corners[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+        DrawPolygon(corners, 3);
     };
     // 1. The auxiliary plane.
     Select(ThinPen(14));

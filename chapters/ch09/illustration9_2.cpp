@@ -346,12 +346,12 @@ void Step12() {
 }
 
 void Step13() {
-    QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
-    QuadPts[1] = {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)};
-    QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
+    // The section: the triangle of the generators S'5' and S'6'.
+    const POINT section[3] = {
+        {Trunc(tx[35]), Trunc(ty[35])}, {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)}, {Trunc(tx[36]), Trunc(ty[36])}};
     Select(ThinPen(1));
     Select(BlushBrush);
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(section, 3);
     for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
     Select(ThinPen(12));
     Select(ColorBrush(12));

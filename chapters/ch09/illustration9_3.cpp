@@ -236,10 +236,11 @@ void Step8() {
 
 void Step9() {
     const int order[4] = {10, 11, 13, 12};
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
+    POINT section[4];
+    for (int k = 0; k < 4; ++k) section[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     Select(ThinPen(1));
     Select(BlushBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(section, 4);
     Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
     Select(ThickPen(12));
     HorizontalSegment(0, 1);

@@ -297,10 +297,8 @@ void Tetrahedron() {
     Path({v1, v0, v2});
     for (const Pt& v : {v0, v1, v2}) Line(apex, v);
     Select(PaleLavenderBrush);
-    QuadPts[0] = {Trunc(q0.x), Trunc(q0.y)};
-    QuadPts[1] = {Trunc(q1.x), Trunc(q1.y)};
-    QuadPts[2] = {Trunc(q2.x), Trunc(q2.y)};
-    DrawPolygon(&QuadPts[0], 3);
+    const POINT face[3] = {{Trunc(q0.x), Trunc(q0.y)}, {Trunc(q1.x), Trunc(q1.y)}, {Trunc(q2.x), Trunc(q2.y)}};
+    DrawPolygon(face, 3);
     Select(DashDotDotPen(0));
     Path({p3, p4, p5, p3});
     Select(DashedPen(12));

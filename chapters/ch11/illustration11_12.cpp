@@ -20,8 +20,10 @@ Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
     if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
     return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
 }
-void PolygonOfCorners(int first, int n) { DrawPolygon(&QuadPts[first], n); }
-void PutCorner(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
+// The corners of the drawing's filled polygons, whole device pixels.
+POINT Corners[20];
+void PolygonOfCorners(int first, int n) { DrawPolygon(&Corners[first], n); }
+void PutCorner(int i, const Pt& p) { Corners[i] = {Trunc(p.x), Trunc(p.y)}; }
 
 void Pentagon(Brush brush) {
     for (int i = 0; i < 5; ++i) PutCorner(i, V[i]);

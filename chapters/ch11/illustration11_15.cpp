@@ -455,9 +455,10 @@ void Step21() {
     const Pt& D = P[0];
     static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
                                   3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
-    QuadPts[0] = {Trunc(D.x), Trunc(D.y)};
-    QuadPts[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
-    for (int k = 0; k < 24; ++k) QuadPts[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
+    POINT development[26];
+    development[0] = {Trunc(D.x), Trunc(D.y)};
+    development[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
+    for (int k = 0; k < 24; ++k) development[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
     ClearScreen();
     Select(ThickPen(4));
     Draw11_15Views();
@@ -465,7 +466,7 @@ void Step21() {
     Text11_15Page1();
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 26);
+    DrawPolygon(development, 26);
     Select(ThinPen(4));
     for (int j = 1; j <= 6; ++j) Line(D, P[j]);
     for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);

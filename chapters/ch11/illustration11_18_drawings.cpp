@@ -5,6 +5,7 @@
 // and are turned back into design units first.  Nothing here is clicked.
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"
@@ -29,10 +30,11 @@ void PathOf(Pen pen, const Pt* p, int n) {
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
 void FillOf(Pen pen, const Pt* p, int n) {
-    for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
+    std::vector<POINT> outline;
+    for (int i = 0; i < n; ++i) outline.push_back({DevX(p[i].x), DevY(p[i].y)});
     Select(pen);
     Select(FillBrush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(outline.data(), n);
 }
 void FilledShape(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 

@@ -141,8 +141,9 @@ void TriangulatedFace(int k) {
 void Finished() {
     Select(ThickPen(4));
     Select(MistBrush);
-    for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
-    DrawPolygon(&QuadPts[0], 6);
+    POINT outline[6];
+    for (int i = 0; i < 6; ++i) outline[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
+    DrawPolygon(outline, 6);
     Select(DashDotDotPen(0));
     for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
     Select(ColorBrush(14));

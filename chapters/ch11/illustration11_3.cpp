@@ -210,10 +210,11 @@ void FinishedPrismDevelopment() {
     Prism();
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
-    for (int i = 0; i < 8; ++i) QuadPts[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
+    POINT outline[8];
+    for (int i = 0; i < 8; ++i) outline[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 8);
+    DrawPolygon(outline, 8);
     Select(DashDotDotPen(0));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
     Dots(ThinPen(4), ColorBrush(14), {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});

@@ -106,10 +106,11 @@ void FaceFill(int k) {
     const Pt corners[3][4] = {{T1[C], Roll1[B], Roll0[B], T0[C]},
                               {Roll1[B], Roll1[A], Roll0[A], Roll0[B]},
                               {Roll1[A], Roll1[C], Roll0[C], Roll0[A]}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
+    POINT face[4];
+    for (int i = 0; i < 4; ++i) face[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(face, 4);
 }
 
 // The corners of the right-angle sign at v between the edge and the path.

@@ -208,13 +208,14 @@ void BackPatchView(int i) {
 void FinishedCylindroidDevelopment() {
     ClearScreen();
     CylindroidOutlines();
+    POINT outline[18];
     for (int i = 0; i <= 8; ++i) {
-        QuadPts[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
-        QuadPts[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
+        outline[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
+        outline[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(&QuadPts[0], 18);
+    DrawPolygon(outline, 18);
     Select(DashDotDotPen(0));
     Path({DE[0], DC[1], {DE[1].x, DE[1].y}});
     for (int i = 2; i <= 8; ++i) {
