@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 47;
-
 // Dots at design points in the red pen, filled red or white.
 
 // A label of a point plus an offset: italic (the name) or upright (an
@@ -709,7 +707,7 @@ void DivisionMeet() {
     RedDot(Dev(P3[k]));
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
     Hyperbola, ImaginaryAxis, Asymptotes, PointM, FocalRadii, Tangent, Normal, GivenAsymptotes,

@@ -13,8 +13,6 @@ short RollingFrame = 0;
 
 namespace {
 
-constexpr int StepCount = 34;
-
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
@@ -482,7 +480,7 @@ void Hypocycloid() {
     Text7_5Page2();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     EpiGiven, EpiDivisions, GuideDivisions, EpiFirstFrame,
     EpiConnection, EpiRadii, EpiFrame, EpiConnection, EpiFrame, EpiConnection,
     EpiRadii, EpiFrame, EpiConnection, Radii13, EpiFrame, Connection15,

@@ -22,8 +22,6 @@ namespace {
 double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
 double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
 
-constexpr int StepCount = 33;
-
 const TextLine Page1Lines[] = {
     {500, 10, "Проекции  вырезов  конуса"},
     {491, 30, "строят,  отмечая  сначала"},
@@ -729,7 +727,7 @@ void Step32() {
     Text9_13Page2();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32

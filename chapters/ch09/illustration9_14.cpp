@@ -26,8 +26,6 @@ double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
 // arc in the front view.
 double ProfileArcSlope, CutArcSlope;
 
-constexpr int StepCount = 12;
-
 // The radius of the parallel of each table slot 3-7.
 double Rho[8];
 const double Fractions[5] = {0.08, 0.25, 0.5, 0.75, 1.1};
@@ -355,7 +353,7 @@ void HatchedSection() {
     DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel, NextParallel, NextParallel,
     NextParallel, NextParallel, SectionBranches, Section, HatchedSection,
 };

@@ -25,8 +25,6 @@ double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
 // The section's horizontal projection: the ellipse's semi-axes.
 double SectionSemiMajor, SectionSemiMinor;
 
-constexpr int StepCount = 26;
-
 // The point table holds device pixels; the segments drawn from it are of
 // the horizontal view (tx, ty).
 const Drawing plan(DevicePixels);
@@ -581,7 +579,7 @@ void Step25() {
     LabelsOfTraces();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25

@@ -30,8 +30,6 @@ double FootX, FootY;
 // in the new view from point 9 through it, to (NewTraceEndX, NewTraceEndY).
 double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, NewTraceEndY;
 
-constexpr int StepCount = 34;
-
 // The counters of the generator cycle (i, b) and of the back-projection
 // cycle (J, I, K, L), kept from press to press.
 int GenI = 0, GenB = 30;
@@ -650,7 +648,7 @@ void Step33() {
     DrawPolyBuf(20, 100);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33
