@@ -342,7 +342,7 @@ void HatchedSection() {
     SelectClipPath(ScreenDC, RGN_AND);
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     Select(ThickPen(4));
     CutArc();
     Branches();

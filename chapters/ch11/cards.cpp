@@ -203,7 +203,7 @@ void Card11_9() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     Select(HoverItem == 9 ? ThickPen(9) : ThickPen(15));
     GoreArcs9();
     DrawCardStrokes(9, Sketch9Lines, sizeof Sketch9Lines / sizeof Sketch9Lines[0]);
