@@ -11,6 +11,12 @@
 
 namespace {
 
+// The point table, device pixels (tx the frontal view's x, tz the upper
+// point and ty the lower one of a pair): the junctions 2'' and 3'' where
+// the cone's contact circle meets the cut circle; the slots 3 to 7 of the
+// five parallels' points; the point being traced along the hyperbola.
+enum : int { Junction = 0, Slot3 = 3, Slot7 = 7, Traced = 10 };
+
 // The solid, device pixels, on the axis OriginY: the sphere about SphereX;
 // the cylinder from CylinderLeftX to CylinderRightX between CylinderTopY and
 // CylinderBottomY, its radius also the cutting plane's distance from the
@@ -58,8 +64,8 @@ void Branches() {
 
 void CutLeaders() {
     Select(ThinPen(0));
-    Path({{tx[0], tz[0]}, {ContactX - 25 * ScaleX, tz[0] - 30 * ScaleY}, {ContactX - 40 * ScaleX, tz[0] - 30 * ScaleY}});
-    Path({{tx[0], ty[0]}, {ContactX - 25 * ScaleX, ty[0] + 35 * ScaleY}, {ContactX - 40 * ScaleX, ty[0] + 35 * ScaleY}});
+    Path({{tx[Junction], tz[Junction]}, {ContactX - 25 * ScaleX, tz[Junction] - 30 * ScaleY}, {ContactX - 40 * ScaleX, tz[Junction] - 30 * ScaleY}});
+    Path({{tx[Junction], ty[Junction]}, {ContactX - 25 * ScaleX, ty[Junction] + 35 * ScaleY}, {ContactX - 40 * ScaleX, ty[Junction] + 35 * ScaleY}});
 }
 void ContactLine() {
     Line(ThinPen(4), ContactX, ContactTopY, ContactX, ContactBottomY);
@@ -73,8 +79,8 @@ void PointLabel14(double x, double y, double dx, double dy, const char* text) {
 }
 void FixedLabels() {
     PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
-    PointLabel14(ContactX, tz[0], -37, -47, "2''");
-    PointLabel14(ContactX, ty[0], -37, 18, "3''");
+    PointLabel14(ContactX, tz[Junction], -37, -47, "2''");
+    PointLabel14(ContactX, ty[Junction], -37, 18, "3''");
 }
 
 // The labels of the points of slot k (3-7): front-view labels where they
@@ -90,7 +96,7 @@ const SlotLabels Labels[5] = {
     {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
 };
 void SlotFrontLabels(int k, bool isNew) {
-    const SlotLabels& l = Labels[k - 3];
+    const SlotLabels& l = Labels[k - Slot3];
     char up[8], low[8];
     FormatText(up, "%i''", 2 * k - 2);
     FormatText(low, "%i''", 2 * k - 1);
@@ -100,7 +106,7 @@ void SlotFrontLabels(int k, bool isNew) {
     PointLabel14(tx[k], ty[k], w[0], w[1], low);
 }
 void SlotProfileLabels(int k) {
-    const SlotLabels& l = Labels[k - 3];
+    const SlotLabels& l = Labels[k - Slot3];
     char up[8], low[8];
     FormatText(up, "%i'''", 2 * k - 2);
     FormatText(low, "%i'''", 2 * k - 1);
@@ -140,7 +146,7 @@ void SlotDots(int k, bool profile) {
     }
 }
 void JunctionDots() {
-    Dots(ThinPen(9), ColorBrush(9), {{CylinderRightX, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{CylinderRightX, OriginY}, {tx[Junction], tz[Junction]}, {tx[Junction], ty[Junction]}}, FloatScaled{3});
 }
 
 void AllPages(int last) {
@@ -233,10 +239,10 @@ void CutCircle() {
 }
 
 void ContactArcAndJunctions() {
-    tx[0] = ContactX;
-    tz[0] = OriginY - ClampedRoot(CutRadius * CutRadius - (SphereX - ContactX) * (SphereX - ContactX));
-    ty[0] = 2 * OriginY - tz[0];
-    CutArcSlope = (tz[0] - OriginY) / (tx[0] - SphereX);
+    tx[Junction] = ContactX;
+    tz[Junction] = OriginY - ClampedRoot(CutRadius * CutRadius - (SphereX - ContactX) * (SphereX - ContactX));
+    ty[Junction] = 2 * OriginY - tz[Junction];
+    CutArcSlope = (tz[Junction] - OriginY) / (tx[Junction] - SphereX);
     ClearScreen();
     Solid9_14Draw();
     Select(ThickPen(4));
@@ -252,12 +258,12 @@ void ContactArcAndJunctions() {
 
 void FirstParallel() {
     ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
-    Rho[3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
-    ParallelPoints(3, Rho[3]);
-    ParallelConstruction(3, ThinPen(5));
-    SlotDots(3, true);
-    SlotFrontLabels(3, true);
-    SlotProfileLabels(3);
+    Rho[Slot3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
+    ParallelPoints(Slot3, Rho[Slot3]);
+    ParallelConstruction(Slot3, ThinPen(5));
+    SlotDots(Slot3, true);
+    SlotFrontLabels(Slot3, true);
+    SlotProfileLabels(Slot3);
     Text9_14Page4();
 }
 
@@ -265,7 +271,7 @@ void FirstParallel() {
 void NextParallel() {
     const int s = StepIndex;
     const int k = s - 1;
-    Rho[k] = CylinderRadius + Fractions[k - 3] * (CutRadius - CylinderRadius);
+    Rho[k] = CylinderRadius + Fractions[k - Slot3] * (CutRadius - CylinderRadius);
     ParallelPoints(k, Rho[k]);
     ClearScreen();
     Solid9_14Draw();
@@ -275,10 +281,10 @@ void NextParallel() {
     CutLeaders();
     ContactLine();
     SlotDots(k, true);
-    for (int j = k - 1; j >= 3; --j) SlotDots(j, false);
+    for (int j = k - 1; j >= Slot3; --j) SlotDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = 3; j < k; ++j) SlotFrontLabels(j, false);
+    for (int j = Slot3; j < k; ++j) SlotFrontLabels(j, false);
     SlotFrontLabels(k, true);
     SlotProfileLabels(k);
     AllPages(4);
@@ -288,18 +294,18 @@ void SectionBranches() {
     const double rhoStep = 0.005 * (CutRadius - CylinderRadius);
     double rho = CylinderRadius + rhoStep;
     for (int i = 0; i <= 200; ++i) {
-        ParallelPoints(10, rho);
-        PolyBuf[2 * i + 2] = Trunc(tx[10]);
-        PolyBuf[2 * i + 3] = Trunc(tz[10]);
-        PolyBuf[2 * i + 502] = Trunc(tx[10]);
-        PolyBuf[2 * i + 503] = Trunc(ty[10]);
+        ParallelPoints(Traced, rho);
+        PolyBuf[2 * i + 2] = Trunc(tx[Traced]);
+        PolyBuf[2 * i + 3] = Trunc(tz[Traced]);
+        PolyBuf[2 * i + 502] = Trunc(tx[Traced]);
+        PolyBuf[2 * i + 503] = Trunc(ty[Traced]);
         rho += rhoStep;
     }
     PolyBuf[0] = PolyBuf[500] = Trunc(CylinderRightX);
     PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
-    PolyBuf[402] = PolyBuf[902] = Trunc(tx[0]);
-    PolyBuf[403] = Trunc(tz[0]);
-    PolyBuf[903] = Trunc(ty[0]);
+    PolyBuf[402] = PolyBuf[902] = Trunc(tx[Junction]);
+    PolyBuf[403] = Trunc(tz[Junction]);
+    PolyBuf[903] = Trunc(ty[Junction]);
     ClearScreen();
     Solid9_14Draw();
     Select(ThickPen(4));
@@ -307,10 +313,10 @@ void SectionBranches() {
     Branches();
     CutLeaders();
     ContactLine();
-    for (int j = 7; j >= 3; --j) SlotDots(j, false);
+    for (int j = Slot7; j >= Slot3; --j) SlotDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = 3; j <= 7; ++j) SlotFrontLabels(j, false);
+    for (int j = Slot3; j <= Slot7; ++j) SlotFrontLabels(j, false);
     AllPages(4);
 }
 
@@ -330,8 +336,8 @@ void HatchedSection() {
     // side to 3'', the lower branch back to 1''.
     BeginPath(ScreenDC);
     DrawPolyBuf(201, 0);
-    const double a0 = std::atan2(tz[0] - OriginY, tx[0] - SphereX);
-    const double a1 = std::atan2(ty[0] - OriginY, tx[0] - SphereX);
+    const double a0 = std::atan2(tz[Junction] - OriginY, tx[Junction] - SphereX);
+    const double a1 = std::atan2(ty[Junction] - OriginY, tx[Junction] - SphereX);
     for (int i = 1; i < 60; ++i) {
         const double a = a0 + (a1 - a0) * i / 60;
         PathTo({SphereX + CutRadius * std::cos(a), OriginY + CutRadius * std::sin(a)});
