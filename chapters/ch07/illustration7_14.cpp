@@ -40,9 +40,10 @@ void ParabolaNumerals(std::initializer_list<TextLine> labels) {
     ReleaseFont();
 }
 void Numeral(Pt at, double dx, double dy, int n) {
-    FormatText(FormatBuf1, "%i", n);
+    char number[12];
+    FormatText(number, "%i", n);
     LabelFont(18, 0, 0);
-    TextAt(DevX(at.x + dx), DevY(at.y + dy), FormatBuf1.data());
+    TextAt(DevX(at.x + dx), DevY(at.y + dy), number);
     ReleaseFont();
 }
 

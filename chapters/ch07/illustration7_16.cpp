@@ -41,8 +41,9 @@ void DivideRay(int n) {
     SelectTextColour(BlackText);
     LabelFont(17, 0, 0);
     for (int i = 1; i <= n; ++i) {
-        FormatText(FormatBuf1, "%i", i);
-        TextAt(DevX(T[i].x - 14), DevY(T[i].y - 9), FormatBuf1.data());
+        char number[12];
+        FormatText(number, "%i", i);
+        TextAt(DevX(T[i].x - 14), DevY(T[i].y - 9), number);
     }
     ReleaseFont();
 }
