@@ -10,6 +10,10 @@
 
 namespace {
 
+// The point table: the dome's apex in the frontal view (tx, tz), device
+// pixels.
+enum : int { Apex = 0 };
+
 // The dome, device pixels: its axis x and the centre y of its horizontal
 // view; its meridian two arcs of ArcRadius about centres at ArcCentresY to
 // the left and right of the axis, meeting at the apex at slope ApexArcSlope;
@@ -100,9 +104,9 @@ void Figure9_10Setup() {
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
     IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
-    tx[0] = IsectAX;
-    tz[0] = IsectAY;
-    ApexArcSlope = (tz[0] - ArcCentresY) / (tx[0] - LeftArcCentreX);
+    tx[Apex] = IsectAX;
+    tz[Apex] = IsectAY;
+    ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
     BaseRadius = IsectBX - RightArcCentreX + ArcRadius;
     AX = 44 * ScaleX;
     APlanY = 432 * ScaleY;
