@@ -3,8 +3,9 @@
 // base curve, so every point of the section comes from a point of the base
 // curve, whose frontal line in the cutting plane gives its frontal
 // projection.  The first example, a circular cylinder, is cut in a whole
-// ellipse (twenty points one press after another); the second, an elliptic
-// cylinder whose base the horizontal trace crosses, in a truncated one.
+// ellipse (twenty points one press after another: steps 1 and 2 run twenty
+// times); the second, an elliptic cylinder whose base the horizontal trace
+// crosses, in a truncated one (steps 9 and 10 run fourteen times).
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 

@@ -4,7 +4,9 @@
 // plane, so its generators are profile lines.  A new frontal plane
 // perpendicular to the horizontal trace (axis X1) shows the cutting plane
 // edge-on; its crossings with the generators there are the section points,
-// which are carried back to both views.
+// which are carried back to both views.  Steps 16 and 17 run once for each
+// of the seven inner generators, steps 27 and 28 once for each of the seven
+// section points carried back.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
