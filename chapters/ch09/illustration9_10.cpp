@@ -94,9 +94,7 @@ void ADots() {
     Dot(AX, APlanY, FloatScaled{3});
 }
 
-}  // namespace
-
-void Figure9_10Setup() {
+void LayOutDome() {
     AxisX = 210 * ScaleX;
     PlanCentreY = 414 * ScaleY;
     ArcCentresY = 279 * ScaleY;
@@ -113,7 +111,7 @@ void Figure9_10Setup() {
     AFrontY = 100 * ScaleY;
 }
 
-void Tangent9_10Solve() {
+void SolveTangentLines() {
     IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
     HFrontStartX = IsectAX;
     ParallelFrontX = IsectAX;
@@ -132,7 +130,7 @@ void Tangent9_10Solve() {
     HFrontStartX = std::min(AX, HFrontStartX) - 20 * ScaleX;
 }
 
-void Figure9_10Draw() {
+void DrawGivenDome() {
     Select(DashDotPen(0));
     DrawLine(AxisX - BaseRadius - 25 * ScaleX, PlanCentreY, AxisX + BaseRadius + 15 * ScaleX, PlanCentreY);
     DrawLine(AxisX, 5 * ScaleY, AxisX, PlanCentreY + BaseRadius + 15 * ScaleY);
@@ -144,6 +142,8 @@ void Figure9_10Draw() {
     DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, BaseRadius, 0, 0, 0);
 }
 
+}  // namespace
+
 void Text9_10Page1() { PrintPage(Page1); }
 void Text9_10Page2() { PrintPage(Page2); }
 void Text9_10Page3() { PrintPage(Page3); }
@@ -153,9 +153,9 @@ namespace {
 
 void Step0() {
     SetCaption("    9.10  Касательная  плоскость");
-    Figure9_10Setup();
-    Tangent9_10Solve();
-    Figure9_10Draw();
+    LayOutDome();
+    SolveTangentLines();
+    DrawGivenDome();
     SelectTextColour(BlackText);
     ALabels();
     Text9_10Page1();
@@ -259,7 +259,7 @@ void Step9() {
 
 void Step10() {
     ClearDrawing9(400 * ScaleX);
-    Figure9_10Draw();
+    DrawGivenDome();
     HLines();
     TLines();
     Select(ThinPen(9));

@@ -156,9 +156,7 @@ void AllPages(int last) {
     if (last >= 4) Text9_14Page4();
 }
 
-}  // namespace
-
-void Solid9_14Draw() {
+void DrawGivenSolid() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, 3);
     DrawRectangle(Trunc(CylinderLeftX), Trunc(CylinderTopY), Trunc(CylinderRightX), Trunc(CylinderBottomY));
@@ -174,7 +172,6 @@ void Solid9_14Draw() {
     DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
-namespace {
 
 constexpr HeightRule Body = FixedHeight(22);
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines};
@@ -218,7 +215,7 @@ void Given() {
     CutTopY = OriginY - CutRadius;
     CutBottomY = OriginY + CutRadius;
     ProfileArcSlope = (CutTopY - OriginY) / CylinderRadius;
-    Solid9_14Draw();
+    DrawGivenSolid();
     Text9_14Page1();
 }
 
@@ -244,7 +241,7 @@ void ContactArcAndJunctions() {
     ty[Junction] = 2 * OriginY - tz[Junction];
     CutArcSlope = (tz[Junction] - OriginY) / (tx[Junction] - SphereX);
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     ContactLine();
@@ -274,7 +271,7 @@ void NextParallel() {
     Rho[k] = CylinderRadius + Fractions[k - Slot3] * (CutRadius - CylinderRadius);
     ParallelPoints(k, Rho[k]);
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     ParallelConstruction(k, ThickPen(5));
@@ -307,7 +304,7 @@ void SectionBranches() {
     PolyBuf[403] = Trunc(tz[Junction]);
     PolyBuf[903] = Trunc(ty[Junction]);
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     Branches();
@@ -322,7 +319,7 @@ void SectionBranches() {
 
 void Section() {
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     Branches();

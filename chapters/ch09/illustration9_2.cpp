@@ -156,12 +156,14 @@ void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 12, -15, "
 
 ConeAndLine Cone9_2Figure;
 
+namespace {
+
 // Points 1 to 4 of the construction: 2'' and 4'' on the axis beside the
 // base, 1 and 3 where S''2'' and S''4'' cross m'', and the horizontal
 // projections on the lines S'1' and S'3'.  Every point is computed whatever
 // the window's shape; the result tells whether they all lie within the
 // bounds the drawing was laid out for.
-int Cone9_2TracePoints() {
+int TracePoints() {
     int inside = 1;
     tx[Trace2] = Cone.baseX - Cone.baseA - 30 * ScaleX;
     tx[Trace4] = Cone.baseX + Cone.baseA + 55 * ScaleX;
@@ -199,7 +201,7 @@ int Cone9_2TracePoints() {
 // 5' and 6' where the trace 2'4' meets the base, and A and B where the
 // generators S'5' and S'6' meet m' (A the left one).  0 when the trace
 // misses the base.
-int Cone9_2MeetingPoints() {
+int MeetingPoints() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     if (IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2], ty[Trace2], traceSlope) == 0) return 0;
     tx[Base5] = IsectAX;
@@ -222,6 +224,8 @@ int Cone9_2MeetingPoints() {
     tz[B] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[B]);
     return 1;
 }
+
+}  // namespace
 
 void Text9_2Page1() { PrintPage(Page1); }
 
@@ -255,8 +259,8 @@ void Step0() {
 }
 
 void Step1() {
-    Cone9_2TracePoints();
-    Cone9_2MeetingPoints();
+    TracePoints();
+    MeetingPoints();
     tz[Trace2] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
     RedDot9(tx[P1], tz[P1]);
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -9, -20, "1''"}});

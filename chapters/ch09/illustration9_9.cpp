@@ -194,9 +194,7 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     plan.Line(b, c);
 }
 
-}  // namespace
-
-void Figure9_9Draw() {
+void DrawGivenLines() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     for (int i : {1, 3, 5}) {
@@ -204,6 +202,8 @@ void Figure9_9Draw() {
         DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
     }
 }
+
+}  // namespace
 
 // The heading and the name R stand at float products of the scale and are
 // written before the statement's lines.
@@ -269,7 +269,7 @@ void Step0() {
     X2ThroughX = tx[2];
     X2ThroughY = tz[2];
     LabelsOfLines(true);
-    Figure9_9Draw();
+    DrawGivenLines();
     Text9_9Page1();
 }
 
@@ -365,7 +365,7 @@ void Step6() {
     DrawLine(tx[5], ty[5], tx[5], OriginY);
     DrawLine(H1FootX, H1FootY, tx[4], ty[4]);
     // The white lines cut the axis, h1' and X1: they are drawn again.
-    Figure9_9Draw();
+    DrawGivenLines();
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -441,7 +441,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    Figure9_9Draw();
+    DrawGivenLines();
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(H1NewX, H1NewY);
@@ -550,7 +550,7 @@ void Step14() {
     plan.Line(21, 25);
     plan.Line(22, 26);
     Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
-    Figure9_9Draw();
+    DrawGivenLines();
     // What the white lines crossed: the first new view and the labels.
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
@@ -606,7 +606,7 @@ void Step16() {
 
 void Step17() {
     ClearScreen();
-    Figure9_9Draw();
+    DrawGivenLines();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i : {31, 32, 33, 34}) {
