@@ -15,6 +15,12 @@
 
 namespace {
 
+// Both views of the form, the right face (development, top view and
+// front-view outline) and the marks of its true size, in the pen in force.
+void DrawFormViews();
+void DrawRightFaceSize();
+void DrawRightFace();
+
 // The given form: the rectangle's sides, the circle's centre and radius,
 // the y of the rectangle and of the circle in the front view.
 double X3, X4, Y3, Y4, X1, Y1, R, Y12, Y13;
@@ -167,11 +173,10 @@ void FrontFaceMarks() {
     DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(Radians(273)), std::tan(Radians(30)), 2);
 }
 
-}  // namespace
 
-void Draw11_15Views() { ViewsOfPart(true); }
+void DrawFormViews() { ViewsOfPart(true); }
 
-void Draw11_15RightFaceSize() {
+void DrawRightFaceSize() {
     DrawLine(X1 + R, Y1, X4, Y1);
     DrawLine(X4, Y12, X1 + R, Y13);
     DrawLine(OX, OY, OX + A, OY);
@@ -183,13 +188,12 @@ void Draw11_15RightFaceSize() {
     DoubleTick({OX + A, ty[43]});
 }
 
-void Draw11_15RightFace() {
+void DrawRightFace() {
     Closed({{OX, OY}, {OX + A, tz[0]}, {OX + A, ty[0]}});
     Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
     DrawLine(X4, Y12, X1 + R, Y13);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("    11.15  Развёртка  технической  формы");
@@ -205,7 +209,7 @@ void Step0() {
     LastA = LastB = LastC = LastD = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(4));
-    Draw11_15Views();
+    DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
 }
@@ -227,23 +231,23 @@ void Step1() {
     ty[42] = (Y1 + Y3) / 2;
     ty[43] = (OY + tz[0]) / 2;
     Select(ThickPen(9));
-    Draw11_15RightFaceSize();
+    DrawRightFaceSize();
 }
 
 void Step2() {
-    Draw11_15RightFace();
+    DrawRightFace();
     I = 2;
     Delta = Phi = 0.1 * Pi;
 }
 
 void Step3() {
     Select(ThickPen(14));
-    Draw11_15RightFaceSize();
+    DrawRightFaceSize();
     Select(ThickPen(4));
     ViewsOfPart(false);
     CentreLinesOfPart();
     Select(ThickPen(9));
-    Draw11_15RightFace();
+    DrawRightFace();
     LastA = 1;
 }
 
@@ -272,7 +276,7 @@ void Step6() {
     ViewsOfPart(false);
     CentreLinesOfPart();
     Select(ThickPen(9));
-    Draw11_15RightFace();
+    DrawRightFace();
     for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
     DevelopmentSoFar();
     Select(ThickPen(4));
@@ -461,7 +465,7 @@ void Step21() {
     for (int k = 0; k < 24; ++k) development[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
     ClearScreen();
     Select(ThickPen(4));
-    Draw11_15Views();
+    DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
     Select(ThickPen(4));

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Both views of the form, in their own pens.
+void DrawFormViews();
+
 // The given form.
 double Yb, Yt, H, R, Xc, Yc, Xa, Xd, W, Xv;
 Pt A1, B1, D1, E1, A2, D2, C1, F1, Front, Back, C2, F2, FrontUp, Sb, Sf, Tb;
@@ -116,12 +119,11 @@ double SlopeTo(const Pt& p, double qx, double qy) {
 }
 void RedrawViews() {
     ClearScreen();
-    Draw11_16Views();
+    DrawFormViews();
 }
 
-}  // namespace
 
-void Draw11_16Views() {
+void DrawFormViews() {
     Select(ThickPen(4));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
@@ -144,7 +146,6 @@ void Draw11_16Views() {
     DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("    11.16  Развёртка  технической  формы");
@@ -179,7 +180,7 @@ void Step0() {
     Tb = Back;
     if (EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y) > 0)
         Tb = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
-    Draw11_16Views();
+    DrawFormViews();
     Text11_16Page1();
     Text11_16Page2();
 }
