@@ -50,8 +50,8 @@ void Numeral(Pt at, double dx, double dy, int n) {
 // The point of the line through v of slope k at distance 13 on the side of
 // the smaller (side 0) or larger x.
 Pt At13(Pt v, double k, int side) {
-    IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
-    return side == 0 ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
+    return side == 0 ? Pt{onCircle.a.x, onCircle.a.y} : Pt{onCircle.b.x, onCircle.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
 // and (kw, sw); the last one in whole pixels, as the path was drawn to it.
@@ -104,8 +104,8 @@ void Divide3(int n) {
 }
 void PointR(int i) {
     const int n = ParabolaDivisions;
-    IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
-    Rj[i] = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
+    Rj[i] = {meet.x, meet.y};
 }
 void Curve3() {
     const int n = ParabolaDivisions;
@@ -373,8 +373,8 @@ void Step0() {
     Ox = 175;
     Y0 = 400;
     const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
-    IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
-    Fx = LineIsectX;
+    const Pt meet = IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
+    Fx = meet.x;
     Dx = 2 * Ox - Fx;
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -502,9 +502,9 @@ void Step8() {
 
 void Step9() {
     Tangent = Slope(K, K2);
-    IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
-    N1 = {IsectAX, IsectAY};
-    N2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
+    N1 = {onCircle.a.x, onCircle.a.y};
+    N2 = {onCircle.b.x, onCircle.b.y};
     Select(ThickPen(13));
     Line(Dev(N1), Dev(N2));
     Select(ThinPen(9));
@@ -586,8 +586,8 @@ void Step14() {
 }
 
 void Step15() {
-    IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
-    Fx = LineIsectX;
+    const Pt meet = IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
+    Fx = meet.x;
     Select(EmeraldPen);
     Line(Dev(C), Dev(Fx, 430));
     Select(ThinPen(9));
@@ -621,8 +621,8 @@ void Step17() {
 }
 
 void Step18() {
-    IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
-    B3 = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
+    B3 = {meet.x, meet.y};
     YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(9));
@@ -763,9 +763,9 @@ void Step30() {
     t[0] = A4;
     t[1] = Pj[1];
     for (int j = 1; j <= 25; ++j) {
-        IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
+        const Pt meet = IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
                        Slope(Pj[j + 1], Qj[j + 1]));
-        t[j + 1] = {LineIsectX, LineIsectY};
+        t[j + 1] = {meet.x, meet.y};
     }
     t[27] = Qj[26];
     t[28] = B4;

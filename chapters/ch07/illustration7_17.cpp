@@ -101,8 +101,8 @@ void FillVertices(int n) {
 
 // The two meeting points of the circles, A of smaller x.
 void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
-    IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    Pt p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    Pt p = {meet.a.x, meet.a.y}, q = {meet.b.x, meet.b.y};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
     *b = q;
@@ -377,8 +377,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
-    C = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
+    C = {onCircle.b.x, onCircle.b.y};
     Select(ThinPen(9));
     Line(Dev(PointP), Dev(C));
     Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
@@ -528,10 +528,10 @@ void Step19() {
     D = q;
     MeetCircles(F, A5, O, R, &p, &q);
     E = p;
-    IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
-    G1 = {IsectBX, IsectBY};
-    IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
-    G2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
+    G1 = {onCircle.b.x, onCircle.b.y};
+    const Crossings onCircle2 = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
+    G2 = {onCircle2.b.x, onCircle2.b.y};
     G1m = {2 * O.x - G1.x, G1.y};
     G2m = {2 * O.x - G2.x, G2.y};
     Select(ThickPen(6));
@@ -671,10 +671,10 @@ void Step31() {
 
 void Step32() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-    IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
-    const Pt w1 = {IsectAX, IsectAY};
-    IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
-    const Pt w2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
+    const Pt w1 = {onCircle.a.x, onCircle.a.y};
+    const Crossings onCircle2 = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
+    const Pt w2 = {onCircle2.b.x, onCircle2.b.y};
     Select(ThickPen(9));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
     Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});

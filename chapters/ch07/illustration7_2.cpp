@@ -161,8 +161,8 @@ void SectionLabels(double dx2, double dy2) {
 // A level section of the hyperbola at front height y through the point of
 // the trace at x: radius and half chord.
 void LevelSection(double y, double x, double* r, double* half) {
-    IntersectLines(0, y, 0, AxisX1, ApexY, K);
-    *r = AxisX1 - LineIsectX;
+    const Pt meet = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+    *r = AxisX1 - meet.x;
     *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
@@ -474,8 +474,8 @@ void Step12() {
 // ------------------------------------------------------ the parabola
 
 void Step13() {
-    IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
-    SectionStart(AxisX1 - Rad + 45 * ScaleX, {LineIsectX, LineIsectY});
+    const Pt meet = IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
+    SectionStart(AxisX1 - Rad + 45 * ScaleX, {meet.x, meet.y});
     Text7_2Page3();
 }
 
@@ -508,9 +508,9 @@ void Step18() {
     double rho = q;
     for (int i = 1; i <= 79; ++i) {
         rho += delta;
-        IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
-        StorePolyPoint(2 * i, {IsectAX, IsectAY});
-        StorePolyPoint(200 + 2 * i, {IsectBX, IsectBY});
+        const Crossings onCircle = IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
+        StorePolyPoint(2 * i, {onCircle.a.x, onCircle.a.y});
+        StorePolyPoint(200 + 2 * i, {onCircle.b.x, onCircle.b.y});
     }
     Select(ThickPen(4));
     DrawPolyBuf(80, 0);
@@ -637,10 +637,10 @@ void Step32() {
     const double delta = (OriginY - V1.y) / n;
     for (int i = 1; i < n; ++i) {
         const double y = V1.y + i * delta;
-        IntersectLines(0, y, 0, AxisX1, ApexY, K);
-        const double rho = AxisX1 - LineIsectX;
-        IntersectLines(0, y, 0, V2.x, OriginY, Trace);
-        const double xs = LineIsectX;
+        const Pt meet = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+        const double rho = AxisX1 - meet.x;
+        const Pt meet2 = IntersectLines(0, y, 0, V2.x, OriginY, Trace);
+        const double xs = meet2.x;
         const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
         StorePolyPoint(2 * i, {xs, TopY + w});
         StorePolyPoint(100 + 2 * i, {xs, TopY - w});

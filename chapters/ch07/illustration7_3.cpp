@@ -65,9 +65,9 @@ void CentreLabel(bool right) {
 // The two points on C'P at the distance w from M, carried to D'C' along
 // PD' and on to A'B' along A'D'.
 void CarryFamily(int f, double w) {
-    IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
-    OnCP[f][0] = {IsectAX, IsectAY};
-    OnCP[f][1] = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+    OnCP[f][0] = {onCircle.a.x, onCircle.a.y};
+    OnCP[f][1] = {onCircle.b.x, onCircle.b.y};
     for (int j = 0; j < 2; ++j) {
         OnDC[f][j] = Meet(OnCP[f][j], KPD, D2, KAB);
         OnAB[f][j] = Meet(OnDC[f][j], KAD, A2, KAB);
@@ -105,9 +105,9 @@ void FourArcEllipse() {
     for (int i = 1; i < N; ++i) {
         const double h = i * S / N;
         const double w = ClampedRoot(S * S - h * h);
-        IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
-        const Pt qa = Meet({IsectAX, IsectAY}, KPD, C2, KAB);
-        const Pt qb = Meet({IsectBX, IsectBY}, KPD, C2, KAB);
+        const Crossings onCircle = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+        const Pt qa = Meet({onCircle.a.x, onCircle.a.y}, KPD, C2, KAB);
+        const Pt qb = Meet({onCircle.b.x, onCircle.b.y}, KPD, C2, KAB);
         const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
         const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
         StorePolyPoint(2 * i, Meet(qb, KAD, u, KAB));
@@ -256,7 +256,7 @@ void Step5() {
     if (EllipsePointCount == 5) Theta = Radians(-87);
     if (EllipsePointCount == 10) Theta = Radians(-183);
     if (EllipsePointCount == 15) Theta = Radians(-267);
-    if (EllipsePointCount < 20) StepIndex = 1;
+    if (EllipsePointCount < 20) GoToStep(2);
 }
 
 void Step6() {
@@ -358,8 +358,8 @@ void Step10() {
 void Step11() {
     const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
     KP = Slope(C2, aim);
-    IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
-    P = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
+    P = {onCircle.a.x, onCircle.a.y};
     M = Midpoint(C2, P);
     Select(ThickPen(6));
     Line(C2, P);

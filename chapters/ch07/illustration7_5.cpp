@@ -374,7 +374,7 @@ void GuideDivisions() {
 // send the next press back to step back + 1 until the rolling circle has
 // reached the group's last frame.
 void RepeatGroup(int lastFrame, int back) {
-    if (RollingFrame < lastFrame) StepIndex = back;
+    if (RollingFrame < lastFrame) GoToStep(back + 1);
 }
 void Radii13() {
     EpiRadii();

@@ -228,8 +228,8 @@ TorusGenerator PlaceTorusGenerator(double phi) {
 }
 
 TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
-    IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY, 0);
-    const TorusParallelRadii radii = {std::fabs(Torus.centreX - IsectBX), std::fabs(Torus.centreX - IsectAX)};
+    const Crossings onCircle = IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY, 0);
+    const TorusParallelRadii radii = {std::fabs(Torus.centreX - onCircle.b.x), std::fabs(Torus.centreX - onCircle.a.x)};
     DrawLine(Torus.centreX - radii.outer, upperY, Torus.centreX + radii.outer, upperY);
     DrawLine(Torus.centreX - radii.outer, lowerY, Torus.centreX + radii.outer, lowerY);
     EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);

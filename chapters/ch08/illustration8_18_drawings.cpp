@@ -123,8 +123,8 @@ void Q2Cone() {
     const Pt p5 = DrawingPt(70, -12), p6 = DrawingPt(110, -87);
     const Pt p7 = PointAt(p5, p6, 0.5);
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
-    IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
-    const Pt p8 = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
+    const Pt p8 = {meet.x, meet.y};
     const double y0 = DrawingY(48);
     const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
@@ -161,10 +161,10 @@ void Q2TruncatedCone() {
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
     const double k = 15 * Sy() / (105 * Sx());
-    EllipsePointsWithSlope(x1, y0, r1, r1, k);
-    const Pt t1 = {IsectAX, IsectAY};
-    EllipsePointsWithSlope(x2, y0, r2, r2, k);
-    const Pt t2 = {IsectAX, IsectAY};
+    const Crossings touching = EllipsePointsWithSlope(x1, y0, r1, r1, k);
+    const Pt t1 = {touching.a.x, touching.a.y};
+    const Crossings touching2 = EllipsePointsWithSlope(x2, y0, r2, r2, k);
+    const Pt t2 = {touching2.a.x, touching2.a.y};
     const Pt b1 = {t1.x, 2 * y0 - t1.y}, b2 = {t2.x, 2 * y0 - t2.y - 0.5 * Sy()};
     PenCircle(Outline, x2, y0, r2);
     Line(Outline, t1, t2);
@@ -262,10 +262,10 @@ void Q4Cylinder() {
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
-    IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
-    const Pt la = {IsectAX, IsectAY}, lb = {IsectBX, IsectBY};
-    IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
-    const Pt ua = {IsectAX, IsectAY}, ub = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
+    const Pt la = {onCircle.a.x, onCircle.a.y}, lb = {onCircle.b.x, onCircle.b.y};
+    const Crossings onCircle2 = IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
+    const Pt ua = {onCircle2.a.x, onCircle2.a.y}, ub = {onCircle2.b.x, onCircle2.b.y};
     PenCircle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, lh.x, lh.y, r, la.x - lh.x, la.y - lh.y, lb.x - lh.x, lb.y - lh.y);
     ArcFrom(Hidden, lh.x, lh.y, r, lb.x - lh.x, lb.y - lh.y, la.x - lh.x, la.y - lh.y);

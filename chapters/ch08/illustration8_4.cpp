@@ -19,9 +19,9 @@ double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - A
 
 // The horizontal view of the generator point over the chord point P.
 void GeneratorPoint(double px, double py, double* x, double* y) {
-    IntersectLineCircle(Mx, My, Rho, Mx, My, Slope(Mx, My, px, py));
-    *x = IsectAX;
-    *y = IsectAY;
+    const Crossings onCircle = IntersectLineCircle(Mx, My, Rho, Mx, My, Slope(Mx, My, px, py));
+    *x = onCircle.a.x;
+    *y = onCircle.a.y;
 }
 
 void ComputeMeridian() {
@@ -33,9 +33,9 @@ void ComputeMeridian() {
     Mx = Sx0 + 210 * ScaleX;
     My = Sy0 - 30 * ScaleY;
     Rho = std::hypot(Mx - Sx0, My - Sy0);
-    IntersectCircles(Sx0, Sy0, R, Mx, My, Rho);
-    Ahx = IsectBX;
-    Ahy = IsectBY;
+    const Crossings meet = IntersectCircles(Sx0, Sy0, R, Mx, My, Rho);
+    Ahx = meet.b.x;
+    Ahy = meet.b.y;
     EllA = Ahx - Sx0;
     EllB = R;
     for (int i = 1; i <= 8; ++i) {
@@ -133,7 +133,7 @@ void Step2() {
     for (int k = 1; k <= i; ++k) TurnToMeridian(k);
     if (PointCounter < 8) {
         ++PointCounter;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 

@@ -31,8 +31,8 @@ Generator Make(double f) {
     Generator g;
     if (Conoid) g.q = {O.x + f * (X2.x - Z2.x), O.y + f * (X2.y - Z2.y)};
     else g.q = {O.x + f * (X1.x - O.x), O.y + f * (X1.y - O.y)};
-    IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
-    g.l = {IsectBX, IsectBY};
+    const Crossings onEllipse = IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
+    g.l = {onEllipse.b.x, onEllipse.b.y};
     const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
     const double h = Conoid ? Sy(150) : ClampedRoot(R * R - d * d);
     g.u = {g.q.x, g.q.y - h};
@@ -177,10 +177,10 @@ void Step0() {
     C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
     EllA = 1.06 * R;
     EllB = 0.35 * R;
-    IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
-    Kx = {IsectBX, IsectBY};
-    IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
-    Ky = {IsectBX, IsectBY};
+    const Crossings onEllipse = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
+    Kx = {onEllipse.b.x, onEllipse.b.y};
+    const Crossings onEllipse2 = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
+    Ky = {onEllipse2.b.x, onEllipse2.b.y};
     ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
@@ -247,8 +247,8 @@ void Step6() {
     DrawnCount = 0;
     Extra = 0;
     Z2 = {O.x, O.y - Sy(150)};
-    IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
-    X2 = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
+    X2 = {onCircle.a.x, onCircle.a.y};
     WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
     WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
     ConoidAxes();

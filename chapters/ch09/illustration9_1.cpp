@@ -97,19 +97,19 @@ void Step1() {
 void Step2() {
     MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
     MPlanSlope = (ty[End2] - ty[End1]) / (tx[End2] - tx[End1]);
-    SlopeVector(-1 / MPlanSlope, 1);
-    Nx = LineIsectX;
-    Ny = LineIsectY;
+    const Pt along = SlopeVector(-1 / MPlanSlope, 1);
+    Nx = along.x;
+    Ny = along.y;
     const double d = 0.7 * SphereRadius;
     tx[Foot1] = tx[End1] + d * Nx;
     ty[Foot1] = ty[End1] + d * Ny;
     tx[Foot2] = tx[End2] + d * Nx;
     ty[Foot2] = ty[End2] + d * Ny;
-    SlopeVector(MPlanSlope, 40 * ScaleY);
-    tx[X1Left] = tx[Foot1] - LineIsectX;
-    ty[X1Left] = ty[Foot1] - LineIsectY;
-    tx[X1Right] = tx[Foot2] + LineIsectX;
-    ty[X1Right] = ty[Foot2] + LineIsectY;
+    const Pt along2 = SlopeVector(MPlanSlope, 40 * ScaleY);
+    tx[X1Left] = tx[Foot1] - along2.x;
+    ty[X1Left] = ty[Foot1] - along2.y;
+    tx[X1Right] = tx[Foot2] + along2.x;
+    ty[X1Right] = ty[Foot2] + along2.y;
     Line(ThinPen(0), tx[X1Left], ty[X1Left], tx[X1Right], ty[X1Right]);
     Labels(22, 0, 0, {{tx[X1Left], ty[X1Left], -15, -30, "X"}});
     Labels(16, 0, 0, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
@@ -136,9 +136,9 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(tx[Foot1], ty[Foot1], MPlanSlope, tx[C], ty[C], -1 / MPlanSlope);
-    tx[CFoot] = LineIsectX;
-    ty[CFoot] = LineIsectY;
+    const Pt meet = IntersectLines(tx[Foot1], ty[Foot1], MPlanSlope, tx[C], ty[C], -1 / MPlanSlope);
+    tx[CFoot] = meet.x;
+    ty[CFoot] = meet.y;
     tx[NewC] = tx[CFoot] + SphereRadius * Nx;
     ty[NewC] = ty[CFoot] + SphereRadius * Ny;
     Select(ThinPen(10));
@@ -155,17 +155,17 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(tx[C], ty[C], SphereRadius - ScaleY, tx[End1], ty[End1], MPlanSlope);
-    tx[Chord1] = IsectAX;
-    ty[Chord1] = IsectAY;
-    tx[Chord2] = IsectBX;
-    ty[Chord2] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[C], ty[C], SphereRadius - ScaleY, tx[End1], ty[End1], MPlanSlope);
+    tx[Chord1] = onCircle.a.x;
+    ty[Chord1] = onCircle.a.y;
+    tx[Chord2] = onCircle.b.x;
+    ty[Chord2] = onCircle.b.y;
     SectionRadius = std::hypot(tx[Chord2] - tx[Chord1], ty[Chord2] - ty[Chord1]) / 2;
     tx[NormalReach] = 1.7 * SphereRadius * Nx;
     ty[NormalReach] = 1.7 * SphereRadius * Ny;
-    SlopeVector(MPlanSlope, 1.2 * SphereRadius);
-    tx[AxisReach] = LineIsectX;
-    ty[AxisReach] = LineIsectY;
+    const Pt along = SlopeVector(MPlanSlope, 1.2 * SphereRadius);
+    tx[AxisReach] = along.x;
+    ty[AxisReach] = along.y;
     ShiftedRedDot(Chord1, false);
     ShiftedRedDot(Chord2, false);
     LabelsIn(BlackText, 21, 0, 3, {{tx[Chord1], ty[Chord1], 18, -37, "R"}});
@@ -204,15 +204,15 @@ void Step6() {
 
 void Step7() {
     const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
-    IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1], newFrontSlope);
-    tx[NewM] = IsectAX;
-    ty[NewM] = IsectAY;
-    tx[NewN] = IsectBX;
-    ty[NewN] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1], newFrontSlope);
+    tx[NewM] = onCircle.a.x;
+    ty[NewM] = onCircle.a.y;
+    tx[NewN] = onCircle.b.x;
+    ty[NewN] = onCircle.b.y;
     for (int i = NewM; i <= NewN; ++i) {
-        IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[End1], ty[End1], MPlanSlope);
-        tx[i + 2] = LineIsectX;
-        ty[i + 2] = LineIsectY;
+        const Pt meet = IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[End1], ty[End1], MPlanSlope);
+        tx[i + 2] = meet.x;
+        ty[i + 2] = meet.y;
     }
     RedDot9(tx[NewM], ty[NewM] + ScaleY);
     RedDot9(tx[NewN], ty[NewN]);

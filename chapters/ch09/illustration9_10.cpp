@@ -101,20 +101,20 @@ void LayOutDome() {
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
-    tx[Apex] = IsectAX;
-    tz[Apex] = IsectAY;
+    const Crossings meet = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
+    tx[Apex] = meet.a.x;
+    tz[Apex] = meet.a.y;
     ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
-    BaseRadius = IsectBX - RightArcCentreX + ArcRadius;
+    BaseRadius = meet.b.x - RightArcCentreX + ArcRadius;
     AX = 44 * ScaleX;
     APlanY = 432 * ScaleY;
     AFrontY = 100 * ScaleY;
 }
 
 void SolveTangentLines() {
-    IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
-    HFrontStartX = IsectAX;
-    ParallelFrontX = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
+    HFrontStartX = onCircle.a.x;
+    ParallelFrontX = onCircle.a.x;
     ParallelRadius = AxisX - ParallelFrontX;
     TangentPointsFromPoint(AxisX, PlanCentreY, ParallelRadius, AX, APlanY, &KX, &KPlanY, &HPlanEndX, &HPlanEndY);
     const double hSlope = (KPlanY - APlanY) / (KX - AX);

@@ -97,8 +97,8 @@ void PlaneLabel() {
 void GeneralPoint(int p, double t) {
     tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
     tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, tz[p], 0);
-    tx[p + 1] = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, tz[p], 0);
+    tx[p + 1] = onCircle.a.x;
     ParallelRadius = AxisX - tx[p + 1];
     const double halfChord = HalfChordAt(ParallelRadius, tx[p] - AxisX);
     ty[p + 2] = PlanCentreY - halfChord;
@@ -156,12 +156,12 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (AnswerTop - FrontCentreY) / (AxisX - OuterLeftX);
-    IntersectLines((OuterLeftX + AxisX) / 2, (AnswerTop + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
-    LeftArcX = LineIsectX;
+    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (AnswerTop + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
+    LeftArcX = meet.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
-    BaseLeftX = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
+    BaseLeftX = onCircle.a.x;
     BaseRightX = 2 * AxisX - BaseLeftX;
     ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
     ArcTopSlope = (AnswerTop - FrontCentreY) / (AxisX - LeftArcX);
@@ -190,12 +190,12 @@ void Step0() {
 
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[0] = IsectAX;
-    tz[0] = IsectAY;
-    IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[1] = IsectBX;
-    tz[1] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
+    tx[0] = onCircle.a.x;
+    tz[0] = onCircle.a.y;
+    const Crossings onCircle2 = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
+    tx[1] = onCircle2.b.x;
+    tz[1] = onCircle2.b.y;
     Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
     Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
 }
@@ -221,8 +221,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[2], 0);
-    tx[2] = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[2], 0);
+    tx[2] = onCircle.a.x;
     tx[3] = 2 * AxisX - tx[2];
     tx[4] = tx[2] + ProfileShift;
     tx[5] = tx[3] + ProfileShift;
@@ -390,8 +390,8 @@ void Step13() {
     for (int i = 1, j = 2; i <= 79; ++i, j += 2) {
         x += dx;
         const double y = SigmaY(x);
-        IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
-        const double radius = AxisX - IsectAX;
+        const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
+        const double radius = AxisX - onCircle.a.x;
         const double halfChord = HalfChordAt(radius, x - AxisX);
         const double tX = TrueX(x);
         const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};

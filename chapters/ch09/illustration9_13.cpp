@@ -392,9 +392,9 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLines(tx[0], tz[0], -GeneratorSlope, tx[3], tz[3], NotchSlope);
-    tx[37] = LineIsectX;
-    tz[37] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], tz[0], -GeneratorSlope, tx[3], tz[3], NotchSlope);
+    tx[37] = meet.x;
+    tz[37] = meet.y;
     tx[40] = (tx[3] + tx[37]) / 2;
     tz[40] = (tz[3] + tz[37]) / 2;
     tx[41] = (tz[40] - tz[0]) / GeneratorSlope + tx[0];
@@ -639,9 +639,9 @@ void Step25() {
 }
 
 void Step26() {
-    IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
-    tx[5] = IsectBX;
-    ty[5] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
+    tx[5] = onCircle.b.x;
+    ty[5] = onCircle.b.y;
     tx[6] = (K1X + tx[5]) / 2;
     ty[6] = (K1Y + ty[5]) / 2;
     InclinedRadius = std::hypot(tx[6] - K1X, ty[6] - K1Y);

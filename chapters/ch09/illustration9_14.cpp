@@ -117,9 +117,9 @@ void SlotProfileLabels(int k) {
 // The parallel of radius rho: its point on the cone's upper outline, and
 // the half-chord the plane cuts from it, into slot k.
 void ParallelPoints(int k, double rho) {
-    IntersectLines(CylinderRightX, CylinderTopY, ConeOutlineSlope, ProfileAxisX, OriginY - rho, 0);
+    const Pt meet = IntersectLines(CylinderRightX, CylinderTopY, ConeOutlineSlope, ProfileAxisX, OriginY - rho, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
-    tx[k] = LineIsectX;
+    tx[k] = meet.x;
     tz[k] = OriginY - eta;
     ty[k] = OriginY + eta;
 }
@@ -205,9 +205,9 @@ void Given() {
     CylinderRightX = CylinderLeftX + CylinderRadius;
     CylinderTopY = OriginY - CylinderRadius;
     CylinderBottomY = OriginY + CylinderRadius;
-    EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX, CylinderBottomY);
-    ContactX = IsectAX;
-    ContactTopY = IsectAY;
+    const Crossings tangents = EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX, CylinderBottomY);
+    ContactX = tangents.a.x;
+    ContactTopY = tangents.a.y;
     ContactBottomY = 2 * OriginY - ContactTopY;
     ContactSlope = (ContactTopY - OriginY) / (ContactX - SphereX);
     ProfileAxisX = SphereX + 2.8 * SphereRadius;

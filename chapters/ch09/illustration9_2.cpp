@@ -107,13 +107,14 @@ void MLine(Pen pen, bool frontal) {
 // The horizontal view's outline: the two outline generators from S', the base
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
-    OutlineFlag = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX, Cone.apexPlanY);
+    const Crossings tangents = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX, Cone.apexPlanY);
+    OutlineFlag = tangents.count;
     Select(ThickPen(12));
     if (OutlineFlag == 1) {
-        tx[Touch1] = IsectAX;
-        ty[Touch1] = IsectAY;
-        tx[Touch2] = IsectBX;
-        ty[Touch2] = IsectBY;
+        tx[Touch1] = tangents.a.x;
+        ty[Touch1] = tangents.a.y;
+        tx[Touch2] = tangents.b.x;
+        ty[Touch2] = tangents.b.y;
         DrawLine(tx[Touch1], ty[Touch1], Cone.apexX, Cone.apexPlanY);
         DrawLine(tx[Touch2], ty[Touch2], Cone.apexX, Cone.apexPlanY);
         DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch2], ty[Touch2]}, {tx[Touch1], ty[Touch1]});
@@ -182,9 +183,9 @@ int TracePoints() {
     const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
         const int p = P1 + 2 * j, t = Trace2 + 2 * j;
-        IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY, Cone.mFrontSlope);
-        tx[p] = LineIsectX;
-        tz[p] = LineIsectY;
+        const Pt meet = IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY, Cone.mFrontSlope);
+        tx[p] = meet.x;
+        tz[p] = meet.y;
         ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
         if (tx[p] == Cone.apexX) inside = 0;
         const double k = tx[p] == Cone.apexX ? 0 : Slope(Cone.apexX, Cone.apexPlanY, tx[p], ty[p]);
@@ -203,19 +204,20 @@ int TracePoints() {
 // misses the base.
 int MeetingPoints() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    if (IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2], ty[Trace2], traceSlope) == 0) return 0;
-    tx[Base5] = IsectAX;
-    ty[Base5] = IsectAY;
-    tx[Base6] = IsectBX;
-    ty[Base6] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2], ty[Trace2], traceSlope);
+    if (onEllipse.count == 0) return 0;
+    tx[Base5] = onEllipse.a.x;
+    ty[Base5] = onEllipse.a.y;
+    tx[Base6] = onEllipse.b.x;
+    ty[Base6] = onEllipse.b.y;
     const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
     const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
-    IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator5Slope);
-    tx[A] = LineIsectX;
-    ty[A] = LineIsectY;
-    IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator6Slope);
-    tx[B] = LineIsectX;
-    ty[B] = LineIsectY;
+    const Pt meet = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator5Slope);
+    tx[A] = meet.x;
+    ty[A] = meet.y;
+    const Pt meet2 = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator6Slope);
+    tx[B] = meet2.x;
+    ty[B] = meet2.y;
     if (tx[A] > tx[B]) {
         std::swap(tx[A], tx[B]);
         std::swap(ty[A], ty[B]);

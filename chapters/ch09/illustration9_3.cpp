@@ -155,16 +155,16 @@ void Step0() {
     StoreAxisPoint(MEnd, 440, 30, 145);
     MFrontSlope = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     MPlanSlope = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
-    LowerTouchAX = IsectAX;
-    LowerTouchAY = IsectAY;
-    LowerTouchBX = IsectBX;
-    LowerTouchBY = IsectBY;
-    EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
-    UpperTouchAX = IsectAX;
-    UpperTouchAY = IsectAY;
-    UpperTouchBX = IsectBX;
-    UpperTouchBY = IsectBY;
+    const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    LowerTouchAX = touching.a.x;
+    LowerTouchAY = touching.a.y;
+    LowerTouchBX = touching.b.x;
+    LowerTouchBY = touching.b.y;
+    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    UpperTouchAX = touching2.a.x;
+    UpperTouchAY = touching2.a.y;
+    UpperTouchBX = touching2.b.x;
+    UpperTouchBY = touching2.b.y;
     for (int i : {P1, P3}) {
         tx[i] = tx[MStart] + (i == P1 ? 80 : 310) * ScaleX;
         tz[i] = LineYAt(tx[MStart], tz[MStart], MFrontSlope, tx[i]);
@@ -232,11 +232,11 @@ void Step7() {
 
 void Step8() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2], traceSlope);
-    tx[Base6] = IsectAX;
-    ty[Base6] = IsectAY;
-    tx[Base5] = IsectBX + ScaleX;
-    ty[Base5] = IsectBY + ScaleY;
+    const Crossings onEllipse = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2], traceSlope);
+    tx[Base6] = onEllipse.a.x;
+    ty[Base6] = onEllipse.a.y;
+    tx[Base5] = onEllipse.b.x + ScaleX;
+    ty[Base5] = onEllipse.b.y + ScaleY;
     for (int i : {Base6, Base5}) {
         tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
         ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
@@ -268,9 +268,9 @@ void Step9() {
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        IntersectLines(tx[MStart], ty[MStart], MPlanSlope, tx[Base6 + k], ty[Base6 + k], CylinderGeneratorPlanSlope);
-        tx[A + k] = LineIsectX;
-        ty[A + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlanSlope, tx[Base6 + k], ty[Base6 + k], CylinderGeneratorPlanSlope);
+        tx[A + k] = meet.x;
+        ty[A + k] = meet.y;
         tz[A + k] = LineYAt(tx[MStart], tz[MStart], MFrontSlope, tx[A + k]);
     }
     LowDot(A);
@@ -303,13 +303,13 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
-        tx[FrontOutlineLeft + k] = LineIsectX;
-        tz[FrontOutlineLeft + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
+        tx[FrontOutlineLeft + k] = meet.x;
+        tz[FrontOutlineLeft + k] = meet.y;
     }
-    IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart], MPlanSlope);
-    tx[UpperBaseCross] = IsectBX;
-    ty[UpperBaseCross] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart], MPlanSlope);
+    tx[UpperBaseCross] = onEllipse.b.x;
+    ty[UpperBaseCross] = onEllipse.b.y;
     Select(ThickPen(14));
     FrontalSegment(MStart, MEnd);
     HorizontalSegment(MStart, MEnd);

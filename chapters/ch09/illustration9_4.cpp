@@ -108,9 +108,9 @@ void BowlParallel(double y, double r) {
 // The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
-    ParallelRadius = AxisX - IsectBX;
-    return IsectBX;
+    const Crossings onCircle = IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
+    ParallelRadius = AxisX - onCircle.b.x;
+    return onCircle.b.x;
 }
 
 void BarUnder2() {
@@ -156,16 +156,16 @@ void Step0() {
 void Step1() {
     MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
-    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
-    tx[P1] = IsectAX;
-    tz[P1] = IsectAY;
-    tx[Far] = IsectBX;
-    tz[Far] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
+    tx[P1] = onCircle.a.x;
+    tz[P1] = onCircle.a.y;
+    tx[Far] = onCircle.b.x;
+    tz[Far] = onCircle.b.y;
     tx[P2] = MFrontalX(OriginY);
     ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
-    IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX, MFrontLeftY, MFrontSlope);
-    tx[P4] = IsectAX;
-    tz[P4] = IsectAY;
+    const Crossings onCircle2 = IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX, MFrontLeftY, MFrontSlope);
+    tx[P4] = onCircle2.a.x;
+    tz[P4] = onCircle2.a.y;
     Line(ThickPen(13), tx[P1], tz[P1], tx[P4], tz[P4]);
 }
 
@@ -189,8 +189,8 @@ void Step2() {
 void Step3() {
     tx[P3] = (tx[P1] + tx[P2]) / 2;
     tz[P3] = (tz[P1] + OriginY) / 2;
-    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[P3], 0);
-    ParallelRadius = AxisX - IsectAX;
+    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[P3], 0);
+    ParallelRadius = AxisX - onCircle.a.x;
     ty[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[P3]);
     Select(ThinPen(2));
     DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
@@ -206,8 +206,8 @@ void Step4() {
     tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
     SectionSemiX = tx[SectionCentre] - tx[P1];
     tz[SectionCentre] = MFrontalY(AxisX);
-    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[SectionCentre], 0);
-    SectionSemiY = (AxisX - IsectAX) + 7 * ScaleX;
+    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[SectionCentre], 0);
+    SectionSemiY = (AxisX - onCircle.a.x) + 7 * ScaleX;
     SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
     Select(ThickPen(13));
     EllipseArc();
@@ -218,9 +218,9 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX, MPlanLeftY, MPlanSlope);
-    tx[A] = IsectAX;
-    ty[A] = IsectAY;
+    const Crossings onEllipse = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX, MPlanLeftY, MPlanSlope);
+    tx[A] = onEllipse.a.x;
+    ty[A] = onEllipse.a.y;
     tz[A] = MFrontalY(tx[A]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -438,9 +438,9 @@ void Step22() {
 }
 
 void Step23() {
-    IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
-    tx[Far] = IsectAX;
-    ty[Far] = IsectAY;
+    const Crossings onCircle = IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
+    tx[Far] = onCircle.a.x;
+    ty[Far] = onCircle.a.y;
     Line(ThickPen(14), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
     DrawSolid();
     DrawCentreLines();

@@ -258,11 +258,11 @@ void Step0() {
     const double spacing = 0.1 * (lastY - firstY);
     for (int i = 0; i <= 10; ++i) {
         const double y = firstY + i * spacing;
-        IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        tx[N0 + i] = IsectBX;
+        const Crossings onEllipse = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
+        tx[N0 + i] = onEllipse.b.x;
         tz[N0 + i] = y;
-        IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, 0, y, 0);
-        tx[M0 + i] = IsectAX;
+        const Crossings onEllipse2 = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, 0, y, 0);
+        tx[M0 + i] = onEllipse2.a.x;
         tz[M0 + i] = y;
         ty[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[N0 + i] - NCentreX);
         ty[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[M0 + i] - MCentreX);
@@ -316,9 +316,9 @@ void Step3() {
 void Step4() {
     for (int i = 0, k = 0; i <= 10; ++i, k += 2) {
         const int j = Cut0 + i;
-        IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
-        tx[j] = IsectBX + ScaleX;
-        tz[j] = IsectBY;
+        const Crossings onEllipse = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
+        tx[j] = onEllipse.b.x + ScaleX;
+        tz[j] = onEllipse.b.y;
         const double generatorSlope = (ty[N0 + i] - ty[M0 + i]) / (tx[N0 + i] - tx[M0 + i]);
         ty[j] = ty[N0 + i] + generatorSlope * (tx[j] - tx[N0 + i]);
         PolyBuf[k] = Trunc(tx[j]);
@@ -367,12 +367,12 @@ void Step7() {
 void Step8() {
     const double chordA = (ty[Cut0 + 2] - ty[Cut0 + 1]) / (tx[Cut0 + 2] - tx[Cut0 + 1]);
     const double chordB = (ty[Cut0 + 7] - ty[Cut0 + 8]) / (tx[Cut0 + 7] - tx[Cut0 + 8]);
-    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2], chordA);
-    tx[A] = IsectBX;
-    ty[A] = IsectBY;
-    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7], chordB);
-    tx[B] = IsectAX;
-    ty[B] = IsectAY;
+    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2], chordA);
+    tx[A] = onEllipse.b.x;
+    ty[A] = onEllipse.b.y;
+    const Crossings onEllipse2 = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7], chordB);
+    tx[B] = onEllipse2.a.x;
+    ty[B] = onEllipse2.a.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[A], ty[A], FloatScaled{3});
@@ -479,9 +479,9 @@ void Step14() {
 
 void Step15() {
     const double generatorSlope = (ty[N0 + 4] - ty[M0 + 4]) / (tx[N0 + 4] - tx[M0 + 4]);
-    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4], ty[N0 + 4], generatorSlope);
-    tx[KOnGenerator4] = IsectBX;
-    ty[KOnGenerator4] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4], ty[N0 + 4], generatorSlope);
+    tx[KOnGenerator4] = onEllipse.b.x;
+    ty[KOnGenerator4] = onEllipse.b.y;
     tz[KOnGenerator4] = K2At(tx[KOnGenerator4]);
     Line(ThinPen(10), tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
     Select(ThinPen(9));

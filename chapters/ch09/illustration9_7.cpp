@@ -306,14 +306,14 @@ void Step2() {
     if (PointCounter < 38) {
         PointCounter += 2;
         BaseAngle -= AngleStep;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 
 void Step10() {
     ClearPoint();
     if (PointCounter < 27) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         BaseAngle += AngleStep;
         PointCounter += 2;
     }
@@ -354,11 +354,11 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY, PlanTraceSlope);
-    tx[A] = IsectAX;
-    ty[A] = IsectAY;
-    tx[B] = IsectBX;
-    ty[B] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY, PlanTraceSlope);
+    tx[A] = onEllipse.a.x;
+    ty[A] = onEllipse.a.y;
+    tx[B] = onEllipse.b.x;
+    ty[B] = onEllipse.b.y;
     tz[A] = tz[B] = OriginY;
     PolyBuf[0] = Trunc(tx[A]);
     PolyBuf[1] = Trunc(OriginY);

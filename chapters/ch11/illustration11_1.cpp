@@ -107,8 +107,8 @@ void CylinderAndDevelopment() {
 void ConeData() {
     Ob.y -= Sy(40);
     S = {Ob.x, Ob.y - H};
-    EllipseTangentsFromPoint(Ob.x, Ob.y, A, B, S.x, S.y);
-    T = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings tangents = EllipseTangentsFromPoint(Ob.x, Ob.y, A, B, S.x, S.y);
+    T = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     K = (T.y - Ob.y) / (T.x - Ob.x);
     for (int i = 1; i <= 11; ++i)
         Q[i] = {Ob.x + A * std::cos(Pi * 0.05 * (i - 1)), Ob.y + B * std::sin(Pi * 0.05 * (i - 1))};
@@ -116,7 +116,8 @@ void ConeData() {
     Rho = 1.16 * std::sqrt(Sx(R) * Sx(R) + H * H);
     Theta = Pi * 1.16 * Sx(R) / Rho;
     El = {V.x - Rho * std::sin(Theta), V.y + Rho * std::cos(Theta)};
-    if (IntersectLineCircle(V.x, V.y, Rho, V.x, V.y, -1 / std::tan(Theta)) > 0) El = {IsectAX, IsectAY};
+    const Crossings rim = IntersectLineCircle(V.x, V.y, Rho, V.x, V.y, -1 / std::tan(Theta));
+    if (rim.count > 0) El = rim.a;
     Er = MirroredAbout(El, V.x);
     const double d = Rho + Sx(R);
     Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};

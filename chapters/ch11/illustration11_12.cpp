@@ -17,8 +17,9 @@ double K2s, K3s, Hh, Dd, Height, Y0;
 enum { A, B, C, D, E };
 
 Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
-    if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+    if (onCircle.count == 0) return c;
+    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }
 // The corners of the drawing's filled polygons, whole device pixels.
 POINT Corners[20];

@@ -192,7 +192,7 @@ void Step6() {
     Text11_14Page2();
     if (I < 8) {
         ++I;
-        StepIndex = 3;
+        GoToStep(4);
     }
 }
 

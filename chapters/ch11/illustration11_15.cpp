@@ -55,8 +55,8 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
-    return {2 * LineIsectX - p.x, 2 * LineIsectY - p.y};
+    const Pt meet = IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
+    return {2 * meet.x - p.x, 2 * meet.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
     DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
@@ -285,7 +285,7 @@ void Step6() {
     Phi += Delta;
     ++I;
     if (Phi < (Pi + Delta) / 2) {
-        StepIndex = 3;
+        GoToStep(4);
         return;
     }
     Select(ThickPen(9));
@@ -350,7 +350,7 @@ void Step11() {
     ++K;
     --L;
     if (L > 0) {
-        StepIndex = 9;
+        GoToStep(10);
         return;
     }
     Select(ThickPen(9));
@@ -404,7 +404,7 @@ void Step16() {
     ++J;
     ++I;
     if (J < 7) {
-        StepIndex = 14;
+        GoToStep(15);
         return;
     }
     Select(ThickPen(9));
@@ -449,7 +449,7 @@ void Step20() {
     ++J;
     ++K;
     if (J < 16) {
-        StepIndex = 18;
+        GoToStep(19);
         return;
     }
     DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);

@@ -319,7 +319,7 @@ void Step13() {
     DivisionDots();
     if (I < 4) {
         ++I;
-        StepIndex = 9;
+        GoToStep(10);
         LineH(Off);
     }
     Text11_16Page1();
@@ -438,7 +438,7 @@ void Step25() {
     LineH(0);
     if (I < 4) {
         ++I;
-        StepIndex = 21;
+        GoToStep(22);
     }
     Text11_16Page1();
     Text11_16Page4();

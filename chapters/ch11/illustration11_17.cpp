@@ -394,7 +394,7 @@ void Step10() {
     Select(ColorBrush(14));
     for (int k = 0; k <= Nr; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
-    if (Nr < 12) StepIndex = 8;
+    if (Nr < 12) GoToStep(9);
 }
 void Step11() {
     Select(ThickPen(4));
@@ -482,7 +482,7 @@ void Step17() {
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
-        StepIndex = 19;
+        GoToStep(20);
         Step19();
     }
 }
@@ -549,7 +549,7 @@ void Step20() {
     LabelsOfK();
     if (m < 6) {
         ++Mg;
-        StepIndex = 16;
+        GoToStep(17);
     }
 }
 void Step21() {

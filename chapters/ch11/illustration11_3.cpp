@@ -82,8 +82,8 @@ void Prism() {
 void Section() {
     M = -1 / K;
     for (int j = 0; j < 3; ++j) {
-        IntersectLines(Base2[j].x, Base2[j].y, K, O.x, O.y, M);
-        Cut[j] = {LineIsectX, LineIsectY};
+        const Pt meet = IntersectLines(Base2[j].x, Base2[j].y, K, O.x, O.y, M);
+        Cut[j] = {meet.x, meet.y};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
     Select(ThickPen(9));

@@ -83,8 +83,9 @@ void Prism() {
 // The point with the larger x where the path of slope PathSlope through `on`
 // meets the circle about `centre` of radius r.
 Pt Rolled(const Pt& centre, double r, const Pt& on) {
-    if (IntersectLineCircle(centre.x, centre.y, r, on.x, on.y, PathSlope) == 0) return on;
-    return {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(centre.x, centre.y, r, on.x, on.y, PathSlope);
+    if (onCircle.count == 0) return on;
+    return {onCircle.b.x, onCircle.b.y};
 }
 
 void RollAll() {

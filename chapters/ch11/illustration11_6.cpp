@@ -200,7 +200,7 @@ void Step7() {
     if (J < 21) {
         ++J;
         Prev = Cur;
-        StepIndex = 2;
+        GoToStep(3);
     }
 }
 

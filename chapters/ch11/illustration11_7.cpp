@@ -184,7 +184,7 @@ void Step5() {
     GeneratorTicks(Counter);
     if (Counter > 1) {
         --Counter;
-        StepIndex = 4;
+        GoToStep(5);
     }
 }
 

@@ -150,8 +150,9 @@ void DevLabel(const Pt& p, const double* off, int number) {
 }
 
 Pt Farther(double cx1, double cy1, double r1, double cx2, double cy2, double r2, const Pt& fallback) {
-    if (IntersectCircles(cx1, cy1, r1, cx2, cy2, r2) == 0) return fallback;
-    return IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(cx1, cy1, r1, cx2, cy2, r2);
+    if (meet.count == 0) return fallback;
+    return meet.a.x > meet.b.x ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
 }
 
 void DevelopC(int i) {
