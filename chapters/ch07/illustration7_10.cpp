@@ -21,13 +21,13 @@ void InvolutePoint(double ox, double oy, double r, double theta, double* px, dou
     const double x = ox + r * std::cos(theta), y = oy - r * std::sin(theta);
     const double s = theta * r;
     const double k = -(x - ox) / (y - oy);
-    IntersectLineCircle(x, y, s, x, y, k);
+    const Crossings along = IntersectLineCircle(x, y, s, x, y, k);
     if (theta < Pi) {
-        *px = IsectBX;
-        *py = IsectBY;
+        *px = along.b.x;
+        *py = along.b.y;
     } else {
-        *px = IsectAX;
-        *py = IsectAY;
+        *px = along.a.x;
+        *py = along.a.y;
     }
     if (tX) *tX = x;
     if (tY) *tY = y;

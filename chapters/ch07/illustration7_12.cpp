@@ -22,9 +22,9 @@ double CrossY(int n) { return OY - n * H; }
 
 // The two marks of the line from S through (OX, qy): A of smaller x
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).
-void LineMarks(double qy) {
+Crossings LineMarks(double qy) {
     const double r = OY - qy;
-    IntersectLineCircle(OX, qy, r, OX, qy, r / D);
+    return IntersectLineCircle(OX, qy, r, OX, qy, r / D);
 }
 
 void StrophoidAxes(Pen pen) {
@@ -120,8 +120,8 @@ void Step1() {
     const int n = StrophoidLine;
     const double qy = CrossY(n);
     const double r = OY - qy;
-    LineMarks(qy);
-    const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+    const Crossings marks = LineMarks(qy);
+    const double ax = marks.a.x, ay = marks.a.y, bx = marks.b.x, by = marks.b.y;
     StorePolyPoint(2 * n, {ax, ay});
     StorePolyPoint(LoopRun + 2 * n, {bx, by});
     Select(ThinPen(6));
@@ -158,9 +158,9 @@ void Step2() {
     // screen, and ends at S.
     int count = 18;
     for (double q = qy - 20; q > -2400; q -= 20) {
-        LineMarks(q);
+        const Crossings marks = LineMarks(q);
         ++count;
-        StorePolyPoint(LoopRun + 2 * count, {IsectBX, IsectBY});
+        StorePolyPoint(LoopRun + 2 * count, marks.b);
     }
     ++count;
     StorePolyPoint(LoopRun + 2 * count, {SX_, OY});

@@ -144,9 +144,10 @@ void Q2Cone() {
     Path(Outline, {p5, p6, p8, p5});
     Select(Outline);
     DrawEllipseArcBetweenSlopes(p7.x, y0, a, b, 0, 0, 0);
-    if (EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0) != 0) {
-        Line(Outline, p8.x, y0, IsectAX, IsectAY);
-        Line(Outline, p8.x, y0, IsectAX, 2 * y0 - IsectAY);
+    const Crossings tangents = EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0);
+    if (tangents.count != 0) {
+        Line(Outline, p8.x, y0, tangents.a.x, tangents.a.y);
+        Line(Outline, p8.x, y0, tangents.a.x, 2 * y0 - tangents.a.y);
     }
 }
 
@@ -204,10 +205,11 @@ void Q4Sphere() {
     PenCircle(Outline, ch.x, ch.y, r);
     const Pt af = {cf.x - 0.4 * rd * Sx(), cf.y - 0.6 * rd * Sy()};
     double rho = 0;
-    if (IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0) > 0) {
-        Line(ThinPen(0), IsectAX, af.y, IsectBX, af.y);
-        Line(ThinPen(0), IsectBX, af.y, IsectBX, ch.y);
-        rho = (IsectBX - IsectAX) / 2;
+    const Crossings level = IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0);
+    if (level.count > 0) {
+        Line(ThinPen(0), level.a.x, af.y, level.b.x, af.y);
+        Line(ThinPen(0), level.b.x, af.y, level.b.x, ch.y);
+        rho = (level.b.x - level.a.x) / 2;
     }
     PenCircle(ThinPen(0), ch.x, ch.y, rho);
     const double dx = af.x - ch.x;

@@ -107,9 +107,10 @@ void Hypotenuse(double a, double off) {
 // The truncated intersection of two circles, the one of greater or of
 // smaller x; the previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) <= 0) return fallback;
-    const bool aFirst = IsectAX > IsectBX ? greaterX : !greaterX;
-    const double x = aFirst ? IsectAX : IsectBX, y = aFirst ? IsectAY : IsectBY;
+    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    if (meet.count <= 0) return fallback;
+    const bool aFirst = meet.a.x > meet.b.x ? greaterX : !greaterX;
+    const double x = aFirst ? meet.a.x : meet.b.x, y = aFirst ? meet.a.y : meet.b.y;
     return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))};
 }
 // The slope from p towards q, kept finite on a degenerate window.
@@ -178,8 +179,9 @@ void Step0() {
         Sf = {Xc - in, Yc + W};
     }
     Tb = Back;
-    if (EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y) > 0)
-        Tb = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings tangents = EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y);
+    if (tangents.count > 0)
+        Tb = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     DrawFormViews();
     Text11_16Page1();
     Text11_16Page2();
