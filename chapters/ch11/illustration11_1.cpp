@@ -291,7 +291,8 @@ void Tetrahedron() {
     const Pt m = PointAt(p3, p5, 0.5);
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
     Pt q0 = {Sx(315), Sy(252.8)};
-    if (IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};
+    const Crossings apexCircle = IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k);
+    if (apexCircle.count > 0) q0 = apexCircle.a;
     const Pt q1 = MirroredAbout(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 
     Select(ThickPen(4));

@@ -201,7 +201,8 @@ void Step9() {
 void Step10() {
     Dd = St.y - V[E].y;
     P22 = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
-    if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
+    const Crossings level = IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0);
+    if (level.count > 0) P22 = level.b;
     Select(ThickPen(13));
     Line(Q, P22);
     Select(ThickPen(4));

@@ -138,7 +138,8 @@ void PassA() {
     G = std::sqrt(E * E + H2);
     S = (Q.y - Y4) / (Q.x - X4);
     P[I] = P[I - 1];
-    if (IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G) > 0) P[I] = {IsectAX, IsectAY};
+    const Crossings meet = IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G);
+    if (meet.count > 0) P[I] = meet.a;
     T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
@@ -298,7 +299,8 @@ void Step7() {
     const Pt& D = P[0];
     C = X4 - X3;
     P[7] = D;
-    if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G);
+    if (meet.count > 0) P[7] = meet.b;
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
     T2 = PointAt(D, P[6], 0.75);

@@ -135,7 +135,8 @@ void Diagonal(int i) {
     } else {
         const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
         Pt x = Et[i - 1];
-        if (IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k) > 0) x = {IsectAX, IsectAY};
+        const Crossings onBase = IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k);
+        if (onBase.count > 0) x = onBase.a;
         Line(Et[i - 1], x);
         Select(DashedPen(6));
         Line(x, Ct[i]);
