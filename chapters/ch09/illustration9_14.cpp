@@ -331,7 +331,7 @@ void HatchedSection() {
     Select(PaleLavenderBrush);
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawPolyBuf(201, 0);
     const double a0 = std::atan2(tz[Junction] - OriginY, tx[Junction] - SphereX);
     const double a1 = std::atan2(ty[Junction] - OriginY, tx[Junction] - SphereX);
@@ -340,9 +340,8 @@ void HatchedSection() {
         PathTo({SphereX + CutRadius * std::cos(a), OriginY + CutRadius * std::sin(a)});
     }
     for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
-    CloseFigure(ScreenDC);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    CloseClipFigure();
+    ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
     RemoveClip();

@@ -330,8 +330,7 @@ void Step6() {
     Label(tx[6], tz[6], -12, -15, "1''");
     Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
     Label(tx[8], ty[8], -10, 7, "1''");
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
+    const SIZE size = TextExtent("1''");
     ReleaseFont();
     const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
     Line(ThinPen(14), bx, by, bx + size.cx, by);
