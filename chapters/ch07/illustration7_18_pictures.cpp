@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -124,11 +125,9 @@ double MinorSemiAxis(Pt c, double r, double endX, double k) {
 // draws over) instead of a clip to its path, which repaints the whole
 // client area.
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
-    EllipseToPolyBuf(cx, cy, a, b, k, 100);
-    CheckedArray<POINT, 201> outline;
-    for (int i = 0; i <= 200; ++i) outline[i] = {PolyBuf[2 * i], PolyBuf[2 * i + 1]};
-    DrawPolygon(outline.data(), 201);
-    DrawPolyBuf(200, 0);
+    const std::vector<POINT> outline = EllipsePoints(cx, cy, a, b, k, 100);
+    DrawPolygon(outline);
+    DrawPointPath(outline);
 }
 
 // 4: a circle in general position, both views inclined ellipses, A on

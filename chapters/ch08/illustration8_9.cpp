@@ -7,12 +7,13 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
 double Kxs, Kys, R, EllA, EllB;
-// The points of m1 (PolyBuf points 125 to 175 of its ellipse).
+// The points of m1 (points 125 to 175 of its ellipse), x and y in turn.
 int M1Points[102];
 bool Conoid;
 
@@ -172,8 +173,11 @@ void Step0() {
     R = 200 * ScaleY;
     Z1 = {O.x, O.y - R};
     X1 = {O.x - R * std::cos(a7), O.y + R * std::sin(a7)};
-    EllipseToPolyBuf(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
-    for (int i = 0; i < 102; ++i) M1Points[i] = PolyBuf[250 + i];
+    const std::vector<POINT> ellipse = EllipsePoints(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
+    for (int i = 0; i < 51; ++i) {
+        M1Points[2 * i] = ellipse[125 + i].x;
+        M1Points[2 * i + 1] = ellipse[125 + i].y;
+    }
     C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
     EllA = 1.06 * R;
     EllB = 0.35 * R;

@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -234,7 +235,7 @@ void Step2() {
     ty[7] = onCircle2.a.y;
     tx[8] = onCircle2.b.x;
     ty[8] = onCircle2.b.y;
-    EllipseToPolyBuf(tx[0], ty[0], semiMajor, SemiAxisC, k, 100);
+    const std::vector<POINT> auxiliaryView = EllipsePoints(tx[0], ty[0], semiMajor, SemiAxisC, k, 100);
     Line(ThinPen(0), startX, startY, endX, endY);
     Select(ThinPen(2));
     DrawLine(tx[1], ty[1], tx[5], ty[5]);
@@ -243,7 +244,7 @@ void Step2() {
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
     DrawLine(tx[7], ty[7], tx[8], ty[8]);
     Select(ThickPen(4));
-    DrawPolyBuf(200, 0);
+    DrawPointPath(auxiliaryView);
     OpenDot(tx[0], ty[0]);
     LabelsIn(BlackText, 20, 0, 3, {{tx[0] + 0.3 * SemiAxisA, ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * SemiAxisC, 0, 0, "c"}});
     LabelsIn(BlackText, 18, 0, 3, {{tx[0], ty[0], -14, 15, "O"}});

@@ -15,6 +15,9 @@ namespace {
 // (M0..M10); the points Cut0..Cut10 where the cylinder through k meets them;
 // A and B; the point of k' below Cut0 and the point of k found on
 // generator 4.
+// The curve where the cylinder through k meets the cylindroid, in the
+// horizontal view: the points Cut0..Cut10, whole device pixels.
+POINT CutCurve[11];
 enum : int { N0 = 0, N10 = 10, M0 = 11, M10 = 21, Cut0 = 25, Cut10 = 35, A = 40, B = 41, KAtCut0 = 42, KOnGenerator4 = 43 };
 
 // The directing curves, device pixels: n and m are arcs of ellipses whose
@@ -314,15 +317,14 @@ void Step3() {
 }
 
 void Step4() {
-    for (int i = 0, k = 0; i <= 10; ++i, k += 2) {
+    for (int i = 0; i <= 10; ++i) {
         const int j = Cut0 + i;
         const Crossings onEllipse = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
         tx[j] = onEllipse.b.x + ScaleX;
         tz[j] = onEllipse.b.y;
         const double generatorSlope = (ty[N0 + i] - ty[M0 + i]) / (tx[N0 + i] - tx[M0 + i]);
         ty[j] = ty[N0 + i] + generatorSlope * (tx[j] - tx[N0 + i]);
-        PolyBuf[k] = Trunc(tx[j]);
-        PolyBuf[k + 1] = Trunc(ty[j]);
+        CutCurve[i] = {Trunc(tx[j]), Trunc(ty[j])};
     }
     Select(ThinPen(9));
     for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], tz[j], FloatScaled{3});
@@ -339,17 +341,17 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(1));
-    DrawPolyBuf(10, 0);
+    DrawPointPath(CutCurve);
     Select(ThinPen(9));
     for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], ty[j], FloatScaled{3});
 }
 
-// What a wiped link crossed, drawn again: the base, the curve of PolyBuf
+// What a wiped link crossed, drawn again: the base, the curve CutCurve
 // (ThickPen 1) and the points 25 to 35 in both views (ThinPen 9).
 void RedrawAfterWipe() {
     RedrawBase(ThickPen(1), ThickPen(15));
     Select(ThickPen(1));
-    DrawPolyBuf(10, 0);
+    DrawPointPath(CutCurve);
     Select(ThinPen(9));
     for (int j = Cut0; j <= Cut10; ++j) {
         Dot(tx[j], tz[j], FloatScaled{3});
