@@ -36,6 +36,9 @@ double SectionSemiX, SectionSemiY, SectionEndSlope;
 // The radius of the parallel last found, and the spacing of the cap's
 // parallels (a twentieth of it for the curve's points).
 double ParallelRadius, CapLevelStep;
+// The section's curve on the cap in the horizontal view, from 2' to 4',
+// whole device pixels.
+POINT CapCurve[101];
 
 const TextLine PageLines[] = {
     {498, 20, "Чтобы  найти  точки  пересечения"},
@@ -311,20 +314,17 @@ void Step10_12_14_16() {
 }
 
 void Step17() {
-    PolyBuf[0] = Trunc(tx[P2]);
-    PolyBuf[1] = Trunc(FrontY2());
+    CapCurve[0] = {Trunc(tx[P2]), Trunc(FrontY2())};
     CapLevelStep *= 0.05;
     for (int i = 2; i <= 198; i += 2) {
         const double y = OriginY - (i / 2) * CapLevelStep;
         tx[B] = CapParallel(y);
         const int x = Trunc(MFrontalX(y));
-        PolyBuf[i] = x;
-        PolyBuf[i + 1] = Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY);
+        CapCurve[i / 2] = {x, Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY)};
     }
-    PolyBuf[200] = Trunc(tx[P4]);
-    PolyBuf[201] = Trunc(PlanCentreY);
+    CapCurve[100] = {Trunc(tx[P4]), Trunc(PlanCentreY)};
     Select(ThickPen(13));
-    DrawPolyBuf(100, 0);
+    DrawPointPath(CapCurve);
     Select(ThinPen(9));
     for (int i : {P8, P7, P6, P5}) Dot(tx[i], ty[i], FloatScaled{3});
     Dot(tx[P2], FrontY2(), FloatScaled{3});
@@ -332,8 +332,8 @@ void Step17() {
 }
 
 void Step18() {
-    tx[B] = PolyBuf[146] + ScaleX;
-    ty[B] = PolyBuf[147];
+    tx[B] = CapCurve[73].x + ScaleX;
+    ty[B] = CapCurve[73].y;
     tz[B] = MFrontalY(tx[B]);
     Select(ThinPen(0));
     Path({{tx[B], ty[B]}, {tx[B] + 15 * ScaleX, ty[B] + 60 * ScaleY},
@@ -358,7 +358,7 @@ void Step20() {
     Select(ThickPen(13));
     DrawLine(tx[P1], tz[P1], tx[P4], tz[P4]);
     EllipseArc();
-    DrawPolyBuf(100, 0);
+    DrawPointPath(CapCurve);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i : {A, B}) {

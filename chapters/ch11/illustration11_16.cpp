@@ -12,6 +12,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -484,21 +485,15 @@ void Step28() {
 }
 
 void Step29() {
-    for (int k = 0; k <= 8; ++k) {
-        PolyBuf[2 * k] = Trunc(P[k].x);
-        PolyBuf[2 * k + 1] = Trunc(P[k].y);
-    }
-    int k = 18;
-    for (const Pt& p : {E, D, A, B, P[0]}) {
-        PolyBuf[k] = Trunc(p.x);
-        PolyBuf[k + 1] = Trunc(p.y);
-        k += 2;
-    }
+    // The development's outline: P0..P8, then E, D, A, B and back to P0.
+    std::vector<POINT> outline;
+    for (int k = 0; k <= 8; ++k) outline.push_back(PixelPoint(P[k]));
+    for (const Pt& p : {E, D, A, B, P[0]}) outline.push_back(PixelPoint(p));
     RedrawViews();
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    FillPolyBuf(12, 0);
-    DrawPolyBuf(13, 0);
+    FillPointPath(outline.data(), 13);
+    DrawPointPath(outline);
     Select(ThinPen(4));
     for (int j = 1; j <= 3; ++j) Line(A, P[j]);
     for (int j = 5; j <= 7; ++j) Line(D, P[j]);
