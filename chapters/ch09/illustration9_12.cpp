@@ -30,6 +30,9 @@ double ParallelRadius, ParallelArcSlope;
 // The true shape's axis: from TrueStartX (point 1) to TrueEndX (point 2),
 // TrueLength long.
 double TrueStartX, TrueEndX, TrueLength;
+// The section's two halves in the horizontal, the profile and the true
+// view, 81 points each from point 1 to point 2, whole device pixels.
+POINT SectionCurves[6][81];
 
 const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
@@ -376,18 +379,15 @@ void Step12() {
 void Step13() {
     const double dx = 0.0125 * (tx[1] - tx[0]);
     double x = tx[0];
-    const int starts[6] = {0, 200, 400, 600, 800, 1000};
     const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, TrueStartX, TrueStartX};
     const double firstY[6] = {PlanCentreY, PlanCentreY, tz[0], tz[0], PlanCentreY, PlanCentreY};
     const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, TrueEndX, TrueEndX};
     const double lastY[6] = {PlanCentreY, PlanCentreY, tz[1], tz[1], PlanCentreY, PlanCentreY};
     for (int k = 0; k < 6; ++k) {
-        PolyBuf[starts[k]] = Trunc(firstX[k]);
-        PolyBuf[starts[k] + 1] = Trunc(firstY[k]);
-        PolyBuf[starts[k] + 160] = Trunc(lastX[k]);
-        PolyBuf[starts[k] + 161] = Trunc(lastY[k]);
+        SectionCurves[k][0] = {Trunc(firstX[k]), Trunc(firstY[k])};
+        SectionCurves[k][80] = {Trunc(lastX[k]), Trunc(lastY[k])};
     }
-    for (int i = 1, j = 2; i <= 79; ++i, j += 2) {
+    for (int i = 1; i <= 79; ++i) {
         x += dx;
         const double y = SigmaY(x);
         const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
@@ -397,22 +397,19 @@ void Step13() {
         const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};
         const double py[6] = {PlanCentreY - halfChord, PlanCentreY + halfChord, y, y, PlanCentreY - halfChord,
                               PlanCentreY + halfChord};
-        for (int k = 0; k < 6; ++k) {
-            PolyBuf[starts[k] + j] = Trunc(px[k]);
-            PolyBuf[starts[k] + j + 1] = Trunc(py[k]);
-        }
+        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = {Trunc(px[k]), Trunc(py[k])};
     }
     Select(ThickPen(9));
-    for (int s : starts) DrawPolyBuf(80, s);
+    for (const auto& curve : SectionCurves) DrawPointPath(curve);
 }
 
 void Step14() {
     ClearScreen();
     Select(PaleLavenderBrush);
     TorusOutline();
-    for (int s : {0, 200, 400, 600, 800, 1000}) {
-        FillPolyBuf(80, s);
-        DrawPolyBuf(80, s);
+    for (const auto& curve : SectionCurves) {
+        FillPointPath(curve);
+        DrawPointPath(curve);
     }
     BottomCircle();
     TorusCentreLines();
