@@ -57,9 +57,12 @@ double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
 void CutArc() { DrawCircleArcBetweenSlopes(SphereX, OriginY, CutRadius, -CutArcSlope, CutArcSlope, 3); }
+// The hyperbola's branches above and below the axis, from 1'' to 2'' and to
+// 3'', whole device pixels.
+POINT UpperBranch[202], LowerBranch[202];
 void Branches() {
-    DrawPolyBuf(201, 0);
-    DrawPolyBuf(201, 500);
+    DrawPointPath(UpperBranch);
+    DrawPointPath(LowerBranch);
 }
 
 void CutLeaders() {
@@ -292,17 +295,13 @@ void SectionBranches() {
     double rho = CylinderRadius + rhoStep;
     for (int i = 0; i <= 200; ++i) {
         ParallelPoints(Traced, rho);
-        PolyBuf[2 * i + 2] = Trunc(tx[Traced]);
-        PolyBuf[2 * i + 3] = Trunc(tz[Traced]);
-        PolyBuf[2 * i + 502] = Trunc(tx[Traced]);
-        PolyBuf[2 * i + 503] = Trunc(ty[Traced]);
+        UpperBranch[i + 1] = {Trunc(tx[Traced]), Trunc(tz[Traced])};
+        LowerBranch[i + 1] = {Trunc(tx[Traced]), Trunc(ty[Traced])};
         rho += rhoStep;
     }
-    PolyBuf[0] = PolyBuf[500] = Trunc(CylinderRightX);
-    PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
-    PolyBuf[402] = PolyBuf[902] = Trunc(tx[Junction]);
-    PolyBuf[403] = Trunc(tz[Junction]);
-    PolyBuf[903] = Trunc(ty[Junction]);
+    UpperBranch[0] = LowerBranch[0] = {Trunc(CylinderRightX), Trunc(OriginY)};
+    UpperBranch[201] = {Trunc(tx[Junction]), Trunc(tz[Junction])};
+    LowerBranch[201] = {Trunc(tx[Junction]), Trunc(ty[Junction])};
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(4));
@@ -332,14 +331,14 @@ void HatchedSection() {
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
     BeginClipPath();
-    DrawPolyBuf(201, 0);
+    DrawPointPath(UpperBranch);
     const double a0 = std::atan2(tz[Junction] - OriginY, tx[Junction] - SphereX);
     const double a1 = std::atan2(ty[Junction] - OriginY, tx[Junction] - SphereX);
     for (int i = 1; i < 60; ++i) {
         const double a = a0 + (a1 - a0) * i / 60;
         PathTo({SphereX + CutRadius * std::cos(a), OriginY + CutRadius * std::sin(a)});
     }
-    for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
+    for (int e = 201; e >= 0; --e) PathTo(PixelPt(LowerBranch[e].x, LowerBranch[e].y));
     CloseClipFigure();
     ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
