@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <vector>
+
 // ---------------------------------------------------------------- cards
 void Card7_1();
 void Card7_2();
@@ -75,8 +77,8 @@ void Text7_9Page5();
 void Text7_10Page1();
 
 // The 42 points of the card's involute about (cx, cy), radius r (device
-// pixels), into PolyBuf.
-void InvoluteCardPoints(double cx, double cy, double r);
+// pixels).
+std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r);
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.
