@@ -46,6 +46,15 @@ void Illustration14_15();
 void Illustration14_16();
 void Illustration14_17();
 
+// ------------------------------------------- what the problems find
+// Each is set by its problem's steps and read by the tests once the
+// problem is drawn.
+extern const double& CircleRadius14_13;     // 14.13: r, the circle the frontally projecting plane through a cuts
+extern const double& DistanceR14_14;        // 14.14: R, the distance from O to the face SBC
+extern const double& TrueMN14_17;           // 14.17: |MN| on the plan
+extern const double& FrontMN14_17;          // 14.17: the slope of i'' = M''N''
+extern const double& CylinderRadius14_17;   // 14.17: r, the cylinder's outline about L''3
+
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();
 void Text14_1Page2();
