@@ -297,8 +297,7 @@ void Step13() {
     h.Dots(ThinPen(0), ColorBrush(0), {59}, FloatScaled{2});
     Select(PointPen);
     Select(ColorBrush(14));
-    for (ScratchI = 0; ScratchI < 9; ++ScratchI)
-        DrawCircle(QuadPts[ScratchI].x, QuadPts[ScratchI].y, 3 * ScaleY);
+    for (int i = 0; i < 9; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
 }
 

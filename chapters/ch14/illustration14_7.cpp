@@ -143,9 +143,9 @@ const Drawing f(DevicePixels, tx, tz);
 
 void GivenThreeLines() {
     Select(ThickPen(4));
-    for (ScratchI = 0; ScratchI <= 4; ScratchI += 2) {
-        h.Line(ScratchI, ScratchI + 1);
-        f.Line(ScratchI, ScratchI + 1);
+    for (int i = 0; i <= 4; i += 2) {
+        h.Line(i, i + 1);
+        f.Line(i, i + 1);
     }
 }
 void LabelsH(double dxH2) {
