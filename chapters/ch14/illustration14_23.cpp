@@ -16,7 +16,7 @@ namespace {
 // PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
 // in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
 double R;             // R, the side of the triangle
-double Slope30;       // the line at 30 degrees
+double Rise30;       // the line at 30 degrees
 double PlanSlope7_8;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
@@ -148,8 +148,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope30 = -std::tan(Pi / 6);
-    IntersectLines(tx[0], tz[0], Slope30, tx[1], tz[1], 0);
+    Rise30 = -std::tan(Pi / 6);
+    IntersectLines(tx[0], tz[0], Rise30, tx[1], tz[1], 0);
     tx[5] = LineIsectX;
     tx[6] = 0.4 * tx[1] + 0.6 * tx[5];
     Select(PathPen);
@@ -161,7 +161,7 @@ void Step3() {
     Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
     Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope30, Slope30, 0);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Rise30, Rise30, 0);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
     DrawCircleArcBetweenSlopes(Sx(tx[0] + 58), Sy(tz[0] - 6), 3 * Sy(), 0, 0, 0);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
