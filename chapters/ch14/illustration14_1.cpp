@@ -284,15 +284,17 @@ void Step6() {
 // The sphere in the new view; the band along X1 where it crosses the axis
 // is wiped and X1 drawn again.
 void Step7() {
-    QuadPts[0] = {Trunc(AxisStart.x), Trunc(AxisStart.y)};
-    QuadPts[1] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y)};
-    QuadPts[2] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y - Sy(10))};
-    QuadPts[3] = {Trunc(AxisStart.x), Trunc(AxisStart.y - Sy(10))};
+    // The band along X1 that the sphere's circle crossed.
+    POINT band[4];
+    band[0] = {Trunc(AxisStart.x), Trunc(AxisStart.y)};
+    band[1] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y)};
+    band[2] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y - Sy(10))};
+    band[3] = {Trunc(AxisStart.x), Trunc(AxisStart.y - Sy(10))};
     Select(ThickPen(6));
     h.Circle(6, SphereRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(band, 4);
     Line(ThinPen(10), h.At(4), FootO);
     h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     Line(ThinPen(0), AxisStart, AxisEnd);

@@ -365,15 +365,17 @@ void Step21() {
 }
 
 void Step22() {
+    // The section's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     const int corners[] = {A1, B1, C1};
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
-        QuadPts[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
+        faces[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
+        faces[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
     }
     Select(ThinPen(14));
     Select(LavenderBrush);
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 3, 3);
+    DrawPolygon(faces, 3);
+    DrawPolygon(faces + 3, 3);
     Select(DashedPen(12));
     v.Line(A1, B1);
     h.Line(A1, C1);

@@ -219,12 +219,14 @@ void Step9() {
 }
 
 void Step10() {
+    // The triangle's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     const Pt corners[] = {f.At(0), f.At(1), f.At(4), h.At(0), Dev(tx[1], ty[3]), Dev(tx[4], ty[3])};
-    for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     Line(BisectorPen, h.At(0), Dev(tx[3], ty[3]));
     f.Line(0, 3);
     Line(RedDepthPen, h.At(0), DepthEnd());

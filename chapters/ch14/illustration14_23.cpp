@@ -108,6 +108,7 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
 }
 
 void Step0() {
+    POINT triangle[3];
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
     const double q = 3.5;    // design units per unit of the construction
@@ -118,13 +119,13 @@ void Step0() {
     tz[1] = tz[0] - 35 * q;
     tx[2] = tx[1];
     tz[2] = tz[0] + 35 * q;
-    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(f.X(k)), Trunc(f.Y(k))};
+    for (int k = 0; k < 3; ++k) triangle[k] = {Trunc(f.X(k)), Trunc(f.Y(k))};
     tx[10] = (tx[0] + tx[1]) / 2;
     tz[10] = (tz[0] + tz[1]) / 2;
     tz[11] = (tz[0] + tz[2]) / 2;
     Select(FigurePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&triangle[0], 3);
     Line(ThickLinkPen, f.At(0), h.At(0));
     Select(TickPen);
     Tick(f.At(10), -7, 0, 7, 0);

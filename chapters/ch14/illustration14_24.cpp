@@ -223,12 +223,14 @@ void Step9() {
 }
 
 void Step10() {
+    // The triangle's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     const Pt corners[] = {f.At(3), f.At(4), Dev(tx[9], tz[2]), h.At(3), h.At(4), h.At(9)};
-    for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     Line(AltitudePen, f.At(2), Dev(tx[9], tz[2]));
     h.Line(2, 9);
     Select(TickPen);

@@ -369,16 +369,18 @@ void Step20() {
 
 // The result: both projections of ABCD filled.
 void Step21() {
+    // ABCD in the plan (0-3) and in the frontal view (4-7).
+    POINT faces[8];
     const int corners[] = {6, 22, 23, 7};
     for (int k = 0; k < 4; ++k) {
-        QuadPts[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
-        QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
+        faces[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
+        faces[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
     Select(ThickPen(4));
     Select(CreamBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&faces[0], 4);
+    DrawPolygon(&faces[4], 4);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},

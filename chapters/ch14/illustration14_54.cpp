@@ -165,17 +165,19 @@ void Step7() {
 }
 
 void Step8() {
-    QuadPts[0] = {Trunc(H.X(4)), Trunc(H.Y(4))};
-    QuadPts[1] = {Trunc(H.X(5)), Trunc(H.Y(5))};
-    QuadPts[2] = {Trunc(H.X(6)), Trunc(H.Y(6))};
-    QuadPts[3] = {Trunc(F.X(4)), Trunc(F.Y(4))};
-    QuadPts[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
-    QuadPts[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
+    // The triangle's plan (0-2) and frontal view (3-5).
+    POINT faces[6];
+    faces[0] = {Trunc(H.X(4)), Trunc(H.Y(4))};
+    faces[1] = {Trunc(H.X(5)), Trunc(H.Y(5))};
+    faces[2] = {Trunc(H.X(6)), Trunc(H.Y(6))};
+    faces[3] = {Trunc(F.X(4)), Trunc(F.Y(4))};
+    faces[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
+    faces[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
     ClearScreen();
     Select(PaleLavenderBrush);
     GivenLinesAB(F, H);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     Select(EmeraldPen);
     for (int i : {0, 2}) {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));

@@ -63,6 +63,8 @@ const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.58", Page2Text);
 
 void Step0() {
+    // The triangle's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
@@ -80,13 +82,13 @@ void Step0() {
     F.Set(4, tx[0] - 5 * u, tz[1]);
     const int corners[] = {0, 1, 2};
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
-        QuadPts[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
+        faces[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
+        faces[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     F.Line(ThickPen(6), 3, 4);
     Dots(ThinPen(4), ColorBrush(14), {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
     SelectTextColour(BlackText);
