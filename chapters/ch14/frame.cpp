@@ -1,6 +1,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kit/curves.h"
 #include "kit/device.h"
@@ -57,10 +58,9 @@ POINT DevicePoint(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * ScaleX), Trunc(p.y + dy * ScaleY)}; }
 
-void FreeCurve7(int first, std::initializer_list<POINT> points) {
-    int k = first;
-    for (const POINT& p : points) QuadPts[k++] = p;
-    DrawBezier(QuadPts.data() + first, 7);
+void FreeCurve7(std::initializer_list<POINT> points) {
+    const std::vector<POINT> curve(points);
+    DrawBezier(curve.data(), 7);
 }
 
 // ------------------------------------------- dimensions with two arrowheads
@@ -91,7 +91,6 @@ void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2) {
     LabelBar(Dev(design), dx1, dx2, dy2);
 }
 
-void StoreDevicePoints(int first, std::initializer_list<Pt> design) {
-    int k = first;
-    for (const Pt& p : design) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design) {
+    for (const Pt& p : design) *into++ = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }

@@ -91,10 +91,10 @@ void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen =
 // trunc(p.y + dy ScaleY)).
 POINT DevicePoint(double x, double y);
 POINT DeviceOffset(POINT p, double dx, double dy);
-// A free curve (a break line, the closing curve of a cone's contour): the
-// seven device points into QuadPts[first ..] and one DrawBezier through
-// them (start, then two cubic segments), in the current pen.
-void FreeCurve7(int first, std::initializer_list<POINT> points);
+// A free curve (a break line, the closing curve of a cone's contour): one
+// DrawBezier through the seven device points (start, then two cubic
+// segments), in the current pen.
+void FreeCurve7(std::initializer_list<POINT> points);
 
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the device points `from` and `to` on a line of slope
@@ -127,8 +127,8 @@ inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, 
 void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2);
 
 // The design points as whole device points, (trunc(x ScaleX), trunc(y
-// ScaleY)), into QuadPts[first ..] (the corners of a break line's curve).
-void StoreDevicePoints(int first, std::initializer_list<Pt> design);
+// ScaleY)), into `into` onwards (the corners of a break line's curve).
+void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design);
 
 // ------------------------------------------------------------ pen roles
 // The roles the problems give their pens, one pen each throughout the

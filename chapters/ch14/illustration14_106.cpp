@@ -104,10 +104,10 @@ void Step2() {
     h.Line(E2h, F2h);
     Select(ThinPen(6));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    FreeCurve7(0, {DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
+    FreeCurve7({DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
                    DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
                    DevicePoint(tx[F2h], ty[F2h])});
-    FreeCurve7(0, {DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
+    FreeCurve7({DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
                    DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
                    DevicePoint(tx[F2f], ty[F2f])});
 }

@@ -138,7 +138,7 @@ void Step4() {
     h.Dots(ThinPen(9), NoBrush, {W}, FloatScaled{2});
     Select(ThinPen(4));
     const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
-    FreeCurve7(0, {DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
+    FreeCurve7({DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
                   DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5), DevicePoint(tx[W2], ty[W2])});
     h.Dots({S4}, FloatScaled{3});
 }
@@ -168,14 +168,15 @@ void Step6() {
     Select(ThinPen(4));
     const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
     const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3), mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
-    FreeCurve7(7, {DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
+    FreeCurve7({DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
                   mh, DeviceOffset(mh, 20, 30), DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
-    FreeCurve7(14, {DevicePoint(tx[Q2e], ty[Q2e]), DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
+    const POINT q2End = DevicePoint(tx[Q2e], ty[Q2e]);
+    FreeCurve7({q2End, DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
                    mf, DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
     h.Dots({S2}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
     h.Dots(ThinPen(9), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
-    Dot(QuadPts[14].x, QuadPts[14].y, FloatScaled{3});
+    Dot(q2End.x, q2End.y, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr, nullptr,

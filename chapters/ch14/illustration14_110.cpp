@@ -113,7 +113,7 @@ void Step1() {
     Line(Dev(tx[X6], tz[BaseL]), Dev(tx[X8], ty[P7]));
     Select(ThinPen(6));
     const Pt p7 = h.Stored(P7), s = v.Stored(S);
-    FreeCurve7(0, {DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
+    FreeCurve7({DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
                    DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, p7.y - 10),
                    DevicePoint(tx[X8], p7.y)});
     Select(ThinPen(0));

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The triangle in the frontal view (0-2) and in the plan (4-6).
+POINT FaceCorners[7];
+
 // PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
 // in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
 double PlanSlope0_1;
@@ -67,15 +70,15 @@ void GivenPoint(int i, double a, double b, double c) {
 }
 
 void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
-    for (int i : points) QuadPts[at++] = {Trunc(v.X(i)), Trunc(v.Y(i))};
+    for (int i : points) FaceCorners[at++] = {Trunc(v.X(i)), Trunc(v.Y(i))};
 }
 
 // The triangles A''C''B'' (and A'C'B' with both) filled in brush 28.
 void Faces(bool both) {
     Select(FigurePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    if (both) DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(&FaceCorners[0], 3);
+    if (both) DrawPolygon(&FaceCorners[4], 3);
 }
 
 void TicksOnPlan() {

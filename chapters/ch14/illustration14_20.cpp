@@ -283,11 +283,13 @@ void Step12() {
 }
 
 void Step13() {
+    // The three triangles' corners, three each.
+    POINT faces[9];
     const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), f.At(2), f.At(3), TopC()};
-    for (int k = 0; k < 9; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 9; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(FigurePen);
     Select(FaceBrush);
-    for (int first : {0, 3, 6}) DrawPolygon(&QuadPts[first], 3);
+    for (int first : {0, 3, 6}) DrawPolygon(&faces[first], 3);
     Line(ThickLinkPen, h.At(3), f.At(3));
     h.Line(ConePen, 3, 5);
     ConeBase();
@@ -297,7 +299,7 @@ void Step13() {
     h.Dots(ThinPen(0), ColorBrush(0), {59}, FloatScaled{2});
     Select(PointPen);
     Select(ColorBrush(14));
-    for (int i = 0; i < 9; ++i) DrawCircle(QuadPts[i].x, QuadPts[i].y, 3 * ScaleY);
+    for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, 3 * ScaleY);
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
 }
 

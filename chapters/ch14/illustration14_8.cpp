@@ -15,6 +15,10 @@
 
 namespace {
 
+// The shaded triangles, three corners each: the plan (0-2) and frontal view
+// (3-5) of the given one, then the plan of 21-23 (6-8).
+POINT TriangleCorners[9];
+
 // The axis X1 through X1Through from E1 to X1End; X2 from X2Start to X2End;
 // the points BasePoint and BaseOther on the circle about 20 (device pixels);
 // LevelPoint on the horizontal through M.
@@ -138,7 +142,7 @@ Pt E1;
 void ShadedTriangles(int count) {
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
-    for (int k = 0; k < count; ++k) DrawPolygon(&QuadPts[3 * k], 3);
+    for (int k = 0; k < count; ++k) DrawPolygon(&TriangleCorners[3 * k], 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
 void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
@@ -190,8 +194,8 @@ void Step0() {
     StoreAxisPoint(4, 105, 150, 0);
     ty[4] = (tx[4] - tx[2]) * PlanSlope3_2 + ty[2];
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
-        QuadPts[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+        TriangleCorners[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
+        TriangleCorners[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
     }
     ProjectionAxis(Sx(300));
     ShadedTriangles(2);
@@ -286,11 +290,11 @@ void Step6() {
         h.Line(i, i + 5);
         h.Line(i + 20, i + 15);
     }
-    for (int k = 0; k < 3; ++k) QuadPts[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
+    for (int k = 0; k < 3; ++k) TriangleCorners[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
     h.Path({1, 2, 3, 1});
-    DrawPolygon(&QuadPts[6], 3);
+    DrawPolygon(&TriangleCorners[6], 3);
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)}, FloatScaled{3});
     SelectTextColour(BlackText);

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The base's corners from step 13: in the plan (0-3) and in the frontal
+// view (4-7).
+POINT BaseCorners[8];
+
 // PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
 // in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
 double Span10_7;
@@ -161,8 +165,8 @@ RightAngleCorners RedSignCorners(Pt p, double k, double s) {
 }
 
 void Bases() {
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&BaseCorners[0], 4);
+    DrawPolygon(&BaseCorners[4], 4);
 }
 // The top vertices: C₁ (28), D₁ (29), B₁ (30) by the move A → A₁.
 void MoveByAA1(CheckedArray<double, 200>& ys) {
@@ -350,8 +354,8 @@ void Step12() {
 void Step13() {
     const int corners[] = {14, 15, 3, 1};
     for (int k = 0; k < 4; ++k) {
-        QuadPts[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
-        QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
+        BaseCorners[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
+        BaseCorners[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, OriginX + Sx(40), ScreenHeight);
     Select(ThickPen(4));
@@ -554,8 +558,8 @@ void Step32() {
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void Step33() {
-    // Corner lists: 4-7 the base in the frontal view (as at step 13), the
-    // other faces in 0-3 and 8-23.
+    // Corner lists for FillFacesTemp, which fills from QuadPts: 4-7 the base
+    // in the frontal view (as at step 13), the other faces in 0-3 and 8-23.
     auto corners = [](int first, std::initializer_list<int> points, bool frontal) {
         int k = first;
         for (const int i : points) QuadPts[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
