@@ -12,13 +12,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double BaseRadius;     // R, the cone's base (95 design units)
 double NormalLength;   // the normal's frontal view, as long as h
-double FrontSlope0_1;
-double FrontSlope0_5;
-double PlanSlope0_5;
+double FrontSlope0To1;
+double FrontSlope0To5;
+double PlanSlope0To5;
 
 constexpr int StepCount = 6;
 
@@ -119,8 +119,8 @@ void Step0() {
 
 // The base angle α and the radius R.
 void Step1() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    f.Set(3, PointAlong(f.At(1), FrontSlope0_1, Sy(25), LargerX));
+    FrontSlope0To1 = f.Slope(0, 1);
+    f.Set(3, PointAlong(f.At(1), FrontSlope0To1, Sy(25), LargerX));
     f.Set(4, PointAlong(f.At(1), 0, Sy(25), LargerX));
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -174,11 +174,11 @@ void Step3() {
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
 void Step4() {
-    FrontSlope0_5 = f.Slope(0, 5);
-    PlanSlope0_5 = h.Slope(0, 5);
-    f.Set(7, PointAlong(f.At(0), -1 / FrontSlope0_5, Sy(50), SmallerX));
-    f.Set(6, PointAlong(f.At(0), -1 / FrontSlope0_5, NormalLength - Sy(15), LargerX));
-    RightAngleSign(CornersOnRoots(f.At(0), -1 / FrontSlope0_5, FrontSlope0_5, 13, SmallerX, LargerX, LargerX), Sy(2));
+    FrontSlope0To5 = f.Slope(0, 5);
+    PlanSlope0To5 = h.Slope(0, 5);
+    f.Set(7, PointAlong(f.At(0), -1 / FrontSlope0To5, Sy(50), SmallerX));
+    f.Set(6, PointAlong(f.At(0), -1 / FrontSlope0To5, NormalLength - Sy(15), LargerX));
+    RightAngleSign(CornersOnRoots(f.At(0), -1 / FrontSlope0To5, FrontSlope0To5, 13, SmallerX, LargerX, LargerX), Sy(2));
     f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
@@ -188,9 +188,9 @@ void Step4() {
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void Step5() {
-    h.Set(9, PointAlong(h.At(0), -1 / PlanSlope0_5, Sy(80), SmallerX));
-    h.Set(8, PointAlong(h.At(0), -1 / PlanSlope0_5, BaseRadius + Sy(20), LargerX));
-    RightAngleSign(CornersOnRoots(h.At(0), -1 / PlanSlope0_5, PlanSlope0_5, 13, SmallerX, LargerX, LargerX), Sy(2));
+    h.Set(9, PointAlong(h.At(0), -1 / PlanSlope0To5, Sy(80), SmallerX));
+    h.Set(8, PointAlong(h.At(0), -1 / PlanSlope0To5, BaseRadius + Sy(20), LargerX));
+    RightAngleSign(CornersOnRoots(h.At(0), -1 / PlanSlope0To5, PlanSlope0To5, 13, SmallerX, LargerX, LargerX), Sy(2));
     h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();

@@ -14,14 +14,14 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;               // R, the sphere and the cylinders about the three lines
-double Span11_20;
-double Span12_21;
-double PlanSlope2_3;
-double FrontSlope0_1;
-double PlanSlope42_43;
+double Span11To20;
+double Span12To21;
+double PlanSlope2To3;
+double FrontSlope0To1;
+double PlanSlope42To43;
 double Unit;
 
 constexpr int StepCount = 15;
@@ -130,12 +130,12 @@ void Step0() {
     tz[2] = OriginY - 30 * k;
     tx[3] = tx[2] + 70 * k;
     ty[3] = OriginY + 55 * k;
-    PlanSlope2_3 = h.Slope(2, 3);
+    PlanSlope2To3 = h.Slope(2, 3);
     tx[4] = tx[0] + 55 * k;
     ty[4] = OriginY + 90 * k;
     tz[4] = OriginY;
     tx[5] = tx[4] + 80 * k;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope2_3;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope2To3;
     Select(ColorBrush(14));
     Select(ThickPen(4));
     f.Line(0, 1);
@@ -169,12 +169,12 @@ void Step1() {
 // X1 perpendicular to h1' and h2': both become points.
 void Step2() {
     tx[6] = tx[5] + 80 * Unit;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * PlanSlope2_3;
-    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanSlope2_3);
+    ty[6] = ty[5] + (tx[6] - tx[5]) * PlanSlope2To3;
+    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanSlope2To3);
     h.TakeA(7);
     h.TakeB(8);
-    h.Set(9, Meet(h.Stored(3), PlanSlope2_3, h.Stored(6), -1 / PlanSlope2_3));
-    h.Set(10, PointAlong(h.Stored(9), PlanSlope2_3, tz[4] - tz[2], LargerX));
+    h.Set(9, Meet(h.Stored(3), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
+    h.Set(10, PointAlong(h.Stored(9), PlanSlope2To3, tz[4] - tz[2], LargerX));
     Select(ThinPen(2));
     h.Line(5, 6);
     h.Line(3, 10);
@@ -213,20 +213,20 @@ void Step3() {
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void Step4() {
-    h.Set(20, Meet(h.Stored(11), PlanSlope2_3, h.Stored(6), -1 / PlanSlope2_3));
-    Span11_20 = std::hypot(tx[11] - tx[20], ty[11] - ty[20]);
-    h.Set(21, Meet(h.Stored(12), PlanSlope2_3, h.Stored(6), -1 / PlanSlope2_3));
-    Span12_21 = std::hypot(tx[12] - tx[21], ty[12] - ty[21]);
+    h.Set(20, Meet(h.Stored(11), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
+    Span11To20 = std::hypot(tx[11] - tx[20], ty[11] - ty[20]);
+    h.Set(21, Meet(h.Stored(12), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
+    Span12To21 = std::hypot(tx[12] - tx[21], ty[12] - ty[21]);
     tx[13] = tx[4] + 15;
     tx[14] = tx[5] - 5;
-    ty[13] = LineYAt(tx[11], ty[11], PlanSlope2_3, tx[13]);
-    ty[14] = LineYAt(tx[11], ty[11], PlanSlope2_3, tx[14]);
+    ty[13] = LineYAt(tx[11], ty[11], PlanSlope2To3, tx[13]);
+    ty[14] = LineYAt(tx[11], ty[11], PlanSlope2To3, tx[14]);
     tx[15] = tx[4] + 40;
     tx[16] = tx[5] - 15;
-    ty[15] = LineYAt(tx[12], ty[12], PlanSlope2_3, tx[15]);
-    ty[16] = LineYAt(tx[12], ty[12], PlanSlope2_3, tx[16]);
-    tz[13] = tz[14] = OriginY + Span11_20;
-    tz[15] = tz[16] = OriginY - Span12_21;
+    ty[15] = LineYAt(tx[12], ty[12], PlanSlope2To3, tx[15]);
+    ty[16] = LineYAt(tx[12], ty[12], PlanSlope2To3, tx[16]);
+    tz[13] = tz[14] = OriginY + Span11To20;
+    tz[15] = tz[16] = OriginY - Span12To21;
     Select(ThinPen(2));
     h.Line(11, 14);
     h.Line(12, 16);
@@ -258,11 +258,11 @@ void Step6() {
 
 // X2 perpendicular to f'', beyond its end.
 void Step7() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    h.Set(30, PointAlong(f.Stored(1), FrontSlope0_1, 60, LargerX));
-    IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / FrontSlope0_1);
+    FrontSlope0To1 = f.Slope(0, 1);
+    h.Set(30, PointAlong(f.Stored(1), FrontSlope0To1, 60, LargerX));
+    IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / FrontSlope0To1);
     h.TakeA(31);
-    IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / FrontSlope0_1);
+    IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / FrontSlope0To1);
     h.TakeB(32);
     h.Line(ThinPen(0), 31, 32);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
@@ -271,7 +271,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(35, PointAlong(h.Stored(30), FrontSlope0_1, ty[0] - OriginY, LargerX));
+    h.Set(35, PointAlong(h.Stored(30), FrontSlope0To1, ty[0] - OriginY, LargerX));
     Line(ThinPen(2), f.At(1), h.At(35));
     Dots(ThinPen(4), ColorBrush(4), {h.At(35)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
@@ -288,7 +288,7 @@ void Step10() {
     const Pt ends[] = {{tx[13], tz[13]}, {tx[14], tz[13]}, {tx[15], tz[15]}, {tx[16], tz[15]}};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(36 + k, Meet(ends[k], FrontSlope0_1, h.Stored(30), -1 / FrontSlope0_1));
+        h.Set(36 + k, Meet(ends[k], FrontSlope0To1, h.Stored(30), -1 / FrontSlope0To1));
         Line(Dev(ends[k]), h.At(36 + k));
     }
     EndMarks({ends[0], ends[1], ends[2], ends[3]});
@@ -299,7 +299,7 @@ void Step11() {
     const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(40 + k, PointAlong(h.Stored(36 + k), FrontSlope0_1, ys[k] - OriginY, LargerX));
+        h.Set(40 + k, PointAlong(h.Stored(36 + k), FrontSlope0To1, ys[k] - OriginY, LargerX));
         h.Line(36 + k, 40 + k);
     }
     Select(ThickPen(6));
@@ -314,8 +314,8 @@ void Step11() {
 
 // The centres: a meets the cylinder of f; b misses it.
 void Step12() {
-    PlanSlope42_43 = h.Slope(42, 43);
-    IntersectLineCircle(tx[35], ty[35], R, tx[42], ty[42], PlanSlope42_43);
+    PlanSlope42To43 = h.Slope(42, 43);
+    IntersectLineCircle(tx[35], ty[35], R, tx[42], ty[42], PlanSlope42To43);
     h.TakeA(60);
     h.TakeB(61);
     h.Set(63, 1.2 * tx[60] - 0.2 * tx[43], 1.2 * ty[60] - 0.2 * ty[43]);
@@ -334,7 +334,7 @@ void Step12() {
 
 void Step13() {
     for (const int k : {0, 1}) {
-        tx[65 + k] = Meet(h.Stored(60 + k), FrontSlope0_1, {0, tz[15]}, 0).x;
+        tx[65 + k] = Meet(h.Stored(60 + k), FrontSlope0To1, {0, tz[15]}, 0).x;
         tz[65 + k] = tz[15];
     }
     Line(ThickPen(6), Dev(tx[65] - 15, tz[15]), f.At(15));
@@ -348,7 +348,7 @@ void Step13() {
 }
 
 void Step14() {
-    for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * PlanSlope2_3;
+    for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * PlanSlope2To3;
     Select(ThinPen(2));
     Line(f.At(65), h.At(65));
     Line(f.At(66), h.At(66));

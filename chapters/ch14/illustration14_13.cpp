@@ -14,14 +14,14 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double SphereRadius;    // the sphere's frontal outline
 double R;               // r, the circle the frontally projecting plane through a cuts
-double Span25_5;
+double Span25To5;
 double FrontA;          // a'' at 45 degrees
-double PlanSlope10_12;
-double PlanSlope1_2;
+double PlanSlope10To12;
+double PlanSlope1To2;
 
 constexpr int StepCount = 14;
 constexpr double Blank = 5;
@@ -212,19 +212,19 @@ void Step4() {
 // C̄' = Ō' at r from ā' on the link line of O''.
 void Step5() {
     R = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
-    PlanSlope10_12 = h.Slope(10, 12);
-    h.Set(21, PointAlong(h.Stored(10), -1 / PlanSlope10_12, R, SmallerX));
+    PlanSlope10To12 = h.Slope(10, 12);
+    h.Set(21, PointAlong(h.Stored(10), -1 / PlanSlope10To12, R, SmallerX));
     tx[20] = tx[12] - 5;
-    ty[20] = LineYAt(tx[21], ty[21], PlanSlope10_12, tx[20]);
-    h.Set(22, PointAlong(h.Stored(10), PlanSlope10_12, 30, SmallerX));
-    h.Set(23, PointAlong(h.Stored(21), PlanSlope10_12, 30, SmallerX));
+    ty[20] = LineYAt(tx[21], ty[21], PlanSlope10To12, tx[20]);
+    h.Set(22, PointAlong(h.Stored(10), PlanSlope10To12, 30, SmallerX));
+    h.Set(23, PointAlong(h.Stored(21), PlanSlope10To12, 30, SmallerX));
     h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
-    h.Set(25, Meet(h.Stored(20), PlanSlope10_12, f.Stored(0), -1 / FrontA));
+    h.Set(25, Meet(h.Stored(20), PlanSlope10To12, f.Stored(0), -1 / FrontA));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(22, 23);
-    DrawArrowHead(h.X(22), h.Y(22), -1 / PlanSlope10_12, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(23), h.Y(23), -1 / PlanSlope10_12, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(22), h.Y(22), -1 / PlanSlope10To12, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(23), h.Y(23), -1 / PlanSlope10To12, 9 * ScaleY, 1, 2);
     const Pt l = h.At(24);
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
     LabelBar(h.At(25), -32, -16, -27);
@@ -250,8 +250,8 @@ void Step6() {
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void Step7() {
-    h.Set(27, Meet(h.Stored(25), -1 / PlanSlope10_12, h.Stored(10), PlanSlope10_12));
-    RightAngleSign(CornersOnRoots(h.At(27), PlanSlope10_12, -1 / PlanSlope10_12, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    h.Set(27, Meet(h.Stored(25), -1 / PlanSlope10To12, h.Stored(10), PlanSlope10To12));
+    RightAngleSign(CornersOnRoots(h.At(27), PlanSlope10To12, -1 / PlanSlope10To12, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(h.At(27), -11, -1, 10);
     h.Line(ThinPen(9), 25, 27);
     Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});
@@ -261,8 +261,8 @@ void Step7() {
 
 // O' at the centre's distance from the frontal plane, below X.
 void Step8() {
-    Span25_5 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
-    ty[0] = ty[2] + Span25_5;
+    Span25To5 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
+    ty[0] = ty[2] + Span25To5;
     Line(ThinPen(10), f.At(0), Dev(tx[0], ty[2]));
     Select(ThinPen(2));
     h.Line(25, 5);
@@ -280,10 +280,10 @@ void Step9() {
 
 // a' redrawn with its hidden part under the sphere.
 void Step10() {
-    PlanSlope1_2 = h.Slope(1, 2);
+    PlanSlope1To2 = h.Slope(1, 2);
     tx[40] = tx[1] - 80;
-    ty[40] = LineYAt(tx[1], ty[1], PlanSlope1_2, tx[40]);
-    IntersectLineCircle(tx[0], ty[0], SphereRadius, tx[1], ty[1], PlanSlope1_2);
+    ty[40] = LineYAt(tx[1], ty[1], PlanSlope1To2, tx[40]);
+    IntersectLineCircle(tx[0], ty[0], SphereRadius, tx[1], ty[1], PlanSlope1To2);
     h.TakeA(41);
     h.TakeB(42);
     h.Line(ThickPen(14), 1, 2);
@@ -297,7 +297,7 @@ void Step10() {
 // The point of tangency carried back to both views.
 void Step11() {
     f.Set(45, Meet(f.Stored(1), FrontA, h.Stored(27), -1 / FrontA));
-    ty[45] = ty[1] + PlanSlope1_2 * (tx[45] - tx[1]);
+    ty[45] = ty[1] + PlanSlope1To2 * (tx[45] - tx[1]);
     Select(EmeraldPen);
     Path({h.At(27), f.At(45), h.At(45)});
     Dots(ThinPen(9), ColorBrush(9), {h.At(27), f.At(45), h.At(45)}, FloatScaled{3});

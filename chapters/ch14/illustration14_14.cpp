@@ -13,16 +13,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span6_2;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span6To2;
 double R;               // R, the distance from O to the profile face SBC
-double PlanSlope0_2;
+double PlanSlope0To2;
 double GammaPlan;       // Γ', the bisector of the right angle at B'
-double PlanSlope6_7;
-double PlanSlope8_7;
-double PlanSlope11_7;
-double FrontSlope15_5;
+double PlanSlope6To7;
+double PlanSlope8To7;
+double PlanSlope11To7;
+double FrontSlope15To5;
 
 constexpr int StepCount = 11;
 
@@ -173,9 +173,9 @@ void Step1() {
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void Step2() {
     h.Set(3, tx[1] - 30, ty[1] + 30);
-    PlanSlope0_2 = h.Slope(0, 2);
+    PlanSlope0To2 = h.Slope(0, 2);
     GammaPlan = (ty[3] - ty[1]) / (tx[1] - tx[3]);
-    h.Set(5, Meet(h.Stored(0), PlanSlope0_2, h.Stored(1), -1 / GammaPlan));
+    h.Set(5, Meet(h.Stored(0), PlanSlope0To2, h.Stored(1), -1 / GammaPlan));
     tz[5] = tz[0];
     h.Set(4, PointAlong(h.Stored(1), -1 / GammaPlan, 220, SmallerX));
     h.Line(ThickPen(4), 1, 4);
@@ -198,13 +198,13 @@ void Step3() {
 
 // X1 perpendicular to A'C' through C'.
 void Step4() {
-    h.Set(6, Meet(h.Stored(2), -1 / PlanSlope0_2, h.Stored(1), PlanSlope0_2));
-    h.Set(30, tx[2] - 37, ty[2] + 37 / PlanSlope0_2);
+    h.Set(6, Meet(h.Stored(2), -1 / PlanSlope0To2, h.Stored(1), PlanSlope0To2));
+    h.Set(30, tx[2] - 37, ty[2] + 37 / PlanSlope0To2);
     Line(ThinPen(2), h.At(1), h.At(6));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(30, 6);
-    RightAngleSign(CornersOnRoots(h.At(2), PlanSlope0_2, -1 / PlanSlope0_2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(2), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {h.At(2), h.At(1)}, FloatScaled{3});
     Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
     Turned(400, 14, 0, h.Stored(30), 0, -19, "1");
@@ -213,13 +213,13 @@ void Step4() {
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void Step5() {
-    Span6_2 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
-    h.Set(7, tx[6] + Span6_2 * std::cos(Radians(10)), ty[6] + Span6_2 * std::sin(Radians(10)));
-    PlanSlope6_7 = h.Slope(6, 7);
-    h.Set(8, PointAlong(h.Stored(6), -1 / PlanSlope6_7, tz[1] - tz[2], LargerX));
-    h.Set(35, tx[7] + 60, ty[7] + 60 * PlanSlope6_7);
+    Span6To2 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
+    h.Set(7, tx[6] + Span6To2 * std::cos(Radians(10)), ty[6] + Span6To2 * std::sin(Radians(10)));
+    PlanSlope6To7 = h.Slope(6, 7);
+    h.Set(8, PointAlong(h.Stored(6), -1 / PlanSlope6To7, tz[1] - tz[2], LargerX));
+    h.Set(35, tx[7] + 60, ty[7] + 60 * PlanSlope6To7);
     Select(ThinPen(2));
-    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Span6_2, Span6_2), h.At(2), h.At(7));
+    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Span6To2, Span6To2), h.At(2), h.At(7));
     h.Path(ThickPen(4), {6, 7, 8, 6});
     h.Line(ThinPen(0), 7, 35);
     LabelBar(Dev(h.Stored(8)), -12, 6, -22);
@@ -237,21 +237,21 @@ void Step5() {
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void Step6() {
-    h.Set(9, PointAlong(h.Stored(7), PlanSlope6_7, 100, LargerX));
-    PlanSlope8_7 = h.Slope(8, 7);
-    h.Set(10, PointAlong(h.Stored(7), PlanSlope8_7, 100, LargerX));
+    h.Set(9, PointAlong(h.Stored(7), PlanSlope6To7, 100, LargerX));
+    PlanSlope8To7 = h.Slope(8, 7);
+    h.Set(10, PointAlong(h.Stored(7), PlanSlope8To7, 100, LargerX));
     h.Set(11, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
-    PlanSlope11_7 = h.Slope(11, 7);
-    h.Set(12, Meet(h.Stored(6), -1 / PlanSlope6_7, h.Stored(7), PlanSlope11_7));
+    PlanSlope11To7 = h.Slope(11, 7);
+    h.Set(12, Meet(h.Stored(6), -1 / PlanSlope6To7, h.Stored(7), PlanSlope11To7));
     tx[13] = tx[12] - 20;
-    ty[13] = LineYAt(tx[7], ty[7], PlanSlope11_7, tx[13]);
+    ty[13] = LineYAt(tx[7], ty[7], PlanSlope11To7, tx[13]);
     h.Line(ThickPen(4), 7, 13);
     Dots(ThinPen(4), NoBrush, {h.At(7)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(12)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(13)), -25, -5, 3);
     LabelBar(Dev(h.Stored(12)), 8, 22, -11);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, PlanSlope8_7, PlanSlope6_7, 3);
+    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, PlanSlope8To7, PlanSlope6To7, 3);
     NameOfPlaneAt(h.Stored(13), -25, 3, "L", -14, "''");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
@@ -271,8 +271,8 @@ void Step7() {
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void Step8() {
-    FrontSlope15_5 = f.Slope(15, 5);
-    f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), FrontSlope15_5));
+    FrontSlope15To5 = f.Slope(15, 5);
+    f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), FrontSlope15To5));
     ty[20] = ty[1] - (tx[20] - tx[1]) * GammaPlan;
     f.Set(16, tx[5] - 40, (tx[5] - 40 - tx[1]) + tz[1]);
     f.Line(ThickPen(4), 1, 16);

@@ -12,13 +12,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Radius;         // the cylinder's radius
 double BaseHalf;       // half the cone's base at the height 160
 double Generator;      // the cone's generator B''C'' at θ
-double FrontSlope3_4;
-double PlanSlope3_4;
+double FrontSlope3To4;
+double PlanSlope3To4;
 
 constexpr int StepCount = 8;
 
@@ -188,10 +188,10 @@ void Step4() {
 
 // 1, where a meets the cone's base plane.
 void Step5() {
-    FrontSlope3_4 = f.Slope(3, 4);
-    PlanSlope3_4 = h.Slope(3, 4);
-    f.Set(11, Meet(f.Stored(3), FrontSlope3_4, f.Stored(9), 0));
-    ty[11] = ty[3] + (tx[11] - tx[3]) * PlanSlope3_4;
+    FrontSlope3To4 = f.Slope(3, 4);
+    PlanSlope3To4 = h.Slope(3, 4);
+    f.Set(11, Meet(f.Stored(3), FrontSlope3To4, f.Stored(9), 0));
+    ty[11] = ty[3] + (tx[11] - tx[3]) * PlanSlope3To4;
     Select(ThickPen(4));
     f.Line(3, 11);
     h.Line(3, 11);

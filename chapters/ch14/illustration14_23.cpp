@@ -13,11 +13,11 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;             // R, the side of the triangle
 double Rise30;       // the line at 30 degrees
-double PlanSlope7_8;
+double PlanSlope7To8;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -185,11 +185,11 @@ void Step5() {
     h.Set(7, tx[0] + R * std::cos(a), ty[0] - R * std::sin(a));
     IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R);
     h.TakeA(8);
-    PlanSlope7_8 = h.Slope(7, 8);
+    PlanSlope7To8 = h.Slope(7, 8);
     Select(PathPen);
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, R, R), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
     Select(ColorBrush(9));
-    DrawArrowHead(h.X(8), h.Y(8), PlanSlope7_8, 12 * Sy(), 1, 2);
+    DrawArrowHead(h.X(8), h.Y(8), PlanSlope7To8, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(0), FoundH());
     Line(ThickLinkPen, f.At(2), FoundH());
     Dots(PointPen, ColorBrush(14), {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});

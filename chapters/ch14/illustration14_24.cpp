@@ -11,13 +11,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DepthDifference;  // the depth difference of 3 and 4, a leg of the right triangle
 double HalfAB;           // |AB| / 2, the other leg
 double TrueCD;           // |CD|
-double FrontSlope3_4;
-double PlanSlope3_4;
+double FrontSlope3To4;
+double PlanSlope3To4;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -120,8 +120,8 @@ void Step0() {
     // device length, so it moves with the window's width.
     tx[0] = tx[3] + 5 * Sx();
     tx[1] = tx[4] - 5 * q;
-    FrontSlope3_4 = f.Slope(3, 4);
-    PlanSlope3_4 = h.Slope(3, 4);
+    FrontSlope3To4 = f.Slope(3, 4);
+    PlanSlope3To4 = h.Slope(3, 4);
     Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[1], tz[2]));
     f.Line(SidePen, 3, 4);
     h.Line(3, 4);
@@ -151,7 +151,7 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3_4);
+    IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3To4);
     f.TakeB(6);   // E
     f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
     f.Line(DimensionPen, 4, 6);
@@ -160,7 +160,7 @@ void Step2() {
     Tick(f.At(25), -7, 0, 7, 0);
     const double x = tx[4] + 35;
     Line(Dev(x - 7, ty[2] - 2), Dev(x + 7, ty[2] + 2));
-    RightAngleSign(CornersIntoTable(f, 4, FrontSlope3_4, true, -1 / FrontSlope3_4, false, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 4, FrontSlope3To4, true, -1 / FrontSlope3To4, false, 20, 13), 2 * ScaleY);
 }
 
 void Step3() {
@@ -193,12 +193,12 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3_4);
+    IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3To4);
     h.TakeA(9);   // C'
     h.Line(AltitudePen, 2, 9);
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);
-    RightAngleSign(CornersIntoTable(h, 2, PlanSlope3_4, true, -1 / PlanSlope3_4, true, 34, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 2, PlanSlope3To4, true, -1 / PlanSlope3To4, true, 34, 13), 2 * ScaleY);
     h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();

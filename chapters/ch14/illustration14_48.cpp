@@ -11,14 +11,14 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_2;
-double PlanSlope0_1;
-double FrontSlope4_3;
-double PlanSlope4_3;
-double FrontSlope6_5;
-double PlanSlope12_13;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To2;
+double PlanSlope0To1;
+double FrontSlope4To3;
+double PlanSlope4To3;
+double FrontSlope6To5;
+double PlanSlope12To13;
 
 constexpr int StepCount = 14;
 
@@ -105,15 +105,15 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_2 = F.Slope(0, 2);
-    PlanSlope0_1 = H.Slope(0, 1);
-    FrontSlope4_3 = F.Slope(4, 3);
-    PlanSlope4_3 = H.Slope(4, 3);
-    H.Meet(5, 0, PlanSlope0_1, 3, PlanSlope4_3);
+    FrontSlope0To2 = F.Slope(0, 2);
+    PlanSlope0To1 = H.Slope(0, 1);
+    FrontSlope4To3 = F.Slope(4, 3);
+    PlanSlope4To3 = H.Slope(4, 3);
+    H.Meet(5, 0, PlanSlope0To1, 3, PlanSlope4To3);
     tz[5] = tz[0];
     ty[6] = ty[0];
-    tx[6] = tx[3] + (ty[6] - ty[3]) / PlanSlope4_3;
-    tz[6] = tz[0] + (tx[6] - tx[0]) * FrontSlope0_2;
+    tx[6] = tx[3] + (ty[6] - ty[3]) / PlanSlope4To3;
+    tz[6] = tz[0] + (tx[6] - tx[0]) * FrontSlope0To2;
     Dots(ThinPen(9), NoBrush, {H.At(5), H.At(6)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(5), H.Y(5), -18, -5, "1'"}, {H.X(6), H.Y(6), 3, 4, "2'"}});
     Text14_48Page2();
@@ -127,9 +127,9 @@ void Step2() {
 }
 
 void Step3() {
-    FrontSlope6_5 = F.Slope(6, 5);
-    F.Meet(7, 5, FrontSlope6_5, 3, FrontSlope4_3);
-    ty[7] = ty[3] + (tx[7] - tx[3]) * PlanSlope4_3;
+    FrontSlope6To5 = F.Slope(6, 5);
+    F.Meet(7, 5, FrontSlope6To5, 3, FrontSlope4To3);
+    ty[7] = ty[3] + (tx[7] - tx[3]) * PlanSlope4To3;
     F.Line(ThickPen(3), 5, 6);
     Dots(ThinPen(9), NoBrush, {F.At(5), F.At(6), F.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -18, "K''"}});
@@ -153,14 +153,14 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / PlanSlope4_3);
+    IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / PlanSlope4To3);
     H.TakeA(8);
     H.TakeB(9);
-    IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / FrontSlope4_3);
+    IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / FrontSlope4To3);
     F.TakeA(10);
     F.TakeB(11);
-    RightAngleSign(CornersOnRoots(H.At(7), -1 / PlanSlope4_3, PlanSlope4_3, 13, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(7), -1 / FrontSlope4_3, FrontSlope4_3, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(7), -1 / PlanSlope4To3, PlanSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(7), -1 / FrontSlope4To3, FrontSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
     Select(ThickPen(5));
     H.Line(8, 9);
     Line(Dev(tx[8], tz[7]), Dev(tx[9] + 10, tz[7]));
@@ -176,17 +176,17 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[0], tz[0], FrontSlope0_2, tx[7], tz[7], -1 / FrontSlope4_3);
+    IntersectLines(tx[0], tz[0], FrontSlope0To2, tx[7], tz[7], -1 / FrontSlope4To3);
     F.Set(12, LineIsectX, LineIsectY);
     tz[13] = tz[7];
-    tx[13] = tx[0] + (tz[13] - tz[0]) / FrontSlope0_2;
+    tx[13] = tx[0] + (tz[13] - tz[0]) / FrontSlope0To2;
     Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(12), F.Y(12), -14, -15, "3''"}, {F.X(13), F.Y(13), -8, -18, "4''"}});
 }
 
 void Step8() {
     ty[12] = ty[7];
-    ty[13] = ty[7] - (tx[13] - tx[7]) / PlanSlope4_3;
+    ty[13] = ty[7] - (tx[13] - tx[7]) / PlanSlope4To3;
     Line(EmeraldPen, F.At(12), H.At(12));
     Line(EmeraldPen, F.At(13), H.At(13));
     Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13), H.At(12), H.At(13)}, FloatScaled{3});
@@ -194,10 +194,10 @@ void Step8() {
 }
 
 void Step9() {
-    PlanSlope12_13 = H.Slope(12, 13);
+    PlanSlope12To13 = H.Slope(12, 13);
     ty[15] = ty[0];
-    tx[15] = tx[12] + (ty[0] - ty[12]) / PlanSlope12_13;
-    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope0_2;
+    tx[15] = tx[12] + (ty[0] - ty[12]) / PlanSlope12To13;
+    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope0To2;
     H.Line(ThickPen(2), 12, 15);
     Path(ThinPen(0), {H.At(15), Dev(tx[15] - 20, ty[0] + 30), Dev(tx[15] - 40, ty[0] + 30)});
     Dots(ThinPen(9), NoBrush, {H.At(12), H.At(13), H.At(15)}, FloatScaled{3});

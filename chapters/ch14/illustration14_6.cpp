@@ -19,24 +19,24 @@ namespace {
 // The drawn ends of f'' and h' of Ω (design units), the end of the link
 // from 7 on h, and the x of the point 3.
 Pt FrontalEnd, HorizontalEnd;
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Link7End, Point3X;
 double Side;        // the cube's side, |68-67| in the second view
-double PlanSlope9_8;
-double PlanSlope2_3;
-double FrontSlope2_3;
-double PlanSlope0_1;
-double PlanSlope32_33;
-double PlanSlope34_35;
-double PlanSlope4_5;
-double PlanSlope3_2;
-double FrontSlope5_4;
-double FrontSlope3_2;
-double PlanSlope72_71;
-double FrontSlope72_71;
-double PlanSlope62_63;
-double PlanSlope64_65;
+double PlanSlope9To8;
+double PlanSlope2To3;
+double FrontSlope2To3;
+double PlanSlope0To1;
+double PlanSlope32To33;
+double PlanSlope34To35;
+double PlanSlope4To5;
+double PlanSlope3To2;
+double FrontSlope5To4;
+double FrontSlope3To2;
+double PlanSlope72To71;
+double FrontSlope72To71;
+double PlanSlope62To63;
+double PlanSlope64To65;
 
 constexpr int StepCount = 29;
 
@@ -280,13 +280,13 @@ void Step2() {
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
 void Step3() {
-    PlanSlope2_3 = h.Slope(2, 3);
-    FrontSlope2_3 = f.Slope(2, 3);
-    IntersectLines(tx[N], tz[N], -1 / FrontSlope2_3, 0, OriginY - 140, 0);
+    PlanSlope2To3 = h.Slope(2, 3);
+    FrontSlope2To3 = f.Slope(2, 3);
+    IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, OriginY - 140, 0);
     FrontalEnd = {LineIsectX, OriginY - 140};
-    IntersectLines(tx[N], ty[N], -1 / PlanSlope2_3, 0, OriginY + 30, 0);
+    IntersectLines(tx[N], ty[N], -1 / PlanSlope2To3, 0, OriginY + 30, 0);
     HorizontalEnd = {LineIsectX, OriginY + 30};
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlope2_3, FrontSlope2_3, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlope2To3, FrontSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -296,7 +296,7 @@ void Step3() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlope2_3, PlanSlope2_3, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlope2To3, PlanSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -309,14 +309,14 @@ void Step5() { Text14_6Page4(); }
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void Step6() {
-    IntersectLines(tx[N], tz[N], -1 / FrontSlope2_3, 0, tz[6], 0);
+    IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, tz[6], 0);
     tx[7] = LineIsectX;
     tz[7] = LineIsectY;
     ty[7] = ty[N];
-    PlanSlope0_1 = h.Slope(0, 1);
-    IntersectLines(tx[7], ty[7], -1 / PlanSlope2_3, 0, OriginY + 30, 0);
+    PlanSlope0To1 = h.Slope(0, 1);
+    IntersectLines(tx[7], ty[7], -1 / PlanSlope2To3, 0, OriginY + 30, 0);
     Link7End = LineIsectX;
-    MeetAt(8, h.Stored(6), PlanSlope0_1, h.Stored(7), -1 / PlanSlope2_3);
+    MeetAt(8, h.Stored(6), PlanSlope0To1, h.Stored(7), -1 / PlanSlope2To3);
     tz[8] = tz[6];
     Line(ThickPen(5), Dev(320, tz[6]), f.At(6));
     f.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
@@ -351,7 +351,7 @@ void Step9() {
 
 // Г2 through m: point 3 on f.
 void Step10() {
-    IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / FrontSlope2_3);
+    IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / FrontSlope2To3);
     Point3X = LineIsectX;
     Line(ThickPen(5), Dev(320, tz[1]), f.At(1));
     Dots(ThinPen(4), ColorBrush(14), {Dev(Point3X, tz[1])}, FloatScaled{3});
@@ -368,10 +368,10 @@ void Step11() {
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    IntersectLineCircle(Point3X, ty[N], 50, Point3X, ty[N], -1 / PlanSlope2_3);
+    IntersectLineCircle(Point3X, ty[N], 50, Point3X, ty[N], -1 / PlanSlope2To3);
     const Pt end1 = {IsectAX, IsectAY}, end2 = {IsectBX, IsectBY};
-    const double endY = ty[1] + (220 - tx[1]) * PlanSlope0_1;
-    MeetAt(9, end1, -1 / PlanSlope2_3, h.Stored(1), PlanSlope0_1);
+    const double endY = ty[1] + (220 - tx[1]) * PlanSlope0To1;
+    MeetAt(9, end1, -1 / PlanSlope2To3, h.Stored(1), PlanSlope0To1);
     tz[9] = tz[1];
     Line(ThickPen(6), Dev(end1.x, end1.y), Dev(end2.x, end2.y));
     Line(ThickPen(5), h.At(1), Dev(220, endY));
@@ -389,7 +389,7 @@ void Step13() {
 
 // k through 2 and 4, drawn on beyond 2.
 void Step14() {
-    PlanSlope9_8 = h.Slope(9, 8);
+    PlanSlope9To8 = h.Slope(9, 8);
     const double x2 = tx[8], y2 = ty[8], z2 = tz[8];    // 2 before k is drawn on beyond it
     tx[8] = 1.5 * tx[8] - 0.5 * tx[9];
     ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
@@ -419,10 +419,10 @@ void Step15() {
 
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
-    FarPointAlong(10, 9, 15, -1 / PlanSlope9_8);
-    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope9_8);
+    FarPointAlong(10, 9, 15, -1 / PlanSlope9To8);
+    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope9To8);
     h.TakeA(11);
-    IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], PlanSlope9_8);
+    IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], PlanSlope9To8);
     h.TakeB(12);
     h.Line(ThinPen(0), 11, 12);
     NameX1();
@@ -432,8 +432,8 @@ void Step16() {
 // a and b in the first auxiliary view: each point keeps its height.
 void Step17() {
     for (int i = 2; i <= 5; ++i) {
-        MeetAt(20 + i, h.Stored(i), -1 / PlanSlope9_8, h.Stored(10), PlanSlope9_8);
-        FarPointAlong(30 + i, 20 + i, OriginY - tz[i], -1 / PlanSlope9_8);
+        MeetAt(20 + i, h.Stored(i), -1 / PlanSlope9To8, h.Stored(10), PlanSlope9To8);
+        FarPointAlong(30 + i, 20 + i, OriginY - tz[i], -1 / PlanSlope9To8);
     }
     Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
@@ -447,11 +447,11 @@ void Step17() {
 
 // X2 parallel to b in the first auxiliary view.
 void Step18() {
-    PlanSlope32_33 = h.Slope(32, 33);
-    FarPointAlong(40, 33, 40, -1 / PlanSlope32_33);
-    IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], PlanSlope32_33);
+    PlanSlope32To33 = h.Slope(32, 33);
+    FarPointAlong(40, 33, 40, -1 / PlanSlope32To33);
+    IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], PlanSlope32To33);
     h.TakeA(41);
-    IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], PlanSlope32_33);
+    IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], PlanSlope32To33);
     h.TakeB(42);
     AxisX2();
     NameX2();
@@ -462,9 +462,9 @@ void Step18() {
 // the first auxiliary plane.
 void Step19() {
     for (int i = 2; i <= 5; ++i) {
-        MeetAt(50 + i, h.Stored(30 + i), -1 / PlanSlope32_33, h.Stored(40), PlanSlope32_33);
+        MeetAt(50 + i, h.Stored(30 + i), -1 / PlanSlope32To33, h.Stored(40), PlanSlope32To33);
         const double dx = tx[i] - tx[20 + i], dy = ty[i] - ty[20 + i];
-        FarPointAlong(60 + i, 50 + i, std::hypot(dx, dy), -1 / PlanSlope32_33);
+        FarPointAlong(60 + i, 50 + i, std::hypot(dx, dy), -1 / PlanSlope32To33);
     }
     Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(30 + i, 50 + i);
@@ -479,9 +479,9 @@ void Step19() {
 
 // A and B as one point where a and b cross in the second auxiliary view.
 void Step20() {
-    PlanSlope62_63 = h.Slope(62, 63);
-    PlanSlope64_65 = h.Slope(64, 65);
-    MeetAt(66, h.Stored(62), PlanSlope62_63, h.Stored(64), PlanSlope64_65);
+    PlanSlope62To63 = h.Slope(62, 63);
+    PlanSlope64To65 = h.Slope(64, 65);
+    MeetAt(66, h.Stored(62), PlanSlope62To63, h.Stored(64), PlanSlope64To65);
     LeaderAB();
     h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
     LabelAB();
@@ -520,9 +520,9 @@ void Step21() {
 
 // B and A in the first auxiliary view: AB in true length.
 void Step22() {
-    MeetAt(67, h.Stored(66), -1 / PlanSlope32_33, h.Stored(32), PlanSlope32_33);
-    PlanSlope34_35 = h.Slope(34, 35);
-    MeetAt(68, h.Stored(66), -1 / PlanSlope32_33, h.Stored(34), PlanSlope34_35);
+    MeetAt(67, h.Stored(66), -1 / PlanSlope32To33, h.Stored(32), PlanSlope32To33);
+    PlanSlope34To35 = h.Slope(34, 35);
+    MeetAt(68, h.Stored(66), -1 / PlanSlope32To33, h.Stored(34), PlanSlope34To35);
     h.Line(EmeraldPen, 66, 67);
     h.Line(ThickPen(9), 67, 68);
     h.Dots(ThinPen(9), ColorBrush(9), {66, 67, 68}, FloatScaled{3});
@@ -534,7 +534,7 @@ void Step22() {
 // C on b at |AB| from B in the second auxiliary view.
 void Step23() {
     Side = std::hypot(tx[68] - tx[67], ty[68] - ty[67]);
-    FarPointAlong(69, 66, Side, PlanSlope62_63);
+    FarPointAlong(69, 66, Side, PlanSlope62To63);
     h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
     h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
     h.Line(ThickPen(9), 66, 69);
@@ -546,7 +546,7 @@ void Step23() {
 }
 
 void Step24() {
-    MeetAt(70, h.Stored(69), -1 / PlanSlope32_33, h.Stored(67), PlanSlope32_33);
+    MeetAt(70, h.Stored(69), -1 / PlanSlope32To33, h.Stored(67), PlanSlope32To33);
     h.Line(ThickPen(9), 67, 70);
     h.Line(EmeraldPen, 69, 70);
     h.Dots(ThinPen(9), NoBrush, {69, 70}, FloatScaled{3});
@@ -556,10 +556,10 @@ void Step24() {
 
 // A' and B' back in the horizontal view.
 void Step25() {
-    PlanSlope4_5 = h.Slope(4, 5);
-    PlanSlope3_2 = h.Slope(3, 2);
-    MeetAt(71, h.Stored(4), PlanSlope4_5, h.Stored(68), -1 / PlanSlope9_8);
-    MeetAt(72, h.Stored(2), PlanSlope3_2, h.Stored(67), -1 / PlanSlope9_8);
+    PlanSlope4To5 = h.Slope(4, 5);
+    PlanSlope3To2 = h.Slope(3, 2);
+    MeetAt(71, h.Stored(4), PlanSlope4To5, h.Stored(68), -1 / PlanSlope9To8);
+    MeetAt(72, h.Stored(2), PlanSlope3To2, h.Stored(67), -1 / PlanSlope9To8);
     h.Line(EmeraldPen, 68, 71);
     h.Line(67, 72);
     h.Dots(ThinPen(9), NoBrush, {71, 72}, FloatScaled{3});
@@ -568,7 +568,7 @@ void Step25() {
 }
 
 void Step26() {
-    MeetAt(73, h.Stored(2), PlanSlope3_2, h.Stored(70), -1 / PlanSlope9_8);
+    MeetAt(73, h.Stored(2), PlanSlope3To2, h.Stored(70), -1 / PlanSlope9To8);
     h.Line(EmeraldPen, 70, 73);
     h.Line(ThickPen(9), 72, 73);
     h.Dots(ThinPen(9), NoBrush, {73}, FloatScaled{3});
@@ -577,11 +577,11 @@ void Step26() {
 
 // The frontal projections straight above, on a'' and b''.
 void Step27() {
-    FrontSlope5_4 = f.Slope(5, 4);
-    FrontSlope3_2 = f.Slope(3, 2);
-    tz[71] = tz[4] + (tx[71] - tx[4]) * FrontSlope5_4;
-    tz[72] = tz[2] + (tx[72] - tx[2]) * FrontSlope3_2;
-    tz[73] = tz[2] + (tx[73] - tx[2]) * FrontSlope3_2;
+    FrontSlope5To4 = f.Slope(5, 4);
+    FrontSlope3To2 = f.Slope(3, 2);
+    tz[71] = tz[4] + (tx[71] - tx[4]) * FrontSlope5To4;
+    tz[72] = tz[2] + (tx[72] - tx[2]) * FrontSlope3To2;
+    tz[73] = tz[2] + (tx[73] - tx[2]) * FrontSlope3To2;
     Select(EmeraldPen);
     for (const int i : {71, 72, 73}) Line(h.At(i), f.At(i));
     f.Path(ThickPen(9), {71, 72, 73});
@@ -594,10 +594,10 @@ void Step27() {
 
 // D by the parallels to the sides.
 void Step28() {
-    PlanSlope72_71 = h.Slope(72, 71);
-    FrontSlope72_71 = f.Slope(72, 71);
-    MeetAt(74, h.Stored(71), PlanSlope3_2, h.Stored(73), PlanSlope72_71);
-    tz[74] = tz[73] + (tx[74] - tx[73]) * FrontSlope72_71;
+    PlanSlope72To71 = h.Slope(72, 71);
+    FrontSlope72To71 = f.Slope(72, 71);
+    MeetAt(74, h.Stored(71), PlanSlope3To2, h.Stored(73), PlanSlope72To71);
+    tz[74] = tz[73] + (tx[74] - tx[73]) * FrontSlope72To71;
     h.Path(ThickPen(9), {71, 74, 73});
     f.Path({71, 74, 73});
     Select(ThinPen(9));

@@ -12,12 +12,12 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope2_6;
-double FrontSlope4_5;
-double PlanSlope4_5;
-double PlanSlope11_12;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope2To6;
+double FrontSlope4To5;
+double PlanSlope4To5;
+double PlanSlope11To12;
 double PlanH1;          // h1' and h2', parallel in the plan
 
 constexpr int StepCount = 14;
@@ -243,14 +243,14 @@ void Step7() {
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
 // square's middle.
 void Step8() {
-    FrontSlope2_6 = f.Slope(2, 6);
-    tz[10] = tz[7] - (tx[10] - tx[7]) / FrontSlope2_6;
+    FrontSlope2To6 = f.Slope(2, 6);
+    tz[10] = tz[7] - (tx[10] - tx[7]) / FrontSlope2To6;
     const Pt l = f.At(7);
-    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlope2_6);
+    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlope2To6);
     const Pt r1 = IsectB();
-    IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlope2_6);
+    IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlope2To6);
     const Pt r2 = IsectA();
-    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlope2_6);
+    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlope2To6);
     const Pt r3 = IsectA();
     f.Line(ThickPen(13), 7, 10);
     f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
@@ -264,11 +264,11 @@ void Step8() {
 
 // 1'' where b'' meets a'', 2'' where h3'' meets it.
 void Step9() {
-    FrontSlope4_5 = f.Slope(4, 5);
-    f.Set(11, Meet(f.At(7), -1 / FrontSlope2_6, f.At(4), FrontSlope4_5));
+    FrontSlope4To5 = f.Slope(4, 5);
+    f.Set(11, Meet(f.At(7), -1 / FrontSlope2To6, f.At(4), FrontSlope4To5));
     tx[10] = tx[11] - Sx(20);
-    tz[10] = (tx[10] - tx[11]) * FrontSlope4_5 + tz[11];
-    tx[12] = (tz[7] - tz[4]) / FrontSlope4_5 + tx[4];
+    tz[10] = (tx[10] - tx[11]) * FrontSlope4To5 + tz[11];
+    tx[12] = (tz[7] - tz[4]) / FrontSlope4To5 + tx[4];
     tz[12] = tz[7];
     f.Line(ThickPen(4), 4, 10);
     f.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
@@ -288,9 +288,9 @@ void Step10() {
 
 // M' where 1'2' meets a'.
 void Step11() {
-    PlanSlope4_5 = h.Slope(4, 5);
-    PlanSlope11_12 = h.Slope(11, 12);
-    h.Set(13, Meet(h.At(11), PlanSlope11_12, h.At(4), PlanSlope4_5));
+    PlanSlope4To5 = h.Slope(4, 5);
+    PlanSlope11To12 = h.Slope(11, 12);
+    h.Set(13, Meet(h.At(11), PlanSlope11To12, h.At(4), PlanSlope4To5));
     h.Line(ThickPen(9), 11, 12);
     h.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
     h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
@@ -298,7 +298,7 @@ void Step11() {
 }
 
 void Step12() {
-    tz[13] = (tx[13] - tx[4]) * FrontSlope4_5 + tz[4];
+    tz[13] = (tx[13] - tx[4]) * FrontSlope4To5 + tz[4];
     Line(EmeraldPen, h.At(13), f.At(13));
     h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
     f.Dots({13}, FloatScaled{3});

@@ -23,17 +23,17 @@ POINT TriangleCorners[9];
 // the points BasePoint and BaseOther on the circle about 20 (device pixels);
 // LevelPoint on the horizontal through M.
 Pt X1Through, X1End, X2Start, X2End, BasePoint, BaseOther, LevelPoint;
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DistanceM;       // M's distance from the plane, |14-20|
-double PlanSlope1_2;
-double PlanSlope13_12;
-double PlanSlope24_40;
-double PlanSlope24_41;
-double PlanSlope4_44;
-double PlanSlope4_45;
+double PlanSlope1To2;
+double PlanSlope13To12;
+double PlanSlope24To40;
+double PlanSlope24To41;
+double PlanSlope4To44;
+double PlanSlope4To45;
 double PlanToBase;      // from 14 to BasePoint
-double PlanSlope3_2;
+double PlanSlope3To2;
 
 constexpr int StepCount = 14;
 
@@ -151,7 +151,7 @@ void ConeAboutEdge() {
     Path({h.At(14), BasePoint});
     Path({h.At(14), BaseOther, h.At(11)});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, PlanSlope13_12, 0);
+    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, PlanSlope13To12, 0);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
@@ -190,9 +190,9 @@ void Step0() {
     StoreAxisPoint(1, 30, 110, 30);
     StoreAxisPoint(2, 140, 110, 70);
     StoreAxisPoint(3, 75, 30, 100);
-    PlanSlope3_2 = h.Slope(3, 2);
+    PlanSlope3To2 = h.Slope(3, 2);
     StoreAxisPoint(4, 105, 150, 0);
-    ty[4] = (tx[4] - tx[2]) * PlanSlope3_2 + ty[2];
+    ty[4] = (tx[4] - tx[2]) * PlanSlope3To2 + ty[2];
     for (int k = 0; k < 3; ++k) {
         TriangleCorners[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
         TriangleCorners[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
@@ -211,9 +211,9 @@ void Step1() { Text14_8Page2(); }
 
 // X1 perpendicular to A'B', through the point 50 units right of B'.
 void Step2() {
-    PlanSlope1_2 = h.Slope(1, 2);
-    X1Through = {tx[2] + Sx(50), ty[2] + Sx(50) * PlanSlope1_2};
-    IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlope1_2);
+    PlanSlope1To2 = h.Slope(1, 2);
+    X1Through = {tx[2] + Sx(50), ty[2] + Sx(50) * PlanSlope1To2};
+    IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlope1To2);
     E1 = IsectA();
     X1End = {IsectBX, IsectBY};
     Line(ThinPen(0), E1, X1End);
@@ -226,8 +226,8 @@ void Step2() {
 // The first auxiliary view: each point keeps its height; ABC an edge line.
 void Step3() {
     for (int i = 2; i <= 4; ++i) {
-        h.Set(i + 5, Meet(h.At(i), PlanSlope1_2, X1Through, -1 / PlanSlope1_2));
-        IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], PlanSlope1_2);
+        h.Set(i + 5, Meet(h.At(i), PlanSlope1To2, X1Through, -1 / PlanSlope1To2));
+        IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], PlanSlope1To2);
         h.TakeB(i + 10);
         Select(DottedPen(9));
         h.Line(i, i + 5);
@@ -238,10 +238,10 @@ void Step3() {
     }
     h.Set(11, h.Stored(12));
     h.Set(6, h.Stored(7));
-    PlanSlope13_12 = h.Slope(13, 12);
-    IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / PlanSlope13_12);
+    PlanSlope13To12 = h.Slope(13, 12);
+    IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / PlanSlope13To12);
     const Pt x2Through = {IsectBX, IsectBY};
-    IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, PlanSlope13_12);
+    IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, PlanSlope13To12);
     X2Start = {IsectAX, IsectAY};
     X2End = {IsectBX, IsectBY};
     EdgeLine();
@@ -254,9 +254,9 @@ void Step3() {
 // The cone in the first auxiliary view: its base points on the edge line
 // at M's distance from the plane, from the foot of the perpendicular.
 void Step4() {
-    h.Set(20, Meet(h.At(14), -1 / PlanSlope13_12, h.At(11), PlanSlope13_12));
+    h.Set(20, Meet(h.At(14), -1 / PlanSlope13To12, h.At(11), PlanSlope13To12));
     DistanceM = Distance(h.At(14), h.At(20));
-    IntersectLineCircle(tx[20], ty[20], DistanceM, tx[20], ty[20], PlanSlope13_12);
+    IntersectLineCircle(tx[20], ty[20], DistanceM, tx[20], ty[20], PlanSlope13To12);
     BasePoint = {IsectAX, IsectAY};
     BaseOther = {IsectBX, IsectBY};
     PlanToBase = Slope(h.At(14), BasePoint);
@@ -279,9 +279,9 @@ void Step6() {
     h.Line(13, 8);
     h.Line(14, 9);
     for (int i = 1; i <= 4; ++i) {
-        h.Set(i + 15, Meet(h.At(i + 10), -1 / PlanSlope13_12, X2End, PlanSlope13_12));
+        h.Set(i + 15, Meet(h.At(i + 10), -1 / PlanSlope13To12, X2End, PlanSlope13To12));
         const double height = Distance(h.At(i), h.At(i + 5));
-        IntersectLineCircle(tx[i + 15], ty[i + 15], height, tx[i + 15], ty[i + 15], -1 / PlanSlope13_12);
+        IntersectLineCircle(tx[i + 15], ty[i + 15], height, tx[i + 15], ty[i + 15], -1 / PlanSlope13To12);
         h.TakeB(i + 20);
         Select(DottedPen(9));
         h.Line(i + 10, i + 5);
@@ -335,7 +335,7 @@ void Step7() {
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    IntersectLineCircle(tx[24], ty[24], DistanceM, tx[24], ty[24], PlanSlope13_12);
+    IntersectLineCircle(tx[24], ty[24], DistanceM, tx[24], ty[24], PlanSlope13To12);
     h.TakeA(35);
     h.TakeB(36);
     Select(ThinPen(2));
@@ -355,9 +355,9 @@ void Step9() {
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void Step10() {
-    const Pt w = Meet(h.At(14), -1 / PlanSlope1_2, BasePoint, PlanSlope13_12);
+    const Pt w = Meet(h.At(14), -1 / PlanSlope1To2, BasePoint, PlanSlope13To12);
     LevelPoint = w;
-    IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / PlanSlope1_2);
+    IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / PlanSlope1To2);
     h.TakeB(37);
     Select(ThickPen(9));
     Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
@@ -371,14 +371,14 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    IntersectLineCircle(tx[24], ty[24], DistanceM, LevelPoint.x, LevelPoint.y, -1 / PlanSlope13_12);
+    IntersectLineCircle(tx[24], ty[24], DistanceM, LevelPoint.x, LevelPoint.y, -1 / PlanSlope13To12);
     h.TakeA(40);
     h.TakeB(41);
-    PlanSlope24_40 = h.Slope(24, 40);
-    PlanSlope24_41 = h.Slope(24, 41);
-    IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24_40);
+    PlanSlope24To40 = h.Slope(24, 40);
+    PlanSlope24To41 = h.Slope(24, 41);
+    IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To40);
     h.TakeB(38);
-    IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24_41);
+    IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To41);
     h.TakeB(39);
     Select(ThickPen(9));
     h.Line(24, 38);
@@ -396,19 +396,19 @@ void Step12() { Line(ThinPen(14), LevelPoint, h.At(41)); }
 
 // The solutions in the main views.
 void Step13() {
-    h.Set(42, Meet(LevelPoint, -1 / PlanSlope13_12, X2Start, PlanSlope13_12));
-    h.Set(43, Meet(LevelPoint, PlanSlope1_2, E1, -1 / PlanSlope1_2));
+    h.Set(42, Meet(LevelPoint, -1 / PlanSlope13To12, X2Start, PlanSlope13To12));
+    h.Set(43, Meet(LevelPoint, PlanSlope1To2, E1, -1 / PlanSlope1To2));
     EllipseB2 = Distance(h.At(42), h.At(41));
-    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1_2);
+    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2);
     h.TakeA(44);
     EllipseB2 = Distance(h.At(42), h.At(40));
-    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1_2);
+    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2);
     h.TakeA(45);
-    PlanSlope4_44 = h.Slope(4, 44);
-    PlanSlope4_45 = h.Slope(4, 45);
-    IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4_44);
+    PlanSlope4To44 = h.Slope(4, 44);
+    PlanSlope4To45 = h.Slope(4, 45);
+    IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4To44);
     h.TakeA(46);
-    IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], PlanSlope4_45);
+    IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], PlanSlope4To45);
     h.TakeB(47);
     Select(DottedPen(9));
     Line(h.At(43), LevelPoint);

@@ -20,21 +20,21 @@ namespace {
 // view (4-7).
 POINT BaseCorners[8];
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span10_7;
-double Span1_3;
-double Span9_12;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span10To7;
+double Span1To3;
+double Span9To12;
 double Depth24;          // the depth of 24 below the axis
-double FrontSlope3_1;
-double PlanSlope9_8;
-double PlanSlope1_3;
+double FrontSlope3To1;
+double PlanSlope9To8;
+double PlanSlope1To3;
 double Slope5To12;       // from 5'' to 12'
-double PlanSlope0_1;
-double FrontSlope0_1;
-double FrontSlope14_20;
-double PlanSlope1_21;
-double FrontSlope1_25;
+double PlanSlope0To1;
+double FrontSlope0To1;
+double FrontSlope14To20;
+double PlanSlope1To21;
+double FrontSlope1To25;
 
 constexpr int StepCount = 34;
 
@@ -195,9 +195,9 @@ void Step0() {
     StoreAxisPoint(0, 45, 239, 78);
     StoreAxisPoint(1, 135, 93, 0);
     StoreAxisPoint(3, 229, 80, 0);
-    FrontSlope0_1 = f.Slope(0, 1);
-    PlanSlope0_1 = h.Slope(0, 1);
-    FrontSlope3_1 = f.Slope(3, 1);
+    FrontSlope0To1 = f.Slope(0, 1);
+    PlanSlope0To1 = h.Slope(0, 1);
+    FrontSlope3To1 = f.Slope(3, 1);
     ProjectionAxis(OriginX);
     Dots(ThinPen(4), ColorBrush(4), {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
     f.Line(1, 0);
@@ -213,11 +213,11 @@ void Step1() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void Step2() {
-    f.Set(4, PointAlong(f.At(0), -1 / FrontSlope0_1, Sy(110), LargerX));
-    f.Set(5, Meet(f.At(4), FrontSlope0_1, f.At(1), -1 / FrontSlope0_1));
-    f.Set(7, Meet(f.At(4), FrontSlope0_1, f.At(3), -1 / FrontSlope0_1));
-    XbarStart = PointAlong(f.At(4), FrontSlope0_1, Sy(40), SmallerX);
-    const Pt end = PointAlong(f.At(7), FrontSlope0_1, Sy(90), LargerX);
+    f.Set(4, PointAlong(f.At(0), -1 / FrontSlope0To1, Sy(110), LargerX));
+    f.Set(5, Meet(f.At(4), FrontSlope0To1, f.At(1), -1 / FrontSlope0To1));
+    f.Set(7, Meet(f.At(4), FrontSlope0To1, f.At(3), -1 / FrontSlope0To1));
+    XbarStart = PointAlong(f.At(4), FrontSlope0To1, Sy(40), SmallerX);
+    const Pt end = PointAlong(f.At(7), FrontSlope0To1, Sy(90), LargerX);
     Line(ThinPen(0), XbarStart, end);
     Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
@@ -226,8 +226,8 @@ void Step2() {
 
 // ā': the new projections of 0 and A, each as far from X̄ as from X.
 void Step3() {
-    h.Set(8, PointAlong(f.At(4), -1 / FrontSlope0_1, ty[0] - OriginY, LargerX));
-    h.Set(9, PointAlong(f.At(5), -1 / FrontSlope0_1, ty[1] - OriginY, LargerX));
+    h.Set(8, PointAlong(f.At(4), -1 / FrontSlope0To1, ty[0] - OriginY, LargerX));
+    h.Set(9, PointAlong(f.At(5), -1 / FrontSlope0To1, ty[1] - OriginY, LargerX));
     Select(ThinPen(10));
     Path({Pt{tx[0], OriginY}, f.At(0), f.At(4)});
     Path({Pt{tx[1], OriginY}, f.At(1), f.At(5)});
@@ -243,9 +243,9 @@ void Step3() {
 
 // C̄': the right angle at Ā' is kept in the new view.
 void Step4() {
-    PlanSlope9_8 = h.Slope(9, 8);
-    h.Set(10, Meet(f.At(3), -1 / FrontSlope0_1, h.At(9), -1 / PlanSlope9_8));
-    RightAngleSign(CornersOnRoots(h.At(9), -1 / PlanSlope9_8, PlanSlope9_8, 15, LargerX, SmallerX, SmallerX), Sy(2));
+    PlanSlope9To8 = h.Slope(9, 8);
+    h.Set(10, Meet(f.At(3), -1 / FrontSlope0To1, h.At(9), -1 / PlanSlope9To8));
+    RightAngleSign(CornersOnRoots(h.At(9), -1 / PlanSlope9To8, PlanSlope9To8, 15, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThinPen(10), f.At(3), h.At(10));
     h.Line(ThickPen(4), 9, 10);
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
@@ -255,9 +255,9 @@ void Step4() {
 
 // C' from its distance to X̄.
 void Step5() {
-    Span10_7 = Distance(h.At(10), f.At(7));
-    ty[3] = OriginY + Span10_7;
-    PlanSlope1_3 = h.Slope(1, 3);
+    Span10To7 = Distance(h.At(10), f.At(7));
+    ty[3] = OriginY + Span10To7;
+    PlanSlope1To3 = h.Slope(1, 3);
     Line(ThinPen(14), f.At(3), h.At(10));
     Select(ThinPen(13));
     Line(h.At(10), f.At(7));
@@ -283,15 +283,15 @@ void Step6() {
 
 // |AC|: A''C'' turned onto the direction of a''.
 void Step7() {
-    Span1_3 = Distance(f.At(1), f.At(3));
-    f.Set(11, PointAlong(f.At(1), FrontSlope0_1, Span1_3, LargerX));
-    h.Set(12, Meet(h.At(10), FrontSlope0_1, f.At(11), -1 / FrontSlope0_1));
-    Span9_12 = Distance(h.At(9), h.At(12));
+    Span1To3 = Distance(f.At(1), f.At(3));
+    f.Set(11, PointAlong(f.At(1), FrontSlope0To1, Span1To3, LargerX));
+    h.Set(12, Meet(h.At(10), FrontSlope0To1, f.At(11), -1 / FrontSlope0To1));
+    Span9To12 = Distance(h.At(9), h.At(12));
     Slope5To12 = Slope(f.At(5), h.At(12));
-    h.Set(13, PointAlong(f.At(5), PlanSlope9_8, Span9_12, SmallerX));
+    h.Set(13, PointAlong(f.At(5), PlanSlope9To8, Span9To12, SmallerX));
     h.Set(40, Midpoint(h.At(9), h.At(12)));
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], Span1_3, FrontSlope0_1, FrontSlope3_1, 0);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], Span1To3, FrontSlope0To1, FrontSlope3To1, 0);
     Line(h.At(10), h.At(12));
     Line(ThinPen(10), f.At(11), h.At(12));
     Select(ThickPen(9));
@@ -310,10 +310,10 @@ void Step7() {
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void Step8() {
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[5], tz[5], Span9_12, Slope5To12, PlanSlope9_8, 1);
+    DrawCircleArcBetweenSlopes(tx[5], tz[5], Span9To12, Slope5To12, PlanSlope9To8, 1);
     Select(ThickPen(9));
     Line(f.At(5), h.At(13));
-    const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + Span9_12, Sy(15)};
+    const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + Span9To12, Sy(15)};
     Line(a, b);
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
@@ -323,8 +323,8 @@ void Step8() {
 }
 
 void Step9() {
-    f.Set(14, Meet(f.At(1), FrontSlope0_1, h.At(13), -1 / FrontSlope0_1));
-    ty[14] = ty[1] + (tx[14] - tx[1]) * PlanSlope0_1;
+    f.Set(14, Meet(f.At(1), FrontSlope0To1, h.At(13), -1 / FrontSlope0To1));
+    ty[14] = ty[1] + (tx[14] - tx[1]) * PlanSlope0To1;
     Line(ThinPen(10), h.At(13), f.At(14));
     f.Line(ThickPen(9), 1, 14);
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(14), 0, 1)}, FloatScaled{3});
@@ -339,13 +339,13 @@ void Step10() {
 }
 
 void Step11() {
-    f.Set(15, Meet(f.At(14), FrontSlope3_1, f.At(3), FrontSlope0_1));
+    f.Set(15, Meet(f.At(14), FrontSlope3To1, f.At(3), FrontSlope0To1));
     f.Path(ThickPen(4), {14, 15, 3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
 }
 
 void Step12() {
-    ty[15] = Meet(h.At(14), PlanSlope1_3, h.At(3), PlanSlope0_1).y;
+    ty[15] = Meet(h.At(14), PlanSlope1To3, h.At(3), PlanSlope0To1).y;
     h.Path(ThickPen(4), {14, 15, 3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(15), 8, -5, "D '")});
 }
@@ -372,7 +372,7 @@ void Step13() {
 
 // The frontal f of the base through B: f' parallel to X.
 void Step14() {
-    tx[20] = tx[1] + (ty[14] - ty[1]) / PlanSlope1_3;
+    tx[20] = tx[1] + (ty[14] - ty[1]) / PlanSlope1To3;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Line(h.At(14), {tx[3] + Sx(50), ty[14]});
@@ -382,9 +382,9 @@ void Step14() {
 }
 
 void Step15() {
-    tz[20] = tz[1] + (tx[20] - tx[1]) * FrontSlope3_1;
-    FrontSlope14_20 = f.Slope(14, 20);
-    f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * FrontSlope14_20);
+    tz[20] = tz[1] + (tx[20] - tx[1]) * FrontSlope3To1;
+    FrontSlope14To20 = f.Slope(14, 20);
+    f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * FrontSlope14To20);
     f.Set(41, 0.6 * tx[14] + 0.4 * tx[40], 0.6 * tz[14] + 0.4 * tz[40]);
     Line(ThinPen(10), {tx[20], ty[14]}, f.At(20));
     f.Line(ThinPen(9), 14, 40);
@@ -397,7 +397,7 @@ void Step15() {
 
 // The horizontal h of the base through A: h'' parallel to X.
 void Step16() {
-    tx[21] = tx[3] + (tz[1] - tz[3]) / FrontSlope0_1;
+    tx[21] = tx[3] + (tz[1] - tz[3]) / FrontSlope0To1;
     Select(ThinPen(9));
     Line(f.At(1), {tx[3] + Sx(110), tz[1]});
     Dot(tx[21], tz[1], FloatScaled{3});
@@ -406,9 +406,9 @@ void Step16() {
 }
 
 void Step17() {
-    ty[21] = ty[3] + (tx[21] - tx[3]) * PlanSlope0_1;
-    PlanSlope1_21 = h.Slope(1, 21);
-    h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * PlanSlope1_21);
+    ty[21] = ty[3] + (tx[21] - tx[3]) * PlanSlope0To1;
+    PlanSlope1To21 = h.Slope(1, 21);
+    h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * PlanSlope1To21);
     Select(ThinPen(10));
     Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
     Line({tx[21], tz[1] + Sy(34)}, h.At(21));
@@ -420,25 +420,25 @@ void Step17() {
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void Step18() {
-    h.Set(22, PointAlong(h.At(1), -1 / PlanSlope1_21, Sy(200), LargerX));
-    f.Set(23, PointAlong(f.At(1), -1 / FrontSlope14_20, Sy(200), LargerX));
+    h.Set(22, PointAlong(h.At(1), -1 / PlanSlope1To21, Sy(200), LargerX));
+    f.Set(23, PointAlong(f.At(1), -1 / FrontSlope14To20, Sy(200), LargerX));
     const Pt a = h.At(1);
     Select(ThickPen(14));
     Line(a, MovedBy(a, 15, 0));
-    Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlope1_21)});
+    Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlope1To21)});
     Line(ThinPen(7), a, MovedBy(a, 15, 0));
     h.Line(ThinPen(9), 1, 21);
-    const Pt foot = Meet(f.At(20), FrontSlope14_20, f.At(1), -1 / FrontSlope14_20);
-    RightAngleSign(RedSignCorners(foot, FrontSlope14_20, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
-    RightAngleSign(RedSignCorners(a, PlanSlope1_21, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    const Pt foot = Meet(f.At(20), FrontSlope14To20, f.At(1), -1 / FrontSlope14To20);
+    RightAngleSign(RedSignCorners(foot, FrontSlope14To20, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    RightAngleSign(RedSignCorners(a, PlanSlope1To21, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
     h.Line(ThinPen(4), 1, 22);
     f.Line(1, 23);
 }
 
 // Point 3 of the perpendicular.
 void Step19() {
-    f.Set(24, PointAlong(f.At(1), -1 / FrontSlope14_20, Sy(185), LargerX));
-    ty[24] = ty[1] - (tx[24] - tx[1]) / PlanSlope1_21;
+    f.Set(24, PointAlong(f.At(1), -1 / FrontSlope14To20, Sy(185), LargerX));
+    ty[24] = ty[1] - (tx[24] - tx[1]) / PlanSlope1To21;
     Line(ThinPen(10), h.At(24), f.At(24));
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(24), 0, 1)}, FloatScaled{3});
@@ -455,7 +455,7 @@ void Step20() {
 }
 
 void Step21() {
-    f.Set(25, PointAlong(f.At(24), FrontSlope14_20, Depth24, SmallerX));
+    f.Set(25, PointAlong(f.At(24), FrontSlope14To20, Depth24, SmallerX));
     f.Line(ThickPen(13), 24, 25);
     f.Line(ThinPen(4), 1, 25);
     Select(ThinPen(0));
@@ -465,8 +465,8 @@ void Step21() {
 
 // |AB| laid off on the true length of the perpendicular.
 void Step22() {
-    FrontSlope1_25 = f.Slope(1, 25);
-    f.Set(26, PointAlong(f.At(1), FrontSlope1_25, Span9_12, LargerX));
+    FrontSlope1To25 = f.Slope(1, 25);
+    f.Set(26, PointAlong(f.At(1), FrontSlope1To25, Span9To12, LargerX));
     f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
     f.Line(ThickPen(9), 1, 26);
     Dots(ThinPen(9), ColorBrush(9), {f.At(26)}, FloatScaled{3});
@@ -476,8 +476,8 @@ void Step22() {
 }
 
 void Step23() {
-    f.Set(27, Meet(f.At(26), FrontSlope14_20, f.At(1), -1 / FrontSlope14_20));
-    ty[27] = ty[1] - (tx[27] - tx[1]) / PlanSlope1_21;
+    f.Set(27, Meet(f.At(26), FrontSlope14To20, f.At(1), -1 / FrontSlope14To20));
+    ty[27] = ty[1] - (tx[27] - tx[1]) / PlanSlope1To21;
     f.Line(ThinPen(13), 26, 27);
     f.Line(ThickPen(9), 1, 27);
     Dots(ThinPen(9), ColorBrush(9), {f.At(27)}, FloatScaled{3});
