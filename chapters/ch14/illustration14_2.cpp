@@ -68,10 +68,15 @@ MORLIN_PAGE("14.2", Page2);
 const Drawing f(DevicePixels, tx, tz);   // the outline and the axis
 const Drawing p(DevicePixels);           // points of the frontal view
 
+// The outline's corners (the bases' ends in the frontal view), the foot N of
+// the perpendicular from A'' to the left generator, the end and the centre
+// of m2'', O'' and the top of the axis.
+enum : int { BaseLeft, BaseRight, TopLeft, TopRight, N = 5, M2End = 9, M2Centre = 10, OFront = 11, AxisTop = 20 };
+
 Pt APrime() { return {AX, PlanCentreY}; }
 Pt ASecond() { return {AX, AFrontY}; }
 Pt OPrime() { return {OX, PlanCentreY}; }
-Pt OSecond() { return {OX, ty[11]}; }
+Pt OSecond() { return {OX, ty[OFront]}; }
 // The left end of m1'' on the left generator, and its horizontal view.
 Pt ESecond() { return {AX - Sx(150), AFrontY}; }
 Pt EPrime() { return {AX - Sx(150), PlanCentreY}; }
@@ -86,26 +91,26 @@ void Step0() {
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
     OriginY = Sy(280);
     OriginX = Sx(2 * 75 + 45);
-    f.Set(0, Sx(30), OriginY);
-    f.Set(1, tx[0] + Sx(150), OriginY);
-    f.Set(2, tx[0] + OriginX, OriginY - Sy(230));
-    f.Set(3, tx[1] + OriginX, OriginY - Sy(230));
-    AxisSlope = f.Slope(0, 2);
+    f.Set(BaseLeft, Sx(30), OriginY);
+    f.Set(BaseRight, tx[BaseLeft] + Sx(150), OriginY);
+    f.Set(TopLeft, tx[BaseLeft] + OriginX, OriginY - Sy(230));
+    f.Set(TopRight, tx[BaseRight] + OriginX, OriginY - Sy(230));
+    AxisSlope = f.Slope(BaseLeft, TopLeft);
     PlanCentreY = OriginY + Sy(162);
-    LowerBaseX = tx[0] + Sx(75);
+    LowerBaseX = tx[BaseLeft] + Sx(75);
     UpperBaseX = LowerBaseX + OriginX;
     PlanTop = PlanCentreY - Sy(75);
     PlanBottom = PlanCentreY + Sy(75);
     AX = UpperBaseX - Sx(75);
-    AFrontY = (AX - tx[1]) * AxisSlope + tz[1];
+    AFrontY = (AX - tx[BaseRight]) * AxisSlope + tz[BaseRight];
     OX = UpperBaseX + Sx(75) - Sx();
-    tz[20] = OriginY - Sy(255);
-    tx[20] = (tz[20] - OriginY) / AxisSlope + LowerBaseX;
+    tz[AxisTop] = OriginY - Sy(255);
+    tx[AxisTop] = (tz[AxisTop] - OriginY) / AxisSlope + LowerBaseX;
 
     ProjectionAxis(Sx(350));
     Line(EmeraldPen, ASecond(), APrime());
     Select(ThickPen(4));
-    f.Path({0, 1, 3, 2, 0});
+    f.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
     Select(ColorBrush(14));
     DrawCircle(UpperBaseX, PlanCentreY, 75 * ScaleY);
     Line({LowerBaseX, PlanTop}, {UpperBaseX, PlanTop});
@@ -116,8 +121,8 @@ void Step0() {
     Select(DashedPen(12));
     DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, bottom), PixelPt(cx, top));
     Select(DashDotPen(0));
-    Line({LowerBaseX, OriginY}, f.At(20));
-    Line({tx[0] - Sx(12), PlanCentreY}, {tx[3] + Sx(15), PlanCentreY});
+    Line({LowerBaseX, OriginY}, f.At(AxisTop));
+    Line({tx[BaseLeft] - Sx(12), PlanCentreY}, {tx[TopRight] + Sx(15), PlanCentreY});
     Line({LowerBaseX, PlanTop - Sy(10)}, {LowerBaseX, PlanBottom + Sy(10)});
     Line({UpperBaseX, PlanTop - Sy(10)}, {UpperBaseX, PlanBottom + Sy(10)});
     Dots(ThinPen(9), ColorBrush(9), {OPrime()}, FloatScaled{3});
@@ -140,50 +145,50 @@ void Step2() {
     Labels(FloatScaled{14}, 0, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
 }
 
-// The perpendicular from A'' to the left generator, its foot N = P(5).
+// The perpendicular from A'' to the left generator, its foot N.
 void Step3() {
-    p.Set(5, Meet(ASecond(), -1 / AxisSlope, f.At(0), AxisSlope));
-    RightAngleSign(CornersOnRoots(p.At(5), AxisSlope, -1 / AxisSlope, 13, LargerX, LargerX, LargerX), Sy(2));
-    Line(ThickPen(6), ASecond(), p.At(5));
+    p.Set(N, Meet(ASecond(), -1 / AxisSlope, f.At(BaseLeft), AxisSlope));
+    RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, LargerX, LargerX, LargerX), Sy(2));
+    Line(ThickPen(6), ASecond(), p.At(N));
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
 
-// m2: the left end of m1'' reflected through N, its centre P(10).
+// m2: the left end of m1'' reflected through N, and its centre.
 void Step4() {
-    p.Set(9, 2 * tx[5] - ESecond().x, 2 * ty[5] - AFrontY);
-    p.Set(10, Midpoint(ASecond(), p.At(9)));
-    FrontM2 = Slope(ASecond(), p.At(9));
-    Line(ThickPen(9), ASecond(), p.At(9));
-    DrawEllipseArcBetweenSlopes(tx[10] + Sx(), PlanCentreY, (AX - tx[9]) / 2, 75 * ScaleY, 0, 0, 0);
+    p.Set(M2End, 2 * tx[N] - ESecond().x, 2 * ty[N] - AFrontY);
+    p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
+    FrontM2 = Slope(ASecond(), p.At(M2End));
+    Line(ThickPen(9), ASecond(), p.At(M2End));
+    DrawEllipseArcBetweenSlopes(tx[M2Centre] + Sx(), PlanCentreY, (AX - tx[M2End]) / 2, 75 * ScaleY, 0, 0, 0);
     MarksA(true);
-    Labels(FloatScaled{21}, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], PlanBottom, 12, -25, "m'"}});
-    Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], PlanBottom, 26, -14, "2"}});
+    Labels(FloatScaled{21}, 3, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
+    Labels(FloatScaled{14}, 0, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
     Select(ThickPen(0));
-    for (const Pt c : {Midpoint(ESecond(), p.At(5)), Midpoint(p.At(5), p.At(9))})
+    for (const Pt c : {Midpoint(ESecond(), p.At(N)), Midpoint(p.At(N), p.At(M2End))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
-void Step5() { p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3}); }
+void Step5() { p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void Step6() {
-    ty[11] = ty[10] - (OX - tx[10]) / FrontM2;
-    tx[11] = OX;
-    const Pt c = p.At(10);
+    ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontM2;
+    tx[OFront] = OX;
+    const Pt c = p.At(M2Centre);
     Line(EmeraldPen, OPrime(), OSecond());
     Line(ThickPen(3), c, OSecond());
-    p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
+    p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {OSecond(), OPrime()}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(c, -1 / FrontM2, FrontM2, 13, LargerX, LargerX, LargerX), Sy(2));
-    Labels(FloatScaled{21}, 3, {{OX, ty[11], 5, 0, "O''"}});
+    Labels(FloatScaled{21}, 3, {{OX, ty[OFront], 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
 void Step7() {
-    SphereRadius = std::hypot(OX - AX, ty[11] - AFrontY);
+    SphereRadius = std::hypot(OX - AX, ty[OFront] - AFrontY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(OX, ty[11], SphereRadius, 1.0, -1.7, 3);
+    DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, 3);
     DrawCircleArcBetweenSlopes(OX, PlanCentreY, SphereRadius, 1.43, -7.0, 3);
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
