@@ -210,11 +210,11 @@ void Card14_105() {
     const bool hovered = HoverItem == 105;
     const double rho = 20 * 1.19, cy = 6292 - 4.9 * rho, h = 6292 - (6196.8 + 1.25 * rho);
     const double foot = 596.45 + 0.35 * rho, kc = h / ((foot - 650) * (foot - 650));
-    EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
-    const Pt jl{IsectBX, IsectBY}, jr{1300 - IsectBX, IsectBY};
+    const Crossings contact = EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
+    const Pt jl{contact.b.x, contact.b.y}, jr{1300 - contact.b.x, contact.b.y};
     const double top = cy - 0.9 * rho, cut = cy + 0.9 * rho;
-    IntersectLineCircle(650, cy, rho, 0, top, 0);
-    const double chordL = IsectAX, chordR = IsectBX;
+    const Crossings onCircle = IntersectLineCircle(650, cy, rho, 0, top, 0);
+    const double chordL = onCircle.a.x, chordR = onCircle.b.x;
     const auto put = [](int i, double x, double y) {
         PolyBuf[2 * i] = Trunc(CardX(x));
         PolyBuf[2 * i + 1] = Trunc(CardY(y));

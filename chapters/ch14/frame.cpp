@@ -30,13 +30,13 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                                    double side1, double side2) {
     const Pt p = view.Stored(v);
-    IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
-    a1 ? view.TakeA(into) : view.TakeB(into);
-    IntersectLineCircle(p.x, p.y, side2, p.x, p.y, k2);
-    a2 ? view.TakeA(into + 1) : view.TakeB(into + 1);
+    const Crossings onCircle = IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
+    view.Set(into, a1 ? onCircle.a : onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(p.x, p.y, side2, p.x, p.y, k2);
+    view.Set(into + 1, a2 ? onCircle2.a : onCircle2.b);
     const Pt p1 = view.Stored(into);
-    IntersectLineCircle(p1.x, p1.y, side2, p1.x, p1.y, k2);
-    a2 ? view.TakeA(into + 2) : view.TakeB(into + 2);
+    const Crossings onCircle3 = IntersectLineCircle(p1.x, p1.y, side2, p1.x, p1.y, k2);
+    view.Set(into + 2, a2 ? onCircle3.a : onCircle3.b);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
     return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};

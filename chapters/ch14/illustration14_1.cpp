@@ -111,14 +111,12 @@ const Drawing f(DevicePixels, tx, tz);
 
 // Where the line through the device point p of slope k meets X1.
 Pt FootOnX1(Pt p) {
-    IntersectLines(p.x, p.y, -1 / PlanA, AxisStart.x, AxisStart.y, PlanA);
-    return {LineIsectX, LineIsectY};
+    return IntersectLines(p.x, p.y, -1 / PlanA, AxisStart.x, AxisStart.y, PlanA);
 }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
 void NewView(int into, Pt foot, double z) {
-    IntersectLineCircle(foot.x, foot.y, OriginY - z, foot.x, foot.y, -1 / PlanA);
-    h.TakeA(into);
+    h.Set(into, IntersectLineCircle(foot.x, foot.y, OriginY - z, foot.x, foot.y, -1 / PlanA).a);
 }
 
 void LineA() {
@@ -203,17 +201,13 @@ void Step2() {
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
 void Step3() {
     const double k = h.Slope(2, 3);
-    IntersectLineCircle(tx[3], ty[3], tz[2] - tz[3], tx[3], ty[3], -1 / k);
-    const Pt bStar = IsectB();
+    const Pt bStar = IntersectLineCircle(tx[3], ty[3], tz[2] - tz[3], tx[3], ty[3], -1 / k).b;
     SphereRadius = std::hypot(bStar.x - tx[2], bStar.y - ty[2]) / 2;
     const double t = (tz[2] + tz[3]) / 2;
     const Pt q = {0.35 * tx[3] + 0.65 * bStar.x, 0.35 * ty[3] + 0.65 * bStar.y};
-    IntersectLineCircle(tx[3], ty[3], Sy(11), tx[3], ty[3], -1 / k);
-    const Pt p1 = IsectB();
-    IntersectLineCircle(tx[3], ty[3], Sy(13), tx[3], ty[3], k);
-    const Pt p2 = IsectA();
-    IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k);
-    const Pt p3 = IsectA();
+    const Pt p1 = IntersectLineCircle(tx[3], ty[3], Sy(11), tx[3], ty[3], -1 / k).b;
+    const Pt p2 = IntersectLineCircle(tx[3], ty[3], Sy(13), tx[3], ty[3], k).a;
+    const Pt p3 = IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k).a;
     const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
     const Pt m = {(tx[2] + bStar.x) / 2, (ty[2] + bStar.y) / 2};
     Line(ThickPen(13), h.At(3), bStar);
@@ -328,14 +322,14 @@ void Step9() {
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void Step10() {
-    IntersectLineCircle(tx[4], ty[4], SphereRadius, tx[0], ty[0], PlanA);
-    h.TakeA(11);
-    h.TakeB(12);
+    const Crossings onCircle = IntersectLineCircle(tx[4], ty[4], SphereRadius, tx[0], ty[0], PlanA);
+    h.Set(11, onCircle.a);
+    h.Set(12, onCircle.b);
     NewA = h.Slope(7, 8);
     SectionRadius = std::hypot(tx[12] - tx[11], ty[12] - ty[11]) / 2;
-    IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[6], ty[6], PlanA);
-    h.TakeA(10);
-    h.TakeB(9);
+    const Crossings onCircle2 = IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[6], ty[6], PlanA);
+    h.Set(10, onCircle2.a);
+    h.Set(9, onCircle2.b);
     h.Line(EmeraldPen, 12, 9);
     h.Line(11, 10);
     Select(ThickPen(6));
@@ -347,9 +341,9 @@ void Step10() {
 }
 
 void Step11() {
-    IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[7], ty[7], NewA);
-    h.TakeB(14);
-    h.TakeA(13);
+    const Crossings onCircle = IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[7], ty[7], NewA);
+    h.Set(14, onCircle.b);
+    h.Set(13, onCircle.a);
     Select(ThinPen(4));
     Dot(tx[14] - Sx(1), ty[14] - Sy(1), FloatScaled{3});
     Dot(tx[13] + Sx(1), ty[13] + Sy(1), FloatScaled{3});

@@ -139,8 +139,7 @@ void Step1() {
 // The normal's frontal view: as long as h, its end R above S''.
 void Step2() {
     NormalLength = tz[1] - tz[0];
-    IntersectLineCircle(tx[0], tz[0], NormalLength, 0, tz[0] - BaseRadius, 0);
-    f.TakeB(5);
+    f.Set(5, IntersectLineCircle(tx[0], tz[0], NormalLength, 0, tz[0] - BaseRadius, 0).b);
     ty[5] = ty[0] + BaseRadius;
     f.Set(12, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
     f.Line(ThickPen(4), 0, 5);

@@ -160,11 +160,10 @@ double JoinR() { return 437 - (292 + F.jl.x - 240); }
 
 void Step0() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
-    EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
-    F.jl = {IsectBX, IsectBY};
-    F.jr = {770 - IsectBX, IsectBY};
-    IntersectLineCircle(385, 56.8, R, 0, 16, 0);
-    F.chord = 385 - IsectAX;
+    const Crossings contact = EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
+    F.jl = {contact.b.x, contact.b.y};
+    F.jr = {770 - contact.b.x, contact.b.y};
+    F.chord = 385 - IntersectLineCircle(385, 56.8, R, 0, 16, 0).a.x;
     F.k = H / ((281.8 - 385) * (281.8 - 385));
     F.m = (292 - F.jl.y) / (0 - (F.jl.x - 265));
     BuildP();
@@ -240,8 +239,7 @@ void Step4() {
 
 void Step5() {
     const double c = F.chord;
-    IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0);
-    F.x2 = IsectAX;
+    F.x2 = IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0).a.x;
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));

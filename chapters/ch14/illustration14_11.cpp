@@ -184,9 +184,9 @@ void Step0() {
 // X1 perpendicular to h', through 1̄ on h' extended.
 void Step1() {
     h.Set(7, -2.2 * tx[2] + 3.2 * tx[5], -2.2 * ty[2] + 3.2 * ty[5]);
-    IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], PlanSlope2To1);
-    h.TakeA(8);
-    h.TakeB(9);
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], PlanSlope2To1);
+    h.Set(8, onCircle.a);
+    h.Set(9, onCircle.b);
     h.Line(ThinPen(2), 5, 7);
     Select(ThinPen(0));
     Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});

@@ -170,9 +170,9 @@ void Step1() {
 void Step2() {
     tx[6] = tx[5] + 80 * Unit;
     ty[6] = ty[5] + (tx[6] - tx[5]) * PlanSlope2To3;
-    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanSlope2To3);
-    h.TakeA(7);
-    h.TakeB(8);
+    const Crossings onCircle = IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanSlope2To3);
+    h.Set(7, onCircle.a);
+    h.Set(8, onCircle.b);
     h.Set(9, Meet(h.Stored(3), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
     h.Set(10, PointAlong(h.Stored(9), PlanSlope2To3, tz[4] - tz[2], LargerX));
     Select(ThinPen(2));
@@ -191,9 +191,9 @@ void Step2() {
 
 // The two cylinders as circles; a and b where they meet.
 void Step3() {
-    IntersectCircles(tx[6], ty[6], R, tx[10], ty[10], R);
-    h.TakeA(11);
-    h.TakeB(12);
+    const Crossings common2 = IntersectCircles(tx[6], ty[6], R, tx[10], ty[10], R);
+    h.Set(11, common2.a);
+    h.Set(12, common2.b);
     const double c = std::cos(Radians(50)), s = std::sin(Radians(50));
     h.Set(50, tx[10] + R * c, ty[10] + R * s);
     h.Set(51, tx[10] + (R + 20) * c, ty[10] + (R + 20) * s);
@@ -260,10 +260,8 @@ void Step6() {
 void Step7() {
     FrontSlope0To1 = f.Slope(0, 1);
     h.Set(30, PointAlong(f.Stored(1), FrontSlope0To1, 60, LargerX));
-    IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / FrontSlope0To1);
-    h.TakeA(31);
-    IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / FrontSlope0To1);
-    h.TakeB(32);
+    h.Set(31, IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / FrontSlope0To1).a);
+    h.Set(32, IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / FrontSlope0To1).b);
     h.Line(ThinPen(0), 31, 32);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
@@ -315,9 +313,9 @@ void Step11() {
 // The centres: a meets the cylinder of f; b misses it.
 void Step12() {
     PlanSlope42To43 = h.Slope(42, 43);
-    IntersectLineCircle(tx[35], ty[35], R, tx[42], ty[42], PlanSlope42To43);
-    h.TakeA(60);
-    h.TakeB(61);
+    const Crossings onCircle = IntersectLineCircle(tx[35], ty[35], R, tx[42], ty[42], PlanSlope42To43);
+    h.Set(60, onCircle.a);
+    h.Set(61, onCircle.b);
     h.Set(63, 1.2 * tx[60] - 0.2 * tx[43], 1.2 * ty[60] - 0.2 * ty[43]);
     h.Set(64, 2.5 * tx[40] - 1.5 * tx[41], 2.5 * ty[40] - 1.5 * ty[41]);
     Select(ThickPen(6));

@@ -154,9 +154,9 @@ void Step1() {
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
     h.Set(5, PointAlong(f.Stored(0), -1 / FrontA, SphereRadius + 20, SmallerX));
-    IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], FrontA);
-    h.TakeA(6);
-    h.TakeB(7);
+    const Crossings onCircle = IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], FrontA);
+    h.Set(6, onCircle.a);
+    h.Set(7, onCircle.b);
     h.Set(10, Meet(f.Stored(2), -1 / FrontA, h.Stored(5), FrontA));
     Line(ThinPen(2), f.At(2), h.At(10));
     h.Line(ThinPen(0), 6, 7);
@@ -283,9 +283,9 @@ void Step10() {
     PlanSlope1To2 = h.Slope(1, 2);
     tx[40] = tx[1] - 80;
     ty[40] = LineYAt(tx[1], ty[1], PlanSlope1To2, tx[40]);
-    IntersectLineCircle(tx[0], ty[0], SphereRadius, tx[1], ty[1], PlanSlope1To2);
-    h.TakeA(41);
-    h.TakeB(42);
+    const Crossings onCircle = IntersectLineCircle(tx[0], ty[0], SphereRadius, tx[1], ty[1], PlanSlope1To2);
+    h.Set(41, onCircle.a);
+    h.Set(42, onCircle.b);
     h.Line(ThickPen(14), 1, 2);
     Select(ThickPen(4));
     h.Line(41, 40);

@@ -202,9 +202,9 @@ void Step5() {
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void Step6() {
-    EllipseTangentsFromPoint(tx[3], ty[3], BaseHalf, BaseHalf, tx[11], ty[11]);
-    tx[12] = IsectAX;
-    ty[12] = IsectAY;
+    const Crossings contact = EllipseTangentsFromPoint(tx[3], ty[3], BaseHalf, BaseHalf, tx[11], ty[11]);
+    tx[12] = contact.a.x;
+    ty[12] = contact.a.y;
     tz[12] = 160;
     tx[13] = tx[11] + 1.8 * (tx[12] - tx[11]);
     ty[13] = ty[11] + 1.8 * (ty[12] - ty[11]);

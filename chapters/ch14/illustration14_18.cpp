@@ -127,10 +127,8 @@ void Step0() {
 void Step1() {
     PlanSlope0To2 = h.Slope(0, 2);
     PlanSlope0To3 = h.Slope(0, 3);
-    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0To2);
-    h.TakeB(5);
-    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0To3);
-    h.TakeB(6);
+    h.Set(5, IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0To2).b);
+    h.Set(6, IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0To3).b);
     h.Set(7, (tx[0] + tx[5]) / 2, (ty[0] + ty[5]) / 2);
     h.Set(8, (tx[0] + tx[6]) / 2, (ty[0] + ty[6]) / 2);
     h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
@@ -189,8 +187,7 @@ void Step6() {
 }
 
 void Step7() {
-    EllipseTangentsFromPoint(tx[10], tz[10], R, R, tx[0], tz[0]);
-    f.TakeB(12);   // 4'': the tangent point with the smaller x
+    f.Set(12, EllipseTangentsFromPoint(tx[10], tz[10], R, R, tx[0], tz[0]).b);   // 4'': the tangent point with the smaller x
     tx[13] = 2 * tx[12] - tx[0];
     tz[13] = 2 * tz[12] - tz[0];
     ty[13] = 2 * ty[10] - ty[0];

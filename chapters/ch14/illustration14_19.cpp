@@ -154,9 +154,9 @@ void Step1() {
 void Step2() {
     FrontSlope0To1 = f.Slope(0, 1);
     PlanSlope0To1 = h.Slope(0, 1);
-    IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / FrontSlope0To1);
-    f.TakeA(4);
-    f.TakeB(5);
+    const Crossings onCircle = IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / FrontSlope0To1);
+    f.Set(4, onCircle.a);
+    f.Set(5, onCircle.b);
     Line(TealPlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
     f.Line(4, 5);                                                     // f''
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
@@ -167,9 +167,9 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / PlanSlope0To1);
-    h.TakeA(6);
-    h.TakeB(7);
+    const Crossings onCircle = IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / PlanSlope0To1);
+    h.Set(6, onCircle.a);
+    h.Set(7, onCircle.b);
     Line(TealPlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
     h.Line(6, 7);                                                     // h'
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
@@ -227,8 +227,7 @@ void Step9() {
 
 void Step10() {
     PlanSlope3To10 = h.Slope(3, 10);
-    IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], PlanSlope3To10);
-    h.TakeA(11);
+    h.Set(11, IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], PlanSlope3To10).a);
     h.Line(FigurePen, 11, 3);
     h.Dots(ThinPen(9), ColorBrush(9), {3, 10}, FloatScaled{3});
 }

@@ -161,10 +161,8 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(52), -3, 10, 3, -10);
     Tick(h.At(53), -7, -7, 7, 7);
-    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], PlanSlope0To1);
-    h.TakeB(50);
-    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Turned45);
-    h.TakeB(51);
+    h.Set(50, IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], PlanSlope0To1).b);
+    h.Set(51, IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Turned45).b);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
     SelectTextColour(BlackText);
@@ -175,11 +173,10 @@ void Step1() {
 
 void Step2() {
     Span5To4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    IntersectLineCircle(tx[3], ty[3], Span5To4 + 25, tx[3], ty[3], -1 / PlanSlope0To1);
-    h.TakeB(10);   // B̄''
-    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], PlanSlope0To1);
-    h.TakeA(11);
-    h.TakeB(12);
+    h.Set(10, IntersectLineCircle(tx[3], ty[3], Span5To4 + 25, tx[3], ty[3], -1 / PlanSlope0To1).b);   // B̄''
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], PlanSlope0To1);
+    h.Set(11, onCircle.a);
+    h.Set(12, onCircle.b);
     h.Line(ThinPen(0), 11, 12);
     NameOfPlanePi(h.At(11), 8, -2, 23, 7, "4");
     NameOfPlanePi(h.At(11), -12, -32, 3, -23, "2");
@@ -187,8 +184,7 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[10], ty[10], Span5To4, tx[10], ty[10], PlanSlope0To1);
-    h.TakeA(54);
+    h.Set(54, IntersectLineCircle(tx[10], ty[10], Span5To4, tx[10], ty[10], PlanSlope0To1).a);
     h.Line(AxisOfCone, 10, 4);
     Select(PointPen);
     Dots({h.At(10), h.At(3)}, FloatScaled{3});
@@ -198,8 +194,7 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[10], ty[10], Span5To4, tx[2], ty[2], -1 / PlanSlope0To1);
-    h.TakeB(20);   // Ā''
+    h.Set(20, IntersectLineCircle(tx[10], ty[10], Span5To4, tx[2], ty[2], -1 / PlanSlope0To1).b);   // Ā''
     h.Line(ThickLinkPen, 2, 20);
     h.Line(FigurePen, 10, 20);
     Select(PointPen);
@@ -210,8 +205,7 @@ void Step4() {
 void Step5() {
     PlanSlope10To20 = h.Slope(10, 20);
     Span5To3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
-    IntersectLineCircle(tx[10], ty[10], Span5To3, tx[10], ty[10], -1 / PlanSlope10To20);
-    h.TakeB(21);   // C̄''
+    h.Set(21, IntersectLineCircle(tx[10], ty[10], Span5To3, tx[10], ty[10], -1 / PlanSlope10To20).b);   // C̄''
     h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
     h.Line(FigurePen, 10, 21);
     Select(PointPen);

@@ -180,8 +180,7 @@ void Step4() {
 
 void Step5() {
     FrontSlope0To1 = f.Slope(0, 1);
-    IntersectLineCircle(tx[1], tz[1], R, tx[0], tz[0], -1 / FrontSlope0To1);
-    f.TakeB(5);   // K
+    f.Set(5, IntersectLineCircle(tx[1], tz[1], R, tx[0], tz[0], -1 / FrontSlope0To1).b);   // K
     RightAngleSign(CornersIntoTable(f, 0, -1 / FrontSlope0To1, false, FrontSlope0To1, false, 25, 13), 2 * ScaleY);
     f.Line(ThickArcPen, 1, 5);
     f.Line(RedDepthPen, 0, 5);

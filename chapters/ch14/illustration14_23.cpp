@@ -150,8 +150,7 @@ void Step2() {
 
 void Step3() {
     Rise30 = -std::tan(Pi / 6);
-    IntersectLines(tx[0], tz[0], Rise30, tx[1], tz[1], 0);
-    tx[5] = LineIsectX;
+    tx[5] = IntersectLines(tx[0], tz[0], Rise30, tx[1], tz[1], 0).x;
     tx[6] = 0.4 * tx[1] + 0.6 * tx[5];
     Select(PathPen);
     Select(ColorBrush(9));
@@ -183,8 +182,7 @@ void Step5() {
     ty[1] = ty[0] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
     h.Set(7, tx[0] + R * std::cos(a), ty[0] - R * std::sin(a));
-    IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R);
-    h.TakeA(8);
+    h.Set(8, IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R).a);
     PlanSlope7To8 = h.Slope(7, 8);
     Select(PathPen);
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, R, R), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));

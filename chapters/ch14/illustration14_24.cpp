@@ -151,8 +151,7 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3To4);
-    f.TakeB(6);   // E
+    f.Set(6, IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3To4).b);   // E
     f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
     f.Line(DimensionPen, 4, 6);
     f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
@@ -172,11 +171,10 @@ void Step3() {
 
 void Step4() {
     f.Set(7, (tx[3] + tx[6]) / 2, (tz[3] + tz[6]) / 2);   // O
-    IntersectCircles(tx[7], tz[7], HalfAB, tx[6], tz[6], HalfAB);
-    f.TakeA(8);   // K
-    IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], HalfAB);
-    f.TakeA(12);
-    f.TakeB(13);
+    f.Set(8, IntersectCircles(tx[7], tz[7], HalfAB, tx[6], tz[6], HalfAB).a);   // K
+    const Crossings common = IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], HalfAB);
+    f.Set(12, common.a);
+    f.Set(13, common.b);
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, HalfAB, HalfAB), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
     DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, HalfAB, HalfAB), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
@@ -193,8 +191,7 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3To4);
-    h.TakeA(9);   // C'
+    h.Set(9, IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3To4).a);   // C'
     h.Line(AltitudePen, 2, 9);
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);

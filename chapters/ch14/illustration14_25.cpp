@@ -288,11 +288,10 @@ void LinesAlongAL() {
 void Step11() {
     PlanSlope3To8 = h.Slope(3, 8);
     FrontSlope3To8 = f.Slope(3, 8);
-    IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], FrontSlope3To8);
-    tx[9] = IsectAX;
-    tz[9] = IsectAY;
-    IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], PlanSlope3To8);
-    h.TakeA(10);
+    const Crossings onCircle = IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], FrontSlope3To8);
+    tx[9] = onCircle.a.x;
+    tz[9] = onCircle.a.y;
+    h.Set(10, IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], PlanSlope3To8).a);
     LinesAlongAL();
     Text14_25Page4();
 }
@@ -326,8 +325,8 @@ void Step12() {
 
 // The point at distance d from entry p of the horizontal view along k.
 void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
-    a ? h.TakeA(into) : h.TakeB(into);
+    const Crossings onCircle = IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
+    h.Set(into, a ? onCircle.a : onCircle.b);
 }
 
 void Step13() {

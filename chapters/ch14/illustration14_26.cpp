@@ -403,8 +403,7 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[23], ty[23], R, tx[25], ty[25], PlanSlope25To29);
-    h.TakeB(31);   // B on the second new plane: the vertex below A
+    h.Set(31, IntersectLineCircle(tx[23], ty[23], R, tx[25], ty[25], PlanSlope25To29).b);   // B on the second new plane: the vertex below A
     Dots(ThinPen(9), ColorBrush(9), {h.At(31)}, FloatScaled{3});
     TextAtDesign(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
 }

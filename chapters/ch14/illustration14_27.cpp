@@ -171,8 +171,7 @@ void Step3() {
 
 void Step4() {
     DeltaZ = tz[10] - tz[11];   // Δz
-    IntersectLineCircle(tx[10], ty[10], DeltaZ, tx[10], ty[10], PlanSlope0To2);
-    h.TakeB(12);   // T
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], DeltaZ, tx[10], ty[10], PlanSlope0To2).b);   // T
     Line(ThickPen(14), Above(), f.At(11));
     Line(ThickPen(3), Above(), f.At(11));
     Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
@@ -190,9 +189,9 @@ void Step5() {
 
 void Step6() {
     TrueAO = std::hypot(ty[12] - ty[11], tx[12] - tx[11]);   // |AO|
-    IntersectLineCircle(tx[11], ty[11], TrueAO, tx[11], ty[11], PlanSlope0To2);
-    h.TakeB(13);
-    h.TakeA(14);
+    const Crossings onCircle = IntersectLineCircle(tx[11], ty[11], TrueAO, tx[11], ty[11], PlanSlope0To2);
+    h.Set(13, onCircle.b);
+    h.Set(14, onCircle.a);
     Select(ThinPen(5));
     DrawArc(CurveBox::AboutDesign({tx[11], ty[11]}, TrueAO, TrueAO), Dev(tx[12], ty[12]), Dev(tx[13], ty[13]));
     h.Line(GivenPen, 11, 13);

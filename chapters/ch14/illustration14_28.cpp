@@ -144,9 +144,9 @@ void Step2() {
 
 void Step3() {
     PlanSlope0To1 = h.Slope(0, 1);
-    IntersectLineCircle(tx[2], ty[2], R, tx[2], ty[2], -1 / PlanSlope0To1);
-    h.TakeA(7);   // B'
-    h.TakeB(8);   // D'
+    const Crossings onCircle = IntersectLineCircle(tx[2], ty[2], R, tx[2], ty[2], -1 / PlanSlope0To1);
+    h.Set(7, onCircle.a);   // B'
+    h.Set(8, onCircle.b);   // D'
     const double a = Radians(120);
     h.Set(51, tx[2] + R * std::cos(a), ty[2] - R * std::sin(a));
     h.Set(52, tx[2] + (R + 30) * std::cos(a), ty[2] - (R + 30) * std::sin(a));
@@ -169,8 +169,7 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(tx[2], ty[2], R, tx[0], ty[0], -1 / PlanSlope0To1);
-    h.TakeB(9);   // T
+    h.Set(9, IntersectLineCircle(tx[2], ty[2], R, tx[0], ty[0], -1 / PlanSlope0To1).b);   // T
     h.Set(10, (tx[0] + tx[9]) / 2, (ty[0] + ty[9]) / 2);
     DeltaZ = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
     Path(ThinPen(0), {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});

@@ -112,11 +112,10 @@ void Step0() {
 
 void Step1() {
     PlanSlope2To3 = h.Slope(2, 3);
-    IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / PlanSlope2To3);
-    h.TakeB(7);   // FC
-    IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], PlanSlope2To3);
-    h.TakeB(5);
-    h.Set(4, 1.3 * IsectAX - 0.3 * tx[5], 1.3 * IsectAY - 0.3 * ty[5]);
+    h.Set(7, IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / PlanSlope2To3).b);   // FC
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], PlanSlope2To3);
+    h.Set(5, onCircle.b);
+    h.Set(4, 1.3 * onCircle.a.x - 0.3 * tx[5], 1.3 * onCircle.a.y - 0.3 * ty[5]);
     h.Line(ThinPen(0), 4, 5);
     TurnedLabel(20, 1, 0, 232, h.At(4), -5, -25, "Х");
     TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
@@ -130,10 +129,8 @@ void Step2() {
     HeightC = tz[1] - OriginY;
     h.Meet(6, 0, -1 / PlanSlope2To3, 5, PlanSlope2To3);   // FA
     // The signed heights: the solver squares the radius.
-    IntersectLineCircle(tx[6], ty[6], HeightA, tx[6], ty[6], -1 / PlanSlope2To3);
-    h.TakeB(8);   // A4
-    IntersectLineCircle(tx[7], ty[7], HeightC, tx[7], ty[7], -1 / PlanSlope2To3);
-    h.TakeB(9);   // C4
+    h.Set(8, IntersectLineCircle(tx[6], ty[6], HeightA, tx[6], ty[6], -1 / PlanSlope2To3).b);   // A4
+    h.Set(9, IntersectLineCircle(tx[7], ty[7], HeightC, tx[7], ty[7], -1 / PlanSlope2To3).b);   // C4
     Select(ThickPen(14));
     Line(f.At(1), Dev(tx[1], OriginY));
     Line(f.At(0), Dev(tx[0], OriginY));

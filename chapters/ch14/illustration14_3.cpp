@@ -139,10 +139,10 @@ void Step0() {
     ty[0] = OriginY + BaseSemiB + Sy(30);
     f.Set(1, Sx(57), OriginY - Sy(220));
     BaseCentreX = tx[1] + BaseSemiA;
-    EllipseTangentsFromPoint(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, tx[0], ty[0]);
-    tx[2] = IsectAX;
-    tz[2] = IsectAY;
-    ty[2] = IsectBY;
+    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, tx[0], ty[0]);
+    tx[2] = contact2.a.x;
+    tz[2] = contact2.a.y;
+    ty[2] = contact2.b.y;
     ToT1 = Slope({BaseCentreX, ty[0]}, T1());
     ToT2 = Slope({BaseCentreX, ty[0]}, T2());
     Generator = std::hypot(tx[0] - tx[1], tz[0] - tz[1]);
@@ -151,10 +151,8 @@ void Step0() {
     BaseCentreY = (tz[1] + tz[3]) / 2;
     AxisSlope = (tz[0] - BaseCentreY) / (tx[0] - BaseCentreX);
     tx[6] = BaseCentreX + CircleRadius + Sx(4);
-    IntersectLineCircle(BaseCentreX, BaseCentreY, Sy(20), BaseCentreX, BaseCentreY, AxisSlope);
-    f.TakeA(4);
-    IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], AxisSlope);
-    f.TakeB(5);
+    f.Set(4, IntersectLineCircle(BaseCentreX, BaseCentreY, Sy(20), BaseCentreX, BaseCentreY, AxisSlope).a);
+    f.Set(5, IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], AxisSlope).b);
 
     ConeCentreLines();
     Select(ThickPen(4));
@@ -198,12 +196,12 @@ void Step3() {
 // The sphere's circles on the cone: chords across the contour generators.
 void Step4() {
     const double generator1 = f.Slope(0, 1), generator3 = f.Slope(0, 3);
-    IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator1);
-    f.TakeA(7);
-    f.TakeB(8);
-    IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator3);
-    f.TakeA(9);
-    f.TakeB(10);
+    const Crossings onCircle = IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator1);
+    f.Set(7, onCircle.a);
+    f.Set(8, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator3);
+    f.Set(9, onCircle2.a);
+    f.Set(10, onCircle2.b);
     f.Line(ThickPen(9), 7, 9);
     f.Line(8, 10);
 }

@@ -86,11 +86,9 @@ void BarredLabelAt(Pt p, double dx, double dy, double b0, double b1, int style, 
 // its frontal projection into entry foot, the projection (its depth below
 // X laid off from X1) into entry into.
 void NewProjection(int i, int foot, int into) {
-    IntersectLines(tx[7], ty[7], -1 / FrontSlope0To4, tx[i], tz[i], FrontSlope0To4);
-    h.Set(foot, LineIsectX, LineIsectY);
+    h.Set(foot, IntersectLines(tx[7], ty[7], -1 / FrontSlope0To4, tx[i], tz[i], FrontSlope0To4));
     const double d = ty[i] - ty[0];
-    IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlope0To4);
-    h.TakeA(into);
+    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlope0To4).a);
 }
 
 void Step0() {
@@ -144,10 +142,8 @@ void Step1() {
 void Step2() {
     tx[6] = tx[5] - 15;
     ty[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope0To4;   // Q
-    IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / FrontSlope0To4);
-    h.TakeA(7);
-    IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / FrontSlope0To4);
-    h.TakeB(8);
+    h.Set(7, IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / FrontSlope0To4).a);
+    h.Set(8, IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / FrontSlope0To4).b);
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
@@ -200,18 +196,14 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope6To10);
-    h.TakeA(16);   // U
-    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope12To14);
-    h.TakeA(17);   // V
+    h.Set(16, IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope6To10).a);   // U
+    h.Set(17, IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope12To14).a);   // V
     h.Meet(18, 16, -1 / PlanSlope6To10, 17, -1 / PlanSlope12To14);   // W, on the bisector
     h.Set(20, 7 * tx[18] - 6 * tx[15], 7 * ty[18] - 6 * ty[15]);   // E
     h.Set(21, 2 * tx[15] - tx[18], 2 * ty[15] - ty[18]);
     PlanSlope20To21 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
-    IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / PlanSlope20To21);
-    h.TakeA(22);   // G
-    IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / PlanSlope20To21);
-    h.TakeB(23);
+    h.Set(22, IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / PlanSlope20To21).a);   // G
+    h.Set(23, IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / PlanSlope20To21).b);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[15], ty[15]}, 30, 30), Dev(tx[17], ty[17]), Dev(tx[16], ty[16]));
     Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));

@@ -131,11 +131,10 @@ void Step1() {
 void Step2() {
     FrontSlope0To1 = f.Slope(0, 1);
     PlanSlope0To1 = h.Slope(0, 1);
-    IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], FrontSlope0To1);
-    f.TakeB(11);   // D''
-    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope0To1);
-    tx[12] = IsectBX;
-    ty[12] = IsectBY;   // D'
+    f.Set(11, IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], FrontSlope0To1).b);   // D''
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope0To1);
+    tx[12] = onCircle.b.x;
+    ty[12] = onCircle.b.y;   // D'
     f.Line(ThickPen(5), 10, 11);
     h.Line(10, 12);
     Select(ThinPen(9));
@@ -206,12 +205,12 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], FrontSlope0To1);
-    f.TakeA(16);
-    f.TakeB(17);
-    IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], PlanSlope0To1);
-    h.TakeA(18);
-    h.TakeB(19);
+    const Crossings onCircle = IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], FrontSlope0To1);
+    f.Set(16, onCircle.a);
+    f.Set(17, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], PlanSlope0To1);
+    h.Set(18, onCircle2.a);
+    h.Set(19, onCircle2.b);
     f.Line(ThickPen(6), 16, 17);
     h.Line(18, 19);
     Select(ThinPen(6));

@@ -130,8 +130,7 @@ void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlope2To3, 7, -1 / PlanSl
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], PlanSlope2To3);
-    h.TakeB(into);
+    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], PlanSlope2To3).b);
 }
 
 void Step0() {
@@ -169,12 +168,9 @@ void Step1() {
 
 void Step2() {
     PlanSlope2To3 = h.Slope(2, 3);
-    IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], PlanSlope2To3);
-    h.TakeB(6);
-    IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / PlanSlope2To3);
-    h.TakeA(7);
-    IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / PlanSlope2To3);
-    h.TakeB(8);
+    h.Set(6, IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], PlanSlope2To3).b);
+    h.Set(7, IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / PlanSlope2To3).a);
+    h.Set(8, IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / PlanSlope2To3).b);
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -7, -22, "1");
@@ -246,8 +242,7 @@ void Step6() {
 
 void Step7() {
     D = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
-    IntersectLineCircle(tx[30], ty[30], 2 * D, tx[30], ty[30], -1 / PlanSlope12To16);
-    h.TakeB(31);   // M0, 3d from B̄''
+    h.Set(31, IntersectLineCircle(tx[30], ty[30], 2 * D, tx[30], ty[30], -1 / PlanSlope12To16).b);   // M0, 3d from B̄''
     h.Line(ThinPen(9), 30, 31);
     Select(ColorBrush(14));
     h.Dots({31}, FloatScaled{3});
@@ -333,9 +328,9 @@ void Step15() {
     PlanSlope40To41 = h.Slope(40, 41);
     FrontSlope40To41 = f.Slope(40, 41);
     h.Meet(42, 2, PlanSlope2To3, 40, PlanSlope40To41);   // B'
-    IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], FrontSlope40To41);
-    tx[43] = LineIsectX;
-    tz[42] = LineIsectY;   // B''
+    const Pt meet = IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], FrontSlope40To41);
+    tx[43] = meet.x;
+    tz[42] = meet.y;   // B''
     const Pt b1 = h.At(42), b2 = Dev(tx[43], tz[42]);
     Select(ThickPen(6));
     Line(b1, h.At(41));

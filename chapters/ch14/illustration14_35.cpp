@@ -102,8 +102,7 @@ void Step0() {
     Bisector = std::tan(0.5 * std::atan(PlanSlope0To1));
     ty[3] = ty[0] + Bisector * (tx[3] - tx[0]);
     MarkRadius = 20 * s;
-    IntersectLineCircle(tx[0], ty[0], MarkRadius, tx[0], ty[0], PlanSlope0To1);
-    h.TakeB(20);
+    h.Set(20, IntersectLineCircle(tx[0], ty[0], MarkRadius, tx[0], ty[0], PlanSlope0To1).b);
     h.Set(21, tx[0] + MarkRadius, ty[0]);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, MarkRadius, MarkRadius), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));

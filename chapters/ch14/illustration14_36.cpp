@@ -214,12 +214,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[0], tz[0], 80, tx[0], tz[0], -1 / FrontSlope0To1);
-    h.TakeB(10);   // B̄'
-    IntersectLineCircle(tx[10], ty[10], 50, tx[10], ty[10], FrontSlope0To1);
-    h.TakeA(11);
-    IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], FrontSlope0To1);
-    h.TakeB(12);
+    h.Set(10, IntersectLineCircle(tx[0], tz[0], 80, tx[0], tz[0], -1 / FrontSlope0To1).b);   // B̄'
+    h.Set(11, IntersectLineCircle(tx[10], ty[10], 50, tx[10], ty[10], FrontSlope0To1).a);
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], FrontSlope0To1).b);
     Select(ThinPen(0));
     Line(Dev(tx[0] - 40, ty[0]), Dev(tx[1] + 50, ty[0]));
     h.Line(11, 12);
@@ -231,10 +228,8 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLines(tx[8], tz[8], -1 / FrontSlope0To1, tx[11], ty[11], FrontSlope0To1);
-    h.Set(13, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / FrontSlope0To1);
-    h.TakeB(14);   // D̄'
+    h.Set(13, IntersectLines(tx[8], tz[8], -1 / FrontSlope0To1, tx[11], ty[11], FrontSlope0To1));
+    h.Set(14, IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / FrontSlope0To1).b);   // D̄'
     Select(ThinLink);
     Line(f.At(0), h.At(10));
     Line(f.At(8), h.At(13));
@@ -253,17 +248,16 @@ void Step9() {
 
 void Step10() {
     PlanSlope10To14 = h.Slope(10, 14);
-    IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / PlanSlope10To14);
-    h.TakeA(15);
-    h.TakeB(16);
+    const Crossings onCircle = IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / PlanSlope10To14);
+    h.Set(15, onCircle.a);
+    h.Set(16, onCircle.b);
     h.Line(ThickPen(6), 15, 16);
     RightAngleSign(CornersIntoTable(h, 14, -1 / PlanSlope10To14, true, PlanSlope10To14, true, 40, 13), 2 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {h.At(14)}, FloatScaled{3});
 }
 
 void Step11() {
-    IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[14], ty[14], -1 / PlanSlope10To14);
-    h.Set(17, LineIsectX, LineIsectY);                        // L̄'
+    h.Set(17, IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[14], ty[14], -1 / PlanSlope10To14));                        // L̄'
     h.Set(18, 2 * tx[14] - tx[17], 2 * ty[14] - ty[17]);      // Ā'
     Select(ThinLink);
     Line(f.At(7), h.At(17));
@@ -282,10 +276,8 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1);
-    h.Set(20, LineIsectX, LineIsectY);
-    IntersectLines(tx[2], tz[2], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1);
-    h.Set(21, LineIsectX, LineIsectY);
+    h.Set(20, IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1));
+    h.Set(21, IntersectLines(tx[2], tz[2], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1));
     Span17To20 = std::hypot(tx[17] - tx[20], ty[17] - ty[20]);
     Span18To21 = std::hypot(tx[18] - tx[21], ty[18] - ty[21]);
     ty[7] = ty[0] + Span17To20;   // L'

@@ -103,8 +103,7 @@ void Step1() {
 void Step2() {
     PlanSlope5To3 = h.Slope(5, 3);
     MarkRadius = 25;
-    IntersectLineCircle(tx[5], ty[5], MarkRadius, tx[5], ty[5], PlanSlope5To3);
-    h.TakeA(20);
+    h.Set(20, IntersectLineCircle(tx[5], ty[5], MarkRadius, tx[5], ty[5], PlanSlope5To3).a);
     tz[20] = 2 * ty[5] - ty[20];
     h.Set(21, tx[5] - MarkRadius, ty[5]);
     Line(ThickPen(6), h.At(5), h.At(3));
@@ -134,13 +133,13 @@ void Step4() {
 
 void Step5() {
     FrontSlope0To1 = f.Slope(0, 1);
-    IntersectLines(tx[0], tz[0], FrontSlope0To1, 0, tz[3], 0);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;   // 1''
+    const Pt meet = IntersectLines(tx[0], tz[0], FrontSlope0To1, 0, tz[3], 0);
+    tx[6] = meet.x;
+    tz[6] = meet.y;   // 1''
     ty[6] = ty[3];        // 1'
-    IntersectLines(tx[0], tz[0], FrontSlope0To1, tx[3], tz[3], -PlanSlope5To3);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;                           // 2''
+    const Pt meet2 = IntersectLines(tx[0], tz[0], FrontSlope0To1, tx[3], tz[3], -PlanSlope5To3);
+    tx[7] = meet2.x;
+    tz[7] = meet2.y;                           // 2''
     ty[7] = ty[3] + PlanSlope5To3 * (tx[7] - tx[3]);     // 2'
     Select(ThickPen(6));
     f.Line(3, 6);

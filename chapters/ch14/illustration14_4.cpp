@@ -153,10 +153,8 @@ void Step0() {
 void Step1() {
     KY = GammaY + CylinderRadius;
     const Pt k = KSecond();
-    IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0);
-    const Pt e1 = IsectA();
-    IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0);
-    const Pt e2 = IsectB();
+    const Pt e1 = IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0).a;
+    const Pt e2 = IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0).b;
     Line(ThickPen(13), k, e1);
     Line(k, e2);
     Dots(ThinPen(5), ColorBrush(14), {KPrime(), KSecond()}, FloatScaled{3});
@@ -236,9 +234,9 @@ void Step9() {
 
 // Points 4 and 5 on the cone's circle on Γ.
 void Step10() {
-    IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[20], TraceOnGamma);
-    h.TakeA(7);
-    h.TakeB(8);
+    const Crossings onCircle = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[20], TraceOnGamma);
+    h.Set(7, onCircle.a);
+    h.Set(8, onCircle.b);
     MarksFourFive();
     Labels(FloatScaled{16}, 0, {{tx[7], ty[7], 1, -18, "4'"}, {tx[8], ty[8], -10, 5, "5'"}});
 }

@@ -154,8 +154,7 @@ void Step2() {
     PlanSlope0To1 = H.Slope(0, 1);
     FrontSlope2To3 = F.Slope(2, 3);
     PlanSlope2To3 = H.Slope(2, 3);
-    IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope0To1);
-    F.TakeA(5);
+    F.Set(5, IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope0To1).a);
     ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0To1;
     Select(ThickPen(6));
     F.Line(4, 5);
@@ -166,8 +165,7 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope2To3);
-    F.TakeA(6);
+    F.Set(6, IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope2To3).a);
     ty[6] = ty[4] + (tx[6] - tx[4]) * PlanSlope2To3;
     Select(ThickPen(5));
     F.Line(4, 6);
@@ -197,9 +195,9 @@ void Step5() {
 void Step6() {
     PlanSlope6To7 = H.Slope(6, 7);
     PointAlong(H, 8, 6, PlanSlope6To7, 20, SmallerX);
-    IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / PlanSlope6To7);
-    H.TakeA(9);
-    H.TakeB(10);
+    const Crossings onCircle = IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / PlanSlope6To7);
+    H.Set(9, onCircle.a);
+    H.Set(10, onCircle.b);
     Select(ThinPen(0));
     H.Line(9, 10);
     Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
@@ -211,8 +209,7 @@ void Step6() {
 
 void Step7() {
     H.Meet(11, 4, PlanSlope6To7, 8, -1 / PlanSlope6To7);
-    IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], PlanSlope6To7);
-    H.TakeA(12);
+    H.Set(12, IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], PlanSlope6To7).a);
     Select(ThinPen(10));
     H.Line(6, 8);
     Path({Dev(tx[4], tz[6]), H.At(4), H.At(11)});
@@ -228,9 +225,9 @@ void Step7() {
 void Step8() {
     PlanSlope12To8 = H.Slope(12, 8);
     PointAlong(H, 13, 8, -1 / PlanSlope12To8, 280, LargerX);
-    IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], PlanSlope12To8);
-    H.TakeA(14);
-    H.TakeB(15);
+    const Crossings onCircle = IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], PlanSlope12To8);
+    H.Set(14, onCircle.a);
+    H.Set(15, onCircle.b);
     H.Line(ThinPen(0), 14, 15);
     H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
@@ -305,8 +302,7 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(tx[31], ty[31], Span31To24, tx[40], ty[40], -1 / PlanSlope24To26);
-    H.TakeB(32);
+    H.Set(32, IntersectLineCircle(tx[31], ty[31], Span31To24, tx[40], ty[40], -1 / PlanSlope24To26).b);
     PointAlong(H, 50, 40, PlanSlope24To26, 11, SmallerX);
     PointAlong(H, 51, 40, -1 / PlanSlope24To26, 11, LargerX);
     PointAlong(H, 52, 51, PlanSlope24To26, 11, SmallerX);
@@ -341,9 +337,9 @@ void Step14() {
 void Step15() {
     H.Meet(42, 41, -1 / PlanSlope12To8, 8, PlanSlope12To8);
     Span32To40 = Distance(H, 32, 40);
-    IntersectLineCircle(tx[42], ty[42], Span32To40, tx[42], ty[42], -1 / PlanSlope12To8);
-    H.TakeA(43);
-    H.TakeB(44);
+    const Crossings onCircle = IntersectLineCircle(tx[42], ty[42], Span32To40, tx[42], ty[42], -1 / PlanSlope12To8);
+    H.Set(43, onCircle.a);
+    H.Set(44, onCircle.b);
     Lerp(H, 70, 43, 44, 0.4);
     Lerp(H, 71, 43, 44, 0.57);
     Lerp(H, 72, 40, 32, 0.5);

@@ -190,9 +190,9 @@ void Step4() {
     H.Set(15, Meet({tx[11], ty[11]}, -1 / PlanSlope12To14, {tx[12], ty[12]}, PlanSlope12To14));
     Span15To11 = Distance(H, 15, 11);
     BaseRadius = Span15To11 / std::sqrt(3.0) * 1.27;
-    IntersectLineCircle(tx[15], ty[15], BaseRadius, tx[15], ty[15], PlanSlope12To14);
-    H.TakeA(16);
-    H.TakeB(17);
+    const Crossings onCircle = IntersectLineCircle(tx[15], ty[15], BaseRadius, tx[15], ty[15], PlanSlope12To14);
+    H.Set(16, onCircle.a);
+    H.Set(17, onCircle.b);
     MarkLength = 30;
     PointAlong(H, 31, 16, PlanSlope12To14, MarkLength, LargerX);
     PlanSlope11To16 = H.Slope(11, 16);
@@ -242,13 +242,13 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[21], ty[21], -1 / PlanSlope12To14);
-    H.TakeA(22);
-    H.TakeB(23);
+    const Crossings onCircle = IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[21], ty[21], -1 / PlanSlope12To14);
+    H.Set(22, onCircle.a);
+    H.Set(23, onCircle.b);
     PointAlong(H, 24, 21, PlanSlope12To14, BaseRadius, LargerX);
-    IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[20], ty[20], -1 / PlanSlope12To14);
-    H.TakeA(25);
-    H.TakeB(26);
+    const Crossings onCircle2 = IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[20], ty[20], -1 / PlanSlope12To14);
+    H.Set(25, onCircle2.a);
+    H.Set(26, onCircle2.b);
     Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(BaseRadius), Sy(BaseRadius)), Dev(H.Stored(22)), Dev(H.Stored(23)));
     Select(DashDotPen(9));

@@ -187,8 +187,7 @@ void Step3() {
 void Step4() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / FrontSlope1To2);
-    F.TakeA(10);
+    F.Set(10, IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / FrontSlope1To2).a);
     Span10To1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
     F.Line(ThickPen(2), 8, 10);
     F.Line(ThickPen(9), 1, 10);
@@ -202,11 +201,9 @@ void Step4() {
 void Step5() {
     FrontSlope6To5 = F.Slope(6, 5);
     PlanSlope3To4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
-    IntersectLineCircle(tx[5], tz[5], Span10To1, tx[5], tz[5], FrontSlope6To5);
-    F.TakeB(11);
+    F.Set(11, IntersectLineCircle(tx[5], tz[5], Span10To1, tx[5], tz[5], FrontSlope6To5).b);
     ty[11] = ty[5];
-    IntersectLineCircle(tx[3], ty[3], Span10To1, tx[3], ty[3], PlanSlope3To4);
-    H.TakeB(12);
+    H.Set(12, IntersectLineCircle(tx[3], ty[3], Span10To1, tx[3], ty[3], PlanSlope3To4).b);
     Select(ThickPen(14));
     F.Line(5, 6);
     H.Line(5, 6);
@@ -263,14 +260,14 @@ void Step9() {
     FrontSlope11To13 = F.Slope(11, 13);
     PlanSlope13To14 = H.Slope(13, 14);
     FrontSlope13To14 = F.Slope(13, 14);
-    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope11To13);
-    H.TakeA(15);
-    H.TakeB(16);
+    const Crossings onCircle = IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope11To13);
+    H.Set(15, onCircle.a);
+    H.Set(16, onCircle.b);
     tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope11To13;
     tz[16] = tz[0] + (tx[16] - tx[0]) * FrontSlope11To13;
-    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope13To14);
-    H.TakeA(17);
-    H.TakeB(18);
+    const Crossings onCircle2 = IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope13To14);
+    H.Set(17, onCircle2.a);
+    H.Set(18, onCircle2.b);
     tz[17] = tz[0] + (tx[17] - tx[0]) * FrontSlope13To14;
     tz[18] = tz[0] + (tx[18] - tx[0]) * FrontSlope13To14;
     Select(ThickPen(6));

@@ -120,9 +120,9 @@ void Step1() { Text14_47Page2(); }
 void Step2() {
     PlanSlope0To2 = H.Slope(0, 2);
     H.Set(5, H.Stored(2));
-    IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / PlanSlope0To2);
-    H.TakeA(6);
-    H.TakeB(7);
+    const Crossings onCircle = IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / PlanSlope0To2);
+    H.Set(6, onCircle.a);
+    H.Set(7, onCircle.b);
     Select(ThinPen(0));
     Line(Dev(10, tz[0]), F.At(0));
     Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
@@ -199,9 +199,9 @@ void Step7() {
 
 void Step8() {
     H.Meet(20, 10, -1 / PlanSlope5To13, 16, PlanSlope5To13);
-    IntersectLineCircle(tx[10], ty[10], D, tx[8], ty[8], PlanSlope5To13);
-    H.TakeA(21);
-    H.TakeB(22);
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], D, tx[8], ty[8], PlanSlope5To13);
+    H.Set(21, onCircle.a);
+    H.Set(22, onCircle.b);
     H.Meet(23, 21, -1 / PlanSlope5To13, 16, PlanSlope5To13);
     H.Meet(24, 22, -1 / PlanSlope5To13, 16, PlanSlope5To13);
     Select(EmeraldPen);
@@ -246,9 +246,9 @@ void Step10() {
 }
 
 void Step11() {
-    EllipseTangentsFromPoint(tx[27], ty[27], Span20To23, Span20To23, tx[25], ty[25]);
-    H.TakeA(30);
-    H.TakeB(31);
+    const Crossings contact = EllipseTangentsFromPoint(tx[27], ty[27], Span20To23, Span20To23, tx[25], ty[25]);
+    H.Set(30, contact.a);
+    H.Set(31, contact.b);
     Select(ThickPen(6));
     H.Line(25, 30);
     H.Line(25, 31);

@@ -153,12 +153,12 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / PlanSlope4To3);
-    H.TakeA(8);
-    H.TakeB(9);
-    IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / FrontSlope4To3);
-    F.TakeA(10);
-    F.TakeB(11);
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / PlanSlope4To3);
+    H.Set(8, onCircle.a);
+    H.Set(9, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / FrontSlope4To3);
+    F.Set(10, onCircle2.a);
+    F.Set(11, onCircle2.b);
     RightAngleSign(CornersOnRoots(H.At(7), -1 / PlanSlope4To3, PlanSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
     RightAngleSign(CornersOnRoots(F.At(7), -1 / FrontSlope4To3, FrontSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
     Select(ThickPen(5));
@@ -176,8 +176,7 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[0], tz[0], FrontSlope0To2, tx[7], tz[7], -1 / FrontSlope4To3);
-    F.Set(12, LineIsectX, LineIsectY);
+    F.Set(12, IntersectLines(tx[0], tz[0], FrontSlope0To2, tx[7], tz[7], -1 / FrontSlope4To3));
     tz[13] = tz[7];
     tx[13] = tx[0] + (tz[13] - tz[0]) / FrontSlope0To2;
     Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13)}, FloatScaled{3});

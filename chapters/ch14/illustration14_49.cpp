@@ -112,8 +112,7 @@ void Step2() {
 
 void Step3() {
     NotchRadius = 40;
-    IntersectLineCircle(tx[3], tz[3], NotchRadius, tx[3], tz[3], TriangleSlope);
-    F.TakeB(5);
+    F.Set(5, IntersectLineCircle(tx[3], tz[3], NotchRadius, tx[3], tz[3], TriangleSlope).b);
     F.Set(6, tx[3] + 40 * std::cos(Pi / 3), tz[3] + 40 * std::sin(Pi / 3));
     Line(ThickPen(6), F.At(3), Dev(A0()));
     Select(ThinPen(0));

@@ -148,9 +148,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], -1 / PlanSlope12To10);
-    H.TakeA(15);
-    H.TakeB(16);
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], -1 / PlanSlope12To10);
+    H.Set(15, onCircle.a);
+    H.Set(16, onCircle.b);
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.

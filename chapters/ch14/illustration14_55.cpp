@@ -139,10 +139,8 @@ void Step4() {
 
 void Step5() {
     FrontSlope0To10 = F.Slope(0, 10);
-    IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], FrontSlope0To10);
-    F.TakeA(12);
-    IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], FrontSlope0To10);
-    F.TakeB(13);
+    F.Set(12, IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], FrontSlope0To10).a);
+    F.Set(13, IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], FrontSlope0To10).b);
     F.Line(ThickPen(4), 12, 13);
     Dots(ThinPen(4), NoBrush, {F.At(10), F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});

@@ -116,9 +116,9 @@ void Step1() {
 void Step2() {
     PlanSlope1To10 = H.Slope(1, 10);
     PointAlong(H, 12, 11, PlanSlope1To10, 50, SmallerX);
-    IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / PlanSlope1To10);
-    H.TakeA(13);
-    H.TakeB(14);
+    const Crossings onCircle = IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / PlanSlope1To10);
+    H.Set(13, onCircle.a);
+    H.Set(14, onCircle.b);
     Select(ThinPen(0));
     Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(13, 14);
@@ -153,9 +153,9 @@ void Step4() {
     Lerp(H, 19, 15, 17, 0.5);
     Lerp(H, 30, 17, 19, 0.5);
     Lerp(H, 31, 19, 15, 0.5);
-    IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / PlanSlope15To17);
-    H.TakeA(32);
-    H.TakeB(33);
+    const Crossings onCircle = IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / PlanSlope15To17);
+    H.Set(32, onCircle.a);
+    H.Set(33, onCircle.b);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Tick(H.At(30), -7, 0, 7, 0);

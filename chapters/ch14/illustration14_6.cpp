@@ -172,13 +172,11 @@ constexpr int N = 100;
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
 void MeetAt(int into, Pt p, double kp, Pt q, double kq) {
-    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
-    h.Set(into, LineIsectX, LineIsectY);
+    h.Set(into, IntersectLines(p.x, p.y, kp, q.x, q.y, kq));
 }
 // The point at distance r from entry c along slope k, the larger x.
 void FarPointAlong(int into, int c, double r, double k) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    h.TakeB(into);
+    h.Set(into, IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k).b);
 }
 void NameBar(Pt design, double w) { Line(ThinPen(0), Dev(design), Dev(design.x + w, design.y)); }
 void TwoNameBars(Pt design, double w) {
@@ -282,10 +280,8 @@ void Step2() {
 void Step3() {
     PlanSlope2To3 = h.Slope(2, 3);
     FrontSlope2To3 = f.Slope(2, 3);
-    IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, OriginY - 140, 0);
-    FrontalEnd = {LineIsectX, OriginY - 140};
-    IntersectLines(tx[N], ty[N], -1 / PlanSlope2To3, 0, OriginY + 30, 0);
-    HorizontalEnd = {LineIsectX, OriginY + 30};
+    FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, OriginY - 140, 0).x, OriginY - 140};
+    HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlope2To3, 0, OriginY + 30, 0).x, OriginY + 30};
     RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlope2To3, FrontSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
@@ -309,13 +305,12 @@ void Step5() { Text14_6Page4(); }
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void Step6() {
-    IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, tz[6], 0);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, tz[6], 0);
+    tx[7] = meet2.x;
+    tz[7] = meet2.y;
     ty[7] = ty[N];
     PlanSlope0To1 = h.Slope(0, 1);
-    IntersectLines(tx[7], ty[7], -1 / PlanSlope2To3, 0, OriginY + 30, 0);
-    Link7End = LineIsectX;
+    Link7End = IntersectLines(tx[7], ty[7], -1 / PlanSlope2To3, 0, OriginY + 30, 0).x;
     MeetAt(8, h.Stored(6), PlanSlope0To1, h.Stored(7), -1 / PlanSlope2To3);
     tz[8] = tz[6];
     Line(ThickPen(5), Dev(320, tz[6]), f.At(6));
@@ -351,8 +346,7 @@ void Step9() {
 
 // Г2 through m: point 3 on f.
 void Step10() {
-    IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / FrontSlope2To3);
-    Point3X = LineIsectX;
+    Point3X = IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / FrontSlope2To3).x;
     Line(ThickPen(5), Dev(320, tz[1]), f.At(1));
     Dots(ThinPen(4), ColorBrush(14), {Dev(Point3X, tz[1])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
@@ -368,8 +362,8 @@ void Step11() {
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    IntersectLineCircle(Point3X, ty[N], 50, Point3X, ty[N], -1 / PlanSlope2To3);
-    const Pt end1 = {IsectAX, IsectAY}, end2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(Point3X, ty[N], 50, Point3X, ty[N], -1 / PlanSlope2To3);
+    const Pt end1 = {onCircle.a.x, onCircle.a.y}, end2 = {onCircle.b.x, onCircle.b.y};
     const double endY = ty[1] + (220 - tx[1]) * PlanSlope0To1;
     MeetAt(9, end1, -1 / PlanSlope2To3, h.Stored(1), PlanSlope0To1);
     tz[9] = tz[1];
@@ -420,10 +414,8 @@ void Step15() {
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
     FarPointAlong(10, 9, 15, -1 / PlanSlope9To8);
-    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope9To8);
-    h.TakeA(11);
-    IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], PlanSlope9To8);
-    h.TakeB(12);
+    h.Set(11, IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope9To8).a);
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], PlanSlope9To8).b);
     h.Line(ThinPen(0), 11, 12);
     NameX1();
     Text14_6Page5();
@@ -449,10 +441,8 @@ void Step17() {
 void Step18() {
     PlanSlope32To33 = h.Slope(32, 33);
     FarPointAlong(40, 33, 40, -1 / PlanSlope32To33);
-    IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], PlanSlope32To33);
-    h.TakeA(41);
-    IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], PlanSlope32To33);
-    h.TakeB(42);
+    h.Set(41, IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], PlanSlope32To33).a);
+    h.Set(42, IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], PlanSlope32To33).b);
     AxisX2();
     NameX2();
     Text14_6Page6();

@@ -246,12 +246,9 @@ void Step8() {
     FrontSlope2To6 = f.Slope(2, 6);
     tz[10] = tz[7] - (tx[10] - tx[7]) / FrontSlope2To6;
     const Pt l = f.At(7);
-    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlope2To6);
-    const Pt r1 = IsectB();
-    IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlope2To6);
-    const Pt r2 = IsectA();
-    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlope2To6);
-    const Pt r3 = IsectA();
+    const Pt r1 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlope2To6).b;
+    const Pt r2 = IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlope2To6).a;
+    const Pt r3 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlope2To6).a;
     f.Line(ThickPen(13), 7, 10);
     f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
     Select(ThinPen(0));

@@ -213,9 +213,9 @@ void Step1() { Text14_8Page2(); }
 void Step2() {
     PlanSlope1To2 = h.Slope(1, 2);
     X1Through = {tx[2] + Sx(50), ty[2] + Sx(50) * PlanSlope1To2};
-    IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlope1To2);
-    E1 = IsectA();
-    X1End = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlope1To2);
+    E1 = onCircle.a;
+    X1End = {onCircle.b.x, onCircle.b.y};
     Line(ThinPen(0), E1, X1End);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
@@ -227,8 +227,7 @@ void Step2() {
 void Step3() {
     for (int i = 2; i <= 4; ++i) {
         h.Set(i + 5, Meet(h.At(i), PlanSlope1To2, X1Through, -1 / PlanSlope1To2));
-        IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], PlanSlope1To2);
-        h.TakeB(i + 10);
+        h.Set(i + 10, IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], PlanSlope1To2).b);
         Select(DottedPen(9));
         h.Line(i, i + 5);
         Line(h.At(i), Pt{tx[i], OriginY});
@@ -239,11 +238,11 @@ void Step3() {
     h.Set(11, h.Stored(12));
     h.Set(6, h.Stored(7));
     PlanSlope13To12 = h.Slope(13, 12);
-    IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / PlanSlope13To12);
-    const Pt x2Through = {IsectBX, IsectBY};
-    IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, PlanSlope13To12);
-    X2Start = {IsectAX, IsectAY};
-    X2End = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / PlanSlope13To12);
+    const Pt x2Through = {onCircle.b.x, onCircle.b.y};
+    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, PlanSlope13To12);
+    X2Start = {onCircle2.a.x, onCircle2.a.y};
+    X2End = {onCircle2.b.x, onCircle2.b.y};
     EdgeLine();
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
@@ -256,9 +255,9 @@ void Step3() {
 void Step4() {
     h.Set(20, Meet(h.At(14), -1 / PlanSlope13To12, h.At(11), PlanSlope13To12));
     DistanceM = Distance(h.At(14), h.At(20));
-    IntersectLineCircle(tx[20], ty[20], DistanceM, tx[20], ty[20], PlanSlope13To12);
-    BasePoint = {IsectAX, IsectAY};
-    BaseOther = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(tx[20], ty[20], DistanceM, tx[20], ty[20], PlanSlope13To12);
+    BasePoint = {onCircle.a.x, onCircle.a.y};
+    BaseOther = {onCircle.b.x, onCircle.b.y};
     PlanToBase = Slope(h.At(14), BasePoint);
     ConeAboutEdge();
     h.Dots(ThinPen(4), ColorBrush(14), {12}, FloatScaled{2});
@@ -281,8 +280,7 @@ void Step6() {
     for (int i = 1; i <= 4; ++i) {
         h.Set(i + 15, Meet(h.At(i + 10), -1 / PlanSlope13To12, X2End, PlanSlope13To12));
         const double height = Distance(h.At(i), h.At(i + 5));
-        IntersectLineCircle(tx[i + 15], ty[i + 15], height, tx[i + 15], ty[i + 15], -1 / PlanSlope13To12);
-        h.TakeB(i + 20);
+        h.Set(i + 20, IntersectLineCircle(tx[i + 15], ty[i + 15], height, tx[i + 15], ty[i + 15], -1 / PlanSlope13To12).b);
         Select(DottedPen(9));
         h.Line(i + 10, i + 5);
         h.Line(i + 10, i + 15);
@@ -335,9 +333,9 @@ void Step7() {
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    IntersectLineCircle(tx[24], ty[24], DistanceM, tx[24], ty[24], PlanSlope13To12);
-    h.TakeA(35);
-    h.TakeB(36);
+    const Crossings onCircle = IntersectLineCircle(tx[24], ty[24], DistanceM, tx[24], ty[24], PlanSlope13To12);
+    h.Set(35, onCircle.a);
+    h.Set(36, onCircle.b);
     Select(ThinPen(2));
     Line(BasePoint, h.At(35));
     Line(BaseOther, h.At(36));
@@ -357,8 +355,7 @@ void Step9() {
 void Step10() {
     const Pt w = Meet(h.At(14), -1 / PlanSlope1To2, BasePoint, PlanSlope13To12);
     LevelPoint = w;
-    IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / PlanSlope1To2);
-    h.TakeB(37);
+    h.Set(37, IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / PlanSlope1To2).b);
     Select(ThickPen(9));
     Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
     h.Line(14, 37);
@@ -371,15 +368,13 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    IntersectLineCircle(tx[24], ty[24], DistanceM, LevelPoint.x, LevelPoint.y, -1 / PlanSlope13To12);
-    h.TakeA(40);
-    h.TakeB(41);
+    const Crossings onCircle = IntersectLineCircle(tx[24], ty[24], DistanceM, LevelPoint.x, LevelPoint.y, -1 / PlanSlope13To12);
+    h.Set(40, onCircle.a);
+    h.Set(41, onCircle.b);
     PlanSlope24To40 = h.Slope(24, 40);
     PlanSlope24To41 = h.Slope(24, 41);
-    IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To40);
-    h.TakeB(38);
-    IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To41);
-    h.TakeB(39);
+    h.Set(38, IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To40).b);
+    h.Set(39, IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To41).b);
     Select(ThickPen(9));
     h.Line(24, 38);
     h.Line(24, 39);
@@ -399,17 +394,13 @@ void Step13() {
     h.Set(42, Meet(LevelPoint, -1 / PlanSlope13To12, X2Start, PlanSlope13To12));
     h.Set(43, Meet(LevelPoint, PlanSlope1To2, E1, -1 / PlanSlope1To2));
     EllipseB2 = Distance(h.At(42), h.At(41));
-    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2);
-    h.TakeA(44);
+    h.Set(44, IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2).a);
     EllipseB2 = Distance(h.At(42), h.At(40));
-    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2);
-    h.TakeA(45);
+    h.Set(45, IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2).a);
     PlanSlope4To44 = h.Slope(4, 44);
     PlanSlope4To45 = h.Slope(4, 45);
-    IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4To44);
-    h.TakeA(46);
-    IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], PlanSlope4To45);
-    h.TakeB(47);
+    h.Set(46, IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4To44).a);
+    h.Set(47, IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], PlanSlope4To45).b);
     Select(DottedPen(9));
     Line(h.At(43), LevelPoint);
     Line(h.At(42), LevelPoint);

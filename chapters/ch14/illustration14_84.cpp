@@ -113,12 +113,10 @@ void Step2() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Step3() {
-    EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[0], tz[0]);
-    front.TakeB(5);
+    front.Set(5, EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[0], tz[0]).b);
     front.Set(6, 1.2 * tx[0] - 0.2 * tx[5], 1.2 * tz[0] - 0.2 * tz[5]);
     front.Set(7, 2 * tx[5] - tx[6], 2 * tz[5] - tz[6]);
-    EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[1], tz[1]);
-    front.TakeA(8);
+    front.Set(8, EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[1], tz[1]).a);
     front.Set(9, 1.2 * tx[1] - 0.2 * tx[8], 1.2 * tz[1] - 0.2 * tz[8]);
     front.Set(10, 2 * tx[8] - tx[9], 2 * tz[8] - tz[9]);
     const double a = tx[0], c = tx[1], d = ty[3], m = ty[0], b = ty[2];

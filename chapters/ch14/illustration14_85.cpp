@@ -197,10 +197,8 @@ void Step7() {
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void Step8() {
-    EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[0], tz[0]);
-    front.TakeA(12);
-    EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[3], tz[3]);
-    front.TakeB(15);
+    front.Set(12, EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[0], tz[0]).a);
+    front.Set(15, EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[3], tz[3]).b);
     front.Set(13, 1.75 * tx[0] - 0.75 * tx[12], 1.75 * tz[0] - 0.75 * tz[12]);
     front.Set(14, 2.95 * tx[12] - 1.95 * tx[0], 2.95 * tz[12] - 1.95 * tz[0]);
     front.Set(16, 2.5 * tx[15] - 1.5 * tx[3], 2.5 * tz[15] - 1.5 * tz[3]);
@@ -348,8 +346,8 @@ void Step17() {
     Select(ThinPen(9));
     EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {
-        IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
-        Line(Dev(IsectA()), Dev(IsectB()));
+        const Crossings onCircle = IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
+        Line(Dev(onCircle.a), Dev(onCircle.b));
     }
 }
 
