@@ -62,10 +62,10 @@ RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, bool r
 // units and kept in it (for a step that draws the sign again).
 
 // The corners of the right-angle sign at entry v of a view (stored units):
-// P1 at `side` from v along slope k1 (IsectA when a1, else IsectB), P2 along
-// k2 (a2), P3 from P1 along k2 (a2), the dot midway between P3 and v.  P1,
-// P2, P3 and the dot's centre go to entries into .. into + 3; the corners
-// come back in device pixels for RightAngleSign.
+// P1 at `side` from v along slope k1 (the first crossing when a1, else the
+// second), P2 along k2 (a2), P3 from P1 along k2 (a2), the dot midway
+// between P3 and v.  P1, P2, P3 and the dot's centre go to entries into ..
+// into + 3; the corners come back in device pixels for RightAngleSign.
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                                    double side);
 // The same with the side along k2 of its own length (an oblong sign).

@@ -393,10 +393,10 @@ void Step12() { Line(ThinPen(14), LevelPoint, h.At(41)); }
 void Step13() {
     h.Set(42, Meet(LevelPoint, -1 / PlanSlope13To12, X2Start, PlanSlope13To12));
     h.Set(43, Meet(LevelPoint, PlanSlope1To2, E1, -1 / PlanSlope1To2));
-    EllipseB2 = Distance(h.At(42), h.At(41));
-    h.Set(44, IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2).a);
-    EllipseB2 = Distance(h.At(42), h.At(40));
-    h.Set(45, IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], PlanSlope1To2).a);
+    const double to41 = Distance(h.At(42), h.At(41));
+    h.Set(44, IntersectLineCircle(tx[43], ty[43], to41, tx[43], ty[43], PlanSlope1To2).a);
+    const double to40 = Distance(h.At(42), h.At(40));
+    h.Set(45, IntersectLineCircle(tx[43], ty[43], to40, tx[43], ty[43], PlanSlope1To2).a);
     PlanSlope4To44 = h.Slope(4, 44);
     PlanSlope4To45 = h.Slope(4, 45);
     h.Set(46, IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4To44).a);
