@@ -558,11 +558,12 @@ void Step32() {
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void Step33() {
-    // Corner lists for FillFacesTemp, which fills from QuadPts: 4-7 the base
-    // in the frontal view (as at step 13), the other faces in 0-3 and 8-23.
-    auto corners = [](int first, std::initializer_list<int> points, bool frontal) {
+    // The faces' corners, four each: 4-7 the base in the frontal view (as at
+    // step 13), the other faces in 0-3 and 8-23.
+    POINT faces[24];
+    auto corners = [&faces](int first, std::initializer_list<int> points, bool frontal) {
         int k = first;
-        for (const int i : points) QuadPts[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
+        for (const int i : points) faces[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
     };
     corners(4, {14, 15, 3, 1}, true);
     corners(8, {3, 28, 29, 15}, true);
@@ -571,10 +572,10 @@ void Step33() {
     corners(20, {27, 28, 29, 30}, false);
     corners(0, {1, 27, 30, 14}, false);
     Select(ThinPen(4));
-    FillFacesTemp(0xe6e6ee, {8}, 4);
-    FillFacesTemp(0xdddde5, {4}, 4);
-    FillFacesTemp(0xf5f5fd, {12, 16, 20}, 4);
-    FillFacesTemp(0xededf5, {0}, 4);
+    FillFacesTemp(0xe6e6ee, faces, {8}, 4);
+    FillFacesTemp(0xdddde5, faces, {4}, 4);
+    FillFacesTemp(0xf5f5fd, faces, {12, 16, 20}, 4);
+    FillFacesTemp(0xededf5, faces, {0}, 4);
     Select(DashedPen(12));
     HiddenFrontal();
     HiddenHorizontal();
