@@ -182,7 +182,7 @@ void Step2() {
     Dots(ThinPen(4), NoBrush, {h.At(1)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
+    DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(4), -25, -10, "G", -13, "'");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
     Text14_14Page3();
@@ -279,7 +279,7 @@ void Step8() {
     Dots(ThinPen(9), NoBrush, {f.At(20)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
+    DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(16), -25, 3, "S", -14, "''");
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
     Text14_14Page5();
