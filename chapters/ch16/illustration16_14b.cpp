@@ -44,19 +44,16 @@ void CylinderNichePoints() {
 // the step to the next one; the pass over the repeated step 15.
 double EdgeX, EdgeStep;
 int RepeatedPasses;
-// The shadow of the current point: its plan on the circle C and the y of
-// its front view (design units).
-double ShadowX, ShadowY, ShadowFrontY;
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
 // plan ray of slope -1 from (x, T2.y) meets C, at the larger x, in
-// (ShadowX, ShadowY); in the front view the shadow lies xs - x below the
-// top edge, at ShadowFrontY.
+// LastRay.shadow; in the front view the shadow lies xs - x below the top
+// edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
     IntersectLineCircle(tx[14], ty[2], RadiusR, x, ty[2], -1);
-    ShadowX = IsectBX;
-    ShadowY = IsectBY;
-    ShadowFrontY = ty[13] + (ShadowX - x);
+    LastRay.fromX = x;
+    LastRay.shadow = {IsectBX, IsectBY};
+    LastRay.shadowFrontY = ty[13] + (LastRay.shadow.x - x);
 }
 
 void TraceNicheSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
@@ -89,7 +86,7 @@ void NicheLabels() {
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
     const Pt plan = {Sx(EdgeX), DevicePt(2).y}, front = {Sx(EdgeX), DevicePt(13).y};
-    const Pt shadow = Dev(ShadowX, ShadowY), frontShadow = Dev(ShadowX, ShadowFrontY);
+    const Pt shadow = Dev(LastRay.shadow.x, LastRay.shadow.y), frontShadow = Dev(LastRay.shadow.x, LastRay.shadowFrontY);
     Line(plan, shadow);
     Line(front, frontShadow);
     Dots({plan, shadow, front, frontShadow}, 2.5);
@@ -128,7 +125,7 @@ void Step13() {
 }
 
 void Step14() {
-    Line(LinkPen, Dev(ShadowX, ShadowFrontY), Dev(ShadowX, ShadowY));
+    Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
     Line(SectionPen, DevicePt(2), DeviceXY(5, 2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DeviceXY(5, 2)});
     Select(RayPen);
@@ -139,7 +136,7 @@ void Step14() {
 void Step15() {
     EdgeX += EdgeStep;
     EdgePointShadow(EdgeX);
-    Line(LinkPen, Dev(ShadowX, ShadowFrontY), Dev(ShadowX, ShadowY));
+    Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
     Select(RayPen);
     CurrentRays();
     if (RepeatedPasses < 2) {
@@ -153,8 +150,8 @@ void Step16() {
     EdgeStep = 0.025 * RadiusR;
     for (int j = 0; j <= 80; ++j) {
         EdgePointShadow(EdgeX);
-        PolyBuf[2 * j] = Trunc(ShadowX);
-        PolyBuf[2 * j + 1] = Trunc(ty[13] + ShadowX - EdgeX);
+        PolyBuf[2 * j] = Trunc(LastRay.shadow.x);
+        PolyBuf[2 * j + 1] = Trunc(ty[13] + LastRay.shadow.x - EdgeX);
         EdgeX += EdgeStep;
     }
     PolyBuf[162] = Trunc(tx[13]);

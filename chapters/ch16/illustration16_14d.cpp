@@ -23,10 +23,10 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // The column's radius R and the abacus's Ra, both about (T14.x, T1.y) in
 // the plan: the circles K and Ka.
 double AbacusRadius;
-// The front y of the last reverse ray's shadow point; the reverse rays'
+// The reverse rays'
 // angle on the column and its step; the edge point of the direct rays and
 // its step; the passes over a repeated step (design units, radians).
-double ShadowFrontY, RayAngle, AngleStep, EdgeX, EdgeStep;
+double RayAngle, AngleStep, EdgeX, EdgeStep;
 int RepeatedPasses;
 
 void AbacusPoints() {
@@ -122,16 +122,16 @@ void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 
 // --------------------------------------------------------- reverse rays
 // The reverse ray from the column's or the wall's point c: its edge point
-// Q, the shadow's front y in ShadowFrontY, the links, the rays, the arrows
+// Q, the shadow's front y in LastRay, the links, the rays, the arrows
 // (radius 12) and the dots.
 void ReverseRayFrom(Pt c) {
     const Pt q = ReverseRay(c.x, c.y);
-    ShadowFrontY = ty[12] + (c.x - q.x);
+    LastRay = {c.x, q, ty[12] + (c.x - q.x)};
     const double planArrowX = 0.4 * c.x + 0.6 * q.x;
     const double planArrowY = 0.4 * c.y + 0.6 * q.y;
     const double frontArrowX = 0.6 * c.x + 0.4 * q.x;
-    const double frontArrowY = 0.4 * ty[12] + 0.6 * ShadowFrontY;
-    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, ShadowFrontY);
+    const double frontArrowY = 0.4 * ty[12] + 0.6 * LastRay.shadowFrontY;
+    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, LastRay.shadowFrontY);
     Select(LinkPen);
     LinkLine(Q, -15);
     LinkLine(qEdge, 15);
@@ -184,6 +184,8 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     const double arcY = FrontArcY(EdgeX);
     const double wallX = WallX(EdgeX);
     const double shadowY = edge + (wallX - EdgeX);
+    LastRay.fromX = EdgeX;
+    LastRay.shadow = {wallX, shadowY};
     const Pt p = Dev(EdgeX, arcY), onEdge = Dev(EdgeX, edge), wall = Dev(wallX, ty[1]),
              f = Dev(wallX, shadowY);
     Select(LinkPen);
@@ -313,7 +315,7 @@ void Step43() {
 // The same from the column's left contour at the wall, A'.
 void Step44() {
     ReverseRayFrom({tx[14] - RadiusR, ty[1]});
-    QuadPts[31] = POINT{QuadPts[10].x, DevY(ShadowFrontY)};
+    QuadPts[31] = POINT{QuadPts[10].x, DevY(LastRay.shadowFrontY)};
     Select(ErasePen);
     Select(ColorBrush(14));
     Dot(ShiftedBy(APlan(), 8, -14), 12);

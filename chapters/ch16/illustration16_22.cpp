@@ -13,6 +13,11 @@
 
 #include <cmath>
 
+namespace cylinder_about_p {
+double TopMinorAxis;
+}  // namespace cylinder_about_p
+using namespace cylinder_about_p;
+
 namespace {
 
 constexpr int StepCount = 26;
@@ -45,8 +50,8 @@ constexpr int F1 = 2, F = 3;
 
 // The slope of the last ray found (the sun's through the solid's corners,
 // the sign's arrow, a ray of the cylinder's shadow); the semi-axes of the
-// cylinder's base ellipse and the minor semi-axis of its top (design units).
-double RaySlope, BaseA, BaseB, TopB;
+// cylinder's base ellipse (design units).
+double RaySlope, BaseA, BaseB;
 
 void ComputeParallelepiped() {
     const double s = 1.1;
@@ -223,7 +228,7 @@ double Half(double x, double b) { return ClampedRoot(BaseA * BaseA - (x - tx[O])
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopEllipseY(double x, bool front) {
-    return front ? ty[TopCentre] + Half(x, TopB) : ty[TopCentre] - Half(x, TopB);
+    return front ? ty[TopCentre] + Half(x, TopMinorAxis) : ty[TopCentre] - Half(x, TopMinorAxis);
 }
 
 void ComputeCylinderAboutP() {
@@ -252,7 +257,7 @@ void ComputeCylinderAboutP() {
     d.Set(11, tx[7], ty[6] - 350 * s);
     d.Set(12, tx[8], ty[P] + d.Slope(P, 10) * (tx[8] - tx[P]));
     d.Set(13, tx[9], ty[P] + d.Slope(P, 11) * (tx[9] - tx[P]));
-    TopB = (ty[11] - ty[12]) / 2;
+    TopMinorAxis = (ty[11] - ty[12]) / 2;
     d.Set(TopCentre, tx[O], (ty[12] + ty[11]) / 2);
     d.Set(LeftContour, tx[O] - a, ty[O]);
     tx[RightContour] = tx[O] + a - 0.6;
@@ -273,7 +278,7 @@ void ComputeCylinderAboutP() {
     d.Set(31, tx[T1], ty[O] - Half(tx[T1], b));
     d.Set(32, tx[T1], TopEllipseY(tx[T1], true));
     d.Set(33, tx[T1], TopEllipseY(tx[T1], false));
-    EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopB, tx[P], ty[P]);
+    EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
     d.TakeA(34);
     d.TakeB(35);
     CopyTableToDevice(0, 99);
@@ -288,7 +293,7 @@ void EllipseAbout(Pt centre, double ry) {
     DrawEllipseArcBetweenSlopes(centre.x, centre.y, RadiusX(), ry, 0, 0, 0);
 }
 void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(BaseB)); }
-void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopB)); }
+void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
 
 // The halves of an ellipse between its contour ends at the x of the two
 // contour generators.
@@ -309,11 +314,11 @@ void ContourGenerators() {
 // hidden halves dashed.
 void CylinderContour() {
     Select(OutlinePen);
-    FrontHalf(TopCentreAt(), Sy(TopB), true);
+    FrontHalf(TopCentreAt(), Sy(TopMinorAxis), true);
     FrontHalf(BaseCentre(), Sy(BaseB), false);
     ContourGenerators();
     Select(HiddenPen);
-    FrontHalf(TopCentreAt(), Sy(TopB), false);
+    FrontHalf(TopCentreAt(), Sy(TopMinorAxis), false);
     FrontHalf(BaseCentre(), Sy(BaseB), true);
 }
 
@@ -484,7 +489,7 @@ void Step25() {
     Select(CastBrush);
     DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(BaseB))), DevicePt(30),
               DevicePt(31));
-    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopB))), DevicePt(33),
+    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopMinorAxis))), DevicePt(33),
               DevicePt(32));
     DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x), Trunc(DevicePt(TopCentre).y));
     CylinderContour();

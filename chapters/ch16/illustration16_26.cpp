@@ -12,6 +12,11 @@
 #include "chapters/ch16/ch16_26.h"
 #include "kit/drawing.h"
 
+namespace arch_in_block {
+double ArchRadius;
+}  // namespace arch_in_block
+using namespace arch_in_block;
+
 namespace {
 
 constexpr int StepCount = 64;
@@ -41,8 +46,8 @@ double YOnLineThrough(double px, double py, double qx, double qy, double x) { re
 
 // ------------------------------------------------------------ the geometry
 // The radius of the arc over F1 F2 about centre 7; the radii of the swings
-// of S about F1 and F2 onto the horizon (N1, N2); the arch's radius.
-double ArcRadius, SwingRadius1, SwingRadius2, ArchRadius;
+// of S about F1 and F2 onto the horizon (N1, N2).
+double ArcRadius, SwingRadius1, SwingRadius2;
 
 void ComputeBlock() {
     const double s = 0.84;
