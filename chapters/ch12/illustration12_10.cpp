@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 const TextLine Page1Lines[] = {
     {40, 10, "Построить  проекцию  параллелепипеда"},
     {22, 30, "ABCDEFGH  на  плоскость  П  по  направ-"},
@@ -164,7 +162,7 @@ void Step7() {
     LabelsOfPoints({TLabel});
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
 
 }  // namespace
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int StepCount = 34;
-
 const Drawing d(DesignUnits);
 
 // Where the two cast-shadow polylines stand in PolyBuf, behind the 1001
@@ -43,7 +41,6 @@ double X0() { return tx[0]; }
 double BallRadius, NeckRadius, BaseRadius, TruncatedGeneratorSlope;
 double ConeParallelRadius, SampleStep;
 
-
 // The ball's box: its device centre less and plus the scaled radius, each
 // corner truncated.
 struct Box {
@@ -59,7 +56,6 @@ Box BallBox() {
 void HalfPlan(double rho, double y) {
     DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
 }
-
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
@@ -393,7 +389,7 @@ void Step33() {
     Text16_15Page1();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
     Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33,

@@ -20,8 +20,6 @@ using namespace cylinder_about_p;
 
 namespace {
 
-constexpr int StepCount = 26;
-
 const Drawing d(DesignUnits);
 
 constexpr Pen TealEdge = ThickPen(6);
@@ -499,7 +497,7 @@ void Step25() {
     SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
     Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
 };
