@@ -79,8 +79,10 @@ const ChapterTable* FindChapterTable(int chapter);
 const IllustrationEntry* FindIllustration(int chapter, int item);
 // What the registry could not take, one message each, naming the table: a
 // table past the registry's room (MaxChapterTables), a chapter outside
-// 1-16, an item numbered outside 1 to MaxChapterItem.  What is named is left
-// out of the lookups; the program refuses to start while there is any.
+// 1-16, an item numbered outside 1 to MaxChapterItem; and every field of an
+// item (card, step function, route) that a second table gives again, naming
+// both tables (the first one's stands).  What is named is left out of the
+// lookups; the program refuses to start while there is any.
 std::vector<std::string> ChapterTableFaults();
 constexpr int MaxChapterTables = 128;
 constexpr int MaxChapterItem = 119;   // chapter 14 has 114 cards

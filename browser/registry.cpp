@@ -4,7 +4,10 @@
 // translation units, which may run before this file's globals are set up, so
 // every piece of registry state lives in a function-local static.  A chapter
 // may register several tables (one per part); lookups merge them by item.
+// Each field of an item (its card, its step function, its route) comes from
+// one table only: two tables that both give it are named as a fault.
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@ constexpr int MaxRoutes = 64;
 
 struct Registry {
     const ChapterTable* tables[MaxTables];
+    std::string names[MaxTables];   // each table as messages name it
     int tableCount;
     bool dirty;
     // Merged view, rebuilt on the first lookup after a registration.
@@ -55,11 +59,12 @@ void Rebuild() {
             if (e.item < 1 || e.item >= MaxItems) continue;
             IllustrationEntry& slot = reg.items[table->chapter][e.item];
             // Two parts may name one item (a card in one, its step function in
-            // the other): take each field from whichever part supplies it.
+            // the other): each field comes from the part that supplies it (the
+            // first, where two clash: ChapterTableFaults names them).
             slot.item = e.item;
-            if (e.card) slot.card = e.card;
-            if (e.step) slot.step = e.step;
-            if (e.route) slot.route = e.route;
+            if (e.card && !slot.card) slot.card = e.card;
+            if (e.step && !slot.step) slot.step = e.step;
+            if (e.route && !slot.route) slot.route = e.route;
         }
     }
     // Merged tables: the items in ascending order, without gaps.
@@ -102,6 +107,44 @@ std::string TableName(const ChapterTable* table, const char* source) {
     return name + " (chapter " + std::to_string(table->chapter) + ", " + std::to_string(table->count) + " items)";
 }
 
+// Two tables (or one table twice) that give an item the same field: one
+// message for each field given again, naming the table that gave it first
+// and the one that gives it again.
+void ClashFaults(std::vector<std::string>* faults) {
+    const Registry& reg = TheRegistry();
+    struct Field {
+        const char* what;
+        bool (*given)(const IllustrationEntry&);
+    };
+    static const Field Fields[] = {
+        {"a card", [](const IllustrationEntry& e) { return e.card != nullptr; }},
+        {"a step function", [](const IllustrationEntry& e) { return e.step != nullptr; }},
+        {"a route", [](const IllustrationEntry& e) { return e.route != nullptr; }},
+    };
+    // For each chapter, item and field, the table that gave it first.
+    constexpr size_t FieldCount = std::size(Fields);
+    std::vector<int> firstTable((ChapterCount + 1) * MaxItems * FieldCount, -1);
+    for (int t = 0; t < reg.tableCount; ++t) {
+        const ChapterTable* table = reg.tables[t];
+        for (int i = 0; i < table->count; ++i) {
+            const IllustrationEntry& e = table->items[i];
+            if (e.item < 1 || e.item >= MaxItems) continue;
+            for (size_t f = 0; f < std::size(Fields); ++f) {
+                if (!Fields[f].given(e)) continue;
+                int& first = firstTable[(table->chapter * MaxItems + e.item) * FieldCount + f];
+                if (first < 0) {
+                    first = t;
+                    continue;
+                }
+                const std::string item = std::to_string(table->chapter) + "." + std::to_string(e.item);
+                faults->push_back(first == t ? reg.names[t] + " gives item " + item + " " + Fields[f].what + " twice"
+                                             : reg.names[first] + " and " + reg.names[t] + " both give item " + item +
+                                                   " " + Fields[f].what);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterChapterTable(const ChapterTable* table, const char* source) {
@@ -127,11 +170,18 @@ void RegisterChapterTable(const ChapterTable* table, const char* source) {
             reg.faults.push_back(name + ": item " + std::to_string(item) + " is outside 1-" +
                                  std::to_string(MaxChapterItem) + "; it is left out");
     }
+    reg.names[reg.tableCount] = name;
     reg.tables[reg.tableCount++] = table;
     reg.dirty = true;
 }
 
-std::vector<std::string> ChapterTableFaults() { return TheRegistry().faults; }
+std::vector<std::string> ChapterTableFaults() {
+    // Clashes are found once every table is in: the registrations of other
+    // translation units may come in any order.
+    std::vector<std::string> faults = TheRegistry().faults;
+    ClashFaults(&faults);
+    return faults;
+}
 
 const ChapterTable* FindChapterTable(int chapter) {
     if (chapter < 1 || chapter > ChapterCount) return nullptr;

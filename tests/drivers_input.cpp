@@ -102,6 +102,7 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
     const std::string vt = drivers::WriteFile("vt", "report\npress\v2\n");
     const std::string ff = drivers::WriteFile("ff", "press\f2\n");
     const std::string cr = drivers::WriteFile("cr", "press\r2\r\n");
+    const std::string del = drivers::WriteFile("del", "report\npress\x7F\n");
     const std::vector<Refused> cases = {
         // Numbers that overflowed, wrapped or were read loosely.
         {{"wait 9223372036854775807"}, "wait takes MS"},
@@ -171,6 +172,9 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"-f", cr}, "line 1: a carriage return inside the line ('press\\x0D2')"},
         {{"press\n2"}, "press\\x0A2'; words are separated by blanks"},
         {{"press\v2"}, "a vertical tab inside the command"},
+        // DEL is a control character too, and echoed as one.
+        {{"press\x7F"}, "the control character \\x7F inside the command 'report press\\x7F'"},
+        {{"-f", del}, "line 2: the control character \\x7F inside the line ('press\\x7F')"},
         // Messages show every byte that is no printable UTF-8 as \xNN: C1
         // controls, broken sequences; letters stay letters.
         {{"bogus \xC2\x85 \xFF \xD0 ё"}, "'bogus \\xC2\\x85 \\xFF \\xD0 ё': unknown command"},
@@ -191,7 +195,7 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
     };
     for (const std::string& program : Drivers)
         for (const Refused& c : cases) ExpectRefused(program, c);
-    for (const std::string& f : {nul, vt, ff, cr}) std::remove(f.c_str());
+    for (const std::string& f : {nul, vt, ff, cr, del}) std::remove(f.c_str());
 }
 
 TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {

@@ -31,7 +31,8 @@ if(TARGET platform_gtk)
 endif()
 
 # Each dialog of both programs as GTK lays it out: static texts stay within
-# their boxes and no two texts touch.
+# their boxes and no two texts touch; and texts longer than their boxes wrap
+# onto lines inside them.
 if(TARGET platform_gtk)
   find_program(XVFB_DIALOGS Xvfb)
   find_program(XDPYINFO_DIALOGS xdpyinfo)

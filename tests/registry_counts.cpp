@@ -1,30 +1,44 @@
 // A chapter's cards and the reach of its grid come from its registered
-// tables alone.  This test program registers one item more in chapter 1 (a
-// sixteenth card, drawn and run by 1.15's functions), as a chapter that adds
-// an illustration does: the grid gains a row, the scroll bar reaches it, and
-// `open 1.16` finds the card and runs it.
+// tables alone.  This test program registers one item more in chapter 13 (a
+// tenth card, with a card and a step function of its own, so that it gives
+// no field of a chapter's item again), as a chapter that adds an
+// illustration does: the grid gains a row, the scroll bar reaches it, and
+// `open 13.10` finds the card and runs it.
 #include <gtest/gtest.h>
 
 #include "browser/browser.h"
-#include "chapters/ch01/ch01_part2.h"
+#include "browser/card_sketch.h"
+#include "kit/drawing.h"
 #include "tests/browser_harness.h"
 
 namespace {
 
-const IllustrationEntry ExtraItems[] = {{16, Card1_15, Illustration1_15, nullptr}};
-const ChapterTable ExtraCard = {1, ExtraItems, 1};
-MORLIN_CHAPTER(ExtraCard);
+// The tenth card, in the first column of the grid's fourth row.
+const CardStroke ExtraSketch[] = {{'T', 'L', 2, {40, 620, 230, 620}}, {'t', 'O', 0, {135, 620, 30}}};
+void ExtraCard() { DrawCard(10, 15, 552, "13.10  Добавленная", 0, 0, nullptr, ExtraSketch); }
+
+void ExtraGiven() {
+    SetCaption("    13.10  Добавленная");
+    Line(ThickPen(4), {100, 300}, {700, 300});
+}
+const StepRoutine ExtraSteps[] = {ExtraGiven};
+void ExtraIllustration() { RunStep(ExtraSteps); }
+
+const IllustrationEntry ExtraItems[] = {{10, ExtraCard, ExtraIllustration, nullptr}};
+const ChapterTable ExtraCardTable = {13, ExtraItems, 1};
+MORLIN_CHAPTER(ExtraCardTable);
 
 // The cards of each chapter and the largest scroll of its grid, as the
-// program has always had them (chapter 14 ends a row short), chapter 1 with
-// the extra card: one item and one row more.
+// program has them (chapter 14 ends a row short), chapter 13 with the extra
+// card: one item and one row more.  An item added to a chapter's own table
+// changes its chapter's line here.
 struct ChapterCase {
     int chapter, items, maxScroll;
 };
 const ChapterCase Chapters[] = {
-    {1, 16, 30},  {2, 18, 30},  {3, 18, 30},  {4, 30, 70},  {5, 33, 80},   {6, 18, 30},
+    {1, 15, 20},  {2, 18, 30},  {3, 18, 30},  {4, 30, 70},  {5, 33, 80},   {6, 18, 30},
     {7, 18, 30},  {8, 18, 30},  {9, 15, 20},  {10, 24, 50}, {11, 18, 30},  {12, 18, 30},
-    {13, 9, 0},   {14, 114, 340}, {15, 33, 80}, {16, 27, 60},
+    {13, 10, 10},  {14, 114, 340}, {15, 33, 80}, {16, 27, 60},
 };
 
 TEST(RegistryCounts, EachChapterHasItsCardsAndItsScrollFromItsTables) {
@@ -39,13 +53,13 @@ TEST(RegistryCounts, EachChapterHasItsCardsAndItsScrollFromItsTables) {
 
 TEST(RegistryCounts, AnItemAddedToAChapterTableOpensFromItsGrid) {
     EXPECT_TRUE(bt::RunMorlin({
-        [] { bt::Driver({"open 1.16"}); },
+        [] { bt::Driver({"open 13.10"}); },
         [] {
             // Reached through the grid: scrolled to its row, clicked, run.
-            EXPECT_EQ(CurrentChapter, 1);
-            EXPECT_EQ(CurrentItem, 16);
+            EXPECT_EQ(CurrentChapter, 13);
+            EXPECT_EQ(CurrentItem, 10);
             EXPECT_EQ(ChapterView, 2);
-            EXPECT_EQ(ScrollPos, 30);
+            EXPECT_EQ(ScrollPos, 10);
             EXPECT_EQ(StepIndex, 1);
             EXPECT_GT(bt::InkPixels(), 0);
         },
