@@ -18,8 +18,6 @@ void Illustration16_13();
 // FormatBuf1 from the point table; the length the text needed.
 int FormatCaption16_11();
 int FormatCaption16_12();
-// The redraw of 16.13's scene as it stands after its step 18.
-void Scene16_13();
 
 // ------------------------------------------------------------ text pages
 void Text16_11Page1();

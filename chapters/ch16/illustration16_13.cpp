@@ -265,10 +265,8 @@ void PrismLabels(double c2dx, double c2dy) {
 Pt PointOneFront() { return AxisAt(One1); }
 Pt PointTwoFront() { return AxisAt(Two1); }
 
-}  // namespace
-
 // The scene as it stands after step 18, without clearing.
-void Scene16_13() {
+void SceneAfterStep18() {
     AxisLine();
     SignLines();
     PrismOwnShadows();
@@ -286,8 +284,6 @@ void Scene16_13() {
              LabelNear(PointTwoFront(), -16, 2, "2''")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
 }
-
-namespace {
 
 // ------------------------------------------------------------------ steps
 // Step 0: the sphere and the prism in two views.
@@ -465,7 +461,7 @@ void Step18() {
 // Step 19: the scene redrawn; the passes over a point M begin.
 void Step19() {
     ClearScreen();
-    Scene16_13();
+    SceneAfterStep18();
     PassEntry = 0;
     PlanAngle = 110;
     FrontAngle = -10;
@@ -522,7 +518,7 @@ void Step26() {
     ClearScreen();
     Text16_13Page1();
     Text16_13Page2();
-    Scene16_13();
+    SceneAfterStep18();
     for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + i), DevicePt(MFirst + 1 + i)}, 2.5);
     PassEntry += 2;
     PlanAngle += AngleStep;

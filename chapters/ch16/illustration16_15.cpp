@@ -19,6 +19,12 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// The composite solid laid out in design units for scale s and ball centre
+// (x0, y0), with its device copy and the ball's own-shadow ellipse; the
+// solid of the last layout drawn with all its own shadows.
+void LayoutSolid(double s, double x0, double y0);
+void DrawSolid();
+
 // Where the two cast-shadow polylines stand in PolyBuf, behind the 1001
 // points of the ball's own-shadow ellipse.
 constexpr int EllipseEnd = 2002;
@@ -183,7 +189,7 @@ int ConeY(int n) { return PolyBuf[ConeShadowAt + 2 * n + 1]; }
 // ------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.15   Составное  тело  вращения");
-    Solid16_15Layout(1.41, 170, 95);
+    LayoutSolid(1.41, 170, 95);
     OutlineView(false);
     Text16_15Page1();
 }
@@ -236,13 +242,13 @@ void Step15() {
 }
 void Step16() {
     ClearScreen();
-    Solid16_15Draw();
+    DrawSolid();
     Text16_15Page1();
 }
 void Step17() {
     ClearScreen();
-    Solid16_15Layout(3.5, 200, -50);
-    Solid16_15Draw();
+    LayoutSolid(3.5, 200, -50);
+    DrawSolid();
     Text16_15Page2();
 }
 void Step18() {
@@ -284,7 +290,7 @@ void Step21() {
 void Step22() { FillBallShadow(); }
 void Step23() {
     ClearScreen();
-    Solid16_15Draw();
+    DrawSolid();
     FillBallShadow();
     Text16_15Page2();
 }
@@ -296,8 +302,8 @@ void PageField() {
 }
 void Step24() {
     ClearScreen();
-    Solid16_15Layout(8, 300, -450);
-    Solid16_15Draw();
+    LayoutSolid(8, 300, -450);
+    DrawSolid();
     PageField();
     Text16_15Page3();
 }
@@ -358,8 +364,8 @@ void Step31() {
 }
 void Step32() {
     ClearScreen();
-    Solid16_15Layout(8, 300, -450);
-    Solid16_15Draw();
+    LayoutSolid(8, 300, -450);
+    DrawSolid();
     Select(ThinPen(0));
     Select(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
@@ -373,8 +379,8 @@ void Step32() {
 // of their own; the neck's edges they reach are drawn again.
 void Step33() {
     ClearScreen();
-    Solid16_15Layout(1.41, 170, 95);
-    Solid16_15Draw();
+    LayoutSolid(1.41, 170, 95);
+    DrawSolid();
     BuildBallShadow();
     tx[14] = tx[9] - (tx[9] - tx[10]) / 4;
     SampleCone();
@@ -395,9 +401,7 @@ const StepRoutine Steps[] = {
     Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33,
 };
 
-}  // namespace
-
-void Solid16_15Layout(double s, double x0, double y0) {
+void LayoutSolid(double s, double x0, double y0) {
     // the ball, the neck and the common base of the two cones
     const double r = 50 * s;
     BallRadius = r;
@@ -452,7 +456,7 @@ void Solid16_15Layout(double s, double x0, double y0) {
     EllipseToPolyBuf(QuadPts[0].x, QuadPts[0].y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500);
 }
 
-void Solid16_15Draw() {
+void DrawSolid() {
     const Box box = BallBox();
     const POINT* q = &QuadPts[0];
     // the ball all grey, then the lit parts white: inside the own-shadow
@@ -482,5 +486,7 @@ void Solid16_15Draw() {
     AxisAndBallCentreLine();
     Select(ShadowBrush);
 }
+
+}  // namespace
 
 void Illustration16_15() { RunStep(Steps); }
