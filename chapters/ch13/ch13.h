@@ -25,10 +25,6 @@ void Illustration13_3();
 void Illustration13_4();
 void Illustration13_5();
 void Illustration13_6();
-void Cone13_6DrawBase();
-void Cone13_6SectionPoint(int k);
-void Cone13_6DrawAffinity();
-void Cone13_6DrawLabels();
 void Illustration13_7();
 void Illustration13_8();
 
