@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/ch01/ch01.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -30,8 +31,8 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
         const double s = ScaleX, t = ScaleY;
         const double left = OriginX - 255 * s, right = OriginX + 255 * s;
         const double top = OriginY - 255 * t, bottom = OriginY + 255 * t;
-        EXPECT_LE(9 * WorkX13, 255 * s + 1e-9);
-        EXPECT_LE(9 * WorkY13, 255 * t + 1e-9);
+        EXPECT_LE(9 * MongeTickAcross, 255 * s + 1e-9);
+        EXPECT_LE(9 * MongeTickDown, 255 * t + 1e-9);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
         // B''' in the profile one.
         for (int i = 1; i <= 2; ++i) {

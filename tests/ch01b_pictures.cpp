@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "chapters/ch01/ch01.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -157,8 +158,8 @@ TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
         steps.push_back([step] {
             ASSERT_EQ(StepIndex, step + 1);
             int white = 0;
-            for (int x = (int)(tx[11] + 6 * ScaleX); x < (int)(WorkX1 - 4 * ScaleX); ++x) {
-                for (int y = (int)WorkY1 - 3; y <= (int)WorkY1 + 3; ++y) {
+            for (int x = (int)(tx[11] + 6 * ScaleX); x < (int)(SketchOriginX - 4 * ScaleX); ++x) {
+                for (int y = (int)SketchOriginY - 3; y <= (int)SketchOriginY + 3; ++y) {
                     if (PixelAt(x, y) == 0xFFFFFF) ++white;
                 }
             }

@@ -53,8 +53,10 @@ TEST_P(Rotations5Shapes, RotationAboutATraceStaysFinite) {
          [] {
              EXPECT_EQ(StepIndex, 26);
              EXPECT_TRUE(AllFinite(0, 25));
-             for (double v : {Length1, Length3, Length4, Length5, Length6, Length7}) EXPECT_TRUE(std::isfinite(v));
-             if (tx[0] - WorkX1 >= Length1) EXPECT_EQ(ty[0], 0.0);
+             using namespace ill5_5;
+             for (double v : {CylinderRadius, Radius1, Radius3, Radius5, Radius7, Radius9})
+                 EXPECT_TRUE(std::isfinite(v));
+             if (tx[0] - CylinderX >= CylinderRadius) EXPECT_EQ(ty[0], 0.0);
              else EXPECT_GT(ty[0], 0.0);
          }},
         bt::Size(GetParam().width, GetParam().height));

@@ -16,7 +16,7 @@ using namespace exercise_test;
 
 // The middle of the left (statement) or right (answer) box of row k, in
 // design units.
-double RowMidY(int k) { return (MatchRowTop[k] - 5 * ScaleY + WorkY9 / 2) / ScaleY; }
+double RowMidY(int k) { return (MatchRowTop[k] - 5 * ScaleY + MatchRowHeight / 2) / ScaleY; }
 void ClickLeft(int k) { bt::Click(210, RowMidY(k)); }
 void ClickRight(int k) { bt::Click(600, RowMidY(k)); }
 
@@ -37,7 +37,7 @@ void Solve(std::vector<bt::Step>& steps, int task) {
     for (int k = 1; k <= Quiz6_18Rows(task); ++k) {
         steps.push_back([k] { ClickLeft(k); });
         steps.push_back([task, k] {
-            EXPECT_EQ(ScratchK, k);
+            EXPECT_EQ(MatchSelectedRow, k);
             const int r = RowOf(task, k);
             if (r != k) ClickRight(r);
         });
@@ -150,21 +150,21 @@ TEST(Exercise6_18, ClicksThatChangeNothing) {
     });
     steps.push_back([same] {
         same("right box without a selection");
-        EXPECT_EQ(ScratchK, 0);
+        EXPECT_EQ(MatchSelectedRow, 0);
         ClickLeft(3);
     });
     steps.push_back([] {
-        EXPECT_EQ(ScratchK, 3);
+        EXPECT_EQ(MatchSelectedRow, 3);
         ClickLeft(3);
         ClickRight(3);
     });
     steps.push_back([same] {
         same("the selected row's own boxes");
-        EXPECT_EQ(ScratchK, 3);
+        EXPECT_EQ(MatchSelectedRow, 3);
         bt::Click(790, RowMidY(3));
     });
     steps.push_back([same] {
-        EXPECT_EQ(ScratchK, 0);
+        EXPECT_EQ(MatchSelectedRow, 0);
         ClickDone();
     });
     steps.push_back([same] {
@@ -174,7 +174,7 @@ TEST(Exercise6_18, ClicksThatChangeNothing) {
     });
     steps.push_back([same] {
         same("rows while the panel is shown");
-        EXPECT_EQ(ScratchK, 0);
+        EXPECT_EQ(MatchSelectedRow, 0);
         ClickDone();
     });
     steps.push_back([] {

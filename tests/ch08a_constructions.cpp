@@ -33,22 +33,15 @@ TEST(Meridian8_2, WideWindowsKeepTheCurveOnTheScreen) {
 TEST(Torus8_1, GeneratorAndParallelFollowTheirContract) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.1"}); },
                                     [] {
-                                        WorkX1 = 600;
-                                        WorkY1 = 335;
-                                        WorkY2 = 80;
-                                        Length1 = 108;
-                                        Length3 = 58.5;
-                                        Angle1 = 0;
-                                        PlaceTorusGenerator();
-                                        EXPECT_DOUBLE_EQ(RandomValue, 600 - 108 + 58.5);
-                                        EXPECT_DOUBLE_EQ(WorkX11, 600 - 108 - 58.5);
-                                        EXPECT_DOUBLE_EQ(WorkY12, 335);
-                                        EXPECT_DOUBLE_EQ(EllipseA, 58.5);
-                                        WorkY15 = 80;
-                                        WorkY11 = 80;
-                                        DrawTorusParallel();
-                                        EXPECT_NEAR(Length4, 108 - 58.5, 1e-9);
-                                        EXPECT_NEAR(EllipseB2, 108 + 58.5, 1e-9);
+                                        Torus = {600, 335, 80, 108, 58.5};
+                                        const TorusGenerator g = PlaceTorusGenerator(0);
+                                        EXPECT_DOUBLE_EQ(g.inner.x, 600 - 108 + 58.5);
+                                        EXPECT_DOUBLE_EQ(g.outer.x, 600 - 108 - 58.5);
+                                        EXPECT_DOUBLE_EQ(g.inner.y, 335);
+                                        EXPECT_DOUBLE_EQ(g.semiAxis, 58.5);
+                                        const TorusParallelRadii radii = DrawTorusParallel(80, 80);
+                                        EXPECT_NEAR(radii.inner, 108 - 58.5, 1e-9);
+                                        EXPECT_NEAR(radii.outer, 108 + 58.5, 1e-9);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -28,21 +28,22 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
         {[] { bt::Driver({"open 9.2", "press 1"}); },
          [] {
              ASSERT_EQ(StepIndex, 2);
+             const ConeAndLine& cone = Cone9_2Figure;
              for (int i = 31; i <= 38; ++i) {
                  EXPECT_TRUE(std::isfinite(tx[i]) && std::isfinite(ty[i])) << i;
                  EXPECT_LT(std::fabs(tx[i]), 2 * ScreenWidth) << i;
              }
-             EXPECT_NEAR(EllipseResidue(tx[35], ty[35], WorkX1, WorkY1, EllipseA, EllipseB), 0, 1e-6);
-             EXPECT_NEAR(EllipseResidue(tx[36], ty[36], WorkX1, WorkY1, EllipseA, EllipseB), 0, 1e-6);
+             EXPECT_NEAR(EllipseResidue(tx[35], ty[35], cone.baseX, cone.baseY, cone.baseA, cone.baseB), 0, 1e-6);
+             EXPECT_NEAR(EllipseResidue(tx[36], ty[36], cone.baseX, cone.baseY, cone.baseA, cone.baseB), 0, 1e-6);
              EXPECT_LT(tx[37], tx[38]);
              for (int i : {37, 38}) {
-                 EXPECT_NEAR(ty[i], LineYAt(RandomValue, WorkY14, Slope1, tx[i]), 1e-6) << i;
-                 EXPECT_NEAR(tz[i], LineYAt(RandomValue, WorkY12, Slope25, tx[i]), 1e-6) << i;
+                 EXPECT_NEAR(ty[i], LineYAt(cone.mLeftX, cone.mPlanLeftY, cone.mPlanSlope, tx[i]), 1e-6) << i;
+                 EXPECT_NEAR(tz[i], LineYAt(cone.mLeftX, cone.mFrontLeftY, cone.mFrontSlope, tx[i]), 1e-6) << i;
              }
              // Each meeting point lies on one of the two generators.
-             auto onGenerator = [](int i, int base) {
-                 const double k = Slope(WorkX11, WorkY16, tx[base], ty[base]);
-                 return std::fabs(ty[i] - LineYAt(WorkX11, WorkY16, k, tx[i])) < 1e-6;
+             auto onGenerator = [&cone](int i, int base) {
+                 const double k = Slope(cone.apexX, cone.apexPlanY, tx[base], ty[base]);
+                 return std::fabs(ty[i] - LineYAt(cone.apexX, cone.apexPlanY, k, tx[i])) < 1e-6;
              };
              EXPECT_TRUE(onGenerator(37, 35) || onGenerator(37, 36));
              EXPECT_TRUE(onGenerator(38, 35) || onGenerator(38, 36));
@@ -65,18 +66,25 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 9.1", "press 9"}); },
          [] {
+             // The section circle's radius is half the chord 1'2'; the new
+             // projection of m runs through 11 and 12, m' through 2' and 3'.
+             const double radius = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
+             const double newSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+             const double planSlope = (ty[3] - ty[2]) / (tx[3] - tx[2]);
              for (int i : {20, 21}) {
-                 EXPECT_NEAR(std::hypot(tx[i] - tx[14], ty[i] - ty[14]), Length3, 1e-6) << i;
-                 EXPECT_NEAR(ty[i], LineYAt(tx[11], ty[11], Slope4, tx[i]), 1e-6) << i;
-                 EXPECT_NEAR(ty[i + 2], LineYAt(tx[2], ty[2], Slope3, tx[i + 2]), 1e-6) << i;
+                 EXPECT_NEAR(std::hypot(tx[i] - tx[14], ty[i] - ty[14]), radius, 1e-6) << i;
+                 EXPECT_NEAR(ty[i], LineYAt(tx[11], ty[11], newSlope, tx[i]), 1e-6) << i;
+                 EXPECT_NEAR(ty[i + 2], LineYAt(tx[2], ty[2], planSlope, tx[i + 2]), 1e-6) << i;
              }
              EXPECT_LT(tx[20], tx[21]);
          },
          [] { bt::Driver({"open 9.3", "press 10"}); },
          [] {
+             // m' runs through 0' and 1'.
+             const double mSlope = Slope(tx[0], ty[0], tx[1], ty[1]);
              for (int k = 0; k < 2; ++k) {
-                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[0], ty[0], Slope5, tx[14 + k]), 1e-6);
-                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[10 + k], ty[10 + k], Slope1, tx[14 + k]), 1e-6);
+                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[0], ty[0], mSlope, tx[14 + k]), 1e-6);
+                 EXPECT_NEAR(ty[14 + k], LineYAt(tx[10 + k], ty[10 + k], CylinderGeneratorPlanSlope, tx[14 + k]), 1e-6);
              }
          }},
         bt::Size(800, 600));
@@ -97,9 +105,9 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 9.8"}); },
          [] {
-             EXPECT_DOUBLE_EQ(ty[7], WorkY1);
-             EXPECT_DOUBLE_EQ(tz[7], WorkY1);
-             EXPECT_NEAR(tx[7], WorkX1 + EllipseA, 1e-9);
+             EXPECT_DOUBLE_EQ(ty[7], ConoidDirectrix.y);
+             EXPECT_DOUBLE_EQ(tz[7], ConoidDirectrix.y);
+             EXPECT_NEAR(tx[7], ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
              for (int i = 0; i < 7; ++i) EXPECT_LT(ty[i], tz[i]) << i;
              bt::Driver({"press 57"});
          },

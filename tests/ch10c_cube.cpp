@@ -37,7 +37,7 @@ std::pair<double, double> StripPoint(int axis, int layer, int n) {
 }
 
 void ClickStrip(int axis, int layer) {
-    const auto p = StripPoint(axis, layer, ScratchP);
+    const auto p = StripPoint(axis, layer, CubeSize10_22);
     bt::Click(p.first, p.second);
 }
 
@@ -58,7 +58,7 @@ COLORREF BaseColour(int k) {
 // Every sticker of the net shows the colour the model holds for it (read
 // at the sticker's middle).
 void ExpectNetShowsModel() {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
@@ -128,7 +128,7 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
     for (int n = 2; n <= 4; ++n) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.22"}); }, [n] { ClickSample(n); },
                                         [n] {
-                                            ASSERT_EQ(ScratchP, n);
+                                            ASSERT_EQ(CubeSize10_22, n);
                                             EXPECT_EQ(CubeNotSolved10_22(), 0) << "the cube is built solved";
                                             ExpectNetShowsModel();
                                             TagEveryEntry();
@@ -215,14 +215,14 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     steps.push_back([c] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(ScratchP, c.n);
+        EXPECT_EQ(CubeSize10_22, c.n);
         ExpectNetShowsModel();
         bt::Key(' ');
     });
     steps.push_back([play] {
         EXPECT_EQ(StepIndex, 3);
         EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(ScratchN, 0);
+        EXPECT_EQ(CubeMoves10_22, 0);
         EXPECT_EQ(CubeNotSolved10_22(), 1) << "ten moves of this seed leave the cube scrambled";
         ExpectNetShowsModel();
         ExpectNetAsDrawnAfresh("after the scramble");
@@ -271,7 +271,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
         EXPECT_TRUE(Printed(texts, "Время:"));
         EXPECT_TRUE(Printed(texts, "Количество ходов:"));
         EXPECT_EQ(ExerciseMode10_22, 3);
-        EXPECT_EQ(ScratchN, 0);
+        EXPECT_EQ(CubeMoves10_22, 0);
         headless::AdvanceClock(3725);
     });
     // Up to thirty clicks: the hint's.
@@ -280,7 +280,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
             if (play->next > 0) ExpectNetShowsModel();
             if (play->next >= play->clicks.size()) return;
             EXPECT_EQ(ExerciseMode10_22, 3) << "still playing before click " << play->next + 1;
-            EXPECT_EQ(ScratchN, (short)play->next);
+            EXPECT_EQ(CubeMoves10_22, (short)play->next);
             const auto click = play->clicks[play->next++];
             ClickStrip(click.first, click.second);
         });
@@ -333,7 +333,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(ExerciseMode10_22, 1);
-        EXPECT_EQ(ScratchP, 0);
+        EXPECT_EQ(CubeSize10_22, 0);
         EXPECT_TRUE(bt::ScreenBytes() == *picture) << "the size page stays as it is";
         // On the borders of the samples, at 800 x 600 exactly on the pixel.
         bt::Click(70, 330);
@@ -347,7 +347,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(ExerciseMode10_22, 1);
-        EXPECT_EQ(ScratchP, 0);
+        EXPECT_EQ(CubeSize10_22, 0);
         EXPECT_TRUE(bt::ScreenBytes() == *picture);
         bt::Key(' ');
         ClickSample(3);
@@ -355,7 +355,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(ScratchP, 3);
+        EXPECT_EQ(CubeSize10_22, 3);
         ExpectNetShowsModel();
         bt::Key(27);
     });
@@ -391,7 +391,7 @@ TEST(CubeGame10_22, TheTimeAcrossMidnight) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode10_22, 0);
-        EXPECT_EQ(ScratchN, 0);
+        EXPECT_EQ(CubeMoves10_22, 0);
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
         EXPECT_TRUE(Printed(texts, "0 ч  0 мин  20 сек"));
         EXPECT_TRUE(Printed(texts, "0"));
@@ -509,7 +509,7 @@ TEST(CubeGame10_22, ThePointerHatchesTheStripItWouldTurn) {
         });
         steps.push_back([] {
             EXPECT_TRUE(Same(SavedFaces, CubeFaces));
-            EXPECT_EQ(ScratchN, 0);
+            EXPECT_EQ(CubeMoves10_22, 0);
             EXPECT_EQ(ExerciseMode10_22, 3);
             bt::Key(27);
         });

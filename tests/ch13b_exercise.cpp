@@ -92,21 +92,21 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9", "press 1"}); },
                                     [&dealt] {
                                         ASSERT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(ScratchK, 0);
+                                        EXPECT_EQ(ChosenBox, 0);
                                         for (int b = 0; b < 5; ++b) dealt[b] = AnswerFlags[8 + b];
                                         ClickStageBox(2, 1);
                                         ClickStageBox(2, 1);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(ScratchK, 1);
-                                        EXPECT_EQ(ScratchL, 0);
+                                        EXPECT_EQ(ChosenBox, 1);
+                                        EXPECT_EQ(PairedBox, 0);
                                         for (int b = 0; b < 5; ++b) EXPECT_EQ(AnswerFlags[8 + b], dealt[b]);
                                         ClickStageBox(2, 3);
                                     },
                                     [&dealt] {
                                         EXPECT_EQ(AnswerFlags[8], dealt[2]);
                                         EXPECT_EQ(AnswerFlags[10], dealt[0]);
-                                        EXPECT_EQ(ScratchL, 3);
+                                        EXPECT_EQ(PairedBox, 3);
                                         ClickStageBox(2, 1);
                                     },
                                     [&dealt] {
@@ -116,15 +116,15 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
                                         ClickStageBox(2, 5);
                                     },
                                     [&dealt] {
-                                        EXPECT_EQ(ScratchK, 5);
-                                        EXPECT_EQ(ScratchL, 0);
+                                        EXPECT_EQ(ChosenBox, 5);
+                                        EXPECT_EQ(PairedBox, 0);
                                         EXPECT_EQ(AnswerFlags[8], dealt[2]);
                                         EXPECT_EQ(AnswerFlags[12], dealt[4]);
                                         ClickBeside();
                                     },
                                     [] {
-                                        EXPECT_EQ(ScratchK, 0);
-                                        EXPECT_EQ(ScratchL, 0);
+                                        EXPECT_EQ(ChosenBox, 0);
+                                        EXPECT_EQ(PairedBox, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -141,12 +141,12 @@ TEST(Exercise13_9, HitAreasAreStrict) {
                                         bt::Click(708, 535);
                                     },
                                     [] {
-                                        EXPECT_EQ(ScratchK, 0);
+                                        EXPECT_EQ(ChosenBox, 0);
                                         EXPECT_EQ(ExerciseMode13_9, 1);
                                         bt::Click(605, 45 + 66 + 6);
                                     },
                                     [] {
-                                        EXPECT_EQ(ScratchK, 1);
+                                        EXPECT_EQ(ChosenBox, 1);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);
@@ -172,7 +172,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickStageBox(2, 2);
                                     },
                                     [] {
-                                        EXPECT_EQ(ScratchK, 2);
+                                        EXPECT_EQ(ChosenBox, 2);
                                         ClickDone();
                                     },
                                     [] {
@@ -182,8 +182,8 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                         ClickStageBox(2, 4);
                                     },
                                     [] {
-                                        EXPECT_EQ(ScratchK, 2);
-                                        EXPECT_EQ(ScratchL, 0);
+                                        EXPECT_EQ(ChosenBox, 2);
+                                        EXPECT_EQ(PairedBox, 0);
                                         bt::Key(27);
                                     }});
     EXPECT_TRUE(ran);

@@ -57,7 +57,7 @@ struct Case {
 const Case Cases[] = {
     {"14.18", 12,
      [] {
-         EXPECT_NEAR(Length1, 52.13, 0.01);   // R
+         EXPECT_NEAR(SphereRadius14_18, 52.13, 0.01);   // R
          EXPECT_NEAR(tx[10], 243.90, 0.01);
          EXPECT_NEAR(ty[10], 432.32, 0.01);
          EXPECT_NEAR(tz[10], 177.87, 0.01);
@@ -90,9 +90,9 @@ const Case Cases[] = {
     {"14.22", 11,
      [] {
          const P3 a = Space(0, 0, 0), b = Space(1, 3, 1), c = Space(4, 3, 4);
-         EXPECT_NEAR(Dist(a, b), Length1, 1e-6);
-         EXPECT_NEAR(Dist(a, c), Length1, 1e-6);
-         EXPECT_NEAR(Dist(b, c), Length1, 1e-6);
+         EXPECT_NEAR(Dist(a, b), Side14_22, 1e-6);
+         EXPECT_NEAR(Dist(a, c), Side14_22, 1e-6);
+         EXPECT_NEAR(Dist(b, c), Side14_22, 1e-6);
      }},
     {"14.23", 6,
      [] {
@@ -141,14 +141,14 @@ const Case Cases[] = {
     // from B.
     {"14.31", 6,
      [] {
-         const P3 d = {1, 0, -Slope2};
+         const P3 d = {1, 0, -FrontF14_31};
          EXPECT_NEAR(PointLine(Space(0, 0, 0), Space(6, 6, 6), d), PointLine(Space(1, 1, 1), Space(6, 6, 6), d), 1e-6);
          EXPECT_NEAR(ty[6], 492.54, 0.01);
      }},
     // The frontal through 1₁ is as far from a as from b.
     {"14.32", 10,
      [] {
-         const P3 p = {tx[0], ty[5], -tz[0]}, d = {1, 0, -Slope2};
+         const P3 p = {tx[0], ty[5], -tz[0]}, d = {1, 0, -FrontF14_32};
          const double toA = LineLine(p, d, Space(0, 0, 0), Minus(Space(1, 1, 1), Space(0, 0, 0)));
          const double toB = LineLine(p, d, Space(2, 2, 2), Minus(Space(3, 3, 3), Space(2, 2, 2)));
          EXPECT_NEAR(toA, toB, 1e-6);
@@ -186,7 +186,7 @@ const Case Cases[] = {
          const P3 ab = Minus(Space(8, 8, 8), Space(3, 3, 3));
          EXPECT_NEAR(std::fabs(ab.y), std::fabs(ab.z), 1e-6);
          P3 a0 = {tx[0], ty[0], -tz[0]};
-         P3 a1 = {tx[1], ty[0] + Slope3 * (tx[1] - tx[0]), -tz[1]};
+         P3 a1 = {tx[1], ty[0] + PlanA14_37 * (tx[1] - tx[0]), -tz[1]};
          EXPECT_NEAR(PointLine(Space(8, 8, 8), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };

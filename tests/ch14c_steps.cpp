@@ -89,7 +89,7 @@ TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
                                             const Vec k = Space(tangent) - Space(3);
                                             EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
                                             const double distance = Norm(Cross(k, Space(4) - Space(3))) / Norm(k);
-                                            EXPECT_NEAR(distance, Length1, 0.7) << tangent;
+                                            EXPECT_NEAR(distance, DistanceD14_47, 0.7) << tangent;
                                         }
                                     }});
     EXPECT_TRUE(ran);
@@ -122,7 +122,7 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
                                             std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 / std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
                                         EXPECT_NEAR(tx[4], 415.94, 0.01);    // A0
-                                        EXPECT_NEAR(Length4, 210.44, 0.01);  // R
+                                        EXPECT_NEAR(TrueLength14_49, 210.44, 0.01);  // R
                                         EXPECT_NEAR(ty[3], 341.67, 0.01);    // B'
                                     }});
     EXPECT_TRUE(ran);

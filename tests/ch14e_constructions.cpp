@@ -119,12 +119,12 @@ const Case Cases[] = {
          auto F = [](int i) { return V3{tx[i], tz[i], 0}; };
          EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
          EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
-         EXPECT_NEAR(Length8, Length4, 0.01);
+         EXPECT_NEAR(MinorAxisN14_85, MinorAxisM14_85, 0.01);
          const V3 centre = {tx[2], tz[27], 0};
-         EXPECT_NEAR(OffLine(centre, F(2), F(1)), Length4, 0.05);
-         EXPECT_NEAR(OffLine(centre, F(2), F(0)), Length4, 0.05);
-         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), Length4, 0.01);
-         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), Length4, 0.01);
+         EXPECT_NEAR(OffLine(centre, F(2), F(1)), MinorAxisM14_85, 0.05);
+         EXPECT_NEAR(OffLine(centre, F(2), F(0)), MinorAxisM14_85, 0.05);
+         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), MinorAxisM14_85, 0.01);
+         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), MinorAxisM14_85, 0.01);
      }},
     // The section's major axis CD has its ends on the contour generators
     // and is bisected by O at height 15; its minor axis AB equals R.
@@ -135,8 +135,8 @@ const Case Cases[] = {
          EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
          EXPECT_NEAR((tx[9] + tx[11]) / 2, tx[5], 0.01);
          EXPECT_NEAR((tz[9] + tz[11]) / 2, tz[5], 0.01);
-         EXPECT_NEAR(tz[0] - tz[5], 15 * Slope25, 1e-9);
-         EXPECT_NEAR(ty[7] - ty[6], Length1, 1e-9);
+         EXPECT_NEAR(tz[0] - tz[5], 15 * Unit14_86, 1e-9);
+         EXPECT_NEAR(ty[7] - ty[6], BaseRadius14_86, 1e-9);
          // A and B on the section circle m of the cone at O's height.
          const double r = tx[2] - tx[6];
          EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[6] - ty[0]), r, 0.01);
@@ -162,7 +162,7 @@ const Case Cases[] = {
          const V3 h = {tx[7] - tx[6], ty[7] - ty[6], 0};
          EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
          EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
-         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[5] - ty[0]), Length1, 1e-6);
+         EXPECT_NEAR(std::hypot(tx[5] - tx[2], ty[5] - ty[0]), BaseRadius14_88, 1e-6);
      }},
     // A rhombus: equal sides, its diagonals bisect each other at right
     // angles; B on the generator KS, all four vertices on the cone.
@@ -179,7 +179,7 @@ const Case Cases[] = {
          // On the cone: the distance from the axis is R times the depth below S over the height.
          const double h = tz[0] - tz[2];
          for (const V3& v : {A, B, C, D})
-             EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), Length1 * (S.z - v.z) / h, 0.05);
+             EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), BaseRadius14_89 * (S.z - v.z) / h, 0.05);
      }},
     // The four centres: R_A + R from A, R_B + R from B and R from the plane
     // Γ(h, f) through point 1.
@@ -201,8 +201,8 @@ const Case Cases[] = {
      [] {
          const V3 O = P(0), A = P(1), A2 = P(2);
          const V3 i1 = {tx[5], ty[5], 0}, i2 = {tx[6], ty[6], 0};
-         EXPECT_NEAR(Len(A - O), Length1, 0.01);
-         EXPECT_NEAR(Len(A2 - O), Length1, 0.01);
+         EXPECT_NEAR(Len(A - O), SphereRadius14_91, 0.01);
+         EXPECT_NEAR(Len(A2 - O), SphereRadius14_91, 0.01);
          // The axis's plan i' and frontal view i'' are both views of one line
          // through O: its direction from the frontal view, its plan slope from i'.
          const double k = (tz[9] - tz[0]) / (tx[9] - tx[0]);
@@ -216,15 +216,15 @@ const Case Cases[] = {
      [] {
          EXPECT_LT(OffLine(P(10), P(1), P(2)), 0.01);
          EXPECT_NEAR(235 - tz[10], ty[10] - 414.8, 0.01);
-         EXPECT_NEAR(Length1, 235 - tz[10], 1e-9);
+         EXPECT_NEAR(SphereRadius14_92, 235 - tz[10], 1e-9);
      }},
     // A and A1 on the line through O parallel to n at R + d from O: the
     // planes through them perpendicular to n lie d from the sphere.
     {"14.93", 12,
      [] {
          const V3 O = P(0), A = P(9), A1 = P(10), n = P(2) - P(1);
-         EXPECT_NEAR(Len(A - O), Length2, 0.05);
-         EXPECT_NEAR(Len(A1 - O), Length2, 0.05);
+         EXPECT_NEAR(Len(A - O), DistantRadius14_93, 0.05);
+         EXPECT_NEAR(Len(A1 - O), DistantRadius14_93, 0.05);
          EXPECT_NEAR(std::fabs(Cos(A - O, n)), 1, 1e-6);
          // f (a frontal) and h (a horizontal) of Σ are perpendicular to n.
          const V3 f = {tx[21] - tx[20], 0, tz[20] - tz[21]}, h = {tx[23] - tx[22], ty[23] - ty[22], 0};
@@ -236,8 +236,8 @@ const Case Cases[] = {
     {"14.94", 13,
      [] {
          const V3 O = P(0), A = P(1), B = P(2), T = P(20);
-         EXPECT_NEAR(OffLine(O, A, B), Length1, 0.05);
-         EXPECT_NEAR(Len(T - O), Length1, 0.05);
+         EXPECT_NEAR(OffLine(O, A, B), SphereRadius14_94, 0.05);
+         EXPECT_NEAR(Len(T - O), SphereRadius14_94, 0.05);
          EXPECT_LT(OffLine(T, A, B), 0.05);
          EXPECT_NEAR(std::fabs(B.y - A.y) / Len(B - A), 0.5, 1e-4);
          EXPECT_GT(B.z, A.z);
@@ -247,10 +247,10 @@ const Case Cases[] = {
     {"14.95", 13,
      [] {
          const V3 O = P(0), A = P(8), B = P(10);
-         const V3 e2 = P(2), e3 = {tx[3], ty[3], -(tz[1] + (tx[3] - tx[1]) * Slope2)};
+         const V3 e2 = P(2), e3 = {tx[3], ty[3], -(tz[1] + (tx[3] - tx[1]) * SlopeA14_95)};
          EXPECT_LT(OffLine(A, e3, e2), 0.05);
          EXPECT_NEAR(Cos(A - O, e2 - e3), 0, 1e-4);
-         EXPECT_NEAR(Len(B - O), Length1, 1.0);
+         EXPECT_NEAR(Len(B - O), SphereRadius14_95, 1.0);
          EXPECT_LT(OffLine(B, O, A), 0.05);
          EXPECT_LT(Len(B - O), Len(A - O));
      }},
@@ -258,8 +258,8 @@ const Case Cases[] = {
     {"14.96", 8,
      [] {
          const V3 O = P(0), A = P(1), one = P(2);
-         EXPECT_NEAR(Len(A - O), Length1 + Length2, 0.01);
-         EXPECT_NEAR(Len(one - O), Length1, 0.01);
+         EXPECT_NEAR(Len(A - O), SphereRadius14_96 + Distance14_96, 0.01);
+         EXPECT_NEAR(Len(one - O), SphereRadius14_96, 0.01);
          EXPECT_NEAR(Cos(A - one, one - O), 0, 1e-6);
          EXPECT_NEAR(ty[2], ty[1], 1e-9) << "f is a frontal";
      }},

@@ -36,7 +36,7 @@ struct Case {
 void TangentPlaneTouchesTheSphere() {
     enum { A = 0, O = 3, K1 = 5, L = 6 };
     const P3 ol = Minus(Space(L), Space(O));
-    EXPECT_NEAR(Norm(ol), Length1, 0.05);
+    EXPECT_NEAR(Norm(ol), SphereRadius14_97, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
     // The bisector: 1 is as far from AB as from AC.
@@ -51,7 +51,7 @@ void SphereTouchesBothSides() {
     const double toAC = FromLine(Space(O), Space(A), Space(C));
     EXPECT_NEAR(toAB, toAC, 0.05);
     EXPECT_NEAR(toAC, 70.04, 0.05);
-    EXPECT_NEAR(Length2, toAC + 1, 0.05);
+    EXPECT_NEAR(DrawnRadius14_98, toAC + 1, 0.05);
 }
 
 P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -62,17 +62,17 @@ P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x
 void NearestPointLiesOnThePerpendicular() {
     enum { O = 0, U = 1, V = 2, P = 3, Q = 5, N = 8, Apt = 9 };
     const P3 normal = Cross(Minus(Space(V), Space(U)), Minus(Space(Q), Space(P)));
-    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), Length1, 0.05);
+    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), SphereRadius14_99, 0.05);
     EXPECT_NEAR(DotOf(Minus(Space(N), Space(O)), Minus(Space(Q), Space(P))), 0, 0.5);
     EXPECT_NEAR(FromLine(Space(Apt), Space(O), Space(N)), 0, 0.6);
-    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), Length1, 2.0);
+    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), SphereRadius14_99, 2.0);
 }
 
 // 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
 // AK touches it at K and is perpendicular to the frontal f.
 void TangentFromTheFoundPoint() {
     enum { O = 0, F1 = 1, F2 = 2, A = 3, K = 5 };
-    const double r = Length1;
+    const double r = SphereRadius14_100;
     EXPECT_NEAR(Norm(Minus(Space(A), Space(O))), 1.6 * r, 0.05);
     EXPECT_NEAR(Norm(Minus(Space(K), Space(O))), r, 0.05);
     EXPECT_NEAR(FromLine(Space(O), Space(A), Space(K)), r, 0.05);
@@ -96,11 +96,11 @@ void SectionIsIsosceles() {
 // cone's base and the horizontal h' tangent to it from T'.
 void PlaneThroughKMakesTheRatio() {
     enum { T = 0, K = 4, H = 6 };
-    EXPECT_NEAR(std::atan(-Slope1) * 180 / M_PI, 50.78, 0.02);
-    EXPECT_NEAR(Length7, 62.47, 0.02);
+    EXPECT_NEAR(std::atan(-MajorAxisSlope14_102) * 180 / M_PI, 50.78, 0.02);
+    EXPECT_NEAR(AuxiliaryBase14_102, 62.47, 0.02);
     const P3 t{tx[T], ty[T], 0}, hp{tx[H], ty[H], 0}, k{tx[K], ty[K], 0};
-    EXPECT_NEAR(FromLine(k, t, hp), Length7, 0.02);
-    EXPECT_GT(tx[H], tx[K] - Length7);    // the contact point of larger x
+    EXPECT_NEAR(FromLine(k, t, hp), AuxiliaryBase14_102, 0.02);
+    EXPECT_GT(tx[H], tx[K] - AuxiliaryBase14_102);    // the contact point of larger x
 }
 
 // 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
@@ -110,7 +110,7 @@ void NormalMakesTheGivenAngles() {
     const P3 n = Minus(Space(A), Space(O));
     EXPECT_NEAR(Rise(Space(O), Space(A)), 45, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
-    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), Length1, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), SphereRadius14_103, 0.05);
     EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
 }
 
@@ -132,7 +132,7 @@ void SegmentsHaveTheGivenLength() {
     enum { P6 = 3, P7 = 4, P9 = 5, P10 = 6, A1s = 11, A1e = 13, B1s = 15, B1e = 17 };
     for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
         EXPECT_NEAR(tz[a], tz[b], 1e-9);
-        EXPECT_NEAR(std::hypot(tx[a] - tx[b], ty[a] - ty[b]), Length1, 0.05);
+        EXPECT_NEAR(std::hypot(tx[a] - tx[b], ty[a] - ty[b]), GivenLength14_106, 0.05);
         EXPECT_NEAR(FromLine({tx[a], ty[a], 0}, {tx[A1s], ty[A1s], 0}, {tx[A1e], ty[A1e], 0}), 0, 0.01);
         EXPECT_NEAR(FromLine({tx[b], ty[b], 0}, {tx[B1s], ty[B1s], 0}, {tx[B1e], ty[B1e], 0}), 0, 0.01);
     }
@@ -156,11 +156,11 @@ void TurnedPointsLieInTheFrontalPlane() {
 // make in the plan.
 void SolutionsMakeTheAngleOfThePlan() {
     enum { S = 0, M = 1, P5 = 5, P6 = 6 };
-    const double phi = std::atan(Slope1) * 180 / M_PI;
+    const double phi = std::atan(SlopeOfN14_108) * 180 / M_PI;
     EXPECT_NEAR(phi, 40.60, 0.01);
     const P3 m = Minus(Space(M), Space(S));
     for (int p : {P5, P6}) {
-        const P3 point{tx[p], ty[S] + Slope1 * (tx[p] - tx[S]), tz[p]};
+        const P3 point{tx[p], ty[S] + SlopeOfN14_108 * (tx[p] - tx[S]), tz[p]};
         const P3 n = Minus(point, Space(S));
         EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);
     }
@@ -171,10 +171,10 @@ void SolutionsMakeTheAngleOfThePlan() {
 // base radius over the cone's height), and O1 stays on the circle a.
 void TurnedSphereTouchesTheCone() {
     enum { S = 0, BaseL = 1, O = 3, O1 = 16, K = 25 };
-    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), Length3, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), SphereRadius14_110, 0.05);
     const double radial = std::hypot(tx[K] - tx[S], ty[K] - ty[S]);
-    EXPECT_NEAR(radial / (tz[S] - tz[K]), Length1 / (tz[S] - tz[BaseL]), 1e-6);
-    EXPECT_NEAR(std::hypot(tx[O1] - tx[S], tz[O1] - tz[O]), Length4, 1e-6);
+    EXPECT_NEAR(radial / (tz[S] - tz[K]), ConeBase14_110 / (tz[S] - tz[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(tx[O1] - tx[S], tz[O1] - tz[O]), CircleA14_110, 1e-6);
     EXPECT_NEAR(ty[O1], ty[O], 1e-9);
 }
 

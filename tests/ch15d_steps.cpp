@@ -79,7 +79,7 @@ TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
     const bool ran = bt::RunMorlin(
         {[] {
              for (int i = 0; i < 100; ++i) tx[i] = ty[i] = -1e9;
-             LayoutScene15_28(0.87);
+             const ReconstructionLengths lengths = LayoutScene15_28(0.87);
              ExpectPoints("layout 0.87",
                           {{6, 244.6, 126.2}, {8, 360.6, 179.2}, {10, 271.4, 179.2}, {11, 312.3, 179.2},
                            {24, 716.1, 230.6}, {25, 742.9, 270.8}, {26, 693.4, 386.4}, {27, 442.3, 267.7},
@@ -89,7 +89,7 @@ TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
                            {15, 181.6, 207.4}, {50, 461.5, 328.7}, {16, 165.7, 207.4}, {17, 397.7, 271.9},
                            {18, 113.7, 40}, {13, 421.9, 412.6}, {70, 541.1, 292.3}},
                           0.051);
-             EXPECT_NEAR(Length2, 231.9, 0.051);
+             EXPECT_NEAR(lengths.principalDistance, 231.9, 0.051);
              EXPECT_NEAR(tx[12], 281.7, 0.051);
              bt::Driver({"open 15.28", "press 32"});
          },

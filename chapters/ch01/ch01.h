@@ -28,9 +28,19 @@ void Illustration1_7();
 void Illustration1_8();
 void Illustration1_9();
 
+// The origin of the spatial sketch beside a drawing, device pixels: set by
+// the first step of 1.8 and 1.9 and by SetSketchOrigin (1.12, 1.13), read
+// by the three-view helpers below and by the sketches of those drawings.
+extern double SketchOriginX, SketchOriginY;
+
+// The tick of ten coordinate units on the scaled three-plane drawing of
+// 1.3, across and down, device pixels: set when that drawing's axes are
+// drawn (its step 12), read by the steps that place points by coordinates.
+extern double MongeTickAcross, MongeTickDown;
+
 // ---------------------------------------------- three-view drafting helpers
-// Frame: OriginX, OriginY (the drawing's origin) and WorkX1, WorkY1 (the
-// spatial sketch's origin), device pixels.  Point i: tx[i] x in pixels,
+// Frame: OriginX, OriginY (the drawing's origin) and SketchOriginX,
+// SketchOriginY (the spatial sketch's origin), device pixels.  Point i: tx[i] x in pixels,
 // ty[i] y in design units, tz[i] z in pixels.
 // Point i in the three views (see three_view_drafting.cpp): the frontal
 // view's x and y and the horizontal view's y, device pixels.

@@ -1,14 +1,15 @@
 #include "chapters/ch01/frame.h"
 
+#include "chapters/ch01/ch01.h"
+
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
 void SetSketchOrigin() {
-    WorkX1 = 310 * Sx();
-    WorkY1 = 100 * Sy();
-    Length1 = 80;
-    tx[0] = WorkX1;
-    ty[0] = WorkY1;
+    SketchOriginX = 310 * Sx();
+    SketchOriginY = 100 * Sy();
+    tx[0] = SketchOriginX;
+    ty[0] = SketchOriginY;
     tx[1] = tx[0] + -80 * Sx();
     ty[1] = ty[0] + 0 * Sy();
 }

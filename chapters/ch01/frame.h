@@ -3,8 +3,8 @@
 // OriginY) with their names.
 #pragma once
 
-// The sketch's origin 0 at design (310, 100) (WorkX1, WorkY1) and the end 1
-// of its X axis 80 units to the left; Length1 = 80.
+// The sketch's origin 0 at design (310, 100) (SketchOriginX, SketchOriginY)
+// and the end 1 of its X axis 80 units to the left.
 void SetSketchOrigin();
 
 // The axes X and Z-Y of the drawing in ThinPen 0 (left selected): X from

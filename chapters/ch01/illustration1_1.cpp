@@ -8,6 +8,9 @@
 
 namespace {
 
+// The centre of projection S, device pixels; each scene sets it.
+double CentreX, CentreY;
+
 // The plane П into QuadPts and painted; its letter written at (30, 315)
 // unless withLetter asks DrawPlaneQuad to write it.
 void DrawPlane1_1(bool withLetter) {
@@ -32,17 +35,17 @@ double XAtHeight(double sx, double sy, double px, double py, double y) {
 // and the competing points A1, A2, A3.
 void ComputePointScene() {
     const double s = Sx(), t = Sy();
-    WorkX1 = 190 * s;
-    WorkY1 = 150 * t;
+    CentreX = 190 * s;
+    CentreY = 150 * t;
     tx[0] = 360 * s;
     ty[0] = 420 * t;   // A'
-    tx[1] = WorkX1 + 0.6 * (tx[0] - WorkX1);
-    ty[1] = WorkY1 + 0.6 * (ty[0] - WorkY1);   // A
-    Slope25 = (ty[0] - WorkY1) / (tx[0] - WorkX1);
+    tx[1] = CentreX + 0.6 * (tx[0] - CentreX);
+    ty[1] = CentreY + 0.6 * (ty[0] - CentreY);   // A
+    const double rayOfA = (ty[0] - CentreY) / (tx[0] - CentreX);
     ty[9] = 480 * t;
-    tx[9] = WorkX1 + (ty[9] - WorkY1) / Slope25;   // P9
-    tx[10] = WorkX1 + 1.2 * (tx[9] - WorkX1);
-    ty[10] = WorkY1 + 1.2 * (ty[9] - WorkY1);   // T
+    tx[9] = CentreX + (ty[9] - CentreY) / rayOfA;   // P9
+    tx[10] = CentreX + 1.2 * (tx[9] - CentreX);
+    ty[10] = CentreY + 1.2 * (ty[9] - CentreY);   // T
     tx[2] = 120 * s;
     ty[2] = 520 * t;   // B
     tx[6] = 250 * s;
@@ -54,7 +57,7 @@ void ComputePointScene() {
 // The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
 void ProjectingLineOfA() {
     Select(ThinPen(12));
-    DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
+    DrawLine(CentreX, CentreY, tx[0], ty[0]);
     Select(DashedPen(12));
     DrawLine(tx[0], ty[0], tx[9], ty[9]);
     Select(ThinPen(12));
@@ -62,33 +65,33 @@ void ProjectingLineOfA() {
 }
 
 void LabelsSAndAPrime() {
-    Labels(23, 3, {{WorkX1, WorkY1, 15, -20, "S"}, {tx[0], ty[0], 15, -15, "A'"}});
+    Labels(23, 3, {{CentreX, CentreY, 15, -20, "S"}, {tx[0], ty[0], 15, -15, "A'"}});
 }
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
 // K' and the ends of m' and n'.
 void ComputeLineScene() {
     const double s = Sx(), t = Sy();
-    WorkX1 = 320 * s;
-    WorkY1 = 100 * t;
+    CentreX = 320 * s;
+    CentreY = 100 * t;
     tx[1] = 230 * s;
     ty[1] = 50 * t;   // M0
     tx[2] = 130 * s;
     ty[2] = 420 * t;   // M
-    Slope25 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    const double mSlope = (ty[1] - ty[2]) / (tx[1] - tx[2]);
     tx[3] = 410 * s;
     ty[3] = 60 * t;   // N0
     ty[4] = 390 * t;
-    tx[4] = tx[3] + (ty[4] - ty[3]) / Slope25;   // N
+    tx[4] = tx[3] + (ty[4] - ty[3]) / mSlope;   // N
     ty[10] = ty[11] = 480 * t;
-    tx[10] = tx[1] + (ty[10] - ty[1]) / Slope25;
-    tx[11] = tx[3] + (ty[11] - ty[3]) / Slope25;
+    tx[10] = tx[1] + (ty[10] - ty[1]) / mSlope;
+    tx[11] = tx[3] + (ty[11] - ty[3]) / mSlope;
     ty[12] = 530 * t;
-    tx[12] = tx[1] + (ty[12] - ty[1]) / Slope25;
+    tx[12] = tx[1] + (ty[12] - ty[1]) / mSlope;
     ty[13] = 520 * t;
-    tx[13] = tx[3] + (ty[13] - ty[3]) / Slope25;
+    tx[13] = tx[3] + (ty[13] - ty[3]) / mSlope;
     const double ky = 445 * t;
-    const double kx = WorkX1 + (ky - WorkY1) / Slope25;   // K'
+    const double kx = CentreX + (ky - CentreY) / mSlope;   // K'
     tx[9] = kx;
     ty[9] = ky;
     // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
@@ -153,17 +156,17 @@ void Step0() {
     ComputePointScene();
     DrawPlane1_1(false);
     ProjectingLineOfA();
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}, {tx[0], ty[0]}, {tx[1], ty[1]}});
+    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}, {tx[0], ty[0]}, {tx[1], ty[1]}});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
-    Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {WorkX1, WorkY1, 83, 100, "SA"}});
+    Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
     Text1_1Page1();
 }
 
 void Step1() {
     const double t = Sy();
-    const double Sxp = WorkX1;
-    const double Syp = WorkY1;
+    const double Sxp = CentreX;
+    const double Syp = CentreY;
     // The red pen and brush of the dots are still selected.
     Dot(tx[2], ty[2], 3);
     tx[3] = 0.35 * Sxp + 0.65 * tx[2];
@@ -176,8 +179,8 @@ void Step1() {
 }
 
 void Step2() {
-    const double Sxp = WorkX1;
-    const double Syp = WorkY1;
+    const double Sxp = CentreX;
+    const double Syp = CentreY;
     Select(ThinPen(12));
     DrawLine(Sxp, Syp, tx[2], ty[2]);
     Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[2], ty[2]}});
@@ -185,8 +188,8 @@ void Step2() {
 }
 
 void Step3() {
-    const double Sxp = WorkX1;
-    const double Syp = WorkY1;
+    const double Sxp = CentreX;
+    const double Syp = CentreY;
     Select(ThinPen(14));
     DrawLine(Sxp, Syp, tx[2], ty[2]);
     Select(ThinPen(12));
@@ -205,8 +208,8 @@ void Step4() {
 
 void Step5() {
     const double t = Sy();
-    const double Sxp = WorkX1;
-    const double Syp = WorkY1;
+    const double Sxp = CentreX;
+    const double Syp = CentreY;
     ty[7] = 480 * t;
     tx[7] = XAtHeight(Sxp, Syp, tx[6], ty[6], ty[7]);   // P7
     tx[8] = Sxp + 1.4 * (tx[6] - Sxp);
@@ -222,8 +225,8 @@ void Step5() {
 
 void Step6() {
     const double s = Sx();
-    const double Sxp = WorkX1;
-    const double Syp = WorkY1;
+    const double Sxp = CentreX;
+    const double Syp = CentreY;
     Select(ThinPen(4));
     DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
     Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
@@ -231,8 +234,8 @@ void Step6() {
 }
 
 void Step7() {
-    const double Sxp = WorkX1;
-    const double Syp = WorkY1;
+    const double Sxp = CentreX;
+    const double Syp = CentreY;
     ClearScreen();
     DrawPlane1_1(false);
     ProjectingLineOfA();
@@ -260,24 +263,24 @@ void Step8() {
     const double t = Sy();
     ClearScreen();
     DrawPlane1_1(true);
-    WorkX1 = 320 * s;
-    WorkY1 = 100 * t;
+    CentreX = 320 * s;
+    CentreY = 100 * t;
     tx[3] = 100 * s;
     ty[3] = 400 * t;   // A'
     tx[4] = 360 * s;
     ty[4] = 450 * t;   // B'
     ty[1] = 240 * t;
-    tx[1] = XAtHeight(WorkX1, WorkY1, tx[3], ty[3], ty[1]);   // A
+    tx[1] = XAtHeight(CentreX, CentreY, tx[3], ty[3], ty[1]);   // A
     ty[2] = 310 * t;
-    tx[2] = XAtHeight(WorkX1, WorkY1, tx[4], ty[4], ty[2]);   // B
+    tx[2] = XAtHeight(CentreX, CentreY, tx[4], ty[4], ty[2]);   // B
     Select(ThinPen(12));
-    DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
-    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(CentreX, CentreY, tx[3], ty[3]);
+    DrawLine(CentreX, CentreY, tx[4], ty[4]);
     Select(ThickPen(9));
     Select(ColorBrush(9));
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
     SelectTextColour(BlackText);
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                       {82, 377, "A'"},  {372, 430, "B'"}};
@@ -292,23 +295,23 @@ void Step9() {
     const double far = 350 * t;
     for (double x = tx[3] + dx; x < tx[4]; x += dx) {
         const double py = ty[3] + (x - tx[3]) * k;
-        const double qx = XAtHeight(WorkX1, WorkY1, x, py, far);
+        const double qx = XAtHeight(CentreX, CentreY, x, py, far);
         Select(ThinPen(12));
-        DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
-        DrawLine(WorkX1, WorkY1, x, py);
+        DrawLine(CentreX, CentreY, tx[3], ty[3]);
+        DrawLine(CentreX, CentreY, x, py);
         Select(ThickPen(9));
         Select(ColorBrush(9));
         DrawLine(tx[3], ty[3], tx[4], ty[4]);
         DrawLine(tx[1], ty[1], tx[2], ty[2]);
-        Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
         Sleep(10);
         Select(ThinPen(14));
-        DrawLine(WorkX1, WorkY1, x, py);
+        DrawLine(CentreX, CentreY, x, py);
         Select(ThinPen(8));
         DrawLine(qx, far, x, py);
     }
     Select(ThinPen(12));
-    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(CentreX, CentreY, tx[4], ty[4]);
 }
 
 void Step10() {
@@ -320,12 +323,12 @@ void Step10() {
     DrawLine(tx[3], ty[3], tx[4], ty[4]);
     DrawLine(tx[10], ty[10], tx[12], ty[12]);
     DrawLine(tx[11], ty[11], tx[13], ty[13]);
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}});
+    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}});
     Select(DashedPen(12));
     DrawLine(tx[2], ty[2], tx[10], ty[10]);
     DrawLine(tx[4], ty[4], tx[11], ty[11]);
     SelectTextColour(BlackText);
-    Labels(21, 3, {{WorkX1, WorkY1, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
+    Labels(21, 3, {{CentreX, CentreY, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
                    {tx[3], ty[3], -28, 20, "n"}});
     Text1_1Page3();
     Text1_1Page4();
@@ -333,11 +336,11 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(12));
-    DrawLine(WorkX1, WorkY1, tx[2], ty[2]);
-    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(CentreX, CentreY, tx[2], ty[2]);
+    DrawLine(CentreX, CentreY, tx[4], ty[4]);
     Select(ThickPen(9));
     Select(ColorBrush(9));
-    Dot(WorkX1, WorkY1, 3);
+    Dot(CentreX, CentreY, 3);
     Select(ThickPen(5));
     Select(ColorBrush(5));
     Dot(tx[2] + 1, ty[2], 3);
@@ -347,7 +350,7 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(12));
-    DrawLine(WorkX1, WorkY1, tx[9], ty[9]);
+    DrawLine(CentreX, CentreY, tx[9], ty[9]);
     Select(ThickPen(5));
     Select(ColorBrush(5));
     Dot(tx[9] + 1, ty[9], 3);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "chapters/ch01/ch01.h"
 #include "chapters/ch01/ch01_part2.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -24,6 +25,13 @@
 namespace {
 
 const Drawing d(DevicePixels);
+
+// The slopes of the line m's horizontal and frontal projections (step 2),
+// which the parallel n through C takes (step 3).
+double SlopeOfMPlan, SlopeOfMFront;
+// The tinted plane of the spatial sketch (figures B and C), filled where
+// its corners are computed and drawn by the steps after.
+POINT SketchPlane[4];
 
 // ------------------------------------------------------------- figure A
 // A, B, C at entries 0-2; their distances from the axis scale with ScaleX.
@@ -104,8 +112,8 @@ void Step2() {
     ExtendEntry(3, 0, 1, 0.4);
     ExtendEntry(4, 1, 0, 0.3);
     Middle(5, 3, 4);
-    Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
-    Slope3 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
+    SlopeOfMPlan = (ty[0] - ty[1]) / (tx[0] - tx[1]);
+    SlopeOfMFront = (tz[0] - tz[1]) / (tx[0] - tx[1]);
     Select(ThickPen(4));
     TwoViewLine(3, 4);
     LineNames(tx[5], ty[5], 20, 2, "m'", tx[5], tz[5], 20, -10, "m''");
@@ -113,10 +121,10 @@ void Step2() {
 
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
-    IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], Slope2);
+    IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], SlopeOfMPlan);
     d.Set(6, IsectAX, IsectAY);
     d.Set(7, IsectBX, IsectBY);
-    IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], Slope3);
+    IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], SlopeOfMFront);
     tx[8] = IsectAX;
     tz[8] = IsectAY;
     tx[9] = IsectBX;
@@ -136,16 +144,17 @@ void Step4() {
 }
 
 void Step5() {
+    POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(tx[k]), Trunc(ty[k])};
-        QuadPts[3 + k] = {Trunc(tx[k]), Trunc(tz[k])};
+        plan[k] = {Trunc(tx[k]), Trunc(ty[k])};
+        front[k] = {Trunc(tx[k]), Trunc(tz[k])};
     }
     ClearScreen();
     ProjectionAxis(380 * Sx());
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts, 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(plan, 3);
+    DrawPolygon(front, 3);
     MarksA();
     LabelsOfTriangleABC();
     Text1_12Page1();
@@ -161,7 +170,7 @@ void SetFrame() {
     OriginY = 340 * Sy();
 }
 
-double FromO(double x, double y) { return std::hypot(x - WorkX1, y - WorkY1); }
+double FromO(double x, double y) { return std::hypot(x - SketchOriginX, y - SketchOriginY); }
 
 void SketchAxes() {
     Select(ThinPen(0));
@@ -210,7 +219,7 @@ void Pieces(double h, int face, int style, std::initializer_list<Piece> pieces) 
 void SketchTriangle() {
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts, 3);
+    DrawPolygon(SketchPlane, 3);
 }
 
 void ComputeSigma() {
@@ -224,12 +233,12 @@ void ComputeSigma() {
     Lerp(d, 17, 12, 13, -0.25);
     Lerp(d, 18, 13, 11, -0.25);
     Lerp(d, 19, 13, 12, -0.25);
-    Length3 = FromO(tx[13], ty[13]);
-    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
-    d.Set(21, OriginX, OriginY + 4 * Length3);
-    d.Set(22, OriginX + 2.5 * (tx[11] - WorkX1), OriginY);
-    d.Set(23, OriginX, OriginY + 2.5 * (ty[12] - WorkY1));
-    d.Set(24, OriginX + 4.15 * Length3, OriginY);
+    const double reachY = FromO(tx[13], ty[13]);
+    for (int k = 0; k < 3; ++k) SketchPlane[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+    d.Set(21, OriginX, OriginY + 4 * reachY);
+    d.Set(22, OriginX + 2.5 * (tx[11] - SketchOriginX), OriginY);
+    d.Set(23, OriginX, OriginY + 2.5 * (ty[12] - SketchOriginY));
+    d.Set(24, OriginX + 4.15 * reachY, OriginY);
     Lerp(d, 25, 21, 22, -0.25);
     Lerp(d, 26, 22, 21, -0.25);
     Lerp(d, 27, 22, 23, -0.25);
@@ -299,7 +308,7 @@ void SingleOut(int end, int sketchEnd, int dotted) {
 void ProjectionOnAxis(int end, int dotted) {
     Select(ThickPen(9));
     DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
-    DrawLine(tx[11], WorkY1, WorkX1, WorkY1);
+    DrawLine(tx[11], SketchOriginY, SketchOriginX, SketchOriginY);
     Select(DottedPen(9));
     DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
 }
@@ -398,13 +407,13 @@ void Step17() {
 }
 
 // The drawing column cleared, the plane of steps 18 and 19 filled pale
-// lavender (its corners in QuadPts) and drawn with its outline 14-11-12-13,
+// lavender (its corners in SketchPlane) and drawn with its outline 14-11-12-13,
 // and its traces 21-22-23.
 void PlaneAndTraces() {
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    DrawPolygon(QuadPts, 4);
+    DrawPolygon(SketchPlane, 4);
     Select(ThickPen(4));
     d.Line(14, 11);
     PathTo({tx[12], ty[12]});
@@ -418,17 +427,17 @@ void Step18() {
     Lerp(d, 11, 0, 1, 0.6);
     Lerp(d, 12, 0, 3, 0.45);
     d.Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
-    Length4 = FromO(tx[13], ty[13]);
+    const double reachZ = FromO(tx[13], ty[13]);
     ty[13] -= 90 * Sy();
     OffsetEntry(14, 11, -30, -60);
     Lerp(d, 40, 11, 13, 0.3);
-    Length3 = FromO(tx[12], ty[12]);
-    d.Set(21, OriginX, OriginY + 2 * 1.7 * Length3);
-    d.Set(22, OriginX + 1.7 * (tx[11] - WorkX1), OriginY);
-    d.Set(23, tx[22] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[14] - WorkY1));
-    d.Set(24, OriginX + 2 * 1.7 * Length3, OriginY);
-    d.Set(25, OriginX + 2 * 1.7 * Length4, OriginY - 1.7 * 80 * Sy());
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+    const double reachY = FromO(tx[12], ty[12]);
+    d.Set(21, OriginX, OriginY + 2 * 1.7 * reachY);
+    d.Set(22, OriginX + 1.7 * (tx[11] - SketchOriginX), OriginY);
+    d.Set(23, tx[22] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[14] - SketchOriginY));
+    d.Set(24, OriginX + 2 * 1.7 * reachY, OriginY);
+    d.Set(25, OriginX + 2 * 1.7 * reachZ, OriginY - 1.7 * 80 * Sy());
+    for (int k = 0; k < 4; ++k) SketchPlane[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
     PlaneAndTraces();
     d.Line(24, 25);
     DrawingAxes();

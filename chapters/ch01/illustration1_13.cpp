@@ -11,12 +11,14 @@
 // The point table holds device values.  Sketch points keep their x in tx and
 // their y in ty; points of two-view figures keep the y of the horizontal
 // projection in ty and that of the frontal projection in tz.  The sketch
-// origin is (WorkX1, WorkY1), the drawing origin (OriginX, OriginY).
+// origin is (SketchOriginX, SketchOriginY), the drawing origin (OriginX,
+// OriginY).
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
+#include "chapters/ch01/ch01.h"
 #include "chapters/ch01/ch01_part2.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -25,6 +27,19 @@
 namespace {
 
 const Drawing d(DevicePixels);
+
+// The distance of the sketch's point 12 from its origin, which sets how far
+// the traces of Σ reach on the drawing.
+double SketchReach;
+// The slope of Ω's horizontal trace (step 6), on which step 7 puts the
+// plan of the circle's diameter.
+double OmegaTraceSlope;
+// The x of N, where the frontal of ABC meets the frontal trace (step 13),
+// linked and marked by steps 15 and 16.
+double PointNX;
+// The x correction of the subscript of П, set before the plane's relation
+// is named.
+double SubscriptShift;
 
 void HollowMark(double x, double y) {
     Select(ThinPen(4));
@@ -69,17 +84,18 @@ void DrawingLetters(bool all) {
 
 // ------------------------------------------------------ the sketch of a plane
 struct Sketch {
-    int quad[4];                 // the corners in the order of QuadPts
+    int quad[4];                 // the corners of the tinted plane, in order
     int edges[4];                // the trace edges as one polyline (-1 ends it)
     int dotted[4][2];            // dotted continuations (pairs of entries)
     int dottedCount;
 };
 
 void FillQuad(const Sketch& s) {
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
+    POINT plane[4];
+    for (int k = 0; k < 4; ++k) plane[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    DrawPolygon(QuadPts, 4);
+    DrawPolygon(plane, 4);
 }
 void SketchEdges(const Sketch& s) {
     Select(ThickPen(4));
@@ -107,7 +123,7 @@ const Sketch GammaSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 
 const Sketch PhiSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 16}}, 2};
 
 // The correction of the subscript of П on very tall screens.
-void SetSubscriptShift(double tall) { WorkX16 = (ScaleY > 1.65 ? tall : 2) * Sx(); }
+void SetSubscriptShift(double tall) { SubscriptShift = (ScaleY > 1.65 ? tall : 2) * Sx(); }
 
 // A relation such as "S ^ P" in the Symbol face with the subscript of П.
 void Relation(double h, int e, double dx, double dy, const char* text) {
@@ -161,9 +177,9 @@ void ComputeSigma(double f, double shift) {
     Lerp(d, 16, 12, 11, -0.25);
     OffsetEntry(17, 11, 0, 20);
     OffsetEntry(18, 12, 0, 20);
-    Length3 = std::hypot(tx[12] - WorkX1, ty[12] - WorkY1);
-    d.Set(21, OriginX + shift * Sx(), OriginY + 1.8 * f * Length3);
-    d.Set(22, OriginX + f * (tx[11] - WorkX1) + shift * Sx(), OriginY);
+    SketchReach = std::hypot(tx[12] - SketchOriginX, ty[12] - SketchOriginY);
+    d.Set(21, OriginX + shift * Sx(), OriginY + 1.8 * f * SketchReach);
+    d.Set(22, OriginX + f * (tx[11] - SketchOriginX) + shift * Sx(), OriginY);
     d.Set(23, tx[22], OriginY - 150 * Sy());
 }
 
@@ -184,7 +200,7 @@ void Step0() {
     SetCaption("   1.13  Плоскости частного положения");
     SetFrame();
     ComputeSigma(1.75, 0);
-    d.Set(24, OriginX + 2 * 1.75 * Length3, OriginY);
+    d.Set(24, OriginX + 2 * 1.75 * SketchReach, OriginY);
     d.Set(25, tx[24], ty[23]);
     Sketch s = SigmaSketch;
     FillQuad(s);
@@ -212,8 +228,8 @@ void Step1() {
     ComputeSigma(2.2, 50);
     d.Set(30, tx[22] - 12 * Sx(), OriginY - 12 * Sy());
     d.Set(31, tx[22] - 6 * Sx(), OriginY - 6 * Sy());
-    WorkX13 = 0.6 * tx[21] + 0.4 * tx[22];
-    WorkY13 = 0.6 * ty[21] + 0.4 * ty[22];
+    const double leaderX = 0.6 * tx[21] + 0.4 * tx[22];
+    const double leaderY = 0.6 * ty[21] + 0.4 * ty[22];
     ClearColumn();
     DrawSketch(SigmaSketch);
     Select(ThickPen(4));
@@ -221,25 +237,25 @@ void Step1() {
     SketchAxes();
     ProjectionAxis(380 * Sx());
     SigmaRightAngle();
-    Path({{WorkX13, WorkY13},
-          {WorkX13 - 50 * Sx(), WorkY13 + 40 * Sy()},
-          {WorkX13 - 70 * Sx(), WorkY13 + 40 * Sy()}});
+    Path({{leaderX, leaderY},
+          {leaderX - 50 * Sx(), leaderY + 40 * Sy()},
+          {leaderX - 70 * Sx(), leaderY + 40 * Sy()}});
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
     SigmaTraceNames();
-    Labels(20, 3, {{WorkX13, WorkY13, -56, 20, "'"}});
-    Labels(19, 1, 0, {{WorkX13, WorkY13, -67, 20, "S"}});
+    Labels(20, 3, {{leaderX, leaderY, -56, 20, "'"}});
+    Labels(19, 1, 0, {{leaderX, leaderY, -67, 20, "S"}});
     Text1_13Page2();
 }
 
 void Step2() {
-    Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
+    const double traceSlope = (ty[21] - ty[22]) / (tx[21] - tx[22]);
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
         tx[40 + k] = tx[22] + dx[k] * Sx();
         tz[40 + k] = OriginY + f[k] * Sy();
-        ty[40 + k] = ty[22] + (tx[40 + k] - tx[22]) * Slope2;
+        ty[40 + k] = ty[22] + (tx[40 + k] - tx[22]) * traceSlope;
     }
     Select(ThinPen(10));
     TwoViewLink(40);
@@ -250,7 +266,7 @@ void Step2() {
 
 void Step3() {
     tx[21] += 50 * Sx();
-    Slope2 = (ty[21] - ty[22]) / (tx[21] - tx[22]);
+    const double traceSlope = (ty[21] - ty[22]) / (tx[21] - tx[22]);
     ClearColumn();
     FillQuad(SigmaSketch);
     Select(PaleLavenderBrush);
@@ -259,12 +275,11 @@ void Step3() {
     SketchEdges(SigmaSketch);
     Select(ThickPen(4));
     d.Path({21, 22, 23});
-    for (RandomValue = tx[22] + 11 * Sx(); RandomValue < tx[21] - 12 * Sx();
-         RandomValue += 12 * Sx()) {
-        WorkY12 = ty[22] + (RandomValue - tx[22]) * Slope2;
+    for (double x = tx[22] + 11 * Sx(); x < tx[21] - 12 * Sx(); x += 12 * Sx()) {
+        const double onTrace = ty[22] + (x - tx[22]) * traceSlope;
         Select(ThinPen(4));
-        DrawLine(RandomValue, ty[23], RandomValue, OriginY);
-        Dots(ThinPen(9), ColorBrush(9), {{RandomValue, OriginY}, {RandomValue, WorkY12}}, 2);
+        DrawLine(x, ty[23], x, OriginY);
+        Dots(ThinPen(9), ColorBrush(9), {{x, OriginY}, {x, onTrace}}, 2);
     }
     Dotted(SigmaSketch);
     SketchAxes();
@@ -291,8 +306,7 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     for (int k = 0; k < 3; ++k) {
         corners[k] = {Trunc(tx[11 + k]), Trunc(frontalFilled ? tz[11 + k] : ty[11 + k])};
     }
-    for (int k = 0; k < 3; ++k) QuadPts[k] = corners[k];
-    DrawPolygon(QuadPts, 3);
+    DrawPolygon(corners, 3);
     if (frontalFilled) {
         DrawLine(tx[11], ty[11], tx[13], ty[13]);
     } else {
@@ -322,8 +336,8 @@ void SetABC(const double x[3], const double h[3], const double f[3]) {
 void Step4() {
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    Slope2 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-    ty[13] = ty[11] + (tx[13] - tx[11]) * Slope2;
+    const double abSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    ty[13] = ty[11] + (tx[13] - tx[11]) * abSlope;
     const TriangleLabels labels = {{{-6, 6, "A'"}, {-7, 7, "B '"}, {-5, 6, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(true, labels);
@@ -335,11 +349,11 @@ void OmegaLabels(bool leader) {
     DrawingLetters(!leader);
     SetSubscriptShift(5);
     Relation(21, 11, 20, 35, "W");
-    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * Sx() + WorkX16, ty[11] - 20 * Sy(), "2");
+    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * Sx() + SubscriptShift, ty[11] - 20 * Sy(), "2");
 }
 
 void Step5() {
-    d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
+    d.Set(11, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[3]);
     Lerp(d, 12, 0, 1, 0.7);
     OffsetEntry(13, 12, 55, 55);
     OffsetEntry(14, 11, 55, 55);
@@ -347,9 +361,9 @@ void Step5() {
     Lerp(d, 16, 12, 11, -0.35);
     Lerp(d, 17, 11, 14, -0.35);
     Lerp(d, 18, 12, 13, -0.35);
-    d.Set(21, OriginX + 2 * (tx[12] - WorkX1) - 10 * Sx(), OriginY + 150 * Sy());
+    d.Set(21, OriginX + 2 * (tx[12] - SketchOriginX) - 10 * Sx(), OriginY + 150 * Sy());
     d.Set(22, tx[21], OriginY);
-    d.Set(23, OriginX, OriginY + 2 * (ty[11] - WorkY1));
+    d.Set(23, OriginX, OriginY + 2 * (ty[11] - SketchOriginY));
     d.Set(24, OriginX + 150 * Sx(), ty[23]);
     ClearScreen();
     DrawSketch(OmegaSketch);
@@ -369,9 +383,9 @@ void Step6() {
     OffsetEntry(21, 21, 50, 20);
     OffsetEntry(22, 22, 50, 0);
     OffsetEntry(23, 23, 100, -35);
-    RandomValue = (tx[22] + tx[23]) / 2;
-    WorkY12 = (ty[22] + ty[23]) / 2;
-    Slope2 = (ty[23] - ty[22]) / (tx[23] - tx[22]);
+    const double leaderX = (tx[22] + tx[23]) / 2;
+    const double leaderY = (ty[22] + ty[23]) / 2;
+    OmegaTraceSlope = (ty[23] - ty[22]) / (tx[23] - tx[22]);
     ClearColumn();
     DrawSketch(OmegaSketch);
     Select(ThickPen(4));
@@ -384,23 +398,23 @@ void Step6() {
           {tx[21] - 12 * Sx(), OriginY + 12 * Sy()},
           {tx[21], OriginY + 12 * Sy()}});
     Dot(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
-    Path({{RandomValue, WorkY12},
-          {RandomValue - 50 * Sx(), WorkY12 - 30 * Sy()},
-          {RandomValue - 70 * Sx(), WorkY12 - 30 * Sy()}});
+    Path({{leaderX, leaderY},
+          {leaderX - 50 * Sx(), leaderY - 30 * Sy()},
+          {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
     OmegaLabels(true);
-    Labels(21, 1, 0, {{RandomValue, WorkY12, -67, -50, "W"}});
-    Labels(20, 3, {{RandomValue, WorkY12, -53, -50, "''"}});
+    Labels(21, 1, 0, {{leaderX, leaderY, -67, -50, "W"}});
+    Labels(20, 3, {{leaderX, leaderY, -53, -50, "''"}});
     TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(W)");
     TraceName(23, -80, 5, "f ''", -71, 15, -60, 5, "(W)");
 }
 
 void Step7() {
-    WorkX14 = tx[22] + 50 * Sx();
-    WorkY14 = OriginY + 100 * Sy();
-    Length4 = 30 * Sy();
+    const double circleX = tx[22] + 50 * Sx();
+    const double circleY = OriginY + 100 * Sy();
+    const double radius = 30 * Sy();
     for (int k = 0; k < 2; ++k) {
-        tx[31 + k] = WorkX14 + (k == 0 ? -Length4 : Length4);
-        tz[31 + k] = ty[22] + (tx[31 + k] - tx[22]) * Slope2;
+        tx[31 + k] = circleX + (k == 0 ? -radius : radius);
+        tz[31 + k] = ty[22] + (tx[31 + k] - tx[22]) * OmegaTraceSlope;
     }
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
@@ -410,12 +424,12 @@ void Step7() {
     Select(ThickPen(4));
     d.Line(21, 22);
     Select(ThinPen(10));
-    DrawLine(tx[31], WorkY14, tx[31], tz[31]);
-    DrawLine(tx[32], WorkY14, tx[32], tz[32]);
+    DrawLine(tx[31], circleY, tx[31], tz[31]);
+    DrawLine(tx[32], circleY, tx[32], tz[32]);
     ProjectionAxis(380 * Sx());
     Select(ThickPen(9));
     Select(ColorBrush(14));
-    DrawCircle(WorkX14, WorkY14, Length4);
+    DrawCircle(circleX, circleY, radius);
     DrawLine(tx[31], tz[31], tx[32], tz[32]);
     Text1_13Page5();
 }
@@ -423,8 +437,8 @@ void Step7() {
 void Step8() {
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    Slope2 = (tz[12] - tz[11]) / (tx[12] - tx[11]);
-    tz[13] = tz[11] + (tx[13] - tx[11]) * Slope2;
+    const double abSlope = (tz[12] - tz[11]) / (tx[12] - tx[11]);
+    tz[13] = tz[11] + (tx[13] - tx[11]) * abSlope;
     const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(false, labels);
@@ -437,11 +451,11 @@ void ThetaLabels(bool all) {
     DrawingLetters(all);
     Relation(21, 11, -40, 10, "Q");
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * Sx() + WorkX16, ty[11] - 30 * Sy(), "3");
+    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * Sx() + SubscriptShift, ty[11] - 30 * Sy(), "3");
 }
 
 void Step9() {
-    d.Set(11, WorkX1, 0.45 * WorkY1 + 0.55 * ty[3]);
+    d.Set(11, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[3]);
     OffsetEntry(14, 11, -90, 0);
     OffsetEntry(12, 0, 35, 35);
     OffsetEntry(13, 12, -90, 0);
@@ -450,9 +464,9 @@ void Step9() {
     OffsetEntry(17, 11, 20, 0);
     OffsetEntry(18, 12, 20, 0);
     const double f = 1.4;
-    d.Set(21, OriginX - 140 * Sx(), OriginY + f * (ty[11] - WorkY1));
+    d.Set(21, OriginX - 140 * Sx(), OriginY + f * (ty[11] - SketchOriginY));
     d.Set(22, OriginX, ty[21]);
-    d.Set(23, OriginX + 2 * 1.41 * f * (tx[12] - WorkX1), OriginY);
+    d.Set(23, OriginX + 2 * 1.41 * f * (tx[12] - SketchOriginX), OriginY);
     d.Set(24, tx[21], OriginY + (tx[23] - OriginX) * Sy() / Sx() - 15 * Sy());
     d.Set(25, OriginX, ty[24]);
     ClearScreen();
@@ -522,21 +536,22 @@ void Step13() {
     tz[22] = OriginY - 180 * Sy();
     tx[23] = 320 * Sx();
     tz[23] = OriginY - 30 * Sy();
-    Slope2 = (tz[22] - tz[23]) / (tx[22] - tx[23]);
-    RandomValue = tx[22] + (tz[21] - tz[22]) / Slope2;
-    Slope3 = (ty[21] - ty[22]) / (RandomValue - tx[22]);
-    ty[23] = ty[22] + (tx[23] - tx[22]) * Slope3;
+    const double frontSlope = (tz[22] - tz[23]) / (tx[22] - tx[23]);
+    PointNX = tx[22] + (tz[21] - tz[22]) / frontSlope;
+    const double planSlope = (ty[21] - ty[22]) / (PointNX - tx[22]);
+    ty[23] = ty[22] + (tx[23] - tx[22]) * planSlope;
     ClearColumn();
     Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
+    POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
-        QuadPts[3 + k] = {Trunc(tx[21 + k]), Trunc(tz[21 + k])};
+        plan[k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
+        front[k] = {Trunc(tx[21 + k]), Trunc(tz[21 + k])};
     }
-    DrawPolygon(QuadPts, 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(plan, 3);
+    DrawPolygon(front, 3);
     for (int k = 0; k < 3; ++k) {
         double shift = k == 0 ? Sx() : 0;
         HollowMark(tx[21 + k] + shift, ty[21 + k]);
@@ -565,34 +580,34 @@ void Step14() {
 
 void Step15() {
     Select(ThinPen(10));
-    DrawLine(RandomValue, tz[21], RandomValue, ty[21]);
+    DrawLine(PointNX, tz[21], PointNX, ty[21]);
 }
 
 void Step16() {
     Select(ThinPen(9));
-    Dot(RandomValue, ty[21], 3);
-    Dot(RandomValue, tz[21], 3);
+    Dot(PointNX, ty[21], 3);
+    Dot(PointNX, tz[21], 3);
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    TextAt(Trunc(RandomValue + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");
-    TextAt(Trunc(RandomValue - 2 * Sx()), Trunc(ty[21] + 4 * Sx()), "N '");
+    TextAt(Trunc(PointNX + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");
+    TextAt(Trunc(PointNX - 2 * Sx()), Trunc(ty[21] + 4 * Sx()), "N '");
     ReleaseFont();
 }
 
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * Sx() + WorkX16, ty[11] - 25 * Sy(), "1");
+    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * Sx() + SubscriptShift, ty[11] - 25 * Sy(), "1");
 }
 
 void Step17() {
     OffsetEntry(11, 0, -90, -25);
-    d.Set(12, WorkX1, ty[11]);
+    d.Set(12, SketchOriginX, ty[11]);
     OffsetEntry(13, 12, 50, 50);
     OffsetEntry(14, 13, -90, 0);
     Lerp(d, 15, 12, 13, -0.3);
     OffsetEntry(16, 12, 20, 0);
-    d.Set(21, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[11] - WorkY1));
+    d.Set(21, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[11] - SketchOriginY));
     d.Set(22, OriginX + 155 * Sx(), ty[21]);
     ClearScreen();
     DrawSketch(LambdaSketch);
@@ -635,7 +650,7 @@ void Step18() {
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * Sx() + WorkX16, ty[11] - 70 * Sy(), "2");
+    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * Sx() + SubscriptShift, ty[11] - 70 * Sy(), "2");
 }
 
 void Step19() {
@@ -713,7 +728,7 @@ void Step21() {
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + WorkX16, ty[11] - 50 * Sy(), "3");
+    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + SubscriptShift, ty[11] - 50 * Sy(), "3");
     Text1_13Page13();
 }
 

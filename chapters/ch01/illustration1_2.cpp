@@ -11,6 +11,11 @@ namespace {
 
 const Drawing d(DevicePixels);
 
+// The slope of the projecting direction s, set by the first step of each
+// scene; the slopes of the segment AB and of its image A'B' (step 4), to
+// which step 5 draws CD and C'D' parallel.
+double DirectionS, SlopeAB, SlopeOfImage;
+
 // The point of the line through point i of slope k at device x.
 void PutOnLine(int to, int from, double k, double x) { d.Set(to, x, ty[from] + (x - tx[from]) * k); }
 // The point of the line through point i of slope k at device y.
@@ -71,12 +76,12 @@ void Step0() {
     Plane1_2();
     d.Set(0, 210 * s, 120 * t);
     d.Set(1, 360 * s, 420 * t);
-    Slope25 = d.Slope(0, 1);
+    DirectionS = d.Slope(0, 1);
     d.Set(2, 60 * s, 90 * t);
-    PutOnLine(3, 2, Slope25, tx[2] + 20 * s);
+    PutOnLine(3, 2, DirectionS, tx[2] + 20 * s);
     Select(ThinPen(12));
     d.Line(0, 1);
-    ArrowS(2, 3, 10, Slope25, true);
+    ArrowS(2, 3, 10, DirectionS, true);
     d.Dots(ThinPen(9), ColorBrush(9), {0, 1});
     LabelBar({tx[2], ty[2]}, 17, 27, -3);
     d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
@@ -86,12 +91,12 @@ void Step0() {
 void Step1() {
     const double s = Sx();
     const double t = Sy();
-    PutOnLine(4, 0, Slope25, tx[0] - 30 * s);
-    PutOnLine(5, 0, Slope25, tx[0] + 60 * s);
-    PutOnLine(6, 0, Slope25, tx[0] + 200 * s);
-    PutOnLine(7, 0, Slope25, tx[0] - 40 * s);
-    PutAtHeight(8, 0, Slope25, 480 * t);
-    PutOnLine(9, 0, Slope25, tx[6] + 15 * s);
+    PutOnLine(4, 0, DirectionS, tx[0] - 30 * s);
+    PutOnLine(5, 0, DirectionS, tx[0] + 60 * s);
+    PutOnLine(6, 0, DirectionS, tx[0] + 200 * s);
+    PutOnLine(7, 0, DirectionS, tx[0] - 40 * s);
+    PutAtHeight(8, 0, DirectionS, 480 * t);
+    PutOnLine(9, 0, DirectionS, tx[6] + 15 * s);
     Select(ThinPen(12));
     d.Line(7, 0);
     d.Line(8, 9);
@@ -114,9 +119,9 @@ void Step2() {
 void Step3() {
     const double s = Sx();
     const double t = Sy();
-    PutOnLine(12, 11, Slope25, tx[11] - 100 * s);
-    PutAtHeight(13, 11, Slope25, 480 * t);
-    PutAtHeight(14, 11, Slope25, ty[9]);
+    PutOnLine(12, 11, DirectionS, tx[11] - 100 * s);
+    PutAtHeight(13, 11, DirectionS, 480 * t);
+    PutAtHeight(14, 11, DirectionS, ty[9]);
     Select(ThinPen(12));
     d.Line(11, 12);
     d.Line(13, 14);
@@ -132,14 +137,14 @@ void Step4() {
     Plane1_2();
     d.Set(0, 300 * s, 50 * t);
     d.Set(1, 280 * s, 90 * t);
-    Slope25 = d.Slope(0, 1);
+    DirectionS = d.Slope(0, 1);
     d.Set(3, 190 * s, 200 * t);
     d.Set(4, 290 * s, 280 * t);
-    Slope2 = d.Slope(3, 4);
-    PutOnLine(5, 3, Slope25, tx[3] - 100 * s);
-    PutOnLine(6, 4, Slope25, tx[4] - 80 * s);
-    Slope3 = d.Slope(5, 6);
-    ArrowS(0, 1, 2, Slope25, false);
+    SlopeAB = d.Slope(3, 4);
+    PutOnLine(5, 3, DirectionS, tx[3] - 100 * s);
+    PutOnLine(6, 4, DirectionS, tx[4] - 80 * s);
+    SlopeOfImage = d.Slope(5, 6);
+    ArrowS(0, 1, 2, DirectionS, false);
     d.Line(3, 5);
     d.Line(4, 6);
     Select(ThickPen(9));
@@ -155,9 +160,9 @@ void Step5() {
     const double s = Sx();
     const double t = Sy();
     d.Set(13, 280 * s, 170 * t);
-    PutOnLine(14, 13, Slope2, 420 * s);
-    PutOnLine(15, 13, Slope25, 175 * s);
-    d.Meet(16, 15, Slope3, 14, Slope25);
+    PutOnLine(14, 13, SlopeAB, 420 * s);
+    PutOnLine(15, 13, DirectionS, 175 * s);
+    d.Meet(16, 15, SlopeOfImage, 14, DirectionS);
     Select(ThickPen(9));
     d.Line(13, 14);
     d.Line(15, 16);
@@ -186,19 +191,19 @@ void Step8() {
     Plane1_2();
     d.Set(0, 200 * s, 150 * t);
     d.Set(1, 170 * s, 175 * t);
-    Slope25 = d.Slope(0, 1);
+    DirectionS = d.Slope(0, 1);
     d.Set(3, 175 * s, 280 * t);
     d.Set(4, 275 * s, 330 * t);
-    Slope2 = d.Slope(3, 4);
-    PutAtHeight(5, 3, Slope25, 370 * t);
-    d.Meet(6, 5, Slope2, 4, Slope25);
+    const double abSlope = d.Slope(3, 4);
+    PutAtHeight(5, 3, DirectionS, 370 * t);
+    d.Meet(6, 5, abSlope, 4, DirectionS);
     d.Set(13, 330 * s, 280 * t);
     d.Set(14, 480 * s, 280 * t);
     d.Set(15, 330 * s, 430 * t);
     d.Set(16, 480 * s, 430 * t);
     d.Set(17, 355 * s, 200 * t);
     d.Set(18, 355 * s, 239 * t);
-    ArrowS(0, 1, 2, Slope25, false);
+    ArrowS(0, 1, 2, DirectionS, false);
     VerticalArrow();
     d.Line(3, 5);
     d.Line(4, 6);
@@ -225,19 +230,19 @@ void Step9() {
     d.Set(1, 140 * s, 220 * t);
     d.Set(2, 300 * s, 300 * t);
     d.Set(5, 355 * s, 190 * t);
-    Slope2 = d.Slope(1, 2);
-    Slope4 = d.Slope(5, 2);
+    const double ab = d.Slope(1, 2);
+    const double cb = d.Slope(5, 2);
     d.Set(3, 140 * s, 370 * t);
     d.Set(4, 300 * s, 450 * t);
     d.Set(6, 355 * s, 400 * t);
-    Slope3 = d.Slope(3, 4);
-    Slope5 = d.Slope(6, 4);
-    PutOnLine(10, 2, Slope2, tx[2] - 15 * s);
-    PutOnLine(11, 2, Slope4, tx[2] + 7 * s);
-    d.Meet(12, 10, Slope4, 11, Slope2);
-    PutOnLine(13, 4, Slope3, tx[4] - 15 * s);
-    PutOnLine(14, 4, Slope5, tx[4] + 11 * s);
-    d.Meet(15, 13, Slope5, 14, Slope3);
+    const double abImage = d.Slope(3, 4);
+    const double cbImage = d.Slope(6, 4);
+    PutOnLine(10, 2, ab, tx[2] - 15 * s);
+    PutOnLine(11, 2, cb, tx[2] + 7 * s);
+    d.Meet(12, 10, cb, 11, ab);
+    PutOnLine(13, 4, abImage, tx[4] - 15 * s);
+    PutOnLine(14, 4, cbImage, tx[4] + 11 * s);
+    d.Meet(15, 13, cbImage, 14, abImage);
     // The vertical arrow moves by device pixels, whatever the scale.
     const double ux = tx[18] - 230;
     d.Set(17, ux, ty[17] - 100);

@@ -11,7 +11,13 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
+double MongeTickAcross = 0, MongeTickDown = 0;
+
 namespace {
+
+// C, where AB meets the frontal plane: its frontal projection (step 16) on
+// the axis X and its horizontal one (step 17).
+double PointCX, PointCY;
 
 // The quantities of the drawing, read back from their globals when a step
 // starts, and the points derived from them.
@@ -26,7 +32,7 @@ struct Frame1_3 {
     double ayX, ayY;     // the corner of the link lines of A' and A''' (Y)
     double A1x, A1y;     // A' on the turned horizontal plane
     double A3x, A3y;     // A''' on the turned profile plane
-    double u;            // the tick of the scaled drawing across (WorkX13)
+    double u;            // the tick of the scaled drawing across (MongeTickAcross)
 };
 Frame1_3 CurrentFrame() {
     Frame1_3 f{};
@@ -56,7 +62,7 @@ Frame1_3 CurrentFrame() {
     f.A1y = f.oy + f.y;
     f.A3x = f.ox + f.y;
     f.A3y = f.oy - f.z;
-    f.u = WorkX13;
+    f.u = MongeTickAcross;
     return f;
 }
 
@@ -79,10 +85,10 @@ void PlaneLetters(const PlaneName* names, int n) {
 void TurnHorizontalPlane() {
     const Frame1_3 f = CurrentFrame();
     const double axx = f.ox - f.x;
-    WorkY7 = -1.2;
-    WorkY4 = 0.015 * Pi;
-    while (WorkY7 <= 0.376) {
-        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, WorkY7);
+    double angle = -1.2;
+    const double angleStep = 0.015 * Pi;
+    while (angle <= 0.376) {
+        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
         const double px = IsectAX, py = IsectAY;
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
@@ -104,7 +110,7 @@ void TurnHorizontalPlane() {
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         DrawLine(mx, my, tx[10], ty[10]);
         DrawLine(mx, my, axx, f.oy);
-        WorkY7 = WorkY7 + WorkY4;
+        angle = angle + angleStep;
     }
     Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
@@ -122,10 +128,10 @@ void TurnHorizontalPlane() {
 void TurnProfilePlane() {
     const Frame1_3 f = CurrentFrame();
     const double azy = f.oy - f.z;
-    WorkY7 = Pi / 3 + 0.126;
-    WorkY4 = 0.015 * Pi;
-    while (WorkY7 >= -0.375) {
-        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, WorkY7);
+    double angle = Pi / 3 + 0.126;
+    const double angleStep = 0.015 * Pi;
+    while (angle >= -0.375) {
+        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
         const double px = IsectAX, py = IsectAY;
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
@@ -148,7 +154,7 @@ void TurnProfilePlane() {
         Dot(nx, ny, 3);
         Select(ThickPen(14));
         DrawLine(f.ox, f.oy, px, py);
-        WorkY7 = WorkY7 - WorkY4;
+        angle = angle - angleStep;
     }
     Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
@@ -163,8 +169,8 @@ void TurnProfilePlane() {
 // The scaled ticks and arrows of the three-plane drawing (step 12).  Its
 // lengths across follow ScaleX and its lengths down ScaleY, so that on every
 // screen the ticks stay on the axes and the points inside the planes: a
-// tick of ten coordinate units is u = 25 ScaleX across (WorkX13) and
-// v = 25 ScaleY down (WorkY13), the plane side 255 ScaleX across and
+// tick of ten coordinate units is u = 25 ScaleX across (MongeTickAcross) and
+// v = 25 ScaleY down (MongeTickDown), the plane side 255 ScaleX across and
 // R = 255 ScaleY down.
 void ScaledAxes() {
     const double s = Sx(), t = Sy();
@@ -179,11 +185,11 @@ void ScaledAxes() {
     Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
     Path({{ox - 3 * s, oy + R - 12 * t}, {ox, oy + R}, {ox + 2 * s, oy + R - 12 * t}});
     Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
-    WorkX13 = 25 * s;
-    WorkY13 = 25 * t;
+    MongeTickAcross = 25 * s;
+    MongeTickDown = 25 * t;
     Select(ThickPen(9));
     for (int k = 1; k <= 9; ++k) {
-        const double d = k * WorkX13, e = k * WorkY13;
+        const double d = k * MongeTickAcross, e = k * MongeTickDown;
         DrawLine(ox - d, oy - 5 * t, ox - d, oy + 5 * t);
         DrawLine(ox + d, oy - 5 * t, ox + d, oy + 5 * t);
         DrawLine(ox - 5 * s, oy - e, ox + 5 * s, oy - e);
@@ -201,7 +207,6 @@ void SetUp1_3() {
     tx[2] = 140 * s;
     ty[2] = 110 * t;
     tz[2] = 170 * t;
-    Slope25 = 110.0 / 255.0;
     const double c = std::cos(Radians(45));
     tx[1] = OriginX + 0.5 * AnswerTop * c;
     ty[1] = OriginY + 0.5 * AnswerTop * std::sin(Radians(45));
@@ -436,7 +441,7 @@ void Step12() {
 
 void Step13() {
     const Frame1_3 f = CurrentFrame();
-    const double v = WorkY13;
+    const double v = MongeTickDown;
     tx[1] = f.ox - 2 * f.u;
     ty[1] = f.oy + 4 * v;
     tz[1] = f.oy - 6 * v;
@@ -479,20 +484,20 @@ void Step15() {
 
 void Step16() {
     const Frame1_3 f = CurrentFrame();
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    WorkX14 = tx[1] + (f.oy - tz[1]) / Slope2;
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    WorkY14 = ty[1] + (WorkX14 - tx[1]) * Slope3;
+    const double frontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    PointCX = tx[1] + (f.oy - tz[1]) / frontSlope;
+    const double planSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    PointCY = ty[1] + (PointCX - tx[1]) * planSlope;
     Select(ThickPen(14));
     DrawLine(tx[2], tz[2], tx[1], tz[1]);
     Select(ThickPen(12));
-    DrawLine(WorkX14, f.oy, tx[1], tz[1]);
+    DrawLine(PointCX, f.oy, tx[1], tz[1]);
     Select(DashedPen(12));
-    DrawLine(WorkX14, f.oy, tx[2], tz[2]);
-    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, f.oy}});
+    DrawLine(PointCX, f.oy, tx[2], tz[2]);
+    Dots(ThinPen(12), ColorBrush(14), {{PointCX, f.oy}});
     Dots(ThinPen(12), ColorBrush(14), {{tx[2], tz[2]}});
     LabelFont(19, 0, 3);
-    TextAt(Trunc(WorkX14 - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
+    TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
     Text1_3Page13();
 }
@@ -502,16 +507,16 @@ void Step17() {
     Select(ThickPen(14));
     DrawLine(tx[2], ty[2], tx[1], ty[1]);
     Select(ThickPen(12));
-    DrawLine(WorkX14, WorkY14, tx[1], ty[1]);
+    DrawLine(PointCX, PointCY, tx[1], ty[1]);
     Select(DashedPen(12));
-    DrawLine(WorkX14, WorkY14, tx[2], ty[2]);
+    DrawLine(PointCX, PointCY, tx[2], ty[2]);
     Select(ThickPen(10));
-    DrawLine(WorkX14, f.oy, WorkX14, WorkY14);
-    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, f.oy}});
-    Dots(ThinPen(12), ColorBrush(14), {{WorkX14, WorkY14}});
+    DrawLine(PointCX, f.oy, PointCX, PointCY);
+    Dots(ThinPen(12), ColorBrush(14), {{PointCX, f.oy}});
+    Dots(ThinPen(12), ColorBrush(14), {{PointCX, PointCY}});
     Dots(ThinPen(12), ColorBrush(14), {{tx[2], ty[2]}});
     LabelFont(19, 0, 3);
-    TextAt(Trunc(WorkX14 + 2 * f.s), Trunc(WorkY14), "C'");
+    TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
     TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
@@ -530,16 +535,16 @@ void Step18() {
 
 void Step19() {
     const Frame1_3 f = CurrentFrame();
-    Slope4 = (tz[2] - tz[1]) / (ty[4] - ty[3]);
-    WorkX15 = ty[3] + (f.oy - tz[1]) / Slope4;
+    const double profileSlope = (tz[2] - tz[1]) / (ty[4] - ty[3]);
+    const double traceX = ty[3] + (f.oy - tz[1]) / profileSlope;
     Select(ThickPen(12));
-    DrawLine(ty[3], tz[1], WorkX15, f.oy);
+    DrawLine(ty[3], tz[1], traceX, f.oy);
     Select(DashedPen(12));
-    DrawLine(WorkX15, f.oy, ty[4], tz[2]);
+    DrawLine(traceX, f.oy, ty[4], tz[2]);
     Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
-    Dots(ThinPen(12), ColorBrush(14), {{WorkX15, f.oy}});
+    Dots(ThinPen(12), ColorBrush(14), {{traceX, f.oy}});
     LabelFont(19, 0, 3);
-    TextAt(Trunc(WorkX15), Trunc(f.oy - 22 * f.t), "C'''");
+    TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
 }
 

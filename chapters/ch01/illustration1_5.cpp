@@ -10,6 +10,11 @@
 
 namespace {
 
+// The spatial sketches of steps 7 and 8: the origin of the trihedral in
+// device pixels and its axes' length in design units; step 8 draws its
+// sketch beside the earlier one, whose origin it keeps.
+double SketchX, SketchY, SketchAxisLength;
+
 void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
     tx[1] = xa;
     tx[2] = xb;
@@ -71,29 +76,30 @@ void MoveAxis(double dy, bool eraseSign) {
     ReleaseFont();
 }
 
-// A spatial sketch of the trihedral about (WorkX1, WorkY1).
+// A spatial sketch of the trihedral about (SketchX, SketchY).
 void Sketch(bool withSegment) {
     const double s = Sx(), t = Sy();
-    const double wx = WorkX1, wy = WorkY1, L = Length1;
+    const double wx = SketchX, wy = SketchY, L = SketchAxisLength;
     tx[11] = wx - L * s;
     ty[11] = wy;
     tx[12] = wx + 0.6 * L * s;
     ty[12] = wy + 0.6 * L * t;
     tx[13] = wx;
     ty[13] = wy - L * t;
-    QuadPts[0] = {Trunc(wx), Trunc(wy)};
-    QuadPts[1] = {Trunc(tx[11]), Trunc(ty[11])};
-    QuadPts[2] = {Trunc(wx - L * s), Trunc(wy - L * t)};
-    QuadPts[3] = {Trunc(tx[13]), Trunc(ty[13])};
-    QuadPts[4] = {Trunc(wx), Trunc(wy)};
-    QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
-    QuadPts[6] = {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)};
-    QuadPts[7] = {Trunc(tx[12]), Trunc(ty[12])};
+    // The frontal plane (X-Z) and the horizontal one (X-Y) of the trihedral.
+    POINT frontal[4] = {{Trunc(wx), Trunc(wy)},
+                        {Trunc(tx[11]), Trunc(ty[11])},
+                        {Trunc(wx - L * s), Trunc(wy - L * t)},
+                        {Trunc(tx[13]), Trunc(ty[13])}};
+    POINT horizontal[4] = {{Trunc(wx), Trunc(wy)},
+                           {Trunc(tx[11]), Trunc(ty[11])},
+                           {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)},
+                           {Trunc(tx[12]), Trunc(ty[12])}};
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(frontal, 4);
     Select(BoxSideBrush);
-    DrawPolygon(QuadPts.data() + 4, 4);
+    DrawPolygon(horizontal, 4);
     Select(ThinPen(0));
     for (int i = 11; i <= 13; ++i) DrawLine(wx, wy, tx[i], ty[i]);
     if (withSegment) {
@@ -132,9 +138,9 @@ void Step1() {
     tx[0] = 200 * s;
     tx[3] = 320 * s;
     ty[3] = OriginY + 120 * t;
-    Slope2 = 120 * t / (120 * s);
-    tx[11] = tx[0] + (ty[1] - OriginY) / Slope2;
-    tx[12] = tx[0] + (ty[2] - OriginY) / Slope2;
+    const double mongeSlope = 120 * t / (120 * s);
+    tx[11] = tx[0] + (ty[1] - OriginY) / mongeSlope;
+    tx[12] = tx[0] + (ty[2] - OriginY) / mongeSlope;
     Select(ThinPen(0));
     DrawLine(tx[0], OriginY, tx[3], ty[3]);
 }
@@ -197,9 +203,9 @@ void Step6() {
 void Step7() {
     const double s = Sx();
     const double t = Sy();
-    WorkX1 = 510 * s;
-    WorkY1 = 445 * t;
-    Length1 = 90;
+    SketchX = 510 * s;
+    SketchY = 445 * t;
+    SketchAxisLength = 90;
     Sketch(true);
     Labels(14, 0, {{tx[11], ty[11], -12, -5, "X"}, {tx[12], ty[12], -3, 4, "Y"},
                    {tx[13], ty[13], 4, 2, "Z"}});
@@ -209,14 +215,14 @@ void Step7() {
 void Step8() {
     const double s = Sx();
     const double t = Sy();
-    WorkX3 = WorkX1;
-    WorkY3 = WorkY1;
-    WorkX1 = 675 * s;
-    WorkY1 = 505 * t;
+    const double firstX = SketchX;
+    const double firstY = SketchY;
+    SketchX = 675 * s;
+    SketchY = 505 * t;
     Sketch(false);
-    DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
-    Slope25 = (WorkY1 - WorkY3) / (WorkX1 - WorkX3);
-    DrawArrowHead(WorkX1, WorkY1, Slope25, 16, 0, 1);
+    DrawLine(SketchX, SketchY, firstX, firstY);
+    const double shiftSlope = (SketchY - firstY) / (SketchX - firstX);
+    DrawArrowHead(SketchX, SketchY, shiftSlope, 16, 0, 1);
 }
 
 void Step9() {

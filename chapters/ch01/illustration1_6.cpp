@@ -93,9 +93,9 @@ void Step0() {
 void Step1() {
     const double s = Sx();
     const double t = Sy();
-    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    const double abSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     tx[3] = 110 * s;
-    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope2;
+    ty[3] = ty[1] + (tx[3] - tx[1]) * abSlope;
     tz[3] = OriginY - 130 * t;
     ThickLinks({3});
     ProjectionDots(Filled, {3});
@@ -127,9 +127,11 @@ void Step4() {
 void Step5() {
     const double s = Sx();
     const double t = Sy();
-    Slope1 = 0.2;
+    // The plan of DE turned about E to the slope 0.2, a little longer than
+    // the true length it carries.
+    const double turnedSlope = 0.2;
     const double r = (tz[5] - tz[6]) + 10 * t;
-    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope1);
+    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], turnedSlope);
     tx[7] = IsectBX;
     ty[7] = IsectBY;
     tx[13] = 0.5 * (tx[6] + tx[7]);
@@ -153,8 +155,8 @@ void Step6() {
 }
 
 void Step7() {
-    Slope25 = (tz[5] - tz[10]) / (tz[5] - tz[6]);
-    const double k = Slope25;
+    // F divides DE as its heights do.
+    const double k = (tz[5] - tz[10]) / (tz[5] - tz[6]);
     tx[8] = k * tx[6] + (1 - k) * tx[7];
     ty[8] = k * ty[6] + (1 - k) * ty[7];
     tx[11] = 0.5 * (tx[8] + tx[6]);
@@ -174,8 +176,8 @@ void Step7() {
 }
 
 void Step8() {
-    Slope2 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
-    ty[9] = ty[8] + (tx[5] - tx[8]) * Slope2;
+    const double turnedSlope = (ty[5] - ty[7]) / (tx[5] - tx[7]);
+    ty[9] = ty[8] + (tx[5] - tx[8]) * turnedSlope;
     Select(ThickPen(10));
     DrawLine(tx[8], ty[8], tx[5], ty[9]);
     UseDotStyle(Red);

@@ -26,27 +26,27 @@ const Level Levels[3] = {
 void SketchPoint(int i, double d, double* x, double* y) {
     const double s = Sx(), t = Sy();
     const double f = 1.41 * 0.25 * d * ty[i];
-    *x = WorkX1 + 0.5 * (f * s - tx[i]);
-    *y = WorkY1 + 0.5 * (f * t - tz[i]);
+    *x = SketchOriginX + 0.5 * (f * s - tx[i]);
+    *y = SketchOriginY + 0.5 * (f * t - tz[i]);
 }
 
 void SetPlane(int step) {
     const double s = Sx(), t = Sy();
     double q[4][2];
     if (step == 0) {
-        const double y1 = WorkY1 - 0.5 * tz[1], y2 = 210 * t - 0.5 * tz[1];
-        const double c[4][2] = {{WorkX1, y1}, {550 * s, y1}, {1290 * s - WorkX1, y2}, {740 * s, y2}};
+        const double y1 = SketchOriginY - 0.5 * tz[1], y2 = 210 * t - 0.5 * tz[1];
+        const double c[4][2] = {{SketchOriginX, y1}, {550 * s, y1}, {1290 * s - SketchOriginX, y2}, {740 * s, y2}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     } else if (step == 1) {
         const double e = 0.7 * 1.41 * 0.25 * ty[1];
-        const double c[4][2] = {{WorkX1 + e * s, WorkY1 + e * t},
-                                {WorkX1 + e * s, 20 * t + e * t},
+        const double c[4][2] = {{SketchOriginX + e * s, SketchOriginY + e * t},
+                                {SketchOriginX + e * s, 20 * t + e * t},
                                 {570 * s, 20 * t + e * t},
-                                {570 * s, WorkY1 + e * t}};
+                                {570 * s, SketchOriginY + e * t}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     } else {
-        const double x1 = WorkX1 - 0.5 * tx[1], x2 = 740 * s - 0.5 * tx[1];
-        const double c[4][2] = {{x1, WorkY1}, {x2, 210 * t}, {x2, 70 * t}, {x1, WorkY1 - 140 * t}};
+        const double x1 = SketchOriginX - 0.5 * tx[1], x2 = 740 * s - 0.5 * tx[1];
+        const double c[4][2] = {{x1, SketchOriginY}, {x2, 210 * t}, {x2, 70 * t}, {x1, SketchOriginY - 140 * t}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     }
     for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
@@ -64,17 +64,17 @@ void LineNames(int step) {
         l[0] = {ox - mx, oy - tz[1] - 25 * t, "h''"};
         l[1] = {ox + my * s, oy - tz[1] - 25 * t, "h'''"};
         l[2] = {ox - mx, oy + my * t - 27 * t, "h'"};
-        l[3] = {WorkX1 - 50 * s, WorkY1 - 31 * t, "h"};
+        l[3] = {SketchOriginX - 50 * s, SketchOriginY - 31 * t, "h"};
     } else if (step == 1) {
         l[0] = {ox - mx + 10 * s, oy - tz[1] - 57 * t, "f  ' '"};
         l[1] = {ox + my * s + 11 * s, oy - tz[1] - 50 * t, "f  ' ' '"};
         l[2] = {ox - mx, oy + my * t - 27 * t, "f '"};
-        l[3] = {WorkX1 - 50 * s, WorkY1 - 53 * t, "f"};
+        l[3] = {SketchOriginX - 50 * s, SketchOriginY - 53 * t, "f"};
     } else {
         l[0] = {ox - tx[1] + 10 * s, oy - mz - 10 * t, "w''"};
         l[1] = {ox + my * s + 10 * s, oy - mz - 14 * t, "w'''"};
         l[2] = {ox - tx[1] + 10 * s, oy + my * t - 10 * t, "w'"};
-        l[3] = {WorkX1 - 42 * s, WorkY1 - 50 * t, "w"};
+        l[3] = {SketchOriginX - 42 * s, SketchOriginY - 50 * t, "w"};
     }
     SelectTextColour(RedText);
     SelectFont(0, Trunc(Levels[step].labelH * t), 0, 3);
@@ -84,15 +84,15 @@ void LineNames(int step) {
 
 // One step a plane of level (Levels[StepIndex]): the frame set up at the
 // first, the screen cleared before the others.
-void LevelStep() {
+void DrawLevelLine() {
     const double s = Sx(), t = Sy();
     const int step = StepIndex;
     if (step == 0) {
         SetCaption("   1.8  Отрезки  частного  положения");
         OriginX = 280 * s;
         OriginY = 260 * t;
-        WorkX1 = 680 * s;
-        WorkY1 = 150 * t;
+        SketchOriginX = 680 * s;
+        SketchOriginY = 150 * t;
     } else {
         ClearScreen();
     }
@@ -117,10 +117,10 @@ void LevelStep() {
 
     // The sketch axes that the plane covers, dashed over it.
     SelectTempPen(TemporaryPen, PS_DASH, 1, 0);
-    DrawLine(550 * s, WorkY1, WorkX1, WorkY1);
+    DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
     if (step < 2) {
-        DrawLine(WorkX1, WorkY1, WorkX1, 20 * t);
-        DrawLine(WorkX1, WorkY1, 740 * s, 210 * t);
+        DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
+        DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
     }
     ReleaseTempPen(TemporaryPen, ThickPen(9));
 
@@ -130,7 +130,7 @@ void LevelStep() {
     if (step == 2) Text1_8Page3();
 }
 
-const StepRoutine Steps[] = {LevelStep, LevelStep, LevelStep};
+const StepRoutine Steps[] = {DrawLevelLine, DrawLevelLine, DrawLevelLine};
 
 }  // namespace
 

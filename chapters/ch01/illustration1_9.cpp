@@ -102,8 +102,8 @@ void Step0() {
     SetCaption("   1.9  Параллельные  отрезки  и  прямые");
     OriginX = 280 * s;
     OriginY = 260 * t;
-    WorkX1 = 680 * s;
-    WorkY1 = 150 * t;
+    SketchOriginX = 680 * s;
+    SketchOriginY = 150 * t;
     SetPoints({100, 100, 230, 100, 100, 0, 170, 140, 230, 170, 140, 0});
     const double q[4][2] = {{680, 150}, {737.5, 207.5}, {614.5, 207.5}, {557, 150}};
     PlaneAndField(q, 30, 260, 280, 530);

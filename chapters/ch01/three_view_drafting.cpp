@@ -2,13 +2,15 @@
 // their letters (and those of the spatial sketch), the linking lines of two
 // points and a segment in the three views.
 //
-// Frame: OriginX, OriginY, the drawing's origin, and WorkX1, WorkY1, the
+// Frame: OriginX, OriginY, the drawing's origin, and SketchOriginX, SketchOriginY, the
 // sketch's origin, in device pixels.  Point i: tx[i] its x in pixels, ty[i]
 // its y in design units (scaled here), tz[i] its z in pixels.  The frontal
 // view lies at (O.x - x, O.y - z), the horizontal at (O.x - x, O.y + y), the
 // profile at (O.x + y, O.y - z).
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
+
+double SketchOriginX = 0, SketchOriginY = 0;
 
 double ThreeViewFrontX(int i) { return OriginX - tx[i]; }
 double ThreeViewFrontY(int i) { return OriginY - tz[i]; }
@@ -24,17 +26,17 @@ void DrawThreeViewAxes() {
     Select(ThickPen(0));
     DrawLine(20 * s, OriginY, 540 * s, OriginY);
     DrawLine(OriginX, 20 * t, OriginX, 540 * t);
-    DrawLine(550 * s, WorkY1, WorkX1, WorkY1);
-    DrawLine(WorkX1, WorkY1, WorkX1, 20 * t);
-    DrawLine(WorkX1, WorkY1, 740 * s, 210 * t);
+    DrawLine(550 * s, SketchOriginY, SketchOriginX, SketchOriginY);
+    DrawLine(SketchOriginX, SketchOriginY, SketchOriginX, 20 * t);
+    DrawLine(SketchOriginX, SketchOriginY, 740 * s, 210 * t);
     SelectFont(0, Trunc(20 * t), 0, 3);
     SelectTextColour(BlackText);
     TextAt(Trunc(19 * s), Trunc(OriginY - 23 * t), "X");
     TextAt(Trunc(OriginX - 19 * s), Trunc(15 * t), "Z");
     TextAt(Trunc(OriginX + 7 * s), Trunc(525 * t), "Y");
     TextAt(Trunc(530 * s), Trunc(OriginY + 3 * t), "Y");
-    TextAt(Trunc(543 * s), Trunc(WorkY1 + 3 * t), "X");
-    TextAt(Trunc(WorkX1 + 7 * s), Trunc(14 * t), "Z");
+    TextAt(Trunc(543 * s), Trunc(SketchOriginY + 3 * t), "X");
+    TextAt(Trunc(SketchOriginX + 7 * s), Trunc(14 * t), "Z");
     TextAt(Trunc(726 * s), Trunc(211 * t), "Y");
     ReleaseFont();
 }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr COLORREF PlumText = 6566555;   // (155, 50, 100)
 
-constexpr int StepCount = 17;
-
 // A point of the two-view drawing: its x, the y of its frontal projection
 // (P'') and the y of its horizontal projection (P'), device pixels.
 struct ViewPoint {
@@ -153,17 +151,17 @@ void Text4_1Page1() {
     // and its letter.
     const PageFont body = {TextFontHeight, 0, 0};
     const PageFont square = {ScaledFontHeight(16), 0, 0};
-    WorkX16 = BandShift(0, -4, -4, -12, -1);
+    const double tailShift = BandShift(0, -4, -4, -12, -1);
     Select(ThinPen(0));
     for (const Formula& f : Formulas) {
         const double y = f.y * ScaleY;
         const double lengthX = Trunc(500 * ScaleX);
         const double projectionX = Trunc(562 * ScaleX);
-        const double tailX = Trunc(f.tailX * ScaleX + WorkX16);
+        const double tailX = Trunc(f.tailX * ScaleX + tailShift);
         const TextLine lines[] = {{500, f.y, "| A B |"}, {562, f.y, f.projection}};
         PrintLines(lines, TextFontHeight, 0, 0, 0);
         const TextLine tail[] = {{f.tailX, f.y, f.tail}};
-        PrintLines(tail, TextFontHeight, 0, 0, WorkX16);
+        PrintLines(tail, TextFontHeight, 0, 0, tailShift);
         const double raise = 5 * ScaleY;
         PieceAfterText(body, lengthX, "| A B |", "|", square, "2", y - raise, 1);
         PieceAfterText(body, projectionX, f.projection, "|", square, "2", y - raise, 1);

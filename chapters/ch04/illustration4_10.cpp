@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };
@@ -23,12 +21,8 @@ double Dz, M0x, M0y, SlopeTa, MeasureX, Dy, K0x, K0y, SlopeTb;
 void ViewTriangles() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = TopCorners[k];
-        QuadPts[k + 3] = FrontCorners[k];
-    }
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(TopCorners, 3);
+    DrawPolygon(FrontCorners, 3);
 }
 
 void VertexMarks() {
@@ -160,8 +154,8 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
     Piece4_10(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
-    WorkX16 = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    Piece4_10(p.indexX, 403 + d, 16, 0, 0, p.index, WorkX16 + push);
+    const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
+    Piece4_10(p.indexX, 403 + d, 16, 0, 0, p.index, indexShift + push);
     Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));

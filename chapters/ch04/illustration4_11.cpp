@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };
@@ -144,17 +142,18 @@ void Step0() {
     B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
     C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
     ProjectionAxis(410 * sx);
+    POINT plan[3], front[3];
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
-            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            front[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
         }
     }
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(plan, 3);
+    DrawPolygon(front, 3);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},

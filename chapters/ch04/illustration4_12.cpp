@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 ViewPoint A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K;
 double SlopeH, HEndY, SlopeF, FEndY;
 bool FrontalDrawn = false;
@@ -107,18 +105,19 @@ void Step0() {
     M1 = {210 * sx, OriginY - 255 * sy, OriginY + 30 * sy};
     M2 = {360 * sx, OriginY - 210 * sy, OriginY + 130 * sy};
     FrontalDrawn = false;
+    POINT front[3], plan[3];
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            front[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
     ProjectionAxis(Sx(400));
     Select(ThickPen(15));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(front, 3);
+    DrawPolygon(plan, 3);
     DrawLine(M1.x, M1.f, M2.x, M2.f);
     DrawLine(M1.x, M1.h, M2.x, M2.h);
     for (const ViewPoint* v : {&A, &B, &C}) {

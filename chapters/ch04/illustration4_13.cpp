@@ -9,18 +9,18 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 ViewPoint A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N;
-double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, Slope34, SlopeMN;
+double SlopeBCf, SlopeBCh, SlopeH, HEndY, SlopeF, FEndY, SlopeACf, SlopeACh, SlopeMN;
 double NfEndX, NfEndY, NhEndX, NhEndY, M0x, M0y;
 bool HDrawn = false, FDrawn = false;
+// The triangle's corners in whole pixels, set by the first step.
+POINT TriangleFront[3], TrianglePlan[3];
 
 void TriangleViews() {
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
 }
 
 
@@ -98,8 +98,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
     ProjectionAxis(Sx(400));
@@ -231,8 +231,8 @@ void Step11() {
 }
 
 void Step12() {
-    Slope34 = (P3.h - P4.h) / (P3.x - P4.x);
-    IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, Slope34);
+    const double slopeP3P4 = (P3.h - P4.h) / (P3.x - P4.x);
+    IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
     N = {LineIsectX, 0, LineIsectY};
     N.f = M.f - (N.x - M.x) / SlopeF;
     Select(ThickPen(9));

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };
@@ -103,16 +101,12 @@ void Step2() {
 }
 
 void Step3() {
-    QuadPts[0] = {Trunc(M.x), Trunc(M.f)};
-    QuadPts[1] = {Trunc(HEndX), Trunc(M.f)};
-    QuadPts[2] = {Trunc(FEndX), Trunc(FEndY)};
-    QuadPts[4] = {Trunc(M.x), Trunc(M.h)};
-    QuadPts[5] = {Trunc(HEndX), Trunc(HEndY)};
-    QuadPts[6] = {Trunc(FEndX), Trunc(M.h)};
+    const POINT front[3] = {{Trunc(M.x), Trunc(M.f)}, {Trunc(HEndX), Trunc(M.f)}, {Trunc(FEndX), Trunc(FEndY)}};
+    const POINT plan[3] = {{Trunc(M.x), Trunc(M.h)}, {Trunc(HEndX), Trunc(HEndY)}, {Trunc(FEndX), Trunc(M.h)}};
     Select(ThinPen(4));
     Select(PaleGreenBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(front, 3);
+    DrawPolygon(plan, 3);
     LevelLines();
     LineA(ThickPen(4));
     MarksOfM(4);

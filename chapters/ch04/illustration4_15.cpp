@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };
@@ -18,14 +16,16 @@ ViewPoint A, B, C, P1, P2, N, P3a, P3, P4a, P4;
 double SlopeABf, SlopeABh, SlopeBCf, SlopeBCh, SlopeH, SlopeF;
 double HX1, HX2, FX1, FX2;
 double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
+// The triangle's corners in whole pixels, set by the first step.
+POINT TriangleFront[3], TrianglePlan[3];
 
 
 void Base4_15() {
     ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
 }
 
 void VertexDots() {
@@ -119,8 +119,8 @@ void Step0() {
     {
         const ViewPoint* v[] = {&A, &B, &C};
         for (int k = 0; k < 3; ++k) {
-            QuadPts[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
-            QuadPts[k + 4] = {Trunc(v[k]->x), Trunc(v[k]->h)};
+            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->f)};
+            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
     Base4_15();

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };

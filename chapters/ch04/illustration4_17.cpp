@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };

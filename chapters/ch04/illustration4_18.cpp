@@ -16,8 +16,9 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 6;
 constexpr int A = 1, B = 2, B0 = 3;
+// The slopes of A''B'' and of the hypotenuse at 40 degrees to it.
+double SlopeAB, SlopeHypotenuse;
 
 const TextLine Page1Lines[] = {
     {478, 40, "Построить горизонтальную проек-"},
@@ -103,26 +104,26 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
-    Slope2 = (Slope1 - t40) / (1 + Slope1 * t40);
-    IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], Slope2);
+    SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
+    IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
     Line(ThickPen(9), tx[A], tz[A], IsectBX, IsectBY);
     front.Dots(ThinPen(4), ColorBrush(14), {A});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, Slope1, Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, 0);
     DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
     front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
     Text4_18Page2();
 }
 
 void Step2() {
-    IntersectLines(tx[A], tz[A], Slope2, tx[B], tz[B], -1 / Slope1);
+    IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
     tx[B0] = LineIsectX;
     tz[B0] = LineIsectY;
     front.Line(ThickPen(13), B, B0);
     front.Dots(ThinPen(4), ColorBrush(14), {B});
-    RightAngleSign(CornersAlong(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, Sy(15), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[B], tz[B], SlopeAB, -1, -1 / SlopeAB, -1, Sy(15), 1, 1), Sy(2));
 }
 
 void Step3() {
@@ -135,16 +136,16 @@ void Step3() {
 }
 
 void Step4() {
-    Length1 = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
-    ty[B] = ty[A] + Length1;
+    const double depthDifference = std::hypot(tx[B0] - tx[B], tz[B0] - tz[B]);
+    ty[B] = ty[A] + depthDifference;
     Line(ThickPen(13), tx[B], ty[A], tx[B], ty[B]);
     Line(LinkPen, tx[B], tz[B], tx[B], ty[A]);
     Line(LinkPen, tx[A], ty[A], tx[B], ty[A]);
     plan.Dots(ThinPen(4), ColorBrush(14), {B, A});
     front.Dots(ThinPen(4), ColorBrush(14), {B});
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + Length1 / 2), Trunc(12 * ScaleY));
-    Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + Length1 / 2, 28, -15, "y"}});
+    DrawTriangleSign(Trunc(tx[B] + 10 * ScaleX), Trunc(ty[A] + depthDifference / 2), Trunc(12 * ScaleY));
+    Labels(21, 0, 3, {{tx[B], ty[B], 12, -7, "B'"}, {tx[B], ty[A] + depthDifference / 2, 28, -15, "y"}});
 }
 
 void Step5() {

@@ -15,8 +15,9 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 11;
 constexpr int H1 = 1, H2 = 2, A = 3, P = 4, K = 5, S = 6, T = 7, E = 8, B = 9;
+// The given distance |Ah| = 20 as drawn (device pixels) and the slope of h'.
+double GivenDistance, SlopeH;
 
 const TextLine Page1Lines[] = {
     {511, 30, "Найти горизонтальную проекцию"},
@@ -134,7 +135,7 @@ void Step0() {
     SetCaption("   4.19  Достроить  проекцию  точки");
     OriginY = 225 * ScaleY;
     OriginX = 400 * ScaleX;
-    Length1 = 170 * ScaleY;
+    GivenDistance = 170 * ScaleY;
     tx[H1] = 40 * ScaleX;
     ty[H1] = OriginY + 195 * ScaleY;
     tz[H1] = OriginY - 135 * ScaleY;
@@ -145,9 +146,9 @@ void Step0() {
     tz[A] = OriginY - 40 * ScaleY;
     ProjectionAxis(OriginX);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
-    Line(ThickPen(9), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+    Line(ThickPen(9), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
     Line(ThinPen(9), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-    Line(ThinPen(9), 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+    Line(ThinPen(9), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
     front.Line(ThickPen(4), H1, H2);
     plan.Line(ThickPen(4), H1, H2);
     SelectTextColour(RedText);
@@ -159,16 +160,17 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(tx[A], tz[A], Length1, 0, tz[H1], 0);
+    IntersectLineCircle(tx[A], tz[A], GivenDistance, 0, tz[H1], 0);
     tx[P] = IsectBX;
     tz[P] = tz[H1];
     front.Line(ThickPen(9), A, P);
     Line(ThinPen(0), 100 * ScaleX, 46 * ScaleY, 108 * ScaleX, 34 * ScaleY);
-    WorkX1 = Mid(tx[A], tx[P]);
-    WorkY1 = Mid(tz[A], tz[P]);
-    DrawLine(WorkX1 - 6 * ScaleX, WorkY1 - 3 * ScaleY, WorkX1 + 6 * ScaleX, WorkY1 + 3 * ScaleY);
+    // The tick at the middle of the hypotenuse A''P.
+    const double apX = Mid(tx[A], tx[P]);
+    const double apY = Mid(tz[A], tz[P]);
+    DrawLine(apX - 6 * ScaleX, apY - 3 * ScaleY, apX + 6 * ScaleX, apY + 3 * ScaleY);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length1, -0.1, -1.0, 0);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenDistance, -0.1, -1.0, 0);
     front.Dots(ThinPen(4), ColorBrush(14), {P});
     front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
     Text4_19Page2();
@@ -177,12 +179,12 @@ void Step1() {
 void Step2() {
     tx[K] = tx[A];
     tz[K] = tz[H1];
-    WorkY2 = Mid(tz[H1], tz[A]);
+    const double dzY = Mid(tz[H1], tz[A]);
     front.Line(ThickPen(3), A, K);
     front.Dots(ThinPen(4), ColorBrush(14), {K});
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(WorkY2), Trunc(10 * ScaleY));
-    Labels(22, 0, 3, {{tx[A], WorkY2, 20, -15, "z"}});
+    DrawTriangleSign(Trunc(tx[A] + 5 * ScaleX), Trunc(dzY), Trunc(10 * ScaleY));
+    Labels(22, 0, 3, {{tx[A], dzY, 20, -15, "z"}});
     front.Labels(21, 0, 3, {{K, -9, -25, "K"}});
 }
 
@@ -193,26 +195,27 @@ void Step3() {
 }
 
 void Step4() {
-    Slope2 = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
+    SlopeH = Slope(tx[H1], ty[H1], tx[H2], ty[H2]);
     tx[S] = tx[H2] - 90 * ScaleX;
-    ty[S] = LineYAt(tx[H1], ty[H1], Slope2, tx[S]);
-    IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / Slope2);
+    ty[S] = LineYAt(tx[H1], ty[H1], SlopeH, tx[S]);
+    IntersectLineCircle(tx[S], ty[S], tx[P] - tx[A], tx[S], ty[S], -1 / SlopeH);
     tx[T] = IsectBX;
     ty[T] = IsectBY;
     // The mark's arms and dot are whole pixels at every window size.
-    RightAngleSign(CornersAlong(tx[S], ty[S], Slope2, 1, -1 / Slope2, 1, Sy(13 / ScaleY), 1), Sy(2 / ScaleY));
+    RightAngleSign(CornersAlong(tx[S], ty[S], SlopeH, 1, -1 / SlopeH, 1, Sy(13 / ScaleY), 1), Sy(2 / ScaleY));
     Select(ThinPen(0));
     DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
     DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
-    WorkX3 = Mid(tx[S], tx[T]);
-    WorkY3 = Mid(ty[S], ty[T]);
-    DrawLine(WorkX3 - 6 * ScaleX, WorkY3, WorkX3 + 6 * ScaleX, WorkY3);
-    DrawLine(WorkX3 - 3 * ScaleX, WorkY3 + 5 * ScaleY, WorkX3 + 9 * ScaleX, WorkY3 + 5 * ScaleY);
+    // The double tick at the middle of ST, equal to KP.
+    const double stX = Mid(tx[S], tx[T]);
+    const double stY = Mid(ty[S], ty[T]);
+    DrawLine(stX - 6 * ScaleX, stY, stX + 6 * ScaleX, stY);
+    DrawLine(stX - 3 * ScaleX, stY + 5 * ScaleY, stX + 9 * ScaleX, stY + 5 * ScaleY);
     plan.Line(ThickPen(6), S, T);
 }
 
 void Step5() {
-    IntersectLines(tx[T], ty[T], Slope2, 0, 540 * ScaleY, 0);
+    IntersectLines(tx[T], ty[T], SlopeH, 0, 540 * ScaleY, 0);
     tx[E] = LineIsectX;
     ty[E] = LineIsectY;
     plan.Line(ThinPen(9), T, E);
@@ -220,7 +223,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[A] = ty[T] + (tx[A] - tx[T]) * Slope2;
+    ty[A] = ty[T] + (tx[A] - tx[T]) * SlopeH;
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[A] + ScaleX, ty[A] + ScaleY}});
     front.Dots(ThinPen(4), ColorBrush(4), {A});
@@ -228,7 +231,7 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[H1], ty[H1], Slope2, tx[A], ty[A], -1 / Slope2);
+    IntersectLines(tx[H1], ty[H1], SlopeH, tx[A], ty[A], -1 / SlopeH);
     tx[B] = LineIsectX;
     ty[B] = LineIsectY;
     tz[B] = tz[H1];
@@ -254,7 +257,7 @@ void Step9() {
 void Step10() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     ProjectionAxis(OriginX);
-    Line(ThickPen(4), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + Length1, 40 * ScaleY);
+    Line(ThickPen(4), 20 * ScaleX, 40 * ScaleY, 20 * ScaleX + GivenDistance, 40 * ScaleY);
     plan.Line(A, B);
     front.Line(A, B);
     front.Line(H1, H2);
@@ -262,7 +265,7 @@ void Step10() {
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     plan.Dots(ThinPen(4), ColorBrush(4), {A});
     Line(ThinPen(4), 20 * ScaleX, 44 * ScaleY, 20 * ScaleX, 36 * ScaleY);
-    Line(ThinPen(4), 20 * ScaleX + Length1, 44 * ScaleY, 20 * ScaleX + Length1, 36 * ScaleY);
+    Line(ThinPen(4), 20 * ScaleX + GivenDistance, 44 * ScaleY, 20 * ScaleX + GivenDistance, 36 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
     front.Dots(ThinPen(4), ColorBrush(14), {B});
     SelectTextColour(BlackText);

@@ -9,18 +9,18 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 // The spatial picture: C, its projection C' and the ends A, B in П.
 double Cx, Cy, Cpx, Cpy, Ax, Ay, Bx, By;
 double SlopeCA, SlopeCB, SlopeCpA, SlopeCpB;
 // A two-view drawing: the point C on f (x, frontal y, horizontal y), the
 // end of a, the slope of f''.
 double Vx, Vf, Vh, Ex, Ef, Eh, SlopeF;
+// The plane's outline in whole pixels: drawn by one step, wiped by the next.
+POINT PlaneOutline[4];
 
 void PlaneCorners(double x0, double x3) {
     const double xy[4][2] = {{x0, 500}, {570, 500}, {435, 350}, {x3, 350}};
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {DevX(xy[k][0]), DevY(xy[k][1])};
+    for (int k = 0; k < 4; ++k) PlaneOutline[k] = {DevX(xy[k][0]), DevY(xy[k][1])};
 }
 
 // A given line of the two-view drawing, its frontal line f and the line a.
@@ -257,7 +257,7 @@ void Step0() {
     SlopeCB = Slope(Cx, Cy, Bx, By);
     SlopeCpA = Slope(Cpx, Cpy, Ax, Ay);
     SlopeCpB = Slope(Cpx, Cpy, Bx, By);
-    DrawPlaneQuad(0);
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, PlaneOutline, 4);
     Select(ThickPen(4));
     DrawLine(Cx, Cy, Ax, Ay);
     DrawLine(Cx, Cy, Bx, By);
@@ -308,7 +308,7 @@ void Step3() {
     PlaneCorners(420, 420);
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(PlaneOutline, 4);
     Text4_2Page3();
 }
 
@@ -322,7 +322,7 @@ void Step4() {
     Ex = Sx(80), Ef = OriginY - Sy(220), Eh = OriginY + Sy(180);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(PlaneOutline, 4);
     WhiteRectPx(0, 0, Sx(420), ScreenHeight);
     WhiteRectPx(Sx(550), Sy(505), ScreenWidth, ScreenHeight);
     ProjectionAxis(Sx(410));

@@ -16,8 +16,11 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 20;
 constexpr int F1 = 1, F2 = 2, A = 3, B = 4, W = 5, P1 = 6, L = 7, K = 8;
+// The slope of f''; the depth difference of A and f (the leg BW); the
+// sphere's radius 2|Af| about A; the radius of its section by the
+// horizontally projecting plane through f.
+double SlopeF, DepthDifference, SphereRadius, SectionRadius;
 
 const TextLine Page1Lines[] = {
     {521, 30, "Через точку"},
@@ -98,11 +101,11 @@ void RedrawCrossed(bool withSection) {
     Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
     Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0, 0, 2);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0, 0, 2);
     if (withSection) {
         Select(ThickPen(3));
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), 2);
     }
 }
 
@@ -218,11 +221,11 @@ void Step0() {
 }
 
 void Step3() {
-    Slope1 = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
-    IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F1], tz[F1], Slope1);
+    SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
+    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
     tx[B] = LineIsectX;
     tz[B] = LineIsectY;
-    RightAngleSign(CornersAlong(tx[B], tz[B], Slope1, -1, -1 / Slope1, -1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[B], tz[B], SlopeF, -1, -1 / SlopeF, -1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(6), A, B);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
@@ -247,10 +250,10 @@ void Step5() {
 }
 
 void Step6() {
-    Length1 = ty[F1] - ty[A];
-    WorkX1 = tx[B] + 30 * ScaleX;
-    Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-    Line(ThickPen(13), WorkX1, ty[F1], WorkX1, ty[A]);
+    DepthDifference = ty[F1] - ty[A];
+    const double legX = tx[B] + 30 * ScaleX;
+    Line(LinkPen, tx[A], ty[A], legX, ty[A]);
+    Line(ThickPen(13), legX, ty[F1], legX, ty[A]);
     plan.Dots(ThinPen(4), ColorBrush(4), {A});
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[B] + 36 * ScaleX), Trunc(ty[F1] - 20 * ScaleY), Trunc(10 * ScaleY));
@@ -258,7 +261,7 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[B], tz[B], Length1, tx[B], tz[B], Slope1);
+    IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
     tx[W] = IsectBX;
     tz[W] = IsectBY;
     front.Line(ThickPen(13), B, W);
@@ -283,12 +286,12 @@ void Step8() {
 }
 
 void Step9() {
-    Length2 = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
+    SphereRadius = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length2, 0.1, -0.1, 2);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], Length2 + ScaleY, 0.1, -0.1, 2);
-    const double c = std::cos(Radians(50)) * Length2;
-    const double s = std::sin(Radians(50)) * Length2;
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, 2);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0.1, -0.1, 2);
+    const double c = std::cos(Radians(50)) * SphereRadius;
+    const double s = std::sin(Radians(50)) * SphereRadius;
     for (double y : {tz[A], ty[A]}) {
         const double px = tx[A] + c;
         const double py = y + s;
@@ -300,11 +303,11 @@ void Step9() {
 }
 
 void Step10() {
-    IntersectLineCircle(tx[A], ty[A], Length2, 0, ty[F1], 0);
+    IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
     tx[P1] = IsectBX;
     ty[P1] = ty[F1];
     tz[P1] = tz[A];
-    Length3 = tx[P1] - tx[A];
+    SectionRadius = tx[P1] - tx[A];
     Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
     plan.Dots(ThinPen(4), ColorBrush(14), {P1, B});
     plan.Labels(16, 0, 0, {{P1, 3, 4, "1'"}});
@@ -323,12 +326,12 @@ void Step11() {
 
 void Step12() {
     Select(ThickPen(3));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], Length3, 0, std::tan(17 * Pi / 9), 2);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), 2);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
 }
 
 void Step13() {
-    IntersectLineCircle(tx[A], tz[A], Length3, tx[F1], tz[F1], Slope1);
+    IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
     tx[L] = IsectAX;
     tz[L] = IsectAY;
     tx[K] = IsectBX;

@@ -14,11 +14,12 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 11;
 constexpr int K = 1, L = 2, M = 3, A = 4, B = 5, C = 6;
 constexpr int P1 = 7, FarF = 8, P2 = 9, FarH = 10, P3 = 11, FootF = 12, EndF = 13;
 constexpr int End1 = 14, End2 = 15, FootH = 16;
 constexpr Brush PlaneBrush = PlaneQuadBrush;
+// The slopes of KLM's frontal f'' and horizontal h', and of A'C'.
+double SlopeF, SlopeH, SlopeACh;
 constexpr Brush TriangleBrush = PaleGreenBrush;
 
 const TextLine Page1Lines[] = {
@@ -67,12 +68,12 @@ const TextLine Page2Signs[] = {
 };
 
 void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
-    QuadPts[0] = {Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])};
-    QuadPts[1] = {Trunc(tx[b]), Trunc(frontal ? tz[b] : ty[b])};
-    QuadPts[2] = {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])};
+    const POINT corners[3] = {{Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])},
+                              {Trunc(tx[b]), Trunc(frontal ? tz[b] : ty[b])},
+                              {Trunc(tx[c]), Trunc(frontal ? tz[c] : ty[c])}};
     Select(ThickPen(4));
     Select(brush);
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(corners, 3);
 }
 
 
@@ -139,14 +140,14 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = Slope(tx[L], ty[L], tx[M], ty[M]);
-    Slope2 = Slope(tx[L], tz[L], tx[M], tz[M]);
-    tx[P1] = tx[L] + (ty[K] - ty[L]) / Slope1;
+    const double slopeLMh = Slope(tx[L], ty[L], tx[M], ty[M]);
+    const double slopeLMf = Slope(tx[L], tz[L], tx[M], tz[M]);
+    tx[P1] = tx[L] + (ty[K] - ty[L]) / slopeLMh;
     ty[P1] = ty[K];
-    tz[P1] = tz[L] + (tx[P1] - tx[L]) * Slope2;
-    Slope3 = Slope(tx[K], tz[K], tx[P1], tz[P1]);
+    tz[P1] = tz[L] + (tx[P1] - tx[L]) * slopeLMf;
+    SlopeF = Slope(tx[K], tz[K], tx[P1], tz[P1]);
     tx[FarF] = tx[P1] + 150 * ScaleX;
-    tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * Slope3;
+    tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * SlopeF;
     plan.Line(ThickPen(3), K, P1);
     plan.Dots(ThinPen(4), ColorBrush(14), {P1, K});
     plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
@@ -164,14 +165,14 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = Slope(tx[K], tz[K], tx[L], tz[L]);
-    Slope5 = Slope(tx[K], ty[K], tx[L], ty[L]);
-    tx[P2] = tx[L] + (tz[M] - tz[L]) / Slope4;
+    const double slopeKLf = Slope(tx[K], tz[K], tx[L], tz[L]);
+    const double slopeKLh = Slope(tx[K], ty[K], tx[L], ty[L]);
+    tx[P2] = tx[L] + (tz[M] - tz[L]) / slopeKLf;
     tz[P2] = tz[M];
-    ty[P2] = ty[L] + (tx[P2] - tx[L]) * Slope5;
-    Slope6 = Slope(tx[P2], ty[P2], tx[M], ty[M]);
+    ty[P2] = ty[L] + (tx[P2] - tx[L]) * slopeKLh;
+    SlopeH = Slope(tx[P2], ty[P2], tx[M], ty[M]);
     tx[FarH] = tx[M] + 100 * ScaleX;
-    ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * Slope6;
+    ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * SlopeH;
     front.Line(ThickPen(6), M, P2);
     front.Dots(ThinPen(4), ColorBrush(14), {P2, M});
     front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
@@ -193,17 +194,17 @@ void Step4() {
 }
 
 void Step5() {
-    Slope7 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    Slope8 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    IntersectLines(tx[B], tz[B], -1 / Slope3, tx[A], tz[A], Slope7);
+    const double slopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
+    IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[A], tz[A], slopeACf);
     tx[P3] = LineIsectX;
     tz[P3] = LineIsectY;
-    IntersectLines(tx[B], tz[B], -1 / Slope3, tx[K], tz[K], Slope3);
+    IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[K], tz[K], SlopeF);
     tx[FootF] = LineIsectX;
     tz[FootF] = LineIsectY;
     tx[EndF] = tx[FootF] - 17 * ScaleX;
-    tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / Slope3;
-    RightAngleSign(CornersAlong(tx[FootF], tz[FootF], -1 / Slope3, -1, Slope3, -1, Sy(13)), Sy(2));
+    tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / SlopeF;
+    RightAngleSign(CornersAlong(tx[FootF], tz[FootF], -1 / SlopeF, -1, SlopeF, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), B, EndF);
     front.Dots(ThinPen(4), ColorBrush(14), {P3, B});
     front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
@@ -211,7 +212,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[P3] = ty[A] + (tx[P3] - tx[A]) * Slope8;
+    ty[P3] = ty[A] + (tx[P3] - tx[A]) * SlopeACh;
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
     front.Dots(ThinPen(4), ColorBrush(14), {P3});
@@ -219,19 +220,19 @@ void Step6() {
 }
 
 void Step7() {
-    AlongSide(tx[P3], ty[P3], -1 / Slope6, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
-    AlongSide(tx[P3], ty[P3], -1 / Slope6, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
-    IntersectLines(tx[P3], ty[P3], -1 / Slope6, tx[M], ty[M], Slope6);
+    AlongSide(tx[P3], ty[P3], -1 / SlopeH, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
+    AlongSide(tx[P3], ty[P3], -1 / SlopeH, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
+    IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
     tx[FootH] = LineIsectX;
     ty[FootH] = LineIsectY;
     plan.Line(ThickPen(9), End1, End2);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
-    RightAngleSign(CornersAlong(tx[FootH], ty[FootH], -1 / Slope6, -1, Slope6, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[FootH], ty[FootH], -1 / SlopeH, -1, SlopeH, 1, Sy(13)), Sy(2));
     plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
 }
 
 void Step8() {
-    ty[B] = ty[P3] - (tx[B] - tx[P3]) / Slope6;
+    ty[B] = ty[P3] - (tx[B] - tx[P3]) / SlopeH;
     Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
     plan.Dots(ThinPen(4), ColorBrush(14), {B});
     front.Dots(ThinPen(4), ColorBrush(14), {B});

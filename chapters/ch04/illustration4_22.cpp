@@ -14,9 +14,11 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 8;
 constexpr int A = 1, B = 2, L = 3, P1 = 4, P2 = 5, T0 = 6, MS = 7, ME = 8;
 constexpr Brush FieldBrush = FaintBlueBrush;
+// The slopes of A'B' and A''B'' and of the trace of S on the horizontal
+// plane.
+double SlopeABh, SlopeABf, SlopeS;
 
 const TextLine Page1Lines[] = {
     {515, 20, "В плоскости"},
@@ -141,33 +143,33 @@ void Step1() {
 }
 
 void Step2() {
-    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
-    Slope2 = Slope(tx[A], tz[A], tx[B], tz[B]);
-    LineThroughL(tz[L], -1 / Slope2, -70, 90);
+    SlopeABh = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeABf = Slope(tx[A], tz[A], tx[B], tz[B]);
+    LineThroughL(tz[L], -1 / SlopeABf, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
-    RightAngleSign(CornersAlong(tx[L], tz[L], -1 / Slope2, -1, Slope2, 1, Sy(15)), Sy(2));
+    RightAngleSign(CornersAlong(tx[L], tz[L], -1 / SlopeABf, -1, SlopeABf, 1, Sy(15)), Sy(2));
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
-    Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / Slope2, 23, -5, "f ''"},
+    Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"},
               {tx[L], ty[L], -140, -13, "f '"}});
 }
 
 void Step3() {
-    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / Slope1, -1, Slope1, 1, Sy(15)), Sy(2));
-    LineThroughL(ty[L], -1 / Slope1, -75, 65);
+    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / SlopeABh, -1, SlopeABh, 1, Sy(15)), Sy(2));
+    LineThroughL(ty[L], -1 / SlopeABh, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
     Labels(22, 0, 3, {{tx[L], tz[L], 145, -10, "h''"},
-              {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / Slope1, 18, -20, "h'"}});
+              {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABh, 18, -20, "h'"}});
 }
 
 void Step4() {
-    Slope3 = Slope(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
+    SlopeS = Slope(105 * ScaleX, 505 * ScaleY, tx[T0], ty[T0]);
     ty[P1] = ty[L];
-    tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / Slope3;
-    tz[P1] = tz[L] - (tx[P1] - tx[L]) / Slope2;
-    IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
+    tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / SlopeS;
+    tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABf;
+    IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
     tx[P2] = LineIsectX;
     ty[P2] = LineIsectY;
     tz[P2] = tz[L];
@@ -187,11 +189,11 @@ void Step5() {
 }
 
 void Step6() {
-    Slope4 = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
+    const double slopeM = Slope(tx[P2], tz[P2], tx[P1], tz[P1]);
     tx[MS] = tx[P2] - 70 * ScaleX;
     tx[ME] = tx[P1] + 56 * ScaleX;
-    tz[MS] = LineYAt(tx[P2], tz[P2], Slope4, tx[MS]);
-    tz[ME] = LineYAt(tx[P2], tz[P2], Slope4, tx[ME]);
+    tz[MS] = LineYAt(tx[P2], tz[P2], slopeM, tx[MS]);
+    tz[ME] = LineYAt(tx[P2], tz[P2], slopeM, tx[ME]);
     front.Line(ThickPen(9), MS, ME);
     RedPoint4_22(P1, true);
     RedPoint4_22(P2, true);
@@ -201,11 +203,11 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[L], ty[L], -1 / Slope1, tx[T0], ty[T0], Slope3);
+    IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
     tx[P2] = LineIsectX;
     ty[P2] = LineIsectY;
-    ty[MS] = LineYAt(tx[T0], ty[T0], Slope3, tx[MS]);
-    ty[ME] = LineYAt(tx[T0], ty[T0], Slope3, tx[ME]);
+    ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);
+    ty[ME] = LineYAt(tx[T0], ty[T0], SlopeS, tx[ME]);
     plan.Line(ThickPen(9), MS, ME);
     RedPoint4_22(P2, false);
     RedPoint4_22(P1, false);

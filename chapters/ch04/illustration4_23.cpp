@@ -18,7 +18,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 24;
 constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, B0 = 6, C0 = 7, Q = 8, B1 = 9, K = 10, L = 11;
 constexpr int T1 = 12, T2 = 13, Eh = 14, Ef = 15, P1 = 16, H = 17, P2 = 18, F = 19;
 constexpr int Nf = 20, V1 = 21, Nh = 22, V2 = 23, P3 = 24, P4 = 25, M = 26;
@@ -27,6 +26,11 @@ constexpr Brush TriangleBrush = BoxFrontBrush;
 // The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
 // step 13, which fills them again.
 POINT TriangleF[3], TriangleH[3];
+// Slopes (device pixels) of A''C'' and A'C', of the bisector b'' and b', of
+// the perpendicular a' and a'', of the horizontal h' and the frontal f'', of
+// m' and m''; the true length |AB|.
+double SlopeACf, SlopeACh, SlopeBf, SlopeBh, SlopeAh, SlopeAf, SlopeH, SlopeF, SlopeMh, SlopeMf;
+double TrueAB;
 
 void Marker4_23(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
@@ -68,10 +72,8 @@ void Tildes() {
 void FillTriangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleF[k];
-    DrawPolygon(QuadPts.data(), 3);
-    for (int k = 0; k < 3; ++k) QuadPts[k] = TriangleH[k];
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(TriangleF, 3);
+    DrawPolygon(TriangleH, 3);
 }
 
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
@@ -257,21 +259,21 @@ void Step0() {
 }
 
 void Step2() {
-    WorkX1 = tx[B] - 35 * ScaleX;
-    Line(LinkPen, tx[B], ty[B], WorkX1, ty[B]);
-    Line(LinkPen, tx[A], ty[A], WorkX1, ty[A]);
-    Line(ThickPen(13), WorkX1, ty[A], WorkX1, ty[B]);
+    const double legBX = tx[B] - 35 * ScaleX;
+    Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
+    Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
+    Line(ThickPen(13), legBX, ty[A], legBX, ty[B]);
     Marker4_23(B, false);
     Marker4_23(A, false);
     Text4_23Page3(0);
 }
 
 void Step3() {
-    Slope1 = Slope(tx[B], tz[B], tx[A], tz[A]);
-    IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / Slope1);
+    const double slopeABf = Slope(tx[B], tz[B], tx[A], tz[A]);
+    IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / slopeABf);
     tx[B0] = IsectAX;
     tz[B0] = IsectAY;
-    Length1 = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
+    TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
     front.Line(ThickPen(13), B, B0);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -280,7 +282,7 @@ void Step3() {
     DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
     const double g = Mid(ty[B], ty[A]);
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
-    RightAngleSign(CornersAlong(tx[B], tz[B], -1 / Slope1, -1, Slope1, 1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[B], tz[B], -1 / slopeABf, -1, slopeABf, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(3), A, B0);
     Marker4_23(B, true);
     Marker4_23(A, true);
@@ -288,17 +290,17 @@ void Step3() {
 }
 
 void Step4() {
-    WorkX2 = tx[C] + 30 * ScaleX;
-    Line(LinkPen, tx[C], ty[C], WorkX2, ty[C]);
-    Line(LinkPen, tx[A], ty[A], WorkX2, ty[A]);
-    Line(ThickPen(13), WorkX2, ty[A], WorkX2, ty[C]);
+    const double legCX = tx[C] + 30 * ScaleX;
+    Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
+    Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
+    Line(ThickPen(13), legCX, ty[A], legCX, ty[C]);
     Marker4_23(A, false);
     Marker4_23(C, false);
 }
 
 void Step5() {
-    Slope2 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / Slope2);
+    SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
+    IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / SlopeACf);
     tx[C0] = IsectBX;
     tz[C0] = IsectBY;
     tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
@@ -314,7 +316,7 @@ void Step5() {
     const double g = Mid(ty[C], ty[A]);
     DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
     DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
-    RightAngleSign(CornersAlong(tx[C], tz[C], -1 / Slope2, 1, Slope2, -1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[C], tz[C], -1 / SlopeACf, 1, SlopeACf, -1, Sy(13), 1), Sy(2));
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
@@ -324,8 +326,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
-    IntersectLineCircle(tx[A], tz[A], Length1, tx[A], tz[A], Slope3);
+    const double slopeAC0 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
+    IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
     tx[B1] = IsectBX;
     tz[B1] = IsectBY;
     front.Line(ThickPen(3), A, B1);
@@ -334,7 +336,7 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[B1], tz[B1], -1 / Slope2, tx[A], tz[A], Slope2);
+    IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
     tx[K] = LineIsectX;
     tz[K] = LineIsectY;
     front.Line(ThickPen(13), B1, K);
@@ -344,8 +346,8 @@ void Step7() {
 }
 
 void Step8() {
-    Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[K] = ty[A] + (tx[K] - tx[A]) * Slope4;
+    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
+    ty[K] = ty[A] + (tx[K] - tx[A]) * SlopeACh;
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     Marker4_23(K, true);
     Marker4_23(K, false);
@@ -367,8 +369,8 @@ void Step10() {
     tx[L] = Mid(tx[B], tx[K]);
     tz[L] = Mid(tz[B], tz[K]);
     ty[L] = Mid(ty[B], ty[K]);
-    Slope5 = Slope(tx[A], tz[A], tx[L], tz[L]);
-    Slope6 = Slope(tx[A], ty[A], tx[L], ty[L]);
+    SlopeBf = Slope(tx[A], tz[A], tx[L], tz[L]);
+    SlopeBh = Slope(tx[A], ty[A], tx[L], ty[L]);
     tx[T1] = Mid(tx[B], tx[L]);
     tz[T1] = Mid(tz[B], tz[L]);
     tx[T2] = Mid(tx[L], tx[C]);
@@ -386,14 +388,14 @@ void Step11() {
 }
 
 void Step12() {
-    IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], Slope6);
+    IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], SlopeBh);
     tx[Eh] = IsectAX;
     ty[Eh] = IsectAY;
-    IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], Slope5);
+    IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], SlopeBf);
     tx[Ef] = IsectAX;
     tz[Ef] = IsectAY;
-    Slope7 = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
-    Slope8 = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
+    SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
+    SlopeAf = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
     plan.Line(ThickPen(9), A, Eh);
     front.Line(ThickPen(9), A, Ef);
     Markers({L, A}, false);
@@ -429,13 +431,13 @@ void Step13() {
 
 void Step14() {
     tz[P1] = tz[B];
-    tx[P1] = tx[A] + (tz[B] - tz[A]) / Slope2;
-    Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope4;
-    Slope9 = Slope(tx[B], ty[B], tx[P1], ty[P1]);
+    tx[P1] = tx[A] + (tz[B] - tz[A]) / SlopeACf;
+    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
+    ty[P1] = ty[A] + (tx[P1] - tx[A]) * SlopeACh;
+    SlopeH = Slope(tx[B], ty[B], tx[P1], ty[P1]);
     tx[H] = tx[P1] + 80 * ScaleX;
     tz[H] = tz[B];
-    ty[H] = ty[B] + (tx[H] - tx[B]) * Slope9;
+    ty[H] = ty[B] + (tx[H] - tx[B]) * SlopeH;
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
     front.Line(ThinPen(4), B, H);
     plan.Line(B, H);
@@ -448,12 +450,12 @@ void Step14() {
 
 void Step15() {
     ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[B] - ty[A]) / Slope4;
-    tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope2;
-    Slope10 = Slope(tx[B], tz[B], tx[P2], tz[P2]);
+    tx[P2] = tx[A] + (ty[B] - ty[A]) / SlopeACh;
+    tz[P2] = tz[A] + (tx[P2] - tx[A]) * SlopeACf;
+    SlopeF = Slope(tx[B], tz[B], tx[P2], tz[P2]);
     tx[F] = tx[P2] + 90 * ScaleX;
     ty[F] = ty[B];
-    tz[F] = tz[B] + (tx[F] - tx[B]) * Slope10;
+    tz[F] = tz[B] + (tx[F] - tx[B]) * SlopeF;
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
     plan.Line(ThinPen(4), B, F);
     front.Line(B, F);
@@ -465,27 +467,27 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / Slope10);
+    IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / SlopeF);
     tx[Nf] = IsectAX;
     tz[Nf] = IsectAY;
-    IntersectLines(tx[A], tz[A], -1 / Slope10, tx[B], tz[B], Slope10);
+    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
     tx[V1] = LineIsectX;
     tz[V1] = LineIsectY;
-    RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / Slope10, 1, Slope10, 1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / SlopeF, 1, SlopeF, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(9), A, Nf);
     Marker4_23(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
 }
 
 void Step17() {
-    IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / Slope9);
+    IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / SlopeH);
     tx[Nh] = IsectBX;
     ty[Nh] = IsectBY;
-    IntersectLines(tx[A], ty[A], -1 / Slope9, tx[B], ty[B], Slope9);
+    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
     tx[V2] = LineIsectX;
     ty[V2] = LineIsectY;
     plan.Line(ThickPen(9), A, Nh);
-    RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / Slope9, 1, Slope9, -1, Sy(13), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / SlopeH, 1, SlopeH, -1, Sy(13), 1, 1), Sy(2));
     Marker4_23(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }
@@ -507,16 +509,16 @@ void Step18() {
 }
 
 void Step19() {
-    Slope11 = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
-    Slope12 = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
-    IntersectLines(tx[A], ty[A], -1 / Slope9, tx[M1], ty[M1], Slope11);
+    SlopeMh = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
+    SlopeMf = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
+    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[M1], ty[M1], SlopeMh);
     tx[P3] = LineIsectX;
     ty[P3] = LineIsectY;
-    tz[P3] = tz[A] - (tx[P3] - tx[A]) / Slope10;
-    IntersectLines(tx[A], ty[A], Slope7, tx[M1], ty[M1], Slope11);
+    tz[P3] = tz[A] - (tx[P3] - tx[A]) / SlopeF;
+    IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
     tx[P4] = LineIsectX;
     ty[P4] = LineIsectY;
-    tz[P4] = tz[A] + (tx[P4] - tx[A]) * Slope8;
+    tz[P4] = tz[A] + (tx[P4] - tx[A]) * SlopeAf;
     Markers({P3, P4}, false);
     Number4_23(P3, false, 5, -18, "3'");
     Number4_23(P4, false, -16, -19, "4'");
@@ -532,11 +534,11 @@ void Step20() {
 }
 
 void Step21() {
-    Slope13 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
-    IntersectLines(tx[M1], tz[M1], Slope12, tx[P3], tz[P3], Slope13);
+    const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
+    IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
     tx[M] = LineIsectX;
     tz[M] = LineIsectY;
-    ty[M] = ty[M1] + (tx[M] - tx[M1]) * Slope11;
+    ty[M] = ty[M1] + (tx[M] - tx[M1]) * SlopeMh;
     front.Line(ThickPen(13), P4, P3);
     Marker4_23(M, true);
     front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});

@@ -17,10 +17,12 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 12;
 constexpr int T = 1, T0 = 2, A = 3, B = 4, K = 5, L = 6, K1 = 7, N = 8;
 constexpr int U1 = 9, U2 = 10, V1 = 11, V2 = 12;
 constexpr Brush FieldBrush = BoxFrontBrush;
+// The slope of the plane's trace T'T0' and of K'K1', to which the lines of
+// the ratio construction are parallel.
+double SlopeTrace, SlopeKK1;
 
 void Point4_24(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
@@ -65,13 +67,13 @@ void AuxiliaryFigure() {
 }
 
 // The two short strokes of a parallel mark: the circles of radius 5 about the
-// points i and j of the horizontal view cut with the lines of slope -1/p; the
-// first results joined, then the second ones
-// one design unit lower.
+// points i and j of the horizontal view cut with the lines perpendicular to
+// K'K1'; the first results joined, then the second ones one design unit
+// lower.
 void ParallelMark(int i, int j) {
-    IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / Slope2);
+    IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
     const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
-    IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / Slope2);
+    IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
     Select(ThinPen(0));
     DrawLine(ax, ay, IsectAX, IsectAY);
     DrawLine(bx, by + ScaleY, IsectBX, IsectBY + ScaleY);
@@ -185,15 +187,15 @@ void Step1() {
 }
 
 void Step2() {
-    Slope1 = Slope(tx[T], ty[T], tx[T0], ty[T0]);
-    IntersectLines(tx[T], ty[T], Slope1, tx[A], ty[A], -1 / Slope1);
+    SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
+    IntersectLines(tx[T], ty[T], SlopeTrace, tx[A], ty[A], -1 / SlopeTrace);
     tx[K] = LineIsectX;
     ty[K] = LineIsectY;
-    IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], -1 / Slope1);
+    IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
     tx[L] = LineIsectX;
     ty[L] = LineIsectY;
-    RightAngleSign(CornersAlong(tx[K], ty[K], -1 / Slope1, 1, Slope1, -1, Sy(15), 1, 1), Sy(2));
-    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / Slope1, 1, Slope1, 1, Sy(15), 0, 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[K], ty[K], -1 / SlopeTrace, 1, SlopeTrace, -1, Sy(15), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / SlopeTrace, 1, SlopeTrace, 1, Sy(15), 0, 1), Sy(2));
     plan.Line(ThickPen(6), B, L);
     plan.Line(ThickPen(6), A, K);
     PointH(K);
@@ -220,8 +222,8 @@ void Step3() {
 }
 
 void Step4() {
-    Length1 = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-    IntersectLineCircle(tx[B], ty[B], Length1, tx[B], ty[B], -1 / Slope1);
+    const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
+    IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
     tx[K1] = IsectBX;
     ty[K1] = IsectBY;
     plan.Line(ThickPen(3), B, K1);
@@ -240,14 +242,14 @@ void Step4() {
 }
 
 void Step5() {
-    Slope2 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
+    SlopeKK1 = Slope(tx[K], ty[K], tx[K1], ty[K1]);
     plan.Line(ThickPen(3), K, K1);
     PointH(K);
     PointH(K1);
 }
 
 void Step6() {
-    IntersectLines(tx[T], ty[T], Slope1, tx[B], ty[B], Slope2);
+    IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
     tx[N] = LineIsectX;
     ty[N] = LineIsectY;
     plan.Line(ThickPen(3), B, N);

@@ -17,7 +17,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 20;
 // Problem 1.
 constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
 // Problem 2 (A shares its slot with problem 1's point).
@@ -28,6 +27,9 @@ constexpr Brush TriangleBrush = BoxFrontBrush;
 // The corners of the triangle's projections, A''B''C'' and A'B'C', stored at
 // step 5 and filled again by every redraw.
 POINT Corners[6];
+// Problem 1: the slope of the plane's frontal trace.  Problem 2: the slopes
+// of A'B', A''B'', A'C', A''C'', of the horizontal h' and the frontal f''.
+double SlopeTrace, SlopeABh, SlopeABf, SlopeACh, SlopeACf, SlopeH, SlopeF;
 
 void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
@@ -51,9 +53,8 @@ void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
 void CornerTriangles() {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    for (int k = 0; k < 6; ++k) QuadPts[k] = Corners[k];
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 3, 3);
+    DrawPolygon(Corners, 3);
+    DrawPolygon(Corners + 3, 3);
 }
 
 void GivenMarks4_25() {
@@ -206,7 +207,7 @@ void Step0() {
     tz[X] = OriginY;
     tx[H] = 70 * ScaleX;
     ty[H] = 545 * ScaleY;
-    Slope1 = Slope(tx[X], tz[X], tx[F], tz[F]);
+    SlopeTrace = Slope(tx[X], tz[X], tx[F], tz[F]);
     StoreAxisPoint(A, 140, 210, 105);
     ProjectionAxis(410.0 * ScaleX);
     TracesFXH();
@@ -219,14 +220,14 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLines(tx[A], tz[A], -1 / Slope1, tx[F], tz[F], Slope1);
+    IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
     tx[K] = LineIsectX;
     tz[K] = LineIsectY;
     ty[K] = ty[A];
-    IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / Slope1);
+    IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
     tx[P] = IsectBX;
     tz[P] = IsectBY;
-    RightAngleSign(CornersAlong(tx[K], tz[K], -1 / Slope1, -1, Slope1, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[K], tz[K], -1 / SlopeTrace, -1, SlopeTrace, 1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
     MarkF(A);
@@ -290,11 +291,11 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = Slope(tx[A], tz[A], tx[B], tz[B]);
-    Slope2 = Slope(tx[A], ty[A], tx[B], ty[B]);
+    SlopeABf = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeABh = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
-    tx[P1] = tx[A] + (tz[P1] - tz[A]) / Slope3;
-    ty[P1] = ty[A] + (tx[P1] - tx[A]) * Slope2;
+    tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABf;
+    ty[P1] = ty[A] + (tx[P1] - tx[A]) * SlopeABh;
     Connect(P1);
     plan.Line(ThickPen(6), C, P1);
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
@@ -305,12 +306,12 @@ void Step6() {
 }
 
 void Step7() {
-    Slope6 = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / Slope6);
+    SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
+    IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
     tx[Eh] = IsectBX;
     ty[Eh] = IsectBY;
-    IntersectLines(tx[L], ty[L], -1 / Slope6, tx[C], ty[C], Slope6);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, 1, Slope6, 1, Sy(13)), Sy(2));
+    IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
     Perpendiculars4_25();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -326,11 +327,11 @@ void Step8() {
 }
 
 void Step9() {
-    Slope5 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    Slope4 = Slope(tx[A], ty[A], tx[C], ty[C]);
+    SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
+    SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[P2] - ty[A]) / Slope4;
-    tz[P2] = tz[A] + (tx[P2] - tx[A]) * Slope5;
+    tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACh;
+    tz[P2] = tz[A] + (tx[P2] - tx[A]) * SlopeACf;
     Connect(P2, 1);
     Line(ThickPen(6), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
     front.Line(B, P2);
@@ -341,12 +342,12 @@ void Step9() {
 }
 
 void Step10() {
-    Slope7 = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / Slope7);
+    SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
+    IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
     tx[Ef] = IsectBX;
     tz[Ef] = IsectBY;
-    IntersectLines(tx[L], tz[L], -1 / Slope7, tx[B], tz[B], Slope7);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope7, 1, Slope7, -1, Sy(13)), Sy(2));
+    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
@@ -364,14 +365,14 @@ void Step11() {
 }
 
 void Step12() {
-    IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope5);
+    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
     tx[P3] = LineIsectX;
     tz[P3] = LineIsectY;
-    ty[P3] = (tx[P3] - tx[C]) * Slope4 + ty[C];
-    IntersectLines(tx[L], tz[L], -1 / Slope7, tx[A], tz[A], Slope3);
+    ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
+    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
     tx[P4] = LineIsectX;
     tz[P4] = LineIsectY;
-    ty[P4] = (tx[P4] - tx[A]) * Slope2 + ty[A];
+    ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
     MarkF(P3);
     MarkF(P4);
     front.Labels(16, 0, 0, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
@@ -388,11 +389,11 @@ void Step13() {
 }
 
 void Step14() {
-    Slope8 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
-    IntersectLines(tx[L], ty[L], -1 / Slope6, tx[P3], ty[P3], Slope8);
+    const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
+    IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
     tx[N] = LineIsectX;
     ty[N] = LineIsectY;
-    tz[N] = tz[L] - (tx[N] - tx[L]) / Slope7;
+    tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
     plan.Line(ThickPen(4), P4, P3);
     MarkH(P3);
     MarkH(P4);

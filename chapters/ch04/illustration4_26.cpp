@@ -16,7 +16,6 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 13;
 constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
 constexpr int P3 = 12;   // points 3 to 8 are P3 .. P3 + 5
 constexpr int KA = 18, A1 = 21, TA = 24;
@@ -26,6 +25,9 @@ constexpr Brush StripBrush = MistBrush;
 // The corner lists: the triangles A'B'C', A''B''C'', A1'B1'C1', A1''B1''C1''
 // and the plane's strips Pa Qa Qb Pb in both views.
 POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
+// The slopes of a'' and b'' and of a' and b' (the lines are parallel), of the
+// horizontal h' and the frontal f''.
+double SlopeParallelsF, SlopeParallelsH, SlopeH, SlopeF;
 
 void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase4_26() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
@@ -34,20 +36,16 @@ void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
-void FillCopy(const POINT* list, int n) {
-    for (int k = 0; k < n; ++k) QuadPts[k] = list[k];
-    DrawPolygon(QuadPts.data(), n);
-}
 void FilledTriangle(const POINT* list) {
     Select(ThickPen(4));
     Select(TriangleBrush);
-    FillCopy(list, 3);
+    DrawPolygon(list, 3);
 }
 void Plane4_26() {
     Select(ThinPen(14));
     Select(StripBrush);
-    FillCopy(StripH, 4);
-    FillCopy(StripF, 4);
+    DrawPolygon(StripH, 4);
+    DrawPolygon(StripF, 4);
     plan.Line(ThickPen(4), Pa, Qa);
     front.Line(Pa, Qa);
     plan.Line(Pb, Qb);
@@ -170,11 +168,11 @@ void Step0() {
     StoreAxisPoint(Pa, 92, 123, 22);
     StoreAxisPoint(Qa, 257, 211, 154);
     StoreAxisPoint(Pb, 114, 68, 110);
-    Slope1 = Slope(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
-    Slope2 = Slope(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
+    SlopeParallelsF = Slope(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
+    SlopeParallelsH = Slope(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
     tx[Qb] = 279 * ScaleX;
-    tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * Slope1;
-    ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * Slope2;
+    tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * SlopeParallelsF;
+    ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * SlopeParallelsH;
     Corners4_26(TriangleH, {A, B, C}, false);
     Corners4_26(TriangleF, {A, B, C}, true);
     Corners4_26(StripH, {Pa, Qa, Qb, Pb}, false);
@@ -190,11 +188,11 @@ void Step0() {
 
 void Step1() {
     tz[P1] = tz[Qb];
-    tx[P1] = (tz[P1] - tz[Pa]) / Slope1 + tx[Pa];
-    ty[P1] = (tx[P1] - tx[Pa]) * Slope2 + ty[Pa];
-    Slope3 = Slope(tx[Qb], ty[Qb], tx[P1], ty[P1]);
+    tx[P1] = (tz[P1] - tz[Pa]) / SlopeParallelsF + tx[Pa];
+    ty[P1] = (tx[P1] - tx[Pa]) * SlopeParallelsH + ty[Pa];
+    SlopeH = Slope(tx[Qb], ty[Qb], tx[P1], ty[P1]);
     tx[Eh] = tx[P1] - 30 * ScaleX;
-    ty[Eh] = (tx[Eh] - tx[P1]) * Slope3 + ty[P1];
+    ty[Eh] = (tx[Eh] - tx[P1]) * SlopeH + ty[P1];
     Line(ThickPen(6), tx[Eh], tz[P1], tx[Qb], tz[Qb]);
     plan.Line(Eh, Qb);
     Connect(P1);
@@ -207,11 +205,11 @@ void Step1() {
 
 void Step2() {
     ty[P2] = ty[Qa];
-    tx[P2] = (ty[P2] - ty[Pb]) / Slope2 + tx[Pb];
-    tz[P2] = (tx[P2] - tx[Pb]) * Slope1 + tz[Pb];
-    Slope4 = Slope(tx[Qa], tz[Qa], tx[P2], tz[P2]);
+    tx[P2] = (ty[P2] - ty[Pb]) / SlopeParallelsH + tx[Pb];
+    tz[P2] = (tx[P2] - tx[Pb]) * SlopeParallelsF + tz[Pb];
+    SlopeF = Slope(tx[Qa], tz[Qa], tx[P2], tz[P2]);
     tx[Ef] = tx[P2] - 35 * ScaleX;
-    tz[Ef] = (tx[Ef] - tx[P2]) * Slope4 + tz[P2];
+    tz[Ef] = (tx[Ef] - tx[P2]) * SlopeF + tz[P2];
     Line(ThickPen(3), tx[Ef], ty[P2], tx[Qa], ty[Qa]);
     front.Line(Ef, Qa);
     Connect(P2);
@@ -224,31 +222,31 @@ void Step2() {
 void Step3() {
     Select(ThickPen(9));
     for (int v : {A, B, C}) {
-        IntersectLines(tx[Pb], ty[Pb], Slope2, tx[v], ty[v], -1 / Slope3);
+        IntersectLines(tx[Pb], ty[Pb], SlopeParallelsH, tx[v], ty[v], -1 / SlopeH);
         DrawLine(tx[v], ty[v], LineIsectX, LineIsectY);
     }
-    IntersectLines(tx[Qb], ty[Qb], Slope3, tx[A], ty[A], -1 / Slope3);
+    IntersectLines(tx[Qb], ty[Qb], SlopeH, tx[A], ty[A], -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, Slope3, 1, -1 / Slope3, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, SlopeH, 1, -1 / SlopeH, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
 }
 
 void Step4() {
     int k = 0;
     for (int v : {A, B, C}) {
-        IntersectLines(tx[Pa], tz[Pa], Slope1, tx[v], tz[v], -1 / Slope4);
+        IntersectLines(tx[Pa], tz[Pa], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
         tx[P3 + k] = LineIsectX;
         tz[P3 + k] = LineIsectY;
-        ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * Slope2 + ty[Pa];
-        IntersectLines(tx[Pb], tz[Pb], Slope1, tx[v], tz[v], -1 / Slope4);
+        ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * SlopeParallelsH + ty[Pa];
+        IntersectLines(tx[Pb], tz[Pb], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
         tx[P3 + 3 + k] = LineIsectX;
         tz[P3 + 3 + k] = LineIsectY;
-        ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * Slope2 + ty[Pb];
+        ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * SlopeParallelsH + ty[Pb];
         front.Line(ThickPen(9), v, P3 + k);
         ++k;
     }
-    IntersectLines(tx[Qa], tz[Qa], Slope4, tx[C], tz[C], -1 / Slope4);
+    IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, Slope4, 1, -1 / Slope4, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, SlopeF, 1, -1 / SlopeF, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
 }
 
 void Step5() {
@@ -277,10 +275,10 @@ void Step7() {
 }
 
 void Step8() {
-    Slope5 = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
+    const double slopeCut = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
     int k = 0;
     for (int v : {A, B, C}) {
-        IntersectLines(tx[v], ty[v], -1 / Slope3, tx[P3 + k], ty[P3 + k], Slope5);
+        IntersectLines(tx[v], ty[v], -1 / SlopeH, tx[P3 + k], ty[P3 + k], slopeCut);
         tx[KA + k] = LineIsectX;
         ty[KA + k] = LineIsectY;
         Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
@@ -306,7 +304,7 @@ void Step10() {
     for (int k = 0; k < 3; ++k) {
         tx[A1 + k] = 2 * tx[KA + k] - tx[A + k];
         ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
-        tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / Slope4;
+        tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / SlopeF;
     }
     Corners4_26(ImageH, {A1, A1 + 1, A1 + 2}, false);
     Corners4_26(ImageF, {A1, A1 + 1, A1 + 2}, true);

@@ -14,10 +14,12 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr int StepCount = 15;
 constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
 constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, Ab = 16, G1 = 17, G2 = 18, N = 19;
 constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
+// The slopes of the lines a and b in both views, of the plane's horizontal
+// h' and frontal f''.
+double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 
 void Marker4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Small4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
@@ -162,15 +164,15 @@ void Step0() {
     StoreAxisPoint(A2, 400, 261, 231);
     StoreAxisPoint(B1, 175, 87, 216);
     StoreAxisPoint(B2, 371, 290, 0);
-    Slope1 = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
-    Slope2 = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
-    Slope3 = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
-    IntersectLines(tx[A1], tz[A1], Slope2, tx[B1], tz[B1], Slope3);
+    SlopeAh = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
+    SlopeAf = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
+    SlopeBf = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
+    IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
     tx[S] = LineIsectX;
     tz[S] = LineIsectY;
-    ty[S] = ty[A1] + (tx[S] - tx[A1]) * Slope1;
-    Slope4 = Slope(tx[B1], ty[B1], tx[S], ty[S]);
-    ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * Slope4;
+    ty[S] = ty[A1] + (tx[S] - tx[A1]) * SlopeAh;
+    SlopeBh = Slope(tx[B1], ty[B1], tx[S], ty[S]);
+    ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * SlopeBh;
     ProjectionAxis(400 * ScaleX);
     GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
@@ -178,8 +180,8 @@ void Step0() {
 
 void Step1() {
     ty[F] = ty[B2];
-    tx[F] = tx[A1] + (ty[B2] - ty[A1]) / Slope1;
-    tz[F] = tz[A1] + (tx[F] - tx[A1]) * Slope2;
+    tx[F] = tx[A1] + (ty[B2] - ty[A1]) / SlopeAh;
+    tz[F] = tz[A1] + (tx[F] - tx[A1]) * SlopeAf;
     tx[Gf] = Mid(tx[F], tx[B2]);
     tz[Gf] = Mid(tz[F], tz[B2]);
     Connect(F);
@@ -197,8 +199,8 @@ void Step1() {
 
 void Step2() {
     tz[H] = tz[A1];
-    tx[H] = tx[B1] + (tz[A1] - tz[B1]) / Slope3;
-    ty[H] = ty[B1] + (tx[H] - tx[B1]) * Slope4;
+    tx[H] = tx[B1] + (tz[A1] - tz[B1]) / SlopeBf;
+    ty[H] = ty[B1] + (tx[H] - tx[B1]) * SlopeBh;
     tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
     ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
@@ -215,16 +217,16 @@ void Step2() {
 }
 
 void Step3() {
-    Slope5 = Slope(tx[A1], ty[A1], tx[H], ty[H]);
-    Slope6 = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / Slope5);
+    SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
+    SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
+    IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / SlopeH);
     tx[Ekh] = IsectBX;
     ty[Ekh] = IsectBY;
-    IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / Slope5);
+    IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
     tx[Elh] = IsectBX;
     ty[Elh] = IsectBY;
-    IntersectLines(tx[A], ty[A], -1 / Slope5, tx[A1], ty[A1], Slope5);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope5, 1, Slope5, -1, Sy(13)), Sy(2));
+    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
     Marker4_27(A, false);
@@ -233,14 +235,14 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / Slope6);
+    IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / SlopeF);
     tx[Ekf] = IsectBX;
     tz[Ekf] = IsectBY;
-    IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / Slope6);
+    IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
     tx[Elf] = IsectBX;
     tz[Elf] = IsectBY;
-    IntersectLines(tx[A], tz[A], -1 / Slope6, tx[B2], tz[B2], Slope6);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / Slope6, -1, Slope6, 1, Sy(13), 0, 1), Sy(2));
+    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
+    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
     Marker4_27(A, true);
@@ -250,15 +252,15 @@ void Step4() {
 
 void Step5() {
     const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
-        IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / Slope6);
+        IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
         tx[p] = LineIsectX;
         tz[p] = LineIsectY;
         ty[p] = ty[ref] + (tx[p] - tx[ref]) * kh;
     };
-    cut(R, A1, Slope2, A1, Slope1, A);
-    cut(P3, B1, Slope3, B1, Slope4, A);
-    cut(P4, A1, Slope2, A1, Slope1, B);
-    cut(P5, B1, Slope3, B1, Slope4, B);
+    cut(R, A1, SlopeAf, A1, SlopeAh, A);
+    cut(P3, B1, SlopeBf, B1, SlopeBh, A);
+    cut(P4, A1, SlopeAf, A1, SlopeAh, B);
+    cut(P5, B1, SlopeBf, B1, SlopeBh, B);
     front.Line(ThickPen(4), A1, P4);
     front.Line(B1, P5);
     Red(P3, true);
@@ -285,15 +287,15 @@ void Step6() {
 }
 
 void Step7() {
-    Slope7 = Slope(tx[P3], ty[P3], tx[R], ty[R]);
-    IntersectLines(tx[R], ty[R], Slope7, tx[A], ty[A], -1 / Slope5);
+    const double slopeCut = Slope(tx[P3], ty[P3], tx[R], ty[R]);
+    IntersectLines(tx[R], ty[R], slopeCut, tx[A], ty[A], -1 / SlopeH);
     tx[K] = LineIsectX;
     ty[K] = LineIsectY;
-    tz[K] = tz[A] - (tx[K] - tx[A]) / Slope6;
-    IntersectLines(tx[P4], ty[P4], Slope7, tx[B], ty[B], -1 / Slope5);
+    tz[K] = tz[A] - (tx[K] - tx[A]) / SlopeF;
+    IntersectLines(tx[P4], ty[P4], slopeCut, tx[B], ty[B], -1 / SlopeH);
     tx[L] = LineIsectX;
     ty[L] = LineIsectY;
-    tz[L] = tz[B] - (tx[L] - tx[B]) / Slope6;
+    tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
     plan.Line(ThickPen(9), P3, K);
     plan.Line(P5, L);
     Marker4_27(K, false);

@@ -17,6 +17,9 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen LinkThick = ThickPen(10);
+// The slopes of the frontal traces of the faces S and W, set by the first
+// step of either illustration.
+double SlopeS, SlopeW;
 
 void OpenViewPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void OpenViewPoints(std::initializer_list<int> ids, bool frontal) {
@@ -213,8 +216,8 @@ void Step0() {
     tx[B28] = 220 * ScaleX;
     tz[B28] = 115 * ScaleY;
     ty[B28] = 500 * ScaleY;
-    Slope2 = Slope(tx[E28], tz[E28], tx[S28], tz[S28]);
-    Slope3 = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
+    SlopeS = Slope(tx[E28], tz[E28], tx[S28], tz[S28]);
+    SlopeW = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
     TracesAtEdge(S28, E28, W28);
     ProjectionAxis(410 * ScaleX);
     OpenViewPoints({A28, B28}, true);
@@ -226,27 +229,27 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror4_28(A28, E28, Slope2, FA, Ab);
-    Mirror4_28(B28, E28, Slope3, FB, Bb);
+    Mirror4_28(A28, E28, SlopeS, FA, Ab);
+    Mirror4_28(B28, E28, SlopeW, FB, Bb);
     front.Line(ThickPen(6), A28, Ab);
     front.Line(B28, Bb);
     Overbar(tx[Ab], tz[Ab], -27, -10, 19);
     Overbar(tx[Bb], tz[Bb], -5, -25, 20);
     EqualHalves(A28, FA, Ab, false);
     EqualHalves(B28, FB, Bb, true);
-    RightAngleSign(CornersAlong(tx[FA], tz[FA], -1 / Slope2, 1, Slope2, -1, Sy(13)), Sy(2));
-    RightAngleSign(CornersAlong(tx[FB], tz[FB], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[FA], tz[FA], -1 / SlopeS, 1, SlopeS, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[FB], tz[FB], -1 / SlopeW, 1, SlopeW, 1, Sy(13)), Sy(2));
     OpenViewPoints({A28, B28, FA, FB, Ab, Bb}, true);
     Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
     Text4_28Page2();
 }
 
 void Step2() {
-    Slope4 = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
-    IntersectLines(tx[E28], tz[E28], Slope2, tx[Ab], tz[Ab], Slope4);
+    const double slopeMirrors = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
+    IntersectLines(tx[E28], tz[E28], SlopeS, tx[Ab], tz[Ab], slopeMirrors);
     tx[L28] = LineIsectX;
     tz[L28] = LineIsectY;
-    IntersectLines(tx[E28], tz[E28], Slope3, tx[Ab], tz[Ab], Slope4);
+    IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
     tx[K28] = LineIsectX;
     tz[K28] = LineIsectY;
     front.Line(ThickPen(6), Ab, Bb);
@@ -278,9 +281,9 @@ void Step4() {
 }
 
 void Step5() {
-    Slope5 = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
-    ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * Slope5;
-    ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * Slope5;
+    const double slopeRayH = (ty[B28] - ty[A28]) / (tx[Bb] - tx[Ab]);
+    ty[L28] = ty[A28] + (tx[L28] - tx[Ab]) * slopeRayH;
+    ty[K28] = ty[A28] + (tx[K28] - tx[Ab]) * slopeRayH;
     plan.Line(ThickPen(6), Ab, Bb);
     OpenViewPoints({Ab, Bb}, false);
 }
@@ -326,6 +329,10 @@ void Illustration4_28() { RunStep(ill4_28::Steps); }
 namespace ill4_29 {
 namespace {
 
+// The slope of the horizontal projection of the rays through B', set where
+// C' is found and read again for D'.
+double SlopeRayH;
+
 void Step0() {
     SetCaption("   4.29  Отражение  от  двугранника");
     OriginY = 320 * ScaleY;
@@ -341,11 +348,11 @@ void Step0() {
     tx[B29] = 0.6 * tx[S29] + 0.4 * tx[E29];
     tz[B29] = 0.6 * tz[S29] + 0.4 * tz[E29];
     ty[B29] = OriginY + 140 * ScaleY;
-    Slope2 = Slope(tx[E29], tz[E29], tx[S29], tz[S29]);
-    Slope3 = Slope(tx[E29], tz[E29], tx[W29], tz[W29]);
+    SlopeS = Slope(tx[E29], tz[E29], tx[S29], tz[S29]);
+    SlopeW = Slope(tx[E29], tz[E29], tx[W29], tz[W29]);
     ProjectionAxis(410 * ScaleX);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, Slope3, Slope2, 1);
+    DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, SlopeW, SlopeS, 1);
     TracesAtEdge(S29, E29, W29);
     front.Line(ThickPen(9), A29, B29);
     plan.Line(A29, B29);
@@ -364,11 +371,11 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror4_28(A29, S29, Slope2, F29, Ab29);
+    Mirror4_28(A29, S29, SlopeS, F29, Ab29);
     front.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
-    RightAngleSign(CornersAlong(tx[F29], tz[F29], -1 / Slope2, 1, Slope2, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[F29], tz[F29], -1 / SlopeS, 1, SlopeS, -1, Sy(13)), Sy(2));
     OpenViewPoints({Ab29, A29}, true);
     front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
     Text4_29Page2();
@@ -380,8 +387,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
-    IntersectLines(tx[E29], tz[E29], Slope3, tx[Ab29], tz[Ab29], Slope4);
+    const double slopeReflected = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
+    IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
     tx[C29] = LineIsectX;
     tz[C29] = LineIsectY;
     front.Line(ThickPen(9), B29, C29);
@@ -399,10 +406,10 @@ void Step4() {
 }
 
 void Step5() {
-    Mirror4_28(Db, E29, Slope3, FD, D29);
+    Mirror4_28(Db, E29, SlopeW, FD, D29);
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
-    RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / Slope3, 1, Slope3, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / SlopeW, 1, SlopeW, 1, Sy(13)), Sy(2));
     OpenViewPoints({Db, D29}, true);
     front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
 }
@@ -432,8 +439,8 @@ void Step8() {
 }
 
 void Step9() {
-    Slope5 = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
-    ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * Slope5;
+    SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[Ab29]);
+    ty[C29] = ty[A29] + (tx[C29] - tx[Ab29]) * SlopeRayH;
     Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
     plan.Line(ThickPen(9), B29, C29);
     OpenViewPoint(C29, false);
@@ -443,7 +450,7 @@ void Step9() {
 }
 
 void Step10() {
-    ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * Slope5;
+    ty[Db] = ty[A29] + (tx[Db] - tx[Ab29]) * SlopeRayH;
     Line(LinkThick, tx[Db], tz[Db], tx[Db], ty[Db]);
     plan.Line(ThickPen(6), C29, Db);
     Overbar(tx[Db], ty[Db], -5, 6, 15);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 // Device points: ends of f'' and f', the apex, the foot D'', the base ends
 // (x, frontal y) and the midpoints of the two halves.
 double F1x, F1y, F2x, F2y, HorizY;
@@ -174,14 +172,8 @@ void Step6() {
     ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    QuadPts[0] = {Trunc(Ax), Trunc(Af)};
-    QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
-    QuadPts[2] = {Trunc(Cx), Trunc(Cf)};
-    QuadPts[3] = {Trunc(Ax), Trunc(Ah)};
-    QuadPts[4] = {Trunc(Bx), Trunc(HorizY)};
-    QuadPts[5] = {Trunc(Cx), Trunc(HorizY)};
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    PolygonOf({{Ax, Af}, {Bx, Bf}, {Cx, Cf}});
+    PolygonOf({{Ax, Ah}, {Bx, HorizY}, {Cx, HorizY}});
     Select(ThickPen(6));
     DrawLine(Ax, Af, Dx, Dy);
     RightAngleAtD();

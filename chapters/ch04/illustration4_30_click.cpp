@@ -41,8 +41,6 @@ void Quiz4_30Score() {
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz4_30Points(question, &right, &wrong);
-    ScratchI = (short)right;
-    ScratchJ = (short)wrong;
     if (question >= 1 && question <= 8) {
         for (int k = 1; k <= Quiz4_30Count[question]; ++k) {
             const int entry = Quiz4_30First[question] + k - 1;

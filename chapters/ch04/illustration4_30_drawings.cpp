@@ -4,6 +4,7 @@
 // horizontal projection at (L + x, M + d), L the left edge of the box and M
 // its middle (the level of the drawing's axis), all in design units.
 #include <cmath>
+#include <vector>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -90,12 +91,12 @@ void FootOnto(double px, double py, double qx, double qy, double k, double* fx, 
 }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
-    int n = 0;
+    std::vector<POINT> corners;
     const double* v = xy.begin();
-    for (size_t k = 0; k + 1 < xy.size(); k += 2) QuadPts[n++] = {Trunc(v[k]), Trunc(v[k + 1])};
+    for (size_t k = 0; k + 1 < xy.size(); k += 2) corners.push_back({Trunc(v[k]), Trunc(v[k + 1])});
     Select(pen);
     Select(brush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
 void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
     FillPolygon({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
@@ -255,9 +256,9 @@ void Q4(int k) {
         FrontLine4_30(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.5, 0, 1);   // K
-        Slope20 = Slope(tx[0], ty[0], tx[1], ty[1]);
+        const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
         P4_30(3, 141, 65, 0);
-        ty[3] = YOnLine(tx[2], ty[2], -1 / Slope20, tx[3]);
+        ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
         plan.Line(ObjectPen, 2, 3);
         Line(ObjectPen, tx[2], tz[2], SlotX(161), SlotUp(65));
         Ticks4_30(2, 15);
@@ -287,11 +288,11 @@ void Q4(int k) {
         FrontLine4_30(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.35, 0, 1);
-        Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
-        Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
+        const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
+        const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
         tx[3] = tx[2] + 26 * ScaleX;
-        tz[3] = YOnLine(tx[2], tz[2], -1 / Slope20, tx[3]);
-        ty[3] = YOnLine(tx[2], ty[2], -1 / Slope21, tx[3]);
+        tz[3] = YOnLine(tx[2], tz[2], -1 / slopeF, tx[3]);
+        ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
         FrontLine4_30(2, 3);
         Hz(2, 3);
         Ticks4_30(2, 15);
@@ -327,18 +328,18 @@ void Q5(int k) {
         const double ox = SlotX(170);
         Line(ObjectPen, ox, M, SlotX(40), SlotUp(87));
         Line(ObjectPen, ox, M, SlotX(70), SlotDown(80));
-        Slope20 = Slope(ox, M, SlotX(40), SlotUp(87));
-        Slope21 = Slope(ox, M, SlotX(70), SlotDown(80));
+        const double slopeF = Slope(ox, M, SlotX(40), SlotUp(87));
+        const double slopeH = Slope(ox, M, SlotX(70), SlotDown(80));
         P4_30(0, 160, 75, 80);
         tx[1] = SlotX(110);
-        tz[1] = YOnLine(tx[0], tz[0], -1 / Slope20, tx[1]);
-        ty[1] = YOnLine(tx[0], ty[0], -1 / Slope21, tx[1]);
+        tz[1] = YOnLine(tx[0], tz[0], -1 / slopeF, tx[1]);
+        ty[1] = YOnLine(tx[0], ty[0], -1 / slopeH, tx[1]);
         FrontLine4_30(0, 1);
         Hz(0, 1);
         double fx, fy;
-        FootOnto(tx[0], tz[0], ox, M, Slope20, &fx, &fy);
+        FootOnto(tx[0], tz[0], ox, M, slopeF, &fx, &fy);
         RightAngleTowards(fx, fy, SlotX(40), SlotUp(87), tx[0], tz[0]);
-        FootOnto(tx[0], ty[0], ox, M, Slope21, &fx, &fy);
+        FootOnto(tx[0], ty[0], ox, M, slopeH, &fx, &fy);
         RightAngleTowards(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
         SlotAxis();
         Name4_30(tx[1], tz[1], -20, -12, "a''", 21);
@@ -364,21 +365,21 @@ void Q5(int k) {
         // triangle (A''C'' or B''C''), the horizontal one to its horizontal
         // line (A'B' or B'C').
         const int fa = k == 2 ? 0 : 1, fb = 2, ha = k == 2 ? 0 : 1, hb = k == 2 ? 1 : 2;
-        Slope20 = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
-        Slope21 = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
+        const double slopeF = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
+        const double slopeH = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
         if (k == 2)
             P4_30(3, 80, 90, 85);
         else
             P4_30(3, 165, 90, 90);
         tx[4] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
-        tz[4] = YOnLine(tx[3], tz[3], -1 / Slope20, tx[4]);
-        ty[4] = YOnLine(tx[3], ty[3], -1 / Slope21, tx[4]);
+        tz[4] = YOnLine(tx[3], tz[3], -1 / slopeF, tx[4]);
+        ty[4] = YOnLine(tx[3], ty[3], -1 / slopeH, tx[4]);
         FrontLine4_30(3, 4);
         Hz(3, 4);
         double fx, fy;
-        FootOnto(tx[3], tz[3], tx[fa], tz[fa], Slope20, &fx, &fy);
+        FootOnto(tx[3], tz[3], tx[fa], tz[fa], slopeF, &fx, &fy);
         RightAngleTowards(fx, fy, tx[fb], tz[fb], tx[3], tz[3]);
-        FootOnto(tx[3], ty[3], tx[ha], ty[ha], Slope21, &fx, &fy);
+        FootOnto(tx[3], ty[3], tx[ha], ty[ha], slopeH, &fx, &fy);
         RightAngleTowards(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
         if (k == 2) {
             Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
@@ -411,18 +412,18 @@ void Q5(int k) {
         Hz(0, 1);
         FrontLine4_30(2, 3);
         Hz(2, 3);
-        Slope20 = Slope(tx[0], tz[0], tx[1], tz[1]);
-        Slope21 = Slope(tx[0], ty[0], tx[1], ty[1]);
+        const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
+        const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
         P4_30(4, 150, 5, 90);
         tx[5] = SlotX(120);
-        tz[5] = YOnLine(tx[4], tz[4], -1 / Slope20, tx[5]);
-        ty[5] = YOnLine(tx[4], ty[4], -1 / Slope21, tx[5]);
+        tz[5] = YOnLine(tx[4], tz[4], -1 / slopeF, tx[5]);
+        ty[5] = YOnLine(tx[4], ty[4], -1 / slopeH, tx[5]);
         FrontLine4_30(4, 5);
         Hz(4, 5);
         double fx, fy;
-        FootOnto(tx[4], tz[4], tx[2], tz[2], Slope20, &fx, &fy);
+        FootOnto(tx[4], tz[4], tx[2], tz[2], slopeF, &fx, &fy);
         RightAngleTowards(fx, fy, tx[3], tz[3], tx[4], tz[4]);
-        FootOnto(tx[4], ty[4], tx[0], ty[0], Slope21, &fx, &fy);
+        FootOnto(tx[4], ty[4], tx[0], ty[0], slopeH, &fx, &fy);
         RightAngleTowards(fx, fy, tx[1], ty[1], tx[4], ty[4]);
         SlotAxis();
         Name4_30(tx[1], tz[1], -36, -8, "a''", 21);

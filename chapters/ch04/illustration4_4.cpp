@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
-
 struct ViewPoint {
     double x, f, h;   // x, frontal y, horizontal y (device pixels)
 };
@@ -201,12 +199,13 @@ void Step11() {
     DrawLine(H1x, H1h, H2x, H2h);
     Select(PlaneQuadBrush);
     const ViewPoint* corners[] = {&A, &B, &C, &D};
+    POINT plan[4], front[4];
     for (int k = 0; k < 4; ++k) {
-        QuadPts[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
-        QuadPts[k + 4] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
+        plan[k] = {Trunc(corners[k]->x), Trunc(corners[k]->h)};
+        front[k] = {Trunc(corners[k]->x), Trunc(corners[k]->f)};
     }
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(plan, 4);
+    DrawPolygon(front, 4);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
     LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
             {H1x, HorizF, 5, 5, "h''"},

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 double Ax, Bx, Bf, Bh;          // A on the axis; B (frontal and horizontal y)
 double SlopeAB, B0x, B0y, TrueAB, Cx;
 double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
@@ -127,11 +125,9 @@ void Step5() {
 void Step6() {
     Select(ThickPen(4));
     Select(FaintLavenderBrush);
-    QuadPts[0] = {Trunc(Ax), Trunc(OriginY)};
-    QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
-    QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
-    QuadPts[3] = {Trunc(Bx), Trunc(Bh)};
-    DrawPolygon(&QuadPts[0], 4);
+    const POINT rhombus[4] = {{Trunc(Ax), Trunc(OriginY)}, {Trunc(Bx), Trunc(Bf)}, {Trunc(Cx), Trunc(OriginY)},
+                              {Trunc(Bx), Trunc(Bh)}};
+    DrawPolygon(rhombus, 4);
     Select(ThickPen(9));
     DrawLine(Ax, OriginY, Cx, OriginY);
     Select(ThickPen(15));

@@ -101,14 +101,8 @@ void DeltaZ4_7(double signX, double signY, double zX, double zY) {
 void ProjectionsFilled() {
     Select(ThickPen(4));
     Select(CreamBrush);
-    QuadPts[0] = {Trunc(Ax), Trunc(OriginY)};
-    QuadPts[1] = {Trunc(Bx), Trunc(Bf)};
-    QuadPts[2] = {Trunc(Cx), Trunc(OriginY)};
-    QuadPts[3] = {Trunc(Ax), Trunc(OriginY)};
-    QuadPts[4] = {Trunc(Cx), Trunc(Ch)};
-    QuadPts[5] = {Trunc(Bx), Trunc(OriginY)};
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    PolygonOf({{Ax, OriginY}, {Bx, Bf}, {Cx, OriginY}});
+    PolygonOf({{Ax, OriginY}, {Cx, Ch}, {Bx, OriginY}});
 }
 
 // Steps k = 0..9 of plane n (0..2).
@@ -212,10 +206,7 @@ void PlaneStep(int n, int k) {
         M2x = 0.5 * (Ax + Cx), M2y = 0.5 * (OriginY + Ch);
         Select(ThickPen(9));
         Select(CreamBrush);
-        QuadPts[0] = {Trunc(BsX), Trunc(BsY)};
-        QuadPts[1] = {Trunc(CsX), Trunc(BsY)};
-        QuadPts[2] = {Trunc(AsX), Trunc(AsY)};
-        DrawPolygon(&QuadPts[0], 3);
+        PolygonOf({{BsX, BsY}, {CsX, BsY}, {AsX, AsY}});
         Select(ThickPen(4));
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);

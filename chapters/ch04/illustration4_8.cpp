@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 17;
-
 // The pictorial view (whole device pixels).
 Pt O, E1, E2, E3, E4, X, Y, Z;
 double SlopeXZ, SlopeXY;
@@ -24,13 +22,6 @@ Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
-void Polygon4(std::initializer_list<Pt> corners, Pen pen, Brush brush) {
-    int k = 0;
-    for (const Pt& c : corners) QuadPts[k++] = {Trunc(c.x), Trunc(c.y)};
-    Select(pen);
-    Select(brush);
-    DrawPolygon(&QuadPts[0], k);
-}
 
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
     Labels(24, 0, 0, {{0, 0, x, y, "П"}});
@@ -38,11 +29,11 @@ void PiLabel(double x, double y, double sx, double sy, const char* index) {
 }
 
 void PictorialView() {
-    Polygon4({O, E1, E2, E3}, PlaneQuadPen, PlaneQuadBrush);
-    Polygon4({E3, {O.x, E3.y}, E4, {E3.x, E4.y}}, ThickCreamPen, CreamBrush);
-    Polygon4({X, Z, O}, KhakiPen, KhakiBrush);
-    Polygon4({X, O, Y}, TanPen, TanBrush);
-    Polygon4({O, Y, Z}, PaleGreenPen, PaleGreenBrush);
+    PolygonOf(PlaneQuadPen, PlaneQuadBrush, {O, E1, E2, E3});
+    PolygonOf(ThickCreamPen, CreamBrush, {E3, {O.x, E3.y}, E4, {E3.x, E4.y}});
+    PolygonOf(KhakiPen, KhakiBrush, {X, Z, O});
+    PolygonOf(TanPen, TanBrush, {X, O, Y});
+    PolygonOf(PaleGreenPen, PaleGreenBrush, {O, Y, Z});
     Select(ThickPen(4));
     Line(Z, X);
     PathTo(Y);

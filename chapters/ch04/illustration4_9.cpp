@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 33;
-
 double Xx, Fx, Fy, Hx, Hy;          // the traces: their common point and ends
 double SlopeH, SlopeF, SlopeT;
 double Ax, Ah;                       // A' (A'' lies on the axis)

@@ -46,6 +46,13 @@ void Illustration5_5();
 void DrawPyramid5_5();
 void LabelFrontalSection5_5();
 void LabelHorizontalSection5_5();
+// 5.5, scene 2: the cylinder's axis x and radius, and the radii of rotation
+// of the section points 1, 3, 5, 7 and 9 about O''; set by the steps that
+// find them.
+namespace ill5_5 {
+extern double CylinderX, CylinderRadius;
+extern double Radius1, Radius3, Radius5, Radius7, Radius9;
+}  // namespace ill5_5
 void Illustration5_6();
 void Illustration5_7();
 void Illustration5_8();

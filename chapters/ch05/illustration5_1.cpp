@@ -11,22 +11,30 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen NewLinkPen = ThinPen(9);
 constexpr Brush FaceBrush = PlaneQuadBrush;
 
+// The segment AB: the slopes of A'B' (the axis X1 runs parallel to it) and
+// of A1''B1'' (the axis X2 runs perpendicular to it).
+double SlopeSegmentH, SlopeSegmentNew;
+// The triangle ABC: the slopes of A''B'' and A'B', of the horizontal h'
+// (the axis X3 runs perpendicular to it) and of the triangle's edge view on
+// the new frontal plane (the axis X4 runs parallel to it); its two views in
+// whole pixels.
+double SlopeTriangleABf, SlopeTriangleABh, SlopeH, SlopeEdge;
+POINT TriangleFront[3], TrianglePlan[3];
+
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
 
-void StoreTriangle5_1(int a, int b, int c, bool frontal, int first) {
+void StoreTriangle5_1(int a, int b, int c, bool frontal, POINT* corners) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
-        QuadPts[first + k].x = Trunc(tx[ids[k]]);
-        QuadPts[first + k].y = Trunc(frontal ? tz[ids[k]] : ty[ids[k]]);
+        corners[k].x = Trunc(tx[ids[k]]);
+        corners[k].y = Trunc(frontal ? tz[ids[k]] : ty[ids[k]]);
     }
 }
 
@@ -108,23 +116,23 @@ void ComputeProblem1() {
     tx[2] = 150 * ScaleX;
     ty[2] = OriginY + 60 * ScaleY;
     tz[2] = OriginY - 85 * ScaleY;
-    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    SlopeSegmentH = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[3] = tx[1] + 25 * ScaleX;
     ty[3] = OriginY + 260 * ScaleY;
     ty[4] = OriginY + 60 * ScaleY;
-    tx[4] = tx[3] + (ty[4] - ty[3]) / Slope2;
-    TableFoot5(5, tx[1], ty[1], tx[3], ty[3], Slope2);
-    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
-    TablePointAlong5(7, 5, -1 / Slope2, OriginY - tz[1], true);
-    TablePointAlong5(8, 6, -1 / Slope2, OriginY - tz[2], true);
-    Slope3 = Slope(tx[7], ty[7], tx[8], ty[8]);
+    tx[4] = tx[3] + (ty[4] - ty[3]) / SlopeSegmentH;
+    TableFoot5(5, tx[1], ty[1], tx[3], ty[3], SlopeSegmentH);
+    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], SlopeSegmentH);
+    TablePointAlong5(7, 5, -1 / SlopeSegmentH, OriginY - tz[1], true);
+    TablePointAlong5(8, 6, -1 / SlopeSegmentH, OriginY - tz[2], true);
+    SlopeSegmentNew = Slope(tx[7], ty[7], tx[8], ty[8]);
     tx[9] = 300 * ScaleX;
     ty[9] = OriginY + 40 * ScaleY;
-    TablePointAlong5(10, 9, -1 / Slope3, 80 * ScaleY, false);
-    TablePointAlong5(11, 9, -1 / Slope3, 80 * ScaleY, true);
-    plan.Meet(12, 10, -1 / Slope3, 8, Slope3);
-    Length1 = TableDistance5(1, 5);
-    TablePointAlong5(13, 12, Slope3, Length1, true);
+    TablePointAlong5(10, 9, -1 / SlopeSegmentNew, 80 * ScaleY, false);
+    TablePointAlong5(11, 9, -1 / SlopeSegmentNew, 80 * ScaleY, true);
+    plan.Meet(12, 10, -1 / SlopeSegmentNew, 8, SlopeSegmentNew);
+    const double lengthA1 = TableDistance5(1, 5);
+    TablePointAlong5(13, 12, SlopeSegmentNew, lengthA1, true);
 }
 
 void ComputeProblem2() {
@@ -138,10 +146,10 @@ void ComputeProblem2() {
     tx[3] = 210 * ScaleX;
     tz[3] = OriginY - 40 * ScaleY;
     ty[3] = OriginY + 175 * ScaleY;
-    StoreTriangle5_1(1, 2, 3, true, 0);
-    StoreTriangle5_1(1, 2, 3, false, 4);
-    Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
-    Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    StoreTriangle5_1(1, 2, 3, true, TriangleFront);
+    StoreTriangle5_1(1, 2, 3, false, TrianglePlan);
+    SlopeTriangleABf = Slope(tx[1], tz[1], tx[2], tz[2]);
+    SlopeTriangleABh = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;
 }
 
@@ -198,7 +206,7 @@ void Step2() {
     front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {7, 8}, FloatScaled{3});
-    RightAngleSign(CornersAtFoot5(tx[6], ty[6], Slope2, false, 0), Sy(2));
+    RightAngleSign(CornersAtFoot5(tx[6], ty[6], SlopeSegmentH, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
     plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
 }
@@ -219,7 +227,7 @@ void Step4() {
     plan.Line(2, 6);
     plan.Line(12, 13);
     PointMark5(tx[13], ty[13], ColorBrush(4));
-    RightAngleSign(CornersAtFoot5(tx[12], ty[12], Slope3, false, 0), Sy(2));
+    RightAngleSign(CornersAtFoot5(tx[12], ty[12], SlopeSegmentNew, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
     plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
 }
@@ -230,8 +238,8 @@ void Step5() {
     Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
     Select(GivenPen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
     Select(ThinPen(2));
     for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     front.Dots(ThinPen(4), ColorBrush(14), {1, 2, 3}, FloatScaled{3});
@@ -244,10 +252,10 @@ void Step5() {
 }
 
 void Step6() {
-    tx[4] = tx[1] + (tz[3] - tz[1]) / Slope2 + ScaleX;
-    ty[4] = ty[1] + Slope3 * (tx[4] - tx[1]) + ScaleX;
-    Slope4 = Slope(tx[4], ty[4], tx[3], ty[3]);
-    ty[5] = LineYAt(tx[3], ty[3], Slope4, tx[5]);
+    tx[4] = tx[1] + (tz[3] - tz[1]) / SlopeTriangleABf + ScaleX;
+    ty[4] = ty[1] + SlopeTriangleABh * (tx[4] - tx[1]) + ScaleX;
+    SlopeH = Slope(tx[4], ty[4], tx[3], ty[3]);
+    ty[5] = LineYAt(tx[3], ty[3], SlopeH, tx[5]);
     Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
@@ -260,14 +268,14 @@ void Step6() {
 }
 
 void Step7() {
-    Offset5_1(6, 3, Slope4, 65 * ScaleY);
-    SlopeVector(-1 / Slope4, 90 * ScaleY);
+    Offset5_1(6, 3, SlopeH, 65 * ScaleY);
+    SlopeVector(-1 / SlopeH, 90 * ScaleY);
     tx[7] = tx[6] + LineIsectX;
     ty[7] = ty[6] + LineIsectY;
     tx[8] = tx[6] - LineIsectX;
     ty[8] = ty[6] - LineIsectY;
     TableLine(AxisPen, 7, 8);
-    RightAngleSign(CornersAtFoot5(tx[6], ty[6], Slope4, false, 0), Sy(2));
+    RightAngleSign(CornersAtFoot5(tx[6], ty[6], SlopeH, false, 0), Sy(2));
     TableLine(ThickPen(6), 3, 6);
     plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
     plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
@@ -275,17 +283,17 @@ void Step7() {
 }
 
 void Step8() {
-    plan.Meet(9, 1, Slope4, 7, -1 / Slope4);
-    plan.Meet(10, 2, Slope4, 7, -1 / Slope4);
+    plan.Meet(9, 1, SlopeH, 7, -1 / SlopeH);
+    plan.Meet(10, 2, SlopeH, 7, -1 / SlopeH);
     TableLine(LinkPen, 1, 9);
     TableLine(LinkPen, 2, 10);
     plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
 }
 
 void Step9() {
-    Offset5_1(11, 9, Slope4, OriginY - tz[1]);
-    Offset5_1(12, 10, Slope4, OriginY - tz[2]);
-    Offset5_1(13, 6, Slope4, OriginY - tz[3]);
+    Offset5_1(11, 9, SlopeH, OriginY - tz[1]);
+    Offset5_1(12, 10, SlopeH, OriginY - tz[2]);
+    Offset5_1(13, 6, SlopeH, OriginY - tz[3]);
     Select(ThickPen(9));
     plan.Line(9, 11);
     plan.Line(10, 12);
@@ -299,14 +307,14 @@ void Step9() {
 }
 
 void Step10() {
-    Slope5 = Slope(tx[11], ty[11], tx[12], ty[12]);
+    SlopeEdge = Slope(tx[11], ty[11], tx[12], ty[12]);
     double vx, vy;
-    UpNormal5(Slope5, 180 * ScaleY, &vx, &vy);
+    UpNormal5(SlopeEdge, 180 * ScaleY, &vx, &vy);
     for (int i = 0; i < 3; ++i) {
         tx[14 + i] = tx[11 + i] + vx;
         ty[14 + i] = ty[11 + i] + vy;
     }
-    SlopeVector(Slope5, 13 * ScaleY);
+    SlopeVector(SlopeEdge, 13 * ScaleY);
     tx[17] = tx[14] - LineIsectX;
     ty[17] = ty[14] - LineIsectY;
     tx[18] = tx[15] + 2 * LineIsectX;
@@ -321,23 +329,24 @@ void Step11() {
     for (int i = 0; i < 3; ++i) plan.Line(11 + i, 14 + i);
     // The normal points up; the mark stands on the side away from it.
     double vx, vy;
-    UpNormal5(Slope5, 1, &vx, &vy);
-    SlopeVector(-1 / Slope5, 1);
-    RightAngleSign(CornersAtFoot5(tx[15], ty[15], Slope5, (LineIsectY > 0) == (vy > 0), 1), Sy(2));
+    UpNormal5(SlopeEdge, 1, &vx, &vy);
+    SlopeVector(-1 / SlopeEdge, 1);
+    RightAngleSign(CornersAtFoot5(tx[15], ty[15], SlopeEdge, (LineIsectY > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {
-    Length3 = TableDistance5(1, 9);
-    Length4 = TableDistance5(2, 10);
-    Length5 = TableDistance5(3, 6);
-    const double lengths[3] = {Length3, Length4, Length5};
+    const double lengthA = TableDistance5(1, 9);
+    const double lengthB = TableDistance5(2, 10);
+    const double lengthC = TableDistance5(3, 6);
+    const double lengths[3] = {lengthA, lengthB, lengthC};
+    POINT trueShape[3];
     for (int i = 0; i < 3; ++i) {
         double vx, vy;
-        UpNormal5(Slope5, lengths[i], &vx, &vy);
+        UpNormal5(SlopeEdge, lengths[i], &vx, &vy);
         tx[20 + i] = tx[14 + i] + vx;
         ty[20 + i] = ty[14 + i] + vy;
-        QuadPts[6 + i].x = Trunc(tx[20 + i]);
-        QuadPts[6 + i].y = Trunc(ty[20 + i]);
+        trueShape[i].x = Trunc(tx[20 + i]);
+        trueShape[i].y = Trunc(ty[20 + i]);
     }
     Select(ThickPen(5));
     for (int i = 0; i < 3; ++i) plan.Line(14 + i, 20 + i);
@@ -346,7 +355,7 @@ void Step12() {
     plan.Line(3, 6);
     Select(GivenPen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[6], 3);
+    DrawPolygon(trueShape, 3);
     plan.Dots(ThinPen(4), ColorBrush(14), {20, 21, 22, 1, 2, 3, 11, 12, 13}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
     plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});

@@ -13,8 +13,6 @@ namespace {
 
 constexpr COLORREF CrimsonNoteText = 3276950;   // (150, 0, 50)
 
-constexpr int StepCount = 16;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen ThickAxisPen = ThickPen(0);

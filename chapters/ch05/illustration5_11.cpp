@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int StepCount = 6;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen ThickLinkPen = ThickPen(10);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 

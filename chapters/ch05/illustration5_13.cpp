@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Ring5_13(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }

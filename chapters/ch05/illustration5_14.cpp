@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void RedRing5_14(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The trace names: a frontal one ("f ''", "0" and the plane) about the end

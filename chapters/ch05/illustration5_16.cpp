@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void WhiteDot5_16(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }

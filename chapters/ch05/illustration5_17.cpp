@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void WeighPoints(int i, int a, double wa, int b, double wb) {

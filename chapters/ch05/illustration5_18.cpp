@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The given length with its end ticks and label, right of x 400.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Plane5_19() {

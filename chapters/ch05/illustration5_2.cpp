@@ -10,14 +10,15 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen SegmentPen = ThickPen(4);
 constexpr Pen DotPen = ThinPen(9);
 constexpr Brush DotBrush = ColorBrush(9);
 constexpr Pen LeaderPen = ThinPen(0);
+
+// The slopes of the two horizontal projections of AB in the spatial picture.
+double SlopeFirstH, SlopeSecondH;
 
 // The plane polygons of the spatial picture: corners in design units, pen
 // and brush, filled in this order.
@@ -38,16 +39,15 @@ const PlanePolygon Planes[] = {
 };
 
 void DrawPlanes() {
-    int first = 0;
     for (const PlanePolygon& p : Planes) {
+        POINT corners[4];
         for (int k = 0; k < p.n; ++k) {
-            QuadPts[first + k].x = Trunc(p.xy[2 * k] * ScaleX);
-            QuadPts[first + k].y = Trunc(p.xy[2 * k + 1] * ScaleY);
+            corners[k].x = Trunc(p.xy[2 * k] * ScaleX);
+            corners[k].y = Trunc(p.xy[2 * k + 1] * ScaleY);
         }
         Select(p.pen);
         Select(p.brush);
-        DrawPolygon(&QuadPts[first], p.n);
-        first += p.n == 3 ? 4 : p.n;
+        DrawPolygon(corners, p.n);
     }
 }
 
@@ -139,22 +139,23 @@ void Step0() {
     SetCaption("   5.2  Плоскопараллельное  перемещение");
     OriginX = 370 * ScaleX;
     OriginY = 400 * ScaleY;
-    WorkX3 = 370 * ScaleX;
-    WorkY3 = 140;
+    // The level (design units below the origin, less 200) to which both
+    // horizontal projections are extended, at the points 5 and 6.
+    const double extensionLevel = 140;
     const double pts[4][2] = {{125, 385}, {225, 245}, {380, 450}, {300, 310}};
     for (int i = 0; i < 4; ++i) {
         tx[i + 1] = pts[i][0] * ScaleX;
         ty[i + 1] = pts[i][1] * ScaleY;
     }
-    Slope2 = plan.Slope(1, 2);
-    Slope3 = plan.Slope(4, 3);
+    SlopeFirstH = plan.Slope(1, 2);
+    SlopeSecondH = plan.Slope(4, 3);
     tx[10] = (tx[1] + tx[2]) / 2;
     ty[10] = (ty[1] + ty[2]) / 2;
     tx[11] = (tx[3] + tx[4]) / 2;
     ty[11] = (ty[3] + ty[4]) / 2;
-    ty[5] = OriginY + WorkY3 * ScaleY - 200 * ScaleY;
-    tx[5] = tx[1] + (ty[5] - ty[1]) / Slope2;
-    tx[6] = tx[3] + (ty[5] - ty[3]) / Slope3;
+    ty[5] = OriginY + extensionLevel * ScaleY - 200 * ScaleY;
+    tx[5] = tx[1] + (ty[5] - ty[1]) / SlopeFirstH;
+    tx[6] = tx[3] + (ty[5] - ty[3]) / SlopeSecondH;
     DrawPlanes();
     Select(ThinPen(4));
     DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
@@ -204,11 +205,11 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
-    Slope5 = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
+    const double slopeFirst = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
+    const double slopeSecond = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
     Select(LeaderPen);
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, Slope4, Slope2, 0);
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, Slope3, Slope5, 3);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, slopeFirst, SlopeFirstH, 0);
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, SlopeSecondH, slopeSecond, 3);
     plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
 }
 
@@ -235,10 +236,10 @@ void Step5() {
 }
 
 void Step6() {
-    Length1 = 1.2 * std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
+    const double lengthAB = 1.2 * std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
     tx[2] = tx[1] + 40 * ScaleX;
     ty[2] = ty[3] = OriginY + 50 * ScaleY;
-    tx[3] = tx[2] + Length1;
+    tx[3] = tx[2] + lengthAB;
     plan.Line(SegmentPen, 2, 3);
     PointMark5(tx[2], ty[2], ColorBrush(14));
     PointMark5(tx[3], ty[3], ColorBrush(14));
@@ -273,10 +274,10 @@ void Step7() {
 }
 
 void Step8() {
-    Length3 = std::hypot(tx[3] - tx[2], tz[3] - tz[2]);
+    const double trueLength = std::hypot(tx[3] - tx[2], tz[3] - tz[2]);
     tx[4] = tx[3] + 140 * ScaleX;
     tz[4] = OriginY - 20 * ScaleY;
-    tz[5] = tz[4] - Length3;
+    tz[5] = tz[4] - trueLength;
     Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
     PointMark5(tx[4], tz[4], ColorBrush(14));
     PointMark5(tx[4], tz[5], ColorBrush(14));

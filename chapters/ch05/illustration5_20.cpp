@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point i at distance r from (cx, cy) along the slope k: the smaller x

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // The point of the line through (px, py) of slope k at distance r from

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;

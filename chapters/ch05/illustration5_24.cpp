@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point i = (x, y) + the vector of length r along the slope k (to +x).

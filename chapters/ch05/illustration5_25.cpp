@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A circle of radius 3 in the pen with the brush in force.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point marks: ThinPen 4 over the brush in force.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 

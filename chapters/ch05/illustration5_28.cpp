@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Circle28(Pen pen, double x, double y) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 15;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Vertex29(double x, double y) {

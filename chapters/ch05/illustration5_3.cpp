@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 28;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Pens and brushes of the scenes.
@@ -29,20 +27,32 @@ constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
 constexpr Pen DashDotAxisPen = DashDotPen(0);
 
-// A line between two design points.
+// Scene 1: the semi-axes of the circle of rotation as drawn.  Scene 2: the
+// radius of the turn.  Scene 3: the radii of the turns in the plan and in
+// the front view.  Scene 4: the radii of the first turn about the axis
+// through A (of L, B and C in the plan) and of the second (of C and A in the
+// front view about B1).
+double CircleSemiX, CircleSemiY;
+double TurnRadius;
+double PlanTurnRadius, FrontTurnRadius;
+double RadiusL, RadiusB, RadiusC, RadiusC2, RadiusA2;
 
-// The corners of a polygon given in design units, truncated into QuadPts.
+// The corners of the scenes' polygons in whole pixels, each polygon at its
+// own place: stored by one step, filled again by later ones.
+POINT SceneCorners[36];
+
+// The corners of a polygon given in design units, truncated into SceneCorners.
 struct DesignPoint {
     double x, y;
 };
 void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
     int i = first;
-    for (const DesignPoint& p : pts) QuadPts[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+    for (const DesignPoint& p : pts) SceneCorners[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }
 void Fill5_3(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
-    DrawPolygon(&QuadPts[first], n);
+    DrawPolygon(&SceneCorners[first], n);
 }
 
 // A label with a small index right after its text: the label in Times
@@ -81,12 +91,12 @@ void PiLabels() {
 void Scene1RotationCircle() {
     Select(ThickPen(9));
     Select(Pi2Brush);
-    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(300)}, Length3, Length4));
+    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(300)}, CircleSemiX, CircleSemiY));
 }
 void Scene1HorizontalCircle() {
     Select(ThickPen(9));
     Select(Pi1Brush);
-    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, Length3, Length4));
+    DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, CircleSemiX, CircleSemiY));
     Line(ThickPen(9), Dev(100, 230), Dev(280, 230));
 }
 void Scene1AxisLabels() {
@@ -128,10 +138,9 @@ void Scene1PointLabels(const Scene1Point& a) {
 }
 
 // ------------------------------------------------------- scene 2 pictures
-double R2() { return Length1; }
 // The disc of the circle of rotation shows the two planes behind it.
 void Scene2Disc() {
-    const double r = R2();
+    const double r = TurnRadius;
     BeginPath(ScreenDC);
     DrawCircle(Sx(270), Sy(380), r);
     EndPath(ScreenDC);
@@ -145,7 +154,7 @@ void Scene2Disc() {
     SelectClipRgn(ScreenDC, nullptr);
 }
 void Scene2Circles(bool frontal) {
-    const double r = R2();
+    const double r = TurnRadius;
     Select(ThickPen(9));
     EllipseOutline({Sx(270), Sy(380)}, r);
     if (frontal) {
@@ -154,7 +163,7 @@ void Scene2Circles(bool frontal) {
     }
 }
 void Scene2X() {
-    const double r = R2();
+    const double r = TurnRadius;
     Line(ThinPen(4), Dev(20, 400), Dev(95, 400));
     Line(HiddenPen, Dev(370, 400), Dev(95, 400));
     Line(ThinPen(4), Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
@@ -282,7 +291,7 @@ void Scene3GivenLabels() {
 }
 void Scene3FirstArc() {
     Select(ThickPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {tx[3], ty[2]}, {tx[1], ty[1]});
+    DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, PlanTurnRadius, PlanTurnRadius), {tx[3], ty[2]}, {tx[1], ty[1]});
 }
 void Scene3FirstLabels() {
     IndexedLabel(tx[3], ty[2], 8, -4, "B'", "1", 21, 16);
@@ -299,14 +308,14 @@ void Scene4Triangles() {
 }
 void Scene4FirstArcs() {
     Select(ThinPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length3, Length3), {tx[8], ty[8]}, {tx[2], ty[2]});
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length4, Length4), {tx[7], ty[7]}, {tx[3], ty[3]});
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusL, RadiusL), {tx[1], ty[6]}, {tx[5], ty[5]});
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusB, RadiusB), {tx[8], ty[8]}, {tx[2], ty[2]});
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusC, RadiusC), {tx[7], ty[7]}, {tx[3], ty[3]});
 }
 void Scene4SecondArcs() {
     Select(ThinPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
-    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length7, Length7), {tx[1], tz[1]}, {tx[9], tz[9]});
+    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, RadiusC2, RadiusC2), {tx[7], tz[3]}, {tx[10], tz[10]});
+    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, RadiusA2, RadiusA2), {tx[1], tz[1]}, {tx[9], tz[9]});
 }
 
 // ------------------------------------------------------------- text pages
@@ -400,8 +409,6 @@ void Step0() {
     SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
     OriginX = Sx(370);
     OriginY = Sy(400);
-    WorkY3 = 140;
-    WorkX3 = 370 * ScaleX;
     StoreQuad(0, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
     StoreQuad(4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
     StoreQuad(12, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
@@ -410,8 +417,8 @@ void Step0() {
     StoreViewPoint(2, 260, 470, 300);
     StoreViewPoint(0, 170, 470, 300);
     tx[3] = Sx(100);
-    Length3 = 90 * ScaleX;
-    Length4 = 90 * ScaleY * 0.33 / 1.07;
+    CircleSemiX = 90 * ScaleX;
+    CircleSemiY = 90 * ScaleY * 0.33 / 1.07;
     Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
     Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
     Fill5_3(OnWhitePen, OnWhiteBrush, 16, 3);
@@ -483,7 +490,7 @@ void Step3() {
         Scene1HorizontalCircle();
         Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
         Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
-        p = {Sx(260) - Length3 * std::cos(a), Sy(300) - Length4 * std::sin(a)};
+        p = {Sx(260) - CircleSemiX * std::cos(a), Sy(300) - CircleSemiY * std::sin(a)};
         Line(ThinPen(2), p.x, p.y, p.x, p.hy());
         Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}});
@@ -504,31 +511,28 @@ void Step4() {
     tx[11] = ScreenWidth - 20 * ScaleX;
     ty[10] = Sy(340);
     StoreViewPoint(12, 640, 440, 260);
-    Length1 = 70 * ScaleY;
+    TurnRadius = 70 * ScaleY;
     Line(DashDotAxisPen, Dev(640, 210), Dev(640, 340));
     TwoViewX(ThinPen(0));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 440)}, 2);
     Select(ThickPen(13));
-    EllipseOutline({Sx(640), Sy(440)}, Length1);
-    DrawLine(Sx(640) - Length1, Sy(260), Sx(640) + Length1, Sy(260));
-    Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
-    LabelsOfA(false, Sx(640) - Length1, Sy(440), Sx(640) - Length1, Sy(260));
+    EllipseOutline({Sx(640), Sy(440)}, TurnRadius);
+    DrawLine(Sx(640) - TurnRadius, Sy(260), Sx(640) + TurnRadius, Sy(260));
+    Line(ThinPen(2), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(440)}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(260)}});
+    LabelsOfA(false, Sx(640) - TurnRadius, Sy(440), Sx(640) - TurnRadius, Sy(260));
     TwoViewAxisLabels(false);
 }
 
 void Step5() {
-    ClearBox(Sx(640) - Length1, Sy(440), -26, -6, -4, 18, ThinPen(14), ColorBrush(14));
-    ClearBox(Sx(640) - Length1, Sy(260), -14, -26, 12, -5, ThinPen(14), ColorBrush(14));
-    TwoViewAnimation(false, Sx(640), Sy(440), Length1, Sy(260), 11.7);
+    ClearBox(Sx(640) - TurnRadius, Sy(440), -26, -6, -4, 18, ThinPen(14), ColorBrush(14));
+    ClearBox(Sx(640) - TurnRadius, Sy(260), -14, -26, 12, -5, ThinPen(14), ColorBrush(14));
+    TwoViewAnimation(false, Sx(640), Sy(440), TurnRadius, Sy(260), 11.7);
 }
 
 void Step6() {
     WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
-    WorkY5 = 50;
-    WorkX3 = 365 * ScaleX;
-    WorkY1 = 90;
     StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
     StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
     StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
@@ -536,10 +540,10 @@ void Step6() {
     tz[0] = Sy(380);
     tx[1] = Sx(180);
     tz[1] = Sy(290);
-    Length1 = 60 * ScaleY;
-    tx[2] = tx[0] - Length1;
-    tx[3] = tx[0] + Length1;
-    tz[2] = tz[0] + Length1;
+    TurnRadius = 60 * ScaleY;
+    tx[2] = tx[0] - TurnRadius;
+    tx[3] = tx[0] + TurnRadius;
+    tz[2] = tz[0] + TurnRadius;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
     Fill5_3(ThickPen(14), ColorBrush(14), 16, 3);
@@ -610,7 +614,7 @@ void Step9() {
         EraseScene2Dot(p.x, p.y, top);
         EraseScene2Dot(p.fx(), p.fy(), top);
         Dots(OverPi1Pen, OverPi1Brush, {{p.x, p.hy()}}, 2);
-        p = {Sx(270) + Length1 * std::cos(a), Sy(380) + Length1 * std::sin(a)};
+        p = {Sx(270) + TurnRadius * std::cos(a), Sy(380) + TurnRadius * std::sin(a)};
         Scene2Disc();
         Scene2X();
         Scene2Circles(true);
@@ -630,24 +634,24 @@ void Step9() {
 }
 
 void Step10() {
-    Length1 = 60 * ScaleY;
+    TurnRadius = 60 * ScaleY;
     TwoViewX(ThickPen(0));
     Line(DashDotAxisPen, Dev(640, 480), Dev(640, 340));
     Dots(ThinPen(0), ColorBrush(0), {Dev(640, 260)}, 2);
     Select(ThickPen(13));
-    EllipseOutline({Sx(640), Sy(260)}, Length1);
-    DrawLine(Sx(640) - Length1, Sy(440), Sx(640) + Length1, Sy(440));
-    Line(ThinPen(2), Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(260)}});
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - Length1, Sy(440)}});
-    LabelsOfA(true, Sx(640) - Length1, Sy(260), Sx(640) - Length1, Sy(440));
+    EllipseOutline({Sx(640), Sy(260)}, TurnRadius);
+    DrawLine(Sx(640) - TurnRadius, Sy(440), Sx(640) + TurnRadius, Sy(440));
+    Line(ThinPen(2), Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(260)}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(640) - TurnRadius, Sy(440)}});
+    LabelsOfA(true, Sx(640) - TurnRadius, Sy(260), Sx(640) - TurnRadius, Sy(440));
     TwoViewAxisLabels(true);
 }
 
 void Step11() {
-    ClearBox(Sx(640) - Length1, Sy(260), -28, -22, -4, 2, ThinPen(14), ColorBrush(14));
-    ClearBox(Sx(640) - Length1, Sy(440), -24, 0, -2, 24, ThinPen(14), ColorBrush(14));
-    TwoViewAnimation(true, Sx(640), Sy(260), Length1, Sy(440), 11.7);
+    ClearBox(Sx(640) - TurnRadius, Sy(260), -28, -22, -4, 2, ThinPen(14), ColorBrush(14));
+    ClearBox(Sx(640) - TurnRadius, Sy(440), -24, 0, -2, 24, ThinPen(14), ColorBrush(14));
+    TwoViewAnimation(true, Sx(640), Sy(260), TurnRadius, Sy(440), 11.7);
 }
 
 // ------------------------------------ scene 3: the true length of AB
@@ -675,19 +679,19 @@ void Step13() {
 }
 
 void Step14() {
-    Length3 = std::hypot(tx[1] - tx[2], ty[1] - ty[2]);
-    tx[3] = tx[2] + Length3;
+    PlanTurnRadius = std::hypot(tx[1] - tx[2], ty[1] - ty[2]);
+    tx[3] = tx[2] + PlanTurnRadius;
     const double d = (tx[3] - tx[1]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
         const double px = tx[1] + k * d;
-        const double py = ty[2] - ClampedRoot(Length3 * Length3 - (px - tx[2]) * (px - tx[2]));
+        const double py = ty[2] - ClampedRoot(PlanTurnRadius * PlanTurnRadius - (px - tx[2]) * (px - tx[2]));
         Select(ThickPen(6));
         DrawLine(tx[2], ty[2], px, py);
         DrawLine(tx[2], tz[2], px, tz[1]);
         Scene3Given();
         Select(ThickPen(13));
         DrawLine(tx[1], tz[1], px, tz[1]);
-        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
+        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[1], ty[1]});
         Line(ThickPen(10), px, py, px, tz[1]);
         ProjectionAxis(Sx(400), ThickPen(0));
         Scene3FirstAxis();
@@ -696,7 +700,7 @@ void Step14() {
         DrawLine(tx[2], ty[2], px, py);
         DrawLine(tx[2], tz[2], px, tz[1]);
         DrawLine(px, py, px, tz[1]);
-        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, Length3, Length3), {px, py}, {tx[1], ty[1]});
+        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[1], ty[1]});
     }
     // The last erase took pixels of the lines it crossed: draw the
     // picture's lines again.
@@ -720,12 +724,12 @@ void Step15() {
 }
 
 void Step16() {
-    Length4 = std::hypot(tx[2] - tx[3], tz[2] - tz[1]);
-    tz[3] = tz[1] - Length4;
+    FrontTurnRadius = std::hypot(tx[2] - tx[3], tz[2] - tz[1]);
+    tz[3] = tz[1] - FrontTurnRadius;
     const double d = (tx[3] - tx[2]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
         const double px = tx[2] + k * d;
-        const double py = tz[1] - ClampedRoot(Length4 * Length4 - (px - tx[3]) * (px - tx[3]));
+        const double py = tz[1] - ClampedRoot(FrontTurnRadius * FrontTurnRadius - (px - tx[3]) * (px - tx[3]));
         Select(ThickPen(9));
         DrawLine(tx[3], tz[1], px, py);
         DrawLine(tx[3], ty[2], px, ty[2]);
@@ -735,7 +739,7 @@ void Step16() {
         Line(ThickPen(10), px, py, px, ty[2]);
         ProjectionAxis(Sx(400), ThickPen(0));
         Select(ThickPen(13));
-        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
+        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[2], tz[2]});
         Scene3FirstArc();
         Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
         Sleep(30);
@@ -743,7 +747,7 @@ void Step16() {
         DrawLine(tx[3], tz[1], px, py);
         DrawLine(tx[3], ty[2], px, ty[2]);
         DrawLine(px, py, px, ty[2]);
-        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {px, py}, {tx[2], tz[2]});
+        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[2], tz[2]});
     }
     Scene3Given();
     Select(ThickPen(6));
@@ -752,7 +756,7 @@ void Step16() {
     Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
     Scene3FirstArc();
     Select(ThickPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, Length4, Length4), {tx[3], tz[3]}, {tx[2], tz[2]});
+    DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, FrontTurnRadius, FrontTurnRadius), {tx[3], tz[3]}, {tx[2], tz[2]});
     Line(ThickPen(9), tx[3], tz[1], tx[3], tz[3]);
     ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
@@ -790,9 +794,9 @@ void Step16() {
 }
 
 void Step17() {
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[3]);
+    const double slopeTrue = (tz[2] - tz[1]) / (tx[2] - tx[3]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, Slope2, 0, 3);
+    DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, slopeTrue, 0, 3);
     Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
     Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
 }
@@ -804,16 +808,16 @@ void Step18() {
     StoreViewPoint(2, 120, 420, 50);
     StoreViewPoint(3, 30, 460, 180);
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        SceneCorners[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        SceneCorners[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
-    Slope2 = front.Slope(3, 2);
-    Slope3 = plan.Slope(3, 2);
-    tx[5] = (tz[1] - tz[2]) / Slope2 + tx[2];
-    ty[5] = (tx[5] - tx[2]) * Slope3 + ty[2];
-    Slope25 = plan.Slope(1, 5);
+    const double slopeCBf = front.Slope(3, 2);
+    const double slopeCBh = plan.Slope(3, 2);
+    tx[5] = (tz[1] - tz[2]) / slopeCBf + tx[2];
+    ty[5] = (tx[5] - tx[2]) * slopeCBh + ty[2];
+    const double slopeAL = plan.Slope(1, 5);
     tx[4] = tx[3];
-    ty[4] = (tx[4] - tx[1]) * Slope25 + ty[1];
+    ty[4] = (tx[4] - tx[1]) * slopeAL + ty[1];
     ClearScreen();
     Scene4X();
     Scene4Triangles();
@@ -851,26 +855,26 @@ void Step20() {
 }
 
 void Step21() {
-    Length1 = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
-    ty[6] = ty[1] - Length1;
+    RadiusL = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
+    ty[6] = ty[1] - RadiusL;
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Select(ThinPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, Length1, Length1), {tx[1], ty[6]}, {tx[5], ty[5]});
+    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusL, RadiusL), {tx[1], ty[6]}, {tx[5], ty[5]});
     IndexedLabel(tx[1], ty[6], 4, -22, "L'", "1", 18, 13);
 }
 
 void Step22() {
-    Length3 = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
-    Length4 = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
-    Length5 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-    IntersectCircles(tx[1], ty[1], Length4, tx[1], ty[6], Length5);
+    RadiusB = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
+    RadiusC = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
+    const double lengthCL = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
+    IntersectCircles(tx[1], ty[1], RadiusC, tx[1], ty[6], lengthCL);
     plan.TakeB(7);
-    Slope4 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
-    IntersectLineCircle(tx[1], ty[1], Length3, tx[7], ty[7], Slope4);
+    const double slopeL1C1 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
+    IntersectLineCircle(tx[1], ty[1], RadiusB, tx[7], ty[7], slopeL1C1);
     plan.TakeA(8);
-    QuadPts[8] = {Trunc(tx[1]), Trunc(ty[1])};
-    QuadPts[9] = {Trunc(tx[7]), Trunc(ty[7])};
-    QuadPts[10] = {Trunc(tx[8]), Trunc(ty[8])};
+    SceneCorners[8] = {Trunc(tx[1]), Trunc(ty[1])};
+    SceneCorners[9] = {Trunc(tx[7]), Trunc(ty[7])};
+    SceneCorners[10] = {Trunc(tx[8]), Trunc(ty[8])};
     Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
@@ -907,11 +911,11 @@ void Step24() {
 }
 
 void Step25() {
-    Length6 = std::hypot(tx[8] - tx[7], tz[2] - tz[3]);
-    Length7 = std::hypot(tx[8] - tx[1], tz[2] - tz[1]);
-    tx[9] = tx[8] + Length7;
+    RadiusC2 = std::hypot(tx[8] - tx[7], tz[2] - tz[3]);
+    RadiusA2 = std::hypot(tx[8] - tx[1], tz[2] - tz[1]);
+    tx[9] = tx[8] + RadiusA2;
     tz[9] = tz[2];
-    tx[10] = tx[8] + Length6;
+    tx[10] = tx[8] + RadiusC2;
     tz[10] = tz[2];
     Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
     Scene4SecondArcs();
@@ -920,16 +924,16 @@ void Step25() {
 }
 
 void Step26() {
-    QuadPts[12] = {Trunc(tx[9]), Trunc(ty[1])};
-    QuadPts[13] = {Trunc(tx[10]), Trunc(ty[7])};
-    QuadPts[14] = {Trunc(tx[8]), Trunc(ty[8])};
+    SceneCorners[12] = {Trunc(tx[9]), Trunc(ty[1])};
+    SceneCorners[13] = {Trunc(tx[10]), Trunc(ty[7])};
+    SceneCorners[14] = {Trunc(tx[8]), Trunc(ty[8])};
     Fill5_3(ThickPen(4), Pi1Brush, 12, 3);
     Line(ThinPen(10), tx[9], tz[9], tx[9], ty[1]);
     Line(ThinPen(10), tx[10], tz[10], tx[10], ty[7]);
     Select(ThinPen(13));
     DrawLine(tx[1], ty[1], tx[9], ty[1]);
     DrawLine(tx[7], ty[7], tx[10], ty[7]);
-    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, Length6, Length6), {tx[7], tz[3]}, {tx[10], tz[10]});
+    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, RadiusC2, RadiusC2), {tx[7], tz[3]}, {tx[10], tz[10]});
     IndexedLabel(tx[9], ty[1], -6, 4, "A'", "2");
     // B'1 is a corner of the true shape, whose fill went over its name.
     IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
@@ -937,7 +941,7 @@ void Step26() {
 }
 
 void Step27() {
-    Slope1 = (tz[2] - tz[3]) / (tx[8] - tx[7]);
+    const double slopeB1C1 = (tz[2] - tz[3]) / (tx[8] - tx[7]);
     Line(ThinPen(14), tx[9], tz[9], tx[9], ty[1]);
     Line(ThinPen(14), tx[10], tz[10], tx[10], ty[7]);
     Line(Pi1Pen, tx[9], ty[6], tx[9], ty[1]);
@@ -955,7 +959,7 @@ void Step27() {
     Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
     Select(ThinPen(0));
     DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
-    DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, Slope1, 0);
+    DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, slopeB1C1, 0);
     Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
 }
 

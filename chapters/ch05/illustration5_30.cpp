@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 const Drawing plan(DevicePixels);
 
 void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }

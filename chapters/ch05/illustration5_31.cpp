@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 9;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }

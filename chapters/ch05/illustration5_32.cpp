@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }

@@ -10,22 +10,31 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen FacePen = ThickPen(4);
 constexpr Pen AxisLinePen = ThickPen(9);
 
+// Example 1: the slope of the horizontal h' (the axis of rotation) and of
+// the line through C1' and the fixed point 1'.  Example 2: the slope of the
+// frontal A''D'' (the axis), the radius of the turn of B and C, and the
+// slopes that bound its arcs.
+double SlopeH, SlopeC1Through1;
+double SlopeAxisF, TurnRadius, ArcEndSlope, ArcStartSlope;
+
+// The corners of the faces in whole pixels, each face at its own place:
+// stored by one step, filled again by later ones.
+POINT PictureCorners[32];
+
 void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
-    QuadPts[first] = {Trunc(x1), Trunc(y1)};
-    QuadPts[first + 1] = {Trunc(x2), Trunc(y2)};
-    QuadPts[first + 2] = {Trunc(x3), Trunc(y3)};
+    PictureCorners[first] = {Trunc(x1), Trunc(y1)};
+    PictureCorners[first + 1] = {Trunc(x2), Trunc(y2)};
+    PictureCorners[first + 2] = {Trunc(x3), Trunc(y3)};
 }
 void Fill5_4(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
-    DrawPolygon(&QuadPts[first], n);
+    DrawPolygon(&PictureCorners[first], n);
 }
 
 // The right-angle sign at P between the rays toward Q1 and Q2: 13-unit
@@ -61,9 +70,9 @@ void Example1Labels() {
 // of example 2, tip at the middle.
 void RotationArrow(double x1, double y1, double x2, double y2) {
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    SlopeVector(-1 / Slope25, 1);
+    SlopeVector(-1 / SlopeAxisF, 1);
     const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(Slope25, 1);
+    SlopeVector(SlopeAxisF, 1);
     const double vx = LineIsectX, vy = LineIsectY;
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
     Select(ThinPen(9));
@@ -240,8 +249,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = front.Slope(2, 3);
-    tx[5] = tx[2] + (tz[1] - tz[2]) / Slope2;
+    const double slopeBCf = front.Slope(2, 3);
+    tx[5] = tx[2] + (tz[1] - tz[2]) / slopeBCf;
     Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
     OpenPoint5(tx[5], tz[1]);
     OpenPoint5(tx[1], tz[1]);
@@ -250,10 +259,10 @@ void Step1() {
 }
 
 void Step2() {
-    Slope3 = plan.Slope(2, 3);
-    ty[5] = ty[2] + (tx[5] - tx[2]) * Slope3;
-    Slope25 = plan.Slope(1, 5);
-    ty[4] = ty[1] + (tx[4] - tx[1]) * Slope25;
+    const double slopeBCh = plan.Slope(2, 3);
+    ty[5] = ty[2] + (tx[5] - tx[2]) * slopeBCh;
+    SlopeH = plan.Slope(1, 5);
+    ty[4] = ty[1] + (tx[4] - tx[1]) * SlopeH;
     Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
     plan.Line(AxisLinePen, 1, 4);
     OpenPoint5(tx[5], ty[5]);
@@ -265,7 +274,7 @@ void Step2() {
 }
 
 void Step3() {
-    plan.Meet(6, 3, -1 / Slope25, 1, Slope25);
+    plan.Meet(6, 3, -1 / SlopeH, 1, SlopeH);
     RightAngleSign(CornersTowards(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0), Sy(2));
     plan.Line(AxisLinePen, 3, 6);
     OpenPoint5(tx[6], ty[6], ThinPen(9));
@@ -298,7 +307,7 @@ void Step6() {
 }
 
 void Step7() {
-    SlopeVector(Slope25, tz[3] - tz[1]);
+    SlopeVector(SlopeH, tz[3] - tz[1]);
     tx[7] = tx[3] + LineIsectX;
     ty[7] = ty[3] + LineIsectY;
     plan.Line(ThickPen(2), 3, 7);
@@ -316,16 +325,16 @@ void Step8() {
 }
 
 void Step9() {
-    Length1 = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
-    SlopeVector(-1 / Slope25, Length1);
+    const double radiusC = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
+    SlopeVector(-1 / SlopeH, radiusC);
     tx[8] = tx[6] + LineIsectX;
     ty[8] = ty[6] + LineIsectY;
-    Slope4 = plan.Slope(6, 7);
-    Slope3 = plan.Slope(6, 8);
+    const double slopeOC = plan.Slope(6, 7);
+    const double slopeOC1 = plan.Slope(6, 8);
     plan.Line(AxisLinePen, 6, 8);
     OpenPoint5(tx[6], ty[6], ThinPen(9));
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope3, 0);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], radiusC, slopeOC, slopeOC1, 0);
     OpenPoint5(tx[8], ty[8]);
     OpenPoint5(tx[3], ty[3]);
     LabelBar({tx[8], ty[8]}, -5, 17, -27);
@@ -333,10 +342,10 @@ void Step9() {
 }
 
 void Step10() {
-    Slope4 = plan.Slope(5, 8);
-    plan.Meet(9, 8, Slope4, 2, -1 / Slope25);
-    plan.Meet(0, 1, Slope25, 2, -1 / Slope25);
-    SlopeVector(-1 / Slope25, 30 * ScaleY);
+    SlopeC1Through1 = plan.Slope(5, 8);
+    plan.Meet(9, 8, SlopeC1Through1, 2, -1 / SlopeH);
+    plan.Meet(0, 1, SlopeH, 2, -1 / SlopeH);
+    SlopeVector(-1 / SlopeH, 30 * ScaleY);
     tx[10] = tx[9] - LineIsectX;
     ty[10] = ty[9] - LineIsectY;
     Select(AxisLinePen);
@@ -346,7 +355,7 @@ void Step10() {
 }
 
 void Step11() {
-    SlopeVector(Slope4, 30);
+    SlopeVector(SlopeC1Through1, 30);
     tx[11] = tx[9] - LineIsectX * ScaleX;
     ty[11] = ty[9] - LineIsectY * ScaleY;
     Select(ThickPen(6));
@@ -368,13 +377,13 @@ void Step12() {
 }
 
 void Step13() {
-    Slope1 = plan.Slope(1, 3);
-    Slope25 = plan.Slope(9, 8);
-    plan.Meet(40, 1, Slope1, 8, Slope25);
-    QuadPts[10] = {Trunc(tx[1]), Trunc(ty[1])};
-    QuadPts[11] = {Trunc(tx[2]), Trunc(ty[2])};
-    QuadPts[12] = {Trunc(tx[5]), Trunc(ty[5])};
-    QuadPts[13] = {Trunc(tx[9]), Trunc(ty[9])};
+    const double slopeAC = plan.Slope(1, 3);
+    const double slopeB1C1 = plan.Slope(9, 8);
+    plan.Meet(40, 1, slopeAC, 8, slopeB1C1);
+    PictureCorners[10] = {Trunc(tx[1]), Trunc(ty[1])};
+    PictureCorners[11] = {Trunc(tx[2]), Trunc(ty[2])};
+    PictureCorners[12] = {Trunc(tx[5]), Trunc(ty[5])};
+    PictureCorners[13] = {Trunc(tx[9]), Trunc(ty[9])};
     Polygon3(14, tx[1], ty[1], tx[8], ty[8], tx[40], ty[40]);
     Polygon3(18, tx[1], ty[1], tx[2], ty[2], tx[5], ty[5]);
     Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
@@ -416,18 +425,18 @@ void Step14() {
     ClearScreen();
     OriginY = 340 * ScaleY;
     const double top = OriginY - 180 * ScaleY;
-    WorkX6 = 150 * ScaleX;
+    const double sideShift = 150 * ScaleX;
     tx[1] = 120 * ScaleX;
     tx[2] = 220 * ScaleX;
-    tx[3] = tx[2] + WorkX6;
-    tx[4] = tx[1] + WorkX6;
+    tx[3] = tx[2] + sideShift;
+    tx[4] = tx[1] + sideShift;
     ty[1] = ty[4] = OriginY + 50 * ScaleY;
     ty[2] = ty[3] = OriginY + 140 * ScaleY;
     tz[1] = tz[2] = OriginY;
     tz[3] = tz[4] = top;
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+    for (int k = 0; k < 4; ++k) PictureCorners[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
     const int horizontal[4] = {1, 4, 3, 2};
-    for (int k = 0; k < 4; ++k) QuadPts[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
+    for (int k = 0; k < 4; ++k) PictureCorners[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
     Parallelograms();
     for (int i = 1; i <= 4; ++i) OpenPoint5(tx[i], tz[i]);
     for (int i : {1, 4, 3, 2}) OpenPoint5(tx[i], ty[i]);
@@ -439,18 +448,18 @@ void Step14() {
 }
 
 void Step15() {
-    Slope25 = (tz[4] - OriginY) / (tx[4] - tx[1]);
-    Length1 = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
-    IntersectLineCircle(tx[1], tz[1], Length1, tx[2], tz[2], -1 / Slope25);
+    SlopeAxisF = (tz[4] - OriginY) / (tx[4] - tx[1]);
+    TurnRadius = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
+    IntersectLineCircle(tx[1], tz[1], TurnRadius, tx[2], tz[2], -1 / SlopeAxisF);
     front.TakeA(5);
-    IntersectLineCircle(tx[4], tz[4], Length1, tx[3], tz[3], -1 / Slope25);
+    IntersectLineCircle(tx[4], tz[4], TurnRadius, tx[3], tz[3], -1 / SlopeAxisF);
     front.TakeA(7);
-    SlopeVector(-1 / Slope25, 40 * ScaleY);
+    SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
     tx[6] = tx[5] - LineIsectX;
     tz[6] = tz[5] - LineIsectY;
     tx[8] = tx[7] - LineIsectX;
     tz[8] = tz[7] - LineIsectY;
-    front.Meet(9, 1, Slope25, 2, -1 / Slope25);
+    front.Meet(9, 1, SlopeAxisF, 2, -1 / SlopeAxisF);
     Select(AxisLinePen);
     front.Line(2, 6);
     front.Line(3, 8);
@@ -463,8 +472,8 @@ void Step15() {
 }
 
 void Step16() {
-    Slope2 = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
-    Slope3 = 1000;
+    ArcEndSlope = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
+    ArcStartSlope = 1000;
     Select(ThinPen(0));
     MidTick(tx[1], ty[1], tx[2], ty[2], 3);
     MidTick(tx[4], ty[4], tx[3], ty[3], 3);
@@ -476,8 +485,8 @@ void Step16() {
     DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
     PathTo({25 * ScaleX, OriginY - 20 * ScaleY});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
-    DrawCircleArcBetweenSlopes(tx[4], tz[4], Length1, Slope3, Slope2, 3);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
+    DrawCircleArcBetweenSlopes(tx[4], tz[4], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
     Select(FacePen);
     front.Line(1, 5);
     front.Line(4, 7);
@@ -498,14 +507,14 @@ void Step17() {
 }
 
 void Step18() {
-    QuadPts[10] = {Trunc(tx[1]), Trunc(tz[1])};
-    QuadPts[11] = {Trunc(tx[4]), Trunc(tz[4])};
-    QuadPts[12] = {Trunc(tx[7]), Trunc(tz[7])};
-    QuadPts[13] = {Trunc(tx[5]), Trunc(tz[5])};
+    PictureCorners[10] = {Trunc(tx[1]), Trunc(tz[1])};
+    PictureCorners[11] = {Trunc(tx[4]), Trunc(tz[4])};
+    PictureCorners[12] = {Trunc(tx[7]), Trunc(tz[7])};
+    PictureCorners[13] = {Trunc(tx[5]), Trunc(tz[5])};
     Fill5_4(FacePen, BoxSideBrush, 10, 4);
     front.Line(AxisLinePen, 2, 6);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], Length1, Slope3, Slope2, 3);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
     RotationArrow(tx[2], tz[2], tx[6], tz[6]);
     OpenPoint5(tx[1], tz[1]);
     OpenPoint5(tx[4], tz[4]);

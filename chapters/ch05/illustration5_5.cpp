@@ -9,17 +9,26 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace ill5_5 {
+double CylinderX, CylinderRadius;
+double Radius1, Radius3, Radius5, Radius7, Radius9;
+}  // namespace ill5_5
 
-constexpr int StepCount = 26;
+using namespace ill5_5;
+
+namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
-// A square root whose argument a window far wider than 4:3 drives below
-// zero counts as zero: the construction then degenerates but stays on the
-// screen.
+// The cutting plane of either scene: O'', where its frontal trace meets the
+// axis (the centre of rotation), the trace's far end and its slope.
+double PivotX, TraceEndX, TraceEndY, TraceSlope;
+double CylinderPlanY;   // scene 2: the y of the base circle's centre in the plan
+// Scene 1: the corners of the section (0..5) and of the cut-off part of the
+// front view (10..14), then of the section turned into the plan (10..15).
+POINT SectionCorners[16];
 
 // A point mark: red ring, white inside, lift units above the point.
 void PointMark5_5(double x, double y, double lift = 0) {
@@ -29,8 +38,8 @@ void AxisMark(double x, double r) {
     Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r);
 }
 void OMark(double dx, double dy) {
-    Dots(ThinPen(4), ColorBrush(14), {{WorkX2, OriginY}}, FloatScaled{3});
-    Labels(20, 0, 3, {{WorkX2, OriginY, dx, dy, "O''"}});
+    Dots(ThinPen(4), ColorBrush(14), {{PivotX, OriginY}}, FloatScaled{3});
+    Labels(20, 0, 3, {{PivotX, OriginY, dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
 void PointNumbers(std::initializer_list<OffsetLabel> labels) {
@@ -59,7 +68,7 @@ void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)};
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(WorkX2, OriginY, r, k, 0, 1);
+    DrawCircleArcBetweenSlopes(PivotX, OriginY, r, k, 0, 1);
 }
 
 // ------------------------------------------------------------ scene 1
@@ -82,8 +91,8 @@ void DrawPyramid5_5() {
     Select(ThickPen(4));
     plan.Line(5, 1);
     plan.Line(5, 0);
-    DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-    PathTo({WorkX2, Sy(540)});
+    DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
+    PathTo({PivotX, Sy(540)});
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
                       {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
@@ -126,11 +135,11 @@ void Scene1SectionMarks() {
 void Scene1CutAndSection() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts2[10], 5);
+    DrawPolygon(&SectionCorners[10], 5);
     Select(ThickPen(9));
     DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
     Select(SectionBrush);
-    DrawPolygon(&QuadPts2[0], 6);
+    DrawPolygon(&SectionCorners[0], 6);
 }
 
 // The rotated point of scene 1, its table row, bar and leader.
@@ -147,11 +156,11 @@ const Scene1Rotation Rotations1[] = {
 // Band shading of the cylinder's frontal view.
 void ShadeCylinder() {
     const double step = Pi * 0.0091;
-    double left = WorkX1 - Length1, right = WorkX1 + Length1;
+    double left = CylinderX - CylinderRadius, right = CylinderX + CylinderRadius;
     int c = 128;
     for (int n = 1; n * step < 1.58; ++n) {
-        const double xl = WorkX1 - std::cos(n * step) * Length1;
-        const double xr = 2 * WorkX1 - xl;
+        const double xl = CylinderX - std::cos(n * step) * CylinderRadius;
+        const double xr = 2 * CylinderX - xl;
         const COLORREF colour = RGB((c + 5) % 256, c % 256, (c + 4) % 256);
         TemporaryBrush.Handle() = CreateSolidBrush(colour);
         TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
@@ -171,27 +180,27 @@ void ShadeCylinder() {
 
 // Points of scene 2: x and the horizontal view's y.
 double P1x() { return tx[0]; }
-double H1Of5_5() { return WorkY1 + ty[0]; }
-double H2Of5_5() { return WorkY1 - ty[0]; }
+double H1Of5_5() { return CylinderPlanY + ty[0]; }
+double H2Of5_5() { return CylinderPlanY - ty[0]; }
 
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
-    const double cx = WorkX2 - Length5, rx = Length5 - Length4, ry = Length1;
-    DrawArc(CurveBox::AboutDevice({cx, WorkY1}, rx, ry), {WorkX2 - Length3, H1Of5_5()}, {WorkX2 - Length3, H2Of5_5()});
+    const double cx = PivotX - Radius5, rx = Radius5 - Radius3, ry = CylinderRadius;
+    DrawArc(CurveBox::AboutDevice({cx, CylinderPlanY}, rx, ry), {PivotX - Radius1, H1Of5_5()}, {PivotX - Radius1, H2Of5_5()});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
-// the chord at WorkX2 - Length3.
+// the chord at PivotX - Radius1.
 void TrueShapeMarks() {
-    PointMark5_5(WorkX2 - Length7, WorkY1 - ty[4]);
-    PointMark5_5(WorkX2 - Length7, WorkY1 + ty[4], 1);
-    PointMark5_5(WorkX2 - Length6, WorkY1 - ty[3]);
-    PointMark5_5(WorkX2 - Length6, WorkY1 + ty[3], 1);
-    PointMark5_5(WorkX2 - Length5, WorkY1 - Length1);
-    PointMark5_5(WorkX2 - Length5, WorkY1 + Length1, 1);
-    PointMark5_5(WorkX2 - Length4, WorkY1);
-    PointMark5_5(WorkX2 - Length3, H2Of5_5());
-    PointMark5_5(WorkX2 - Length3, H1Of5_5());
+    PointMark5_5(PivotX - Radius9, CylinderPlanY - ty[4]);
+    PointMark5_5(PivotX - Radius9, CylinderPlanY + ty[4], 1);
+    PointMark5_5(PivotX - Radius7, CylinderPlanY - ty[3]);
+    PointMark5_5(PivotX - Radius7, CylinderPlanY + ty[3], 1);
+    PointMark5_5(PivotX - Radius5, CylinderPlanY - CylinderRadius);
+    PointMark5_5(PivotX - Radius5, CylinderPlanY + CylinderRadius, 1);
+    PointMark5_5(PivotX - Radius3, CylinderPlanY);
+    PointMark5_5(PivotX - Radius1, H2Of5_5());
+    PointMark5_5(PivotX - Radius1, H1Of5_5());
 }
 
 // Ends the path the caller began and fills its inside with SectionBrush,
@@ -205,15 +214,15 @@ void FillSectionPath() {
 }
 
 // One rotation of scene 2 for the pair at distance l from O'' whose
-// horizontal projections lie at x and WorkY1 +- half (a single point when
+// horizontal projections lie at x and CylinderPlanY +- half (a single point when
 // !pair); the lines from projections at 5' or 7' run lift units higher.
 void RotatePair(double l, double x, double half, bool pair, double lift, double axisR) {
-    const double rx = WorkX2 - l;
-    RotationArc(l, Slope25);
+    const double rx = PivotX - l;
+    RotationArc(l, TraceSlope);
     Select(ThinPen(2));
-    DrawLine(x, WorkY1 + half - lift * ScaleY, rx, WorkY1 + half - lift * ScaleY);
-    if (pair) DrawLine(x, WorkY1 - half, rx, WorkY1 - half);
-    Line(ThinPen(10), rx, OriginY, rx, WorkY1 + half);
+    DrawLine(x, CylinderPlanY + half - lift * ScaleY, rx, CylinderPlanY + half - lift * ScaleY);
+    if (pair) DrawLine(x, CylinderPlanY - half, rx, CylinderPlanY - half);
+    Line(ThinPen(10), rx, OriginY, rx, CylinderPlanY + half);
     AxisMark(rx, axisR);
 }
 
@@ -222,11 +231,11 @@ void Scene2RotationLines() {
     Select(ThinPen(2));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
-        {tx[4], ty[4], Length7, 0}, {tx[3], ty[3], Length6, 1}, {P1x(), ty[0], Length3, 0}};
+        {tx[4], ty[4], Radius9, 0}, {tx[3], ty[3], Radius7, 1}, {P1x(), ty[0], Radius1, 0}};
     for (const auto& r : rows) {
-        DrawLine(r[0], WorkY1 - r[1], WorkX2 - r[2], WorkY1 - r[1]);
-        const double y = WorkY1 + r[1] - r[3] * ScaleY;
-        DrawLine(r[0], y, WorkX2 - r[2], y);
+        DrawLine(r[0], CylinderPlanY - r[1], PivotX - r[2], CylinderPlanY - r[1]);
+        const double y = CylinderPlanY + r[1] - r[3] * ScaleY;
+        DrawLine(r[0], y, PivotX - r[2], y);
     }
 }
 
@@ -269,9 +278,9 @@ void Step0() {
         ty[k] = OriginY + Sy(base[k - 1][1]);
         tz[k] = OriginY;
     }
-    WorkX2 = tx[1] - Sx(20);
-    WorkX3 = tx[4] - Sx(15);
-    WorkY3 = OriginY - Sy(220);
+    PivotX = tx[1] - Sx(20);
+    TraceEndX = tx[4] - Sx(15);
+    TraceEndY = OriginY - Sy(220);
     const int order[] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 1};
     for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
     for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
@@ -280,16 +289,16 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
+    TraceSlope = (TraceEndY - OriginY) / (TraceEndX - PivotX);
     for (int k = 1; k <= 5; ++k) {
-        Slope2 = (tz[0] - OriginY) / (tx[0] - tx[k]);
-        Slope3 = plan.Slope(k, 0);
-        front.Set(10 + k, Meet({WorkX2, OriginY}, Slope1, {tx[0], tz[0]}, Slope2));
-        ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * Slope3;
+        const double slopeEdgeF = (tz[0] - OriginY) / (tx[0] - tx[k]);
+        const double slopeEdgeH = plan.Slope(k, 0);
+        front.Set(10 + k, Meet({PivotX, OriginY}, TraceSlope, {tx[0], tz[0]}, slopeEdgeF));
+        ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * slopeEdgeH;
     }
-    Line(ThickPen(14), WorkX3, WorkY3, WorkX2, OriginY);
-    Line(ThickPen(4), SecX(1), SecF(1), WorkX2, OriginY);
-    Line(ThickPen(4), WorkX3, WorkY3, SecX(5), SecF(5));
+    Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
+    Line(ThickPen(4), SecX(1), SecF(1), PivotX, OriginY);
+    Line(ThickPen(4), TraceEndX, TraceEndY, SecX(5), SecF(5));
     Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
     LabelFrontalSection5_5();
     for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecF(k));
@@ -309,12 +318,12 @@ void Step2() {
 
 void Step3() {
     const int ring[] = {1, 2, 3, 4, 4, 5};
-    for (int i = 0; i < 6; ++i) QuadPts2[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
-    QuadPts2[10] = {Trunc(tx[0]), 0};
-    QuadPts2[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
-    QuadPts2[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
-    QuadPts2[13] = {Trunc(SecX(5)), 0};
-    QuadPts2[14] = {0, 0};
+    for (int i = 0; i < 6; ++i) SectionCorners[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
+    SectionCorners[10] = {Trunc(tx[0]), 0};
+    SectionCorners[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
+    SectionCorners[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
+    SectionCorners[13] = {Trunc(SecX(5)), 0};
+    SectionCorners[14] = {0, 0};
     Scene1CutAndSection();
     Select(LinkPen);
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
@@ -333,9 +342,9 @@ void Step4() {
 
 void Step5() {
     const int k = StepIndex - 4;
-    Length1 = std::hypot(SecF(k) - OriginY, SecX(k) - WorkX2);
-    tx[20 + k] = WorkX2 - Length1;
-    RotationArc(Length1, Slope1);
+    const double radius = std::hypot(SecF(k) - OriginY, SecX(k) - PivotX);
+    tx[20 + k] = PivotX - radius;
+    RotationArc(radius, TraceSlope);
     DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
     AxisMark(RotX(k), 2);
@@ -360,10 +369,10 @@ void Step10() {
 
 void Step11() {
     const int ring[] = {1, 2, 3, 4, 4, 5};
-    for (int i = 0; i < 6; ++i) QuadPts2[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
+    for (int i = 0; i < 6; ++i) SectionCorners[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
     Select(ThickPen(9));
     Select(SectionBrush);
-    DrawPolygon(&QuadPts2[10], 6);
+    DrawPolygon(&SectionCorners[10], 6);
     Select(ThinPen(2));
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Select(ThinPen(10));
@@ -373,60 +382,60 @@ void Step11() {
 }
 
 void Step12() {
-    Length1 = 90 * ScaleY;
+    CylinderRadius = 90 * ScaleY;
     tz[0] = OriginY - Sy(220);
-    WorkX1 = Sx(410);
-    WorkY1 = OriginY + Sy(150);
-    WorkX2 = WorkX1 - Length1 - Sx(20);
-    WorkX3 = Sx(500);
-    WorkY3 = OriginY - Sy(255);
-    Slope25 = (WorkY3 - OriginY) / (WorkX3 - WorkX2);
+    CylinderX = Sx(410);
+    CylinderPlanY = OriginY + Sy(150);
+    PivotX = CylinderX - CylinderRadius - Sx(20);
+    TraceEndX = Sx(500);
+    TraceEndY = OriginY - Sy(255);
+    TraceSlope = (TraceEndY - OriginY) / (TraceEndX - PivotX);
     WhiteRectPx(0, 0, Sx(550), ScreenHeight);
     WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
-    ProjectionAxis(WorkX1 + Length1 + Sx(20));
+    ProjectionAxis(CylinderX + CylinderRadius + Sx(20));
     ShadeCylinder();
     TemporaryBrush.Handle() = CreateSolidBrush(12631233);
     Select(ThinPen(0));
     Select(TemporaryBrush);
-    DrawCircle(WorkX1, WorkY1, Length1);
+    DrawCircle(CylinderX, CylinderPlanY, CylinderRadius);
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
     Select(ThickPen(4));
-    DrawLine(WorkX3, WorkY3, WorkX2, OriginY);
-    PathTo({WorkX2, Sy(540)});
+    DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
+    PathTo({PivotX, Sy(540)});
     OMark(-17, -20);
     Text5_5Page1();
 }
 
 void Step13() {
-    tx[0] = (tz[0] - OriginY) / Slope25 + WorkX2;
-    tz[1] = (WorkX1 - Length1 - WorkX2) * Slope25 + OriginY;
-    Line(ThickPen(14), WorkX3, WorkY3, WorkX2, OriginY);
-    Line(ThickPen(4), WorkX3, WorkY3, tx[0], tz[0]);
-    Line(ThickPen(4), WorkX1 - Length1, tz[1], WorkX2, OriginY);
-    Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
+    tx[0] = (tz[0] - OriginY) / TraceSlope + PivotX;
+    tz[1] = (CylinderX - CylinderRadius - PivotX) * TraceSlope + OriginY;
+    Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
+    Line(ThickPen(4), TraceEndX, TraceEndY, tx[0], tz[0]);
+    Line(ThickPen(4), CylinderX - CylinderRadius, tz[1], PivotX, OriginY);
+    Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
     Select(ThinPen(4));
-    Dot(WorkX2, OriginY, FloatScaled{3});
+    Dot(PivotX, OriginY, FloatScaled{3});
 }
 
 void Step14() {
-    ty[0] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[0]) * (WorkX1 - tx[0]));
-    Slope2 = ty[0] / (WorkX1 - tx[0]);
-    StoreCorner(0, WorkX1 - Length1, tz[1]);
+    ty[0] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[0]) * (CylinderX - tx[0]));
+    const double slopeChordEnd = ty[0] / (CylinderX - tx[0]);
+    StoreCorner(0, CylinderX - CylinderRadius, tz[1]);
     StoreCorner(1, tx[0], tz[0]);
-    StoreCorner(2, WorkX1 - Length1, tz[0]);
+    StoreCorner(2, CylinderX - CylinderRadius, tz[0]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawPolygon(&QuadPts[0], 3);
-    Line(ThickPen(9), WorkX1 - Length1, tz[1], tx[0], tz[0]);
+    Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
     Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
     BeginPath(ScreenDC);
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
     FillSectionPath();
     Select(ThickPen(9));
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
     PointMark5_5(tx[0], tz[0]);
     PointMark5_5(tx[0], H1Of5_5(), 1);
     PointMark5_5(tx[0], H2Of5_5());
@@ -434,9 +443,9 @@ void Step14() {
 }
 
 void Step15() {
-    Length3 = std::hypot(WorkX2 - tx[0], OriginY - tz[0]);
-    const double rx = WorkX2 - Length3;
-    RotatePair(Length3, tx[0], ty[0], true, 0, 2);
+    Radius1 = std::hypot(PivotX - tx[0], OriginY - tz[0]);
+    const double rx = PivotX - Radius1;
+    RotatePair(Radius1, tx[0], ty[0], true, 0, 2);
     PointMark5_5(rx, H2Of5_5());
     PointMark5_5(rx, H1Of5_5());
     PointMark5_5(tx[0], tz[0]);
@@ -447,101 +456,101 @@ void Step15() {
 }
 
 void Step16() {
-    Line(LinkPen, WorkX1 - Length1, tz[1], WorkX1 - Length1, WorkY1);
-    PointMark5_5(WorkX1 - Length1, WorkY1);
-    PointMark5_5(WorkX1 - Length1, tz[1]);
-    PointNumbers({{WorkX1 - Length1, WorkY1, 5, -7, "3'"}, {WorkX1 - Length1, tz[1], -8, -21, "3''"}});
+    Line(LinkPen, CylinderX - CylinderRadius, tz[1], CylinderX - CylinderRadius, CylinderPlanY);
+    PointMark5_5(CylinderX - CylinderRadius, CylinderPlanY);
+    PointMark5_5(CylinderX - CylinderRadius, tz[1]);
+    PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"}, {CylinderX - CylinderRadius, tz[1], -8, -21, "3''"}});
 }
 
 void Step17() {
-    Length4 = std::hypot(WorkX2 - WorkX1 + Length1, OriginY - tz[1]);
-    const double rx = WorkX2 - Length4;
-    RotatePair(Length4, WorkX1 - Length1, 0, false, 0, 2);
-    PointMark5_5(rx, WorkY1);
-    PointMark5_5(WorkX1 - Length1, WorkY1);
-    PointMark5_5(WorkX1 - Length1, tz[1]);
-    BarredLabels({{rx, WorkY1, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
+    Radius3 = std::hypot(PivotX - CylinderX + CylinderRadius, OriginY - tz[1]);
+    const double rx = PivotX - Radius3;
+    RotatePair(Radius3, CylinderX - CylinderRadius, 0, false, 0, 2);
+    PointMark5_5(rx, CylinderPlanY);
+    PointMark5_5(CylinderX - CylinderRadius, CylinderPlanY);
+    PointMark5_5(CylinderX - CylinderRadius, tz[1]);
+    BarredLabels({{rx, CylinderPlanY, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
 }
 
 void Step18() {
-    tz[2] = (WorkX1 - tx[0]) * Slope25 + tz[0];
-    Length5 = std::hypot(WorkX2 - WorkX1, OriginY - tz[2]);
-    Line(LinkPen, WorkX1, WorkY1 + Length1, WorkX1, tz[2]);
-    PointMark5_5(WorkX1, WorkY1 - Length1);
-    PointMark5_5(WorkX1, WorkY1 + Length1, 1);
-    PointMark5_5(WorkX1, tz[2]);
-    PointNumbers({{WorkX1, WorkY1 + Length1, 1, 2, "5'"}, {WorkX1, WorkY1 - Length1, 4, -17, "6'"},
-            {WorkX1, tz[2], -8, -21, "5''"}});
+    tz[2] = (CylinderX - tx[0]) * TraceSlope + tz[0];
+    Radius5 = std::hypot(PivotX - CylinderX, OriginY - tz[2]);
+    Line(LinkPen, CylinderX, CylinderPlanY + CylinderRadius, CylinderX, tz[2]);
+    PointMark5_5(CylinderX, CylinderPlanY - CylinderRadius);
+    PointMark5_5(CylinderX, CylinderPlanY + CylinderRadius, 1);
+    PointMark5_5(CylinderX, tz[2]);
+    PointNumbers({{CylinderX, CylinderPlanY + CylinderRadius, 1, 2, "5'"}, {CylinderX, CylinderPlanY - CylinderRadius, 4, -17, "6'"},
+            {CylinderX, tz[2], -8, -21, "5''"}});
 }
 
 void Step19() {
-    const double rx = WorkX2 - Length5;
-    RotatePair(Length5, WorkX1, Length1, true, 1, 3);
-    PointMark5_5(rx, WorkY1 - Length1);
-    PointMark5_5(rx, WorkY1 + Length1, 1);
-    PointMark5_5(WorkX1, WorkY1 - Length1);
-    PointMark5_5(WorkX1, WorkY1 + Length1, 1);
-    PointMark5_5(WorkX1, tz[2]);
-    BarredLabels({{rx, WorkY1 + Length1, 1, 4, 1, 13, "5'"},
-                  {rx, WorkY1 - Length1, 4, -17, 4, 16, "6'"},
+    const double rx = PivotX - Radius5;
+    RotatePair(Radius5, CylinderX, CylinderRadius, true, 1, 3);
+    PointMark5_5(rx, CylinderPlanY - CylinderRadius);
+    PointMark5_5(rx, CylinderPlanY + CylinderRadius, 1);
+    PointMark5_5(CylinderX, CylinderPlanY - CylinderRadius);
+    PointMark5_5(CylinderX, CylinderPlanY + CylinderRadius, 1);
+    PointMark5_5(CylinderX, tz[2]);
+    BarredLabels({{rx, CylinderPlanY + CylinderRadius, 1, 4, 1, 13, "5'"},
+                  {rx, CylinderPlanY - CylinderRadius, 4, -17, 4, 16, "6'"},
                   {rx, OriginY, -17, -18, -17, -4, "5''"}});
 }
 
 void Step20() {
-    tx[3] = (WorkX1 + tx[0]) / 2;
+    tx[3] = (CylinderX + tx[0]) / 2;
     tz[3] = (tz[2] + tz[0]) / 2;
-    ty[3] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[3]) * (WorkX1 - tx[3]));
-    Length6 = std::hypot(WorkX2 - tx[3], OriginY - tz[3]);
-    Line(ThinPen(10), tx[3], WorkY1 + ty[3], tx[3], tz[3]);
-    PointMark5_5(tx[3], WorkY1 - ty[3]);
-    PointMark5_5(tx[3], WorkY1 + ty[3], 1);
+    ty[3] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[3]) * (CylinderX - tx[3]));
+    Radius7 = std::hypot(PivotX - tx[3], OriginY - tz[3]);
+    Line(ThinPen(10), tx[3], CylinderPlanY + ty[3], tx[3], tz[3]);
+    PointMark5_5(tx[3], CylinderPlanY - ty[3]);
+    PointMark5_5(tx[3], CylinderPlanY + ty[3], 1);
     PointMark5_5(tx[3], tz[3]);
-    PointNumbers({{tx[3], WorkY1 + ty[3], 1, 2, "7'"},
-                  {tx[3], WorkY1 - ty[3], 4, -16, "8'"},
+    PointNumbers({{tx[3], CylinderPlanY + ty[3], 1, 2, "7'"},
+                  {tx[3], CylinderPlanY - ty[3], 4, -16, "8'"},
                   {tx[3], tz[3], -8, -21, "7''"}});
 }
 
 void Step21() {
-    const double rx = WorkX2 - Length6;
-    RotatePair(Length6, tx[3], ty[3], true, 1, 2);
-    PointMark5_5(rx, WorkY1 - ty[3]);
-    PointMark5_5(rx, WorkY1 + ty[3], 1);
-    PointMark5_5(tx[3], WorkY1 - ty[3]);
-    PointMark5_5(tx[3], WorkY1 + ty[3], 1);
+    const double rx = PivotX - Radius7;
+    RotatePair(Radius7, tx[3], ty[3], true, 1, 2);
+    PointMark5_5(rx, CylinderPlanY - ty[3]);
+    PointMark5_5(rx, CylinderPlanY + ty[3], 1);
+    PointMark5_5(tx[3], CylinderPlanY - ty[3]);
+    PointMark5_5(tx[3], CylinderPlanY + ty[3], 1);
     PointMark5_5(tx[3], tz[3]);
-    BarredLabels({{rx, WorkY1 + ty[3], 0, 6, 0, 12, "7'"},
-                  {rx, WorkY1 - ty[3], 4, -16, 4, 16, "8'"},
+    BarredLabels({{rx, CylinderPlanY + ty[3], 0, 6, 0, 12, "7'"},
+                  {rx, CylinderPlanY - ty[3], 4, -16, 4, 16, "8'"},
                   {rx, OriginY, -16, -18, -16, -3, "7''"}});
 }
 
 void Step22() {
-    tx[4] = WorkX1 - Length1 / 2;
+    tx[4] = CylinderX - CylinderRadius / 2;
     tz[4] = (tz[2] + tz[1]) / 2;
-    ty[4] = ClampedRoot(Length1 * Length1 - (WorkX1 - tx[4]) * (WorkX1 - tx[4]));
-    Length7 = std::hypot(WorkX2 - tx[4], OriginY - tz[4]);
+    ty[4] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[4]) * (CylinderX - tx[4]));
+    Radius9 = std::hypot(PivotX - tx[4], OriginY - tz[4]);
     if (StepIndex == 22) {
-        Line(ThinPen(10), tx[4], WorkY1 + ty[4], tx[4], tz[4]);
-        PointMark5_5(tx[4], WorkY1 - ty[4]);
-        PointMark5_5(tx[4], WorkY1 + ty[4], 1);
+        Line(ThinPen(10), tx[4], CylinderPlanY + ty[4], tx[4], tz[4]);
+        PointMark5_5(tx[4], CylinderPlanY - ty[4]);
+        PointMark5_5(tx[4], CylinderPlanY + ty[4], 1);
         PointMark5_5(tx[4], tz[4]);
-        PointNumbers({{tx[4], WorkY1 + ty[4], 5, -13, "9'"}, {tx[4], WorkY1 - ty[4], 4, -3, "10'"},
+        PointNumbers({{tx[4], CylinderPlanY + ty[4], 5, -13, "9'"}, {tx[4], CylinderPlanY - ty[4], 4, -3, "10'"},
                 {tx[4], tz[4], -8, -22, "9''"}});
         return;
     }
-    const double rx = WorkX2 - Length7;
-    RotatePair(Length7, tx[4], ty[4], true, 0, 2);
-    LeaderAt(rx, WorkY1 + ty[4], 25, 35, 40, 35);
-    LeaderAt(rx, WorkY1 - ty[4], 25, -25, 44, -25);
-    LabelBar({rx, WorkY1 + ty[4]}, 27, 38, 19);
-    LabelBar({rx, WorkY1 - ty[4]}, 27, 45, -41);
+    const double rx = PivotX - Radius9;
+    RotatePair(Radius9, tx[4], ty[4], true, 0, 2);
+    LeaderAt(rx, CylinderPlanY + ty[4], 25, 35, 40, 35);
+    LeaderAt(rx, CylinderPlanY - ty[4], 25, -25, 44, -25);
+    LabelBar({rx, CylinderPlanY + ty[4]}, 27, 38, 19);
+    LabelBar({rx, CylinderPlanY - ty[4]}, 27, 45, -41);
     LabelBar({rx, OriginY}, -16, -3, -18);
-    PointMark5_5(rx, WorkY1 - ty[4]);
-    PointMark5_5(rx, WorkY1 + ty[4], 1);
-    PointMark5_5(tx[4], WorkY1 - ty[4]);
-    PointMark5_5(tx[4], WorkY1 + ty[4], 1);
+    PointMark5_5(rx, CylinderPlanY - ty[4]);
+    PointMark5_5(rx, CylinderPlanY + ty[4], 1);
+    PointMark5_5(tx[4], CylinderPlanY - ty[4]);
+    PointMark5_5(tx[4], CylinderPlanY + ty[4], 1);
     PointMark5_5(tx[4], tz[4]);
-    PointNumbers({{rx, WorkY1 + ty[4], 27, 19, "9'"},
-                  {rx, WorkY1 - ty[4], 27, -41, "10'"},
+    PointNumbers({{rx, CylinderPlanY + ty[4], 27, 19, "9'"},
+                  {rx, CylinderPlanY - ty[4], 27, -41, "10'"},
                   {rx, OriginY, -16, -18, "9''"}});
 }
 
@@ -552,7 +561,7 @@ void Step24() {
 }
 
 void Step25() {
-    const double rx = WorkX2 - Length3;
+    const double rx = PivotX - Radius1;
     BeginPath(ScreenDC);
     TrueShapeArc();
     DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
@@ -562,14 +571,14 @@ void Step25() {
     DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
     Scene2RotationLines();
     Select(ThinPen(10));
-    DrawLine(WorkX2 - Length7, OriginY, WorkX2 - Length7, WorkY1 + ty[4]);
-    DrawLine(WorkX2 - Length6, OriginY, WorkX2 - Length6, WorkY1 + ty[3]);
-    DrawLine(WorkX2 - Length5, OriginY, WorkX2 - Length5, WorkY1 + Length1);
+    DrawLine(PivotX - Radius9, OriginY, PivotX - Radius9, CylinderPlanY + ty[4]);
+    DrawLine(PivotX - Radius7, OriginY, PivotX - Radius7, CylinderPlanY + ty[3]);
+    DrawLine(PivotX - Radius5, OriginY, PivotX - Radius5, CylinderPlanY + CylinderRadius);
     TrueShapeMarks();
-    PointMark5_5(tx[4], WorkY1 - ty[4]);
-    PointMark5_5(tx[4], WorkY1 + ty[4], 1);
-    PointMark5_5(tx[3], WorkY1 - ty[3]);
-    PointMark5_5(tx[3], WorkY1 + ty[3], 1);
+    PointMark5_5(tx[4], CylinderPlanY - ty[4]);
+    PointMark5_5(tx[4], CylinderPlanY + ty[4], 1);
+    PointMark5_5(tx[3], CylinderPlanY - ty[3]);
+    PointMark5_5(tx[3], CylinderPlanY + ty[3], 1);
     PointMark5_5(tx[0], H1Of5_5(), 1);
     PointMark5_5(tx[0], H2Of5_5());
     BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"}});

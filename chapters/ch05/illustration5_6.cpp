@@ -14,8 +14,6 @@ constexpr COLORREF BrightBlueText = 15073280;   // (0, 0, 230)
 
 constexpr COLORREF DarkBlueText = 10485760;   // (0, 0, 160)
 
-constexpr int StepCount = 15;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // A stroke about the centre (x, y) between two design offsets.

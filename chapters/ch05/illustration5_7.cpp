@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 13;
-
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr Pen LevelPen = ThickPen(3);

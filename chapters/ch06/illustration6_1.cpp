@@ -169,10 +169,14 @@ MORLIN_PAGE("6.1", Page3);
 MORLIN_PAGE("6.1", Page4);
 MORLIN_PAGE("6.1", Page5);
 
+// The left edge of the text panel, device pixels; set by the first step.
+double PanelLeft;
+
+// Wipes the text panel right of PanelLeft for the next page.
 void WipePanel() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(WorkX1 + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
+    DrawRectangle(Trunc(PanelLeft + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
 }
 
 }  // namespace
@@ -187,7 +191,7 @@ namespace {
 
 void Step0() {
     SetCaption("    6.1   Геометрические  места");
-    WorkX1 = 400 * ScaleX;
+    PanelLeft = 400 * ScaleX;
     Text6_1Page1();
 }
 

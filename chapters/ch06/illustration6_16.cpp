@@ -249,8 +249,7 @@ void Step6() {
     for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, Ft[i].x, Ft[i].y);
     Select(ThickPen(4));
     Select(FaceBrush);
-    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(V2[k].x), Trunc(V2[k].y)};
-    DrawPolygon(&QuadPts[0], 3);
+    PolygonOf({V2[0], V2[1], V2[2]});
     Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
     LabelsIn(BlackText, 19, 0, 3, {{V2[B].x, V2[B].y, -3, -20, "B'"},

@@ -12,6 +12,8 @@
 
 short ExerciseMode6_18 = 0;
 CheckedArray<double, 10> MatchRowTop;
+double MatchRowHeight;
+short MatchSelectedRow, MatchSelectedAnswer;
 
 namespace {
 
@@ -109,7 +111,7 @@ const MatchTask Tasks[5] = {
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(14) : HighlightBrush);
     const double top = MatchRowTop[k] - 5 * ScaleY;
-    DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + WorkY9), Trunc(20 * ScaleX), Trunc(20 * ScaleY));
+    DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + MatchRowHeight), Trunc(20 * ScaleX), Trunc(20 * ScaleY));
 }
 void RowText(const RowLine& line, int k) {
     TextAt(Trunc(line.x * ScaleX), Trunc(MatchRowTop[k] + line.dy * ScaleY), line.text);
@@ -155,8 +157,8 @@ void DrawTask(int task) {
         Quiz6_18LeftRow(task, 0, k);
         Quiz6_18RightRow(task, 0, k);
     }
-    ScratchK = 0;
-    ScratchL = 0;
+    MatchSelectedRow = 0;
+    MatchSelectedAnswer = 0;
     // A key pressed while a score panel was shown must not leave the new
     // task dead: drawing a task puts the exercise back in answering mode.
     ExerciseMode6_18 = 1;
@@ -228,7 +230,7 @@ void Step0() {
     SetCaption("    6.18  Вопросы  и  упражнения");
     ExerciseMode6_18 = 1;
     PrepareAnswerSlots();
-    WorkY9 = 60 * ScaleY;
+    MatchRowHeight = 60 * ScaleY;
     for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
     DrawTask(1);
 }

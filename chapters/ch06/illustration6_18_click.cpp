@@ -3,9 +3,9 @@
 // The browser hands every left-button release to Quiz6_18Click while
 // ExerciseMode6_18 is above 0.  The "готово" button shows the task's score
 // panel (mode 1) or moves on to the next task (mode 2).  In mode 1 a click on
-// a statement selects its row (ScratchK, and in ScratchL the entry of the
-// answer the row shows); a click on another row's answer then exchanges the
-// two rows' answers, and the selection stays.  A click right of the lists,
+// a statement selects its row (MatchSelectedRow, and in MatchSelectedAnswer
+// the entry of the answer the row shows); a click on another row's answer
+// then exchanges the two rows' answers, and the selection stays.  A click right of the lists,
 // above them or below the last row clears the selection.  Every hit test is
 // strict: a point on a border is outside.
 #include "chapters/ch06/exercise6_18.h"
@@ -21,14 +21,14 @@ void DrawRowPair(int task, short highlight, int k) {
 
 void SelectRow(int task, int k) {
     Quiz6_18LeftRow(task, 1, k);
-    ScratchL = static_cast<short>(Quiz6_18RightRow(task, 1, k));
-    ScratchK = static_cast<short>(k);
+    MatchSelectedAnswer = static_cast<short>(Quiz6_18RightRow(task, 1, k));
+    MatchSelectedRow = static_cast<short>(k);
 }
 
 void ClearSelection(int task) {
-    if (ScratchK != 0) DrawRowPair(task, 0, ScratchK);
-    ScratchK = 0;
-    ScratchL = 0;
+    if (MatchSelectedRow != 0) DrawRowPair(task, 0, MatchSelectedRow);
+    MatchSelectedRow = 0;
+    MatchSelectedAnswer = 0;
 }
 
 }  // namespace
@@ -52,23 +52,23 @@ void Quiz6_18Click(LPARAM position) {
     if (ExerciseMode6_18 != 1 || StepIndex < 1 || StepIndex > 4) return;
     const int task = StepIndex;
     const int n = Quiz6_18Rows(task);
-    const double bottomN = MatchRowTop[n] - 5 * ScaleY + WorkY9;
+    const double bottomN = MatchRowTop[n] - 5 * ScaleY + MatchRowHeight;
     Select(ThinPen(1));
     for (int k = 1; k <= n; ++k) {
-        const double top = MatchRowTop[k] - 5 * ScaleY, bottom = top + WorkY9;
+        const double top = MatchRowTop[k] - 5 * ScaleY, bottom = top + MatchRowHeight;
         if (InsideStrict(x, y, 20 * ScaleX, top, 400 * ScaleX, bottom)) {
-            if (k == ScratchK) return;
-            if (ScratchK != 0) DrawRowPair(task, 0, ScratchK);
+            if (k == MatchSelectedRow) return;
+            if (MatchSelectedRow != 0) DrawRowPair(task, 0, MatchSelectedRow);
             SelectRow(task, k);
             return;
         }
         if (InsideStrict(x, y, 415 * ScaleX, top, 780 * ScaleX, bottom)) {
-            const int s = ScratchK;
+            const int s = MatchSelectedRow;
             if (s == 0 || k == s) return;
             const int a = Quiz6_18RightRow(task, 0, k);
-            std::swap(AnswerFlags[a], AnswerFlags[ScratchL]);
+            std::swap(AnswerFlags[a], AnswerFlags[MatchSelectedAnswer]);
             Quiz6_18RightRow(task, 0, k);
-            ScratchL = static_cast<short>(Quiz6_18RightRow(task, 1, s));
+            MatchSelectedAnswer = static_cast<short>(Quiz6_18RightRow(task, 1, s));
             return;
         }
         if (x > 780 * ScaleX || y < AnswerTop || y > bottomN) {

@@ -5,6 +5,8 @@
 // the parallel through point 1 about the same axis gives with it the
 // sphere's outline in view 1, so its centre and radius, and the centre is
 // carried back to the plan and the elevation.
+#include <iterator>
+
 #include "chapters/ch06/ch06.h"
 
 namespace {
@@ -420,6 +422,7 @@ const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21,
 };
+static_assert(StepCount == std::size(Steps));
 
 }  // namespace
 

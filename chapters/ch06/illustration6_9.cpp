@@ -75,8 +75,7 @@ void Filled(std::initializer_list<Pt> ps) {
 void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(4));
     Select(FaceBrush);
-    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(v[k].x), Trunc(v[k].y)};
-    DrawPolygon(&QuadPts[0], 3);
+    PolygonOf({v[0], v[1], v[2]});
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {

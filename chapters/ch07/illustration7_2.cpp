@@ -33,8 +33,11 @@ void ItalicLabels(std::initializer_list<Named> labels) {
 }
 
 // ------------------------------------------------- the three-view drawing
-double AxisX1, TopY, Rad, ApexY, K, ProfileX;   // WorkX1, WorkY1, R, tz[0], k, WorkX2
-Pt Sh, Sf, Sp;                                 // S', S'', S'''
+// The cone's axis x in the top and front views, the top view's centre line
+// y, the base radius, the apex height, the generators' slope and the
+// profile view's axis x; the apex S in the three views.
+double AxisX1, TopY, Rad, ApexY, K, ProfileX;
+Pt Sh, Sf, Sp;
 
 // A top-view point at offset d from the centre line carried to the profile
 // view at height y: across, at 45 degrees, then up.
@@ -235,29 +238,30 @@ MORLIN_PAGE("7.2", Page4);
 void ThreeCones() {
     OriginY = 260 * ScaleY;
     tz[0] = 30 * ScaleY;
-    Length1 = 110 * ScaleX;
-    WorkX1 = 145 * ScaleX;
-    WorkX3 = WorkX1 + 2 * Length1 + 40 * ScaleX;
-    WorkX4 = WorkX3 + 2 * Length1 + 40 * ScaleX;
-    Slope2 = (tz[0] - OriginY) / Length1;
-    const double apex = tz[0], base = OriginY, r0 = Length1, k0 = Slope2;
-    tx[1] = WorkX1 - r0 + 20 * ScaleX;
-    tz[1] = apex + (tx[1] - WorkX1) * k0;
-    tx[2] = WorkX1 + 50 * ScaleX;
-    tz[2] = apex - (tx[2] - WorkX1) * k0;
-    Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    ty[2] = tz[2] + (WorkX1 - tx[2]) * Slope4;
-    tx[3] = WorkX3 + 30 * ScaleX;
-    tz[3] = apex - (tx[3] - WorkX3) * k0;
+    // The three cones, side by side: base radius r0, generator slope k0.
+    const double r0 = 110 * ScaleX;
+    const double ellipseAxis = 145 * ScaleX;
+    const double parabolaAxis = ellipseAxis + 2 * r0 + 40 * ScaleX;
+    const double hyperbolaAxis = parabolaAxis + 2 * r0 + 40 * ScaleX;
+    const double k0 = (tz[0] - OriginY) / r0;
+    const double apex = tz[0], base = OriginY;
+    tx[1] = ellipseAxis - r0 + 20 * ScaleX;
+    tz[1] = apex + (tx[1] - ellipseAxis) * k0;
+    tx[2] = ellipseAxis + 50 * ScaleX;
+    tz[2] = apex - (tx[2] - ellipseAxis) * k0;
+    const double ellipseCut = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    ty[2] = tz[2] + (ellipseAxis - tx[2]) * ellipseCut;
+    tx[3] = parabolaAxis + 30 * ScaleX;
+    tz[3] = apex - (tx[3] - parabolaAxis) * k0;
     tx[4] = tx[3] + (base - tz[3]) / k0;
-    ty[3] = tz[3] + (WorkX3 - tx[3]) * k0;
-    tx[5] = WorkX4 - r0 + 78 * ScaleX;
-    tx[6] = WorkX4 + 18 * ScaleX;
-    tz[6] = apex - (tx[6] - WorkX4) * k0;
-    Slope5 = (tz[6] - base) / (tx[6] - tx[5]);
-    ty[6] = tz[6] + (WorkX4 - tx[6]) * Slope5;
+    ty[3] = tz[3] + (parabolaAxis - tx[3]) * k0;
+    tx[5] = hyperbolaAxis - r0 + 78 * ScaleX;
+    tx[6] = hyperbolaAxis + 18 * ScaleX;
+    tz[6] = apex - (tx[6] - hyperbolaAxis) * k0;
+    const double hyperbolaCut = (tz[6] - base) / (tx[6] - tx[5]);
+    ty[6] = tz[6] + (hyperbolaAxis - tx[6]) * hyperbolaCut;
 
-    const double axes[3] = {WorkX1, WorkX3, WorkX4};
+    const double axes[3] = {ellipseAxis, parabolaAxis, hyperbolaAxis};
     Select(ThickPen(4));
     for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
     Select(ThickPen(9));
@@ -268,24 +272,24 @@ void ThreeCones() {
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
     Select(ThinPen(0));
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(WorkX1, ty[2], 25 * ScaleY, Slope4, 200, 2);
-    DrawCircleArcBetweenSlopes(WorkX3, ty[3], 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(WorkX4, ty[6], 55 * ScaleY, Slope5, 200, 2);
+    DrawCircleArcBetweenSlopes(ellipseAxis, ty[2], 25 * ScaleY, ellipseCut, 200, 2);
+    DrawCircleArcBetweenSlopes(parabolaAxis, ty[3], 35 * ScaleY, k0, 200, 2);
+    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[6], 55 * ScaleY, hyperbolaCut, 200, 2);
     SelectTextColour(RedText);
     LabelFont(20, 0, 3);
-    Label(WorkX1 - r0, base, 10, 3, "эллипс");
-    Label(WorkX3 - r0, base, 10, 3, "парабола");
-    Label(WorkX4 - r0, base, 10, 3, "гипербола");
+    Label(ellipseAxis - r0, base, 10, 3, "эллипс");
+    Label(parabolaAxis - r0, base, 10, 3, "парабола");
+    Label(hyperbolaAxis - r0, base, 10, 3, "гипербола");
     ReleaseFont();
     SelectTextColour(BlackText);
     LabelFont(20, 1, 3);
     for (double a : axes) Label(a, apex, -15, 32, "a");
-    Label(WorkX1, ty[2], -20, 22, "b");
-    Label(WorkX3, ty[3], -15, 34, "b");
-    Label(WorkX4, ty[6], -13, 55, "b");
-    Label(WorkX1, apex, 30, 30, "b > a");
-    Label(WorkX3, apex, 30, 30, "b = a");
-    Label(WorkX4, apex, 30, 30, "b < a");
+    Label(ellipseAxis, ty[2], -20, 22, "b");
+    Label(parabolaAxis, ty[3], -15, 34, "b");
+    Label(hyperbolaAxis, ty[6], -13, 55, "b");
+    Label(ellipseAxis, apex, 30, 30, "b > a");
+    Label(parabolaAxis, apex, 30, 30, "b = a");
+    Label(hyperbolaAxis, apex, 30, 30, "b < a");
     ReleaseFont();
 }
 
@@ -403,8 +407,8 @@ void Step8() {
 }
 
 void Step9() {
-    Slope3 = (E2.y - E1.y) / (E2.x - E1.x);
-    Level6 = E1.y + (AxisX1 - E1.x) * Slope3;
+    const double cutSlope = (E2.y - E1.y) / (E2.x - E1.x);
+    Level6 = E1.y + (AxisX1 - E1.x) * cutSlope;
     Dots(ThinPen(4), ColorBrush(14), {{AxisX1, Level6}}, FloatScaled{3});
     UprightLabels({{{AxisX1, Level6}, -18, -15, "6''"}});
 }
@@ -423,7 +427,6 @@ void Step11() {
     TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
     TrueB = SemiB;
     TrueCx = TrueX + TrueA;
-    RandomValue = TrueCx;
     Select(ThickPen(9));
     DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
     DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);

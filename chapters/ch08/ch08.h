@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -51,24 +52,35 @@ void Illustration8_17();
 void Illustration8_18();
 
 // ------------------------------------------------------ the torus of 8.1, 8.5
-// Both read the top-view centre (WorkX1, WorkY1), the equator's y WorkY2,
-// the distance R of the generator's centre from the axis (Length1) and the
-// generator's radius r (Length3), all device pixels.
-//
-// The generator in the meridian plane at angle Angle1: its inner point in
-// the top view (RandomValue, WorkY12), its outer point (WorkX11, WorkY11),
-// the x of its centre WorkX13 and the signed horizontal semi-axis of its
-// front view EllipseA.  Draws nothing.
-void PlaceTorusGenerator();
+// The torus both draw, device pixels: the top-view centre (centreX,
+// centreY), the equator's y in the front view, the distance R of the
+// generator's centre from the axis and the generator's radius r.  8.1's
+// torus step and 8.5's first step set it; the routines below read it.
+struct TorusFigure {
+    double centreX, centreY, equatorY, R, r;
+};
+extern TorusFigure Torus;
+
+// The generator in the meridian plane at angle phi: its inner and outer
+// points in the top view, the x of its centre and the signed horizontal
+// semi-axis of its front view.
+struct TorusGenerator {
+    Pt inner, outer;
+    double centreX, semiAxis;
+};
+TorusGenerator PlaceTorusGenerator(double phi);
 // The parallels cut by the horizontal planes at the front-view heights
-// WorkY15 and WorkY11 (mirror images about the equator): both front-view
-// segments and the two top-view circles, in the current pen.  Leaves the
-// inner radius in Length4 and the outer one in EllipseB2.
-void DrawTorusParallel();
+// upperY and lowerY (mirror images about the equator): both front-view
+// segments and the two top-view circles, in the current pen.  Returns their
+// inner and outer radii.
+struct TorusParallelRadii {
+    double inner, outer;
+};
+TorusParallelRadii DrawTorusParallel(double upperY, double lowerY);
 // The surface lines of the torus in the current pen: twenty meridians (the
 // front-view halves of the first two quarters), the front view of the axis,
 // the parallels at r/2 and 0.86 r from the equator, the equator and the
-// circle of the generator's centre.  Leaves Angle1 at 2 pi.
+// circle of the generator's centre.
 void DrawTorusSurfaceLines();
 // The outline of the torus in the current pen: the outer and inner circles
 // of the top view, the visible outer halves of the front view's generator

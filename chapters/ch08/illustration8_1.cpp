@@ -160,18 +160,18 @@ void PointsFromFront() {
     PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
 }
 
-void Torus() {
-    WorkX1 = 600 * ScaleX;
-    WorkY1 = 335 * ScaleY;
-    WorkY2 = 80 * ScaleY;
-    Length1 = 0.9 * 120 * ScaleY;
-    Length3 = 0.9 * 65 * ScaleY;
+void TorusDrawing() {
+    Torus.centreX = 600 * ScaleX;
+    Torus.centreY = 335 * ScaleY;
+    Torus.equatorY = 80 * ScaleY;
+    Torus.R = 0.9 * 120 * ScaleY;
+    Torus.r = 0.9 * 65 * ScaleY;
     Select(ThinPen(4));
     DrawTorusSurfaceLines();
     Select(ThickPen(4));
     DrawTorusOutline();
     Select(ThinPen(0));
-    Cross8(WorkX1, WorkY1, 10);
+    Cross8(Torus.centreX, Torus.centreY, 10);
 }
 
 void ShadedSpheres() {
@@ -185,58 +185,55 @@ void ShadedSpheres() {
 
 }  // namespace
 
+TorusFigure Torus;
+
 void DrawTorusSurfaceLines() {
-    const double R = Length1, r = Length3;
+    const double R = Torus.R, r = Torus.r;
     // Twenty meridians, phi = k pi / 10; the front view shows the generator
     // ellipses of the first quarter (left halves) and of the second (right
     // halves) only.
     for (int k = 1; k <= 20; ++k) {
-        Angle1 = k * 0.1 * Pi;
-        PlaceTorusGenerator();
-        DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
-        if (k < 5) DrawEllipseArcBetweenSlopes(WorkX13, WorkY2, EllipseA, r, -100, 100, 1);
-        else if (k > 5 && k < 10) DrawEllipseArcBetweenSlopes(WorkX13, WorkY2, EllipseA, r, -100, 100, 2);
+        const TorusGenerator g = PlaceTorusGenerator(k * 0.1 * Pi);
+        DrawLine(g.outer.x, g.outer.y, g.inner.x, g.inner.y);
+        if (k < 5) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, 1);
+        else if (k > 5 && k < 10) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, 2);
     }
-    DrawLine(WorkX1, WorkY2 - r, WorkX1, WorkY2 + r);
+    DrawLine(Torus.centreX, Torus.equatorY - r, Torus.centreX, Torus.equatorY + r);
     // The parallels at r/2 and at 0.86 r above and below the equator.
-    WorkY15 = WorkY2 - r / 2;
-    WorkY11 = WorkY2 + r / 2;
-    DrawTorusParallel();
-    WorkY15 = WorkY2 - r + 0.28 * r / 2;
-    WorkY11 = WorkY2 + r - 0.28 * r / 2;
-    DrawTorusParallel();
-    DrawLine(WorkX1 - R - r, WorkY2, WorkX1 + R + r, WorkY2);
-    EllipseOutline({WorkX1, WorkY1}, R);
+    DrawTorusParallel(Torus.equatorY - r / 2, Torus.equatorY + r / 2);
+    DrawTorusParallel(Torus.equatorY - r + 0.28 * r / 2, Torus.equatorY + r - 0.28 * r / 2);
+    DrawLine(Torus.centreX - R - r, Torus.equatorY, Torus.centreX + R + r, Torus.equatorY);
+    EllipseOutline({Torus.centreX, Torus.centreY}, R);
 }
 
 void DrawTorusOutline() {
-    const double R = Length1, r = Length3;
-    EllipseOutline({WorkX1, WorkY1}, R + r);
-    EllipseOutline({WorkX1, WorkY1}, R - r);
-    DrawCircleArcBetweenSlopes(WorkX1 - R, WorkY2, r, -100, 100, 0);
-    DrawCircleArcBetweenSlopes(WorkX1 + R, WorkY2, r, 100, -100, 0);
-    DrawLine(WorkX1 - R, WorkY2 - r, WorkX1 + R, WorkY2 - r);
-    DrawLine(WorkX1 - R, WorkY2 + r, WorkX1 + R, WorkY2 + r);
+    const double R = Torus.R, r = Torus.r;
+    EllipseOutline({Torus.centreX, Torus.centreY}, R + r);
+    EllipseOutline({Torus.centreX, Torus.centreY}, R - r);
+    DrawCircleArcBetweenSlopes(Torus.centreX - R, Torus.equatorY, r, -100, 100, 0);
+    DrawCircleArcBetweenSlopes(Torus.centreX + R, Torus.equatorY, r, 100, -100, 0);
+    DrawLine(Torus.centreX - R, Torus.equatorY - r, Torus.centreX + R, Torus.equatorY - r);
+    DrawLine(Torus.centreX - R, Torus.equatorY + r, Torus.centreX + R, Torus.equatorY + r);
 }
 
-void PlaceTorusGenerator() {
-    const double c = std::cos(Angle1), s = std::sin(Angle1);
-    RandomValue = WorkX1 - c * (Length1 - Length3);
-    WorkY12 = WorkY1 - s * (Length1 - Length3);
-    WorkX11 = WorkX1 - c * (Length1 + Length3);
-    WorkY11 = WorkY1 - s * (Length1 + Length3);
-    WorkX13 = WorkX1 - c * Length1;
-    EllipseA = c * Length3;
+TorusGenerator PlaceTorusGenerator(double phi) {
+    const double c = std::cos(phi), s = std::sin(phi);
+    TorusGenerator g;
+    g.inner = {Torus.centreX - c * (Torus.R - Torus.r), Torus.centreY - s * (Torus.R - Torus.r)};
+    g.outer = {Torus.centreX - c * (Torus.R + Torus.r), Torus.centreY - s * (Torus.R + Torus.r)};
+    g.centreX = Torus.centreX - c * Torus.R;
+    g.semiAxis = c * Torus.r;
+    return g;
 }
 
-void DrawTorusParallel() {
-    IntersectLineCircle(WorkX1 - Length1, WorkY2, Length3, 0, WorkY15, 0);
-    Length4 = std::fabs(WorkX1 - IsectBX);
-    EllipseB2 = std::fabs(WorkX1 - IsectAX);
-    DrawLine(WorkX1 - EllipseB2, WorkY15, WorkX1 + EllipseB2, WorkY15);
-    DrawLine(WorkX1 - EllipseB2, WorkY11, WorkX1 + EllipseB2, WorkY11);
-    EllipseOutline({WorkX1, WorkY1}, Length4);
-    EllipseOutline({WorkX1, WorkY1}, EllipseB2);
+TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
+    IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY, 0);
+    const TorusParallelRadii radii = {std::fabs(Torus.centreX - IsectBX), std::fabs(Torus.centreX - IsectAX)};
+    DrawLine(Torus.centreX - radii.outer, upperY, Torus.centreX + radii.outer, upperY);
+    DrawLine(Torus.centreX - radii.outer, lowerY, Torus.centreX + radii.outer, lowerY);
+    EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);
+    EllipseOutline({Torus.centreX, Torus.centreY}, radii.outer);
+    return radii;
 }
 
 namespace {
@@ -294,7 +291,7 @@ void Step6() {
 
 void Step7() {
     ClearScreen();
-    Torus();
+    TorusDrawing();
     Text8_1Page3();
     Text8_1Page7();
 }

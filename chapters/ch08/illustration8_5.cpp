@@ -8,26 +8,34 @@
 
 namespace {
 
+// The generator's meridian plane: its angle and where it puts the generator.
+double GeneratorAngle;
+TorusGenerator Generator;
+
+void PlaceGenerator(double phi) {
+    GeneratorAngle = phi;
+    Generator = PlaceTorusGenerator(phi);
+}
 
 void GeneratorViews() {
-    EllipseOutline({WorkX13, WorkY2}, EllipseA, Length3);
-    DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
+    EllipseOutline({Generator.centreX, Torus.equatorY}, Generator.semiAxis, Torus.r);
+    DrawLine(Generator.outer.x, Generator.outer.y, Generator.inner.x, Generator.inner.y);
 }
 
 void FrontalAxis() {
     Select(CentrePen);
-    DrawLine(WorkX1, WorkY2 - Length3 - 20 * ScaleY, WorkX1, WorkY2 + Length3 + 20 * ScaleY);
+    DrawLine(Torus.centreX, Torus.equatorY - Torus.r - 20 * ScaleY, Torus.centreX, Torus.equatorY + Torus.r + 20 * ScaleY);
 }
 
 void OutlineCrosses() {
-    Cross8(WorkX1 - Length1, WorkY2, 10);
-    Cross8(WorkX1 + Length1, WorkY2, 10);
+    Cross8(Torus.centreX - Torus.R, Torus.equatorY, 10);
+    Cross8(Torus.centreX + Torus.R, Torus.equatorY, 10);
 }
 
 // The hidden inner halves of the front view's generator circles.
 void HiddenHalves() {
-    DrawCircleArcBetweenSlopes(WorkX1 - Length1, WorkY2, Length3, 100, -100, 0);
-    DrawCircleArcBetweenSlopes(WorkX1 + Length1, WorkY2, Length3, -100, 100, 0);
+    DrawCircleArcBetweenSlopes(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 100, -100, 0);
+    DrawCircleArcBetweenSlopes(Torus.centreX + Torus.R, Torus.equatorY, Torus.r, -100, 100, 0);
 }
 
 void GroundLine() {
@@ -41,31 +49,29 @@ namespace {
 
 void Step0() {
     SetCaption("    8.5  Тор");
-    WorkX1 = 215 * ScaleX;
-    WorkY1 = 365 * ScaleY;
-    WorkY2 = 80 * ScaleY;
-    Length1 = 120 * ScaleY;
-    Length3 = 65 * ScaleY;
-    Angle1 = 0;
-    PlaceTorusGenerator();
+    Torus.centreX = 215 * ScaleX;
+    Torus.centreY = 365 * ScaleY;
+    Torus.equatorY = 80 * ScaleY;
+    Torus.R = 120 * ScaleY;
+    Torus.r = 65 * ScaleY;
+    PlaceGenerator(0);
     GroundLine();
     FrontalAxis();
     Select(ThinPen(4));
     GeneratorViews();
     Select(ThinPen(0));
-    Cross8(WorkX13, WorkY2, 10);
-    Cross8(WorkX1, WorkY1, 10);
+    Cross8(Generator.centreX, Torus.equatorY, 10);
+    Cross8(Torus.centreX, Torus.centreY, 10);
     Text8_5Page1();
 }
 
 void Step1() {
     Select(ThinPen(14));
-    Cross8(WorkX13, WorkY2, 10);
+    Cross8(Generator.centreX, Torus.equatorY, 10);
     for (int k = 1; k <= 100; ++k) {
         Select(ThinPen(14));
         GeneratorViews();
-        Angle1 += 0.02 * Pi;
-        PlaceTorusGenerator();
+        PlaceGenerator(GeneratorAngle + 0.02 * Pi);
         Select(ThinPen(4));
         GeneratorViews();
         FrontalAxis();
@@ -73,17 +79,16 @@ void Step1() {
     }
     Select(ThinPen(4));
     for (int k = 1; k <= 19; ++k) {
-        Angle1 = k * 0.1 * Pi;
-        PlaceTorusGenerator();
+        PlaceGenerator(k * 0.1 * Pi);
         GeneratorViews();
         Sleep(50);
     }
     Select(ThinPen(4));
-    DrawLine(WorkX1 - Length1, WorkY2 - Length3, WorkX1 + Length1, WorkY2 - Length3);
-    DrawLine(WorkX1 - Length1, WorkY2 + Length3, WorkX1 + Length1, WorkY2 + Length3);
-    DrawLine(WorkX1, WorkY2 + Length3, WorkX1, WorkY2 - Length3);
-    EllipseOutline({WorkX1, WorkY1}, Length1 + Length3);
-    EllipseOutline({WorkX1, WorkY1}, Length1 - Length3);
+    DrawLine(Torus.centreX - Torus.R, Torus.equatorY - Torus.r, Torus.centreX + Torus.R, Torus.equatorY - Torus.r);
+    DrawLine(Torus.centreX - Torus.R, Torus.equatorY + Torus.r, Torus.centreX + Torus.R, Torus.equatorY + Torus.r);
+    DrawLine(Torus.centreX, Torus.equatorY + Torus.r, Torus.centreX, Torus.equatorY - Torus.r);
+    EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R + Torus.r);
+    EllipseOutline({Torus.centreX, Torus.centreY}, Torus.R - Torus.r);
     Select(ThinPen(0));
     OutlineCrosses();
 }
@@ -92,10 +97,10 @@ void Step2() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     GroundLine();
     FrontalAxis();
-    const double reachX = (Length1 + Length3) + 20 * ScaleX;
-    const double reachY = (Length1 + Length3) + 20 * ScaleY;
-    DrawLine(WorkX1, WorkY1 - reachY, WorkX1, WorkY1 + reachY);
-    DrawLine(WorkX1 - reachX, WorkY1, WorkX1 + reachX, WorkY1);
+    const double reachX = (Torus.R + Torus.r) + 20 * ScaleX;
+    const double reachY = (Torus.R + Torus.r) + 20 * ScaleY;
+    DrawLine(Torus.centreX, Torus.centreY - reachY, Torus.centreX, Torus.centreY + reachY);
+    DrawLine(Torus.centreX - reachX, Torus.centreY, Torus.centreX + reachX, Torus.centreY);
     Select(ThickPen(4));
     DrawTorusOutline();
     Select(DashedPen(12));

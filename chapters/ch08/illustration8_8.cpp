@@ -250,13 +250,13 @@ MORLIN_PAGE("8.8", Page2);
 void Text8_8Page1() { PrintPage(Page1); }
 
 // The blue "a,  b" at the float product of the scale and the band
-// correction WorkX16, then the body.
+// correction, then the body.
 void Text8_8Page2() {
     if (TextHidden) return;
-    WorkX16 = BandShift(15, 0, -2, 8, 8);
+    const double bandShift = BandShift(15, 0, -2, 8, 8);
     SelectTextColour(BlueText);
     SelectFont(0, ScaledFontHeight(22), 0, 3);
-    TextAt(Trunc(746 * ScaleX + WorkX16), DevY(100), "a,  b");
+    TextAt(Trunc(746 * ScaleX + bandShift), DevY(100), "a,  b");
     ReleaseFont();
     PrintPage(Page2);
 }

@@ -101,6 +101,28 @@ void Quiz9_15MarkOption(Pen pen, int k);
 double Quiz9_15Points(int question, int* right, int* wrong);
 
 // The two helpers of 9.2, which compute the whole construction at step 1.
+// 9.8's ellipse directrix in the horizontal view, device pixels: its
+// centre and semi-axes, set by its first step.
+struct PlanEllipse {
+    double x, y, a, b;
+};
+extern PlanEllipse ConoidDirectrix;
+
+// The slope of 9.3's cylinder generators in the horizontal view, device
+// pixels, set by its first step.
+extern double CylinderGeneratorPlanSlope;
+
+// 9.2's cone and line, device pixels, set by its first step: the apex S
+// (its x, S'' and S'), the base ellipse in the horizontal view (centre and
+// semi-axes), the line m from its left end (x, m'' and m' y) to its right
+// end, and the slopes of m'' and m' once step 1 has found them.
+struct ConeAndLine {
+    double apexX, apexFrontY, apexPlanY;
+    double baseX, baseY, baseA, baseB;
+    double mLeftX, mFrontLeftY, mPlanLeftY, mRightX, mFrontRightY, mPlanRightY;
+    double mFrontSlope, mPlanSlope;
+};
+extern ConeAndLine Cone9_2Figure;
 int Cone9_2TracePoints();
 int Cone9_2MeetingPoints();
 

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The sphere's radius; the slopes of m'' and m'; the radius of the circle
+// the horizontally projecting plane through m cuts from the sphere.
+double SphereRadius, MFrontSlope, MPlanSlope, SectionRadius;
+
 // The unit normal n of m' (positive x), and the unit vector u along m'.
 double Nx, Ny;
 
@@ -28,7 +32,7 @@ const TextLine PageLines[] = {
     {418, 220, "линий  видимости  сферы."},
 };
 
-double GivenSphereR() { return Length1; }
+double GivenSphereR() { return SphereRadius; }
 
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
@@ -70,7 +74,7 @@ void Step0() {
     StoreViewPoint(0, 180, 285, 100);
     StoreViewPoint(2, 65, 415, 105);
     StoreViewPoint(3, 285, 295, 170);
-    Length1 = 85 * ScaleY;
+    SphereRadius = 85 * ScaleY;
     SphereAndLineViews(22);
     Text9_1Page1();
 }
@@ -80,9 +84,9 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    Slope3 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    SlopeVector(-1 / Slope3, 1);
+    MFrontSlope = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    MPlanSlope = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    SlopeVector(-1 / MPlanSlope, 1);
     Nx = LineIsectX;
     Ny = LineIsectY;
     const double d = 0.7 * GivenSphereR();
@@ -90,7 +94,7 @@ void Step2() {
     ty[5] = ty[2] + d * Ny;
     tx[6] = tx[3] + d * Nx;
     ty[6] = ty[3] + d * Ny;
-    SlopeVector(Slope3, 40 * ScaleY);
+    SlopeVector(MPlanSlope, 40 * ScaleY);
     tx[7] = tx[5] - LineIsectX;
     ty[7] = ty[5] - LineIsectY;
     tx[8] = tx[6] + LineIsectX;
@@ -121,7 +125,7 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(tx[5], ty[5], Slope3, tx[0], ty[0], -1 / Slope3);
+    IntersectLines(tx[5], ty[5], MPlanSlope, tx[0], ty[0], -1 / MPlanSlope);
     tx[13] = LineIsectX;
     ty[13] = LineIsectY;
     tx[14] = tx[13] + GivenSphereR() * Nx;
@@ -140,15 +144,15 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(tx[0], ty[0], GivenSphereR() - ScaleY, tx[2], ty[2], Slope3);
+    IntersectLineCircle(tx[0], ty[0], GivenSphereR() - ScaleY, tx[2], ty[2], MPlanSlope);
     tx[15] = IsectAX;
     ty[15] = IsectAY;
     tx[16] = IsectBX;
     ty[16] = IsectBY;
-    Length3 = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
+    SectionRadius = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
     tx[30] = 1.7 * GivenSphereR() * Nx;
     ty[30] = 1.7 * GivenSphereR() * Ny;
-    SlopeVector(Slope3, 1.2 * GivenSphereR());
+    SlopeVector(MPlanSlope, 1.2 * GivenSphereR());
     tx[31] = LineIsectX;
     ty[31] = LineIsectY;
     ShiftedRedDot(15, false);
@@ -165,7 +169,7 @@ void Step6() {
     DrawLine(tx[16], ty[16], x2, y2);
     Select(ThinPen(13));
     Select(BlushBrush);
-    DrawCircle(tx[14], ty[14], Length3);
+    DrawCircle(tx[14], ty[14], SectionRadius);
     Line(ThinPen(9), tx[14], ty[14], tx[13], ty[13]);
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -176,8 +180,8 @@ void Step6() {
     RedDot9(x2 + ScaleX, y2 + ScaleY);
     ShiftedRedDot(15, false);
     ShiftedRedDot(16, false);
-    tx[25] = tx[14] + Length3 * std::cos(Pi / 6);
-    ty[25] = ty[14] + Length3 * std::sin(Pi / 6);
+    tx[25] = tx[14] + SectionRadius * std::cos(Pi / 6);
+    ty[25] = ty[14] + SectionRadius * std::sin(Pi / 6);
     Select(ThinPen(0));
     Path({{tx[25], ty[25]}, {tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY},
           {tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY}});
@@ -188,14 +192,14 @@ void Step6() {
 }
 
 void Step7() {
-    Slope4 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-    IntersectLineCircle(tx[14], ty[14], Length3, tx[11], ty[11], Slope4);
+    const double newFrontSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    IntersectLineCircle(tx[14], ty[14], SectionRadius, tx[11], ty[11], newFrontSlope);
     tx[20] = IsectAX;
     ty[20] = IsectAY;
     tx[21] = IsectBX;
     ty[21] = IsectBY;
     for (int i = 20; i <= 21; ++i) {
-        IntersectLines(tx[i], ty[i], -1 / Slope3, tx[2], ty[2], Slope3);
+        IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[2], ty[2], MPlanSlope);
         tx[i + 2] = LineIsectX;
         ty[i + 2] = LineIsectY;
     }
@@ -215,8 +219,8 @@ void Step8() {
 }
 
 void Step9() {
-    tz[22] = tz[2] + (tx[22] - tx[2]) * Slope2;
-    tz[23] = tz[2] + (tx[23] - tx[2]) * Slope2;
+    tz[22] = tz[2] + (tx[22] - tx[2]) * MFrontSlope;
+    tz[23] = tz[2] + (tx[23] - tx[2]) * MFrontSlope;
     Select(ThinPen(10));
     DrawLine(tx[22], ty[22], tx[22], tz[22]);
     DrawLine(tx[23], ty[23], tx[23], tz[23]);

@@ -10,6 +10,22 @@
 
 namespace {
 
+// The dome, device pixels: its axis x and the centre y of its horizontal
+// view; its meridian two arcs of ArcRadius about centres at ArcCentresY to
+// the left and right of the axis, meeting at the apex at slope ApexArcSlope;
+// the base's radius.
+double AxisX, PlanCentreY, ArcCentresY, LeftArcCentreX, RightArcCentreX, ArcRadius, ApexArcSlope, BaseRadius;
+// The point A: its x and its horizontal and frontal y.
+double AX, APlanY, AFrontY;
+// The parallel at A's height: the x of its meridian point in the frontal
+// view and its radius; h'' starts at HFrontStartX, h' runs from A' through
+// the point of tangency K' to (HPlanEndX, HPlanEndY); S'' is the apex of the
+// cone that envelops the dome along that parallel.
+double ParallelFrontX, ParallelRadius, HFrontStartX, KX, KPlanY, HPlanEndX, HPlanEndY, ApexFrontY;
+// The line t = SK: t' from S' to (TPlanEndX, TPlanEndY), t'' from S'' to
+// (TPlanEndX, TFrontEndY).
+double TPlanEndX, TPlanEndY, TFrontEndY;
+
 const TextLine Page1Lines[] = {
     {488, 20, "Требуется  построить  плоскость,"},
     {460, 40, "касательную  к  поверхности  вращения"},
@@ -55,72 +71,73 @@ MORLIN_PAGE("9.10", Page4);
 
 void HLines() {
     Select(ThickPen(9));
-    DrawLine(WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
-    DrawLine(WorkX21, WorkY29, WorkX16, WorkY16);
+    DrawLine(HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
+    DrawLine(AX, APlanY, HPlanEndX, HPlanEndY);
 }
 void TLines() {
     Select(ThickPen(9));
-    DrawLine(WorkX1, WorkY1, WorkX17, WorkY18);
-    DrawLine(WorkX1, WorkY17, WorkX17, WorkY20);
+    DrawLine(AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
+    DrawLine(AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
 }
 void ALabels() {
-    Labels(21, 0, 3, {{WorkX21 - 15 * ScaleX, WorkY29 - 24 * ScaleY, 0, 0, "A'"},
-                {WorkX21 - 5 * ScaleX, WorkY21 - 24 * ScaleY, 0, 0, "A''"}});
+    Labels(21, 0, 3, {{AX - 15 * ScaleX, APlanY - 24 * ScaleY, 0, 0, "A'"},
+                {AX - 5 * ScaleX, AFrontY - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(WorkX21, WorkY21, FloatScaled{3});
-    Dot(WorkX21, WorkY29, FloatScaled{3});
+    Dot(AX, AFrontY, FloatScaled{3});
+    Dot(AX, APlanY, FloatScaled{3});
 }
 
 }  // namespace
 
 void Figure9_10Setup() {
-    WorkX1 = 210 * ScaleX;
-    WorkY1 = 414 * ScaleY;
-    WorkY11 = 279 * ScaleY;
-    RandomValue = WorkX1 - 186 * ScaleX;
-    WorkX13 = WorkX1 + 186 * ScaleX;
-    Length1 = 307 * ScaleY;
-    IntersectCircles(RandomValue, WorkY11, Length1, WorkX13, WorkY11, Length1);
+    AxisX = 210 * ScaleX;
+    PlanCentreY = 414 * ScaleY;
+    ArcCentresY = 279 * ScaleY;
+    LeftArcCentreX = AxisX - 186 * ScaleX;
+    RightArcCentreX = AxisX + 186 * ScaleX;
+    ArcRadius = 307 * ScaleY;
+    IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
     tx[0] = IsectAX;
     tz[0] = IsectAY;
-    Slope20 = (tz[0] - WorkY11) / (tx[0] - RandomValue);
-    Length3 = IsectBX - WorkX13 + Length1;
-    WorkX21 = 44 * ScaleX;
-    WorkY29 = 432 * ScaleY;
-    WorkY21 = 100 * ScaleY;
+    ApexArcSlope = (tz[0] - ArcCentresY) / (tx[0] - LeftArcCentreX);
+    BaseRadius = IsectBX - RightArcCentreX + ArcRadius;
+    AX = 44 * ScaleX;
+    APlanY = 432 * ScaleY;
+    AFrontY = 100 * ScaleY;
 }
 
 void Tangent9_10Solve() {
-    IntersectLineCircle(WorkX13, WorkY11, Length1, 0, WorkY21, 0);
-    WorkX19 = IsectAX;
-    WorkX18 = IsectAX;
-    Length4 = WorkX1 - WorkX18;
-    TangentPointsFromPoint(WorkX1, WorkY1, Length4, WorkX21, WorkY29, &WorkX15, &WorkY15, &WorkX16, &WorkY16);
-    Slope25 = (WorkY15 - WorkY29) / (WorkX15 - WorkX21);
-    WorkX16 = WorkX1 + Length3 + 20 * ScaleX;
-    WorkY16 = WorkY29 + (WorkX16 - WorkX21) * Slope25;
-    if (WorkY16 < WorkY11) {
-        WorkY16 = WorkY11;
-        WorkX16 = WorkX21 + (WorkY16 - WorkY29) / Slope25;
+    IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
+    HFrontStartX = IsectAX;
+    ParallelFrontX = IsectAX;
+    ParallelRadius = AxisX - ParallelFrontX;
+    TangentPointsFromPoint(AxisX, PlanCentreY, ParallelRadius, AX, APlanY, &KX, &KPlanY, &HPlanEndX, &HPlanEndY);
+    const double hSlope = (KPlanY - APlanY) / (KX - AX);
+    HPlanEndX = AxisX + BaseRadius + 20 * ScaleX;
+    HPlanEndY = APlanY + (HPlanEndX - AX) * hSlope;
+    if (HPlanEndY < ArcCentresY) {
+        HPlanEndY = ArcCentresY;
+        HPlanEndX = AX + (HPlanEndY - APlanY) / hSlope;
     }
-    Slope2 = (WorkX18 - WorkX13) / (WorkY11 - WorkY21);
-    WorkY17 = WorkY21 + (WorkX1 - WorkX18) * Slope2;
-    WorkX19 = std::min(WorkX21, WorkX19) - 20 * ScaleX;
+    // The meridian's tangent at the parallel meets the axis in S''.
+    const double tangentSlope = (ParallelFrontX - RightArcCentreX) / (ArcCentresY - AFrontY);
+    ApexFrontY = AFrontY + (AxisX - ParallelFrontX) * tangentSlope;
+    HFrontStartX = std::min(AX, HFrontStartX) - 20 * ScaleX;
 }
 
 void Figure9_10Draw() {
     Select(DashDotPen(0));
-    DrawLine(WorkX1 - Length3 - 25 * ScaleX, WorkY1, WorkX1 + Length3 + 15 * ScaleX, WorkY1);
-    DrawLine(WorkX1, 5 * ScaleY, WorkX1, WorkY1 + Length3 + 15 * ScaleY);
+    DrawLine(AxisX - BaseRadius - 25 * ScaleX, PlanCentreY, AxisX + BaseRadius + 15 * ScaleX, PlanCentreY);
+    DrawLine(AxisX, 5 * ScaleY, AxisX, PlanCentreY + BaseRadius + 15 * ScaleY);
     ADots();
     Select(ThickPen(4));
-    DrawLine(WorkX13 - Length1, WorkY11, RandomValue + Length1, WorkY11);
-    DrawCircleArcBetweenSlopes(RandomValue, WorkY11, Length1, 0, -Slope20, 0);
-    DrawCircleArcBetweenSlopes(WorkX13, WorkY11, Length1, Slope20, 0, 3);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length3, 0, 0, 0);
+    DrawLine(RightArcCentreX - ArcRadius, ArcCentresY, LeftArcCentreX + ArcRadius, ArcCentresY);
+    DrawCircleArcBetweenSlopes(LeftArcCentreX, ArcCentresY, ArcRadius, 0, -ApexArcSlope, 0);
+    DrawCircleArcBetweenSlopes(RightArcCentreX, ArcCentresY, ArcRadius, ApexArcSlope, 0, 3);
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, BaseRadius, 0, 0, 0);
 }
 
 void Text9_10Page1() { PrintPage(Page1); }
@@ -141,95 +158,95 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(9), WorkX19, WorkY21, WorkX1 + Length3 + 30 * ScaleX, WorkY21);
+    Line(ThickPen(9), HFrontStartX, AFrontY, AxisX + BaseRadius + 30 * ScaleX, AFrontY);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(WorkX21, WorkY21, FloatScaled{3});
-    Labels(21, 0, 3, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"}});
+    Dot(AX, AFrontY, FloatScaled{3});
+    Labels(21, 0, 3, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"}});
     Text9_10Page2();
 }
 
 void Step2() {
     Select(EmeraldPen);
-    DrawLine(WorkX18, WorkY21, WorkX18, WorkY1);
-    DrawLine(WorkX1 + Length4, WorkY21, WorkX1 + Length4, WorkY1);
+    DrawLine(ParallelFrontX, AFrontY, ParallelFrontX, PlanCentreY);
+    DrawLine(AxisX + ParallelRadius, AFrontY, AxisX + ParallelRadius, PlanCentreY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, 0, 0, 0);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int side : {-1, 1}) {
-        Dot(WorkX1 + side * (Length4 - ScaleX), WorkY1, FloatScaled{3});
-        Dot(WorkX1 + side * (Length4 - ScaleX), WorkY21, FloatScaled{3});
+        Dot(AxisX + side * (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
+        Dot(AxisX + side * (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     }
     Labels(16, 0, 0,
-                   {{WorkX1 + Length4, WorkY21 - 20 * ScaleY, 0, 0, "1''"},
-                    {WorkX1 + Length4 + 5 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "1'"},
-                    {WorkX1 - Length4 - 12 * ScaleX, WorkY21 - 20 * ScaleY, 0, 0, "2''"},
-                    {WorkX1 - Length4 - 15 * ScaleX, WorkY1 - 18 * ScaleY, 0, 0, "2'"}});
+                   {{AxisX + ParallelRadius, AFrontY - 20 * ScaleY, 0, 0, "1''"},
+                    {AxisX + ParallelRadius + 5 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "1'"},
+                    {AxisX - ParallelRadius - 12 * ScaleX, AFrontY - 20 * ScaleY, 0, 0, "2''"},
+                    {AxisX - ParallelRadius - 15 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "2'"}});
 }
 
 void Step3() {
-    Line(ThickPen(9), WorkX21, WorkY29, WorkX16, WorkY16);
+    Line(ThickPen(9), AX, APlanY, HPlanEndX, HPlanEndY);
     Select(ThinPen(9));
-    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Dot(KX, KPlanY, FloatScaled{3});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(WorkX21, WorkY29, FloatScaled{3});
-    Labels(21, 0, 3, {{WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"}});
-    Labels(20, 0, 3, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}});
+    Dot(AX, APlanY, FloatScaled{3});
+    Labels(21, 0, 3, {{HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"}});
+    Labels(20, 0, 3, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}});
 }
 
 void Step4() {
-    Line(EmeraldPen, WorkX15, WorkY15, WorkX15, WorkY21);
+    Line(EmeraldPen, KX, KPlanY, KX, AFrontY);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(WorkX15, WorkY15, FloatScaled{3});
-    Dot(WorkX15, WorkY21, FloatScaled{3});
-    Labels(20, 0, 3, {{WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+    Dot(KX, KPlanY, FloatScaled{3});
+    Dot(KX, AFrontY, FloatScaled{3});
+    Labels(20, 0, 3, {{KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 
 void Step5() {
-    Slope25 = (WorkY1 - WorkY15) / (WorkX1 - WorkX15);
-    WorkY18 = ScreenHeight - 10 * ScaleY;
-    WorkX17 = WorkX1 + (WorkY18 - WorkY1) / Slope25;
-    Line(ThickPen(9), WorkX1, WorkY1, WorkX17, WorkY18);
+    const double tSlope = (PlanCentreY - KPlanY) / (AxisX - KX);
+    TPlanEndY = ScreenHeight - 10 * ScaleY;
+    TPlanEndX = AxisX + (TPlanEndY - PlanCentreY) / tSlope;
+    Line(ThickPen(9), AxisX, PlanCentreY, TPlanEndX, TPlanEndY);
     Select(ThinPen(9));
-    Dot(WorkX15, WorkY15, FloatScaled{3});
-    Labels(21, 0, 3, {{WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
+    Dot(KX, KPlanY, FloatScaled{3});
+    Labels(21, 0, 3, {{TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
     Text9_10Page3();
 }
 
 void Step6() {
     Select(ThickPen(6));
-    DrawLine(WorkX1 - Length4, WorkY21, WorkX1, WorkY17);
-    DrawLine(WorkX1 + Length4, WorkY21, WorkX1, WorkY17);
+    DrawLine(AxisX - ParallelRadius, AFrontY, AxisX, ApexFrontY);
+    DrawLine(AxisX + ParallelRadius, AFrontY, AxisX, ApexFrontY);
     Select(ThinPen(9));
-    Dot(WorkX1 - (Length4 - ScaleX), WorkY21, FloatScaled{3});
-    Dot(WorkX1 + (Length4 - ScaleX), WorkY21, FloatScaled{3});
-    Dot(WorkX1, WorkY17, FloatScaled{3});
-    Labels(21, 0, 3, {{WorkX1 + 12 * ScaleX, WorkY17 - 6 * ScaleY, 0, 0, "S''"}});
+    Dot(AxisX - (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
+    Dot(AxisX + (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
+    Dot(AxisX, ApexFrontY, FloatScaled{3});
+    Labels(21, 0, 3, {{AxisX + 12 * ScaleX, ApexFrontY - 6 * ScaleY, 0, 0, "S''"}});
 }
 
 void Step7() {
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, 0, 0, 0);
     Select(ThinPen(9));
-    Dot(WorkX1, WorkY1, FloatScaled{3});
-    Dot(WorkX15, WorkY15, FloatScaled{3});
+    Dot(AxisX, PlanCentreY, FloatScaled{3});
+    Dot(KX, KPlanY, FloatScaled{3});
     Select(ThinPen(4));
-    Dot(WorkX1 - (Length4 - ScaleX), WorkY1, FloatScaled{3});
-    Dot(WorkX1 + (Length4 - ScaleX), WorkY1, FloatScaled{3});
-    Labels(21, 0, 3, {{WorkX1 + 5 * ScaleX, WorkY1 - 20 * ScaleY, 0, 0, "S'"}});
+    Dot(AxisX - (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
+    Dot(AxisX + (ParallelRadius - ScaleX), PlanCentreY, FloatScaled{3});
+    Labels(21, 0, 3, {{AxisX + 5 * ScaleX, PlanCentreY - 20 * ScaleY, 0, 0, "S'"}});
 }
 
 void Step8() {
-    Slope1 = (WorkY17 - WorkY21) / (WorkX1 - WorkX15);
-    WorkY20 = WorkY17 + (WorkX17 - WorkX1) * Slope1;
-    Line(ThickPen(9), WorkX1, WorkY17, WorkX17, WorkY20);
+    const double tSlope = (ApexFrontY - AFrontY) / (AxisX - KX);
+    TFrontEndY = ApexFrontY + (TPlanEndX - AxisX) * tSlope;
+    Line(ThickPen(9), AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
     Select(ThinPen(9));
-    Dot(WorkX1, WorkY17, FloatScaled{3});
-    Dot(WorkX15, WorkY21, FloatScaled{3});
-    Labels(21, 0, 3, {{WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"}});
+    Dot(AxisX, ApexFrontY, FloatScaled{3});
+    Dot(KX, AFrontY, FloatScaled{3});
+    Labels(21, 0, 3, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
 }
 
 void Step9() {
@@ -243,16 +260,16 @@ void Step10() {
     TLines();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(WorkX15, WorkY15, FloatScaled{3});
-    Dot(WorkX15, WorkY21, FloatScaled{3});
+    Dot(KX, KPlanY, FloatScaled{3});
+    Dot(KX, AFrontY, FloatScaled{3});
     ADots();
     SelectTextColour(BlackText);
     ALabels();
-    Labels(21, 0, 3, {{WorkX1 + Length3 + 15 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "h''"},
-                {WorkX16 - 15 * ScaleX, WorkY16 - 25 * ScaleY, 0, 0, "h'"},
-                {WorkX17 - 15 * ScaleX, WorkY20 - 30 * ScaleY, 0, 0, "t''"},
-                {WorkX17 - 20 * ScaleX, WorkY18 - 15 * ScaleY, 0, 0, "t'"}});
-    Labels(20, 0, 3, {{WorkX15 - 25 * ScaleX, WorkY15, 0, 0, "K'"}, {WorkX15 - 23 * ScaleX, WorkY21 - 22 * ScaleY, 0, 0, "K''"}});
+    Labels(21, 0, 3, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"},
+                {HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"},
+                {TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"},
+                {TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
+    Labels(20, 0, 3, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}, {KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

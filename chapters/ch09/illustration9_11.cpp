@@ -10,6 +10,16 @@
 
 namespace {
 
+// The ellipsoid, device pixels: its semi-axes along x, y and z; the centre
+// x of the frontal and horizontal views, the frontal view's centre y, the
+// horizontal view's, and the profile view's centre x.
+double SemiAxisA, SemiAxisB, SemiAxisC, CentreX, FrontCentreY, PlanCentreY, ProfileCentreX;
+// The parallel through A: the semi-axes of its horizontal view (signed, as
+// found); the slope of its trace carried from the profile view.  The
+// elliptic meridian through A: its semi-axis along x and the slope of its
+// normal at A'' in the frontal view.
+double ParallelSemiX, ParallelSemiY, CarrySlope, MeridianSemiA, MeridianNormal;
+
 const TextLine Page1Lines[] = {
     {470, 20, "Поверхность  трёхосного  эллипсоида"},
     {450, 40, "задаётся  уравнением"},
@@ -56,9 +66,6 @@ MORLIN_PAGE("9.11", Page3);
 const PageDescription Page4 = {.height = SurfaceBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page4);
 
-double SemiA() { return Length3; }
-double SemiB() { return Length5; }
-double SemiC() { return Length4; }
 double XA() { return tx[0]; }
 double ZA() { return tz[0]; }
 
@@ -79,26 +86,26 @@ void PointLeader(double x, double y, double dx, double dy, double dx2) {
 
 // The two views (frontal and horizontal), and the profile view when asked.
 void EllipsoidViews(bool profile) {
-    EllipseCentreLines(WorkX1, WorkY1, SemiA(), SemiC());
-    EllipseCentreLines(WorkX1, WorkY3, SemiA(), SemiB());
-    if (profile) EllipseCentreLines(WorkX3, WorkY1, SemiB(), SemiC());
+    EllipseCentreLines(CentreX, FrontCentreY, SemiAxisA, SemiAxisC);
+    EllipseCentreLines(CentreX, PlanCentreY, SemiAxisA, SemiAxisB);
+    if (profile) EllipseCentreLines(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC);
     Select(ThickPen(4));
-    EllipseOutline({WorkX1, WorkY1}, SemiA(), SemiC());
-    EllipseOutline({WorkX1, WorkY3}, SemiA(), SemiB());
-    if (profile) EllipseOutline({WorkX3, WorkY1}, SemiB(), SemiC());
+    EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
+    EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
+    if (profile) EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
 }
 
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
-    IntersectLineEllipse(WorkX1, WorkY1, SemiA(), SemiC(), XA(), ZA(), 0);
+    IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
     tx[1] = IsectAX;
     tx[2] = IsectBX;
-    IntersectLineEllipse(WorkX3, WorkY1, SemiB(), SemiC(), XA(), ZA(), 0);
+    IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(), 0);
     tx[3] = IsectAX;
     tx[4] = IsectBX;
 }
-void ParallelEllipse() { EllipseOutline({WorkX1, WorkY3}, std::fabs(Length6), std::fabs(Length7)); }
-double PointOnParallel() { return WorkY3 + std::fabs(Length7) * ClampedRoot(1 - (XA() - WorkX1) * (XA() - WorkX1) / (Length6 * Length6)); }
+void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
+double PointOnParallel() { return PlanCentreY + std::fabs(ParallelSemiY) * ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX)); }
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point
 // (px, py), as the bisector of the focal radii: slope returned, the
@@ -163,34 +170,34 @@ namespace {
 void Step0() {
     SetCaption("    9.11  Трёхосный  эллипсоид");
     OriginY = 250 * ScaleY;
-    Length3 = 100 * ScaleX;
-    Length5 = 65 * ScaleY;
-    Length4 = 40 * ScaleY;
-    WorkX1 = 135 * ScaleX;
-    WorkY1 = OriginY - SemiC() - 20 * ScaleY;
-    WorkY3 = OriginY + SemiB() + 20 * ScaleY;
-    WorkX3 = WorkX1 + SemiA() + 35 * ScaleX + SemiB();
+    SemiAxisA = 100 * ScaleX;
+    SemiAxisB = 65 * ScaleY;
+    SemiAxisC = 40 * ScaleY;
+    CentreX = 135 * ScaleX;
+    FrontCentreY = OriginY - SemiAxisC - 20 * ScaleY;
+    PlanCentreY = OriginY + SemiAxisB + 20 * ScaleY;
+    ProfileCentreX = CentreX + SemiAxisA + 35 * ScaleX + SemiAxisB;
     Select(ThickPen(9));
-    DrawLine(WorkX1 - SemiA(), WorkY1, WorkX1 + SemiA(), WorkY1);
-    DrawLine(WorkX1, WorkY1 - SemiC(), WorkX1, WorkY1 + SemiC());
-    DrawLine(WorkX1 - SemiA(), WorkY3, WorkX1 + SemiA(), WorkY3);
-    DrawLine(WorkX1, WorkY3 - SemiB(), WorkX1, WorkY3 + SemiB());
-    DrawLine(WorkX3 - SemiB(), WorkY1, WorkX3 + SemiB(), WorkY1);
-    DrawLine(WorkX3, WorkY1 - SemiC(), WorkX3, WorkY1 + SemiC());
-    OpenDot(WorkX1, WorkY1);
-    OpenDot(WorkX1, WorkY3);
-    OpenDot(WorkX3, WorkY1);
+    DrawLine(CentreX - SemiAxisA, FrontCentreY, CentreX + SemiAxisA, FrontCentreY);
+    DrawLine(CentreX, FrontCentreY - SemiAxisC, CentreX, FrontCentreY + SemiAxisC);
+    DrawLine(CentreX - SemiAxisA, PlanCentreY, CentreX + SemiAxisA, PlanCentreY);
+    DrawLine(CentreX, PlanCentreY - SemiAxisB, CentreX, PlanCentreY + SemiAxisB);
+    DrawLine(ProfileCentreX - SemiAxisB, FrontCentreY, ProfileCentreX + SemiAxisB, FrontCentreY);
+    DrawLine(ProfileCentreX, FrontCentreY - SemiAxisC, ProfileCentreX, FrontCentreY + SemiAxisC);
+    OpenDot(CentreX, FrontCentreY);
+    OpenDot(CentreX, PlanCentreY);
+    OpenDot(ProfileCentreX, FrontCentreY);
     Select(ThickPen(4));
-    EllipseOutline({WorkX1, WorkY1}, SemiA(), SemiC());
-    EllipseOutline({WorkX1, WorkY3}, SemiA(), SemiB());
-    EllipseOutline({WorkX3, WorkY1}, SemiB(), SemiC());
-    LabelsIn(BlackText, 20, 0, 3, {{WorkX1 + 0.45 * SemiA(), WorkY1 - 20 * ScaleY, 0, 0, "a"},
-                {WorkX1 + 0.45 * SemiA(), WorkY3 - 20 * ScaleY, 0, 0, "a"},
-                {WorkX3 + 0.45 * SemiB(), WorkY1 - 20 * ScaleY, 0, 0, "b"},
-                {WorkX1 + 6 * ScaleX, WorkY3 - 0.65 * SemiB(), 0, 0, "b"},
-                {WorkX1 - 15 * ScaleX, WorkY1 - 0.72 * SemiC(), 0, 0, "c"},
-                {WorkX3 - 15 * ScaleX, WorkY1 - 0.72 * SemiC(), 0, 0, "c"}});
-    LabelsIn(BlackText, 18, 0, 3, {{WorkX1, WorkY1, 6, 3, "O''"}, {WorkX1, WorkY3, 6, 3, "O'"}, {WorkX3, WorkY1, 6, 3, "O'''"}});
+    EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
+    EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
+    EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
+    LabelsIn(BlackText, 20, 0, 3, {{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20 * ScaleY, 0, 0, "a"},
+                {CentreX + 0.45 * SemiAxisA, PlanCentreY - 20 * ScaleY, 0, 0, "a"},
+                {ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20 * ScaleY, 0, 0, "b"},
+                {CentreX + 6 * ScaleX, PlanCentreY - 0.65 * SemiAxisB, 0, 0, "b"},
+                {CentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"},
+                {ProfileCentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"}});
+    LabelsIn(BlackText, 18, 0, 3, {{CentreX, FrontCentreY, 6, 3, "O''"}, {CentreX, PlanCentreY, 6, 3, "O'"}, {ProfileCentreX, FrontCentreY, 6, 3, "O'''"}});
     Text9_11Page1();
 }
 
@@ -199,36 +206,36 @@ void Step1() {
 }
 
 void Step2() {
-    RandomValue = WorkX1;
-    WorkY12 = OriginY + 230 * ScaleY;
-    WorkX13 = WorkX1 + 160 * ScaleX;
-    WorkY13 = OriginY + 70 * ScaleY;
-    Slope25 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
-    const double k = Slope25;
-    EllipseDiameterParams(SemiA(), SemiB(), k);
+    // The auxiliary view's axis, from (startX, startY) to (endX, endY).
+    const double startX = CentreX;
+    const double startY = OriginY + 230 * ScaleY;
+    const double endX = CentreX + 160 * ScaleX;
+    const double endY = OriginY + 70 * ScaleY;
+    const double k = (endY - startY) / (endX - startX);
+    EllipseDiameterParams(SemiAxisA, SemiAxisB, k);
     const double p = IsectAX, q = IsectAY;
-    tx[1] = WorkX1 - p;
-    ty[1] = WorkY3 + q;
-    tx[2] = WorkX1 + p;
-    ty[2] = WorkY3 - q;
+    tx[1] = CentreX - p;
+    ty[1] = PlanCentreY + q;
+    tx[2] = CentreX + p;
+    ty[2] = PlanCentreY - q;
     for (int i : {1, 2}) {
-        IntersectLines(RandomValue, WorkY12, k, tx[i], ty[i], -1 / k);
+        IntersectLines(startX, startY, k, tx[i], ty[i], -1 / k);
         tx[i + 2] = LineIsectX;
         ty[i + 2] = LineIsectY;
-        IntersectLineCircle(tx[i + 2], ty[i + 2], SemiC() + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
+        IntersectLineCircle(tx[i + 2], ty[i + 2], SemiAxisC + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
         tx[i + 4] = IsectBX;
         ty[i + 4] = IsectBY;
     }
     tx[0] = (tx[5] + tx[6]) / 2;
     ty[0] = (ty[5] + ty[6]) / 2;
-    Length6 = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
-    IntersectLineCircle(tx[0], ty[0], SemiC(), tx[0], ty[0], -1 / k);
+    const double semiMajor = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
+    IntersectLineCircle(tx[0], ty[0], SemiAxisC, tx[0], ty[0], -1 / k);
     tx[7] = IsectAX;
     ty[7] = IsectAY;
     tx[8] = IsectBX;
     ty[8] = IsectBY;
-    EllipseToPolyBuf(tx[0], ty[0], Length6, SemiC(), k, 100);
-    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    EllipseToPolyBuf(tx[0], ty[0], semiMajor, SemiAxisC, k, 100);
+    Line(ThinPen(0), startX, startY, endX, endY);
     Select(ThinPen(2));
     DrawLine(tx[1], ty[1], tx[5], ty[5]);
     DrawLine(tx[2], ty[2], tx[6], ty[6]);
@@ -238,14 +245,14 @@ void Step2() {
     Select(ThickPen(4));
     DrawPolyBuf(200, 0);
     OpenDot(tx[0], ty[0]);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[0] + 0.3 * SemiA(), ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * SemiC(), 0, 0, "c"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[0] + 0.3 * SemiAxisA, ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * SemiAxisC, 0, 0, "c"}});
     LabelsIn(BlackText, 18, 0, 3, {{tx[0], ty[0], -14, 15, "O"}});
     Labels(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
 }
 
 void Step3() {
-    tx[0] = WorkX1 + 50 * ScaleX;
-    tz[0] = WorkY1 - 25 * ScaleX;
+    tx[0] = CentreX + 50 * ScaleX;
+    tz[0] = FrontCentreY - 25 * ScaleX;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
@@ -257,22 +264,22 @@ void Step3() {
 
 void Step4() {
     ParallelEnds();
-    ty[3] = WorkY3 - (WorkX3 - tx[3]);
-    ty[4] = WorkY3 - (WorkX3 - tx[4]);
-    Slope1 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    ty[3] = PlanCentreY - (ProfileCentreX - tx[3]);
+    ty[4] = PlanCentreY - (ProfileCentreX - tx[4]);
+    CarrySlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
     tx[5] = tx[4] - 10 * ScaleX;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope1;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * CarrySlope;
     tx[6] = tx[3] + 10 * ScaleX;
-    ty[6] = ty[3] + (tx[6] - tx[3]) * Slope1;
-    Length6 = tx[1] - WorkX1;
-    Length7 = tx[4] - WorkX3;
+    ty[6] = ty[3] + (tx[6] - tx[3]) * CarrySlope;
+    ParallelSemiX = tx[1] - CentreX;
+    ParallelSemiY = tx[4] - ProfileCentreX;
     Line(ThinPen(0), tx[5], ty[5], tx[6], ty[6]);
     Select(EmeraldPen);
-    DrawLine(tx[1], ZA(), tx[1], WorkY3);
-    DrawLine(tx[2], ZA(), tx[2], WorkY3);
+    DrawLine(tx[1], ZA(), tx[1], PlanCentreY);
+    DrawLine(tx[2], ZA(), tx[2], PlanCentreY);
     DrawLine(tx[1], ZA(), tx[4], ZA());
     for (int i : {4, 3}) {
-        Path({{tx[i], ZA()}, {tx[i], ty[i]}, {WorkX1, ty[i]}});
+        Path({{tx[i], ZA()}, {tx[i], ty[i]}, {CentreX, ty[i]}});
     }
     Select(ThickPen(9));
     DrawLine(tx[1], ZA(), tx[2], ZA());
@@ -291,7 +298,7 @@ void Step5() {
 }
 
 void Step6() {
-    tx[7] = (ty[0] - ty[5]) / Slope1 + tx[5];
+    tx[7] = (ty[0] - ty[5]) / CarrySlope + tx[5];
     Select(EmeraldPen);
     Path({{XA(), ty[0]}, {tx[7], ty[0]}, {tx[7], ZA()}});
     PointLeader(tx[7], ZA(), -20, -40, -40);
@@ -300,17 +307,17 @@ void Step6() {
 }
 
 void Step7() {
-    WorkX1 += 85 * ScaleX;
-    WorkY3 += 50 * ScaleY;
-    WorkY1 -= 20 * ScaleY;
-    Length3 *= 1.7;
-    Length5 *= 1.7;
-    Length4 *= 1.7;
-    tx[0] = WorkX1 + 1.7 * 50 * ScaleX;
-    tz[0] = WorkY1 - 1.7 * 25 * ScaleX;
+    CentreX += 85 * ScaleX;
+    PlanCentreY += 50 * ScaleY;
+    FrontCentreY -= 20 * ScaleY;
+    SemiAxisA *= 1.7;
+    SemiAxisB *= 1.7;
+    SemiAxisC *= 1.7;
+    tx[0] = CentreX + 1.7 * 50 * ScaleX;
+    tz[0] = FrontCentreY - 1.7 * 25 * ScaleX;
     ParallelEnds();
-    Length6 = tx[2] - WorkX1;
-    Length7 = tx[3] - WorkX3;
+    ParallelSemiX = tx[2] - CentreX;
+    ParallelSemiY = tx[3] - ProfileCentreX;
     ty[0] = PointOnParallel();
     ClearScreen();
     Text9_11Page1();
@@ -325,61 +332,63 @@ void Step7() {
 }
 
 void Step8() {
-    Slope2 = (ty[0] - WorkY3) / (XA() - WorkX1);
-    IntersectLineEllipse(WorkX1, WorkY3, SemiA(), SemiB(), XA(), ty[0], Slope2);
+    const double diameterSlope = (ty[0] - PlanCentreY) / (XA() - CentreX);
+    IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[0], diameterSlope);
     tx[10] = IsectAX;
     ty[10] = IsectAY;
     tx[11] = IsectBX;
     ty[11] = IsectBY;
-    Length8 = (tx[11] - tx[10]) / 2;
+    MeridianSemiA = (tx[11] - tx[10]) / 2;
     Line(ThickPen(9), tx[10], ty[10], tx[11], ty[11]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
 }
 
 void Step9() {
     Select(EmeraldPen);
-    DrawLine(tx[10], ty[10], tx[10], WorkY1);
-    DrawLine(tx[11], ty[11], tx[11], WorkY1);
+    DrawLine(tx[10], ty[10], tx[10], FrontCentreY);
+    DrawLine(tx[11], ty[11], tx[11], FrontCentreY);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, SemiC(), -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -200, 200, 2);
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length8, SemiC(), -200, 200, 1);
+    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -200, 200, 1);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 
 void Step10() {
-    tx[12] = WorkX1 + ClampedRoot(Length6 * Length6 - Length7 * Length7);
-    tx[13] = 2 * WorkX1 - tx[12];
-    Slope5 = FocalNormal(tx[12], tx[13], WorkY3, XA(), ty[0], 14, ty.data(), &Slope3, &Slope4);
-    IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], Quotient(-1, Slope5));
+    tx[12] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
+    tx[13] = 2 * CentreX - tx[12];
+    double k1 = 0, k2 = 0;
+    const double normal = FocalNormal(tx[12], tx[13], PlanCentreY, XA(), ty[0], 14, ty.data(), &k1, &k2);
+    IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], Quotient(-1, normal));
     tx[17] = IsectAX;
     ty[17] = IsectAY;
     tx[18] = IsectBX;
     ty[18] = IsectBY;
     Select(ThinPen(0));
-    for (int i : {12, 13}) DrawLine(tx[i], WorkY3 - 5 * ScaleY, tx[i], WorkY3 + 5 * ScaleY);
+    for (int i : {12, 13}) DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
     Select(ThinPen(9));
-    DrawLine(tx[12], WorkY3, tx[14], ty[14]);
-    DrawLine(tx[13], WorkY3, tx[15], ty[15]);
+    DrawLine(tx[12], PlanCentreY, tx[14], ty[14]);
+    DrawLine(tx[13], PlanCentreY, tx[15], ty[15]);
     DrawLine(XA(), ty[0], tx[16], ty[16]);
     Line(ThickPen(9), tx[17], ty[17], tx[18], ty[18]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
 }
 
 void Step11() {
-    tx[20] = WorkX1 + ClampedRoot(Length8 * Length8 - SemiC() * SemiC());
-    tx[21] = 2 * WorkX1 - tx[20];
-    Slope8 = FocalNormal(tx[20], tx[21], WorkY1, XA(), ZA(), 22, tz.data(), &Slope6, &Slope7);
-    IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, Slope8));
+    tx[20] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
+    tx[21] = 2 * CentreX - tx[20];
+    double k1 = 0, k2 = 0;
+    MeridianNormal = FocalNormal(tx[20], tx[21], FrontCentreY, XA(), ZA(), 22, tz.data(), &k1, &k2);
+    IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
     tx[25] = IsectAX;
     tz[25] = IsectAY;
     tx[26] = IsectBX;
     tz[26] = IsectBY;
     Select(ThinPen(0));
-    for (int i : {20, 21}) DrawLine(tx[i], WorkY1 - 5 * ScaleY, tx[i], WorkY1 + 5 * ScaleY);
+    for (int i : {20, 21}) DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
     Select(ThinPen(9));
-    DrawLine(tx[20], WorkY1, tx[22], tz[22]);
-    DrawLine(tx[21], WorkY1, tx[23], tz[23]);
+    DrawLine(tx[20], FrontCentreY, tx[22], tz[22]);
+    DrawLine(tx[21], FrontCentreY, tx[23], tz[23]);
     DrawLine(XA(), ZA(), tx[24], tz[24]);
     Line(ThickPen(9), tx[25], tz[25], tx[26], tz[26]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
@@ -390,8 +399,8 @@ void Step12() {
     ty[27] = 0.7 * ty[10] + 0.3 * ty[11];
     tx[28] = -0.3 * tx[10] + 1.3 * tx[11];
     ty[28] = -0.3 * ty[10] + 1.3 * ty[11];
-    tz[27] = ZA() - (tx[27] - XA()) / Slope8;
-    tz[28] = ZA() - (tx[28] - XA()) / Slope8;
+    tz[27] = ZA() - (tx[27] - XA()) / MeridianNormal;
+    tz[28] = ZA() - (tx[28] - XA()) / MeridianNormal;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();

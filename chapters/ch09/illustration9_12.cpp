@@ -11,6 +11,26 @@
 
 namespace {
 
+// The closed torus, device pixels: its axis x, the frontal view's centre
+// height and the horizontal view's centre y; its meridian two arcs of
+// ArcRadius about LeftArcX and RightArcX, from the ground line (which they
+// meet at BaseLeftX and BaseRightX, at slope ArcBaseSlope) to the top (at
+// slope ArcTopSlope); the equator's radius, OuterLeftX its leftmost x, and
+// the radius of the bottom circle.  The profile view repeats the frontal
+// one ProfileShift to the right.
+double AxisX, FrontCentreY, PlanCentreY, ArcRadius, LeftArcX, RightArcX, BaseLeftX, BaseRightX;
+double ArcBaseSlope, ArcTopSlope, OuterRadius, OuterLeftX, BottomRadius, ProfileShift;
+double ProfileLeftArcX, ProfileRightArcX, ProfileBaseLeftX, ProfileBaseRightX;
+// The plane's frontal trace from (TraceLowX, TraceLowY) to (TraceHighX,
+// TraceHighY), and its slope.
+double TraceLowX, TraceLowY, TraceHighX, TraceHighY, TraceSlope;
+// The parallel of the last general point: its radius and the slope from the
+// centre to the ends of the arc drawn of it.
+double ParallelRadius, ParallelArcSlope;
+// The true shape's axis: from TrueStartX (point 1) to TrueEndX (point 2),
+// TrueLength long.
+double TrueStartX, TrueEndX, TrueLength;
+
 const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
     {525, 40, "тора  и  его  натуральный  вид."},
@@ -23,7 +43,7 @@ const TextLine Page2Lines[] = {
     {540, 160, "лельным  перемещением."},
 };
 
-double SigmaY(double x) { return WorkY17 + Slope1 * (x - WorkX17); }
+double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
     Labels(16, 0, 0, labels);
@@ -40,56 +60,56 @@ void BarredIndex(double x, double y, double dx, double dy, double bx, const char
 }
 
 void MeridianArcs(double left, double right) {
-    DrawCircleArcBetweenSlopes(left, WorkY1, Length1, Slope3, Slope2, 3);
-    DrawCircleArcBetweenSlopes(right, WorkY1, Length1, -Slope2, -Slope3, 0);
+    DrawCircleArcBetweenSlopes(left, FrontCentreY, ArcRadius, ArcTopSlope, ArcBaseSlope, 3);
+    DrawCircleArcBetweenSlopes(right, FrontCentreY, ArcRadius, -ArcBaseSlope, -ArcTopSlope, 0);
 }
 void TorusOutline() {
     Select(ThickPen(4));
-    MeridianArcs(WorkX2, WorkX3);
-    DrawLine(WorkX13, OriginY, WorkX14, OriginY);
-    EllipseOutline({WorkX1, WorkY2}, Length3);
-    MeridianArcs(WorkX4, WorkX5);
-    DrawLine(WorkX15, OriginY, WorkX16, OriginY);
-    DrawLine(WorkX17, WorkY17, WorkX18, WorkY18);
+    MeridianArcs(LeftArcX, RightArcX);
+    DrawLine(BaseLeftX, OriginY, BaseRightX, OriginY);
+    EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
+    MeridianArcs(ProfileLeftArcX, ProfileRightArcX);
+    DrawLine(ProfileBaseLeftX, OriginY, ProfileBaseRightX, OriginY);
+    DrawLine(TraceLowX, TraceLowY, TraceHighX, TraceHighY);
 }
 void TorusCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
-    DrawLine(RandomValue - 5 * ScaleX, WorkY1, WorkX14 + 15 * ScaleX, WorkY1);
-    DrawLine(WorkX1, WorkY2 - Length3 - 5 * ScaleY, WorkX1, WorkY2 + Length3 + 5 * ScaleY);
-    DrawLine(RandomValue - 5 * ScaleX, WorkY2, WorkX14 + 15 * ScaleX, WorkY2);
+    DrawLine(AxisX, AnswerTop - 5 * ScaleY, AxisX, OriginY + 5 * ScaleY);
+    DrawLine(OuterLeftX - 5 * ScaleX, FrontCentreY, BaseRightX + 15 * ScaleX, FrontCentreY);
+    DrawLine(AxisX, PlanCentreY - OuterRadius - 5 * ScaleY, AxisX, PlanCentreY + OuterRadius + 5 * ScaleY);
+    DrawLine(OuterLeftX - 5 * ScaleX, PlanCentreY, BaseRightX + 15 * ScaleX, PlanCentreY);
     DrawLine(OriginX, AnswerTop - 5 * ScaleY, OriginX, OriginY + 5 * ScaleY);
-    DrawLine(WorkX15 - 15 * ScaleX, WorkY1, WorkX16 + 15 * ScaleX, WorkY1);
+    DrawLine(ProfileBaseLeftX - 15 * ScaleX, FrontCentreY, ProfileBaseRightX + 15 * ScaleX, FrontCentreY);
 }
 void BottomCircle() {
     Select(DashedPen(12));
-    EllipseOutline({WorkX1, WorkY2}, Length4);
+    EllipseOutline({AxisX, PlanCentreY}, BottomRadius);
 }
 void PlaneLabel() {
     SelectTextColour(BlackText);
-    Labels(23, 1, 0, {{WorkX18, WorkY18, -20, -20, "S"}});
-    Labels(20, 0, 0, {{WorkX18, WorkY18, -8, -19, "''"}});
+    Labels(23, 1, 0, {{TraceHighX, TraceHighY, -20, -20, "S"}});
+    Labels(20, 0, 0, {{TraceHighX, TraceHighY, -8, -19, "''"}});
 }
 
 // A general point at the fraction t along the trace from its lower end:
 // the point (p), its parallel's left end, the horizontal pair (back, front)
 // in ty[q], ty[q + 1] and the profile pair (back, front) in tx[q], tx[q + 1].
 void GeneralPoint(int p, double t) {
-    tx[p] = WorkX17 + t * (WorkX18 - WorkX17);
-    tz[p] = WorkY17 + t * (WorkY18 - WorkY17);
-    IntersectLineCircle(WorkX2, WorkY1, Length1, 0, tz[p], 0);
+    tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
+    tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
+    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, tz[p], 0);
     tx[p + 1] = IsectAX;
-    Length6 = WorkX1 - tx[p + 1];
-    Length7 = HalfChordAt(Length6, tx[p] - WorkX1);
-    ty[p + 2] = WorkY2 - Length7;
-    ty[p + 3] = WorkY2 + Length7;
-    tx[p + 2] = OriginX - Length7;
-    tx[p + 3] = OriginX + Length7;
-    WorkX19 = (tx[p] + WorkX1) / 2;
-    WorkY19 = (ty[p + 2] + WorkY2 - Length3) / 2;
-    Slope20 = (WorkY19 - WorkY2) / (WorkX19 - WorkX1);
+    ParallelRadius = AxisX - tx[p + 1];
+    const double halfChord = HalfChordAt(ParallelRadius, tx[p] - AxisX);
+    ty[p + 2] = PlanCentreY - halfChord;
+    ty[p + 3] = PlanCentreY + halfChord;
+    tx[p + 2] = OriginX - halfChord;
+    tx[p + 3] = OriginX + halfChord;
+    const double arcEndX = (tx[p] + AxisX) / 2;
+    const double arcEndY = (ty[p + 2] + PlanCentreY - OuterRadius) / 2;
+    ParallelArcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
 }
-void PartialParallel() { DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length6, -Slope20, Slope20, 0); }
+void PartialParallel() { DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, 0); }
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {
@@ -104,7 +124,7 @@ void GeneralChordsAndDots(int p) {
     Dot(tx[p + 3], tz[p], FloatScaled{3});
 }
 
-double TrueX(double x) { return WorkX6 + (x - tx[0]) * Length8 / (tx[1] - tx[0]); }
+double TrueX(double x) { return TrueStartX + (x - tx[0]) * TrueLength / (tx[1] - tx[0]); }
 
 // The link lines of a horizontal pair to the true shape's axis point.
 void TrueLinks(double x, double tX, double yFront, double yBack, double right, double left) {
@@ -131,34 +151,34 @@ namespace {
 void Step0() {
     SetCaption("    9.12  Пересечь  тор  плоскостью");
     OriginY = 250 * ScaleY;
-    WorkY1 = OriginY - 50 * ScaleY;
+    FrontCentreY = OriginY - 50 * ScaleY;
     AnswerTop = OriginY - 230 * ScaleY;
-    WorkX1 = 145 * ScaleX;
-    RandomValue = WorkX1 - 120 * ScaleX;
-    Slope25 = (AnswerTop - WorkY1) / (WorkX1 - RandomValue);
-    IntersectLines((RandomValue + WorkX1) / 2, (AnswerTop + WorkY1) / 2, -1 / Slope25, 0, WorkY1, 0);
-    WorkX2 = LineIsectX;
-    Length1 = WorkX2 - RandomValue;
-    WorkX3 = 2 * WorkX1 - WorkX2;
-    IntersectLineCircle(WorkX2, WorkY1, Length1, 0, OriginY, 0);
-    WorkX13 = IsectAX;
-    WorkX14 = 2 * WorkX1 - WorkX13;
-    Slope2 = (OriginY - WorkY1) / (WorkX13 - WorkX2);
-    Slope3 = (AnswerTop - WorkY1) / (WorkX1 - WorkX2);
-    Length3 = WorkX1 - RandomValue;
-    Length4 = WorkX1 - WorkX13;
-    WorkY8 = 160 * ScaleY;
-    WorkY2 = OriginY + WorkY8;
-    WorkX8 = 260 * ScaleX;
-    WorkX4 = WorkX2 + WorkX8;
-    WorkX5 = WorkX3 + WorkX8;
-    WorkX15 = WorkX13 + WorkX8;
-    WorkX16 = WorkX14 + WorkX8;
-    OriginX = WorkX1 + WorkX8;
-    WorkX17 = RandomValue - 10 * ScaleX;
-    WorkY17 = OriginY - 18 * ScaleY;
-    WorkX18 = WorkX14 + 10 * ScaleX;
-    WorkY18 = AnswerTop + 20 * ScaleY;
+    AxisX = 145 * ScaleX;
+    OuterLeftX = AxisX - 120 * ScaleX;
+    const double topChord = (AnswerTop - FrontCentreY) / (AxisX - OuterLeftX);
+    IntersectLines((OuterLeftX + AxisX) / 2, (AnswerTop + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
+    LeftArcX = LineIsectX;
+    ArcRadius = LeftArcX - OuterLeftX;
+    RightArcX = 2 * AxisX - LeftArcX;
+    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
+    BaseLeftX = IsectAX;
+    BaseRightX = 2 * AxisX - BaseLeftX;
+    ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
+    ArcTopSlope = (AnswerTop - FrontCentreY) / (AxisX - LeftArcX);
+    OuterRadius = AxisX - OuterLeftX;
+    BottomRadius = AxisX - BaseLeftX;
+    const double viewGap = 160 * ScaleY;
+    PlanCentreY = OriginY + viewGap;
+    ProfileShift = 260 * ScaleX;
+    ProfileLeftArcX = LeftArcX + ProfileShift;
+    ProfileRightArcX = RightArcX + ProfileShift;
+    ProfileBaseLeftX = BaseLeftX + ProfileShift;
+    ProfileBaseRightX = BaseRightX + ProfileShift;
+    OriginX = AxisX + ProfileShift;
+    TraceLowX = OuterLeftX - 10 * ScaleX;
+    TraceLowY = OriginY - 18 * ScaleY;
+    TraceHighX = BaseRightX + 10 * ScaleX;
+    TraceHighY = AnswerTop + 20 * ScaleY;
     TorusOutline();
     BottomCircle();
     TorusCentreLines();
@@ -169,11 +189,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = (WorkY17 - WorkY18) / (WorkX17 - WorkX18);
-    IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX17, WorkY17, Slope1);
+    TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
+    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
     tx[0] = IsectAX;
     tz[0] = IsectAY;
-    IntersectLineCircle(WorkX3, WorkY1, Length1, WorkX17, WorkY17, Slope1);
+    IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
     tx[1] = IsectBX;
     tz[1] = IsectBY;
     Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
@@ -183,65 +203,65 @@ void Step1() {
 void Step2() {
     Select(EmeraldPen);
     for (int i = 0; i < 2; ++i) {
-        Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], WorkY2}});
+        Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], PlanCentreY}});
     }
     for (int i = 0; i < 2; ++i) {
-        Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], WorkY2}, {OriginX, tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], PlanCentreY}, {OriginX, tz[i]}}, FloatScaled{3});
     }
-    Labels16({{tx[0], WorkY2, -15, 3, "1'"},
-              {tx[1], WorkY2, -15, 3, "2'"},
+    Labels16({{tx[0], PlanCentreY, -15, 3, "1'"},
+              {tx[1], PlanCentreY, -15, 3, "2'"},
               {OriginX, tz[0], 5, 3, "1'''"},
               {OriginX, tz[1], 6, -18, "2'''"}});
 }
 
 void Step3() {
-    tz[2] = SigmaY(WorkX1);
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}}, FloatScaled{3});
-    Labels16({{WorkX1, tz[2], -18, -17, "3''"}});
+    tz[2] = SigmaY(AxisX);
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[2]}}, FloatScaled{3});
+    Labels16({{AxisX, tz[2], -18, -17, "3''"}});
 }
 
 void Step4() {
-    IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX1, tz[2], 0);
+    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[2], 0);
     tx[2] = IsectAX;
-    tx[3] = 2 * WorkX1 - tx[2];
-    tx[4] = tx[2] + WorkX8;
-    tx[5] = tx[3] + WorkX8;
-    Line(EmeraldPen, WorkX1, tz[2], tx[5], tz[2]);
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}}, FloatScaled{3});
+    tx[3] = 2 * AxisX - tx[2];
+    tx[4] = tx[2] + ProfileShift;
+    tx[5] = tx[3] + ProfileShift;
+    Line(EmeraldPen, AxisX, tz[2], tx[5], tz[2]);
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}}, FloatScaled{3});
     Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
     Subs14({{tx[4], tz[2], 12, 11, "1"}});
 }
 
 void Step5() {
-    Length5 = WorkX1 - tx[2];
-    ty[2] = WorkY2 + Length5;
-    ty[3] = WorkY2 - Length5;
-    Line(EmeraldPen, tx[3], tz[2], tx[3], WorkY2);
+    const double radius = AxisX - tx[2];
+    ty[2] = PlanCentreY + radius;
+    ty[3] = PlanCentreY - radius;
+    Line(EmeraldPen, tx[3], tz[2], tx[3], PlanCentreY);
     Select(ThickPen(5));
     DrawLine(tx[2], tz[2], tx[3], tz[2]);
-    EllipseOutline({WorkX1, WorkY2}, Length5);
+    EllipseOutline({AxisX, PlanCentreY}, radius);
     Select(ThinPen(5));
     Select(ColorBrush(14));
-    Dot(tx[3], WorkY2, FloatScaled{3});
+    Dot(tx[3], PlanCentreY, FloatScaled{3});
     Dot(tx[3], tz[2], FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, tz[2]}, {WorkX1, ty[2]}, {WorkX1, ty[3]}}, FloatScaled{3});
-    Labels16({{WorkX1, ty[2], -14, -18, "3'"}, {WorkX1, ty[3], -15, 3, "3'"}});
-    Subs14({{WorkX1, ty[3], -8, 11, "1"}});
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[2]}, {AxisX, ty[2]}, {AxisX, ty[3]}}, FloatScaled{3});
+    Labels16({{AxisX, ty[2], -14, -18, "3'"}, {AxisX, ty[3], -15, 3, "3'"}});
+    Subs14({{AxisX, ty[3], -8, 11, "1"}});
 }
 
 void Step6() {
-    tx[6] = WorkX17 + (WorkY1 - WorkY17) / Slope1;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], WorkY1}}, FloatScaled{3});
-    Labels16({{tx[6], WorkY1, -14, -17, "4''"}});
+    tx[6] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], FrontCentreY}}, FloatScaled{3});
+    Labels16({{tx[6], FrontCentreY, -14, -17, "4''"}});
 }
 
 void Step7() {
-    tx[7] = HalfChordAt(Length3, WorkX1 - tx[6]);
-    ty[6] = WorkY2 + tx[7];
-    ty[7] = WorkY2 - tx[7];
+    tx[7] = HalfChordAt(OuterRadius, AxisX - tx[6]);
+    ty[6] = PlanCentreY + tx[7];
+    ty[7] = PlanCentreY - tx[7];
     tx[8] = OriginX - tx[7];
     tx[9] = OriginX + tx[7];
-    Line(EmeraldPen, tx[6], WorkY1, tx[6], ty[6]);
+    Line(EmeraldPen, tx[6], FrontCentreY, tx[6], ty[6]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}, {tx[6], ty[7]}}, FloatScaled{3});
     Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
     Subs14({{tx[6], ty[7], -8, -14, "1"}});
@@ -249,28 +269,28 @@ void Step7() {
 
 void Step8() {
     Select(ThinPen(9));
-    DrawLine(tx[8], WorkY1, tx[9], WorkY1);
+    DrawLine(tx[8], FrontCentreY, tx[9], FrontCentreY);
     DrawLine(tx[6], ty[6], tx[6], ty[7]);
-    Dot(tx[8], WorkY1, FloatScaled{3});
-    Dot(tx[9], WorkY1, FloatScaled{3});
-    Labels16({{tx[8], WorkY1, 0, -22, "4'''"}, {tx[9], WorkY1, -11, -17, "4'''"}});
-    Subs14({{tx[8], WorkY1, 8, -14, "1"}});
+    Dot(tx[8], FrontCentreY, FloatScaled{3});
+    Dot(tx[9], FrontCentreY, FloatScaled{3});
+    Labels16({{tx[8], FrontCentreY, 0, -22, "4'''"}, {tx[9], FrontCentreY, -11, -17, "4'''"}});
+    Subs14({{tx[8], FrontCentreY, 8, -14, "1"}});
 }
 
 void Step9() {
     GeneralPoint(10, 0.7);
-    const double right = 2 * WorkX1 - tx[11];
+    const double right = 2 * AxisX - tx[11];
     Select(ThickPen(5));
     DrawLine(tx[11], tz[10], right, tz[10]);
     PartialParallel();
     Select(EmeraldPen);
-    DrawLine(right, tz[10], right, WorkY2);
+    DrawLine(right, tz[10], right, PlanCentreY);
     DrawLine(tx[10], tz[10], tx[10], ty[12]);
     DrawLine(right, tz[10], tx[12], tz[10]);
     Select(ThinPen(5));
     Select(ColorBrush(14));
     Dot(right, tz[10], FloatScaled{3});
-    Dot(right, WorkY2, FloatScaled{3});
+    Dot(right, PlanCentreY, FloatScaled{3});
     GeneralChordsAndDots(10);
     Labels16({{tx[10], tz[10], -10, -17, "5''"},
               {tx[10], ty[12], -16, 0, "5'"},
@@ -282,7 +302,7 @@ void Step9() {
 
 void Step10() {
     GeneralPoint(14, 0.35);
-    const double right = 2 * WorkX1 - tx[15];
+    const double right = 2 * AxisX - tx[15];
     Line(ThickPen(5), tx[15], tz[14], right, tz[14]);
     Select(EmeraldPen);
     DrawLine(tx[14], tz[14], tx[14], ty[16]);
@@ -300,21 +320,21 @@ void Step10() {
 }
 
 void Step11() {
-    Length8 = std::hypot(tx[1] - tx[0], tz[1] - tz[0]);
-    WorkX6 = 300 * ScaleX;
-    WorkX7 = WorkX6 + Length8;
-    tx[20] = WorkX6;
-    tx[25] = WorkX7;
+    TrueLength = std::hypot(tx[1] - tx[0], tz[1] - tz[0]);
+    TrueStartX = 300 * ScaleX;
+    TrueEndX = TrueStartX + TrueLength;
+    tx[20] = TrueStartX;
+    tx[25] = TrueEndX;
     tx[21] = TrueX(tx[6]);
     tx[22] = TrueX(tx[14]);
-    tx[23] = TrueX(WorkX1);
+    tx[23] = TrueX(AxisX);
     tx[24] = TrueX(tx[10]);
-    Line(ThickPen(4), WorkX6, WorkY2, WorkX7, WorkY2);
+    Line(ThickPen(4), TrueStartX, PlanCentreY, TrueEndX, PlanCentreY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 20; i <= 25; ++i) Dot(tx[i], WorkY2, FloatScaled{3});
+    for (int i = 20; i <= 25; ++i) Dot(tx[i], PlanCentreY, FloatScaled{3});
     {
-        const double y = WorkY2 - 17 * ScaleY;
+        const double y = PlanCentreY - 17 * ScaleY;
         BarredIndex(tx[20], y, 5, 0, 18, "1''");
         BarredIndex(tx[21], y, 6, 0, 19, "4''");
         BarredIndex(tx[22], y, -16, 0, -3, "6''");
@@ -328,7 +348,7 @@ void Step12() {
     Select(ThinPen(2));
     TrueLinks(tx[6], tx[21], ty[6], ty[7], 40, 40);
     TrueLinks(tx[14], tx[22], ty[17], ty[16], 22, 40);
-    TrueLinks(WorkX1, tx[23], ty[2], ty[3], 60, 30);
+    TrueLinks(AxisX, tx[23], ty[2], ty[3], 60, 30);
     TrueLinks(tx[10], tx[24], ty[13], ty[12], 15, 40);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -354,33 +374,32 @@ void Step12() {
 }
 
 void Step13() {
-    WorkX9 = 0.0125 * (tx[1] - tx[0]);
-    WorkX20 = tx[0];
+    const double dx = 0.0125 * (tx[1] - tx[0]);
+    double x = tx[0];
     const int starts[6] = {0, 200, 400, 600, 800, 1000};
-    const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, WorkX6, WorkX6};
-    const double firstY[6] = {WorkY2, WorkY2, tz[0], tz[0], WorkY2, WorkY2};
-    const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, WorkX7, WorkX7};
-    const double lastY[6] = {WorkY2, WorkY2, tz[1], tz[1], WorkY2, WorkY2};
+    const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, TrueStartX, TrueStartX};
+    const double firstY[6] = {PlanCentreY, PlanCentreY, tz[0], tz[0], PlanCentreY, PlanCentreY};
+    const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, TrueEndX, TrueEndX};
+    const double lastY[6] = {PlanCentreY, PlanCentreY, tz[1], tz[1], PlanCentreY, PlanCentreY};
     for (int k = 0; k < 6; ++k) {
         PolyBuf[starts[k]] = Trunc(firstX[k]);
         PolyBuf[starts[k] + 1] = Trunc(firstY[k]);
         PolyBuf[starts[k] + 160] = Trunc(lastX[k]);
         PolyBuf[starts[k] + 161] = Trunc(lastY[k]);
     }
-    for (ScratchI = 1, ScratchJ = 2; ScratchI <= 79; ++ScratchI, ScratchJ += 2) {
-        WorkX20 += WorkX9;
-        WorkY20 = SigmaY(WorkX20);
-        IntersectLineCircle(WorkX2, WorkY1, Length1, WorkX20, WorkY20, 0);
-        WorkX21 = IsectAX;
-        Length6 = WorkX1 - WorkX21;
-        Length7 = HalfChordAt(Length6, WorkX20 - WorkX1);
-        const double tX = TrueX(WorkX20);
-        const double px[6] = {WorkX20, WorkX20, OriginX - Length7, OriginX + Length7, tX, tX};
-        const double py[6] = {WorkY2 - Length7, WorkY2 + Length7, WorkY20, WorkY20, WorkY2 - Length7,
-                              WorkY2 + Length7};
+    for (int i = 1, j = 2; i <= 79; ++i, j += 2) {
+        x += dx;
+        const double y = SigmaY(x);
+        IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
+        const double radius = AxisX - IsectAX;
+        const double halfChord = HalfChordAt(radius, x - AxisX);
+        const double tX = TrueX(x);
+        const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};
+        const double py[6] = {PlanCentreY - halfChord, PlanCentreY + halfChord, y, y, PlanCentreY - halfChord,
+                              PlanCentreY + halfChord};
         for (int k = 0; k < 6; ++k) {
-            PolyBuf[starts[k] + ScratchJ] = Trunc(px[k]);
-            PolyBuf[starts[k] + ScratchJ + 1] = Trunc(py[k]);
+            PolyBuf[starts[k] + j] = Trunc(px[k]);
+            PolyBuf[starts[k] + j + 1] = Trunc(py[k]);
         }
     }
     Select(ThickPen(9));
@@ -397,7 +416,7 @@ void Step14() {
     }
     BottomCircle();
     TorusCentreLines();
-    DrawLine(WorkX6 - 5 * ScaleX, WorkY2, WorkX7 + 5 * ScaleX, WorkY2);
+    DrawLine(TrueStartX - 5 * ScaleX, PlanCentreY, TrueEndX + 5 * ScaleX, PlanCentreY);
     PlaneLabel();
     Text9_12Page1();
     Text9_12Page2();

@@ -13,6 +13,15 @@
 
 namespace {
 
+// The cone, device pixels: its base radius and the slope of its left
+// outline generator in the frontal view; the radius of the slot's floor
+// circle and the slopes from the horizontal view's centre to where the
+// slot's profile wall meets that circle and the base; the radius of the
+// parallel in use; the slope of the notch's lower plane, the semi-axes of
+// its ellipse in the horizontal view and its half-height in the profile one.
+double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
+double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
+
 constexpr int StepCount = 33;
 
 const TextLine Page1Lines[] = {
@@ -52,31 +61,31 @@ void RemovedOutline() {
     Select(ThinPen(6));
     DrawLine(tx[1], tz[1], tx[3], tz[3]);
     DrawLine(tx[5], tz[5], tx[8], tz[8]);
-    EllipseOutline({tx[0], ty[0]}, Length1);
+    EllipseOutline({tx[0], ty[0]}, BaseRadius);
     Path({{tx[10], tz[0]}, {tx[11], tz[4]}, {tx[12], tz[4]}, {tx[10], tz[0]}});
 }
 void SolidAxes(bool vertical) {
     Select(DashDotPen(0));
     DrawLine(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
     DrawLine(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
-    if (vertical) DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
-    DrawLine(tx[0] - Length1 - 5 * ScaleX, ty[0], tx[0] + Length1 + 5 * ScaleX, ty[0]);
+    if (vertical) DrawLine(tx[0], ty[0] - BaseRadius - 5 * ScaleY, tx[0], ty[0] + BaseRadius + 5 * ScaleY);
+    DrawLine(tx[0] - BaseRadius - 5 * ScaleX, ty[0], tx[0] + BaseRadius + 5 * ScaleX, ty[0]);
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, -200, 200, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope4, -Slope4, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, 200, Slope3, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, -Slope3, -200, 3);
-    DrawLine(tx[0], ty[0] - Length3, tx[0], ty[0] - Length1);
-    DrawLine(tx[0], ty[0] + Length3, tx[0], ty[0] + Length1);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, SlotBaseSlope, -SlotBaseSlope, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, 200, SlotFloorSlope, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, -SlotFloorSlope, -200, 3);
+    DrawLine(tx[0], ty[0] - FloorRadius, tx[0], ty[0] - BaseRadius);
+    DrawLine(tx[0], ty[0] + FloorRadius, tx[0], ty[0] + BaseRadius);
     DrawLine(tx[5], ty[6], tx[5], ty[5]);
     DrawLine(tx[5], ty[8], tx[5], ty[7]);
 }
 void SlotDashed() {
     Select(DashedPen(12));
-    DrawLine(tx[0], ty[0] - Length3, tx[0], ty[0] + Length3);
+    DrawLine(tx[0], ty[0] - FloorRadius, tx[0], ty[0] + FloorRadius);
     DrawLine(tx[5], ty[6], tx[5], ty[8]);
 }
 void Hyperbola() {
@@ -116,11 +125,11 @@ void ParabolaFinished() {
     DrawLine(tx[2], ty[2], tx[2], ty[3]);
 }
 void EllipseHorizontal() {
-    DrawArc(CurveBox::AboutDevice({tx[40], ty[0]}, EllipseA, EllipseB), {tx[2], ty[3]}, {tx[2], ty[2]});
+    DrawArc(CurveBox::AboutDevice({tx[40], ty[0]}, NotchSemiX, NotchSemiY), {tx[2], ty[3]}, {tx[2], ty[2]});
 }
 void EllipseProfile() {
-    DrawArc(CurveBox::Pixels(Trunc(tx[10] - EllipseB + ScaleX), Trunc(tz[40] - Length6),
-                             Trunc(tx[10] + EllipseB - ScaleX), Trunc(tz[40] + Length6)),
+    DrawArc(CurveBox::Pixels(Trunc(tx[10] - NotchSemiY + ScaleX), Trunc(tz[40] - NotchProfileSemi),
+                             Trunc(tx[10] + NotchSemiY - ScaleX), Trunc(tz[40] + NotchProfileSemi)),
             {tx[31], tz[2]}, {tx[32], tz[2]});
 }
 
@@ -133,16 +142,16 @@ void ConeGiven() {
         QuadPts[i].x = Trunc(tx[i]);
         QuadPts[i].y = Trunc(tz[i]);
     }
-    Length1 = tx[0] - tx[4];
-    WorkX8 = 40 * ScaleX;
-    WorkY8 = 35 * ScaleY;
-    ty[0] = tz[4] + Length1 + WorkY8;
-    tx[10] = tx[0] + 2 * Length1 + WorkX8;
-    tx[11] = tx[10] - Length1;
-    tx[12] = tx[10] + Length1;
-    ty[11] = ty[0] - Length1;
-    ty[12] = ty[0] + Length1;
-    Slope2 = (tz[4] - tz[0]) / (tx[4] - tx[0]);
+    BaseRadius = tx[0] - tx[4];
+    const double gapX = 40 * ScaleX;
+    const double gapY = 35 * ScaleY;
+    ty[0] = tz[4] + BaseRadius + gapY;
+    tx[10] = tx[0] + 2 * BaseRadius + gapX;
+    tx[11] = tx[10] - BaseRadius;
+    tx[12] = tx[10] + BaseRadius;
+    ty[11] = ty[0] - BaseRadius;
+    ty[12] = ty[0] + BaseRadius;
+    GeneratorSlope = (tz[4] - tz[0]) / (tx[4] - tx[0]);
 }
 
 void Step0() {
@@ -156,11 +165,11 @@ void Step0() {
 }
 
 void Step1() {
-    tx[20] = (tz[6] - tz[4]) / Slope2 + tx[4];
+    tx[20] = (tz[6] - tz[4]) / GeneratorSlope + tx[4];
     tx[21] = 2 * tx[0] - tx[20];
     tx[22] = tx[20] - tx[0] + tx[10];
     tx[23] = 2 * tx[10] - tx[22];
-    Length3 = tx[0] - tx[20];
+    FloorRadius = tx[0] - tx[20];
     Select(ThinPen(2));
     DrawLine(tx[21], tz[7], tx[21], ty[0]);
     DrawLine(tx[21], tz[7], tx[22], tz[7]);
@@ -168,25 +177,25 @@ void Step1() {
     DrawLine(tx[20], tz[6], tx[6], tz[6]);
     DrawLine(tx[21], tz[7], tx[7], tz[7]);
     DrawLine(tx[22], tz[7], tx[23], tz[7]);
-    EllipseOutline({tx[0], ty[0]}, Length3);
+    EllipseOutline({tx[0], ty[0]}, FloorRadius);
 }
 
 void Step2() {
-    ty[5] = ty[0] - HalfChordAt(Length1, tx[5] - tx[0]);
-    ty[6] = ty[0] - HalfChordAt(Length3, tx[5] - tx[0]);
+    ty[5] = ty[0] - HalfChordAt(BaseRadius, tx[5] - tx[0]);
+    ty[6] = ty[0] - HalfChordAt(FloorRadius, tx[5] - tx[0]);
     ty[7] = 2 * ty[0] - ty[5];
     ty[8] = 2 * ty[0] - ty[6];
-    Slope3 = (ty[6] - ty[0]) / (tx[5] - tx[0]);
-    Slope4 = (ty[5] - ty[0]) / (tx[5] - tx[0]);
+    SlotFloorSlope = (ty[6] - ty[0]) / (tx[5] - tx[0]);
+    SlotBaseSlope = (ty[5] - ty[0]) / (tx[5] - tx[0]);
     // The slot removes the horizontal view's vertical centre line.
     Select(ThickPen(14));
-    DrawLine(tx[0], ty[0] - Length1 - 5 * ScaleY, tx[0], ty[0] + Length1 + 5 * ScaleY);
+    DrawLine(tx[0], ty[0] - BaseRadius - 5 * ScaleY, tx[0], ty[0] + BaseRadius + 5 * ScaleY);
     Select(ThickPen(4));
     SlotSolid();
     SlotDashed();
     Select(ThinPen(4));
-    Dot(tx[0], ty[0] - Length3, FloatScaled{3});
-    Dot(tx[0], ty[0] + Length3, FloatScaled{3});
+    Dot(tx[0], ty[0] - FloorRadius, FloatScaled{3});
+    Dot(tx[0], ty[0] + FloorRadius, FloatScaled{3});
     Dot(tx[5], ty[6], FloatScaled{3});
     Dot(tx[5], ty[8], FloatScaled{3});
     Dot(tx[6], tz[6], FloatScaled{3});
@@ -224,12 +233,12 @@ void Step4() {
 }
 
 void Step5() {
-    WorkY9 = (tz[4] - tz[7]) * 0.025;
+    const double levelStep = (tz[4] - tz[7]) * 0.025;
     StorePolyPoint(0 + 2 * 0, {tx[26], tz[4]});
     StorePolyPoint(100 + 2 * 0, {tx[27], tz[4]});
     for (int k = 1; k <= 19; ++k) {
-        const double y = tz[4] - 2 * k * WorkY9;
-        const double rho = tx[0] - ((y - tz[4]) / Slope2 + tx[4]);
+        const double y = tz[4] - 2 * k * levelStep;
+        const double rho = tx[0] - ((y - tz[4]) / GeneratorSlope + tx[4]);
         const double w = HalfChordAt(rho, tx[5] - tx[0]);
         StorePolyPoint(0 + 2 * k, {tx[10] - w, y});
         StorePolyPoint(100 + 2 * k, {tx[10] + w, y});
@@ -259,14 +268,14 @@ void Step6() {
 }
 
 void Step7() {
-    tx[28] = (tz[0] - tz[2]) / Slope2 + tx[0];
-    Length5 = tx[28] - tx[0];
-    tx[29] = tx[10] - Length5;
-    tx[30] = tx[10] + Length5;
+    tx[28] = (tz[0] - tz[2]) / GeneratorSlope + tx[0];
+    ParallelRadius = tx[28] - tx[0];
+    tx[29] = tx[10] - ParallelRadius;
+    tx[30] = tx[10] + ParallelRadius;
     Select(ThickPen(9));
     DrawLine(tx[2], tz[2], tx[28], tz[2]);
     DrawLine(tx[29], tz[2], tx[30], tz[2]);
-    EllipseOutline({tx[0], ty[0]}, Length5);
+    EllipseOutline({tx[0], ty[0]}, ParallelRadius);
     Select(ThinPen(9));
     DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
     Select(EmeraldPen);
@@ -275,7 +284,7 @@ void Step7() {
 }
 
 void Step8() {
-    ty[2] = ty[0] + HalfChordAt(Length5, tx[2] - tx[0]);
+    ty[2] = ty[0] + HalfChordAt(ParallelRadius, tx[2] - tx[0]);
     ty[3] = 2 * ty[0] - ty[2];
     Select(EmeraldPen);
     DrawLine(tx[2], tz[2], tx[2], ty[2]);
@@ -301,8 +310,8 @@ void Step9() {
 }
 
 void Step10() {
-    tz[33] = tz[1] - (tx[0] - tx[1]) * Slope2;
-    tx[33] = (tz[33] - tz[0]) / Slope2 + tx[10];
+    tz[33] = tz[1] - (tx[0] - tx[1]) * GeneratorSlope;
+    tx[33] = (tz[33] - tz[0]) / GeneratorSlope + tx[10];
     tx[34] = 2 * tx[10] - tx[33];
     Select(EmeraldPen);
     DrawLine(tx[0], tz[33], tx[34], tz[33]);
@@ -326,15 +335,15 @@ void Step11() {
 }
 
 void Step12() {
-    WorkY9 = (tz[2] - tz[1]) * 0.0125;
+    const double levelStep = (tz[2] - tz[1]) * 0.0125;
     StorePolyPoint(200 + 2 * 0, {tx[1], ty[0]});
     StorePolyPoint(300 + 2 * 0, {tx[1], ty[0]});
     StorePolyPoint(400 + 2 * 0, {tx[10], tz[1]});
     StorePolyPoint(500 + 2 * 0, {tx[10], tz[1]});
     for (int k = 1; k <= 39; ++k) {
-        const double y = tz[1] + 2 * k * WorkY9;
-        const double g = (y - tz[0]) / Slope2 + tx[0];
-        const double u = tx[1] - (y - tz[1]) / Slope2;
+        const double y = tz[1] + 2 * k * levelStep;
+        const double g = (y - tz[0]) / GeneratorSlope + tx[0];
+        const double u = tx[1] - (y - tz[1]) / GeneratorSlope;
         const double w = HalfChordAt(tx[0] - g, u - tx[0]);
         StorePolyPoint(200 + 2 * k, {u, ty[0] - w});
         StorePolyPoint(300 + 2 * k, {u, ty[0] + w});
@@ -361,9 +370,9 @@ void Step12() {
 }
 
 void Step13() {
-    Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-    tz[35] = (tx[0] - tx[3]) * Slope5 + tz[3];
-    tx[35] = (tz[35] - tz[0]) / Slope2 + tx[10];
+    NotchSlope = (tz[2] - tz[3]) / (tx[2] - tx[3]);
+    tz[35] = (tx[0] - tx[3]) * NotchSlope + tz[3];
+    tx[35] = (tz[35] - tz[0]) / GeneratorSlope + tx[10];
     tx[36] = 2 * tx[10] - tx[35];
     ClearScreen();
     SlotFinished(true);
@@ -383,16 +392,16 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLines(tx[0], tz[0], -Slope2, tx[3], tz[3], Slope5);
+    IntersectLines(tx[0], tz[0], -GeneratorSlope, tx[3], tz[3], NotchSlope);
     tx[37] = LineIsectX;
     tz[37] = LineIsectY;
     tx[40] = (tx[3] + tx[37]) / 2;
     tz[40] = (tz[3] + tz[37]) / 2;
-    tx[41] = (tz[40] - tz[0]) / Slope2 + tx[0];
+    tx[41] = (tz[40] - tz[0]) / GeneratorSlope + tx[0];
     tx[42] = 2 * tx[0] - tx[41];
-    Length5 = tx[0] - tx[41];
-    EllipseA = tx[40] - tx[3];
-    EllipseB = HalfChordAt(Length5, tx[40] - tx[0]);
+    ParallelRadius = tx[0] - tx[41];
+    NotchSemiX = tx[40] - tx[3];
+    NotchSemiY = HalfChordAt(ParallelRadius, tx[40] - tx[0]);
     Select(ThinPen(9));
     DrawLine(tx[2], tz[2], tx[37], tz[37]);
     Dot(tx[40], tz[40], FloatScaled{3});
@@ -404,11 +413,11 @@ void Step15() {
     DrawLine(tx[42], tz[40], tx[10], tz[40]);
     DrawLine(tx[42], tz[40], tx[42], ty[0]);
     Select(ThickPen(9));
-    DrawLine(tx[40], ty[0], tx[40], ty[0] - EllipseB);
-    DrawLine(tx[40], ty[0], tx[40] - EllipseA, ty[0]);
+    DrawLine(tx[40], ty[0], tx[40], ty[0] - NotchSemiY);
+    DrawLine(tx[40], ty[0], tx[40] - NotchSemiX, ty[0]);
     Select(ThinPen(9));
     DrawLine(tx[41], tz[40], tx[42], tz[40]);
-    EllipseOutline({tx[0], ty[0]}, Length5);
+    EllipseOutline({tx[0], ty[0]}, ParallelRadius);
     Dot(tx[40], ty[0], FloatScaled{3});
     Dot(tx[40], tz[40], FloatScaled{3});
     Dot(tx[10], tz[40], FloatScaled{3});
@@ -424,7 +433,7 @@ void Step16() {
 }
 
 void Step17() {
-    Length6 = tz[3] - tz[40];
+    NotchProfileSemi = tz[3] - tz[40];
     Select(ThickPen(4));
     EllipseProfile();
     Select(ThinPen(4));
@@ -457,66 +466,80 @@ void Step19() {
 
 // ---------------------------------------------------------------- sphere
 
+// The sphere, device pixels: its radius, its centre x in the frontal and
+// horizontal views, their centre heights and the profile view's centre x;
+// the cut-out's corners K1-K4 in the frontal view and the slopes from the
+// centre to K1 and K4.  The horizontal plane's circle (radius, the slopes
+// of its arcs' ends at K2 and K4, the slope of its profile arc), the
+// profile plane's arc, the inclined plane's circle (radius, the semi-axis x
+// of its ellipse, its arcs' end slopes) and the profile view's arcs and
+// ellipse.
+double SphereRadius, SphereX, FrontY, PlanY, ProfileX;
+double K1X, K1Y, K2X, K2Y, K3X, K3Y, K4X, K4Y, K1Slope, K4Slope;
+double LevelRadius, LevelArcK2Slope, LevelArcK4Slope, LevelProfileSlope, ProfileWallSlope;
+double InclinedSlope, InclinedArcSlope, InclinedRadius, InclinedSemiX, InclinedArcFrom, InclinedArcTo;
+double ProfileRadius, ProfileArcUnderSlope, ProfileArcVisibleSlope, ProfileSemiY;
+
 // The frontal outline that remains: the arc from K4 over the top to K1 and
 // the polyline K1-K2-K3-K4.
 void SphereFrontal() {
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope3, Slope2, 1);
-    Path({{RandomValue, WorkY12}, {WorkX13, WorkY13}, {WorkX14, WorkY14}, {WorkX15, WorkY15}});
+    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K4Slope, K1Slope, 1);
+    Path({{K1X, K1Y}, {K2X, K2Y}, {K3X, K3Y}, {K4X, K4Y}});
 }
 void SphereCutCentreLines() {
     Select(DashDotPen(0));
-    const double ex = Length1 + 5 * ScaleX;
-    const double ey = Length1 + 5 * ScaleY;
-    DrawLine(WorkX1, WorkY1 - ey, WorkX1, WorkY1 + ey);
-    DrawLine(WorkX2, WorkY1 - ey, WorkX2, WorkY1 + ey);
-    DrawLine(WorkX1, WorkY2 - ey, WorkX1, WorkY2 + ey);
-    DrawLine(WorkX1 - ex, WorkY1, WorkX1 + ex, WorkY1);
-    DrawLine(WorkX2 - ex, WorkY1, WorkX2 + ex, WorkY1);
-    DrawLine(WorkX1 - ex, WorkY2, WorkX1 + ex, WorkY2);
+    const double ex = SphereRadius + 5 * ScaleX;
+    const double ey = SphereRadius + 5 * ScaleY;
+    DrawLine(SphereX, FrontY - ey, SphereX, FrontY + ey);
+    DrawLine(ProfileX, FrontY - ey, ProfileX, FrontY + ey);
+    DrawLine(SphereX, PlanY - ey, SphereX, PlanY + ey);
+    DrawLine(SphereX - ex, FrontY, SphereX + ex, FrontY);
+    DrawLine(ProfileX - ex, FrontY, ProfileX + ex, FrontY);
+    DrawLine(SphereX - ex, PlanY, SphereX + ex, PlanY);
 }
 void HorizontalCircleArcs() {
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length3, Slope5, Slope4, 1);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length3, -Slope4, -Slope5, 2);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, LevelArcK4Slope, LevelArcK2Slope, 1);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, 2);
 }
 void HorizontalEdges() {
-    DrawLine(WorkX13, ty[0], WorkX13, 2 * WorkY2 - ty[0]);
-    DrawLine(WorkX15, ty[1], WorkX15, 2 * WorkY2 - ty[1]);
+    DrawLine(K2X, ty[0], K2X, 2 * PlanY - ty[0]);
+    DrawLine(K4X, ty[1], K4X, 2 * PlanY - ty[1]);
 }
 void ProfilePlaneSegments() {
-    DrawLine(WorkX15, ty[1], WorkX15, ty[2]);
-    DrawLine(WorkX15, 2 * WorkY2 - ty[1], WorkX15, 2 * WorkY2 - ty[2]);
+    DrawLine(K4X, ty[1], K4X, ty[2]);
+    DrawLine(K4X, 2 * PlanY - ty[1], K4X, 2 * PlanY - ty[2]);
 }
 void EllipseSolid() {
-    DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, Slope9, Slope10, 0);
-    DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, -Slope10, -Slope9, 3);
+    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, 0);
+    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, 3);
 }
-void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], WorkY2, Length5, Length4, Slope10, -Slope10, 1); }
-void ProfileArcUnder() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length6, Slope11, -Slope11, 2); }
-void ProfileArcVisible() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length6, Slope20, -Slope20, 2); }
+void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, 1); }
+void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, 2); }
+void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, 2); }
 void TraceSolid() {
-    DrawLine(tx[0], WorkY14, tx[7], WorkY14);
-    DrawLine(2 * WorkX2 - tx[0], WorkY14, 2 * WorkX2 - tx[7], WorkY14);
+    DrawLine(tx[0], K3Y, tx[7], K3Y);
+    DrawLine(2 * ProfileX - tx[0], K3Y, 2 * ProfileX - tx[7], K3Y);
 }
-void TraceMiddle() { DrawLine(tx[7], WorkY14, 2 * WorkX2 - tx[7], WorkY14); }
+void TraceMiddle() { DrawLine(tx[7], K3Y, 2 * ProfileX - tx[7], K3Y); }
 
 void SphereGiven() {
     OriginY = 280 * ScaleY;
-    Length1 = 130 * ScaleY;
-    const double r = Length1;
-    WorkX1 = 170 * ScaleX;
-    WorkY1 = OriginY - r - 10 * ScaleY;
-    WorkY2 = OriginY + r + 10 * ScaleY;
-    WorkX2 = WorkX1 + 2 * r + 30 * ScaleY;
-    WorkY12 = WorkY1 + 0.4 * r;
-    RandomValue = WorkX1 - HalfChordAt(r, 0.4 * r);
-    WorkX13 = WorkX1 - 0.35 * r;
-    WorkY13 = WorkY1 - 0.6 * r;
-    WorkX14 = WorkX1 + 0.5 * r;
-    WorkY14 = WorkY13;
-    WorkX15 = WorkX14;
-    WorkY15 = WorkY1 + HalfChordAt(r, 0.5 * r);
-    Slope2 = (WorkY12 - WorkY1) / (RandomValue - WorkX1);
-    Slope3 = (WorkY15 - WorkY1) / (WorkX15 - WorkX1);
+    SphereRadius = 130 * ScaleY;
+    const double r = SphereRadius;
+    SphereX = 170 * ScaleX;
+    FrontY = OriginY - r - 10 * ScaleY;
+    PlanY = OriginY + r + 10 * ScaleY;
+    ProfileX = SphereX + 2 * r + 30 * ScaleY;
+    K1Y = FrontY + 0.4 * r;
+    K1X = SphereX - HalfChordAt(r, 0.4 * r);
+    K2X = SphereX - 0.35 * r;
+    K2Y = FrontY - 0.6 * r;
+    K3X = SphereX + 0.5 * r;
+    K3Y = K2Y;
+    K4X = K3X;
+    K4Y = FrontY + HalfChordAt(r, 0.5 * r);
+    K1Slope = (K1Y - FrontY) / (K1X - SphereX);
+    K4Slope = (K4Y - FrontY) / (K4X - SphereX);
 }
 
 
@@ -548,85 +571,85 @@ void Step20() {
     Select(ThickPen(4));
     SphereFrontal();
     Select(ThinPen(6));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, Slope3, 2);
-    EllipseOutline({WorkX1, WorkY2}, Length1);
-    EllipseOutline({WorkX2, WorkY1}, Length1);
+    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, 2);
+    EllipseOutline({SphereX, PlanY}, SphereRadius);
+    EllipseOutline({ProfileX, FrontY}, SphereRadius);
     SphereCutCentreLines();
     Text9_13Page2();
 }
 
 void Step21() {
-    tx[0] = WorkX2 - HalfChordAt(Length1, WorkY1 - WorkY14);
-    tx[1] = 2 * WorkX2 - tx[0];
-    Length3 = WorkX2 - tx[0];
-    Slope13 = (WorkY14 - WorkY1) / (tx[0] - WorkX2);
+    tx[0] = ProfileX - HalfChordAt(SphereRadius, FrontY - K3Y);
+    tx[1] = 2 * ProfileX - tx[0];
+    LevelRadius = ProfileX - tx[0];
+    LevelProfileSlope = (K3Y - FrontY) / (tx[0] - ProfileX);
     Select(EmeraldPen);
-    DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
-    DrawLine(WorkX1 + Length3, WorkY14, tx[0], WorkY14);
+    DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
+    DrawLine(SphereX + LevelRadius, K3Y, tx[0], K3Y);
     Select(ThickPen(9));
-    DrawLine(WorkX1 - Length3, WorkY13, WorkX13, WorkY13);
-    DrawLine(WorkX1 + Length3, WorkY14, WorkX14, WorkY14);
-    DrawLine(tx[0], WorkY14, tx[1], WorkY14);
-    EllipseOutline({WorkX1, WorkY2}, Length3);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
+    DrawLine(SphereX - LevelRadius, K2Y, K2X, K2Y);
+    DrawLine(SphereX + LevelRadius, K3Y, K3X, K3Y);
+    DrawLine(tx[0], K3Y, tx[1], K3Y);
+    EllipseOutline({SphereX, PlanY}, LevelRadius);
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, 1);
 }
 
 void Step22() {
-    ty[0] = WorkY2 - HalfChordAt(Length3, WorkX13 - WorkX1);
-    ty[1] = WorkY2 - HalfChordAt(Length3, WorkX15 - WorkX1);
-    Slope4 = (ty[0] - WorkY2) / (WorkX13 - WorkX1);
-    Slope5 = (ty[1] - WorkY2) / (WorkX15 - WorkX1);
+    ty[0] = PlanY - HalfChordAt(LevelRadius, K2X - SphereX);
+    ty[1] = PlanY - HalfChordAt(LevelRadius, K4X - SphereX);
+    LevelArcK2Slope = (ty[0] - PlanY) / (K2X - SphereX);
+    LevelArcK4Slope = (ty[1] - PlanY) / (K4X - SphereX);
     Select(EmeraldPen);
-    DrawLine(RandomValue, WorkY12, RandomValue, WorkY2);
-    DrawLine(WorkX13, WorkY13, WorkX13, ty[0]);
-    DrawLine(WorkX15, WorkY15, WorkX15, ty[1]);
+    DrawLine(K1X, K1Y, K1X, PlanY);
+    DrawLine(K2X, K2Y, K2X, ty[0]);
+    DrawLine(K4X, K4Y, K4X, ty[1]);
     Select(ThickPen(14));
-    EllipseOutline({WorkX1, WorkY2}, Length3);
+    EllipseOutline({SphereX, PlanY}, LevelRadius);
     Select(ThinPen(14));
-    DrawLine(WorkX1 + Length3, WorkY14, WorkX1 + Length3, WorkY2);
+    DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
     Select(ThickPen(9));
     HorizontalCircleArcs();
     Select(DashedPen(9));
     HorizontalEdges();
-    Dots(ThinPen(9), ColorBrush(9), {{RandomValue, WorkY2}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{K1X, PlanY}}, FloatScaled{3});
 }
 
 void Step23() {
-    ty[2] = WorkY2 - HalfChordAt(Length1, WorkX15 - WorkX1);
-    Slope6 = (ty[2] - WorkY2) / (WorkX15 - WorkX1);
+    ty[2] = PlanY - HalfChordAt(SphereRadius, K4X - SphereX);
+    ProfileWallSlope = (ty[2] - PlanY) / (K4X - SphereX);
     Select(ThickPen(9));
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope6, Slope6, 0);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, 0);
 }
 
 void Step24() {
-    Slope7 = (WorkY13 - WorkY12) / (WorkX13 - RandomValue);
-    tx[4] = (WorkY1 - WorkY12) / Slope7 + RandomValue;
-    ty[4] = WorkY2 + HalfChordAt(Length1, tx[4] - WorkX1);
+    InclinedSlope = (K2Y - K1Y) / (K2X - K1X);
+    tx[4] = (FrontY - K1Y) / InclinedSlope + K1X;
+    ty[4] = PlanY + HalfChordAt(SphereRadius, tx[4] - SphereX);
     Select(EmeraldPen);
-    DrawLine(tx[4], WorkY1, tx[4], ty[4]);
+    DrawLine(tx[4], FrontY, tx[4], ty[4]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], 2 * WorkY2 - ty[4]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[4], 2 * PlanY - ty[4]}}, FloatScaled{3});
 }
 
 void Step25() {
-    Slope8 = (ty[4] - WorkY2) / (tx[4] - WorkX1);
+    InclinedArcSlope = (ty[4] - PlanY) / (tx[4] - SphereX);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope8, Slope8, 3);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, 3);
 }
 
 void Step26() {
-    IntersectLineCircle(WorkX1, WorkY1, Length1, RandomValue, WorkY12, Slope7);
+    IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
     tx[5] = IsectBX;
     ty[5] = IsectBY;
-    tx[6] = (RandomValue + tx[5]) / 2;
-    ty[6] = (WorkY12 + ty[5]) / 2;
-    Length4 = std::hypot(tx[6] - RandomValue, ty[6] - WorkY12);
-    Length5 = tx[6] - RandomValue;
-    Slope9 = (ty[0] - WorkY2) / (WorkX13 - tx[6]);
-    Slope10 = ((2 * WorkY2 - ty[4]) - WorkY2) / (tx[4] - tx[6]);
+    tx[6] = (K1X + tx[5]) / 2;
+    ty[6] = (K1Y + ty[5]) / 2;
+    InclinedRadius = std::hypot(tx[6] - K1X, ty[6] - K1Y);
+    InclinedSemiX = tx[6] - K1X;
+    InclinedArcFrom = (ty[0] - PlanY) / (K2X - tx[6]);
+    InclinedArcTo = ((2 * PlanY - ty[4]) - PlanY) / (tx[4] - tx[6]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], WorkY2}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[6], PlanY}}, FloatScaled{3});
     Select(ThickPen(9));
     EllipseSolid();
     Select(DashedPen(9));
@@ -634,34 +657,34 @@ void Step26() {
 }
 
 void Step27() {
-    Length6 = WorkY15 - WorkY1;
-    tx[7] = WorkX2 - HalfChordAt(Length6, WorkY1 - WorkY14);
-    Slope11 = (WorkY14 - WorkY1) / (tx[7] - WorkX2);
+    ProfileRadius = K4Y - FrontY;
+    tx[7] = ProfileX - HalfChordAt(ProfileRadius, FrontY - K3Y);
+    ProfileArcUnderSlope = (K3Y - FrontY) / (tx[7] - ProfileX);
     Select(EmeraldPen);
-    DrawLine(WorkX15, WorkY15, WorkX2, WorkY15);
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX2, WorkY15}}, FloatScaled{3});
+    DrawLine(K4X, K4Y, ProfileX, K4Y);
+    Dots(ThinPen(9), ColorBrush(9), {{ProfileX, K4Y}}, FloatScaled{3});
     Select(ThickPen(9));
     ProfileArcUnder();
 }
 
 void Step28() {
-    tx[7] = WorkX2 - (WorkY2 - ty[0]);
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX2, WorkY12}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[7], WorkY13}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{2 * WorkX2 - tx[7], WorkY13}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX2, ty[6]}}, FloatScaled{3});
+    tx[7] = ProfileX - (PlanY - ty[0]);
+    Dots(ThinPen(9), ColorBrush(14), {{ProfileX, K1Y}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[7], K2Y}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{2 * ProfileX - tx[7], K2Y}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{ProfileX, ty[6]}}, FloatScaled{3});
 }
 
 void Step29() {
-    Length7 = WorkY12 - ty[6];
-    Slope12 = (WorkY14 - ty[6]) / (tx[0] - WorkX2);
+    ProfileSemiY = K1Y - ty[6];
+    const double arcSlope = (K3Y - ty[6]) / (tx[0] - ProfileX);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(WorkX2, ty[6], Length4, Length7, Slope12, -Slope12, 0);
+    DrawEllipseArcBetweenSlopes(ProfileX, ty[6], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, 0);
 }
 
 void Step30() {
     Select(ThickPen(14));
-    DrawLine(tx[0], WorkY14, 2 * WorkX2 - tx[0], WorkY14);
+    DrawLine(tx[0], K3Y, 2 * ProfileX - tx[0], K3Y);
     Select(ThickPen(9));
     TraceSolid();
     Select(DashedPen(9));
@@ -669,10 +692,10 @@ void Step30() {
 }
 
 void Step31() {
-    tx[8] = 2 * WorkX1 - WorkX14;
-    ty[8] = (tx[8] - RandomValue) * Slope7 + WorkY12;
-    tx[9] = WorkX2 - HalfChordAt(Length6, ty[8] - WorkY1);
-    Slope20 = (ty[8] - WorkY1) / (tx[9] - WorkX2);
+    tx[8] = 2 * SphereX - K3X;
+    ty[8] = (tx[8] - K1X) * InclinedSlope + K1Y;
+    tx[9] = ProfileX - HalfChordAt(ProfileRadius, ty[8] - FrontY);
+    ProfileArcVisibleSlope = (ty[8] - FrontY) / (tx[9] - ProfileX);
     Select(ThickPen(14));
     ProfileArcUnder();
     Select(ThickPen(9));
@@ -687,13 +710,13 @@ void Step32() {
     SphereFrontal();
     HorizontalCircleArcs();
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope6, Slope6, 0);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1, -Slope8, Slope8, 3);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, 0);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, 3);
     EllipseSolid();
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length1, -Slope13, Slope13, 1);
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, 1);
     ProfileArcVisible();
-    DrawArc(CurveBox::AboutDevice({WorkX2, ty[6]}, Length4, Length7), {tx[7], WorkY14},
-            {2 * WorkX2 - tx[7], WorkY14});
+    DrawArc(CurveBox::AboutDevice({ProfileX, ty[6]}, InclinedRadius, ProfileSemiY), {tx[7], K3Y},
+            {2 * ProfileX - tx[7], K3Y});
     TraceSolid();
     Select(DashedPen(12));
     HorizontalEdges();

@@ -11,6 +11,21 @@
 
 namespace {
 
+// The solid, device pixels, on the axis OriginY: the sphere about SphereX;
+// the cylinder from CylinderLeftX to CylinderRightX between CylinderTopY and
+// CylinderBottomY, its radius also the cutting plane's distance from the
+// axis; the cone from the cylinder's end to the circle where it touches the
+// sphere (x ContactX, between ContactTopY and ContactBottomY, at slope
+// ContactSlope from the sphere's centre), its upper outline's slope.  The
+// plane cuts the sphere in the circle of CutRadius (from CutTopY to
+// CutBottomY in the profile view, whose axis is at ProfileAxisX).
+double SphereX, SphereRadius, CylinderRadius, CylinderLeftX, CylinderRightX, CylinderTopY, CylinderBottomY;
+double ContactX, ContactTopY, ContactBottomY, ContactSlope, ConeOutlineSlope;
+double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
+// The slopes that end the profile view's sphere arc and the cut circle's
+// arc in the front view.
+double ProfileArcSlope, CutArcSlope;
+
 constexpr int StepCount = 12;
 
 // The radius of the parallel of each table slot 3-7.
@@ -34,10 +49,10 @@ const TextLine Page4Lines[] = {
     {40, 480, "которую  строят  по  точкам."},
 };
 
-double ProfileX() { return WorkX2 + Length3; }
+double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
-void CutArc() { DrawCircleArcBetweenSlopes(WorkX1, OriginY, Length4, -Slope3, Slope3, 3); }
+void CutArc() { DrawCircleArcBetweenSlopes(SphereX, OriginY, CutRadius, -CutArcSlope, CutArcSlope, 3); }
 void Branches() {
     DrawPolyBuf(201, 0);
     DrawPolyBuf(201, 500);
@@ -45,13 +60,13 @@ void Branches() {
 
 void CutLeaders() {
     Select(ThinPen(0));
-    Path({{tx[0], tz[0]}, {WorkX14 - 25 * ScaleX, tz[0] - 30 * ScaleY}, {WorkX14 - 40 * ScaleX, tz[0] - 30 * ScaleY}});
-    Path({{tx[0], ty[0]}, {WorkX14 - 25 * ScaleX, ty[0] + 35 * ScaleY}, {WorkX14 - 40 * ScaleX, ty[0] + 35 * ScaleY}});
+    Path({{tx[0], tz[0]}, {ContactX - 25 * ScaleX, tz[0] - 30 * ScaleY}, {ContactX - 40 * ScaleX, tz[0] - 30 * ScaleY}});
+    Path({{tx[0], ty[0]}, {ContactX - 25 * ScaleX, ty[0] + 35 * ScaleY}, {ContactX - 40 * ScaleX, ty[0] + 35 * ScaleY}});
 }
 void ContactLine() {
-    Line(ThinPen(4), WorkX14, WorkY14, WorkX14, WorkY15);
-    Dots(ThinPen(4), ColorBrush(14), {{WorkX14, WorkY14}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{WorkX14, WorkY15}}, FloatScaled{3});
+    Line(ThinPen(4), ContactX, ContactTopY, ContactX, ContactBottomY);
+    Dots(ThinPen(4), ColorBrush(14), {{ContactX, ContactTopY}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{ContactX, ContactBottomY}}, FloatScaled{3});
 }
 
 void PointLabel14(double x, double y, double dx, double dy, const char* text) {
@@ -59,9 +74,9 @@ void PointLabel14(double x, double y, double dx, double dy, const char* text) {
     Labels(16, 0, 0, {{x, y, dx, dy, text}});
 }
 void FixedLabels() {
-    PointLabel14(WorkX13, OriginY, -18, 2, "1''");
-    PointLabel14(WorkX14, tz[0], -37, -47, "2''");
-    PointLabel14(WorkX14, ty[0], -37, 18, "3''");
+    PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
+    PointLabel14(ContactX, tz[0], -37, -47, "2''");
+    PointLabel14(ContactX, ty[0], -37, 18, "3''");
 }
 
 // The labels of the points of slot k (3-7): front-view labels where they
@@ -98,8 +113,8 @@ void SlotProfileLabels(int k) {
 // The parallel of radius rho: its point on the cone's upper outline, and
 // the half-chord the plane cuts from it, into slot k.
 void ParallelPoints(int k, double rho) {
-    IntersectLines(WorkX13, WorkY12, Slope4, WorkX2, OriginY - rho, 0);
-    const double eta = ClampedRoot(rho * rho - Length3 * Length3);
+    IntersectLines(CylinderRightX, CylinderTopY, ConeOutlineSlope, ProfileAxisX, OriginY - rho, 0);
+    const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
     tx[k] = LineIsectX;
     tz[k] = OriginY - eta;
     ty[k] = OriginY + eta;
@@ -112,13 +127,13 @@ void ParallelConstruction(int k, Pen circlePen) {
     Select(EmeraldPen);
     DrawLine(ProfileX(), tz[k], tx[k], tz[k]);
     DrawLine(ProfileX(), ty[k], tx[k], ty[k]);
-    DrawLine(WorkX2, OriginY - rho, tx[k], OriginY - rho);
-    DrawLine(WorkX2, OriginY + rho, tx[k], OriginY + rho);
+    DrawLine(ProfileAxisX, OriginY - rho, tx[k], OriginY - rho);
+    DrawLine(ProfileAxisX, OriginY + rho, tx[k], OriginY + rho);
     Line(ThickPen(5), tx[k], OriginY - rho, tx[k], OriginY + rho);
     Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY - rho}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY + rho}}, FloatScaled{3});
     Select(circlePen);
-    EllipseOutline({WorkX2, OriginY}, rho);
+    EllipseOutline({ProfileAxisX, OriginY}, rho);
 }
 void SlotDots(int k, bool profile) {
     Dots(ThinPen(9), ColorBrush(9), {{tx[k], tz[k]}, {tx[k], ty[k]}}, FloatScaled{3});
@@ -127,7 +142,7 @@ void SlotDots(int k, bool profile) {
     }
 }
 void JunctionDots() {
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX13, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{CylinderRightX, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
 }
 
 void AllPages(int last) {
@@ -141,18 +156,18 @@ void AllPages(int last) {
 
 void Solid9_14Draw() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(WorkX1, OriginY, Length1, Slope25, -Slope25, 3);
-    DrawRectangle(Trunc(RandomValue), Trunc(WorkY12), Trunc(WorkX13), Trunc(WorkY13));
-    DrawLine(WorkX13, WorkY13, WorkX14, WorkY14);
-    DrawLine(WorkX13, WorkY12, WorkX14, WorkY15);
-    EllipseOutline({WorkX2, OriginY}, Length3);
-    DrawCircleArcBetweenSlopes(WorkX2, OriginY, Length1, Slope2, -Slope2, 0);
-    DrawLine(ProfileX(), WorkY16, ProfileX(), WorkY17);
+    DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, 3);
+    DrawRectangle(Trunc(CylinderLeftX), Trunc(CylinderTopY), Trunc(CylinderRightX), Trunc(CylinderBottomY));
+    DrawLine(CylinderRightX, CylinderBottomY, ContactX, ContactTopY);
+    DrawLine(CylinderRightX, CylinderTopY, ContactX, ContactBottomY);
+    EllipseOutline({ProfileAxisX, OriginY}, CylinderRadius);
+    DrawCircleArcBetweenSlopes(ProfileAxisX, OriginY, SphereRadius, ProfileArcSlope, -ProfileArcSlope, 0);
+    DrawLine(ProfileX(), CutTopY, ProfileX(), CutBottomY);
     Select(DashDotPen(0));
-    DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
-    DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
-    DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
-    DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
+    DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);
+    DrawLine(SphereX, OriginY - SphereRadius - 10 * ScaleY, SphereX, OriginY + SphereRadius + 10 * ScaleY);
+    DrawLine(ProfileAxisX - SphereRadius - 10 * ScaleX, OriginY, ProfileAxisX + CylinderRadius + 10 * ScaleX, OriginY);
+    DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
 namespace {
@@ -182,48 +197,48 @@ namespace {
 void Given() {
     SetCaption("    9.14  Построить  фронтальную  проекцию  среза");
     OriginY = 180 * ScaleY;
-    WorkX1 = 400 * ScaleX;
-    Length1 = 95 * ScaleY;
-    Length3 = Length1 * 0.5;
-    RandomValue = WorkX1 - 3.6 * Length1;
-    WorkX13 = RandomValue + Length3;
-    WorkY12 = OriginY - Length3;
-    WorkY13 = OriginY + Length3;
-    EllipseTangentsFromPoint(WorkX1, OriginY, Length1, Length1, WorkX13, WorkY13);
-    WorkX14 = IsectAX;
-    WorkY14 = IsectAY;
-    WorkY15 = 2 * OriginY - WorkY14;
-    Slope25 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
-    WorkX2 = WorkX1 + 2.8 * Length1;
-    Length4 = std::sqrt(Length1 * Length1 - Length3 * Length3);
-    WorkY16 = OriginY - Length4;
-    WorkY17 = OriginY + Length4;
-    Slope2 = (WorkY16 - OriginY) / Length3;
+    SphereX = 400 * ScaleX;
+    SphereRadius = 95 * ScaleY;
+    CylinderRadius = SphereRadius * 0.5;
+    CylinderLeftX = SphereX - 3.6 * SphereRadius;
+    CylinderRightX = CylinderLeftX + CylinderRadius;
+    CylinderTopY = OriginY - CylinderRadius;
+    CylinderBottomY = OriginY + CylinderRadius;
+    EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX, CylinderBottomY);
+    ContactX = IsectAX;
+    ContactTopY = IsectAY;
+    ContactBottomY = 2 * OriginY - ContactTopY;
+    ContactSlope = (ContactTopY - OriginY) / (ContactX - SphereX);
+    ProfileAxisX = SphereX + 2.8 * SphereRadius;
+    CutRadius = std::sqrt(SphereRadius * SphereRadius - CylinderRadius * CylinderRadius);
+    CutTopY = OriginY - CutRadius;
+    CutBottomY = OriginY + CutRadius;
+    ProfileArcSlope = (CutTopY - OriginY) / CylinderRadius;
     Solid9_14Draw();
     Text9_14Page1();
 }
 
 void PointOne() {
-    Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {WorkX13, OriginY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{ProfileX(), OriginY}, {CylinderRightX, OriginY}}, FloatScaled{3});
     PointLabel14(ProfileX(), OriginY, 12, -9, "1'''");
-    PointLabel14(WorkX13, OriginY, -18, 2, "1''");
+    PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
     Text9_14Page2();
 }
 
 void CutCircle() {
     Select(EmeraldPen);
-    DrawLine(ProfileX(), WorkY16, WorkX1, WorkY16);
-    DrawLine(ProfileX(), WorkY17, WorkX1, WorkY17);
+    DrawLine(ProfileX(), CutTopY, SphereX, CutTopY);
+    DrawLine(ProfileX(), CutBottomY, SphereX, CutBottomY);
     Select(ThickPen(4));
-    EllipseOutline({WorkX1, OriginY}, Length4);
+    EllipseOutline({SphereX, OriginY}, CutRadius);
     Text9_14Page3();
 }
 
 void ContactArcAndJunctions() {
-    tx[0] = WorkX14;
-    tz[0] = OriginY - ClampedRoot(Length4 * Length4 - (WorkX1 - WorkX14) * (WorkX1 - WorkX14));
+    tx[0] = ContactX;
+    tz[0] = OriginY - ClampedRoot(CutRadius * CutRadius - (SphereX - ContactX) * (SphereX - ContactX));
     ty[0] = 2 * OriginY - tz[0];
-    Slope3 = (tz[0] - OriginY) / (tx[0] - WorkX1);
+    CutArcSlope = (tz[0] - OriginY) / (tx[0] - SphereX);
     ClearScreen();
     Solid9_14Draw();
     Select(ThickPen(4));
@@ -238,9 +253,8 @@ void ContactArcAndJunctions() {
 }
 
 void FirstParallel() {
-    Slope4 = (WorkY15 - WorkY12) / (WorkX14 - WorkX13);
-    Rho[3] = Length3 + Fractions[0] * (Length4 - Length3);
-    Length6 = Rho[3];
+    ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
+    Rho[3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
     ParallelPoints(3, Rho[3]);
     ParallelConstruction(3, ThinPen(5));
     SlotDots(3, true);
@@ -253,8 +267,7 @@ void FirstParallel() {
 void NextParallel() {
     const int s = StepIndex;
     const int k = s - 1;
-    Rho[k] = Length3 + Fractions[k - 3] * (Length4 - Length3);
-    Length6 = Rho[k];
+    Rho[k] = CylinderRadius + Fractions[k - 3] * (CutRadius - CylinderRadius);
     ParallelPoints(k, Rho[k]);
     ClearScreen();
     Solid9_14Draw();
@@ -274,17 +287,17 @@ void NextParallel() {
 }
 
 void SectionBranches() {
-    WorkY8 = 0.005 * (Length4 - Length3);
-    double rho = Length3 + WorkY8;
+    const double rhoStep = 0.005 * (CutRadius - CylinderRadius);
+    double rho = CylinderRadius + rhoStep;
     for (int i = 0; i <= 200; ++i) {
         ParallelPoints(10, rho);
         PolyBuf[2 * i + 2] = Trunc(tx[10]);
         PolyBuf[2 * i + 3] = Trunc(tz[10]);
         PolyBuf[2 * i + 502] = Trunc(tx[10]);
         PolyBuf[2 * i + 503] = Trunc(ty[10]);
-        rho += WorkY8;
+        rho += rhoStep;
     }
-    PolyBuf[0] = PolyBuf[500] = Trunc(WorkX13);
+    PolyBuf[0] = PolyBuf[500] = Trunc(CylinderRightX);
     PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
     PolyBuf[402] = PolyBuf[902] = Trunc(tx[0]);
     PolyBuf[403] = Trunc(tz[0]);
@@ -319,11 +332,11 @@ void HatchedSection() {
     // side to 3'', the lower branch back to 1''.
     BeginPath(ScreenDC);
     DrawPolyBuf(201, 0);
-    const double a0 = std::atan2(tz[0] - OriginY, tx[0] - WorkX1);
-    const double a1 = std::atan2(ty[0] - OriginY, tx[0] - WorkX1);
+    const double a0 = std::atan2(tz[0] - OriginY, tx[0] - SphereX);
+    const double a1 = std::atan2(ty[0] - OriginY, tx[0] - SphereX);
     for (int i = 1; i < 60; ++i) {
         const double a = a0 + (a1 - a0) * i / 60;
-        PathTo({WorkX1 + Length4 * std::cos(a), OriginY + Length4 * std::sin(a)});
+        PathTo({SphereX + CutRadius * std::cos(a), OriginY + CutRadius * std::sin(a)});
     }
     for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
     CloseFigure(ScreenDC);
@@ -336,10 +349,10 @@ void HatchedSection() {
     CutArc();
     Branches();
     Select(DashDotPen(0));
-    DrawLine(RandomValue - 10 * ScaleX, OriginY, WorkX1 + Length1 + 10 * ScaleX, OriginY);
-    DrawLine(WorkX1, OriginY - Length1 - 10 * ScaleY, WorkX1, OriginY + Length1 + 10 * ScaleY);
-    DrawLine(WorkX2 - Length1 - 10 * ScaleX, OriginY, WorkX2 + Length3 + 10 * ScaleX, OriginY);
-    DrawLine(WorkX2, OriginY - Length1 - 10 * ScaleY, WorkX2, OriginY + Length1 + 10 * ScaleY);
+    DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);
+    DrawLine(SphereX, OriginY - SphereRadius - 10 * ScaleY, SphereX, OriginY + SphereRadius + 10 * ScaleY);
+    DrawLine(ProfileAxisX - SphereRadius - 10 * ScaleX, OriginY, ProfileAxisX + CylinderRadius + 10 * ScaleX, OriginY);
+    DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
 const StepRoutine Steps[StepCount] = {

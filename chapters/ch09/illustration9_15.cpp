@@ -119,9 +119,11 @@ void Question3Figure() {
     tx[21] = sx2 + (yc - sy2) / kl;
     const double rc = sx2 - tx[21];
     const double b = ClampedRoot(rc * rc - (xc - sx2) * (xc - sx2));
-    Length9 = std::hypot(tx[18] - xh, tz[18] - axis2);
-    Length8 = std::hypot(tx[19] - tx[18], tz[19] - tz[18]) / 2;
-    const double xt = xh - Length9 - Length8;
+    // The radius of the trace's arc about the hinge to 18'', and the
+    // section's half-length from 18'' to 19''.
+    const double hingeRadius = std::hypot(tx[18] - xh, tz[18] - axis2);
+    const double sectionHalf = std::hypot(tx[19] - tx[18], tz[19] - tz[18]) / 2;
+    const double xt = xh - hingeRadius - sectionHalf;
     const double baseRight = sx2 + r + Sx(10);
 
     // 1. The outlines on the pink brush.
@@ -138,14 +140,14 @@ void Question3Figure() {
     const double newTraces[6] = {xh, Sy(529), xh, axis2, Sx(330), endY};
     DrawPath(newTraces, 3);
     DrawEllipse(CurveBox::AboutDevice({xc, hy2}, rc, b));
-    const double a = Length8 + 0.5 * ScaleY;
+    const double a = sectionHalf + 0.5 * ScaleY;
     DrawEllipse(CurveBox::AboutDevice({xt, hy2}, a, b));
     // 2. Centre lines.
     Select(DashDotPen(0));
     DrawLine(sx1, Sy(120), sx1, Sy(350));
     DrawLine(sx2, Sy(300), sx2, Sy(530));
     DrawLine(sx1 - r - Sx(5), hy1, sx1 + r + Sx(10), hy1);
-    DrawLine(xt - Length8 - Sx(10), hy2, baseRight, hy2);
+    DrawLine(xt - sectionHalf - Sx(10), hy2, baseRight, hy2);
     DrawLine(xt, hy2 - b - Sy(10), xt, hy2 + b + Sy(10));
     DrawLine(xc, hy2 - b - Sy(5), xc, hy2 + b + Sy(5));
     // 3. The chord of the section's level and its circle.
@@ -163,9 +165,9 @@ void Question3Figure() {
     DrawLine(Sx(80), axis2, baseRight, axis2);
     const double link[6] = {sx1, hy1, tx[1], axis1, tx[1], tz[1]};
     DrawPath(link, 3);
-    DrawCircleArcBetweenSlopes(xh, axis2, Length9, kt, 0, 1);
-    DrawCircleArcBetweenSlopes(xh, axis2, Length9 + Length8, kt, 0, 1);
-    DrawLine(xh - Length9, axis2, xh - Length9, hy2);
+    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius, kt, 0, 1);
+    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius + sectionHalf, kt, 0, 1);
+    DrawLine(xh - hingeRadius, axis2, xh - hingeRadius, hy2);
     DrawLine(xc, hy2 - b, xt, hy2 - b);
     DrawLine(xc, hy2 + b, xt, hy2 + b);
     DrawLine(sx2, axis2, sx2, tz[3]);
@@ -186,8 +188,8 @@ void Question3Figure() {
     Dot(xt, hy2 - b, 2);
     Dot(xt, hy2 + b, 2);
     Dot(xc, yc, 2);
-    Dot(xt - Length8, hy2, 2);
-    Dot(xt + Length8, hy2, 2);
+    Dot(xt - sectionHalf, hy2, 2);
+    Dot(xt + sectionHalf, hy2, 2);
     // 7. Labels.
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(18 * ScaleY), 0, 3);

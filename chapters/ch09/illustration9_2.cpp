@@ -10,6 +10,9 @@
 
 namespace {
 
+// The slopes of k'' and n'' (S'' to 2'' and 4'') and of k' and n'.
+double KFrontSlope, NFrontSlope, KPlanSlope, NPlanSlope;
+
 // 1 when S' lies outside the base ellipse (the horizontal view has two
 // outline generators), kept from step 0 to the last step.
 int OutlineFlag;
@@ -80,56 +83,55 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("9.2", Page1);
 
 // --------------------------------------------------------------- figures
-double EndX() { return RandomValue; }
+ConeAndLine& Cone = Cone9_2Figure;   // this file's name for its figure
+double EndX() { return Cone.mLeftX; }
 
 void MLine(Pen pen, bool frontal) {
     Select(pen);
     if (frontal)
-        DrawLine(EndX(), WorkY12, WorkX13, WorkY13);
+        DrawLine(EndX(), Cone.mFrontLeftY, Cone.mRightX, Cone.mFrontRightY);
     else
-        DrawLine(EndX(), WorkY14, WorkX13, WorkY15);
+        DrawLine(EndX(), Cone.mPlanLeftY, Cone.mRightX, Cone.mPlanRightY);
 }
 
 // The horizontal view's outline: the two outline generators from S', the base
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
-    OutlineFlag = EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, WorkX11, WorkY16);
+    OutlineFlag = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX, Cone.apexPlanY);
     Select(ThickPen(12));
     if (OutlineFlag == 1) {
         tx[15] = IsectAX;
         ty[15] = IsectAY;
         tx[16] = IsectBX;
         ty[16] = IsectBY;
-        Slope6 = Slope(WorkX1, WorkY1, tx[15], ty[15]);
-        Slope7 = Slope(WorkX1, WorkY1, tx[16], ty[16]);
-        DrawLine(tx[15], ty[15], WorkX11, WorkY16);
-        DrawLine(tx[16], ty[16], WorkX11, WorkY16);
-        DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[16], ty[16]}, {tx[15], ty[15]});
+        DrawLine(tx[15], ty[15], Cone.apexX, Cone.apexPlanY);
+        DrawLine(tx[16], ty[16], Cone.apexX, Cone.apexPlanY);
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[16], ty[16]}, {tx[15], ty[15]});
         Select(DashedPen(12));
-        DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[15], ty[15]}, {tx[16], ty[16]});
     } else {
-        DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, 0, 0, 0);
     }
 }
 
 void DrawApexDots() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
-    DrawCircle(WorkX11, WorkY11, 3 * ScaleY);
+    DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
+    DrawCircle(Cone.apexX, Cone.apexFrontY, 3 * ScaleY);
 }
 
 void DrawFrontalCone() {
     Select(ThickPen(12));
-    Path({{WorkX1 - EllipseA, OriginY}, {WorkX1 + EllipseA, OriginY}, {WorkX11, WorkY11},
-          {WorkX1 - EllipseA, OriginY}});
+    Path({{Cone.baseX - Cone.baseA, OriginY}, {Cone.baseX + Cone.baseA, OriginY}, {Cone.apexX, Cone.apexFrontY},
+          {Cone.baseX - Cone.baseA, OriginY}});
 }
 
 void LabelsOfLineAndCone() {
-    LabelsIn(BlackText, 21, 0, 3, {{EndX(), WorkY12, 7, -20, "m''"},
-                   {EndX(), WorkY14, 5, -20, "m'"},
-                   {WorkX11, WorkY11, 15, -5, "S ''"},
-                   {WorkX11, WorkY16, 15, -5, "S '"}});
+    LabelsIn(BlackText, 21, 0, 3, {{EndX(), Cone.mFrontLeftY, 7, -20, "m''"},
+                   {EndX(), Cone.mPlanLeftY, 5, -20, "m'"},
+                   {Cone.apexX, Cone.apexFrontY, 15, -5, "S ''"},
+                   {Cone.apexX, Cone.apexPlanY, 15, -5, "S '"}});
 }
 
 void GeneratorLabels() {
@@ -142,6 +144,8 @@ void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[37], tz[37], 12, -15,
 
 }  // namespace
 
+ConeAndLine Cone9_2Figure;
+
 // Points 1 to 4 of the construction: 2'' and 4'' on the axis beside the
 // base, 1 and 3 where S''2'' and S''4'' cross m'', and the horizontal
 // projections on the lines S'1' and S'3'.  Every point is computed whatever
@@ -149,34 +153,34 @@ void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[37], tz[37], 12, -15,
 // bounds the drawing was laid out for.
 int Cone9_2TracePoints() {
     int inside = 1;
-    tx[32] = WorkX1 - EllipseA - 30 * ScaleX;
-    tx[34] = WorkX1 + EllipseA + 55 * ScaleX;
+    tx[32] = Cone.baseX - Cone.baseA - 30 * ScaleX;
+    tx[34] = Cone.baseX + Cone.baseA + 55 * ScaleX;
     if (tx[32] < 0) tx[32] += 10 * ScaleX;
     if (tx[34] > 380 * ScaleX) tx[34] -= 10 * ScaleX;
     if (tx[32] < 5 * ScaleX || tx[34] > 380 * ScaleX) inside = 0;
     // A point of the axis straight below S would make k or n vertical.
-    if (tx[32] == WorkX11) tx[32] -= ScaleX;
-    if (tx[34] == WorkX11) tx[34] += ScaleX;
-    Slope2 = Slope(WorkX11, WorkY11, tx[32], OriginY);
-    Slope3 = Slope(WorkX11, WorkY11, tx[34], OriginY);
-    Slope25 = Slope(EndX(), WorkY12, WorkX13, WorkY13);
-    Slope1 = Slope(EndX(), WorkY14, WorkX13, WorkY15);
+    if (tx[32] == Cone.apexX) tx[32] -= ScaleX;
+    if (tx[34] == Cone.apexX) tx[34] += ScaleX;
+    KFrontSlope = Slope(Cone.apexX, Cone.apexFrontY, tx[32], OriginY);
+    NFrontSlope = Slope(Cone.apexX, Cone.apexFrontY, tx[34], OriginY);
+    Cone.mFrontSlope = Slope(EndX(), Cone.mFrontLeftY, Cone.mRightX, Cone.mFrontRightY);
+    Cone.mPlanSlope = Slope(EndX(), Cone.mPlanLeftY, Cone.mRightX, Cone.mPlanRightY);
     auto inBand = [](double y) { return y >= 205 * ScaleY && y <= 470 * ScaleY; };
     // Point 1 (index 31) and 2' (32) on k, point 3 (33) and 4' (34) on n.
-    const double slopes[2] = {Slope2, Slope3};
+    const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
         const int p = 31 + 2 * j, t = 32 + 2 * j;
-        IntersectLines(WorkX11, WorkY11, slopes[j], EndX(), WorkY12, Slope25);
+        IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY, Cone.mFrontSlope);
         tx[p] = LineIsectX;
         tz[p] = LineIsectY;
-        ty[p] = LineYAt(EndX(), WorkY14, Slope1, tx[p]);
-        if (tx[p] == WorkX11) inside = 0;
-        const double k = tx[p] == WorkX11 ? 0 : Slope(WorkX11, WorkY16, tx[p], ty[p]);
+        ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
+        if (tx[p] == Cone.apexX) inside = 0;
+        const double k = tx[p] == Cone.apexX ? 0 : Slope(Cone.apexX, Cone.apexPlanY, tx[p], ty[p]);
         if (j == 0)
-            Slope4 = k;
+            KPlanSlope = k;
         else
-            Slope5 = k;
-        ty[t] = LineYAt(WorkX11, WorkY16, k, tx[t]);
+            NPlanSlope = k;
+        ty[t] = LineYAt(Cone.apexX, Cone.apexPlanY, k, tx[t]);
         if (!inBand(ty[p]) || !inBand(ty[t])) inside = 0;
     }
     return inside;
@@ -186,28 +190,26 @@ int Cone9_2TracePoints() {
 // generators S'5' and S'6' meet m' (A the left one).  0 when the trace
 // misses the base.
 int Cone9_2MeetingPoints() {
-    Slope20 = Slope(tx[32], ty[32], tx[34], ty[34]);
-    if (IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[32], ty[32], Slope20) == 0) return 0;
+    const double traceSlope = Slope(tx[32], ty[32], tx[34], ty[34]);
+    if (IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[32], ty[32], traceSlope) == 0) return 0;
     tx[35] = IsectAX;
     ty[35] = IsectAY;
     tx[36] = IsectBX;
     ty[36] = IsectBY;
-    Slope21 = Slope(WorkX11, WorkY16, tx[35], ty[35]);
-    Slope22 = Slope(WorkX11, WorkY16, tx[36], ty[36]);
-    IntersectLines(EndX(), WorkY14, Slope1, WorkX11, WorkY16, Slope21);
+    const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[35], ty[35]);
+    const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[36], ty[36]);
+    IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator5Slope);
     tx[37] = LineIsectX;
     ty[37] = LineIsectY;
-    IntersectLines(EndX(), WorkY14, Slope1, WorkX11, WorkY16, Slope22);
+    IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator6Slope);
     tx[38] = LineIsectX;
     ty[38] = LineIsectY;
     if (tx[37] > tx[38]) {
-        WorkD1 = tx[37];
-        tx[37] = tx[38];
-        tx[38] = WorkD1;
+        std::swap(tx[37], tx[38]);
         std::swap(ty[37], ty[38]);
     }
-    tz[37] = LineYAt(EndX(), WorkY12, Slope25, tx[37]);
-    tz[38] = LineYAt(EndX(), WorkY12, Slope25, tx[38]);
+    tz[37] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[37]);
+    tz[38] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[38]);
     return 1;
 }
 
@@ -219,19 +221,19 @@ void Step0() {
     SetCaption("    9.2  Прямая  и  конус");
     OriginY = 250 * ScaleY;
     OriginX = 390 * ScaleX;
-    WorkX11 = 265 * ScaleX;
-    WorkY11 = 15 * ScaleY;
-    WorkY16 = 290 * ScaleY;
-    WorkX1 = 190 * ScaleX;
-    WorkY1 = 420 * ScaleY;
-    EllipseA = 130 * ScaleY;
-    EllipseB = 100 * ScaleY;
-    RandomValue = 35 * ScaleX;
-    WorkY12 = 70 * ScaleY;
-    WorkY14 = 330 * ScaleY;
-    WorkX13 = 360 * ScaleX;
-    WorkY13 = 200 * ScaleY;
-    WorkY15 = 435 * ScaleY;
+    Cone.apexX = 265 * ScaleX;
+    Cone.apexFrontY = 15 * ScaleY;
+    Cone.apexPlanY = 290 * ScaleY;
+    Cone.baseX = 190 * ScaleX;
+    Cone.baseY = 420 * ScaleY;
+    Cone.baseA = 130 * ScaleY;
+    Cone.baseB = 100 * ScaleY;
+    Cone.mLeftX = 35 * ScaleX;
+    Cone.mFrontLeftY = 70 * ScaleY;
+    Cone.mPlanLeftY = 330 * ScaleY;
+    Cone.mRightX = 360 * ScaleX;
+    Cone.mFrontRightY = 200 * ScaleY;
+    Cone.mPlanRightY = 435 * ScaleY;
     ProjectionAxis(OriginX);
     DrawApexDots();
     DrawFrontalCone();
@@ -245,13 +247,13 @@ void Step0() {
 void Step1() {
     Cone9_2TracePoints();
     Cone9_2MeetingPoints();
-    tz[32] = WorkY11 - WorkX11 * Slope2;
+    tz[32] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
     RedDot9(tx[31], tz[31]);
     LabelsIn(BlackText, 17, 0, 0, {{tx[31], tz[31], -9, -20, "1''"}});
 }
 
 void Step2() {
-    Line(ThickPen(2), WorkX11, WorkY11, tx[32], OriginY);
+    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[32], OriginY);
     Line(DashedPen(6), tx[32], OriginY, 0, tz[32]);
     RedDot9(tx[31], tz[31]);
     RedDot9(tx[32], OriginY);
@@ -267,9 +269,9 @@ void Step3() {
 }
 
 void Step4() {
-    tz[0] = WorkY16 - WorkX11 * Slope4;
+    tz[0] = Cone.apexPlanY - Cone.apexX * KPlanSlope;
     Line(ThinPen(10), tx[32], OriginY, tx[32], ty[32]);
-    Line(ThickPen(2), WorkX11, WorkY16, tx[32], ty[32]);
+    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[32], ty[32]);
     Line(DashedPen(6), tx[32], ty[32], 0, tz[0]);
     RedDot9(tx[32], ty[32]);
     RedDot9(tx[31], ty[31]);
@@ -285,9 +287,9 @@ void Step5() {
 
 void Step6() {
     tx[1] = OriginX;
-    tz[1] = LineYAt(WorkX11, WorkY11, Slope3, tx[1]);
-    ty[1] = LineYAt(WorkX11, WorkY16, Slope5, tx[1]);
-    Line(ThickPen(2), WorkX11, WorkY11, tx[34], OriginY);
+    tz[1] = LineYAt(Cone.apexX, Cone.apexFrontY, NFrontSlope, tx[1]);
+    ty[1] = LineYAt(Cone.apexX, Cone.apexPlanY, NPlanSlope, tx[1]);
+    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[34], OriginY);
     Line(DashedPen(6), tx[34], OriginY, tx[1], tz[1]);
     RedDot9(tx[33], tz[33]);
     RedDot9(tx[34], OriginY);
@@ -304,7 +306,7 @@ void Step7() {
 
 void Step8() {
     Line(ThinPen(10), tx[34], OriginY, tx[34], ty[34]);
-    Line(ThickPen(2), WorkX11, WorkY16, tx[34], ty[34]);
+    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[34], ty[34]);
     Line(DashedPen(6), tx[34], ty[34], tx[1], ty[1]);
     RedDot9(tx[34], ty[34]);
     RedDot9(tx[33], ty[33]);
@@ -331,7 +333,7 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(1));
-    Path({{tx[35], ty[35]}, {WorkX11, WorkY16}, {tx[36], ty[36]}});
+    Path({{tx[35], ty[35]}, {Cone.apexX, Cone.apexPlanY}, {tx[36], ty[36]}});
     RedDot9(tx[35], ty[35]);
     RedDot9(tx[36], ty[36]);
     GeneratorLabels();
@@ -345,7 +347,7 @@ void Step12() {
 
 void Step13() {
     QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
-    QuadPts[1] = {Trunc(WorkX11), Trunc(WorkY16)};
+    QuadPts[1] = {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)};
     QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
     Select(ThinPen(1));
     Select(BlushBrush);
@@ -353,10 +355,10 @@ void Step13() {
     for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    DrawCircle(WorkX11, WorkY16, 3 * ScaleY);
+    DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
     Select(DashedPen(12));
     DrawLine(tx[37], ty[37], tx[38], ty[38]);
-    if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {tx[15], ty[15]}, {tx[16], ty[16]});
+    if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[15], ty[15]}, {tx[16], ty[16]});
     GeneratorLabels();
     MeetingLabelsH();
 }
@@ -373,8 +375,8 @@ void Step14() {
 void Step15() {
     MLine(ThickPen(14), true);
     Select(ThickPen(12));
-    DrawLine(EndX(), WorkY12, tx[37], tz[37]);
-    DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
+    DrawLine(EndX(), Cone.mFrontLeftY, tx[37], tz[37]);
+    DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[38], tz[38]);
     Line(DashedPen(12), tx[37], tz[37], tx[38], tz[38]);
     RedDot9(tx[37], tz[37]);
     RedDot9(tx[38], tz[38]);
@@ -391,10 +393,10 @@ void Step16() {
     DrawApexDots();
     DrawFrontalCone();
     Select(ThickPen(12));
-    DrawLine(EndX(), WorkY12, tx[37], tz[37]);
-    DrawLine(WorkX13, WorkY13, tx[38], tz[38]);
-    DrawLine(EndX(), WorkY14, tx[37], ty[37]);
-    DrawLine(WorkX13, WorkY15, tx[38], ty[38]);
+    DrawLine(EndX(), Cone.mFrontLeftY, tx[37], tz[37]);
+    DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[38], tz[38]);
+    DrawLine(EndX(), Cone.mPlanLeftY, tx[37], ty[37]);
+    DrawLine(Cone.mRightX, Cone.mPlanRightY, tx[38], ty[38]);
     DrawHorizontalOutline();
     Select(DashedPen(12));
     DrawLine(tx[37], tz[37], tx[38], tz[38]);

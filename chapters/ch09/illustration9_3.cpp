@@ -6,7 +6,20 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
+double CylinderGeneratorPlanSlope;
+
 namespace {
+
+// The cylinder, device pixels: the lower and upper bases, ellipses of the
+// same semi-axes in the horizontal view; the generators' slope in the
+// frontal view (CylinderGeneratorPlanSlope is the one in the horizontal
+// view); the points where the outline generators touch the lower base (A,
+// B) and the upper one (A, B).  The slopes of m'' and m'.
+double LowerBaseX, LowerBaseY, UpperBaseX, UpperBaseY, BaseA, BaseB;
+double GeneratorFrontSlope;
+double LowerTouchAX, LowerTouchAY, LowerTouchBX, LowerTouchBY;
+double UpperTouchAX, UpperTouchAY, UpperTouchBX, UpperTouchBY;
+double MFrontSlope, MPlanSlope;
 
 const TextLine PageLines[] = {
     {530, 20, "Для  нахождения  точек"},
@@ -37,18 +50,18 @@ const TextPiece Sigma[] = {{530, 685, 137, "S"}};
 // ------------------------------------------------------------- figures
 // The lower base's arc away from the upper base (solid) and the half facing
 // it (hidden), between its two points of contact.
-void LowerVisibleHalf() { DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {WorkX11, WorkY11}, {RandomValue, WorkY12}); }
+void LowerVisibleHalf() { DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchAX, LowerTouchAY}, {LowerTouchBX, LowerTouchBY}); }
 void LowerHiddenHalf() {
     Select(DashedPen(12));
-    DrawArc(CurveBox::AboutDevice({WorkX1, WorkY1}, EllipseA, EllipseB), {RandomValue, WorkY12}, {WorkX11, WorkY11});
+    DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchBX, LowerTouchBY}, {LowerTouchAX, LowerTouchAY});
 }
 
 void DrawCylinder() {
     Select(ThickPen(12));
     LowerVisibleHalf();
-    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
-    DrawLine(WorkX11, WorkY11, WorkX13, WorkY13);
-    DrawLine(RandomValue, WorkY12, WorkX14, WorkY14);
+    DrawEllipseArcBetweenSlopes(UpperBaseX, UpperBaseY, BaseA, BaseB, 0, 0, 0);
+    DrawLine(LowerTouchAX, LowerTouchAY, UpperTouchAX, UpperTouchAY);
+    DrawLine(LowerTouchBX, LowerTouchBY, UpperTouchBX, UpperTouchBY);
     DrawLine(40 * ScaleX, OriginY, 220 * ScaleX, AnswerTop);
     DrawLine(260 * ScaleX, OriginY, 440 * ScaleX, AnswerTop);
     DrawLine(220 * ScaleX, AnswerTop, 440 * ScaleX, AnswerTop);
@@ -78,13 +91,13 @@ void HollowMeetings() {
 // trace t (2 or 4), the upper end e of its frontal view at design y top,
 // and the start s of its first horizontal drawing, back units left of t'.
 void ParallelLine(int p, int t, int e, int s, double top, double back) {
-    tx[t] = tx[p] + (OriginY - tz[p]) / Slope25;
-    ty[t] = LineYAt(tx[p], ty[p], Slope1, tx[t]) + ScaleY;
+    tx[t] = tx[p] + (OriginY - tz[p]) / GeneratorFrontSlope;
+    ty[t] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[t]) + ScaleY;
     tz[e] = top * ScaleY;
-    tx[e] = tx[p] + (tz[e] - tz[p]) / Slope25;
-    ty[e] = LineYAt(tx[p], ty[p], Slope1, tx[e]);
+    tx[e] = tx[p] + (tz[e] - tz[p]) / GeneratorFrontSlope;
+    ty[e] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[e]);
     tx[s] = tx[t] - back * ScaleX;
-    ty[s] = LineYAt(tx[p], ty[p], Slope1, tx[s]);
+    ty[s] = LineYAt(tx[p], ty[p], CylinderGeneratorPlanSlope, tx[s]);
     Select(ThickPen(2));
     DrawLine(tx[t], OriginY, tx[e], tz[e]);
     DrawLine(tx[s], ty[s], tx[e], ty[e]);
@@ -118,34 +131,32 @@ void Step0() {
     OriginY = 240 * ScaleY;
     OriginX = 440 * ScaleX;
     AnswerTop = OriginY - 220 * ScaleY;
-    WorkX1 = 150 * ScaleX;
-    WorkY1 = OriginY + 225 * ScaleY;
-    EllipseA = 110 * ScaleX;
-    EllipseB = 85 * ScaleY;
-    WorkX3 = WorkX1 + 180 * ScaleX;
-    WorkY3 = WorkY1 - EllipseB - 45 * ScaleY;
-    Slope1 = -130 * ScaleY / (180 * ScaleX);
-    Slope25 = (AnswerTop - OriginY) / (WorkX3 - WorkX1);
+    LowerBaseX = 150 * ScaleX;
+    LowerBaseY = OriginY + 225 * ScaleY;
+    BaseA = 110 * ScaleX;
+    BaseB = 85 * ScaleY;
+    UpperBaseX = LowerBaseX + 180 * ScaleX;
+    UpperBaseY = LowerBaseY - BaseB - 45 * ScaleY;
+    CylinderGeneratorPlanSlope = -130 * ScaleY / (180 * ScaleX);
+    GeneratorFrontSlope = (AnswerTop - OriginY) / (UpperBaseX - LowerBaseX);
     StoreAxisPoint(0, 60, 180, 95);
     StoreAxisPoint(1, 440, 30, 145);
-    Slope4 = Slope(tx[0], tz[0], tx[1], tz[1]);
-    Slope5 = Slope(tx[0], ty[0], tx[1], ty[1]);
-    EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope1);
-    WorkX11 = IsectAX;
-    WorkY11 = IsectAY;
-    RandomValue = IsectBX;
-    WorkY12 = IsectBY;
-    EllipsePointsWithSlope(WorkX3, WorkY3, EllipseA, EllipseB, Slope1);
-    WorkX13 = IsectAX;
-    WorkY13 = IsectAY;
-    WorkX14 = IsectBX;
-    WorkY14 = IsectBY;
-    Slope2 = Slope(WorkX1, WorkY1, WorkX11, WorkY11);
-    Slope3 = Slope(WorkX1, WorkY1, RandomValue, WorkY12);
+    MFrontSlope = Slope(tx[0], tz[0], tx[1], tz[1]);
+    MPlanSlope = Slope(tx[0], ty[0], tx[1], ty[1]);
+    EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    LowerTouchAX = IsectAX;
+    LowerTouchAY = IsectAY;
+    LowerTouchBX = IsectBX;
+    LowerTouchBY = IsectBY;
+    EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    UpperTouchAX = IsectAX;
+    UpperTouchAY = IsectAY;
+    UpperTouchBX = IsectBX;
+    UpperTouchBY = IsectBY;
     for (int i : {2, 6}) {
         tx[i] = tx[0] + (i == 2 ? 80 : 310) * ScaleX;
-        tz[i] = LineYAt(tx[0], tz[0], Slope4, tx[i]);
-        ty[i] = LineYAt(tx[0], ty[0], Slope5, tx[i]);
+        tz[i] = LineYAt(tx[0], tz[0], MFrontSlope, tx[i]);
+        ty[i] = LineYAt(tx[0], ty[0], MPlanSlope, tx[i]);
     }
     ProjectionAxis(OriginX);
     DrawCylinder();
@@ -208,15 +219,15 @@ void Step7() {
 }
 
 void Step8() {
-    Slope20 = Slope(tx[3], ty[3], tx[7], ty[7]);
-    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, tx[3], ty[3], Slope20);
+    const double traceSlope = Slope(tx[3], ty[3], tx[7], ty[7]);
+    IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[3], ty[3], traceSlope);
     tx[10] = IsectAX;
     ty[10] = IsectAY;
     tx[11] = IsectBX + ScaleX;
     ty[11] = IsectBY + ScaleY;
     for (int i : {10, 11}) {
-        tx[i + 2] = tx[i] + WorkX14 - RandomValue;
-        ty[i + 2] = ty[i] + WorkY14 - WorkY12;
+        tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
+        ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
     }
     RedDot9(tx[10], ty[10]);
     RedDot9(tx[11], ty[11]);
@@ -232,7 +243,7 @@ void Step9() {
     Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
     Select(ThickPen(12));
     HorizontalSegment(0, 1);
-    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(UpperBaseX, UpperBaseY, BaseA, BaseB, 0, 0, 0);
     LowerHiddenHalf();
     Select(ThinPen(10));
     DrawLine(tx[7], OriginY, tx[7], ty[7]);
@@ -244,10 +255,10 @@ void Step9() {
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        IntersectLines(tx[0], ty[0], Slope5, tx[10 + k], ty[10 + k], Slope1);
+        IntersectLines(tx[0], ty[0], MPlanSlope, tx[10 + k], ty[10 + k], CylinderGeneratorPlanSlope);
         tx[14 + k] = LineIsectX;
         ty[14 + k] = LineIsectY;
-        tz[14 + k] = LineYAt(tx[0], tz[0], Slope4, tx[14 + k]);
+        tz[14 + k] = LineYAt(tx[0], tz[0], MFrontSlope, tx[14 + k]);
     }
     LowDot(14);
     RedDot9(tx[15], ty[15]);
@@ -279,11 +290,11 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        IntersectLines(tx[0], tz[0], Slope4, WorkX1 + (k == 0 ? -EllipseA : EllipseA), OriginY, Slope25);
+        IntersectLines(tx[0], tz[0], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
         tx[20 + k] = LineIsectX;
         tz[20 + k] = LineIsectY;
     }
-    IntersectLineEllipse(WorkX3, WorkY3, EllipseA, EllipseB, tx[0], ty[0], Slope5);
+    IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[0], ty[0], MPlanSlope);
     tx[22] = IsectBX;
     ty[22] = IsectBY;
     Select(ThickPen(14));

@@ -11,6 +11,22 @@
 
 namespace {
 
+// The solid, device pixels: its axis x and the centre y of its horizontal
+// view; the axis between the views.  The bowl is the sphere about
+// (AxisX, BowlCentreY) of BowlRadius in the front view, cut by the rim
+// plane OriginY at RimRadius, RimSlope the slope of the bowl's radius to
+// the rim; the cap's meridian is the quarter circle of CapRadius.
+double AxisX, PlanCentreY, ViewAxisY, BowlCentreY, BowlRadius, RimSlope, RimRadius, CapRadius;
+// The line m: m'' from (MLeftX, MFrontLeftY) to (MRightX, MFrontRightY), m'
+// from (MLeftX, MPlanLeftY) to (MRightX, MPlanRightY), and their slopes.
+double MLeftX, MRightX, MFrontLeftY, MFrontRightY, MPlanLeftY, MPlanRightY, MFrontSlope, MPlanSlope;
+// The ellipse arc of the bowl's circle in the horizontal view (centre x
+// tx[5]): its semi-axes and the slope of its end at 2'.
+double SectionSemiX, SectionSemiY, SectionEndSlope;
+// The radius of the parallel last found, and the spacing of the cap's
+// parallels (a twentieth of it for the curve's points).
+double ParallelRadius, CapLevelStep;
+
 const TextLine PageLines[] = {
     {498, 20, "Чтобы  найти  точки  пересечения"},
     {480, 40, "прямой  с  поверхностью  вращения"},
@@ -32,32 +48,32 @@ const TextLine PageLines[] = {
     {480, 360, "тальной  линий  видимости."},
 };
 
-double MFrontalY(double x) { return WorkY12 + Slope3 * (x - RandomValue); }
-double MFrontalX(double y) { return (y - WorkY12) / Slope3 + RandomValue; }
-double FrontY2() { return 2 * WorkY1 - ty[2]; }
+double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
+double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
+double FrontY2() { return 2 * PlanCentreY - ty[2]; }
 // A half-chord, nought where rounding leaves the radicand below zero.
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line(ThinPen(0), 0, WorkY11, 440 * ScaleY, WorkY11);
+    Line(ThinPen(0), 0, ViewAxisY, 440 * ScaleY, ViewAxisY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1, Slope2 - 1.53, Slope2, 2);
-    DrawCircleArcBetweenSlopes(WorkX1 - Length3, OriginY - Length4, Length4, 200, 0, 0);
-    DrawCircleArcBetweenSlopes(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, 0, 200, 2);
-    DrawLine(WorkX1 - Length3 + Length4, OriginY - Length4, WorkX1 + Length3 - Length4, OriginY - Length4);
-    DrawLine(WorkX1 - Length3, OriginY, WorkX1 + Length3, OriginY);
-    EllipseOutline({WorkX1, WorkY1}, Length3);
-    EllipseOutline({WorkX1, WorkY1}, Length3 - Length4);
+    DrawCircleArcBetweenSlopes(AxisX, BowlCentreY, BowlRadius, RimSlope - 1.53, RimSlope, 2);
+    DrawCircleArcBetweenSlopes(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, 200, 2);
+    DrawLine(AxisX - RimRadius + CapRadius, OriginY - CapRadius, AxisX + RimRadius - CapRadius, OriginY - CapRadius);
+    DrawLine(AxisX - RimRadius, OriginY, AxisX + RimRadius, OriginY);
+    EllipseOutline({AxisX, PlanCentreY}, RimRadius);
+    EllipseOutline({AxisX, PlanCentreY}, RimRadius - CapRadius);
 }
 void DrawCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(WorkX1 - Length3 - 20, WorkY1, WorkX1 + Length3 + 10, WorkY1);
-    DrawLine(WorkX1, 3 * ScaleY, WorkX1, ScreenHeight - 5 * ScaleY);
+    DrawLine(AxisX - RimRadius - 20, PlanCentreY, AxisX + RimRadius + 10, PlanCentreY);
+    DrawLine(AxisX, 3 * ScaleY, AxisX, ScreenHeight - 5 * ScaleY);
 }
 void DrawM(Pen pen) {
     Select(pen);
-    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
-    DrawLine(RandomValue, WorkY14, WorkX13, WorkY15);
+    DrawLine(MLeftX, MFrontLeftY, MRightX, MFrontRightY);
+    DrawLine(MLeftX, MPlanLeftY, MRightX, MPlanRightY);
 }
 void DrawFigure() {
     DrawSolid();
@@ -65,25 +81,25 @@ void DrawFigure() {
     DrawCentreLines();
 }
 void MLabels() {
-    LabelsIn(BlackText, 21, 0, 3, {{RandomValue + 3 * ScaleX, WorkY12 - 28 * ScaleY, 0, 0, "m''"},
-                   {RandomValue + 3 * ScaleX, WorkY14 + 18 * ScaleY, 0, 0, "m'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{MLeftX + 3 * ScaleX, MFrontLeftY - 28 * ScaleY, 0, 0, "m''"},
+                   {MLeftX + 3 * ScaleX, MPlanLeftY + 18 * ScaleY, 0, 0, "m'"}});
 }
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
-void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], WorkY1, Length6, Length7, Slope5, 0, 1); }
+void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0, 1); }
 
 // The parallel through a point of the frontal view at level y of
 // half-width r: its frontal chord and its full circle.
 void BowlParallel(double y, double r) {
-    DrawLine(WorkX1 - r, y, WorkX1 + r, y);
-    EllipseOutline({WorkX1, WorkY1}, r);
+    DrawLine(AxisX - r, y, AxisX + r, y);
+    EllipseOutline({AxisX, PlanCentreY}, r);
 }
 
-// The parallel of the cap at level y: Length5 its radius, the meridian
+// The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    IntersectLineCircle(WorkX1 - Length3, OriginY - Length4, Length4, 0, y, 0);
-    Length5 = WorkX1 - IsectBX;
+    IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
+    ParallelRadius = AxisX - IsectBX;
     return IsectBX;
 }
 
@@ -106,21 +122,21 @@ namespace {
 
 void Step0() {
     SetCaption("    9.4  Прямая  и  тело  вращения");
-    WorkY11 = 215 * ScaleY;
-    WorkX1 = 240 * ScaleX;
-    WorkY1 = 385 * ScaleY;
-    Length1 = 195 * ScaleY;
-    WorkY3 = 200 * ScaleY - Length1;
-    Length3 = 155 * ScaleY;
-    Slope2 = std::sqrt(Length1 * Length1 - Length3 * Length3) / Length3;
-    OriginY = std::sqrt(Length1 * Length1 - Length3 * Length3) + WorkY3;
-    Length4 = 105 * ScaleY;
-    RandomValue = 30 * ScaleX;
-    WorkY12 = 200 * ScaleY;
-    WorkX13 = 240 * ScaleX + Length3;
-    WorkY13 = 10 * ScaleY;
-    WorkY14 = 255 * ScaleY;
-    WorkY15 = 555 * ScaleY;
+    ViewAxisY = 215 * ScaleY;
+    AxisX = 240 * ScaleX;
+    PlanCentreY = 385 * ScaleY;
+    BowlRadius = 195 * ScaleY;
+    BowlCentreY = 200 * ScaleY - BowlRadius;
+    RimRadius = 155 * ScaleY;
+    RimSlope = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) / RimRadius;
+    OriginY = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) + BowlCentreY;
+    CapRadius = 105 * ScaleY;
+    MLeftX = 30 * ScaleX;
+    MFrontLeftY = 200 * ScaleY;
+    MRightX = 240 * ScaleX + RimRadius;
+    MFrontRightY = 10 * ScaleY;
+    MPlanLeftY = 255 * ScaleY;
+    MPlanRightY = 555 * ScaleY;
     DrawFigure();
     SelectTextColour(BlackText);
     MLabels();
@@ -128,16 +144,16 @@ void Step0() {
 }
 
 void Step1() {
-    Slope3 = (WorkY12 - WorkY13) / (RandomValue - WorkX13);
-    Slope4 = (WorkY14 - WorkY15) / (RandomValue - WorkX13);
-    IntersectLineCircle(WorkX1, WorkY3, Length1, RandomValue, WorkY12, Slope3);
+    MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
+    MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
+    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
     tx[1] = IsectAX;
     tz[1] = IsectAY;
     tx[0] = IsectBX;
     tz[0] = IsectBY;
     tx[2] = MFrontalX(OriginY);
-    ty[2] = WorkY1 - HalfChordAt(Length3, WorkX1 - tx[2]);
-    IntersectLineCircle(WorkX1 + Length3 - ScaleX, OriginY - Length4, Length4, RandomValue, WorkY12, Slope3);
+    ty[2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[2]);
+    IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX, MFrontLeftY, MFrontSlope);
     tx[4] = IsectAX;
     tz[4] = IsectAY;
     Line(ThickPen(13), tx[1], tz[1], tx[4], tz[4]);
@@ -145,32 +161,32 @@ void Step1() {
 
 void Step2() {
     Select(ThinPen(2));
-    DrawLine(tx[1], tz[1], tx[1], WorkY1);
+    DrawLine(tx[1], tz[1], tx[1], PlanCentreY);
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    BowlParallel(tz[1], WorkX1 - tx[1]);
+    BowlParallel(tz[1], AxisX - tx[1]);
     Dot(tx[1], tz[1], FloatScaled{3});
     Dot(tx[2], OriginY, FloatScaled{3});
-    Dot(tx[1], WorkY1, FloatScaled{3});
+    Dot(tx[1], PlanCentreY, FloatScaled{3});
     Dot(tx[2], ty[2], FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[1], tz[1], -23, -8, "1''"},
                   {tx[2], OriginY, 5, 1, "2''"},
-                  {tx[1], WorkY1, 5, 3, "1'"},
+                  {tx[1], PlanCentreY, 5, 3, "1'"},
                   {tx[2], ty[2], 5, -20, "2'"}});
 }
 
 void Step3() {
     tx[3] = (tx[1] + tx[2]) / 2;
     tz[3] = (tz[1] + OriginY) / 2;
-    IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[3], 0);
-    Length5 = WorkX1 - IsectAX;
-    ty[3] = WorkY1 - HalfChordAt(Length5, WorkX1 - tx[3]);
+    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[3], 0);
+    ParallelRadius = AxisX - IsectAX;
+    ty[3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[3]);
     Select(ThinPen(2));
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
+    DrawLine(AxisX + ParallelRadius, tz[3], AxisX + ParallelRadius, PlanCentreY);
     Select(ThinPen(9));
-    BowlParallel(tz[3], Length5);
+    BowlParallel(tz[3], ParallelRadius);
     Dot(tx[3], tz[3], FloatScaled{3});
     Dot(tx[3], ty[3], FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
@@ -178,21 +194,21 @@ void Step3() {
 
 void Step4() {
     tx[5] = (tx[1] + tx[0]) / 2;
-    Length6 = tx[5] - tx[1];
-    tz[5] = MFrontalY(WorkX1);
-    IntersectLineCircle(WorkX1, WorkY3, Length1, 0, tz[5], 0);
-    Length7 = (WorkX1 - IsectAX) + 7 * ScaleX;
-    Slope5 = (ty[2] - WorkY1) / (tx[2] - tx[5]);
+    SectionSemiX = tx[5] - tx[1];
+    tz[5] = MFrontalY(AxisX);
+    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[5], 0);
+    SectionSemiY = (AxisX - IsectAX) + 7 * ScaleX;
+    SectionEndSlope = (ty[2] - PlanCentreY) / (tx[2] - tx[5]);
     Select(ThickPen(13));
     EllipseArc();
     Select(ThinPen(9));
     Dot(tx[3], ty[3], FloatScaled{3});
     Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[1], WorkY1, FloatScaled{3});
+    Dot(tx[1], PlanCentreY, FloatScaled{3});
 }
 
 void Step5() {
-    IntersectLineEllipse(tx[5], WorkY1, Length6, Length7, RandomValue, WorkY14, Slope4);
+    IntersectLineEllipse(tx[5], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX, MPlanLeftY, MPlanSlope);
     tx[6] = IsectAX;
     ty[6] = IsectAY;
     tz[6] = MFrontalY(tx[6]);
@@ -216,12 +232,12 @@ void Step7() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
     Select(ThinPen(14));
-    BowlParallel(tz[3], Length5);
-    BowlParallel(tz[1], WorkX1 - tx[1]);
+    BowlParallel(tz[3], ParallelRadius);
+    BowlParallel(tz[1], AxisX - tx[1]);
     DrawLine(tx[6], ty[6], tx[6], tz[6]);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    DrawLine(WorkX1 + Length5, tz[3], WorkX1 + Length5, WorkY1);
-    DrawLine(tx[1], tz[1], tx[1], WorkY1);
+    DrawLine(AxisX + ParallelRadius, tz[3], AxisX + ParallelRadius, PlanCentreY);
+    DrawLine(tx[1], tz[1], tx[1], PlanCentreY);
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
     Select(ThickPen(13));
     EllipseArc();
@@ -232,38 +248,38 @@ void Step7() {
     Select(ColorBrush(14));
     Dot(tx[3], ty[3], FloatScaled{3});
     Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[1], WorkY1, FloatScaled{3});
+    Dot(tx[1], PlanCentreY, FloatScaled{3});
 }
 
 void Step8() {
     Select(ThinPen(2));
-    DrawLine(tx[4], tz[4], tx[4], WorkY1);
+    DrawLine(tx[4], tz[4], tx[4], PlanCentreY);
     DrawLine(tx[2], OriginY, tx[2], FrontY2());
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(tx[4], tz[4], FloatScaled{3});
-    Dot(tx[4], WorkY1, FloatScaled{3});
+    Dot(tx[4], PlanCentreY, FloatScaled{3});
     Dot(tx[2], OriginY, FloatScaled{3});
     Dot(tx[2], FrontY2(), FloatScaled{3});
     BarUnder2();
     const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"}, {tx[4], WorkY1, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"}, {tx[4], PlanCentreY, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
 }
 
 void Step9_11_13_15() {
     const int level = (StepIndex - 9) / 2;
     if (level == 0) {
-        WorkY8 = 0.2 * (OriginY - tz[4]);
-        AnswerTop = OriginY - WorkY8;
+        CapLevelStep = 0.2 * (OriginY - tz[4]);
+        AnswerTop = OriginY - CapLevelStep;
     } else {
-        AnswerTop -= WorkY8;
+        AnswerTop -= CapLevelStep;
     }
     const int i = 11 + 2 * level;
     tx[i] = CapParallel(AnswerTop);
     tz[i] = AnswerTop;
-    Line(ThinPen(2), 2 * WorkX1 - tx[i], tz[i], 2 * WorkX1 - tx[i], WorkY1);
+    Line(ThinPen(2), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
     Select(ThinPen(9));
-    BowlParallel(tz[i], Length5);
+    BowlParallel(tz[i], ParallelRadius);
 }
 
 void Step10_12_14_16() {
@@ -271,7 +287,7 @@ void Step10_12_14_16() {
     const int i = 12 + 2 * level;
     tz[i] = tz[i - 1];
     tx[i] = MFrontalX(tz[i]);
-    ty[i] = WorkY1 + HalfChordAt(Length5, tx[i] - WorkX1);
+    ty[i] = PlanCentreY + HalfChordAt(ParallelRadius, tx[i] - AxisX);
     Line(ThinPen(2), tx[i], tz[i], tx[i], ty[i]);
     Select(ThinPen(9));
     Dot(tx[i], tz[i], FloatScaled{3});
@@ -287,22 +303,22 @@ void Step10_12_14_16() {
 void Step17() {
     PolyBuf[0] = Trunc(tx[2]);
     PolyBuf[1] = Trunc(FrontY2());
-    WorkY8 *= 0.05;
-    for (ScratchI = 2; ScratchI <= 198; ScratchI += 2) {
-        const double y = OriginY - (ScratchI / 2) * WorkY8;
+    CapLevelStep *= 0.05;
+    for (int i = 2; i <= 198; i += 2) {
+        const double y = OriginY - (i / 2) * CapLevelStep;
         tx[20] = CapParallel(y);
         const int x = Trunc(MFrontalX(y));
-        PolyBuf[ScratchI] = x;
-        PolyBuf[ScratchI + 1] = Trunc(HalfChordAt(Length5, x - WorkX1) + WorkY1);
+        PolyBuf[i] = x;
+        PolyBuf[i + 1] = Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY);
     }
     PolyBuf[200] = Trunc(tx[4]);
-    PolyBuf[201] = Trunc(WorkY1);
+    PolyBuf[201] = Trunc(PlanCentreY);
     Select(ThickPen(13));
     DrawPolyBuf(100, 0);
     Select(ThinPen(9));
     for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i], FloatScaled{3});
     Dot(tx[2], FrontY2(), FloatScaled{3});
-    Dot(tx[4], WorkY1, FloatScaled{3});
+    Dot(tx[4], PlanCentreY, FloatScaled{3});
 }
 
 void Step18() {
@@ -344,14 +360,14 @@ void Step20() {
     Dot(tx[2], OriginY, FloatScaled{3});
     Dot(tx[3], ty[3], FloatScaled{3});
     Dot(tx[3], tz[3], FloatScaled{3});
-    Dot(tx[1], WorkY1, FloatScaled{3});
+    Dot(tx[1], PlanCentreY, FloatScaled{3});
     Dot(tx[1], tz[1], FloatScaled{3});
     for (int i : {18, 16, 14, 12}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
     }
     Dot(tx[2], FrontY2(), FloatScaled{3});
-    Dot(tx[4], WorkY1, FloatScaled{3});
+    Dot(tx[4], PlanCentreY, FloatScaled{3});
     Dot(tx[4], tz[4], FloatScaled{3});
     BarUnder2();
     MLabels();
@@ -370,13 +386,13 @@ void Step20() {
                     {tx[12], ty[12], -2, 4, "5'"}});
     const double y = FrontY2() + 8 * ScaleY;
     LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"},
-                  {tx[4], WorkY1, 5, 3, "4'"},
+                  {tx[4], PlanCentreY, 5, 3, "4'"},
                   {tx[2] - 3 * ScaleX, y, 0, 0, "2'"},
                   {tx[3], tz[3], 5, 1, "3''"},
                   {tx[3], ty[3], 5, -2, "3'"},
                   {tx[1], tz[1], -23, -8, "1''"},
                   {tx[2], OriginY, 5, 1, "2''"},
-                  {tx[1], WorkY1, 5, 3, "1'"},
+                  {tx[1], PlanCentreY, 5, 3, "1'"},
                   {tx[2], ty[2], 5, -20, "2'"}});
 }
 
@@ -397,13 +413,13 @@ void Step21() {
 }
 
 void Step22() {
-    Line(ThickPen(14), RandomValue, WorkY12, WorkX13, WorkY13);
+    Line(ThickPen(14), MLeftX, MFrontLeftY, MRightX, MFrontRightY);
     // The white line notched the outline where m'' crossed it.
     DrawSolid();
     DrawCentreLines();
     Select(ThickPen(4));
-    DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
-    DrawLine(tx[20], tz[20], WorkX13, WorkY13);
+    DrawLine(MLeftX, MFrontLeftY, tx[1], tz[1]);
+    DrawLine(tx[20], tz[20], MRightX, MFrontRightY);
     Line(DashedPen(12), tx[20], tz[20], tx[1], tz[1]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
@@ -412,17 +428,17 @@ void Step22() {
 }
 
 void Step23() {
-    IntersectLineCircle(WorkX1, WorkY1, Length3, RandomValue, WorkY14, Slope4);
+    IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
     tx[0] = IsectAX;
     ty[0] = IsectAY;
-    Line(ThickPen(14), RandomValue, WorkY14, WorkX13, WorkY15);
+    Line(ThickPen(14), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
     DrawSolid();
     DrawCentreLines();
     Select(ThickPen(4));
-    DrawLine(RandomValue, WorkY12, tx[1], tz[1]);
-    DrawLine(tx[20], tz[20], WorkX13, WorkY13);
-    DrawLine(RandomValue, WorkY14, tx[0], ty[0]);
-    DrawLine(tx[20], ty[20], WorkX13, WorkY15);
+    DrawLine(MLeftX, MFrontLeftY, tx[1], tz[1]);
+    DrawLine(tx[20], tz[20], MRightX, MFrontRightY);
+    DrawLine(MLeftX, MPlanLeftY, tx[0], ty[0]);
+    DrawLine(tx[20], ty[20], MRightX, MPlanRightY);
     Select(DashedPen(12));
     DrawLine(tx[20], tz[20], tx[1], tz[1]);
     DrawLine(tx[20], ty[20], tx[0], ty[0]);

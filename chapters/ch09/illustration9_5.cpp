@@ -10,6 +10,19 @@
 
 namespace {
 
+// The directing curves, device pixels: n and m are arcs of ellipses whose
+// frontal views are centred at height CurvesFrontY and horizontal ones at
+// CurvesPlanY; n about x NCentreX, m about MCentreX (its frontal view
+// 20 units further left and lower), each view with its own semi-axes.
+double CurvesFrontY, CurvesPlanY, NCentreX, MCentreX;
+double NFrontA, NFrontB, NPlanA, NPlanB, MFrontA, MFrontB, MPlanA, MPlanB;
+// The curve k: k'' an arc of the ellipse about (KFrontX, KFrontY), k' one
+// about (KPlanX, KPlanY) of horizontal semi-axis KPlanA.  Where A'' and B''
+// divide k'' into its visible and hidden parts (the slopes from its centre
+// to them), and likewise A' and B' on k'.
+double KFrontX, KFrontY, KFrontA, KFrontB, KPlanX, KPlanY, KPlanA;
+double KFrontToA, KFrontToB, KPlanToA, KPlanToB;
+
 // ------------------------------------------------------------ the pages
 const TextLine Page1Lines[] = {
     {530, 20, "Найти  точки  встречи  кривой"},
@@ -71,15 +84,15 @@ void ItemNumber(double y, const char* text) {
 }
 
 // --------------------------------------------------------------- curves
-void ArcN2() { DrawEllipseArcBetweenSlopes(WorkX11, WorkY11, EllipseA, EllipseB, -100, 0.12, 0); }
-void ArcN1() { DrawEllipseArcBetweenSlopes(WorkX11, WorkY12, Length5, Length6, -0.45, -19, 3); }
-void ArcM2() { DrawEllipseArcBetweenSlopes(WorkX13 - 20 * ScaleX, WorkY11 + 20 * ScaleY, Length7, Length4, -0.38, -7.5, 0); }
-void ArcM1() { DrawEllipseArcBetweenSlopes(WorkX13, WorkY12, Length3, Length8, 20, 0.5, 3); }
+void ArcN2() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesFrontY, NFrontA, NFrontB, -100, 0.12, 0); }
+void ArcN1() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesPlanY, NPlanA, NPlanB, -0.45, -19, 3); }
+void ArcM2() { DrawEllipseArcBetweenSlopes(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, -0.38, -7.5, 0); }
+void ArcM1() { DrawEllipseArcBetweenSlopes(MCentreX, CurvesPlanY, MPlanA, MPlanB, 20, 0.5, 3); }
 void ArcK2(double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(WorkX16, WorkY16, EllipseA2, EllipseB2, k1, k2, which);
+    DrawEllipseArcBetweenSlopes(KFrontX, KFrontY, KFrontA, KFrontB, k1, k2, which);
 }
 void ArcK1(double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(WorkX17, WorkY17, Length1, 93 * ScaleY, k1, k2, which);
+    DrawEllipseArcBetweenSlopes(KPlanX, KPlanY, KPlanA, 93 * ScaleY, k1, k2, which);
 }
 void DirectingCurves(Pen pen) {
     Select(pen);
@@ -91,7 +104,7 @@ void DirectingCurves(Pen pen) {
 
 // A half-chord, nought where rounding leaves the radicand below zero.
 // k'' above its centre at x.
-double K2At(double x) { return WorkY16 - (EllipseB2 / EllipseA2) * HalfChordAt(EllipseA2, x - WorkX16); }
+double K2At(double x) { return KFrontY - (KFrontB / KFrontA) * HalfChordAt(KFrontA, x - KFrontX); }
 
 // The eleven generators in both views (pen 185), optionally with dots at
 // their ends in the pen 185.
@@ -148,17 +161,17 @@ void MeetingDots(bool shifted) {
 // The visible and hidden parts of k'' and of k' once visibility is found.
 void KFrontalParts() {
     Select(ThickPen(4));
-    ArcK2(Slope2, Slope3, 0);
+    ArcK2(KFrontToA, KFrontToB, 0);
     Select(DashedPen(12));
-    ArcK2(Slope3, 0, 1);
-    ArcK2(6.75, Slope2, 0);
+    ArcK2(KFrontToB, 0, 1);
+    ArcK2(6.75, KFrontToA, 0);
 }
 void KHorizontalParts() {
     Select(ThickPen(4));
-    ArcK1(Slope5, 0, 2);
-    ArcK1(10, Slope6, 0);
+    ArcK1(KPlanToA, 0, 2);
+    ArcK1(10, KPlanToB, 0);
     Select(DashedPen(12));
-    ArcK1(Slope6, Slope5, 1);
+    ArcK1(KPlanToB, KPlanToA, 1);
 }
 
 }  // namespace
@@ -212,40 +225,40 @@ void Step0() {
     const double deg = Pi / 180;
     OriginY = 275 * ScaleY;
     OriginX = 480 * ScaleX;
-    WorkX11 = 201 * ScaleX;
-    WorkY11 = 298 * ScaleY;
-    EllipseA = 175 * ScaleY;
-    EllipseB = 275 * ScaleY;
-    WorkY12 = 221 * ScaleY;
-    Length5 = 185 * ScaleY;
-    Length6 = 285 * ScaleY;
-    WorkX13 = 352 * ScaleX;
-    Length7 = 145 * ScaleY;
-    Length4 = 312 * ScaleY;
-    Length3 = 125 * ScaleY;
-    Length8 = 332 * ScaleY;
-    WorkX16 = 390 * ScaleX;
-    WorkY16 = 270 * ScaleY;
-    EllipseA2 = 270 * ScaleY;
-    EllipseB2 = 258 * ScaleY;
-    WorkY17 = 401 * ScaleY;
-    WorkX18 = WorkX16 - EllipseA2;
-    Length1 = 0.5 * (WorkX16 + std::cos(102 * deg) * EllipseA2 - WorkX18) + 15 * ScaleY;
-    WorkX17 = WorkX18 + Length1;
-    WorkY14 = WorkY11 - std::sin(96 * deg) * EllipseB;
-    WorkY15 = WorkY11 - std::sin(170 * deg) * EllipseB;
-    WorkY8 = 0.1 * (WorkY15 - WorkY14);
-    for (ScratchI = 0; ScratchI <= 10; ++ScratchI) {
-        const int i = ScratchI;
-        WorkY13 = WorkY14 + i * WorkY8;
-        IntersectLineEllipse(WorkX11, WorkY11, EllipseA, EllipseB, 0, WorkY13, 0);
+    NCentreX = 201 * ScaleX;
+    CurvesFrontY = 298 * ScaleY;
+    NFrontA = 175 * ScaleY;
+    NFrontB = 275 * ScaleY;
+    CurvesPlanY = 221 * ScaleY;
+    NPlanA = 185 * ScaleY;
+    NPlanB = 285 * ScaleY;
+    MCentreX = 352 * ScaleX;
+    MFrontA = 145 * ScaleY;
+    MFrontB = 312 * ScaleY;
+    MPlanA = 125 * ScaleY;
+    MPlanB = 332 * ScaleY;
+    KFrontX = 390 * ScaleX;
+    KFrontY = 270 * ScaleY;
+    KFrontA = 270 * ScaleY;
+    KFrontB = 258 * ScaleY;
+    KPlanY = 401 * ScaleY;
+    const double kLeftX = KFrontX - KFrontA;
+    KPlanA = 0.5 * (KFrontX + std::cos(102 * deg) * KFrontA - kLeftX) + 15 * ScaleY;
+    KPlanX = kLeftX + KPlanA;
+    // Eleven horizontal generators, evenly spaced between two points of n''.
+    const double firstY = CurvesFrontY - std::sin(96 * deg) * NFrontB;
+    const double lastY = CurvesFrontY - std::sin(170 * deg) * NFrontB;
+    const double spacing = 0.1 * (lastY - firstY);
+    for (int i = 0; i <= 10; ++i) {
+        const double y = firstY + i * spacing;
+        IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
         tx[i] = IsectBX;
-        tz[i] = WorkY13;
-        IntersectLineEllipse(WorkX13 - 20 * ScaleX, WorkY11 + 20 * ScaleY, Length7, Length4, 0, WorkY13, 0);
+        tz[i] = y;
+        IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, 0, y, 0);
         tx[i + 11] = IsectAX;
-        tz[i + 11] = WorkY13;
-        ty[i] = WorkY12 + (Length6 / Length5) * HalfChordAt(Length5, tx[i] - WorkX11);
-        ty[i + 11] = WorkY12 + (Length8 / Length3) * HalfChordAt(Length3, tx[i + 11] - WorkX13);
+        tz[i + 11] = y;
+        ty[i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[i] - NCentreX);
+        ty[i + 11] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[i + 11] - MCentreX);
     }
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
@@ -294,17 +307,15 @@ void Step3() {
 }
 
 void Step4() {
-    for (ScratchI = 0, ScratchK = 0; ScratchI <= 10; ++ScratchI, ScratchK += 2) {
-        const int i = ScratchI;
-        ScratchJ = 25 + i;
-        const int j = ScratchJ;
-        IntersectLineEllipse(WorkX16, WorkY16, EllipseA2, EllipseB2, 0, tz[i], 0);
+    for (int i = 0, k = 0; i <= 10; ++i, k += 2) {
+        const int j = 25 + i;
+        IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[i], 0);
         tx[j] = IsectBX + ScaleX;
         tz[j] = IsectBY;
-        Slope25 = (ty[i] - ty[i + 11]) / (tx[i] - tx[i + 11]);
-        ty[j] = ty[i] + Slope25 * (tx[j] - tx[i]);
-        PolyBuf[ScratchK] = Trunc(tx[j]);
-        PolyBuf[ScratchK + 1] = Trunc(ty[j]);
+        const double generatorSlope = (ty[i] - ty[i + 11]) / (tx[i] - tx[i + 11]);
+        ty[j] = ty[i] + generatorSlope * (tx[j] - tx[i]);
+        PolyBuf[k] = Trunc(tx[j]);
+        PolyBuf[k + 1] = Trunc(ty[j]);
     }
     Select(ThinPen(9));
     for (int j = 25; j <= 35; ++j) Dot(tx[j], tz[j], FloatScaled{3});
@@ -347,12 +358,12 @@ void Step7() {
 }
 
 void Step8() {
-    Slope2 = (ty[27] - ty[26]) / (tx[27] - tx[26]);
-    Slope3 = (ty[32] - ty[33]) / (tx[32] - tx[33]);
-    IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[27], ty[27], Slope2);
+    const double chordA = (ty[27] - ty[26]) / (tx[27] - tx[26]);
+    const double chordB = (ty[32] - ty[33]) / (tx[32] - tx[33]);
+    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[27], ty[27], chordA);
     tx[40] = IsectBX;
     ty[40] = IsectBY;
-    IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[32], ty[32], Slope3);
+    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[32], ty[32], chordB);
     tx[41] = IsectAX;
     ty[41] = IsectAY;
     Select(ThinPen(9));
@@ -399,7 +410,7 @@ void Step11() {
 }
 
 void Step12() {
-    ty[42] = WorkY17 + (93 * ScaleY / Length1) * HalfChordAt(Length1, tx[25] - WorkX17);
+    ty[42] = KPlanY + (93 * ScaleY / KPlanA) * HalfChordAt(KPlanA, tx[25] - KPlanX);
     Line(ThinPen(10), tx[25], tz[25], tx[25], ty[25]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -409,8 +420,8 @@ void Step12() {
 }
 
 void Step13() {
-    Slope2 = (tz[40] - WorkY16) / (tx[40] - WorkX16);
-    Slope3 = (tz[41] - WorkY16) / (tx[41] - WorkX16);
+    KFrontToA = (tz[40] - KFrontY) / (tx[40] - KFrontX);
+    KFrontToB = (tz[41] - KFrontY) / (tx[41] - KFrontX);
     Select(ThickPen(14));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
@@ -460,8 +471,8 @@ void Step14() {
 }
 
 void Step15() {
-    Slope4 = (ty[4] - ty[15]) / (tx[4] - tx[15]);
-    IntersectLineEllipse(WorkX17, WorkY17, Length1, 93 * ScaleY, tx[4], ty[4], Slope4);
+    const double generatorSlope = (ty[4] - ty[15]) / (tx[4] - tx[15]);
+    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[4], ty[4], generatorSlope);
     tx[43] = IsectBX;
     ty[43] = IsectBY;
     tz[43] = K2At(tx[43]);
@@ -474,8 +485,8 @@ void Step15() {
 }
 
 void Step16() {
-    Slope5 = (ty[40] - WorkY17) / (tx[40] - WorkX17);
-    Slope6 = (ty[41] - WorkY17) / (tx[41] - WorkX17);
+    KPlanToA = (ty[40] - KPlanY) / (tx[40] - KPlanX);
+    KPlanToB = (ty[41] - KPlanY) / (tx[41] - KPlanX);
     Select(ThickPen(14));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.

@@ -11,6 +11,20 @@
 
 namespace {
 
+// The cone, device pixels: its axis x, the base's centre y in the
+// horizontal view and radius, the apex's y in the frontal view and the
+// slope of the outline generators there.
+double ConeAxisX, BasePlanY, BaseRadius, ApexFrontY, GeneratorSlope;
+// The plane's traces f'' and h' from their meeting point on the axis X
+// (TracesMeetX) to their far ends, and their slopes.
+double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY;
+double FrontTraceSlope, PlanTraceSlope;
+// In the new frontal plane: the slope of the plane's trace (a line through
+// 3 and 8) and of the outline generators from the apex 14 to 12 and 13.
+double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
+// The section's horizontal projection: the ellipse's semi-axes.
+double SectionSemiMajor, SectionSemiMinor;
+
 constexpr int StepCount = 26;
 
 // The point table holds device pixels; the segments drawn from it are of
@@ -36,40 +50,36 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.6", Page1);
 
-double ConeX() { return WorkX11; }
-double ConeY() { return WorkY12; }
-double ConeR() { return Length1; }
-
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
     Select(DashedPen(12));
     DrawLine(tx[0], tz[0], tx[1], tz[1]);
     Select(ThickPen(4));
-    DrawLine(RandomValue, OriginY, tx[0], tz[0]);
-    DrawLine(tx[1], tz[1], WorkX13, WorkY13);
+    DrawLine(TracesMeetX, OriginY, tx[0], tz[0]);
+    DrawLine(tx[1], tz[1], FrontTraceEndX, FrontTraceEndY);
 }
 void HorizontalTrace(bool shortened) {
     Select(ThickPen(4));
     if (shortened)
-        DrawLine(RandomValue, OriginY, tx[3], ty[3]);
+        DrawLine(TracesMeetX, OriginY, tx[3], ty[3]);
     else
-        DrawLine(RandomValue, OriginY, WorkX14, WorkY14);
+        DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
 }
 void ConeOutline() {
     Select(ThickPen(4));
-    Path({{ConeX(), WorkY11}, {ConeX() - ConeR(), OriginY}, {ConeX() + ConeR(), OriginY}, {ConeX(), WorkY11}});
-    EllipseOutline({ConeX(), ConeY()}, ConeR());
+    Path({{ConeAxisX, ApexFrontY}, {ConeAxisX - BaseRadius, OriginY}, {ConeAxisX + BaseRadius, OriginY}, {ConeAxisX, ApexFrontY}});
+    EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
 }
 void GivenCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(ConeX() - ConeR() - 5 * ScaleX, ConeY(), ConeX() + ConeR() + 5 * ScaleX, ConeY());
-    DrawLine(ConeX(), ConeY() - ConeR() - 5 * ScaleY, ConeX(), ConeY() + ConeR() + 5 * ScaleY);
+    DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
+    DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
 }
 void TurnedCentreLines() {
     plan.Line(17, 18);
     plan.Line(19, 20);
 }
-void FrontalAxisLine() { DrawLine(ConeX(), 3 * ScaleY, ConeX(), 200 * ScaleY); }
+void FrontalAxisLine() { DrawLine(ConeAxisX, 3 * ScaleY, ConeAxisX, 200 * ScaleY); }
 
 void LabelsOfTraces() {
     SelectTextColour(BlackText);
@@ -123,10 +133,9 @@ FrontalLine FrontalLineAt(int i) {
     FrontalLine f;
     f.x = PolyBuf[i];
     f.y = PolyBuf[i + 1];
-    IntersectLines(RandomValue, OriginY, Slope1, f.x, f.y, 0);
+    IntersectLines(TracesMeetX, OriginY, PlanTraceSlope, f.x, f.y, 0);
     f.nx = LineIsectX;
-    LineIsectY = OriginY + (f.x - f.nx) * Slope25;
-    f.fy = LineIsectY;
+    f.fy = OriginY + (f.x - f.nx) * FrontTraceSlope;
     return f;
 }
 void StoreFrontalLine(int i, int k) {
@@ -203,22 +212,22 @@ namespace {
 
 void Step0() {
     SetCaption("    9.6  Конус  и  плоскость");
-    Length1 = 75 * ScaleY;
+    BaseRadius = 75 * ScaleY;
     OriginY = 195 * ScaleY;
     OriginX = 380 * ScaleX;
-    WorkX11 = 200 * ScaleX;
-    WorkY11 = OriginY - 185 * ScaleY;
-    WorkY12 = OriginY + 95 * ScaleY;
-    RandomValue = 65 * ScaleX;
-    WorkX13 = 245 * ScaleX;
-    WorkY13 = OriginY - 190 * ScaleY;
-    WorkX14 = 190 * ScaleX;
-    WorkY14 = OriginY + 290 * ScaleY;
-    Slope25 = (WorkY13 - OriginY) / (WorkX13 - RandomValue);
-    Slope1 = (WorkY14 - OriginY) / (WorkX14 - RandomValue);
-    Slope2 = (WorkY11 - OriginY) / Length1;
+    ConeAxisX = 200 * ScaleX;
+    ApexFrontY = OriginY - 185 * ScaleY;
+    BasePlanY = OriginY + 95 * ScaleY;
+    TracesMeetX = 65 * ScaleX;
+    FrontTraceEndX = 245 * ScaleX;
+    FrontTraceEndY = OriginY - 190 * ScaleY;
+    PlanTraceEndX = 190 * ScaleX;
+    PlanTraceEndY = OriginY + 290 * ScaleY;
+    FrontTraceSlope = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
+    GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
     for (int i = 0; i < 2; ++i) {
-        IntersectLines(RandomValue, OriginY, Slope25, ConeX(), WorkY11, i == 0 ? Slope2 : -Slope2);
+        IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY, i == 0 ? GeneratorSlope : -GeneratorSlope);
         tx[i] = LineIsectX;
         tz[i] = LineIsectY;
     }
@@ -228,7 +237,7 @@ void Step0() {
     ConeOutline();
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    Dot(ConeX(), ConeY() + ScaleY, 2);
+    Dot(ConeAxisX, BasePlanY + ScaleY, 2);
     GivenCentreLines();
     FrontalAxisLine();
     LabelsOfTraces();
@@ -236,20 +245,20 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(ConeX(), ConeY(), ConeR() + 20 * ScaleY, ConeX(), ConeY(), Slope1);
+    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
     tx[2] = IsectBX;
     ty[2] = IsectBY;
-    IntersectLines(tx[2], ty[2], -1 / Slope1, RandomValue, OriginY, Slope1);
+    IntersectLines(tx[2], ty[2], -1 / PlanTraceSlope, TracesMeetX, OriginY, PlanTraceSlope);
     tx[3] = LineIsectX;
     ty[3] = LineIsectY;
     tx[4] = tx[3] - 80 * ScaleX;
-    ty[4] = ty[3] - (tx[4] - tx[3]) / Slope1;
-    IntersectLineCircle(tx[2], ty[2], ConeR() + 70 * ScaleY, tx[2], ty[2], -1 / Slope1);
+    ty[4] = ty[3] - (tx[4] - tx[3]) / PlanTraceSlope;
+    IntersectLineCircle(tx[2], ty[2], BaseRadius + 70 * ScaleY, tx[2], ty[2], -1 / PlanTraceSlope);
     tx[5] = IsectBX;
     ty[5] = IsectBY;
-    SlopeVector(-1 / Slope1, 13 * ScaleY);
+    SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
     const double e1x = LineIsectX, e1y = LineIsectY;
-    SlopeVector(Slope1, 13 * ScaleY);
+    SlopeVector(PlanTraceSlope, 13 * ScaleY);
     const double e2x = LineIsectX, e2y = LineIsectY;
     tx[30] = tx[3] - e1x;
     ty[30] = ty[3] - e1y;
@@ -269,19 +278,19 @@ void Step1() {
 }
 
 void Step2() {
-    tx[6] = WorkX11 - Length1 - 10 * ScaleX;
-    tz[6] = tz[0] + (tx[6] - tx[0]) * Slope25;
-    Line(ThickPen(14), RandomValue, OriginY, WorkX14, WorkY14);
+    tx[6] = ConeAxisX - BaseRadius - 10 * ScaleX;
+    tz[6] = tz[0] + (tx[6] - tx[0]) * FrontTraceSlope;
+    Line(ThickPen(14), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
     HorizontalTrace(true);
     Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[6]}});
     LabelsIn(BlackText, 17, 0, 0, {{tx[6], tz[6], -12, -15, "1''"}});
 }
 
 void Step3() {
-    IntersectLines(tx[6], OriginY, Slope1, tx[5], ty[5], -1 / Slope1);
+    IntersectLines(tx[6], OriginY, PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
-    IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], Slope1);
+    IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], PlanTraceSlope);
     tx[8] = IsectBX;
     ty[8] = IsectBY;
     Line(ThinPen(2), tx[6], tz[6], tx[6], OriginY);
@@ -299,9 +308,9 @@ void Step4() {
 }
 
 void Step5() {
-    Slope3 = Slope(tx[3], ty[3], tx[8], ty[8]);
+    NewTraceSlope = Slope(tx[3], ty[3], tx[8], ty[8]);
     tx[9] = OriginX;
-    ty[9] = ty[3] + (OriginX - tx[3]) * Slope3;
+    ty[9] = ty[3] + (OriginX - tx[3]) * NewTraceSlope;
     Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}});
 }
@@ -331,45 +340,45 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(ConeX(), ConeY(), ConeR(), ConeX(), ConeY(), -1 / Slope1);
+    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
     tx[10] = IsectAX;
     ty[10] = IsectAY;
     tx[11] = IsectBX;
     ty[11] = IsectBY;
     for (int i : {10, 11}) {
-        IntersectLines(tx[i], ty[i], Slope1, tx[5], ty[5], -1 / Slope1);
+        IntersectLines(tx[i], ty[i], PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
         tx[i + 2] = LineIsectX;
         ty[i + 2] = LineIsectY;
     }
-    IntersectLineCircle(tx[2], ty[2], OriginY - WorkY11, tx[2], ty[2], Slope1);
+    IntersectLineCircle(tx[2], ty[2], OriginY - ApexFrontY, tx[2], ty[2], PlanTraceSlope);
     tx[14] = IsectBX;
     ty[14] = IsectBY;
-    Slope4 = Slope(tx[12], ty[12], tx[14], ty[14]);
-    Slope5 = Slope(tx[13], ty[13], tx[14], ty[14]);
+    NewGenerator12Slope = Slope(tx[12], ty[12], tx[14], ty[14]);
+    NewGenerator13Slope = Slope(tx[13], ty[13], tx[14], ty[14]);
     for (int i : {15, 16}) {
-        IntersectLines(tx[14], ty[14], i == 15 ? Slope4 : Slope5, tx[3], ty[3], Slope3);
+        IntersectLines(tx[14], ty[14], i == 15 ? NewGenerator12Slope : NewGenerator13Slope, tx[3], ty[3], NewTraceSlope);
         tx[i] = LineIsectX;
         ty[i] = LineIsectY;
     }
-    IntersectLineCircle(ConeX(), ConeY(), ConeR() + 10 * ScaleY, ConeX(), ConeY(), -1 / Slope1);
+    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
     tx[17] = IsectAX;
     ty[17] = IsectAY;
     tx[18] = IsectBX;
     ty[18] = IsectBY;
-    IntersectLineCircle(ConeX(), ConeY(), ConeR() + 10 * ScaleY, ConeX(), ConeY(), Slope1);
+    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
     tx[19] = IsectAX;
     ty[19] = IsectAY;
     tx[20] = IsectBX;
     ty[20] = IsectBY;
-    Line(ThinPen(14), ConeX(), 0, ConeX(), 200 * ScaleY);
+    Line(ThinPen(14), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
     Select(ThinPen(2));
     plan.Line(10, 12);
     plan.Line(11, 13);
-    DrawLine(tx[2], ty[2], ConeX(), ConeY());
-    DrawLine(ConeX(), OriginY, ConeX(), ConeY());
+    DrawLine(tx[2], ty[2], ConeAxisX, BasePlanY);
+    DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
     Select(ThinPen(9));
     plan.Line(2, 14);
-    DrawLine(ConeX(), WorkY11, ConeX(), OriginY);
+    DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
     Select(ThickPen(4));
     plan.Line(12, 14);
     PathTo({tx[13], ty[13]});
@@ -382,12 +391,12 @@ void Step8() {
     Select(ColorBrush(14));
     plan.Line(10, 12);
     plan.Line(11, 13);
-    DrawLine(ConeX() - ConeR() - 5 * ScaleX, ConeY(), ConeX() + ConeR() + 5 * ScaleX, ConeY());
-    DrawLine(ConeX(), ConeY() - ConeR() - 5 * ScaleY, ConeX(), ConeY() + ConeR() + 5 * ScaleY);
-    DrawLine(tx[2], ty[2], ConeX(), ConeY());
-    DrawLine(ConeX(), OriginY, ConeX(), ConeY());
+    DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
+    DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
+    DrawLine(tx[2], ty[2], ConeAxisX, BasePlanY);
+    DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
     plan.Line(2, 14);
-    DrawLine(ConeX(), WorkY11, ConeX(), OriginY);
+    DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
     RedrawFigure(s);
 }
 
@@ -397,7 +406,7 @@ void Step9() {
 
 void Step10() {
     for (int i : {15, 16}) {
-        IntersectLines(tx[i], ty[i], Slope1, ConeX(), ConeY(), -1 / Slope1);
+        IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
         tx[i + 6] = LineIsectX;
         ty[i + 6] = LineIsectY;
     }
@@ -418,30 +427,30 @@ void Step10() {
 
 void Step11() {
     for (int i : {25, 26}) {
-        IntersectLines(tx[23], ty[23], -1 / Slope1, tx[14], ty[14], i == 25 ? Slope4 : Slope5);
+        IntersectLines(tx[23], ty[23], -1 / PlanTraceSlope, tx[14], ty[14], i == 25 ? NewGenerator12Slope : NewGenerator13Slope);
         tx[i] = LineIsectX;
         ty[i] = LineIsectY;
-        IntersectLines(tx[i], ty[i], Slope1, ConeX(), ConeY(), -1 / Slope1);
+        IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
         tx[i + 2] = LineIsectX;
         ty[i + 2] = LineIsectY;
     }
-    Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
+    SectionSemiMajor = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
     Select(ThinPen(2));
     plan.Line(25, 27);
     plan.Line(26, 28);
     Select(ThickPen(1));
     plan.Line(25, 26);
-    EllipseOutline({ConeX(), ConeY()}, Length3);
+    EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor);
     Dots(ThinPen(9), ColorBrush(14), {{tx[23], ty[23]}});
 }
 
 void Step12() {
-    IntersectLineCircle(ConeX(), ConeY(), Length3, tx[23], ty[23], Slope1);
+    IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[23], ty[23], PlanTraceSlope);
     tx[29] = IsectAX;
     ty[29] = IsectAY;
     tx[30] = IsectBX;
     ty[30] = IsectBY;
-    Length4 = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
+    SectionSemiMinor = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
     Select(ThickPen(9));
     plan.Line(21, 22);
     plan.Line(29, 30);
@@ -449,7 +458,7 @@ void Step12() {
 }
 
 void Step13() {
-    EllipseToPolyBuf(tx[24], ty[24], Length3, Length4, -1 / Slope1, 100);
+    EllipseToPolyBuf(tx[24], ty[24], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100);
     tx[40] = (tx[24] + tx[29]) / 2;
     ty[40] = (ty[24] + ty[29]) / 2;
     tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
@@ -473,7 +482,7 @@ void Step14() {
     RedrawFigure(s);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(ConeX(), ConeY(), 2);
+    Dot(ConeAxisX, BasePlanY, 2);
     LabelsOfTraces();
 }
 
@@ -484,15 +493,15 @@ void Step15() {
     RedrawFigure(s);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(ConeX(), ConeY(), 2);
+    Dot(ConeAxisX, BasePlanY, 2);
 }
 
 void Step16() {
     const int s = StepIndex;
     tx[21] = PolyBuf[20];
-    tz[21] = WorkY11 - (tx[21] - WorkX11) * Slope2;
+    tz[21] = ApexFrontY - (tx[21] - ConeAxisX) * GeneratorSlope;
     tx[22] = PolyBuf[242];
-    tz[22] = WorkY11 + (tx[22] - WorkX11) * Slope2;
+    tz[22] = ApexFrontY + (tx[22] - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(2));
     DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
     DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
@@ -543,10 +552,10 @@ void Step23() {
 
 void Step24() {
     const int s = StepIndex;
-    for (ScratchI = 0; ScratchI < 402; ScratchI += 2) {
-        const FrontalLine f = FrontalLineAt(ScratchI);
-        PolyBuf[500 + ScratchI] = Trunc(f.x);
-        PolyBuf[501 + ScratchI] = Trunc(f.fy);
+    for (int i = 0; i < 402; i += 2) {
+        const FrontalLine f = FrontalLineAt(i);
+        PolyBuf[500 + i] = Trunc(f.x);
+        PolyBuf[501 + i] = Trunc(f.fy);
     }
     Select(ThickPen(9));
     DrawPolyBuf(200, 0);

@@ -12,6 +12,20 @@
 
 namespace {
 
+// The example's cylinder, device pixels: its base curve, an ellipse about
+// (BaseX, BaseY) in the horizontal view.  The plane's traces meet the axis X
+// at TracesMeetX: h' runs to (PlanTraceEndX, PlanTraceEndY), f'' to
+// (FrontTraceEndX, FrontTraceEndY), crossing the cylinder's right outline
+// at OutlineCrossY and its top at TopCrossX.
+double BaseX, BaseY, BaseA, BaseB;
+double TracesMeetX, PlanTraceEndX, PlanTraceEndY, FrontTraceEndX, FrontTraceEndY;
+double PlanTraceSlope, FrontTraceSlope, OutlineCrossY, TopCrossX;
+// The base point being built: its parameter on the base curve and the step
+// to the next; M' and the x of N' on h'.  In the second example the
+// parameters of A and the fifth of the arc from A to B.
+double BaseAngle, AngleStep, PointX, PointY, TraceFootX;
+double AngleAtA, ArcFifth;
+
 // The PolyBuf element of the current point of a point cycle.
 int PointCounter = 0;
 
@@ -69,47 +83,47 @@ void SetExample(int example) {
     OriginY = 250 * ScaleY;
     AnswerTop = 30 * ScaleY;
     if (example == 1) {
-        WorkX1 = 180 * ScaleX;
-        WorkY1 = OriginY + 140 * ScaleY;
-        EllipseA = 110 * ScaleX;
-        EllipseB = 110 * ScaleY;
-        WorkX11 = WorkX1 - EllipseA - 10 * ScaleX;
-        RandomValue = WorkX1 + EllipseA + 150 * ScaleX;
-        WorkY13 = 560 * ScaleY;
+        BaseX = 180 * ScaleX;
+        BaseY = OriginY + 140 * ScaleY;
+        BaseA = 110 * ScaleX;
+        BaseB = 110 * ScaleY;
+        FrontTraceEndX = BaseX - BaseA - 10 * ScaleX;
+        TracesMeetX = BaseX + BaseA + 150 * ScaleX;
+        PlanTraceEndY = 560 * ScaleY;
     } else {
-        WorkX1 = 205 * ScaleX;
-        WorkY1 = OriginY + 150 * ScaleY;
-        EllipseA = 150 * ScaleX;
-        EllipseB = 100 * ScaleY;
-        WorkX11 = 45 * ScaleX;
-        RandomValue = WorkX1 + EllipseA + 75 * ScaleX;
-        WorkY13 = 550 * ScaleY;
+        BaseX = 205 * ScaleX;
+        BaseY = OriginY + 150 * ScaleY;
+        BaseA = 150 * ScaleX;
+        BaseB = 100 * ScaleY;
+        FrontTraceEndX = 45 * ScaleX;
+        TracesMeetX = BaseX + BaseA + 75 * ScaleX;
+        PlanTraceEndY = 550 * ScaleY;
     }
-    WorkY11 = AnswerTop - 25 * ScaleY;
-    WorkX13 = 210 * ScaleX;
-    Slope2 = (WorkY13 - OriginY) / (WorkX13 - RandomValue);
-    Slope3 = (WorkY11 - OriginY) / (WorkX11 - RandomValue);
-    WorkY14 = (WorkX1 + EllipseA - RandomValue) * Slope3 + OriginY;
-    WorkX15 = (AnswerTop - WorkY11) / Slope3 + WorkX11;
+    FrontTraceEndY = AnswerTop - 25 * ScaleY;
+    PlanTraceEndX = 210 * ScaleX;
+    PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
+    FrontTraceSlope = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    OutlineCrossY = (BaseX + BaseA - TracesMeetX) * FrontTraceSlope + OriginY;
+    TopCrossX = (AnswerTop - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
 }
 
-void BaseCurve() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0); }
+void BaseCurve() { DrawEllipseArcBetweenSlopes(BaseX, BaseY, BaseA, BaseB, 0, 0, 0); }
 void CylinderCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(WorkX1, AnswerTop - 5 * ScaleY, WorkX1, OriginY + 5 * ScaleY);
-    DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
-    DrawLine(WorkX1 - EllipseA - 5 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
+    DrawLine(BaseX, AnswerTop - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);
+    DrawLine(BaseX, BaseY - BaseB - 5 * ScaleY, BaseX, BaseY + BaseB + 5 * ScaleY);
+    DrawLine(BaseX - BaseA - 5 * ScaleX, BaseY, BaseX + BaseA + 5 * ScaleX, BaseY);
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void PlaneTraces() {
     Select(ThickPen(4));
-    DrawLine(WorkX11, WorkY11, WorkX15, AnswerTop);
-    Path({{WorkX1 + EllipseA, WorkY14}, {RandomValue, OriginY}, {WorkX13, WorkY13}});
-    Line(DashedPen(12), WorkX15, AnswerTop, WorkX1 + EllipseA, WorkY14);
+    DrawLine(FrontTraceEndX, FrontTraceEndY, TopCrossX, AnswerTop);
+    Path({{BaseX + BaseA, OutlineCrossY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
+    Line(DashedPen(12), TopCrossX, AnswerTop, BaseX + BaseA, OutlineCrossY);
 }
 void WholeTraces() {
     Select(ThickPen(4));
-    Path({{WorkX11, WorkY11}, {RandomValue, OriginY}, {WorkX13, WorkY13}});
+    Path({{FrontTraceEndX, FrontTraceEndY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
 }
 
 void CylinderAndPlane() {
@@ -117,7 +131,7 @@ void CylinderAndPlane() {
     Select(ThickPen(4));
     BaseCurve();
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(WorkX1 - EllipseA), Trunc(OriginY), Trunc(WorkX1 + EllipseA), Trunc(AnswerTop));
+    DrawRectangle(Trunc(BaseX - BaseA), Trunc(OriginY), Trunc(BaseX + BaseA), Trunc(AnswerTop));
     PlaneTraces();
     CylinderCentreLines();
     SelectTextColour(BlackText);
@@ -125,15 +139,15 @@ void CylinderAndPlane() {
 }
 
 // ------------------------------------------------------------ the points
-// The section point of the base point at parameter Angle1, stored at the
+// The section point of the base point at parameter BaseAngle, stored at the
 // counter's element (and its horizontal y 500 elements on when `cycle`).
 void SectionPoint(int c, bool cycle) {
-    WorkX16 = WorkX1 + EllipseA * std::cos(Angle1);
-    WorkY16 = WorkY1 + EllipseB * std::sin(Angle1);
-    WorkX17 = (WorkY16 - WorkY13) / Slope2 + WorkX13;
-    PolyBuf[c] = Trunc(WorkX16);
-    PolyBuf[c + 1] = Trunc(OriginY + (WorkX16 - WorkX17) * Slope3);
-    if (cycle) PolyBuf[c + 501] = Trunc(WorkY16);
+    PointX = BaseX + BaseA * std::cos(BaseAngle);
+    PointY = BaseY + BaseB * std::sin(BaseAngle);
+    TraceFootX = (PointY - PlanTraceEndY) / PlanTraceSlope + PlanTraceEndX;
+    PolyBuf[c] = Trunc(PointX);
+    PolyBuf[c + 1] = Trunc(OriginY + (PointX - TraceFootX) * FrontTraceSlope);
+    if (cycle) PolyBuf[c + 501] = Trunc(PointY);
 }
 
 // The construction of the current point: M'N', the link N'N'', N''M'' and
@@ -141,13 +155,13 @@ void SectionPoint(int c, bool cycle) {
 void PointPath(bool erase) {
     const double fy = PolyBuf[PointCounter + 1];
     Select(erase ? ThinPen(14) : ThinPen(4));
-    DrawLine(WorkX16, WorkY16, WorkX17, WorkY16);
+    DrawLine(PointX, PointY, TraceFootX, PointY);
     Select(erase ? ThinPen(14) : ThinPen(10));
-    DrawLine(WorkX17, WorkY16, WorkX17, OriginY);
+    DrawLine(TraceFootX, PointY, TraceFootX, OriginY);
     Select(erase ? ThinPen(14) : ThinPen(4));
-    DrawLine(WorkX17, OriginY, WorkX16, fy);
+    DrawLine(TraceFootX, OriginY, PointX, fy);
     Select(erase ? ThinPen(14) : ThinPen(10));
-    DrawLine(WorkX16, fy, WorkX16, WorkY16);
+    DrawLine(PointX, fy, PointX, PointY);
 }
 
 void CyclePointLabel(int c) {
@@ -193,9 +207,9 @@ void ClearPoint() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
-    Path({{WorkX1 - EllipseA, AnswerTop}, {WorkX1 - EllipseA, OriginY},
-          {WorkX1 + EllipseA, OriginY}, {WorkX1 + EllipseA, AnswerTop}});
-    DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
+    Path({{BaseX - BaseA, AnswerTop}, {BaseX - BaseA, OriginY},
+          {BaseX + BaseA, OriginY}, {BaseX + BaseA, AnswerTop}});
+    DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
     PlaneTraces();
     CylinderCentreLines();
     if (SecondExample()) {
@@ -214,8 +228,8 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     Select(ThickPen(4));
     Select(BlushBrush);
     FillPolyBuf(fillPoints, 0);
-    const int l = Trunc(WorkX1 - EllipseA), t = Trunc(WorkY1 - EllipseB);
-    const int r = Trunc(WorkX1 + EllipseA), b = Trunc(WorkY1 + EllipseB);
+    const int l = Trunc(BaseX - BaseA), t = Trunc(BaseY - BaseB);
+    const int r = Trunc(BaseX + BaseA), b = Trunc(BaseY + BaseB);
     if (contourPoint == 40)
         DrawEllipse(CurveBox::Pixels(l, t, r, b));
     else
@@ -262,13 +276,13 @@ void Step0() {
     SetExample(1);
     ProjectionAxis(OriginX);
     Select(ThinPen(0));
-    DrawCircle(WorkX15, AnswerTop, 3 * ScaleY);
-    DrawCircle(WorkX1 + EllipseA, WorkY14, 3 * ScaleY);
+    DrawCircle(TopCrossX, AnswerTop, 3 * ScaleY);
+    DrawCircle(BaseX + BaseA, OutlineCrossY, 3 * ScaleY);
     CylinderAndPlane();
     Text9_7Page1();
     PointCounter = 0;
-    Angle1 = 0;
-    Angle4 = 0.1 * Pi;
+    BaseAngle = 0;
+    AngleStep = 0.1 * Pi;
 }
 
 void Step1_9() {
@@ -276,8 +290,8 @@ void Step1_9() {
     PointPath(false);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(WorkX16, WorkY16, FloatScaled{3});
-    Dot(WorkX16, PolyBuf[PointCounter + 1], FloatScaled{3});
+    Dot(PointX, PointY, FloatScaled{3});
+    Dot(PointX, PolyBuf[PointCounter + 1], FloatScaled{3});
     CyclePointLabel(PointCounter);
 }
 
@@ -285,7 +299,7 @@ void Step2() {
     ClearPoint();
     if (PointCounter < 38) {
         PointCounter += 2;
-        Angle1 -= Angle4;
+        BaseAngle -= AngleStep;
         StepIndex -= 2;
     }
 }
@@ -294,17 +308,17 @@ void Step10() {
     ClearPoint();
     if (PointCounter < 27) {
         StepIndex -= 2;
-        Angle1 += Angle4;
+        BaseAngle += AngleStep;
         PointCounter += 2;
     }
 }
 
 void Step3() {
-    Angle1 = 0;
-    Angle4 = 0.025 * Pi;
+    BaseAngle = 0;
+    AngleStep = 0.025 * Pi;
     for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
         SectionPoint(PointCounter, false);
-        Angle1 -= Angle4;
+        BaseAngle -= AngleStep;
     }
     PolyBuf[160] = PolyBuf[0];
     PolyBuf[161] = PolyBuf[1];
@@ -334,7 +348,7 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY, Slope2);
+    IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY, PlanTraceSlope);
     tx[0] = IsectAX;
     ty[0] = IsectAY;
     tx[1] = IsectBX;
@@ -342,10 +356,10 @@ void Step7() {
     tz[0] = tz[1] = OriginY;
     PolyBuf[0] = Trunc(tx[0]);
     PolyBuf[1] = Trunc(OriginY);
-    Angle2 = std::atan((ty[0] - WorkY1) * EllipseA / (tx[0] - WorkX1) / EllipseB);
-    const double tb = std::atan((ty[1] - WorkY1) * EllipseA / (tx[1] - WorkX1) / EllipseB);
-    Angle5 = (Angle2 - tb) * 0.2;
-    Angle4 = Angle5;
+    AngleAtA = std::atan((ty[0] - BaseY) * BaseA / (tx[0] - BaseX) / BaseB);
+    const double tb = std::atan((ty[1] - BaseY) * BaseA / (tx[1] - BaseX) / BaseB);
+    ArcFifth = (AngleAtA - tb) * 0.2;
+    AngleStep = ArcFifth;
     Select(ThinPen(10));
     TwoViewLink(0);
     TwoViewLink(1);
@@ -360,19 +374,19 @@ void Step8() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
-    DrawLine(WorkX13, WorkY13, RandomValue, OriginY);
+    DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
     MeetingDots();
     MeetingLabels();
     PointCounter = 2;
-    Angle1 = Angle2 + Angle4;
+    BaseAngle = AngleAtA + AngleStep;
 }
 
 void Step11() {
-    Angle1 = Angle2;
-    Angle4 = Angle5 * 0.25;
+    BaseAngle = AngleAtA;
+    AngleStep = ArcFifth * 0.25;
     for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
         SectionPoint(PointCounter, false);
-        Angle1 += Angle4;
+        BaseAngle += AngleStep;
     }
     PolyBuf[116] = Trunc(tx[1]);
     PolyBuf[117] = Trunc(OriginY);

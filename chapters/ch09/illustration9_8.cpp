@@ -10,7 +10,25 @@
 
 #include <cmath>
 
+PlanEllipse ConoidDirectrix;
+
 namespace {
+
+// The conoid, device pixels: the axis X at AxisY (drawn to AxisEndX); the
+// ellipse directrix ConoidDirectrix in the horizontal view, the segment
+// directrix at DirectrixFrontY in the frontal one.
+double AxisY, AxisEndX, DirectrixFrontY;
+// The plane's traces from their meeting point on the axis X: h' to
+// (PlanTraceEndX, PlanTraceEndY), f'' to (FrontTraceEndX, FrontTraceEndY),
+// and their slopes; f'' crosses the conoid's left outline at
+// FrontTraceLeftY and the directrix segment's height at FrontTraceTopX.
+double TracesMeetX, PlanTraceEndX, PlanTraceEndY, FrontTraceEndX, FrontTraceEndY;
+double PlanTraceSlope, FrontTraceSlope, FrontTraceLeftY, FrontTraceTopX;
+// The foot on X1 of the section point last carried back.
+double FootX, FootY;
+// Point 1 of f'' in the frontal view and in the new one; the plane's trace
+// in the new view from point 9 through it, to (NewTraceEndX, NewTraceEndY).
+double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, NewTraceEndY;
 
 constexpr int StepCount = 34;
 
@@ -36,27 +54,26 @@ const TextLine PageLines[] = {
 // are of the horizontal view (tx, ty).
 const Drawing plan(DevicePixels);
 
-double LeftX() { return WorkX1 - EllipseA; }
-double RightX() { return WorkX1 + EllipseA; }
+double LeftX() { return ConoidDirectrix.x - ConoidDirectrix.a; }
+double RightX() { return ConoidDirectrix.x + ConoidDirectrix.a; }
 
-// Linking lines: through (x, y) with slope Slope2 onto X1 (through point 8)
+// Linking lines: through (x, y) with slope PlanTraceSlope onto X1 (through point 8)
 // or onto the directrix line (through point 15), the foot into point m.
 void OnAxis1(int m, double x, double y) {
-    plan.Set(m, Meet({x, y}, Slope2, plan.Stored(8), -1 / Slope2));
+    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(8), -1 / PlanTraceSlope));
 }
 void OnDirectrix(int m, double x, double y) {
-    plan.Set(m, Meet({x, y}, Slope2, plan.Stored(15), -1 / Slope2));
+    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(15), -1 / PlanTraceSlope));
 }
 
 // A section point P of the new view carried back to the vertical x: its
 // horizontal y, and its height over the axis (the distance from P to X1).
-double BackY(int p, double x) { return ty[p] + (x - tx[p]) * Slope2; }
+double BackY(int p, double x) { return ty[p] + (x - tx[p]) * PlanTraceSlope; }
 double BackHeight(int p) {
-    IntersectLines(tx[p], ty[p], Slope2, tx[8], ty[8], -1 / Slope2);
-    WorkX24 = LineIsectX;
-    WorkY24 = LineIsectY;
-    Length5 = std::hypot(tx[p] - WorkX24, ty[p] - WorkY24);
-    return WorkY11 - Length5;
+    IntersectLines(tx[p], ty[p], PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    FootX = LineIsectX;
+    FootY = LineIsectY;
+    return AxisY - std::hypot(tx[p] - FootX, ty[p] - FootY);
 }
 // Slots h (horizontal) and f (frontal) at x from the points p and q: the
 // ty side of h from p, its tz side from q; the ty side of f from q, its tz
@@ -70,35 +87,35 @@ void CarryBack(int h, int f, double x, int p, int q) {
 }
 
 // ------------------------------------------------------- the figure
-// The oblique lines from the axis at WorkX2 and from (WorkX16, WorkY16)
+// The traces' oblique lines from the axis and from the far end of f''
 // in the pen in force, the hidden piece between them dashed, and the
 // generators of the points 0 to 7 in both views (ThinPen 4, left selected).
 void ObliquesAndGenerators() {
-    DrawLine(WorkX2, WorkY11, LeftX(), WorkY17);
-    DrawLine(WorkX16, WorkY16, WorkX18, WorkY12);
-    Line(DashedPen(12), LeftX(), WorkY17, WorkX18, WorkY12);
+    DrawLine(TracesMeetX, AxisY, LeftX(), FrontTraceLeftY);
+    DrawLine(FrontTraceEndX, FrontTraceEndY, FrontTraceTopX, DirectrixFrontY);
+    Line(DashedPen(12), LeftX(), FrontTraceLeftY, FrontTraceTopX, DirectrixFrontY);
     Select(ThinPen(4));
     for (int i = 0; i <= 7; ++i) {
         DrawLine(tx[i], ty[i], tx[i], tz[i]);
-        DrawLine(tx[i], WorkY11, tx[i], WorkY12);
+        DrawLine(tx[i], AxisY, tx[i], DirectrixFrontY);
     }
 }
 
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
-    Line(ThinPen(0), 0, WorkY11, WorkX11, WorkY11);
+    Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
     Select(ThickPen(4));
     if (s >= 1)
-        DrawLine(WorkX2, WorkY11, tx[9], ty[9]);
+        DrawLine(TracesMeetX, AxisY, tx[9], ty[9]);
     else
-        DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
-    DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
-    DrawLine(LeftX(), WorkY12, RightX(), WorkY12);
-    DrawLine(LeftX(), WorkY11, RightX(), WorkY11);
-    DrawLine(LeftX(), WorkY12, LeftX(), WorkY11);
-    DrawLine(RightX(), WorkY12, RightX(), WorkY11);
+        DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
+    DrawEllipseArcBetweenSlopes(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, 0, 0, 0);
+    DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
+    DrawLine(LeftX(), DirectrixFrontY, RightX(), DirectrixFrontY);
+    DrawLine(LeftX(), AxisY, RightX(), AxisY);
+    DrawLine(LeftX(), DirectrixFrontY, LeftX(), AxisY);
+    DrawLine(RightX(), DirectrixFrontY, RightX(), AxisY);
     ObliquesAndGenerators();
     if (s >= 1) Line(ThinPen(0), tx[10], ty[10], tx[11], ty[11]);
     if (s >= 2) Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
@@ -138,10 +155,10 @@ void RestoreFigure(int s) {
         }
     }
     Select(ThickPen(4));
-    if (s >= 20 && s < 22) DrawLine(tx[9], ty[9], WorkX22, WorkY22);
+    if (s >= 20 && s < 22) DrawLine(tx[9], ty[9], NewTraceEndX, NewTraceEndY);
     if (s >= 22) {
         DrawLine(tx[9], ty[9], tx[60], ty[60]);
-        DrawLine(tx[79], ty[79], WorkX22, WorkY22);
+        DrawLine(tx[79], ty[79], NewTraceEndX, NewTraceEndY);
         Line(DashedPen(12), tx[60], ty[60], tx[79], ty[79]);
     }
     if (s >= 23) {
@@ -182,7 +199,7 @@ void RestoreFigure(int s) {
         slotCircles(99, 149);
     }
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+    Labels(20, 0, 0, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
     if (s >= 1) {
         Labels(20, 0, 0, {{tx[11], ty[11], 5, 3, "X"}});
         Labels(15, 0, 0, {{tx[11], ty[11], 17, 12, "1"}});
@@ -203,80 +220,80 @@ namespace {
 
 void Step0() {
     SetCaption("    9.8  Коноид  и  плоскость");
-    WorkX11 = 400 * ScaleX;
-    WorkY11 = 170 * ScaleY;
-    WorkY12 = 10 * ScaleY;
-    WorkX1 = 245 * ScaleX;
-    WorkY1 = 260 * ScaleY;
-    EllipseA = 135 * ScaleY;
-    EllipseB = 85 * ScaleY;
-    WorkX2 = 35 * ScaleX;
-    WorkX15 = 235 * ScaleX;
-    WorkY15 = 530 * ScaleY;
-    WorkX16 = 390 * ScaleX;
-    WorkY16 = -5 * ScaleY;
-    Slope2 = (WorkY15 - WorkY11) / (WorkX15 - WorkX2);
-    Slope3 = (WorkY16 - WorkY11) / (WorkX16 - WorkX2);
-    WorkY17 = (WorkX1 - EllipseA - WorkX16) * Slope3 + WorkY16;
-    WorkX18 = (WorkY12 - WorkY16) / Slope3 + WorkX16;
+    AxisEndX = 400 * ScaleX;
+    AxisY = 170 * ScaleY;
+    DirectrixFrontY = 10 * ScaleY;
+    ConoidDirectrix.x = 245 * ScaleX;
+    ConoidDirectrix.y = 260 * ScaleY;
+    ConoidDirectrix.a = 135 * ScaleY;
+    ConoidDirectrix.b = 85 * ScaleY;
+    TracesMeetX = 35 * ScaleX;
+    PlanTraceEndX = 235 * ScaleX;
+    PlanTraceEndY = 530 * ScaleY;
+    FrontTraceEndX = 390 * ScaleX;
+    FrontTraceEndY = -5 * ScaleY;
+    PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
+    FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
+    FrontTraceLeftY = (ConoidDirectrix.x - ConoidDirectrix.a - FrontTraceEndX) * FrontTraceSlope + FrontTraceEndY;
+    FrontTraceTopX = (DirectrixFrontY - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
     for (int i = 0; i <= 7; ++i) {
-        tx[i] = WorkX1 - EllipseA + (i + 1) * EllipseA / 4;
-        const double u = (tx[i] - WorkX1) / EllipseA;
+        tx[i] = ConoidDirectrix.x - ConoidDirectrix.a + (i + 1) * ConoidDirectrix.a / 4;
+        const double u = (tx[i] - ConoidDirectrix.x) / ConoidDirectrix.a;
         // The last position is the vertex: its half-chord is nought,
         // whatever rounding leaves of 1 - u * u.
-        const double h = i == 7 ? 0 : EllipseB * ClampedRoot(1 - u * u);
-        ty[i] = WorkY1 - h;
-        tz[i] = WorkY1 + h;
+        const double h = i == 7 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
+        ty[i] = ConoidDirectrix.y - h;
+        tz[i] = ConoidDirectrix.y + h;
     }
     Select(ColorBrush(14));
-    Line(ThinPen(0), 0, WorkY11, WorkX11, WorkY11);
+    Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
     Select(ThickPen(4));
-    DrawLine(WorkX2, WorkY11, WorkX15, WorkY15);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
-    DrawLine(LeftX(), WorkY1, RightX(), WorkY1);
-    DrawRectangle(Trunc(LeftX()), Trunc(WorkY12), Trunc(RightX()), Trunc(WorkY11));
+    DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
+    DrawEllipseArcBetweenSlopes(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, 0, 0, 0);
+    DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
+    DrawRectangle(Trunc(LeftX()), Trunc(DirectrixFrontY), Trunc(RightX()), Trunc(AxisY));
     ObliquesAndGenerators();
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{7 * ScaleX, WorkY11 - 20 * ScaleY, 0, 0, "X"}});
+    Labels(20, 0, 0, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
     Text9_8Page1();
 }
 
 void Step1() {
     const int s = StepIndex;
-    IntersectLineEllipse(WorkX1, WorkY1, EllipseA, EllipseB, WorkX1, WorkY1, Slope2);
-    IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, Slope2);
+    IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y, PlanTraceSlope);
+    IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, PlanTraceSlope);
     tx[8] = IsectBX;
     ty[8] = IsectBY;
-    OnAxis1(9, WorkX2, WorkY11);
-    IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / Slope2);
+    OnAxis1(9, TracesMeetX, AxisY);
+    IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
     tx[10] = IsectBX;
     ty[10] = IsectBY;
-    IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / Slope2);
+    IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
     tx[11] = IsectAX;
     ty[11] = IsectAY;
-    Line(ThickPen(14), WorkX2, WorkY11, WorkX15, WorkY15);
+    Line(ThickPen(14), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     RestoreFigure(s);
 }
 
 void Step2() {
-    EllipsePointsWithSlope(WorkX1, WorkY1, EllipseA, EllipseB, Slope2);
+    EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, PlanTraceSlope);
     tx[12] = IsectBX;
     tz[12] = IsectBY;
     tx[17] = IsectAX;
     ty[17] = IsectAY;
-    ty[12] = 2 * WorkY1 - tz[12];
-    tz[17] = 2 * WorkY1 - ty[17];
+    ty[12] = 2 * ConoidDirectrix.y - tz[12];
+    tz[17] = 2 * ConoidDirectrix.y - ty[17];
     OnAxis1(14, tx[12], ty[12]);
     OnAxis1(16, tx[12], tz[12]);
     OnAxis1(51, tx[17], ty[17]);
     OnAxis1(53, tx[17], tz[17]);
-    IntersectLines(tx[12], WorkY1, Slope2, tx[8], ty[8], -1 / Slope2);
-    WorkX4 = LineIsectX;
-    WorkY4 = LineIsectY;
-    IntersectLineCircle(WorkX4, WorkY4, WorkY11 - WorkY12, WorkX4, WorkY4, Slope2);
+    IntersectLines(tx[12], ConoidDirectrix.y, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    const double footX = LineIsectX;
+    const double footY = LineIsectY;
+    IntersectLineCircle(footX, footY, AxisY - DirectrixFrontY, footX, footY, PlanTraceSlope);
     tx[15] = IsectBX;
     ty[15] = IsectBY;
-    OnDirectrix(52, tx[17], WorkY1);
+    OnDirectrix(52, tx[17], ConoidDirectrix.y);
     Select(ThinPen(2));
     DrawLine(tx[12], tz[12], tx[16], ty[16]);
     DrawLine(tx[17], ty[17], tx[51], ty[51]);
@@ -292,18 +309,18 @@ void Step2() {
 void Step3() {
     Select(ThinPen(4));
     DrawLine(tx[12], ty[12], tx[12], tz[12]);
-    Dot(tx[12], WorkY1);
+    Dot(tx[12], ConoidDirectrix.y);
     Dot(tx[12], ty[12]);
 }
 
 void Step4() {
     Select(ThinPen(2));
-    DrawLine(tx[12], WorkY1, tx[15], ty[15]);
+    DrawLine(tx[12], ConoidDirectrix.y, tx[15], ty[15]);
     DrawLine(tx[12], ty[12], tx[14], ty[14]);
     Select(ThinPen(4));
     plan.Line(14, 15);
     PathTo({tx[16], ty[16]});
-    Dot(tx[12], WorkY1);
+    Dot(tx[12], ConoidDirectrix.y);
     Dot(tx[12], ty[12]);
     plan.Dot(14);
     plan.Dot(15);
@@ -313,10 +330,10 @@ void Step5() {
     const int s = StepIndex;
     Select(ThinPen(14));
     DrawLine(tx[12], tz[12], tx[16], ty[16]);
-    DrawLine(tx[12], WorkY1, tx[15], ty[15]);
+    DrawLine(tx[12], ConoidDirectrix.y, tx[15], ty[15]);
     DrawLine(tx[12], ty[12], tx[14], ty[14]);
     Dot(tx[12], tz[12]);
-    Dot(tx[12], WorkY1);
+    Dot(tx[12], ConoidDirectrix.y);
     Dot(tx[12], ty[12]);
     plan.Dot(14);
     plan.Dot(15);
@@ -324,15 +341,14 @@ void Step5() {
 }
 
 void Step6() {
-    OnAxis1(21, LeftX(), WorkY1);
-    OnDirectrix(22, LeftX(), WorkY1);
-    Line(ThinPen(10), LeftX(), WorkY1, tx[21], ty[21]);
+    OnAxis1(21, LeftX(), ConoidDirectrix.y);
+    OnDirectrix(22, LeftX(), ConoidDirectrix.y);
+    Line(ThinPen(10), LeftX(), ConoidDirectrix.y, tx[21], ty[21]);
     Line(ThinPen(4), tx[21], ty[21], tx[22], ty[22]);
 }
 
 void Step7() {
-    Slope4 = Slope(tx[15], ty[15], tx[16], ty[16]);
-    plan.Meet(23, 15, Slope4, 21, Slope2);
+    plan.Meet(23, 15, Slope(tx[15], ty[15], tx[16], ty[16]), 21, PlanTraceSlope);
     Line(ThinPen(14), tx[15], ty[15], tx[16], ty[16]);
     Line(ThinPen(4), tx[16], ty[16], tx[23], ty[23]);
     Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
@@ -340,25 +356,25 @@ void Step7() {
 
 void Step8() {
     const int s = StepIndex;
-    Line(ThinPen(14), LeftX(), WorkY1, tx[21], ty[21]);
+    Line(ThinPen(14), LeftX(), ConoidDirectrix.y, tx[21], ty[21]);
     RestoreFigure(s);
 }
 
 void Step9() {
     Select(ThinPen(4));
     DrawLine(tx[17], ty[17], tx[17], tz[17]);
-    Dot(tx[17], WorkY1);
+    Dot(tx[17], ConoidDirectrix.y);
     Dot(tx[17], tz[17]);
 }
 
 void Step10() {
     Select(ThinPen(10));
-    DrawLine(tx[17], WorkY1, tx[52], ty[52]);
+    DrawLine(tx[17], ConoidDirectrix.y, tx[52], ty[52]);
     DrawLine(tx[17], tz[17], tx[53], ty[53]);
     Select(ThinPen(4));
     plan.Line(51, 52);
     PathTo({tx[53], ty[53]});
-    Dot(tx[17], WorkY1);
+    Dot(tx[17], ConoidDirectrix.y);
     Dot(tx[17], tz[17]);
     plan.Dot(51);
     plan.Dot(52);
@@ -368,10 +384,10 @@ void Step11() {
     const int s = StepIndex;
     Select(ThinPen(14));
     DrawLine(tx[17], tz[17], tx[53], ty[53]);
-    DrawLine(tx[17], WorkY1, tx[52], ty[52]);
+    DrawLine(tx[17], ConoidDirectrix.y, tx[52], ty[52]);
     DrawLine(tx[17], ty[17], tx[51], ty[51]);
     Dot(tx[17], tz[17]);
-    Dot(tx[17], WorkY1);
+    Dot(tx[17], ConoidDirectrix.y);
     Dot(tx[17], ty[17]);
     plan.Dot(53);
     plan.Dot(52);
@@ -379,15 +395,14 @@ void Step11() {
 }
 
 void Step12() {
-    OnAxis1(24, RightX(), WorkY1);
-    OnDirectrix(25, RightX(), WorkY1);
-    Line(ThinPen(10), RightX(), WorkY1, tx[24], ty[24]);
+    OnAxis1(24, RightX(), ConoidDirectrix.y);
+    OnDirectrix(25, RightX(), ConoidDirectrix.y);
+    Line(ThinPen(10), RightX(), ConoidDirectrix.y, tx[24], ty[24]);
     Line(ThinPen(4), tx[24], ty[24], tx[25], ty[25]);
 }
 
 void Step13() {
-    Slope5 = Slope(tx[51], ty[51], tx[52], ty[52]);
-    plan.Meet(26, 52, Slope5, 24, Slope2);
+    plan.Meet(26, 52, Slope(tx[51], ty[51], tx[52], ty[52]), 24, PlanTraceSlope);
     Line(ThinPen(14), tx[52], ty[52], tx[51], ty[51]);
     Line(ThinPen(4), tx[51], ty[51], tx[26], ty[26]);
     Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
@@ -395,7 +410,7 @@ void Step13() {
 
 void Step14() {
     const int s = StepIndex;
-    Line(ThinPen(14), RightX(), WorkY1, tx[24], ty[24]);
+    Line(ThinPen(14), RightX(), ConoidDirectrix.y, tx[24], ty[24]);
     RestoreFigure(s);
 }
 
@@ -408,11 +423,11 @@ void Step15() {
 void Step16() {
     const int i = GenI, b = GenB;
     OnAxis1(b, tx[i], ty[i]);
-    OnDirectrix(b + 1, tx[i], WorkY1);
+    OnDirectrix(b + 1, tx[i], ConoidDirectrix.y);
     OnAxis1(b + 2, tx[i], tz[i]);
     Select(ThinPen(2));
     DrawLine(tx[i], ty[i], tx[b], ty[b]);
-    DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
+    DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
     DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
     Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
     Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
@@ -423,7 +438,7 @@ void Step17() {
     const int i = GenI, b = GenB;
     Select(ThinPen(14));
     DrawLine(tx[i], ty[i], tx[b], ty[b]);
-    DrawLine(tx[i], WorkY1, tx[b + 1], ty[b + 1]);
+    DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
     DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
     RestoreFigure(s);
     Select(ThinPen(9));
@@ -437,79 +452,79 @@ void Step17() {
 }
 
 void Step18() {
-    WorkX19 = WorkX2 + 62 * ScaleX;
-    WorkY19 = (WorkX19 - WorkX2) * Slope3 + WorkY11;
+    Point1X = TracesMeetX + 62 * ScaleX;
+    Point1Y = (Point1X - TracesMeetX) * FrontTraceSlope + AxisY;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(WorkX19, WorkY19);
-    LabelsIn(BlackText, 17, 0, 0, {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"}});
+    Dot(Point1X, Point1Y);
+    LabelsIn(BlackText, 17, 0, 0, {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"}});
 }
 
 void Step19() {
-    IntersectLines(WorkX19, WorkY11, Slope2, tx[8], ty[8], -1 / Slope2);
-    WorkX20 = LineIsectX;
-    WorkY20 = LineIsectY;
-    IntersectLineCircle(WorkX20, WorkY20, WorkY11 - WorkY19, WorkX20, WorkY20, Slope2);
-    WorkX21 = IsectBX;
-    WorkY21 = IsectBY;
+    IntersectLines(Point1X, AxisY, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    const double footX = LineIsectX;
+    const double footY = LineIsectY;
+    IntersectLineCircle(footX, footY, AxisY - Point1Y, footX, footY, PlanTraceSlope);
+    NewPoint1X = IsectBX;
+    NewPoint1Y = IsectBY;
     Select(ThinPen(2));
-    DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
-    DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-    Line(ThinPen(0), WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+    DrawLine(Point1X, Point1Y, Point1X, AxisY);
+    DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
+    Line(ThinPen(0), NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX, NewPoint1Y + 8 * ScaleY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(WorkX21, WorkY21);
-    Dot(WorkX19, WorkY19);
-    LabelsIn(BlackText, 17, 0, 0, {{WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
+    Dot(NewPoint1X, NewPoint1Y);
+    Dot(Point1X, Point1Y);
+    LabelsIn(BlackText, 17, 0, 0, {{NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
 }
 
 void Step20() {
-    Slope25 = Slope(tx[9], ty[9], WorkX21, WorkY21);
-    plan.Meet(13, 9, Slope25, 10, Slope2);
-    Length1 = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * Slope25;
-    IntersectLineCircle(tx[9], ty[9], Length1, tx[9], ty[9], Slope25);
-    WorkX22 = IsectBX;
-    WorkY22 = IsectBY;
-    Line(ThickPen(4), tx[9], ty[9], WorkX22, WorkY22);
+    NewTraceSlope = Slope(tx[9], ty[9], NewPoint1X, NewPoint1Y);
+    plan.Meet(13, 9, NewTraceSlope, 10, PlanTraceSlope);
+    const double reach = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * NewTraceSlope;
+    IntersectLineCircle(tx[9], ty[9], reach, tx[9], ty[9], NewTraceSlope);
+    NewTraceEndX = IsectBX;
+    NewTraceEndY = IsectBY;
+    Line(ThickPen(4), tx[9], ty[9], NewTraceEndX, NewTraceEndY);
     Select(ThinPen(9));
-    Dot(WorkX21, WorkY21);
+    Dot(NewPoint1X, NewPoint1Y);
 }
 
 void Step21() {
     const int s = StepIndex;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dot(WorkX19, WorkY19);
-    Dot(WorkX21, WorkY21);
-    DrawLine(WorkX19, WorkY19, WorkX19, WorkY11);
-    DrawLine(WorkX19, WorkY11, WorkX21, WorkY21);
-    DrawLine(WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, WorkX21 + 4 * ScaleX, WorkY21 + 8 * ScaleY);
+    Dot(Point1X, Point1Y);
+    Dot(NewPoint1X, NewPoint1Y);
+    DrawLine(Point1X, Point1Y, Point1X, AxisY);
+    DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
+    DrawLine(NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX, NewPoint1Y + 8 * ScaleY);
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
     Labels(17, 0, 0,
-                   {{WorkX19 - 15 * ScaleX, WorkY19 - 20 * ScaleY, 0, 0, "1''"},
-                    {WorkX21 - 7 * ScaleX, WorkY21 + 8 * ScaleY, 0, 0, "1''"}});
+                   {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"},
+                    {NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
     RestoreFigure(s);
     SelectTextColour(WhiteText);
 }
 
 void Step22() {
     const int s = StepIndex;
-    plan.Meet(60, 9, Slope25, 15, Slope(tx[15], ty[15], tx[16], ty[16]));
-    plan.Meet(62, 9, Slope25, 15, Slope(tx[15], ty[15], tx[14], ty[14]));
-    plan.Meet(61, 9, Slope25, 23, Slope2);
-    plan.Meet(79, 9, Slope25, 26, Slope2);
-    Line(ThickPen(14), tx[9], ty[9], WorkX22, WorkY22);
+    plan.Meet(60, 9, NewTraceSlope, 15, Slope(tx[15], ty[15], tx[16], ty[16]));
+    plan.Meet(62, 9, NewTraceSlope, 15, Slope(tx[15], ty[15], tx[14], ty[14]));
+    plan.Meet(61, 9, NewTraceSlope, 23, PlanTraceSlope);
+    plan.Meet(79, 9, NewTraceSlope, 26, PlanTraceSlope);
+    Line(ThickPen(14), tx[9], ty[9], NewTraceEndX, NewTraceEndY);
     RestoreFigure(s);
 }
 
 void Step23() {
     for (int m = 0; m <= 7; ++m) {
         const int b = 30 + 3 * m;
-        Slope7 = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Slope8 = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
-        plan.Meet(63 + 2 * m, 9, Slope25, b + 1, Slope7);
-        plan.Meet(64 + 2 * m, 9, Slope25, b + 1, Slope8);
+        const double visiblePart = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
+        const double hiddenPart = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
+        plan.Meet(63 + 2 * m, 9, NewTraceSlope, b + 1, visiblePart);
+        plan.Meet(64 + 2 * m, 9, NewTraceSlope, b + 1, hiddenPart);
     }
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -530,10 +545,10 @@ void Step25() {
     const int s = StepIndex;
     const double h = BackHeight(61);
     tx[90] = tx[140] = LeftX();
-    ty[90] = tz[90] = WorkY1;
+    ty[90] = tz[90] = ConoidDirectrix.y;
     ty[140] = tz[140] = h;
     Select(ThinPen(10));
-    DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
+    DrawLine(FootX, FootY, tx[90], tz[90]);
     DrawLine(tx[90], ty[90], tx[140], ty[140]);
     RestoreFigure(s);
 }
@@ -545,7 +560,7 @@ void Step26() {
     DrawLine(tx[62], ty[62], tx[91], tz[91]);
     DrawLine(tx[91], ty[91], tx[141], tz[141]);
     BackHeight(61);
-    DrawLine(WorkX24, WorkY24, tx[90], tz[90]);
+    DrawLine(FootX, FootY, tx[90], tz[90]);
     DrawLine(tx[90], ty[90], tx[140], ty[140]);
     BackJ = 0;
     BackI = 92;
@@ -599,13 +614,13 @@ void Step30() {
 
 void Step31() {
     tx[100] = tx[150] = RightX();
-    ty[100] = tz[100] = WorkY1;
-    ty[150] = tz[150] = WorkY11 - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
-    Line(ThinPen(10), tx[24], ty[24], RightX(), WorkY1);
+    ty[100] = tz[100] = ConoidDirectrix.y;
+    ty[150] = tz[150] = AxisY - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
+    Line(ThinPen(10), tx[24], ty[24], RightX(), ConoidDirectrix.y);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     plan.Dot(79);
-    Dot(RightX(), WorkY1);
+    Dot(RightX(), ConoidDirectrix.y);
     Dot(tx[150], tz[150]);
 }
 

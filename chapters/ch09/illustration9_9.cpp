@@ -11,6 +11,17 @@
 
 namespace {
 
+// The spheres' radius R; the slope of h1' and h2' and of f''.
+double SphereRadius, HPlanSlope, FFrontSlope;
+// The first new frontal plane: its axis X1 drawn through a point of h2'
+// (X1ThroughX, X1ThroughY) square to h', from (X1StartX, X1StartY) to
+// (X1EndX, X1EndY); the feet on X1 of h1 and h2 and their new views, points.
+double X1ThroughX, X1ThroughY, X1StartX, X1StartY, X1EndX, X1EndY;
+double H1FootX, H1FootY, H2FootX, H2FootY, H1NewX, H1NewY, H2NewX, H2NewY;
+// The second new plane: its axis X2 through f'' at 2'' square to f'', from
+// (X2StartX, X2StartY) to (X2EndX, X2EndY).
+double X2ThroughX, X2ThroughY, X2StartX, X2StartY, X2EndX, X2EndY;
+
 const TextLine Page1Lines[] = {{505, 10, "найти  центр  сферы  радиуса"}};
 // The comma after R, moved as R is in the middle bands.
 const TextLine Page1Comma[] = {{757, 8, ","}};
@@ -97,7 +108,6 @@ const PageDescription Page5Low = {
 MORLIN_PAGE("9.9", Page5Low);
 double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
-double RadiusR() { return Length1; }
 // The point table holds device pixels: the horizontal view (tx, ty) and the
 // frontal one (tx, tz).
 const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
@@ -130,12 +140,12 @@ void LabelsOfLines(bool axisName) {
 
 // The labels and strokes of the first new view and of h3, h4 (steps 2-8).
 void FirstViewMarks() {
-    Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{RandomValue, WorkY12, 10, 13, "1"}});
-    ShelfStroke(WorkX14, WorkY14, 8, -12, 25);
-    ShelfStroke(WorkX16, WorkY16, 5, 3, 22);
-    LabelsIn(BlackText, 20, 0, 3, {{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+    Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{X1StartX, X1StartY, 10, 13, "1"}});
+    ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
+    ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
+    LabelsIn(BlackText, 20, 0, 3, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
     LabelLeader(tx[50], ty[50], 30, 30, 50);
     LabelLeader(tx[51], ty[51], 30, 20, 50);
     LabelsIn(BlackText, 20, 0, 3, {{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
@@ -247,17 +257,17 @@ void Step0() {
     SetCaption("    9.9  Касающаяся  прямых  сфера");
     OriginX = 390 * ScaleX;
     OriginY = 275 * ScaleY;
-    Length1 = 44 * ScaleY;
+    SphereRadius = 44 * ScaleY;
     const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
                               {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
     for (int i = 0; i < 6; ++i) StoreViewPoint(i + 1, pts[i][0], pts[i][2], pts[i][1]);
-    Slope2 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
-    Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    WorkX11 = tx[6];
-    WorkY11 = ty[6];
-    WorkX21 = tx[2];
-    WorkY21 = tz[2];
+    HPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    ty[6] = ty[5] + (tx[6] - tx[5]) * HPlanSlope;
+    FFrontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    X1ThroughX = tx[6];
+    X1ThroughY = ty[6];
+    X2ThroughX = tx[2];
+    X2ThroughY = tz[2];
     LabelsOfLines(true);
     Figure9_9Draw();
     Text9_9Page1();
@@ -268,72 +278,72 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(WorkX11, WorkY11, 70 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
-    RandomValue = IsectAX;
-    WorkY12 = IsectAY;
-    IntersectLineCircle(WorkX11, WorkY11, 150 * ScaleY, WorkX11, WorkY11, -1 / Slope2);
-    WorkX13 = IsectBX;
-    WorkY13 = IsectBY;
-    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    X1StartX = IsectAX;
+    X1StartY = IsectAY;
+    IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    X1EndX = IsectBX;
+    X1EndY = IsectBY;
+    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{RandomValue, WorkY12, -5, 3, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{RandomValue, WorkY12, 10, 13, "1"}});
+    Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{X1StartX, X1StartY, 10, 13, "1"}});
     Text9_9Page3();
 }
 
 void Step3() {
-    const Pt p15 = Meet(plan.Stored(4), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
-    WorkX15 = p15.x;
-    WorkY15 = p15.y;
-    const Pt p17 = Meet(plan.Stored(6), Slope2, {WorkX11, WorkY11}, -1 / Slope2);
-    WorkX17 = p17.x;
-    WorkY17 = p17.y;
-    IntersectLineCircle(WorkX15, WorkY15, OriginY - tz[4], WorkX15, WorkY15, Slope2);
-    WorkX14 = IsectBX;
-    WorkY14 = IsectBY;
-    IntersectLineCircle(WorkX17, WorkY17, OriginY - tz[6], WorkX17, WorkY17, Slope2);
-    WorkX16 = IsectBX;
-    WorkY16 = IsectBY;
+    const Pt p15 = Meet(plan.Stored(4), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    H1FootX = p15.x;
+    H1FootY = p15.y;
+    const Pt p17 = Meet(plan.Stored(6), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    H2FootX = p17.x;
+    H2FootY = p17.y;
+    IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[4], H1FootX, H1FootY, HPlanSlope);
+    H1NewX = IsectBX;
+    H1NewY = IsectBY;
+    IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[6], H2FootX, H2FootY, HPlanSlope);
+    H2NewX = IsectBX;
+    H2NewY = IsectBY;
     Select(ThickPen(2));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     DrawLine(tx[5], tz[5], tx[5], OriginY);
-    DrawLine(WorkX14, WorkY14, WorkX15, WorkY15);
-    DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
+    DrawLine(H1NewX, H1NewY, H1FootX, H1FootY);
+    DrawLine(H2NewX, H2NewY, H2FootX, H2FootY);
     Select(ThinPen(10));
     DrawLine(tx[3], ty[3], tx[3], OriginY);
     DrawLine(tx[5], ty[5], tx[5], OriginY);
-    DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
+    DrawLine(H1FootX, H1FootY, tx[4], ty[4]);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(WorkX14, WorkY14);
-    Dot(WorkX16, WorkY16);
+    Dot(H1NewX, H1NewY);
+    Dot(H2NewX, H2NewY);
     Select(ColorBrush(14));
     front.Dot(3, 2);
     front.Dot(5, 2);
     plan.Dot(3, 2);
     plan.Dot(5, 2);
-    ShelfStroke(WorkX14, WorkY14, 8, -12, 25);
-    ShelfStroke(WorkX16, WorkY16, 5, 3, 22);
-    LabelsIn(BlackText, 20, 0, 3, {{WorkX14, WorkY14, 8, -12, "h''"}, {WorkX16, WorkY16, 5, 3, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{WorkX14, WorkY14, 18, -2, "1"}, {WorkX16, WorkY16, 15, 13, "2"}});
+    ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
+    ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
+    LabelsIn(BlackText, 20, 0, 3, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
 }
 
 void Step4() {
     const double c = std::cos(Pi / 4);
-    tx[50] = WorkX14 + RadiusR() * c;
-    ty[50] = WorkY14 + RadiusR() * c;
-    tx[51] = WorkX16 + RadiusR() * c;
-    ty[51] = WorkY16 + RadiusR() * c;
+    tx[50] = H1NewX + SphereRadius * c;
+    ty[50] = H1NewY + SphereRadius * c;
+    tx[51] = H2NewX + SphereRadius * c;
+    ty[51] = H2NewY + SphereRadius * c;
     Select(ThickPen(6));
-    EllipseOutline({WorkX14, WorkY14}, RadiusR());
-    EllipseOutline({WorkX16, WorkY16}, RadiusR());
+    EllipseOutline({H1NewX, H1NewY}, SphereRadius);
+    EllipseOutline({H2NewX, H2NewY}, SphereRadius);
     LabelLeader(tx[50], ty[50], 30, 30, 50);
     LabelLeader(tx[51], ty[51], 30, 20, 50);
     LabelsIn(BlackText, 20, 0, 3, {{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
 }
 
 void Step5() {
-    IntersectCircles(WorkX14, WorkY14, RadiusR(), WorkX16, WorkY16, RadiusR());
+    IntersectCircles(H1NewX, H1NewY, SphereRadius, H2NewX, H2NewY, SphereRadius);
     tx[11] = IsectAX;
     ty[11] = IsectAY;
     tx[12] = IsectBX;
@@ -353,14 +363,14 @@ void Step6() {
     Select(ThinPen(14));
     DrawLine(tx[3], ty[3], tx[3], OriginY);
     DrawLine(tx[5], ty[5], tx[5], OriginY);
-    DrawLine(WorkX15, WorkY15, tx[4], ty[4]);
+    DrawLine(H1FootX, H1FootY, tx[4], ty[4]);
     // The white lines cut the axis, h1' and X1: they are drawn again.
     Figure9_9Draw();
-    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(WorkX14, WorkY14);
-    Dot(WorkX16, WorkY16);
+    Dot(H1NewX, H1NewY);
+    Dot(H2NewX, H2NewY);
     Select(ColorBrush(14));
     plan.Dot(3, 2);
     plan.Dot(5, 2);
@@ -379,10 +389,10 @@ void HorizontalsDots() {
 }
 
 void Step7() {
-    MeetP(13, tx[11], ty[11], Slope2, WorkX11 - 80 * ScaleX, WorkY11, -1 / Slope2);
-    MeetP(14, tx[12], ty[12], Slope2, WorkX11 - 85 * ScaleX, WorkY11, -1 / Slope2);
-    MeetP(15, tx[11], ty[11], Slope2, 0, OriginY, 0);
-    MeetP(16, tx[12], ty[12], Slope2, 0, OriginY, 0);
+    MeetP(13, tx[11], ty[11], HPlanSlope, X1ThroughX - 80 * ScaleX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(14, tx[12], ty[12], HPlanSlope, X1ThroughX - 85 * ScaleX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(15, tx[11], ty[11], HPlanSlope, 0, OriginY, 0);
+    MeetP(16, tx[12], ty[12], HPlanSlope, 0, OriginY, 0);
     for (int i : {15, 16}) ty[i] = OriginY;
     tx[60] = 0.7 * tx[13] + 0.3 * tx[15];
     ty[60] = 0.7 * ty[13] + 0.3 * ty[15];
@@ -402,12 +412,13 @@ void Step7() {
 }
 
 void Step8() {
-    MeetP(31, tx[11], ty[11], Slope2, WorkX11, WorkY11, -1 / Slope2);
-    MeetP(32, tx[12], ty[12], Slope2, WorkX11, WorkY11, -1 / Slope2);
-    EllipseA2 = std::hypot(tx[11] - tx[31], ty[11] - ty[31]);
-    EllipseB2 = std::hypot(tx[12] - tx[32], ty[12] - ty[32]);
-    tz[13] = tz[15] = OriginY - EllipseA2;
-    tz[14] = tz[16] = OriginY - EllipseB2;
+    MeetP(31, tx[11], ty[11], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(32, tx[12], ty[12], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    // The heights of h4 and h3: their distances from X1 in the new view.
+    const double height4 = std::hypot(tx[11] - tx[31], ty[11] - ty[31]);
+    const double height3 = std::hypot(tx[12] - tx[32], ty[12] - ty[32]);
+    tz[13] = tz[15] = OriginY - height4;
+    tz[14] = tz[16] = OriginY - height3;
     tx[62] = 0.2 * tx[14] + 0.8 * tx[16];
     Select(ThinPen(10));
     DrawLine(tx[13], OriginY, tx[13], ty[13]);
@@ -433,17 +444,17 @@ void Step9() {
     Figure9_9Draw();
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(WorkX14, WorkY14);
-    Dot(WorkX16, WorkY16);
+    Dot(H1NewX, H1NewY);
+    Dot(H2NewX, H2NewY);
     Select(ThickPen(6));
-    EllipseOutline({WorkX14, WorkY14}, RadiusR());
-    EllipseOutline({WorkX16, WorkY16}, RadiusR());
+    EllipseOutline({H1NewX, H1NewY}, SphereRadius);
+    EllipseOutline({H2NewX, H2NewY}, SphereRadius);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Dot(11);
     plan.Dot(12);
     H34Lines();
-    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
@@ -453,20 +464,20 @@ void Step9() {
 }
 
 void Step10() {
-    IntersectLineCircle(WorkX21, WorkY21, 90 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
-    WorkX22 = IsectAX;
-    WorkY22 = IsectAY;
-    IntersectLineCircle(WorkX21, WorkY21, 190 * ScaleY, WorkX21, WorkY21, -1 / Slope3);
-    WorkX23 = IsectBX;
-    WorkY23 = IsectBY;
-    Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
+    IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+    X2StartX = IsectAX;
+    X2StartY = IsectAY;
+    IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+    X2EndX = IsectBX;
+    X2EndY = IsectBY;
+    Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{WorkX23, WorkY23, 10, 10, "2"}});
+    Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{X2EndX, X2EndY, 10, 10, "2"}});
 }
 
 void Step11() {
-    IntersectLineCircle(WorkX21, WorkY21, ty[1] - OriginY, WorkX21, WorkY21, Slope3);
+    IntersectLineCircle(X2ThroughX, X2ThroughY, ty[1] - OriginY, X2ThroughX, X2ThroughY, FFrontSlope);
     tx[20] = IsectBX;
     ty[20] = IsectBY;
     tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
@@ -474,7 +485,7 @@ void Step11() {
     Line(ThinPen(10), tx[63], ty[1], tx[63], tz[63]);
     Select(ThickPen(3));
     DrawLine(tx[63], ty[1], tx[63], OriginY);
-    DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
+    DrawLine(X2ThroughX, X2ThroughY, tx[20], ty[20]);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     plan.Dot(20);
@@ -486,10 +497,10 @@ void Step11() {
 }
 
 void Step12() {
-    tx[64] = tx[20] + RadiusR() * std::cos(3 * Pi / 4);
-    ty[64] = ty[20] + RadiusR() * std::cos(3 * Pi / 4);
+    tx[64] = tx[20] + SphereRadius * std::cos(3 * Pi / 4);
+    ty[64] = ty[20] + SphereRadius * std::cos(3 * Pi / 4);
     Select(ThickPen(6));
-    EllipseOutline({tx[20], ty[20]}, RadiusR());
+    EllipseOutline({tx[20], ty[20]}, SphereRadius);
     Line(ThinPen(0), tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
     LabelsIn(BlackText, 20, 0, 3, {{tx[64], ty[64], -55, -23, "R"}});
 }
@@ -497,9 +508,9 @@ void Step12() {
 void Step13() {
     for (int k = 0; k < 2; ++k) {
         const double z = tz[13 + k];
-        MeetP(21 + k, tx[15 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
-        MeetP(23 + k, tx[13 + k], z, Slope3, WorkX21, WorkY21, -1 / Slope3);
-        IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], Slope3);
+        MeetP(21 + k, tx[15 + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+        MeetP(23 + k, tx[13 + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+        IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], FFrontSlope);
         tx[25 + k] = IsectBX;
         ty[25 + k] = IsectBY;
         SecondViewLinks(k, ThinPen(10), ThickPen(3));
@@ -521,7 +532,7 @@ void Step14() {
     Select(ThickPen(14));
     DrawLine(tx[63], ty[1], tx[63], tz[63]);
     DrawLine(tx[63], ty[1], tx[63], OriginY);
-    DrawLine(WorkX21, WorkY21, tx[20], ty[20]);
+    DrawLine(X2ThroughX, X2ThroughY, tx[20], ty[20]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Dot(tx[63], ty[1], 2);
@@ -534,19 +545,19 @@ void Step14() {
     Select(ColorBrush(4));
     plan.Dot(20);
     Select(ThickPen(6));
-    EllipseOutline({tx[20], ty[20]}, RadiusR());
+    EllipseOutline({tx[20], ty[20]}, SphereRadius);
     H34Lines();
     plan.Line(21, 25);
     plan.Line(22, 26);
-    Line(ThinPen(0), WorkX22, WorkY22, WorkX23, WorkY23);
+    Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
     Figure9_9Draw();
     // What the white lines crossed: the first new view and the labels.
-    Line(ThinPen(0), RandomValue, WorkY12, WorkX13, WorkY13);
+    Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
-    Labels(20, 0, 0, {{WorkX23 - 5 * ScaleX, WorkY23, 0, 0, "X"}});
-    LabelsIn(BlackText, 14, 0, 0, {{WorkX23, WorkY23, 10, 10, "2"}});
+    Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
+    LabelsIn(BlackText, 14, 0, 0, {{X2EndX, X2EndY, 10, 10, "2"}});
     ShelfStroke(tx[20], ty[20], -4, -25, 11);
     LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
     ShelfStroke(tx[26], ty[26], 7, -12, 19);
@@ -556,9 +567,9 @@ void Step14() {
 }
 
 void Step15() {
-    Slope4 = Slope(tx[21], ty[21], tx[25], ty[25]);
+    const double hSlope = Slope(tx[21], ty[21], tx[25], ty[25]);
     for (int k = 0; k < 2; ++k) {
-        IntersectLineCircle(tx[20], ty[20], RadiusR(), tx[21 + k], ty[21 + k], Slope4);
+        IntersectLineCircle(tx[20], ty[20], SphereRadius, tx[21 + k], ty[21 + k], hSlope);
         tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);
         ty[27 + k] = IsectAY;
         tx[29 + k] = IsectBX;
@@ -581,8 +592,8 @@ void Step15() {
 void Step16() {
     for (int j : {27, 29, 28, 30}) {
         const int h = (j == 27 || j == 29) ? 13 : 14;
-        front.Set(j + 4, Meet(plan.Stored(j), Slope3, {0, tz[h]}, 0));
-        ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * Slope2;
+        front.Set(j + 4, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
+        ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * HPlanSlope;
         Select(ThinPen(2));
         Path({{tx[j], ty[j]}, {tx[j + 4], tz[j + 4]}, {tx[j + 4], ty[j + 4]}});
         Select(ThinPen(9));

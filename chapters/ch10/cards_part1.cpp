@@ -310,14 +310,14 @@ void Card10_10() {
     if (!CardTitleFrame(10, 14, 552, "10.10  Метод  эксцентрических", 200, 568, "сфер")) return;
     // The points of the tube's contours at -100 to -130 degrees, about the
     // card's centre (720, 345), drawn shifted by (-520, 360).
-    WorkX1 = 720;
-    WorkY1 = 345;
+    const double centreX = 720;
+    const double centreY = 345;
     for (int i = 0; i < 4; ++i) {
         const double a = Radians(-100.0 - 10 * i);
-        tx[1 + i] = WorkX1 + 28 * std::cos(a);
-        ty[1 + i] = WorkY1 + 28 * std::sin(a);
-        tx[14 - i] = WorkX1 + 115 * std::cos(a);
-        ty[14 - i] = WorkY1 + 115 * std::sin(a);
+        tx[1 + i] = centreX + 28 * std::cos(a);
+        ty[1 + i] = centreY + 28 * std::sin(a);
+        tx[14 - i] = centreX + 115 * std::cos(a);
+        ty[14 - i] = centreY + 115 * std::sin(a);
     }
     auto to = [](double x, double y) { PathTo({CardX(x), CardY(y)}); };
     BeginPath(ScreenDC);

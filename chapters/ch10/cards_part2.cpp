@@ -200,9 +200,9 @@ void Card10_21() {
     DrawCardStrokes(21, Sketch21, sizeof Sketch21 / sizeof Sketch21[0], 0, 0, RedBlueVioletThin);
     // The sphere's lower right arc, a unit further left on large screens,
     // where it would otherwise stand off the chord's end.
-    WorkX16 = ScaleY > 1.65 ? ScaleX : 0;
+    const double shift = ScaleY > 1.65 ? ScaleX : 0;
     UseCardPen('T', hovered, RedBlueVioletThin);
-    DrawCircleArcBetweenSlopes(CardX(656) - WorkX16, CardY(1155), 23.2 * ScaleY, 0.789, 0, 0);
+    DrawCircleArcBetweenSlopes(CardX(656) - shift, CardY(1155), 23.2 * ScaleY, 0.789, 0, 0);
     DrawCardStrokes(21, Sketch21Marks, 1, 0, 0, RedBlueVioletThin);
 }
 

@@ -22,9 +22,14 @@ extern short ExerciseMode10_22;
 
 // The six faces of the cube, numbered 1 to 6 (entry 0 unused); a sticker
 // [i][j] holds the base colour index of its brush.  Only i, j below the
-// size n (ScratchP) are used.  The faces live for the program: step 0 keeps
+// size n (CubeSize10_22) are used.  The faces live for the program: step 0 keeps
 // its sample faces in face 2, step 1 builds the solved cube.
 extern CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces;
+
+// The cube's size, 2 to 4 (0 until a sample is chosen on the size page), and
+// the number of turns made since "старт".
+extern short CubeSize10_22;
+extern short CubeMoves10_22;
 
 // The clock readings of "старт" and of the solving click: hour, minute and
 // second of the universal time.
@@ -39,7 +44,7 @@ void CubeGameClick(LPARAM lParam);
 // the layer a click there would turn hatched.
 void CubeGameHover(LPARAM lParam);
 
-// The cube model.  Builds the solved cube of size ScratchP: the grid lines
+// The cube model.  Builds the solved cube of size CubeSize10_22: the grid lines
 // of the net in tx[20..84], ty[20..44], tz[20..24], the solved colours.
 void BuildCube10_22();
 // The whole net in its current colours.
@@ -65,6 +70,9 @@ void FormatCubeHint10_22(char* buffer, int size);
 // ------------------------------------------------------- chase game 10.23
 // 1 while the game runs, 0 once the prey is caught or the game was left.
 extern short ExerciseMode10_23;
+// The top-left corners of the hunter and of the prey, design units: set by
+// the game's one step, moved by every mouse message.
+extern double HunterX10_23, HunterY10_23, PreyX10_23, PreyY10_23;
 void Illustration10_23();
 // The four button squares with their arrows in the normal colours.
 void DrawArrowButtons10_23();

@@ -3,20 +3,29 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
+#include <utility>
+
+namespace ch10 {
+double ConeRadius = 0, SurfaceRadius = 0;
+double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
+}  // namespace ch10
+
+using namespace ch10;
+
 void PlaceConeAndContourPoints() {
-    Length3 = 120 * ScaleX;
+    ConeRadius = 120 * ScaleX;
     tx[0] = 180 * ScaleX;
     ty[0] = OriginY + 150 * ScaleY;
     tz[0] = OriginY - 230 * ScaleY;
-    tx[1] = tx[0] - Length3;
-    tx[2] = tx[0] + Length3;
-    Length4 = 100 * ScaleX;
+    tx[1] = tx[0] - ConeRadius;
+    tx[2] = tx[0] + ConeRadius;
+    SurfaceRadius = 100 * ScaleX;
     tx[3] = 250 * ScaleX;
     ty[3] = ty[0];
     tz[3] = OriginY - 110 * ScaleY;
-    Slope2 = (tz[0] - OriginY) / (tx[0] - tx[1]);
-    Slope3 = (tz[0] - OriginY) / (tx[0] - tx[2]);
-    IntersectLineCircle(tx[3], tz[3], Length4, tx[0], tz[0], Slope3);
+    LeftGeneratorSlope = (tz[0] - OriginY) / (tx[0] - tx[1]);
+    RightGeneratorSlope = (tz[0] - OriginY) / (tx[0] - tx[2]);
+    IntersectLineCircle(tx[3], tz[3], SurfaceRadius, tx[0], tz[0], RightGeneratorSlope);
     tx[10] = IsectAX;
     tz[10] = IsectAY + 1 * ScaleY;
     tx[11] = IsectBX;
@@ -44,12 +53,8 @@ void SortRowsByKeys(int n) {
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (tx[i] < tx[j]) {
-                WorkD1 = tx[i];
-                tx[i] = tx[j];
-                tx[j] = WorkD1;
-                WorkD1 = AnswerRowTop[i];
-                AnswerRowTop[i] = AnswerRowTop[j];
-                AnswerRowTop[j] = WorkD1;
+                std::swap(tx[i], tx[j]);
+                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
             }
 }
 

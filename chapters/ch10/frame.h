@@ -6,11 +6,17 @@
 #pragma once
 
 // The cone of 10.1 and 10.2 (apex 0, its base from 1 to 2 on the axis,
-// radius Length3) and the centre 3 of the second surface (radius Length4),
-// in device pixels from OriginY; the slopes of the cone's frontal generators
-// (Slope2 left, Slope3 right) and the points 10 and 11 where the circle of
-// radius Length4 about 3'' meets the right one.
+// radius ConeRadius) and the centre 3 of the second surface (radius
+// SurfaceRadius), in device pixels from OriginY; the slopes of the cone's
+// frontal generators (LeftGeneratorSlope, RightGeneratorSlope) and the
+// points 10 and 11 where the circle of radius SurfaceRadius about 3'' meets
+// the right one.  The four values are set here and read by the level-plane
+// solvers and the figures of both illustrations.
 void PlaceConeAndContourPoints();
+namespace ch10 {
+extern double ConeRadius, SurfaceRadius;
+extern double LeftGeneratorSlope, RightGeneratorSlope;
+}  // namespace ch10
 
 // Dots of 3 design units (the float product 3 * ScaleY) in the current pen
 // and brush: at the contour points 10 and 11 in both views

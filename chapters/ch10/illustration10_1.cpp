@@ -10,7 +10,17 @@
 
 #include <cmath>
 
+using namespace ch10;
+
 namespace {
+
+// The level of the plane solved last (set by the steps and the dense
+// sweep, read by SolveLevelPlane10_1), the spacing of the levels, and the
+// radii of the cone's and the sphere's parallels at that level.
+double Level = 0;
+double PlaneSpacing = 0;
+double ConeParallelRadius = 0;
+double SphereParallelRadius = 0;
 
 // The points of the shown planes stored in QuadPts (three per plane).
 int StoredPoints = 0;
@@ -37,32 +47,32 @@ void PlanEndLabels() {
     Label(tx[11], ty[0], 12, -20, "B'");
 }
 
-// The level of plane j of the shown ones (LevelStep is set at plane 0).
+// The level of plane j of the shown ones (PlaneSpacing is set at plane 0).
 double PlaneLevel(int j, double previous) {
     switch (j) {
     case 0: return tz[3];
-    case 1: return tz[10] + 0.4 * LevelStep;
-    case 2: return tz[10] + 1.7 * LevelStep;
-    case 3: return tz[10] + 2.3 * LevelStep;
-    case 4: return tz[3] + 1.4 * LevelStep;
-    case 5: return tz[3] + 2 * LevelStep;
-    case 6: return previous + LevelStep;
-    default: return previous + 0.6 * LevelStep;
+    case 1: return tz[10] + 0.4 * PlaneSpacing;
+    case 2: return tz[10] + 1.7 * PlaneSpacing;
+    case 3: return tz[10] + 2.3 * PlaneSpacing;
+    case 4: return tz[3] + 1.4 * PlaneSpacing;
+    case 5: return tz[3] + 2 * PlaneSpacing;
+    case 6: return previous + PlaneSpacing;
+    default: return previous + 0.6 * PlaneSpacing;
     }
 }
 
 void LevelCircles(double h) {
-    EllipseOutline({tx[4], ty[0]}, Length5);
-    EllipseOutline({tx[3], ty[0]}, Length6);
+    EllipseOutline({tx[4], ty[0]}, ConeParallelRadius);
+    EllipseOutline({tx[3], ty[0]}, SphereParallelRadius);
     (void)h;
 }
 
 // The dense line: 198 levels from A down towards B.
 void SampleSectionLine() {
-    LevelStep = std::fabs(tz[10] - tz[11]) / 200;
-    WorkY8 = tz[10];
+    PlaneSpacing = std::fabs(tz[10] - tz[11]) / 200;
+    Level = tz[10];
     for (int k = 1; k <= DenseCount; ++k) {
-        WorkY8 += LevelStep;
+        Level += PlaneSpacing;
         SolveLevelPlane10_1();
         PolyBuf[FirstPlan + 2 * k] = Trunc(tx[7]);
         PolyBuf[FirstPlan + 2 * k + 1] = Trunc(ty[7]);
@@ -140,16 +150,16 @@ MORLIN_PAGE("10.1", Page);
 void Text10_1Page1() { PrintPage(Page); }
 
 void SolveLevelPlane10_1() {
-    const double h = WorkY8;
-    tx[5] = (h - tz[0]) / Slope2 + tx[0];
-    tx[6] = (h - tz[0]) / Slope3 + tx[0];
+    const double h = Level;
+    tx[5] = (h - tz[0]) / LeftGeneratorSlope + tx[0];
+    tx[6] = (h - tz[0]) / RightGeneratorSlope + tx[0];
     tx[4] = (tx[5] + tx[6]) / 2;
-    Length5 = std::fabs(tx[6] - tx[5]) / 2;
-    Length6 = ClampedRoot(Length4 * Length4 - (tz[3] - h) * (tz[3] - h));
+    ConeParallelRadius = std::fabs(tx[6] - tx[5]) / 2;
+    SphereParallelRadius = ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[3] - h) * (tz[3] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
-    if (IntersectCircles(tx[4], ty[0], Length5, tx[3], ty[0], Length6) == 0) {
-        IsectAX = tx[4] + (tx[3] > tx[4] ? Length5 : -Length5);
+    if (IntersectCircles(tx[4], ty[0], ConeParallelRadius, tx[3], ty[0], SphereParallelRadius) == 0) {
+        IsectAX = tx[4] + (tx[3] > tx[4] ? ConeParallelRadius : -ConeParallelRadius);
         IsectAY = ty[0];
     }
     tx[7] = tx[8] = IsectAX;
@@ -161,43 +171,46 @@ void SolveLevelPlane10_1() {
 void DrawFigure10_1(int mode) {
     Select(AxisPen);
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
-    DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
-    DrawLine(tx[3] - Length4 - 5 * ScaleX, tz[3], tx[3] + Length4 + 5 * ScaleX, tz[3]);
-    DrawLine(tx[1] - 5 * ScaleX, ty[3], tx[3] + Length4 + 5 * ScaleX, ty[3]);
-    DrawLine(tx[3], tz[3] - Length4 - 5 * ScaleX, tx[3], tz[3] + Length4 + 5 * ScaleX);
-    DrawLine(tx[3], ty[3] - Length4 - 5 * ScaleX, tx[3], ty[3] + Length4 + 5 * ScaleX);
+    DrawLine(tx[0], ty[0] - ConeRadius - 5 * ScaleX, tx[0], ty[0] + ConeRadius + 5 * ScaleX);
+    DrawLine(tx[3] - SurfaceRadius - 5 * ScaleX, tz[3], tx[3] + SurfaceRadius + 5 * ScaleX, tz[3]);
+    DrawLine(tx[1] - 5 * ScaleX, ty[3], tx[3] + SurfaceRadius + 5 * ScaleX, ty[3]);
+    DrawLine(tx[3], tz[3] - SurfaceRadius - 5 * ScaleX, tx[3], tz[3] + SurfaceRadius + 5 * ScaleX);
+    DrawLine(tx[3], ty[3] - SurfaceRadius - 5 * ScaleX, tx[3], ty[3] + SurfaceRadius + 5 * ScaleX);
     if (mode == 0) {
         Select(ThickPen(4));
         Select(ColorBrush(4));
-        EllipseOutline({tx[0], ty[0]}, Length3);
+        EllipseOutline({tx[0], ty[0]}, ConeRadius);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
-        EllipseOutline({tx[3], ty[3]}, Length4);
-        EllipseOutline({tx[3], tz[3]}, Length4);
+        EllipseOutline({tx[3], ty[3]}, SurfaceRadius);
+        EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
         DrawCircle(tx[0], ty[0], 2 * ScaleY);
         return;
     }
-    Slope2 = (tz[10] - tz[3]) / (tx[10] - tx[3]);
-    Slope3 = (tz[11] - tz[3]) / (tx[11] - tx[3]);
-    Slope4 = (QuadPts[0].y - ty[0]) / (QuadPts[0].x - tx[3]);
-    Slope5 = (QuadPts[1].y - ty[0]) / (QuadPts[0].x - tx[3]);
-    IntersectCircles(tx[0], ty[0], Length3, tx[3], ty[0], Length4);
+    // The slopes from the sphere's centre to A and B in the front view, to
+    // the equator points C in the plan, and from the cone's base centre to
+    // the points where the plan outlines meet.
+    const double frontSlopeA = (tz[10] - tz[3]) / (tx[10] - tx[3]);
+    const double frontSlopeB = (tz[11] - tz[3]) / (tx[11] - tx[3]);
+    const double planSlopeC = (QuadPts[0].y - ty[0]) / (QuadPts[0].x - tx[3]);
+    const double planSlopeCMirror = (QuadPts[1].y - ty[0]) / (QuadPts[0].x - tx[3]);
+    IntersectCircles(tx[0], ty[0], ConeRadius, tx[3], ty[0], SurfaceRadius);
     tx[20] = IsectAX;
     ty[20] = IsectAY;
     tz[20] = IsectBY;
-    Slope6 = (ty[20] - ty[0]) / (tx[20] - tx[0]);
-    Slope7 = (tz[20] - ty[0]) / (tx[20] - tx[0]);
+    const double baseSlopeNear = (ty[20] - ty[0]) / (tx[20] - tx[0]);
+    const double baseSlopeMirror = (tz[20] - ty[0]) / (tx[20] - tx[0]);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope2, Slope3, 2);
+    DrawCircleArcBetweenSlopes(tx[3], tz[3], SurfaceRadius, frontSlopeA, frontSlopeB, 2);
     DrawLine(tx[10], tz[10], tx[11], tz[11]);
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope5, Slope4, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope6, Slope7, 0);
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], SurfaceRadius, planSlopeCMirror, planSlopeC, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeNear, baseSlopeMirror, 0);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope7, Slope6, 0);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeMirror, baseSlopeNear, 0);
     Path({{tx[10], tz[10]}, {tx[0], tz[0]}, {tx[1], OriginY}, {tx[2], OriginY}, {tx[11], tz[11]}});
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], Length4, Slope4, Slope5, 3);
-    DrawCircleArcBetweenSlopes(tx[3], tz[3], Length4, Slope3, Slope2, 1);
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], SurfaceRadius, planSlopeC, planSlopeCMirror, 3);
+    DrawCircleArcBetweenSlopes(tx[3], tz[3], SurfaceRadius, frontSlopeB, frontSlopeA, 1);
     DrawCircle(tx[0], ty[0], 2 * ScaleY);
 }
 
@@ -249,31 +262,31 @@ void Step3() {
 void Steps4To35() {
     const int step = StepIndex;
     const int j = (step - 4) / 4;
-    const double h = WorkY8;
+    const double h = Level;
     switch ((step - 4) % 4) {
     case 0: {
-        if (j == 0) LevelStep = (tz[11] - tz[10]) / 8;
-        WorkY8 = PlaneLevel(j, WorkY8);
+        if (j == 0) PlaneSpacing = (tz[11] - tz[10]) / 8;
+        Level = PlaneLevel(j, Level);
         SolveLevelPlane10_1();
-        const double level = WorkY8;
+        const double level = Level;
         QuadPts[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
         QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
         QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
         StoredPoints = 3 * (j + 1);
         Select(ThickPen(6));
         Select(PaleGreenBrush);
-        DrawCircle(tx[4], ty[0], Length5);
-        DrawCircle(tx[3], ty[0], Length6);
+        DrawCircle(tx[4], ty[0], ConeParallelRadius);
+        DrawCircle(tx[3], ty[0], SphereParallelRadius);
         LevelCircles(level);
-        DrawLine(tx[1], level, tx[3] + Length4 + 30 * ScaleX, level);
+        DrawLine(tx[1], level, tx[3] + SurfaceRadius + 30 * ScaleX, level);
         DrawFigure10_1(0);
         Select(ThinPen(2));
         DrawLine(tx[5], level, tx[5], ty[0]);
-        DrawLine(tx[3] + Length6, level, tx[3] + Length6, ty[0]);
+        DrawLine(tx[3] + SphereParallelRadius, level, tx[3] + SphereParallelRadius, ty[0]);
         RedDot({tx[5], level});
-        RedDot({tx[3] + Length6, level});
+        RedDot({tx[3] + SphereParallelRadius, level});
         RedDot({tx[5], ty[0]});
-        RedDot({tx[3] + Length6, ty[0]});
+        RedDot({tx[3] + SphereParallelRadius, ty[0]});
         ContourPointDots();
         SectionPointDots(3 * j);
         break;
@@ -292,17 +305,17 @@ void Steps4To35() {
     default:
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        DrawCircle(tx[4], ty[0], Length5);
-        DrawCircle(tx[3], ty[0], Length6);
-        DrawLine(tx[1], h, tx[3] + Length4 + 30 * ScaleX, h);
+        DrawCircle(tx[4], ty[0], ConeParallelRadius);
+        DrawCircle(tx[3], ty[0], SphereParallelRadius);
+        DrawLine(tx[1], h, tx[3] + SurfaceRadius + 30 * ScaleX, h);
         DrawLine(tx[5], h, tx[5], ty[0]);
-        DrawLine(tx[3] + Length6, h, tx[3] + Length6, ty[0]);
+        DrawLine(tx[3] + SphereParallelRadius, h, tx[3] + SphereParallelRadius, ty[0]);
         DrawLine(tx[8], h, tx[8], ty[8]);
         Select(ThinPen(14));
         DrawCircle(tx[5], ty[0], 3 * ScaleY);
-        DrawCircle(tx[3] + Length6, ty[0], 3 * ScaleY);
+        DrawCircle(tx[3] + SphereParallelRadius, ty[0], 3 * ScaleY);
         DrawCircle(tx[5], h, 3 * ScaleY);
-        DrawCircle(tx[3] + Length6, h, 3 * ScaleY);
+        DrawCircle(tx[3] + SphereParallelRadius, h, 3 * ScaleY);
         DrawFigure10_1(0);
         Select(ThinPen(9));
         Select(ColorBrush(9));

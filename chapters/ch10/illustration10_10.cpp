@@ -11,6 +11,20 @@
 
 namespace {
 
+// The quarter torus about O'': its inner and outer circles and its axial
+// circle; the cone's right generator, and where it meets the torus's outer
+// circle (A) and inner circle (B).
+double TorusInnerRadius = 0, TorusOuterRadius = 0, TorusAxialRadius = 0;
+double GeneratorSlope = 0;
+double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0;
+// The normal sections of the tube: a guide point steps from A along the
+// outer circle towards B; the section through it (its slope from O'', its
+// ends on the outer and inner circles, its middle), and the sphere centred
+// on the cone's axis through the section's ends.
+double GuideX = 0, GuideY = 0, GuideStepX = 0, GuideStepY = 0;
+double SectionSlope = 0, SectionOuterX = 0, SectionOuterY = 0, SectionInnerX = 0, SectionInnerY = 0;
+double SectionMidX = 0, SectionMidY = 0, SphereCentreY = 0, SphereRadius = 0;
+
 constexpr double AxisX = 245;   // the cone's axis
 
 int Branch1 = 0, Branch2 = 300;   // next free index of each branch
@@ -29,13 +43,13 @@ void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
 void TorusAxisLines() {
     Select(AxisPen);
     Line(Dev(AxisX, 73), Dev(AxisX, 540));
-    TorusArcToEnd(Length5);
+    TorusArcToEnd(TorusAxialRadius);
 }
 
 void Rays() {
     Select(ThickPen(13));
-    Line(Dev(tx[1], ty[1]), Dev(WorkX11, WorkY11));
-    Line(Dev(tx[1], ty[1]), Dev(RandomValue, WorkY12));
+    Line(Dev(tx[1], ty[1]), Dev(PointAX, PointAY));
+    Line(Dev(tx[1], ty[1]), Dev(PointBX, PointBY));
 }
 
 void BranchMarks() {
@@ -45,22 +59,22 @@ void BranchMarks() {
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    DrawLine(Sx(WorkX11), Sy(WorkY11), PolyBuf[0], PolyBuf[1]);
+    DrawLine(Sx(PointAX), Sy(PointAY), PolyBuf[0], PolyBuf[1]);
     for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
     for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
-    PathTo({Sx(RandomValue), Sy(WorkY12)});
+    PathTo({Sx(PointBX), Sy(PointBY)});
 }
 void LineMarks() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     BranchMarks();
-    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    Dot(Dev(PointAX, PointAY), FloatScaled{3});
+    Dot(Dev(PointBX, PointBY), FloatScaled{3});
 }
 
 void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
-void LabelA() { Label(Sx(WorkX11), Sy(WorkY11), 1, -28, "A''"); }
-void LabelB(double dx, double dy) { Label(Sx(RandomValue), Sy(WorkY12), dx, dy, "B''"); }
+void LabelA() { Label(Sx(PointAX), Sy(PointAY), 1, -28, "A''"); }
+void LabelB(double dx, double dy) { Label(Sx(PointBX), Sy(PointBY), dx, dy, "B''"); }
 void LabelOfCentreO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
 
 void Append(int& next, double x, double y) {
@@ -72,53 +86,53 @@ void Append(int& next, double x, double y) {
 void SpherePhase(int phase) {
     switch (phase) {
     case 3:
-        WorkX15 -= WorkX14;
-        WorkY15 -= WorkY14;
-        Slope4 = (WorkY15 - ty[1]) / (WorkX15 - tx[1]);
-        IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], Slope4);
-        WorkX16 = IsectAX;
-        WorkY16 = IsectAY;
-        IntersectLineCircle(tx[1], ty[1], Length4, tx[1], ty[1], Slope4);
-        WorkX17 = IsectAX;
-        WorkY17 = IsectAY;
+        GuideX -= GuideStepX;
+        GuideY -= GuideStepY;
+        SectionSlope = (GuideY - ty[1]) / (GuideX - tx[1]);
+        IntersectLineCircle(tx[1], ty[1], TorusOuterRadius, tx[1], ty[1], SectionSlope);
+        SectionOuterX = IsectAX;
+        SectionOuterY = IsectAY;
+        IntersectLineCircle(tx[1], ty[1], TorusInnerRadius, tx[1], ty[1], SectionSlope);
+        SectionInnerX = IsectAX;
+        SectionInnerY = IsectAY;
         Select(ThinPen(2));
-        Line(Dev(tx[1], ty[1]), Dev(WorkX16, WorkY16));
+        Line(Dev(tx[1], ty[1]), Dev(SectionOuterX, SectionOuterY));
         Select(ThickPen(6));
-        Line(Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
+        Line(Dev(SectionOuterX, SectionOuterY), Dev(SectionInnerX, SectionInnerY));
         Select(ThinPen(6));
         Select(ColorBrush(14));
-        Dot(Dev(WorkX16, WorkY16), FloatScaled{3});
-        Dot(Dev(WorkX17, WorkY17), FloatScaled{3});
+        Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
+        Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         Select(ThinPen(9));
         Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         break;
     case 4:
-        WorkX1 = (WorkX16 + WorkX17) / 2;
-        WorkY1 = (WorkY16 + WorkY17) / 2;
-        WorkY3 = WorkY1 - (AxisX - WorkX1) / Slope4;
+        SectionMidX = (SectionOuterX + SectionInnerX) / 2;
+        SectionMidY = (SectionOuterY + SectionInnerY) / 2;
+        SphereCentreY = SectionMidY - (AxisX - SectionMidX) / SectionSlope;
         Select(ThickPen(10));
-        Line(Dev(WorkX1, WorkY1), Dev(AxisX, WorkY3));
+        Line(Dev(SectionMidX, SectionMidY), Dev(AxisX, SphereCentreY));
         Select(ThinPen(9));
-        Dot(Dev(AxisX, WorkY3), FloatScaled{3});
+        Dot(Dev(AxisX, SphereCentreY), FloatScaled{3});
         Select(ThinPen(6));
-        Dot(Dev(WorkX1, WorkY1), FloatScaled{3});
+        Dot(Dev(SectionMidX, SectionMidY), FloatScaled{3});
         LabelFont(20, 0, 3);
-        Label(Sx(AxisX), Sy(WorkY3), -30, -6, "O''");
+        Label(Sx(AxisX), Sy(SphereCentreY), -30, -6, "O''");
         ReleaseFont();
         LabelFont(14, 0, 0);
-        Label(Sx(AxisX), Sy(WorkY3), -17, 4, "1");
+        Label(Sx(AxisX), Sy(SphereCentreY), -17, 4, "1");
         ReleaseFont();
         break;
     case 5:
-        Length6 = std::hypot(WorkX16 - AxisX, WorkY16 - WorkY3);
+        SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
         Select(ThickPen(6));
-        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(WorkY3), Length6 * ScaleX, Length6 * ScaleY, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0, 0);
         Select(ThinPen(6));
-        Dot(Dev(WorkX16, WorkY16), FloatScaled{3});
-        Dot(Dev(WorkX17, WorkY17), FloatScaled{3});
+        Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
+        Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
     case 6:
-        IntersectLineCircle(AxisX, WorkY3, Length6, tx[0], tz[0], Slope1);
+        IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[0], tz[0], GeneratorSlope);
         tx[2] = IsectAX;
         tz[2] = IsectAY;
         tx[3] = IsectBX;
@@ -135,10 +149,10 @@ void SpherePhase(int phase) {
         Dot(Dev(ty[3], tz[3]), FloatScaled{3});
         break;
     case 7:
-        tx[4] = WorkX16 + (tz[2] - WorkY16) / Slope4;
-        tx[5] = WorkX16 + (tz[3] - WorkY16) / Slope4;
-        if (PointWithinSegmentBox(WorkX16, WorkY16, WorkX17, WorkY17, tx[4], tz[2])) Append(Branch1, tx[4], tz[2]);
-        if (PointWithinSegmentBox(WorkX16, WorkY16, WorkX17, WorkY17, tx[5], tz[3])) Append(Branch2, tx[5], tz[3]);
+        tx[4] = SectionOuterX + (tz[2] - SectionOuterY) / SectionSlope;
+        tx[5] = SectionOuterX + (tz[3] - SectionOuterY) / SectionSlope;
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[4], tz[2])) Append(Branch1, tx[4], tz[2]);
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[5], tz[3])) Append(Branch2, tx[5], tz[3]);
         Select(ThinPen(9));
         Select(ColorBrush(9));
         BranchMarks();
@@ -149,8 +163,8 @@ void SpherePhase(int phase) {
         Rays();
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-        Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+        Dot(Dev(PointAX, PointAY), FloatScaled{3});
+        Dot(Dev(PointBX, PointBY), FloatScaled{3});
         Dot(Dev(tx[1], ty[1]), FloatScaled{3});
         BranchMarks();
         LabelFont(20, 0, 3);
@@ -192,8 +206,8 @@ void DrawFigure10_10() {
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(525, OriginY));
     Select(ThickPen(4));
-    TorusArcToEnd(Length4);
-    TorusArcToEnd(Length3);
+    TorusArcToEnd(TorusInnerRadius);
+    TorusArcToEnd(TorusOuterRadius);
     Path({Dev(tx[0], tz[0]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
     TorusAxisLines();
 }
@@ -205,12 +219,11 @@ void Step0() {
     OriginY = 500;
     tx[0] = AxisX;
     tz[0] = OriginY - 420;
-    Length1 = 220;
     tx[1] = 515;
     ty[1] = OriginY;
-    Length4 = 85;
-    Length3 = 380;
-    Length5 = (Length3 + Length4) / 2;
+    TorusInnerRadius = 85;
+    TorusOuterRadius = 380;
+    TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
     Branch1 = 0;
     Branch2 = 300;
     Phase = 2;
@@ -223,17 +236,17 @@ void Step0() {
 }
 
 void Step1() {
-    Slope1 = (500.0 - 80) / 220;
-    IntersectLineCircle(tx[1], ty[1], Length3, tx[0], tz[0], Slope1);
-    WorkX11 = IsectAX;
-    WorkY11 = IsectAY;
-    IntersectLineCircle(tx[1], ty[1], Length4, tx[0], tz[0], Slope1);
-    RandomValue = IsectAX;
-    WorkY12 = IsectAY;
+    GeneratorSlope = (500.0 - 80) / 220;
+    IntersectLineCircle(tx[1], ty[1], TorusOuterRadius, tx[0], tz[0], GeneratorSlope);
+    PointAX = IsectAX;
+    PointAY = IsectAY;
+    IntersectLineCircle(tx[1], ty[1], TorusInnerRadius, tx[0], tz[0], GeneratorSlope);
+    PointBX = IsectAX;
+    PointBY = IsectAY;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    Dot(Dev(PointAX, PointAY), FloatScaled{3});
+    Dot(Dev(PointBX, PointBY), FloatScaled{3});
     LabelFont(20, 0, 3);
     LabelA();
     LabelB(-30, -2);
@@ -241,20 +254,20 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[1], ty[1], Length3, tx[1], ty[1], (WorkY12 - ty[1]) / (RandomValue - tx[1]));
-    WorkX13 = IsectAX;
-    WorkY13 = IsectAY;
-    WorkX14 = 0.15 * (WorkX11 - WorkX13);
-    WorkY14 = 0.15 * (WorkY11 - WorkY13);
-    WorkX15 = WorkX11;
-    WorkY15 = WorkY11;
+    IntersectLineCircle(tx[1], ty[1], TorusOuterRadius, tx[1], ty[1], (PointBY - ty[1]) / (PointBX - tx[1]));
+    const double outerBX = IsectAX;
+    const double outerBY = IsectAY;
+    GuideStepX = 0.15 * (PointAX - outerBX);
+    GuideStepY = 0.15 * (PointAY - outerBY);
+    GuideX = PointAX;
+    GuideY = PointAY;
     Branch1 = 0;
     Branch2 = 300;
     Phase = 2;
     Rays();
     Select(ThinPen(9));
-    Dot(Dev(WorkX11, WorkY11), FloatScaled{3});
-    Dot(Dev(RandomValue, WorkY12), FloatScaled{3});
+    Dot(Dev(PointAX, PointAY), FloatScaled{3});
+    Dot(Dev(PointBX, PointBY), FloatScaled{3});
     Select(ColorBrush(14));
     Dot(Dev(tx[1], ty[1]), FloatScaled{3});
     LabelFont(20, 0, 3);
@@ -271,14 +284,14 @@ void Step51() {
 void Step52() {
     ClearScreen();
     Select(ThickPen(4));
-    TorusArcTo(Length4, RandomValue, WorkY12);
-    TorusArcTo(Length3, WorkX11, WorkY11);
-    Line(Dev(tx[0], tz[0]), Dev(WorkX11, WorkY11));
-    Path({Dev(RandomValue, WorkY12), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
+    TorusArcTo(TorusInnerRadius, PointBX, PointBY);
+    TorusArcTo(TorusOuterRadius, PointAX, PointAY);
+    Line(Dev(tx[0], tz[0]), Dev(PointAX, PointAY));
+    Path({Dev(PointBX, PointBY), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
     Select(DashedPen(12));
-    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
-    TorusArc(Length4, RandomValue, WorkY12, tx[1] - Length4, ty[1]);
-    TorusArc(Length3, WorkX11, WorkY11, tx[1] - Length3, ty[1]);
+    Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
+    TorusArc(TorusInnerRadius, PointBX, PointBY, tx[1] - TorusInnerRadius, ty[1]);
+    TorusArc(TorusOuterRadius, PointAX, PointAY, tx[1] - TorusOuterRadius, ty[1]);
     TorusAxisLines();
     Select(ThickPen(4));
     IntersectionLine();
@@ -295,8 +308,8 @@ void Step52() {
 void SphereStep() {
     const int step = StepIndex;
     if (step == 44) {
-        WorkX14 /= 2;
-        WorkY14 /= 2;
+        GuideStepX /= 2;
+        GuideStepY /= 2;
     }
     ++Phase;
     SpherePhase(Phase);

@@ -10,7 +10,24 @@
 
 namespace {
 
-// The dense family: planes of slope Slope20 * (1 - n / 145), reached by
+// The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
+// the plan, the plan tangents from S' to it and their slope.  The vertical
+// elliptic cylinder: its plan ellipse and its top in the front view.
+double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
+double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, CylinderTopY = 0;
+// A'' (its front y), B (plan, its mirror image, front) with the slope to B'
+// from the base centre, and C', where the first plane touches the cylinder.
+double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
+double PointCX = 0, PointCY = 0;
+// The plane solved last: its slope in the plan (the first plane's, and the
+// step between planes), where its cone generator leaves the base, the front
+// slope of that generator, and its two cylinder generators.
+double FirstPlaneSlope = 0, PlaneSlope = 0, PlaneSlopeStep = 0;
+double ConeFootX = 0, ConeFootY = 0, GeneratorFrontSlope = 0;
+double CylinderPoint1X = 0, CylinderPoint1Y = 0, CylinderPoint2X = 0, CylinderPoint2Y = 0;
+
+// The dense family: planes of slope FirstPlaneSlope * (1 - n / 145), reached by
 // repeated subtraction, until the cone's foot passes the mirror point of B'.
 constexpr int DenseDivisions = 145;
 
@@ -23,37 +40,37 @@ void LinkLine(double x, double y1, double y2) {
 
 // The points of the plane through S' of slope k.
 void SolvePlane(double k) {
-    IntersectLineCircle(WorkX2, WorkY2, Length1, WorkX11, WorkY2, k);
-    WorkX17 = IsectBX;
-    WorkY17 = IsectBY;
-    IntersectLineEllipse(WorkX3, WorkY3, EllipseA, EllipseB, WorkX11, WorkY2, k);
-    WorkX18 = IsectAX;
-    WorkY18 = IsectAY;
-    WorkX19 = IsectBX;
-    WorkY19 = IsectBY;
-    Slope1 = (WorkY11 - OriginY) / (WorkX11 - WorkX17);
+    IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
+    ConeFootX = IsectBX;
+    ConeFootY = IsectBY;
+    IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY, k);
+    CylinderPoint1X = IsectAX;
+    CylinderPoint1Y = IsectAY;
+    CylinderPoint2X = IsectBX;
+    CylinderPoint2Y = IsectBY;
+    GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
 }
-double FrontalYAt(double x) { return WorkY11 + (x - WorkX11) * Slope1; }
+double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
 
-double AX() { return WorkX3 - EllipseA; }
+double AX() { return CylinderCentreX - CylinderA; }
 double CFrontX() { return PolyBuf[0]; }
 double CFrontY() { return PolyBuf[1]; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
     RedDot({CFrontX(), CFrontY()});
-    RedDot({WorkX16, WorkY1});
-    RedDot({AX(), WorkY13});
-    RedDot({AX(), WorkY2});
-    RedDot({WorkX29, WorkY29});
-    RedDot({WorkX16, WorkY16});
-    RedDot({WorkX16, WorkY21});
+    RedDot({PointBX, PointBFrontY});
+    RedDot({AX(), PointAFrontY});
+    RedDot({AX(), PlanAxisY});
+    RedDot({PointCX, PointCY});
+    RedDot({PointBX, PointBPlanY});
+    RedDot({PointBX, PointBMirrorY});
 }
-void LabelCFront() { Labels(20, 0, {{WorkX29 - Sx(27), CFrontY(), 0, 0, "C''"}}); }
+void LabelCFront() { Labels(20, 0, {{PointCX - Sx(27), CFrontY(), 0, 0, "C''"}}); }
 void LabelsS() {
     LabelFont(20, 0, 3);
-    Label(WorkX11, WorkY2, -10, -20, "S'");
-    Label(WorkX11, WorkY11, -10, -20, "S''");
+    Label(ApexX, PlanAxisY, -10, -20, "S'");
+    Label(ApexX, ApexFrontY, -10, -20, "S''");
     ReleaseFont();
 }
 
@@ -93,44 +110,43 @@ void Text10_12Page2() {
 
 void SetUpFigure10_12() {
     OriginY = Sy(275);
-    WorkX11 = Sx(50), WorkY11 = Sy(25);
-    WorkX2 = Sx(230), WorkY2 = Sy(425);
-    Length1 = Sy(120);
-    WorkX3 = Sx(250), WorkY3 = Sy(425);
-    EllipseA = Sy(130), EllipseB = Sy(110);
-    WorkY12 = Sy(35);
+    ApexX = Sx(50), ApexFrontY = Sy(25);
+    BaseCentreX = Sx(230), PlanAxisY = Sy(425);
+    BaseRadius = Sy(120);
+    CylinderCentreX = Sx(250), CylinderCentreY = Sy(425);
+    CylinderA = Sy(130), CylinderB = Sy(110);
+    CylinderTopY = Sy(35);
 }
 
 void SolveKeyPoints10_12() {
-    EllipseTangentsFromPoint(WorkX2, WorkY2, Length1, Length1, WorkX11, WorkY2);
-    WorkX14 = IsectAX, WorkY14 = IsectAY;
-    WorkX15 = IsectBX, WorkY15 = IsectBY;
-    Slope2 = (WorkY14 - WorkY2) / (WorkX14 - WorkX2);
-    const double s = (WorkY11 - OriginY) / (WorkX11 - WorkX2 - Length1);
-    WorkY13 = WorkY11 + (AX() - WorkX11) * s;
-    int n = IntersectEllipseCircle(WorkX3, WorkY3, EllipseA, EllipseB, WorkX2, Length1);
-    if (n == -1) n = IntersectCircles(WorkX3, WorkY3, EllipseA, WorkX2, WorkY2, Length1);
+    EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
+    Tangent1X = IsectAX, Tangent1Y = IsectAY;
+    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
+    const double s = (ApexFrontY - OriginY) / (ApexX - BaseCentreX - BaseRadius);
+    PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
+    int n = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX, BaseRadius);
+    if (n == -1) n = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
     if (n != 0) {
-        WorkX16 = IsectAX;
-        WorkY16 = IsectAY;
-        WorkY1 = OriginY;
-        Slope3 = (WorkY16 - WorkY2) / (WorkX16 - WorkX2);
+        PointBX = IsectAX;
+        PointBPlanY = IsectAY;
+        PointBFrontY = OriginY;
+        SlopeToB = (PointBPlanY - PlanAxisY) / (PointBX - BaseCentreX);
     } else {
-        WorkX16 = WorkX3 + EllipseA;
-        WorkY16 = WorkY2;
-        Slope3 = 0;
-        WorkY1 = WorkY11 + (WorkX3 + EllipseA - WorkX11) * s;
+        PointBX = CylinderCentreX + CylinderA;
+        PointBPlanY = PlanAxisY;
+        SlopeToB = 0;
+        PointBFrontY = ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s;
     }
-    Slope25 = (WorkY11 - OriginY) / (WorkX11 - WorkX2);
-    WorkY21 = 2 * WorkY2 - WorkY16;
-    EllipseTangentsFromPoint(WorkX3, WorkY3, EllipseA, EllipseB, WorkX11, WorkY2);
-    WorkX18 = IsectBX, WorkY18 = IsectBY;
-    Slope20 = (WorkY18 - WorkY2) / (WorkX18 - WorkX11);
-    IntersectLineCircle(WorkX2, WorkY2, Length1, WorkX11, WorkY2, Slope20);
-    WorkX17 = IsectBX, WorkY17 = IsectBY;
-    Slope1 = (WorkY11 - OriginY) / (WorkX11 - WorkX17);
-    PolyBuf[0] = PolyBuf[300] = Trunc(WorkX18);
-    PolyBuf[1] = PolyBuf[301] = Trunc(WorkY11 + (WorkX18 - WorkX11) * Slope1);
+    PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
+    EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY);
+    CylinderPoint1X = IsectBX, CylinderPoint1Y = IsectBY;
+    FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
+    IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
+    ConeFootX = IsectBX, ConeFootY = IsectBY;
+    GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
+    PolyBuf[0] = PolyBuf[300] = Trunc(CylinderPoint1X);
+    PolyBuf[1] = PolyBuf[301] = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);
 }
 
 void DrawFigure10_12(int mode) {
@@ -138,26 +154,26 @@ void DrawFigure10_12(int mode) {
         ProjectionAxis(Sx(430));
     }
     Select(AxisPen);
-    DrawLine(WorkX11 - Sx(10), WorkY2, WorkX2 + Length1 + Sx(5), WorkY2);
-    DrawLine(WorkX2, WorkY2 - Length1 - Sy(8), WorkX2, WorkY2 + Length1 + Sy(5));
-    DrawLine(WorkX3, WorkY3 - EllipseB - Sy(8), WorkX3, WorkY3 + EllipseB + Sy(5));
-    DrawLine(WorkX3, WorkY12 - Sy(8), WorkX3, OriginY + Sy(5));
-    DrawLine(WorkX11, WorkY11, WorkX2, OriginY);
+    DrawLine(ApexX - Sx(10), PlanAxisY, BaseCentreX + BaseRadius + Sx(5), PlanAxisY);
+    DrawLine(BaseCentreX, PlanAxisY - BaseRadius - Sy(8), BaseCentreX, PlanAxisY + BaseRadius + Sy(5));
+    DrawLine(CylinderCentreX, CylinderCentreY - CylinderB - Sy(8), CylinderCentreX, CylinderCentreY + CylinderB + Sy(5));
+    DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
+    DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope2, -Slope2, 3);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, -Slope3, Slope3, 0);
-    DrawLine(AX(), WorkY13, AX(), OriginY);
-    DrawLine(AX(), WorkY13, WorkX2 + Length1, OriginY);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, 3);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, 0);
+    DrawLine(AX(), PointAFrontY, AX(), OriginY);
+    DrawLine(AX(), PointAFrontY, BaseCentreX + BaseRadius, OriginY);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, 0, 0, 0);
-    DrawLine(WorkX11, WorkY2, WorkX14, WorkY14);
-    DrawLine(WorkX11, WorkY2, WorkX15, WorkY15);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, -Slope2, -Slope3, 2);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length1, Slope3, Slope2, 1);
-    DrawLine(WorkX11, WorkY11, AX(), WorkY13);
-    Path({{AX(), WorkY13}, {AX(), WorkY12}, {WorkX3 + EllipseA, WorkY12}, {WorkX3 + EllipseA, OriginY}});
-    DrawLine(WorkX2 - Length1, OriginY, WorkX11, WorkY11);
-    DrawLine(WorkX2 - Length1, OriginY, WorkX3 + EllipseA, OriginY);
+    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, 0, 0, 0);
+    DrawLine(ApexX, PlanAxisY, Tangent1X, Tangent1Y);
+    DrawLine(ApexX, PlanAxisY, Tangent2X, Tangent2Y);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, 2);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, 1);
+    DrawLine(ApexX, ApexFrontY, AX(), PointAFrontY);
+    Path({{AX(), PointAFrontY}, {AX(), CylinderTopY}, {CylinderCentreX + CylinderA, CylinderTopY}, {CylinderCentreX + CylinderA, OriginY}});
+    DrawLine(BaseCentreX - BaseRadius, OriginY, ApexX, ApexFrontY);
+    DrawLine(BaseCentreX - BaseRadius, OriginY, CylinderCentreX + CylinderA, OriginY);
 }
 
 namespace {
@@ -174,124 +190,124 @@ void Step0() {
 }
 
 void Step1() {
-    RedDot({AX(), WorkY13});
-    RedDot({AX(), WorkY2});
-    Labels(20, 3, {{AX(), WorkY13, 7, -20, "A''"}});
-    Labels(20, 3, {{AX(), WorkY2, 7, -20, "A'"}});
+    RedDot({AX(), PointAFrontY});
+    RedDot({AX(), PlanAxisY});
+    Labels(20, 3, {{AX(), PointAFrontY, 7, -20, "A''"}});
+    Labels(20, 3, {{AX(), PlanAxisY, 7, -20, "A'"}});
 }
 
 void Step2() {
-    RedDot({WorkX16, WorkY16});
-    RedDot({WorkX16, WorkY21});
+    RedDot({PointBX, PointBPlanY});
+    RedDot({PointBX, PointBMirrorY});
     LabelFont(20, 0, 3);
-    Label(WorkX16, WorkY16, 10, -15, "B'");
-    Label(WorkX16, WorkY21, 10, 2, "B'");
+    Label(PointBX, PointBPlanY, 10, -15, "B'");
+    Label(PointBX, PointBMirrorY, 10, 2, "B'");
     ReleaseFont();
     Select(ThinPen(0));
-    DrawLine(WorkX16 + Sx(10), WorkY16 - Sy(15), WorkX16 + Sx(24), WorkY16 - Sy(15));
+    DrawLine(PointBX + Sx(10), PointBPlanY - Sy(15), PointBX + Sx(24), PointBPlanY - Sy(15));
 }
 
 void Step3_4() {
     if (StepIndex == 3) {
-        LinkLine(WorkX16, WorkY21, WorkY1);
+        LinkLine(PointBX, PointBMirrorY, PointBFrontY);
     } else {
         Select(ThinPen(14));
-        DrawLine(WorkX16, WorkY21, WorkX16, WorkY1);
+        DrawLine(PointBX, PointBMirrorY, PointBX, PointBFrontY);
     }
-    RedDot({WorkX16, WorkY1});
-    RedDot({WorkX16, WorkY16});
-    RedDot({WorkX16, WorkY21});
-    if (StepIndex == 3) Labels(20, 3, {{WorkX16, WorkY1, 8, -20, "B''"}});
+    RedDot({PointBX, PointBFrontY});
+    RedDot({PointBX, PointBPlanY});
+    RedDot({PointBX, PointBMirrorY});
+    if (StepIndex == 3) Labels(20, 3, {{PointBX, PointBFrontY, 8, -20, "B''"}});
 }
 
 void Step5() {
     Select(ThinPen(6));
-    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
+    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
+    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
     Select(ThinPen(0));
-    Path({{WorkX18, WorkY18}, {WorkX18 - Sx(30), WorkY18 + Sy(30)}, {WorkX18 - Sx(50), WorkY18 + Sy(30)}});
-    RedDot({WorkX18, WorkY18});
-    Labels(20, 0, {{WorkX18, WorkY18, -47, 11, "C'"}});
-    Labels(16, 0, {{WorkX17, WorkY17, 2, 2, "1'"}});
+    Path({{CylinderPoint1X, CylinderPoint1Y}, {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)}, {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
+    RedDot({CylinderPoint1X, CylinderPoint1Y});
+    Labels(20, 0, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
+    Labels(16, 0, {{ConeFootX, ConeFootY, 2, 2, "1'"}});
     Text10_12Page2();
 }
 
 void Step6() {
-    LinkLine(WorkX17, WorkY17, OriginY);
+    LinkLine(ConeFootX, ConeFootY, OriginY);
     Select(ThinPen(6));
-    DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}, {WorkX17, WorkY17}});
-    Labels(16, 0, {{WorkX17, OriginY, 5, 3, "1''"}});
+    DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
+    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
+    Labels(16, 0, {{ConeFootX, OriginY, 5, 3, "1''"}});
 }
 
 void Step7() {
-    WorkX29 = WorkX18;
-    WorkY29 = WorkY18;
-    LinkLine(WorkX18, WorkY18, CFrontY());
+    PointCX = CylinderPoint1X;
+    PointCY = CylinderPoint1Y;
+    LinkLine(CylinderPoint1X, CylinderPoint1Y, CFrontY());
     RedDot({CFrontX(), CFrontY()});
-    RedDot({WorkX18, WorkY18});
+    RedDot({CylinderPoint1X, CylinderPoint1Y});
     LabelCFront();
 }
 
 void Step8() {
-    WhiteRectPx(WorkX17 + Sx(5), OriginY - Sy(2), WorkX17 + Sx(17), OriginY + Sy(18));
-    WhiteRectPx(WorkX17 + Sx(2), WorkY17 - Sy(3), WorkX17 + Sx(14), WorkY17 + Sy(17));
-    DrawLine(WorkX17, OriginY, WorkX11, WorkY11);
-    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
-    DrawLine(WorkX18, WorkY18, WorkX18, CFrontY());
-    DrawCircle(WorkX17, OriginY, 3 * ScaleY);
-    DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
+    WhiteRectPx(ConeFootX + Sx(5), OriginY - Sy(2), ConeFootX + Sx(17), OriginY + Sy(18));
+    WhiteRectPx(ConeFootX + Sx(2), ConeFootY - Sy(3), ConeFootX + Sx(14), ConeFootY + Sy(17));
+    DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
+    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
+    DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
+    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, CFrontY());
+    DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
+    DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
     DrawFigure10_12(1);
     KeyDots();
-    WorkY8 = 0.075 * Slope20;
-    Slope21 = Slope20 - WorkY8;
+    PlaneSlopeStep = 0.075 * FirstPlaneSlope;
+    PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
 }
 
 void Step9() {
-    SolvePlane(Slope21);
-    tx[3] = WorkX18;
-    tz[3] = FrontalYAt(WorkX18);
-    tx[4] = WorkX19;
-    tz[4] = FrontalYAt(WorkX19);
+    SolvePlane(PlaneSlope);
+    tx[3] = CylinderPoint1X;
+    tz[3] = FrontalYAt(CylinderPoint1X);
+    tx[4] = CylinderPoint2X;
+    tz[4] = FrontalYAt(CylinderPoint2X);
     Select(ThickPen(6));
-    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, WorkY17}});
+    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
+    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
 }
 
 void Step10() {
-    LinkLine(WorkX17, WorkY17, OriginY);
+    LinkLine(ConeFootX, ConeFootY, OriginY);
     Select(ThickPen(6));
-    DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-    Dots(ThinPen(6), ColorBrush(14), {{WorkX17, OriginY}, {WorkX17, WorkY17}});
+    DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
+    Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
 }
 
 void Step11() {
-    RedDot({WorkX18, WorkY18});
-    RedDot({WorkX19, WorkY19});
+    RedDot({CylinderPoint1X, CylinderPoint1Y});
+    RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
 
 void Step12() {
-    LinkLine(WorkX18, WorkY18, tz[3]);
-    LinkLine(WorkX19, WorkY19, tz[4]);
+    LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[3]);
+    LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[4]);
     RedDot({tx[3], tz[3]});
     RedDot({tx[4], tz[4]});
-    RedDot({WorkX18, WorkY18});
-    RedDot({WorkX19, WorkY19});
+    RedDot({CylinderPoint1X, CylinderPoint1Y});
+    RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
 
 void Step13() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    DrawLine(WorkX17, WorkY17, WorkX17, OriginY);
-    DrawLine(WorkX18, WorkY18, WorkX18, tz[3]);
-    DrawLine(WorkX19, WorkY19, WorkX19, tz[4]);
-    DrawLine(WorkX11, WorkY11, WorkX17, OriginY);
-    DrawLine(WorkX11, WorkY2, WorkX17, WorkY17);
-    DrawCircle(WorkX18, WorkY18, 3 * ScaleY);
-    DrawCircle(WorkX19, WorkY19, 3 * ScaleY);
-    DrawCircle(WorkX17, OriginY, 3 * ScaleY);
-    DrawCircle(WorkX17, WorkY17, 3 * ScaleY);
+    DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
+    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[3]);
+    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[4]);
+    DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
+    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
+    DrawCircle(CylinderPoint1X, CylinderPoint1Y, 3 * ScaleY);
+    DrawCircle(CylinderPoint2X, CylinderPoint2Y, 3 * ScaleY);
+    DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
+    DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
     DrawFigure10_12(1);
     RedDot({tx[3], tz[3]});
     RedDot({tx[4], tz[4]});
@@ -300,24 +316,24 @@ void Step13() {
 }
 
 void Step14() {
-    WorkY8 = Slope20 / DenseDivisions;
-    Slope21 = Slope20 - WorkY8;
+    PlaneSlopeStep = FirstPlaneSlope / DenseDivisions;
+    PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
     int j = 2;
     // A branch holds at most 149 points: the second starts at index 300.
     for (int n = 1; n < DenseDivisions && j < 296; ++n) {
-        SolvePlane(Slope21);
-        if (WorkY17 < WorkY21) break;
-        PolyBuf[j] = Trunc(WorkX18);
-        PolyBuf[j + 1] = Trunc(FrontalYAt(WorkX18));
-        PolyBuf[300 + j] = Trunc(WorkX19);
-        PolyBuf[301 + j] = Trunc(FrontalYAt(WorkX19));
-        Slope21 -= WorkY8;
+        SolvePlane(PlaneSlope);
+        if (ConeFootY < PointBMirrorY) break;
+        PolyBuf[j] = Trunc(CylinderPoint1X);
+        PolyBuf[j + 1] = Trunc(FrontalYAt(CylinderPoint1X));
+        PolyBuf[300 + j] = Trunc(CylinderPoint2X);
+        PolyBuf[301 + j] = Trunc(FrontalYAt(CylinderPoint2X));
+        PlaneSlope -= PlaneSlopeStep;
         j += 2;
     }
     PolyBuf[j] = Trunc(AX());
-    PolyBuf[j + 1] = Trunc(WorkY13);
-    PolyBuf[300 + j] = Trunc(WorkX16);
-    PolyBuf[301 + j] = Trunc(WorkY1);
+    PolyBuf[j + 1] = Trunc(PointAFrontY);
+    PolyBuf[300 + j] = Trunc(PointBX);
+    PolyBuf[301 + j] = Trunc(PointBFrontY);
     CurveEnd10_12 = j;
     Select(ThickPen(4));
     DrawPolyBuf(j / 2, 0);
@@ -333,8 +349,8 @@ void Step15() {
     Select(ThickPen(4));
     DrawPolyBuf(CurveEnd10_12 / 2, 0);
     DrawPolyBuf(CurveEnd10_12 / 2, 300);
-    Slope6 = (WorkY3 - WorkY16) / (WorkX3 - WorkX16);
-    DrawEllipseArcBetweenSlopes(WorkX3, WorkY3, EllipseA, EllipseB, Slope6, -Slope6, 1);
+    const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);
+    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB, 1);
     LabelsS();
 }
 

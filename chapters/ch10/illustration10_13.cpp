@@ -11,6 +11,20 @@
 
 namespace {
 
+// The semi-axes of the two bases (S1's, S2's); K, where S1S2 meets the
+// plane of the bases (plan); the tangents from K' to the base of S1 and
+// where the second of them meets the base of S2 (E2); the crossings of the
+// outline generators in the front view.
+double Base1A = 0, Base1B = 0, Base2A = 0, Base2B = 0;
+double PointKX = 0, PointKY = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Limit2X = 0, Limit2Y = 0;
+double Outline1X = 0, Outline1Y = 0, Outline2X = 0, Outline2Y = 0;
+// The trace of the plane shown last: the guide point it passes through
+// (stepping along the chord between the tangent points), where it meets the
+// base of S2 and the base of S1 (a, b).
+double GuideX = 0, GuideY = 0, GuideStepX = 0, GuideStepY = 0;
+double TraceOn2X = 0, TraceOn2Y = 0, TraceOn1aX = 0, TraceOn1aY = 0, TraceOn1bX = 0, TraceOn1bY = 0;
+
 constexpr int SweepLines = 99;
 
 constexpr double BaseY = 241;
@@ -34,8 +48,8 @@ void ApexDot(double x, double y) { DotIn(x, y, ThinPen(4), ColorBrush(4), 2); }
 void SolidPx(int start, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 void ErasePx(int start, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
 
-double KX() { return WorkX14; }
-double KY() { return WorkY14; }
+double KX() { return PointKX; }
+double KY() { return PointKY; }
 
 void ConeApexLabels() {
     LabelFont(20, 0, 3);
@@ -73,13 +87,13 @@ void StorePx(int start, int j, double x, double y) {
 // The point of the curve on a limiting plane touching S1 along the
 // generator to T, whose trace meets the base of S2 at E.
 void TangentPoint(double tX, double eX, double eY) {
-    Slope2 = (S1y - BaseY) / (S1x - tX);
-    Slope3 = (BaseY - S2y) / (eX - S2x);
-    IntersectLines(S1x, S1y, Slope2, S2x, S2y, Slope3);
+    const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
+    const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
+    IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
     tx[0] = LineIsectX;
     tz[0] = LineIsectY;
-    Slope4 = (S2p - eY) / (S2x - eX);
-    ty[0] = (tx[0] - S2x) * Slope4 + S2p;
+    const double planSlope2 = (S2p - eY) / (S2x - eX);
+    ty[0] = (tx[0] - S2x) * planSlope2 + S2p;
 }
 void StoreTangentPoint(int j) {
     StorePx(PlanA, j, tx[0], ty[0]);
@@ -92,29 +106,29 @@ void StoreTangentPoint(int j) {
 // false when the trace misses a base (its points are not computed).
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
-    Slope20 = (WorkY21 - KY()) / (WorkX21 - KX());
-    if (IntersectLineEllipse(S2x, S2p, Length3, Length4, KX(), KY(), Slope20) == 0) return false;
+    const double traceSlope = (GuideY - KY()) / (GuideX - KX());
+    if (IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope) == 0) return false;
     const bool first = f == FirstF || (f == LargerF && IsectAX > IsectBX);
-    WorkX17 = first ? IsectAX : IsectBX;
-    WorkY17 = first ? IsectAY : IsectBY;
-    if (IntersectLineEllipse(S1x, S1p, EllipseA, EllipseB, WorkX17, WorkY17, Slope20) == 0) return false;
+    TraceOn2X = first ? IsectAX : IsectBX;
+    TraceOn2Y = first ? IsectAY : IsectBY;
+    if (IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope) == 0) return false;
     const bool gFirst = !sortGH || IsectAX < IsectBX;
-    WorkX18 = gFirst ? IsectAX : IsectBX;
-    WorkY18 = gFirst ? IsectAY : IsectBY;
-    WorkX19 = gFirst ? IsectBX : IsectAX;
-    WorkY19 = gFirst ? IsectBY : IsectAY;
-    Slope2 = (S2p - WorkY17) / (S2x - WorkX17);
-    Slope3 = (S2y - BaseY) / (S2x - WorkX17);
-    Slope4 = (S1p - WorkY18) / (S1x - WorkX18);
-    Slope5 = (S1p - WorkY19) / (S1x - WorkX19);
-    IntersectLines(S2x, S2p, Slope2, S1x, S1p, Slope5);
+    TraceOn1aX = gFirst ? IsectAX : IsectBX;
+    TraceOn1aY = gFirst ? IsectAY : IsectBY;
+    TraceOn1bX = gFirst ? IsectBX : IsectAX;
+    TraceOn1bY = gFirst ? IsectBY : IsectAY;
+    const double planSlope2 = (S2p - TraceOn2Y) / (S2x - TraceOn2X);
+    const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
+    const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
+    const double planSlope1b = (S1p - TraceOn1bY) / (S1x - TraceOn1bX);
+    IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
     const double ax = LineIsectX, ay = LineIsectY;
-    IntersectLines(S2x, S2p, Slope2, S1x, S1p, Slope4);
+    IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
     const double bx = LineIsectX, by = LineIsectY;
     StorePx(PlanA, j, ax, ay);
-    StorePx(FrontA, j, ax, S2y + (ax - S2x) * Slope3);
+    StorePx(FrontA, j, ax, S2y + (ax - S2x) * frontSlope2);
     StorePx(PlanB, j, bx, by);
-    StorePx(FrontB, j, bx, S2y + (bx - S2x) * Slope3);
+    StorePx(FrontB, j, bx, S2y + (bx - S2x) * frontSlope2);
     return true;
 }
 
@@ -188,40 +202,40 @@ void PlaneStep(int k, int phase) {
     switch (phase) {
     case 0:
         if (k == 1) {
-            ChordStepX = 0.15 * (WorkX16 - WorkX15);
-            ChordStepY = 0.15 * (WorkY16 - WorkY15);
-            WorkX21 = WorkX15;
-            WorkY21 = WorkY15;
+            ChordStepX = 0.15 * (Tangent2X - Tangent1X);
+            ChordStepY = 0.15 * (Tangent2Y - Tangent1Y);
+            GuideX = Tangent1X;
+            GuideY = Tangent1Y;
         }
-        WorkX21 += Advance[k - 1] * ChordStepX;
-        WorkY21 += Advance[k - 1] * ChordStepY;
+        GuideX += Advance[k - 1] * ChordStepX;
+        GuideY += Advance[k - 1] * ChordStepY;
         Slot = j;
         TracePoints(j, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(9));
-        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-        Open(WorkX17, WorkY17);
-        Open(WorkX18, WorkY18);
-        Open(WorkX19, WorkY19);
+        Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
+        Open(TraceOn2X, TraceOn2Y);
+        Open(TraceOn1aX, TraceOn1aY);
+        Open(TraceOn1bX, TraceOn1bY);
         break;
     case 1:
         Select(ThinPen(9));
-        Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
-        Open(WorkX17, WorkY17);
+        Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
+        Open(TraceOn2X, TraceOn2Y);
         break;
     case 2:
         Select(ThinPen(2));
-        Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
+        Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
         Select(ThinPen(9));
-        Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
-        Open(WorkX17, BaseY);
-        Open(WorkX17, WorkY17);
+        Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
+        Open(TraceOn2X, BaseY);
+        Open(TraceOn2X, TraceOn2Y);
         break;
     case 3:
         Select(ThinPen(9));
-        Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
-        Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
-        Open(WorkX18, WorkY18);
-        Open(WorkX19, WorkY19);
+        Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
+        Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
+        Open(TraceOn1aX, TraceOn1aY);
+        Open(TraceOn1bX, TraceOn1bY);
         SolidPx(PlanA, j);
         SolidPx(PlanB, j);
         break;
@@ -233,18 +247,18 @@ void PlaneStep(int k, int phase) {
         break;
     default:
         Select(ThinPen(14));
-        Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-        EraseDot(WorkX17, WorkY17);
-        EraseDot(WorkX18, WorkY18);
-        EraseDot(WorkX19, WorkY19);
+        Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
+        EraseDot(TraceOn2X, TraceOn2Y);
+        EraseDot(TraceOn1aX, TraceOn1aY);
+        EraseDot(TraceOn1bX, TraceOn1bY);
         Select(ThinPen(14));
-        Line(Dev(S2x, S2p), Dev(WorkX17, WorkY17));
-        Line(Dev(WorkX17, WorkY17), Dev(WorkX17, BaseY));
-        Line(Dev(WorkX17, BaseY), Dev(S2x, S2y));
-        EraseDot(WorkX17, BaseY);
+        Line(Dev(S2x, S2p), Dev(TraceOn2X, TraceOn2Y));
+        Line(Dev(TraceOn2X, TraceOn2Y), Dev(TraceOn2X, BaseY));
+        Line(Dev(TraceOn2X, BaseY), Dev(S2x, S2y));
+        EraseDot(TraceOn2X, BaseY);
         Select(ThinPen(14));
-        Line(Dev(S1x, S1p), Dev(WorkX18, WorkY18));
-        Line(Dev(S1x, S1p), Dev(WorkX19, WorkY19));
+        Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
+        Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
         ErasePx(PlanA, j);
         ErasePx(PlanB, j);
         Select(ThinPen(14));
@@ -264,16 +278,16 @@ void PlaneStep(int k, int phase) {
 // The sweep of 99 traces from T1 by a step fixed by K'; the traces past
 // the second tangent miss the base of S1 and are not worked out.
 void Sweep() {
-    WorkX24 = 0.01 * KX();
-    WorkY24 = 0.01 * (KY() - 11);
-    WorkX21 = WorkX15 + WorkX24;
-    WorkY21 = WorkY15 + WorkY24;
+    GuideStepX = 0.01 * KX();
+    GuideStepY = 0.01 * (KY() - 11);
+    GuideX = Tangent1X + GuideStepX;
+    GuideY = Tangent1Y + GuideStepY;
     SweepCount = 0;
     for (int i = 1; i <= SweepLines; ++i) {
         if (!TracePoints(2 * i, LargerF, true)) break;
         SweepCount = i;
-        WorkX21 += WorkX24;
-        WorkY21 += WorkY24;
+        GuideX += GuideStepX;
+        GuideY += GuideStepY;
     }
     const int n = SweepCount;
     PolyBuf[PlanB + 2 * (n + 1)] = PolyBuf[PlanA + 2 * n];
@@ -364,13 +378,12 @@ void Text10_13Page2() {
 void Text10_13Page3() { PrintPage(PointsPage); }
 
 void SetUpFigure10_13() {
-    WorkX3 = S1x, WorkY13 = S1y, WorkY3 = S1p, EllipseA = 83, EllipseB = 112;
-    WorkX2 = S2x, WorkY12 = S2y, WorkY2 = S2p, Length3 = 179, Length4 = 148;
-    WorkY11 = BaseY;
-    IntersectLines(S2x, S2y, (BaseY - S2y) / Length3, S1x, S1y, (S1y - BaseY) / EllipseA);
-    WorkX25 = LineIsectX, WorkY25 = LineIsectY;
-    IntersectLines(S2x, S2y, (BaseY - S2y) / Length3, S1x, S1y, -(S1y - BaseY) / EllipseA);
-    WorkX26 = LineIsectX, WorkY26 = LineIsectY;
+    Base1A = 83, Base1B = 112;
+    Base2A = 179, Base2B = 148;
+    IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
+    Outline1X = LineIsectX, Outline1Y = LineIsectY;
+    IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
+    Outline2X = LineIsectX, Outline2Y = LineIsectY;
 }
 
 void DrawFigure10_13() {
@@ -380,18 +393,18 @@ void DrawFigure10_13() {
     Line(Dev(182, 418), Dev(353, 418));
     Line(Dev(270, 301), Dev(270, 535));
     Select(DashedPen(12));
-    Line(Dev(WorkX25, WorkY25), Dev(WorkX26, WorkY26));
-    Line(Dev(WorkX25, WorkY25), Dev(187, BaseY));
-    Line(Dev(WorkX26, WorkY26), Dev(353, BaseY));
-    ConeBaseEllipse(S1x, S1p, EllipseA, EllipseB);
+    Line(Dev(Outline1X, Outline1Y), Dev(Outline2X, Outline2Y));
+    Line(Dev(Outline1X, Outline1Y), Dev(187, BaseY));
+    Line(Dev(Outline2X, Outline2Y), Dev(353, BaseY));
+    ConeBaseEllipse(S1x, S1p, Base1A, Base1B);
     Select(ThickPen(4));
-    Line(Dev(WorkX25, WorkY25), Dev(S1x, S1y));
-    Line(Dev(WorkX26, WorkY26), Dev(S1x, S1y));
-    Line(Dev(S2x, S2y), Dev(WorkX25, WorkY25));
-    Line(Dev(WorkX26, WorkY26), Dev(390, BaseY));
+    Line(Dev(Outline1X, Outline1Y), Dev(S1x, S1y));
+    Line(Dev(Outline2X, Outline2Y), Dev(S1x, S1y));
+    Line(Dev(S2x, S2y), Dev(Outline1X, Outline1Y));
+    Line(Dev(Outline2X, Outline2Y), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(390, BaseY));
     Line(Dev(32, BaseY), Dev(S2x, S2y));
-    ConeBaseEllipse(S2x, S2p, Length3, Length4);
+    ConeBaseEllipse(S2x, S2p, Base2A, Base2B);
     ApexDot(S2x, S2p);
     ApexDot(S1x, S1p);
 }
@@ -412,10 +425,10 @@ void Step0() {
 }
 
 void Step1() {
-    Slope20 = (S1y - S2y) / (S1x - S2x);
-    Slope21 = (S2p - S1p) / (S2x - S1x);
-    WorkX14 = (BaseY - S1y) / Slope20 + S1x;
-    WorkY14 = (WorkX14 - S1x) * Slope21 + S1p;
+    const double frontSlope = (S1y - S2y) / (S1x - S2x);
+    const double planSlope = (S2p - S1p) / (S2x - S1x);
+    PointKX = (BaseY - S1y) / frontSlope + S1x;
+    PointKY = (PointKX - S1x) * planSlope + S1p;
     Select(ThinPen(2));
     Line(Dev(KX(), BaseY), Dev(KX(), KY()));
     Select(ThinPen(9));
@@ -430,30 +443,30 @@ void Step1() {
 }
 
 void Step2() {
-    EllipseTangentsFromPoint(S1x, S1p, EllipseA, EllipseB, KX(), KY());
-    WorkX15 = IsectAX, WorkY15 = IsectAY;
-    WorkX16 = IsectBX, WorkY16 = IsectBY;
-    Slope20 = (WorkY15 - KY()) / (WorkX15 - KX());
-    Slope21 = (WorkY16 - KY()) / (WorkX16 - KX());
-    IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX15, WorkY15, Slope20);
-    WorkX17 = IsectAX, WorkY17 = IsectAY;
-    IntersectLineEllipse(S2x, S2p, Length3, Length4, WorkX16, WorkY16, Slope21);
-    WorkX20 = IsectBX, WorkY20 = IsectBY;
+    EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
+    Tangent1X = IsectAX, Tangent1Y = IsectAY;
+    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const double tangentSlope1 = (Tangent1Y - KY()) / (Tangent1X - KX());
+    const double tangentSlope2 = (Tangent2Y - KY()) / (Tangent2X - KX());
+    IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
+    TraceOn2X = IsectAX, TraceOn2Y = IsectAY;
+    IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
+    Limit2X = IsectBX, Limit2Y = IsectBY;
     Select(ThinPen(14));
     Line(Dev(KX(), BaseY), Dev(KX(), KY()));
     Select(ThickPen(6));
-    Line(Dev(KX(), KY()), Dev(WorkX17, WorkY17));
-    Line(Dev(KX(), KY()), Dev(WorkX20, WorkY20));
+    Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
+    Line(Dev(KX(), KY()), Dev(Limit2X, Limit2Y));
     RedPointDot(KX(), BaseY);
     RedPointDot(KX(), KY());
     LabelsAgain();
-    // E1 is kept apart: WorkX17 serves the planes' far points.
-    tx[1] = WorkX17, ty[1] = WorkY17;
+    // E1 is kept apart: TraceOn2X serves the planes' far points.
+    tx[1] = TraceOn2X, ty[1] = TraceOn2Y;
 }
 
 void Steps3To9() {
     const int step = StepIndex;
-    LimitingStep(step - 3, WorkX15, WorkY15, tx[1], ty[1]);
+    LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[1], ty[1]);
     if (step == 3) Text10_13Page3();
     if (step == 9) StoreTangentPoint(0);
 }
@@ -466,7 +479,7 @@ void Steps10To39() {
 void Steps40To46() {
     const int step = StepIndex;
     if (step == 40) Slot = 12;
-    LimitingStep(step - 40, WorkX16, WorkY16, WorkX20, WorkY20);
+    LimitingStep(step - 40, Tangent2X, Tangent2Y, Limit2X, Limit2Y);
     if (step == 46) {
         StoreTangentPoint(12);
         SlotDots(12);

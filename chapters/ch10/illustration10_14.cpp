@@ -15,6 +15,16 @@
 
 namespace {
 
+// The directions of the two cylinders' generators in the plan and in the
+// front view; the slope of the directing plane's trace, which every
+// auxiliary plane's trace follows.
+double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
+double TraceSlope = 0;
+// The auxiliary plane shown or solved last: where its trace crosses the
+// vertical through point 25, the spacing of the traces, and the traces of
+// the two limiting planes there.
+double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
+
 constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
@@ -54,21 +64,21 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    IntersectLines(tx[a], OriginY, Slope3, tx[b], OriginY, Slope5);
-    return {LineIsectX, LineIsectY, ty[a] + (LineIsectX - tx[a]) * Slope2};
+    IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
+    return {LineIsectX, LineIsectY, ty[a] + (LineIsectX - tx[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
     const SpacePoint p = Crossing(a, b);
     tx[s] = p.x, tz[s] = p.front, ty[s] = p.plan;
 }
 
-// The auxiliary plane whose trace crosses x = tx[25] at AnswerTop: its
+// The auxiliary plane whose trace crosses x = tx[25] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], AnswerTop, Slope25);
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], TraceY, TraceSlope);
     tx[50] = IsectBX, ty[50] = IsectBY;
     tx[51] = IsectAX, ty[51] = IsectAY;
-    IntersectLineEllipse(tx[11], ty[11], R2, R2, tx[25], AnswerTop, Slope25);
+    IntersectLineEllipse(tx[11], ty[11], R2, R2, tx[25], TraceY, TraceSlope);
     tx[70] = IsectBX, ty[70] = IsectBY;
     tx[71] = IsectAX, ty[71] = IsectAY;
 }
@@ -132,9 +142,9 @@ const PlaneLabels PlaneOffsets[5] = {
 };
 
 void PlaneTrace(int k) {
-    if (k == 2) WorkY8 -= 12;
-    if (k == 3) WorkY8 += 12;
-    AnswerTop += WorkY8;
+    if (k == 2) TraceSpacing -= 12;
+    if (k == 3) TraceSpacing += 12;
+    TraceY += TraceSpacing;
     CutBases();
     Select(ThickPen(9));
     HSegment(50, 71);
@@ -204,12 +214,12 @@ const Chain Chains[4] = {
 };
 
 void SampleCylinderSection() {
-    WorkY8 = (WorkY13 - WorkY12) / DensePlanes;
-    AnswerTop = WorkY12;
+    TraceSpacing = (LastTraceY - FirstTraceY) / DensePlanes;
+    TraceY = FirstTraceY;
     // Counted, not compared: the last plane lies within rounding of the
     // second limiting plane.
     for (int i = 1; i <= DensePlanes; ++i) {
-        AnswerTop += WorkY8;
+        TraceY += TraceSpacing;
         CutBases();
         for (const Chain& c : Chains) StoreSectionPoint(c.base, i, Crossing(c.a, c.b));
     }
@@ -335,7 +345,7 @@ void Text10_14Page2() { PrintPage(Page2); }
 void DrawCylinders10_14() {
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(OriginX, OriginY));
-    const double k1 = -1 / Slope2, k2 = -1 / Slope4;
+    const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
     Select(ThickPen(4));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
@@ -364,7 +374,7 @@ void DrawCylinders10_14() {
 }
 
 void LimitingPoints10_14() {
-    EllipsePointsWithSlope(tx[11], ty[11], R2, R2, Slope25);
+    EllipsePointsWithSlope(tx[11], ty[11], R2, R2, TraceSlope);
     tx[25] = IsectAX, ty[25] = IsectAY;
     tx[26] = IsectBX, ty[26] = IsectBY;
     tz[25] = tz[26] = OriginY;
@@ -380,25 +390,24 @@ void Step0() {
     tx[1] = 280, ty[1] = 460, tz[1] = 10;
     tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
     tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
-    Length3 = A1, Length1 = B1, Length4 = R2;
-    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-    Slope4 = (ty[10] - ty[11]) / (tx[10] - tx[11]);
-    Slope5 = (tz[10] - tz[11]) / (tx[10] - tx[11]);
+    Cylinder1PlanSlope = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    Cylinder1FrontSlope = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+    Cylinder2PlanSlope = (ty[10] - ty[11]) / (tx[10] - tx[11]);
+    Cylinder2FrontSlope = (tz[10] - tz[11]) / (tx[10] - tx[11]);
     for (int c : {0, 1}) {
-        IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Slope2);
+        IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
         tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
         tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? 10 : 11;
-        IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Slope4);
+        IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Cylinder2PlanSlope);
         tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
         tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
     }
-    IntersectLines(tx[13], ty[13], Slope4, tx[3], ty[3], Slope2);
+    IntersectLines(tx[13], ty[13], Cylinder2PlanSlope, tx[3], ty[3], Cylinder1PlanSlope);
     tx[6] = LineIsectX, ty[6] = LineIsectY;
-    IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Slope4);
+    IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Cylinder2PlanSlope);
     tx[7] = IsectAX, ty[7] = IsectAY;
     DrawCylinders10_14();
     Text10_14Page1();
@@ -415,8 +424,8 @@ void Step1() {
 }
 
 void Step2() {
-    tx[17] = tx[16] + (OriginY - tz[16]) / Slope3;
-    tx[18] = tx[16] + (OriginY - tz[16]) / Slope5;
+    tx[17] = tx[16] + (OriginY - tz[16]) / Cylinder1FrontSlope;
+    tx[18] = tx[16] + (OriginY - tz[16]) / Cylinder2FrontSlope;
     Select(ThickPen(5));
     Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
     Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
@@ -435,9 +444,9 @@ void Step2() {
 }
 
 void Step3() {
-    ty[17] = ty[16] + (tx[17] - tx[16]) * Slope2;
-    ty[18] = ty[16] + (tx[18] - tx[16]) * Slope4;
-    Slope25 = (ty[18] - ty[17]) / (tx[18] - tx[17]);
+    ty[17] = ty[16] + (tx[17] - tx[16]) * Cylinder1PlanSlope;
+    ty[18] = ty[16] + (tx[18] - tx[16]) * Cylinder2PlanSlope;
+    TraceSlope = (ty[18] - ty[17]) / (tx[18] - tx[17]);
     Select(ThickPen(10));
     FootLink(17);
     FootLink(18);
@@ -478,13 +487,13 @@ void Steps4To5() {
 
 void Step6() {
     LimitingPoints10_14();
-    WorkY8 = 0.2 * (ty[26] - ty[25]);
-    WorkY12 = AnswerTop = ty[25];
-    WorkY13 = ty[26];
-    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], Slope25);
+    TraceSpacing = 0.2 * (ty[26] - ty[25]);
+    FirstTraceY = TraceY = ty[25];
+    LastTraceY = ty[26];
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], TraceSlope);
     tx[20] = IsectBX, ty[20] = IsectBY;
     tx[21] = IsectAX, ty[21] = IsectAY;
-    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], Slope25);
+    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], TraceSlope);
     tx[22] = IsectBX, ty[22] = IsectBY;
     tx[23] = IsectAX, ty[23] = IsectAY;
     LimitingTraces();
@@ -496,7 +505,7 @@ void Step7() {
     tx[8] = tx[17] + 65;
     ty[8] = OriginY + 285;
     tx[9] = tx[18] + 155;
-    ty[9] = ty[8] + (tx[9] - tx[8]) * Slope25;
+    ty[9] = ty[8] + (tx[9] - tx[8]) * TraceSlope;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);

@@ -15,75 +15,92 @@
 
 namespace {
 
+// The cylinder: the centres of its bases (x; the front view's y of the
+// lower and upper base, the plan's axis y), their semi-axes, the ends of
+// both bases in the front view and the slope of the generators there.
+double UpperBaseX = 0, LowerBaseX = 0, LowerBaseY = 0, UpperBaseY = 0, PlanAxisY = 0;
+double BaseA = 0, BaseB = 0;
+double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
+// The spheroid's centre and semi-axes in the front view; A and B, where the
+// cylinder's contour generators meet its outline, and the slopes to them
+// from its centre.
+double SpheroidX = 0, SpheroidY = 0, SpheroidA = 0, SpheroidB = 0;
+double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeToB = 0;
+// The plane shown last (its level and the spacing of the levels), the base
+// of its auxiliary cylinder on the lower plane, the number of points where
+// that base meets the cylinder's, and the index of the last point found.
+double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
+int CommonPoints = 0, LastCurvePoint = 0;
+
 constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
-double MirroredY(double y) { return 2 * WorkY2 - y; }
+double MirroredY(double y) { return 2 * PlanAxisY - y; }
 
 void LabelsOfAandB(bool frontal, bool plan) {
     LabelFont(20, 0, 3);
     if (frontal) {
-        Label(Sx(WorkX17), Sy(WorkY17), 11, -7, "A''");
-        Label(Sx(WorkX18), Sy(WorkY18), 11, -7, "B''");
+        Label(Sx(PointAX), Sy(PointAY), 11, -7, "A''");
+        Label(Sx(PointBX), Sy(PointBY), 11, -7, "B''");
     }
     if (plan) {
-        Label(Sx(WorkX17), Sy(WorkY2), 6, 2, "A'");
-        Label(Sx(WorkX18), Sy(WorkY2), -19, 2, "B'");
+        Label(Sx(PointAX), Sy(PlanAxisY), 6, 2, "A'");
+        Label(Sx(PointBX), Sy(PlanAxisY), -19, 2, "B'");
     }
     ReleaseFont();
 }
 
 void EndPoints(bool plan) {
-    RedDot(Dev(WorkX17, WorkY17));
-    RedDot(Dev(WorkX18, WorkY18));
+    RedDot(Dev(PointAX, PointAY));
+    RedDot(Dev(PointBX, PointBY));
     if (!plan) return;
-    RedDot(Dev(WorkX17, WorkY2));
-    RedDot(Dev(WorkX18, WorkY2));
+    RedDot(Dev(PointAX, PlanAxisY));
+    RedDot(Dev(PointBX, PlanAxisY));
 }
 
 void EndLinks() {
-    Line(Dev(WorkX17, WorkY17), Dev(WorkX17, WorkY2));
-    Line(Dev(WorkX18, WorkY18), Dev(WorkX18, WorkY2));
+    Line(Dev(PointAX, PointAY), Dev(PointAX, PlanAxisY));
+    Line(Dev(PointBX, PointBY), Dev(PointBX, PlanAxisY));
 }
 
 // The parallel of the spheroid at the height y, carried along the
 // generators: its ends (tx[0] right, tx[1] left), their shadows on the
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
-    IntersectLineEllipse(WorkX1, WorkY1, Length3, Length4, 0, y, 0);
+    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
     tx[0] = IsectAX;
     tx[1] = IsectBX;
-    ty[2] = tx[0] - y / Slope25;
-    ty[3] = tx[1] - y / Slope25;
-    tx[2] = tx[0] + (WorkY11 - y) / Slope25;
-    tx[3] = tx[1] + (WorkY11 - y) / Slope25;
-    WorkX2 = (tx[2] + tx[3]) / 2;
-    Length1 = std::fabs(tx[1] - tx[0]) / 2;
+    ty[2] = tx[0] - y / GeneratorSlope;
+    ty[3] = tx[1] - y / GeneratorSlope;
+    tx[2] = tx[0] + (LowerBaseY - y) / GeneratorSlope;
+    tx[3] = tx[1] + (LowerBaseY - y) / GeneratorSlope;
+    AuxBaseX = (tx[2] + tx[3]) / 2;
+    AuxBaseRadius = std::fabs(tx[1] - tx[0]) / 2;
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { Line(Dev(tx[0], WorkY19), Dev(tx[1], WorkY19)); }
+void PlaneTrace() { Line(Dev(tx[0], PlaneY), Dev(tx[1], PlaneY)); }
 void AuxiliaryOutlines() {
-    Line(Dev(ty[2], 0), Dev(tx[2], WorkY11));
-    Line(Dev(ty[3], 0), Dev(tx[3], WorkY11));
+    Line(Dev(ty[2], 0), Dev(tx[2], LowerBaseY));
+    Line(Dev(ty[3], 0), Dev(tx[3], LowerBaseY));
 }
 void AuxiliaryLinks() {
-    Line(Dev(tx[2], WorkY11), Dev(tx[2], WorkY2));
-    Line(Dev(tx[3], WorkY11), Dev(tx[3], WorkY2));
+    Line(Dev(tx[2], LowerBaseY), Dev(tx[2], PlanAxisY));
+    Line(Dev(tx[3], LowerBaseY), Dev(tx[3], PlanAxisY));
 }
-void AuxiliaryBase() { EllipseOutline(Dev(WorkX2, WorkY2), Sx(Length1), Sy(Length1)); }
+void AuxiliaryBase() { EllipseOutline(Dev(AuxBaseX, PlanAxisY), Sx(AuxBaseRadius), Sy(AuxBaseRadius)); }
 void BasePointMarks() {
     Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4]), Dev(tx[4], MirroredY(ty[4]))});
-    if (ScratchJ == 2) {
+    if (CommonPoints == 2) {
         Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5]), Dev(tx[5], MirroredY(ty[5]))});
     }
 }
 void BasePointLinks() {
-    Line(Dev(tx[4], ty[4]), Dev(tx[4], WorkY11));
-    if (ScratchJ == 2) Line(Dev(tx[5], ty[5]), Dev(tx[5], WorkY11));
+    Line(Dev(tx[4], ty[4]), Dev(tx[4], LowerBaseY));
+    if (CommonPoints == 2) Line(Dev(tx[5], ty[5]), Dev(tx[5], LowerBaseY));
 }
-void FrontGenerator() { Line(Dev(tx[4], WorkY11), Dev(tx[6], 0)); }
+void FrontGenerator() { Line(Dev(tx[4], LowerBaseY), Dev(tx[6], 0)); }
 void PlanGenerator(int i) { Line(Dev(tx[4], ty[4]), Dev(tx[i], ty[i])); }
 void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
@@ -98,11 +115,11 @@ void EraseOnePass(int i) {
     AuxiliaryOutlines();
     PlaneTrace();
     BasePointLinks();
-    for (int k = 4; k <= (ScratchJ == 2 ? 5 : 4); ++k) {
+    for (int k = 4; k <= (CommonPoints == 2 ? 5 : 4); ++k) {
         DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
         DrawCircle(Sx(tx[k]), Sy(MirroredY(ty[k])), 3 * ScaleY);
     }
-    DrawCircle(Sx(tx[4]), Sy(WorkY11), 3 * ScaleY);
+    DrawCircle(Sx(tx[4]), Sy(LowerBaseY), 3 * ScaleY);
 }
 
 // One point of the final line, stored scaled in the three runs.
@@ -119,19 +136,19 @@ void StoreRunPoint(int k, double x, double front, double plan) {
 void RunPiece(int base, int from, int to) { DrawPolyBuf(to - from, base + 2 * from); }
 
 void FinalCurve() {
-    ScratchP = 100;
-    WorkY8 = (WorkY18 - WorkY17) / ScratchP;
-    StoreRunPoint(0, WorkX17, WorkY17, WorkY2);
+    const short divisions = 100;
+    PlaneSpacing = (PointBY - PointAY) / divisions;
+    StoreRunPoint(0, PointAX, PointAY, PlanAxisY);
     // Planes down to B'', while the auxiliary base still meets the lower
     // base; the runs have room for no more than the divisions.
     int n = 1;
-    for (; n <= ScratchP && n < RunRoom - 1; ++n) {
-        WorkY19 = WorkY17 + n * WorkY8;
-        ParallelAt(WorkY19);
-        if (IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1) == 0) break;
-        StoreRunPoint(n, IsectAX + (WorkY19 - WorkY11) / Slope25, WorkY19, IsectAY);
+    for (; n <= divisions && n < RunRoom - 1; ++n) {
+        PlaneY = PointAY + n * PlaneSpacing;
+        ParallelAt(PlaneY);
+        if (IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius) == 0) break;
+        StoreRunPoint(n, IsectAX + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, IsectAY);
     }
-    StoreRunPoint(n, WorkX18, WorkY18, WorkY2);
+    StoreRunPoint(n, PointBX, PointBY, PlanAxisY);
     Select(ThickPen(4));
     RunPiece(FrontRun, 0, n);
     const int dashFrom = n > 40 ? n - 40 : 0;
@@ -148,13 +165,13 @@ void FinalCurve() {
         }
     }
     Select(ColorBrush(14));
-    for (int i = FirstCurvePoint; i <= ScratchI; ++i) {
+    for (int i = FirstCurvePoint; i <= LastCurvePoint; ++i) {
         DrawCircle(Sx(tx[i]), Sy(ty[i]), 3 * ScaleY);
         DrawCircle(Sx(tx[i]), Sy(MirroredY(ty[i])), 3 * ScaleY);
         DrawCircle(Sx(tx[i]), Sy(tz[i]), 3 * ScaleY);
     }
-    for (double y : {WorkY17, WorkY2}) DrawCircle(Sx(WorkX17), Sy(y), 3 * ScaleY);
-    for (double y : {WorkY18, WorkY2}) DrawCircle(Sx(WorkX18), Sy(y), 3 * ScaleY);
+    for (double y : {PointAY, PlanAxisY}) DrawCircle(Sx(PointAX), Sy(y), 3 * ScaleY);
+    for (double y : {PointBY, PlanAxisY}) DrawCircle(Sx(PointBX), Sy(y), 3 * ScaleY);
     LabelsOfAandB(true, true);
 }
 
@@ -199,48 +216,48 @@ MORLIN_PAGE("10.15", Page2);
 }  // namespace
 
 void PrepareFigure10_15() {
-    RandomValue = WorkX15 - EllipseA;
-    WorkX13 = WorkX15 + EllipseA;
-    WorkX11 = WorkX16 - EllipseA;
-    WorkX14 = WorkX16 + EllipseA;
-    Slope25 = (WorkY12 - WorkY11) / (RandomValue - WorkX11);
-    IntersectLineEllipse(WorkX1, WorkY1, Length3, Length4, WorkX13, WorkY12, Slope25);
-    WorkX17 = IsectAX, WorkY17 = IsectAY;
-    WorkX18 = IsectBX, WorkY18 = IsectBY;
-    Slope2 = (WorkY18 - WorkY1) / (WorkX18 - WorkX1);
-    Slope3 = (WorkY17 - WorkY1) / (WorkX17 - WorkX1);
+    UpperBaseLeft = UpperBaseX - BaseA;
+    UpperBaseRight = UpperBaseX + BaseA;
+    LowerBaseLeft = LowerBaseX - BaseA;
+    LowerBaseRight = LowerBaseX + BaseA;
+    GeneratorSlope = (UpperBaseY - LowerBaseY) / (UpperBaseLeft - LowerBaseLeft);
+    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight, UpperBaseY, GeneratorSlope);
+    PointAX = IsectAX, PointAY = IsectAY;
+    PointBX = IsectBX, PointBY = IsectBY;
+    SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
+    SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
 }
 
 void DrawFigure10_15() {
     Select(ThinPen(0));
-    DrawLine(0, Sy(WorkY11), ScreenWidth, Sy(WorkY11));
+    DrawLine(0, Sy(LowerBaseY), ScreenWidth, Sy(LowerBaseY));
     // Centre lines and axes.
     Select(AxisPen);
-    Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX14 + 10, WorkY2));
-    for (double x : {WorkX1, WorkX16, WorkX15}) Line(Dev(x, WorkY2 - EllipseB - 5), Dev(x, WorkY2 + EllipseB + 10));
-    Line(Dev(WorkX1 - Length3 - 10, WorkY1), Dev(WorkX1 + Length3 + 5, WorkY1));
-    Line(Dev(WorkX1, WorkY1 - Length4 - 5), Dev(WorkX1, WorkY1 + Length4 + 10));
-    Line(Dev(WorkX15, WorkY12), Dev(WorkX16, WorkY11));
+    Line(Dev(UpperBaseLeft - 10, PlanAxisY), Dev(LowerBaseRight + 10, PlanAxisY));
+    for (double x : {SpheroidX, LowerBaseX, UpperBaseX}) Line(Dev(x, PlanAxisY - BaseB - 5), Dev(x, PlanAxisY + BaseB + 10));
+    Line(Dev(SpheroidX - SpheroidA - 10, SpheroidY), Dev(SpheroidX + SpheroidA + 5, SpheroidY));
+    Line(Dev(SpheroidX, SpheroidY - SpheroidB - 5), Dev(SpheroidX, SpheroidY + SpheroidB + 10));
+    Line(Dev(UpperBaseX, UpperBaseY), Dev(LowerBaseX, LowerBaseY));
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
     Select(ThickPen(4));
-    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
-    Line(Dev(RandomValue, WorkY12), Dev(WorkX13, WorkY12));
-    Line(Dev(WorkX13, WorkY12), Dev(WorkX17, WorkY17));
-    Line(Dev(WorkX18, WorkY18), Dev(WorkX14, WorkY11));
+    Line(Dev(LowerBaseLeft, LowerBaseY), Dev(UpperBaseLeft, UpperBaseY));
+    Line(Dev(UpperBaseLeft, UpperBaseY), Dev(UpperBaseRight, UpperBaseY));
+    Line(Dev(UpperBaseRight, UpperBaseY), Dev(PointAX, PointAY));
+    Line(Dev(PointBX, PointBY), Dev(LowerBaseRight, LowerBaseY));
     Select(DashedPen(12));
-    Line(Dev(WorkX17, WorkY17), Dev(WorkX18, WorkY18));
-    const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(Length3), b = Sy(Length4);
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope3, Slope2, 1);
+    Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
+    const double cx = Sx(SpheroidX), cy = Sy(SpheroidY), a = Sx(SpheroidA), b = Sy(SpheroidB);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, 1);
     Select(ThickPen(4));
-    Line(Dev(WorkX11, WorkY11), Dev(WorkX14, WorkY11));
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, Slope2, Slope3, 2);
+    Line(Dev(LowerBaseLeft, LowerBaseY), Dev(LowerBaseRight, LowerBaseY));
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, 2);
     // The plan.
-    EllipseOutline(Dev(WorkX15, WorkY2), Sx(EllipseA), Sy(EllipseB));
-    Line(Dev(WorkX15, WorkY2 - EllipseB), Dev(WorkX16, WorkY2 - EllipseB));
-    Line(Dev(WorkX15, WorkY2 + EllipseB), Dev(WorkX16, WorkY2 + EllipseB));
-    EllipseOutline(Dev(WorkX1, WorkY2), Sx(Length3), Sy(Length3));
-    const double bx = Sx(WorkX16), by = Sy(WorkY2), ba = Sx(EllipseA), bb = Sy(EllipseB);
+    EllipseOutline(Dev(UpperBaseX, PlanAxisY), Sx(BaseA), Sy(BaseB));
+    Line(Dev(UpperBaseX, PlanAxisY - BaseB), Dev(LowerBaseX, PlanAxisY - BaseB));
+    Line(Dev(UpperBaseX, PlanAxisY + BaseB), Dev(LowerBaseX, PlanAxisY + BaseB));
+    EllipseOutline(Dev(SpheroidX, PlanAxisY), Sx(SpheroidA), Sy(SpheroidA));
+    const double bx = Sx(LowerBaseX), by = Sy(PlanAxisY), ba = Sx(BaseA), bb = Sy(BaseB);
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by + bb}, {bx, by - bb});
     Select(DashedPen(12));
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
@@ -255,11 +272,11 @@ namespace {
 
 void Step0() {
     SetCaption("10.15  Метод  цилиндров");
-    WorkX15 = 100, WorkX16 = 325;
-    WorkY11 = 305, WorkY12 = 10, WorkY2 = 435;
-    EllipseA = 80, EllipseB = 100;
-    WorkX1 = 275, WorkY1 = 150;
-    Length3 = 90, Length4 = 130;
+    UpperBaseX = 100, LowerBaseX = 325;
+    LowerBaseY = 305, UpperBaseY = 10, PlanAxisY = 435;
+    BaseA = 80, BaseB = 100;
+    SpheroidX = 275, SpheroidY = 150;
+    SpheroidA = 90, SpheroidB = 130;
     PrepareFigure10_15();
     DrawFigure10_15();
     Text10_15Page1();
@@ -282,29 +299,29 @@ void Step3() {
     Select(ThinPen(14));
     EndLinks();
     EndPoints(true);
-    WorkY8 = 0.12 * (WorkY18 - WorkY17);
-    WorkY19 = WorkY17 + WorkY8;
-    ScratchI = FirstCurvePoint;
+    PlaneSpacing = 0.12 * (PointBY - PointAY);
+    PlaneY = PointAY + PlaneSpacing;
+    LastCurvePoint = FirstCurvePoint;
 }
 
 void Step4() {
-    const int i = ScratchI;
-    ParallelAt(WorkY19);
-    ScratchJ = static_cast<short>(IntersectEllipseCircle(WorkX16, WorkY2, EllipseA, EllipseB, WorkX2, Length1));
-    if (ScratchJ <= 0) {
+    const int i = LastCurvePoint;
+    ParallelAt(PlaneY);
+    CommonPoints = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+    if (CommonPoints <= 0) {
         // No common base point: the cycle is over, the next press
         // draws the whole line.  The plane found no point, so the
         // points stored end one index lower.
-        ScratchJ = 0;
-        --ScratchI;
+        CommonPoints = 0;
+        --LastCurvePoint;
         StepIndex = 12;
         return;
     }
     tx[4] = IsectAX, ty[4] = IsectAY;
-    if (ScratchJ == 2) tx[5] = IsectBX, ty[5] = IsectBY;
-    tx[6] = tx[4] - WorkY11 / Slope25;
-    tx[i] = tx[4] + (WorkY19 - WorkY11) / Slope25;
-    tz[i] = WorkY19;
+    if (CommonPoints == 2) tx[5] = IsectBX, ty[5] = IsectBY;
+    tx[6] = tx[4] - LowerBaseY / GeneratorSlope;
+    tx[i] = tx[4] + (PlaneY - LowerBaseY) / GeneratorSlope;
+    tz[i] = PlaneY;
     ty[i] = ty[4];
     Select(ThickPen(6));
     PlaneTrace();
@@ -330,22 +347,22 @@ void Step8() {
     Select(ThinPen(2));
     BasePointLinks();
     BasePointMarks();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], WorkY11)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], LowerBaseY)});
 }
 
 void Step9() {
     Select(ThinPen(13));
     FrontGenerator();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], WorkY11)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], LowerBaseY)});
 }
 
 void Step10() {
-    const int i = ScratchI;
+    const int i = LastCurvePoint;
     RedDot(Dev(tx[i], tz[i]));
 }
 
 void Step11() {
-    const int i = ScratchI;
+    const int i = LastCurvePoint;
     Select(ThinPen(13));
     PlanGenerator(i);
     Select(ThinPen(2));
@@ -356,7 +373,7 @@ void Step11() {
 }
 
 void Step12() {
-    const int i = ScratchI;
+    const int i = LastCurvePoint;
     EraseOnePass(i);
     DrawFigure10_15();
     // The white lines of the pass may cross the end points and their
@@ -368,9 +385,9 @@ void Step12() {
         RedDot(Dev(tx[k], tz[k]));
     }
     Text10_15Page2();
-    if (WorkY18 - WorkY8 > WorkY19) {
-        WorkY19 += WorkY8;
-        ++ScratchI;
+    if (PointBY - PlaneSpacing > PlaneY) {
+        PlaneY += PlaneSpacing;
+        ++LastCurvePoint;
         StepIndex = 3;
     }
 }

@@ -16,66 +16,87 @@
 
 namespace {
 
+// The cone: the front view's base line, the vertex S (front; its plan y is
+// OriginY), the base ellipse about its plan centre with its ends on the
+// base line and the slope of the right contour generator; the plan tangents
+// from S' to the base (the first one's slope).
+double BasePlaneY = 0, ApexX = 0, ApexY = 0;
+double BaseA = 0, BaseB = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0, ContourSlope = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
+// The spheroid: its centre and semi-axes in the front view, its plan
+// centre's y; A and B where the contour generators meet its outline, the
+// slopes to them from its centre; where its plan circle crosses the base
+// ellipse, and the slopes to those crossings from the base's centre.
+double SpheroidX = 0, SpheroidY = 0, SpheroidA = 0, SpheroidB = 0, SpheroidPlanY = 0;
+double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeToB = 0;
+double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
+// The plane shown last: the radius of its parallel, the radius of its
+// auxiliary cone's base circle, the spacing of the planes; the index of the
+// last point found; whether the finished picture was shown alone.
+double ParallelRadius = 0, AuxBaseRadius = 0, PlaneSpacing = 0;
+int CurvePoint = 0;
+short FinishedShown = 0;
+
 constexpr int FirstCurvePoint = 10;
 constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
 constexpr int RunRoom = 200;         // points a run of PolyBuf holds
 constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
-double MirroredY(double y) { return 2 * WorkY1 - y; }
+double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
 // The six labels, each at its own offset from its point.
 enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
 void LabelsOfSet(int set) {
     LabelFont(19, 0, 3);
     if (set & VertexLabels) {
-        Label(RandomValue, WorkY12, -18, -12, "S''");
-        Label(RandomValue, OriginY, -7, 7, "S'");
+        Label(ApexX, ApexY, -18, -12, "S''");
+        Label(ApexX, OriginY, -7, 7, "S'");
     }
     if (set & FrontLabels) {
-        Label(WorkX16, WorkY16, -2, -23, "A''");
-        Label(WorkX17, WorkY17, 10, -12, "B''");
+        Label(PointAX, PointAY, -2, -23, "A''");
+        Label(PointBX, PointBY, 10, -12, "B''");
     }
     if (set & PlanLabels) {
-        Label(WorkX16, WorkY1, 3, 3, "A'");
-        Label(WorkX17, WorkY1, -10, 3, "B'");
+        Label(PointAX, PlanCentreY, 3, 3, "A'");
+        Label(PointBX, PlanCentreY, -10, 3, "B'");
     }
     ReleaseFont();
 }
 
 void EndPoints() {
-    RedDot({WorkX16, WorkY16});
-    RedDot({WorkX17, WorkY17});
-    RedDot({WorkX16, WorkY1});
-    RedDot({WorkX17, WorkY1});
+    RedDot({PointAX, PointAY});
+    RedDot({PointBX, PointBY});
+    RedDot({PointAX, PlanCentreY});
+    RedDot({PointBX, PlanCentreY});
 }
 
 void EndLinks() {
-    DrawLine(WorkX16, WorkY16, WorkX16, WorkY1);
-    DrawLine(WorkX17, WorkY17, WorkX17, WorkY1);
+    DrawLine(PointAX, PointAY, PointAX, PlanCentreY);
+    DrawLine(PointBX, PointBY, PointBX, PlanCentreY);
 }
 
 // The spheroid's parallel at the height y and its projection from S'' on
 // the base plane, the base circle of the auxiliary cone; then that circle
 // against the base ellipse.  Returns the number of common points (0: none).
 int CutAt(double y) {
-    if (IntersectLineEllipse(WorkX2, WorkY2, Length3, Length4, 0, y, 0) == 0) return 0;
+    if (IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0) == 0) return 0;
     tx[2] = IsectAX;
     tx[3] = IsectBX;
-    Length1 = WorkX2 - tx[3];
-    tx[4] = RandomValue + (WorkY11 - WorkY12) * (tx[3] - RandomValue) / (y - WorkY12);
-    tx[5] = RandomValue + (WorkY11 - WorkY12) * (WorkX2 - RandomValue) / (y - WorkY12);
-    Length5 = tx[5] - tx[4];
-    const int n = IntersectEllipseCircle(WorkX1, WorkY1, EllipseA, EllipseB, tx[5], Length5);
+    ParallelRadius = SpheroidX - tx[3];
+    tx[4] = ApexX + (BasePlaneY - ApexY) * (tx[3] - ApexX) / (y - ApexY);
+    tx[5] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
+    AuxBaseRadius = tx[5] - tx[4];
+    const int n = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[5], AuxBaseRadius);
     return n > 0 ? n : 0;
 }
 
 // The point of the line on the generator from S through the base point at
-// x = bx, at the height y: its x, and its plan y on the parallel (y <= WorkY1
+// x = bx, at the height y: its x, and its plan y on the parallel (y <= PlanCentreY
 // side).
 double CurveX(double y, double bx) {
-    return RandomValue + (y - WorkY12) * (bx - RandomValue) / (WorkY11 - WorkY12);
+    return ApexX + (y - ApexY) * (bx - ApexX) / (BasePlaneY - ApexY);
 }
-double CurvePlanY(double x) { return WorkY1 - ClampedRoot(Length1 * Length1 - (x - WorkX2) * (x - WorkX2)); }
+double CurvePlanY(double x) { return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidX) * (x - SpheroidX)); }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[FrontRun + 2 * k] = Trunc(x);
@@ -92,13 +113,13 @@ void RunPiece(int base, int from, int to) {
 // The whole line: the branch through A from the first base point of each
 // plane, the branch through B from the second, closed between their ends.
 void FinalCurve() {
-    const double band = WorkY17 - WorkY16;
+    const double band = PointBY - PointAY;
     double step = band / 130;
-    StoreRunPoint(0, WorkX16, WorkY16, WorkY1);
+    StoreRunPoint(0, PointAX, PointAY, PlanCentreY);
     int n = 0;
-    double lastX = WorkX16, lastFront = WorkY16, lastPlan = WorkY1;
+    double lastX = PointAX, lastFront = PointAY, lastPlan = PlanCentreY;
     for (int k = 1; n < RunRoom - 3; ++k) {
-        const double y = WorkY16 + k * step;
+        const double y = PointAY + k * step;
         if (CutAt(y) == 0) break;
         const double x = CurveX(y, IsectAX);
         lastX = x, lastFront = y, lastPlan = CurvePlanY(x);
@@ -115,11 +136,11 @@ void FinalCurve() {
     RunPiece(LowerRun, split, firstEnd);
 
     step = band / 194;
-    StoreRunPoint(0, WorkX17, WorkY17, WorkY1);
+    StoreRunPoint(0, PointBX, PointBY, PlanCentreY);
     n = 0;
-    double endX = WorkX17, endPlan = WorkY1, y = WorkY16;
+    double endX = PointBX, endPlan = PlanCentreY, y = PointAY;
     for (int k = 1; n < RunRoom - 3; ++k) {
-        y = WorkY16 + k * step;
+        y = PointAY + k * step;
         const int found = CutAt(y);
         if (found == 0) break;
         if (found != 2) continue;
@@ -137,8 +158,8 @@ void FinalCurve() {
 
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (double y0 : {WorkY16, WorkY1}) DrawCircle(WorkX16, y0, 3 * ScaleY);
-    for (double y0 : {WorkY17, WorkY1}) DrawCircle(WorkX17, y0, 3 * ScaleY);
+    for (double y0 : {PointAY, PlanCentreY}) DrawCircle(PointAX, y0, 3 * ScaleY);
+    for (double y0 : {PointBY, PlanCentreY}) DrawCircle(PointBX, y0, 3 * ScaleY);
     LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
 }
 
@@ -171,68 +192,68 @@ MORLIN_PAGE("10.16", Page1);
 }  // namespace
 
 void SetFigure10_16() {
-    WorkY11 = 290 * ScaleY;
-    RandomValue = 30 * ScaleX;
-    WorkY12 = 15 * ScaleY;
-    EllipseA = 145 * ScaleY;
-    EllipseB = 85 * ScaleY;
-    WorkY1 = 430 * ScaleY;
-    WorkX1 = 220 * ScaleX;
-    Length3 = 110 * ScaleY;
-    Length4 = 85 * ScaleY;
-    WorkX2 = 205 * ScaleX;
-    WorkY2 = 195 * ScaleY;
+    BasePlaneY = 290 * ScaleY;
+    ApexX = 30 * ScaleX;
+    ApexY = 15 * ScaleY;
+    BaseA = 145 * ScaleY;
+    BaseB = 85 * ScaleY;
+    PlanCentreY = 430 * ScaleY;
+    BaseCentreX = 220 * ScaleX;
+    SpheroidA = 110 * ScaleY;
+    SpheroidB = 85 * ScaleY;
+    SpheroidX = 205 * ScaleX;
+    SpheroidY = 195 * ScaleY;
 }
 
 void PrepareFigure10_16() {
-    WorkX11 = WorkX1 - EllipseA;
-    WorkX13 = WorkX1 + EllipseA;
-    OriginY = WorkY3 = WorkY1;
-    Slope25 = (WorkY12 - WorkY11) / (RandomValue - WorkX13);
-    IntersectLineEllipse(WorkX2, WorkY2, Length3, Length4, RandomValue, WorkY12, Slope25);
-    WorkX16 = IsectAX, WorkY16 = IsectAY;
-    WorkX17 = IsectBX, WorkY17 = IsectBY;
-    Slope2 = (WorkY16 - WorkY2) / (WorkX16 - WorkX2);
-    Slope3 = (WorkY17 - WorkY2) / (WorkX17 - WorkX2);
-    EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, OriginY);
-    WorkX14 = IsectAX, WorkY14 = IsectAY;
-    WorkX15 = IsectBX, WorkY15 = IsectBY;
-    Slope4 = (WorkY14 - WorkY1) / (WorkX14 - WorkX1);
-    IntersectEllipseCircle(WorkX1, WorkY1, EllipseA, EllipseB, WorkX2, Length3);
-    WorkX18 = IsectAX, WorkY18 = IsectAY;
-    WorkX19 = IsectBX, WorkY19 = IsectBY;
-    Slope5 = (WorkY18 - WorkY1) / (WorkX18 - WorkX1);
-    Slope6 = (WorkY19 - WorkY1) / (WorkX19 - WorkX1);
+    BaseLeft = BaseCentreX - BaseA;
+    BaseRight = BaseCentreX + BaseA;
+    OriginY = SpheroidPlanY = PlanCentreY;
+    ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
+    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY, ContourSlope);
+    PointAX = IsectAX, PointAY = IsectAY;
+    PointBX = IsectBX, PointBY = IsectBY;
+    SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
+    SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
+    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
+    Tangent1X = IsectAX, Tangent1Y = IsectAY;
+    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
+    IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX, SpheroidA);
+    Cross1X = IsectAX, Cross1Y = IsectAY;
+    Cross2X = IsectBX, Cross2Y = IsectBY;
+    Cross1Slope = (Cross1Y - PlanCentreY) / (Cross1X - BaseCentreX);
+    Cross2Slope = (Cross2Y - PlanCentreY) / (Cross2X - BaseCentreX);
 }
 
 void DrawFigure10_16() {
     Select(ThinPen(0));
-    DrawLine(0, WorkY11, ScreenWidth, WorkY11);
+    DrawLine(0, BasePlaneY, ScreenWidth, BasePlaneY);
     Select(AxisPen);
-    DrawLine(RandomValue - 15 * ScaleX, WorkY1, WorkX1 + EllipseA + 5 * ScaleX, WorkY1);
-    DrawLine(WorkX2, WorkY3 - Length3 - 5 * ScaleY, WorkX2, WorkY3 + Length3 + 10 * ScaleY);
-    DrawLine(WorkX1, WorkY1 - EllipseB - 5 * ScaleY, WorkX1, WorkY1 + EllipseB + 5 * ScaleY);
-    DrawLine(WorkX2 - Length3 - 10 * ScaleX, WorkY2, WorkX2 + Length3, WorkY2);
-    DrawLine(WorkX2, WorkY2 - Length4 - 5 * ScaleY, WorkX2, WorkY2 + Length4 + 10 * ScaleY);
-    DrawLine(RandomValue, WorkY12, WorkX1, WorkY11);
+    DrawLine(ApexX - 15 * ScaleX, PlanCentreY, BaseCentreX + BaseA + 5 * ScaleX, PlanCentreY);
+    DrawLine(SpheroidX, SpheroidPlanY - SpheroidA - 5 * ScaleY, SpheroidX, SpheroidPlanY + SpheroidA + 10 * ScaleY);
+    DrawLine(BaseCentreX, PlanCentreY - BaseB - 5 * ScaleY, BaseCentreX, PlanCentreY + BaseB + 5 * ScaleY);
+    DrawLine(SpheroidX - SpheroidA - 10 * ScaleX, SpheroidY, SpheroidX + SpheroidA, SpheroidY);
+    DrawLine(SpheroidX, SpheroidY - SpheroidB - 5 * ScaleY, SpheroidX, SpheroidY + SpheroidB + 10 * ScaleY);
+    DrawLine(ApexX, ApexY, BaseCentreX, BasePlaneY);
     // Hidden: the right generator inside the spheroid, the base under the
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(12));
-    DrawLine(WorkX16, WorkY16, WorkX17, WorkY17);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, Length3, Length4, Slope2, Slope3, 1);
+    DrawLine(PointAX, PointAY, PointBX, PointBY);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToA, SlopeToB, 1);
     Select(ThickPen(4));
-    DrawLine(WorkX11, WorkY11, RandomValue, WorkY12);
-    DrawLine(WorkX11, WorkY11, WorkX13, WorkY11);
-    DrawLine(RandomValue, WorkY12, WorkX16, WorkY16);
-    DrawLine(WorkX17, WorkY17, WorkX13, WorkY11);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, Slope5, Slope4, 0);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, -Slope4, -Slope5, 3);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseB, -Slope6, Slope6, 2);
-    DrawLine(RandomValue, OriginY, WorkX14, WorkY14);
-    DrawLine(RandomValue, OriginY, WorkX15, WorkY15);
-    DrawEllipseArcBetweenSlopes(WorkX2, WorkY2, Length3, Length4, Slope3, Slope2, 2);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length3 + 2 * ScaleY, 0, 0, 0);
+    DrawLine(BaseLeft, BasePlaneY, ApexX, ApexY);
+    DrawLine(BaseLeft, BasePlaneY, BaseRight, BasePlaneY);
+    DrawLine(ApexX, ApexY, PointAX, PointAY);
+    DrawLine(PointBX, PointBY, BaseRight, BasePlaneY);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, Cross1Slope, Tangent1Slope, 0);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, 3);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Cross2Slope, Cross2Slope, 2);
+    DrawLine(ApexX, OriginY, Tangent1X, Tangent1Y);
+    DrawLine(ApexX, OriginY, Tangent2X, Tangent2Y);
+    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToB, SlopeToA, 2);
+    DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, SpheroidA + 2 * ScaleY, 0, 0, 0);
 }
 
 void Text10_16Page1() { PrintPage(Page1); }
@@ -250,8 +271,8 @@ void Step0() {
 }
 
 void Step1() {
-    RedDot({WorkX16, WorkY16});
-    RedDot({WorkX17, WorkY17});
+    RedDot({PointAX, PointAY});
+    RedDot({PointBX, PointBY});
     LabelsOfSet(FrontLabels);
 }
 
@@ -266,52 +287,52 @@ void Step3() {
     Select(ThinPen(14));
     EndLinks();
     EndPoints();
-    WorkY8 = 0.12 * (WorkY17 - WorkY16);
-    ty[1] = WorkY16;
-    ScratchI = FirstCurvePoint - 1;
-    ScratchK = 0;
+    PlaneSpacing = 0.12 * (PointBY - PointAY);
+    ty[1] = PointAY;
+    CurvePoint = FirstCurvePoint - 1;
+    FinishedShown = 0;
 }
 
 void Step4() {
-    ty[1] += WorkY8;
-    ++ScratchI;
-    ScratchJ = static_cast<short>(ScratchI > LastCurvePoint ? 0 : CutAt(ty[1]));
-    if (ScratchJ == 0) {
+    ty[1] += PlaneSpacing;
+    ++CurvePoint;
+    const int commonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[1]);
+    if (commonPoints == 0) {
         // The base circle misses the base: the whole line, now.
         StepIndex = 13;
         FinalCurve();
         return;
     }
-    const int k = ScratchI;
+    const int k = CurvePoint;
     tx[6] = IsectAX, ty[6] = IsectAY;
     tx[7] = IsectAX, ty[7] = MirroredY(IsectAY);
     tx[k] = CurveX(ty[1], tx[6]);
     tz[k] = ty[1];
     ty[k] = CurvePlanY(tx[k]);
     Select(ThinPen(2));
-    DrawLine(tx[2], ty[1], tx[2], WorkY3);
+    DrawLine(tx[2], ty[1], tx[2], SpheroidPlanY);
     Select(ThickPen(6));
     DrawLine(tx[2], ty[1], tx[3], ty[1]);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY3, Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, ParallelRadius, 0, 0, 0);
 }
 
 void Step5() {
-    DrawLine(RandomValue, WorkY12, tx[4], WorkY11);
+    DrawLine(ApexX, ApexY, tx[4], BasePlaneY);
     Select(AxisPen);
-    DrawLine(RandomValue, WorkY12, tx[5], WorkY11);
-    DrawLine(RandomValue, OriginY, tx[5], WorkY1);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {WorkX2, ty[1]}, {tx[4], WorkY11}, {tx[5], WorkY11}});
+    DrawLine(ApexX, ApexY, tx[5], BasePlaneY);
+    DrawLine(ApexX, OriginY, tx[5], PlanCentreY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {SpheroidX, ty[1]}, {tx[4], BasePlaneY}, {tx[5], BasePlaneY}});
 }
 
 void Step6() {
     Select(ThinPen(2));
-    DrawLine(tx[5], WorkY11, tx[5], WorkY1);
-    DrawLine(tx[4], WorkY11, tx[4], WorkY1);
+    DrawLine(tx[5], BasePlaneY, tx[5], PlanCentreY);
+    DrawLine(tx[4], BasePlaneY, tx[4], PlanCentreY);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, -200, 200, 0);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}, {tx[4], WorkY1}});
+    DrawCircleArcBetweenSlopes(tx[5], PlanCentreY, AuxBaseRadius, -200, 200, 0);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], PlanCentreY}, {tx[4], PlanCentreY}});
     LabelFont(19, 0, 3);
-    Label(tx[5], WorkY1, 6, 3, "K '");
+    Label(tx[5], PlanCentreY, 6, 3, "K '");
     ReleaseFont();
 }
 
@@ -320,27 +341,27 @@ void Step7() {
 }
 
 void Step8() {
-    const int i = ScratchI;
+    const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(2));
-        DrawLine(tx[7], ty[7], tx[7], WorkY11);
+        DrawLine(tx[7], ty[7], tx[7], BasePlaneY);
     }
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}, {tx[7], ty[7]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], BasePlaneY}, {tx[7], ty[7]}});
 }
 
 void Step9() {
     Select(ThickPen(6));
-    DrawLine(tx[6], WorkY11, RandomValue, WorkY12);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY11}});
+    DrawLine(tx[6], BasePlaneY, ApexX, ApexY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], BasePlaneY}});
 }
 
 void Step10() {
-    const int i = ScratchI;
+    const int i = CurvePoint;
     RedDot({tx[i], tz[i]});
 }
 
 void Step11() {
-    const int i = ScratchI;
+    const int i = CurvePoint;
     Select(ThinPen(2));
     DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
     RedDot({tx[i], ty[i]});
@@ -348,7 +369,7 @@ void Step11() {
 }
 
 void Step12() {
-    const int i = ScratchI;
+    const int i = CurvePoint;
     ClearScreen();
     Text10_16Page1();
     DrawFigure10_16();
@@ -359,14 +380,14 @@ void Step12() {
         RedDot({tx[k], MirroredY(ty[k])}, 2);
     }
     LabelsOfSet(VertexLabels | FrontLabels);
-    ScratchK = 0;
+    FinishedShown = 0;
     StepIndex = 3;
 }
 
 void FinishedPictureAlone() {
     // The finished picture once more, alone on a clear screen.
-    if (ScratchK == 0) {
-        ScratchK = 1;
+    if (FinishedShown == 0) {
+        FinishedShown = 1;
         ClearScreen();
         Text10_16Page1();
         DrawFigure10_16();

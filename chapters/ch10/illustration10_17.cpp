@@ -14,6 +14,19 @@
 
 namespace {
 
+// The common base circle a: its ends and line in the front view, its centre
+// and radius in the plan; the two vertices S1 and S2 (front view; plan y
+// PlanCentreY); the plan tangents from S1' and S2' to the base; the point
+// 1'' where the outline generators cross.
+double BaseLeft = 0, BaseRight = 0, BaseY = 0, BaseCentreX = 0, PlanCentreY = 0, BaseRadius = 0;
+double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
+double Tangent1aX = 0, Tangent1aY = 0, Tangent1bX = 0, Tangent1bY = 0;
+double Tangent2aX = 0, Tangent2aY = 0, Tangent2bX = 0, Tangent2bY = 0;
+double Point1X = 0, Point1Y = 0;
+// The plan b' of the second conic: its semi-axes, and the slope from its
+// centre to where it meets the base circle.
+double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
+
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
 void PointName(double x, double y, double dx, double dy, const char* text) {
@@ -31,19 +44,19 @@ void LineName(double x, double y, const char* text) {
 // only or of both.
 void ApexLabelsOfCones(bool both) {
     LabelFont(20, 0, 3);
-    Label(Sx(RandomValue), Sy(WorkY12), 0, -25, "S''");
-    Label(Sx(RandomValue), Sy(WorkY1), -5, 9, "S'");
+    Label(Sx(Apex1X), Sy(Apex1Y), 0, -25, "S''");
+    Label(Sx(Apex1X), Sy(PlanCentreY), -5, 9, "S'");
     if (both) {
-        Label(Sx(WorkX14), Sy(WorkY14), 8, -5, "S''");
-        Label(Sx(WorkX14), Sy(WorkY1), 0, 7, "S'");
+        Label(Sx(Apex2X), Sy(Apex2Y), 8, -5, "S''");
+        Label(Sx(Apex2X), Sy(PlanCentreY), 0, 7, "S'");
     }
     ReleaseFont();
     LabelFont(16, 0, 0);
-    Label(Sx(RandomValue), Sy(WorkY12), 10, -16, "1");
-    Label(Sx(RandomValue), Sy(WorkY1), 5, 18, "1");
+    Label(Sx(Apex1X), Sy(Apex1Y), 10, -16, "1");
+    Label(Sx(Apex1X), Sy(PlanCentreY), 5, 18, "1");
     if (both) {
-        Label(Sx(WorkX14), Sy(WorkY14), 19, 4, "2");
-        Label(Sx(WorkX14), Sy(WorkY1), 11, 16, "2");
+        Label(Sx(Apex2X), Sy(Apex2Y), 19, 4, "2");
+        Label(Sx(Apex2X), Sy(PlanCentreY), 11, 16, "2");
     }
     ReleaseFont();
 }
@@ -51,27 +64,27 @@ void ApexLabelsOfCones(bool both) {
 // The two visible arcs of a': between the cones' outlines, below and above
 // the centre line.
 void VisibleArcsOfA() {
-    const double cx = Sx(WorkX1), cy = Sy(WorkY1), a = Sx(EllipseA), b = Sy(EllipseB);
-    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(WorkX15), Sy(WorkY16)}, {Sx(WorkX17), Sy(WorkY18)});
-    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(WorkX17), Sy(WorkY17)}, {Sx(WorkX15), Sy(WorkY15)});
+    const double cx = Sx(BaseCentreX), cy = Sy(PlanCentreY), a = Sx(BaseRadius), b = Sy(BaseRadius);
+    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent1aX), Sy(Tangent1bY)}, {Sx(Tangent2aX), Sy(Tangent2bY)});
+    DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent2aX), Sy(Tangent2aY)}, {Sx(Tangent1aX), Sy(Tangent1aY)});
 }
-void WholeA() { DrawEllipseArcBetweenSlopes(Sx(WorkX1), Sy(WorkY1), Sx(EllipseA), Sy(EllipseB), 0, 0, 0); }
+void WholeA() { DrawEllipseArcBetweenSlopes(Sx(BaseCentreX), Sy(PlanCentreY), Sx(BaseRadius), Sy(BaseRadius), 0, 0, 0); }
 
 void LinkLines() {
-    Line(Dev(WorkX19, WorkY19), Dev(WorkX19, WorkY1));
-    Line(Dev(tx[1], ty[1]), Dev(tx[1], WorkY1));
+    Line(Dev(Point1X, Point1Y), Dev(Point1X, PlanCentreY));
+    Line(Dev(tx[1], ty[1]), Dev(tx[1], PlanCentreY));
 }
 void PointsOneTwo() {
-    RedDot(Dev(WorkX19, WorkY19));
+    RedDot(Dev(Point1X, Point1Y));
     RedDot(Dev(tx[1], ty[1]));
-    RedDot(Dev(WorkX19, WorkY1));
-    RedDot(Dev(tx[1], WorkY1));
+    RedDot(Dev(Point1X, PlanCentreY));
+    RedDot(Dev(tx[1], PlanCentreY));
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
 void LeaderOfB(double f) {
-    tx[11] = (1 - f) * WorkX19 + f * tx[1];
-    ty[11] = (1 - f) * WorkY19 + f * ty[1];
+    tx[11] = (1 - f) * Point1X + f * tx[1];
+    ty[11] = (1 - f) * Point1Y + f * ty[1];
     Select(ThinPen(0));
     const double path[] = {Sx(tx[11]), Sy(ty[11]), Sx(tx[11] + 15), Sy(ty[11] - 140), Sx(tx[11] - 10),
                            Sy(ty[11] - 140)};
@@ -80,7 +93,7 @@ void LeaderOfB(double f) {
 }
 
 void VisibleArcOfB() {
-    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 1 - Slope8, Slope8 - 1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope, ConicEndSlope - 1, 1);
 }
 
 const TextLine Page1Lines[] = {
@@ -141,45 +154,45 @@ MORLIN_PAGE("10.17", Page2);
 }  // namespace
 
 void PrepareFigure10_17() {
-    WorkX11 = 145, WorkX13 = 330, WorkY11 = 224;
-    RandomValue = 40, WorkY12 = 126;
-    WorkX14 = 370, WorkY14 = 11;
-    WorkY1 = 448;
-    EllipseA = EllipseB = (WorkX13 - WorkX11) / 2;
-    WorkX1 = (WorkX13 + WorkX11) / 2;
-    EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, RandomValue, WorkY1);
-    WorkX15 = IsectAX, WorkY15 = IsectAY;
-    WorkX16 = IsectBX, WorkY16 = IsectBY;
-    EllipseTangentsFromPoint(WorkX1, WorkY1, EllipseA, EllipseB, WorkX14, WorkY1);
-    WorkX17 = IsectAX, WorkY17 = IsectAY;
-    WorkX18 = IsectBX, WorkY18 = IsectBY;
-    Slope2 = (WorkY12 - WorkY11) / (RandomValue - WorkX13);
-    Slope3 = (WorkY14 - WorkY11) / (WorkX14 - WorkX11);
-    IntersectLines(WorkX13, WorkY11, Slope2, WorkX11, WorkY11, Slope3);
-    WorkX19 = LineIsectX, WorkY19 = LineIsectY;
-    tx[10] = WorkX1 + EllipseA * std::cos(Pi / 9);
-    ty[10] = WorkY1 + EllipseA * std::sin(Pi / 9);
+    BaseLeft = 145, BaseRight = 330, BaseY = 224;
+    Apex1X = 40, Apex1Y = 126;
+    Apex2X = 370, Apex2Y = 11;
+    PlanCentreY = 448;
+    BaseRadius = (BaseRight - BaseLeft) / 2;
+    BaseCentreX = (BaseRight + BaseLeft) / 2;
+    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X, PlanCentreY);
+    Tangent1aX = IsectAX, Tangent1aY = IsectAY;
+    Tangent1bX = IsectBX, Tangent1bY = IsectBY;
+    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X, PlanCentreY);
+    Tangent2aX = IsectAX, Tangent2aY = IsectAY;
+    Tangent2bX = IsectBX, Tangent2bY = IsectBY;
+    const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
+    const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
+    IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
+    Point1X = LineIsectX, Point1Y = LineIsectY;
+    tx[10] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
+    ty[10] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }
 
 void DrawFigure10_17() {
     Select(AxisPen);
-    Line(Dev(25, WorkY1), Dev(WorkX14 + 20, WorkY1));
-    Line(Dev(WorkX1, WorkY1 - EllipseB - 10), Dev(WorkX1, WorkY1 + EllipseB + 10));
+    Line(Dev(25, PlanCentreY), Dev(Apex2X + 20, PlanCentreY));
+    Line(Dev(BaseCentreX, PlanCentreY - BaseRadius - 10), Dev(BaseCentreX, PlanCentreY + BaseRadius + 10));
     Select(DashedPen(12));
     WholeA();
-    Line(Dev(WorkX19, WorkY19), Dev(WorkX13, WorkY11));
-    Line(Dev(WorkX19, WorkY19), Dev(WorkX11, WorkY11));
+    Line(Dev(Point1X, Point1Y), Dev(BaseRight, BaseY));
+    Line(Dev(Point1X, Point1Y), Dev(BaseLeft, BaseY));
     Select(ThickPen(4));
-    Line(Dev(WorkX11, WorkY11), Dev(RandomValue, WorkY12));
-    Line(Dev(RandomValue, WorkY12), Dev(WorkX19, WorkY19));
-    Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
-    Line(Dev(WorkX13, WorkY11), Dev(WorkX14, WorkY14));
-    Line(Dev(WorkX14, WorkY14), Dev(WorkX19, WorkY19));
+    Line(Dev(BaseLeft, BaseY), Dev(Apex1X, Apex1Y));
+    Line(Dev(Apex1X, Apex1Y), Dev(Point1X, Point1Y));
+    Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
+    Line(Dev(BaseRight, BaseY), Dev(Apex2X, Apex2Y));
+    Line(Dev(Apex2X, Apex2Y), Dev(Point1X, Point1Y));
     VisibleArcsOfA();
-    Line(Dev(RandomValue, WorkY1), Dev(WorkX15, WorkY15));
-    Line(Dev(RandomValue, WorkY1), Dev(WorkX16, WorkY16));
-    Line(Dev(WorkX14, WorkY1), Dev(WorkX17, WorkY17));
-    Line(Dev(WorkX14, WorkY1), Dev(WorkX18, WorkY18));
+    Line(Dev(Apex1X, PlanCentreY), Dev(Tangent1aX, Tangent1aY));
+    Line(Dev(Apex1X, PlanCentreY), Dev(Tangent1bX, Tangent1bY));
+    Line(Dev(Apex2X, PlanCentreY), Dev(Tangent2aX, Tangent2aY));
+    Line(Dev(Apex2X, PlanCentreY), Dev(Tangent2bX, Tangent2bY));
 }
 
 void DrawCommonConic10_17(bool inRed) {
@@ -189,10 +202,10 @@ void DrawCommonConic10_17(bool inRed) {
     Select(inRed ? DashedPen(9) : DashedPen(12));
     WholeA();
     Select(inRed ? ThickPen(9) : ThickPen(4));
-    Line(Dev(WorkX11, WorkY11), Dev(WorkX13, WorkY11));
+    Line(Dev(BaseLeft, BaseY), Dev(BaseRight, BaseY));
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
-    Label(Sx(WorkX13 - 30), Sy(WorkY11 + 2), 0, 0, "a''");
+    Label(Sx(BaseRight - 30), Sy(BaseY + 2), 0, 0, "a''");
     Label(Sx(tx[10] + 42), Sy(ty[10] + 28), 0, 0, "a'");
     ReleaseFont();
 }
@@ -208,7 +221,7 @@ void Step0() {
     PrepareFigure10_17();
     DrawFigure10_17();
     Select(ThinPen(0));
-    Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
+    Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
     SelectTextColour(BlackText);
     ApexLabelsOfCones(true);
     Text10_17Page1();
@@ -219,28 +232,28 @@ void Step1() {
 }
 
 void Step2() {
-    Slope6 = (WorkY12 - WorkY11) / (RandomValue - WorkX11);
-    Slope7 = (WorkY14 - WorkY11) / (WorkX14 - WorkX13);
-    IntersectLines(WorkX11, WorkY11, Slope6, WorkX13, WorkY11, Slope7);
+    const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
+    const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
+    IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
     tx[1] = LineIsectX, ty[1] = LineIsectY;
     Select(DashedPen(12));
-    Line(Dev(WorkX11, WorkY11), Dev(tx[1], ty[1]));
-    Line(Dev(WorkX13, WorkY11), Dev(tx[1], ty[1]));
+    Line(Dev(BaseLeft, BaseY), Dev(tx[1], ty[1]));
+    Line(Dev(BaseRight, BaseY), Dev(tx[1], ty[1]));
 }
 
 void Step3() {
-    RedDot(Dev(WorkX19, WorkY19));
+    RedDot(Dev(Point1X, Point1Y));
     RedDot(Dev(tx[1], ty[1]));
-    PointName(WorkX19, WorkY19, -8, -23, "1''");
+    PointName(Point1X, Point1Y, -8, -23, "1''");
     PointName(tx[1], ty[1], 9, -6, "2''");
 }
 
 void Step4() {
-    tx[2] = WorkX19 + (WorkY11 - WorkY19) * (tx[1] - WorkX19) / (ty[1] - WorkY19);
+    tx[2] = Point1X + (BaseY - Point1Y) * (tx[1] - Point1X) / (ty[1] - Point1Y);
     Select(DashedPen(9));
-    Line(Dev(tx[1], ty[1]), Dev(tx[2], WorkY11));
+    Line(Dev(tx[1], ty[1]), Dev(tx[2], BaseY));
     Select(ThickPen(9));
-    Line(Dev(WorkX19, WorkY19), Dev(tx[2], WorkY11));
+    Line(Dev(Point1X, Point1Y), Dev(tx[2], BaseY));
     LeaderOfB(0.32);
 }
 
@@ -248,8 +261,8 @@ void Step5() {
     Select(ThickPen(10));
     LinkLines();
     PointsOneTwo();
-    PointName(WorkX19 - 17, WorkY1 + 3, 0, 0, "1'");
-    PointName(WorkX18 + 4, WorkY1 + 3, 0, 0, "2'");
+    PointName(Point1X - 17, PlanCentreY + 3, 0, 0, "1'");
+    PointName(Tangent2bX + 4, PlanCentreY + 3, 0, 0, "2'");
     Text10_17Page2();
 }
 
@@ -260,46 +273,46 @@ void Step6() {
 }
 
 void Step7() {
-    tx[3] = (WorkX19 + tx[1]) / 2;
-    tz[3] = (WorkY19 + ty[1]) / 2;
+    tx[3] = (Point1X + tx[1]) / 2;
+    tz[3] = (Point1Y + ty[1]) / 2;
     RedDot(Dev(tx[3], tz[3]));
     PointName(tx[3], tz[3], -25, -6, "3''");
 }
 
 void Step8() {
-    tx[4] = WorkX14 + (WorkY11 - WorkY14) * (tx[3] - WorkX14) / (tz[3] - WorkY14);
-    ty[4] = WorkY1 - ClampedRoot(EllipseA * EllipseA - (tx[4] - WorkX1) * (tx[4] - WorkX1));
-    ty[3] = WorkY1 + (ty[4] - WorkY1) * (tx[3] - WorkX14) / (tx[4] - WorkX14);
-    Length3 = (tx[1] - WorkX19) / 2;
-    Length4 = WorkY1 - ty[3];
-    IntersectEllipseCircle(tx[3], WorkY1, Length3, Length4, WorkX1, EllipseA);
+    tx[4] = Apex2X + (BaseY - Apex2Y) * (tx[3] - Apex2X) / (tz[3] - Apex2Y);
+    ty[4] = PlanCentreY - ClampedRoot(BaseRadius * BaseRadius - (tx[4] - BaseCentreX) * (tx[4] - BaseCentreX));
+    ty[3] = PlanCentreY + (ty[4] - PlanCentreY) * (tx[3] - Apex2X) / (tx[4] - Apex2X);
+    ConicA = (tx[1] - Point1X) / 2;
+    ConicB = PlanCentreY - ty[3];
+    IntersectEllipseCircle(tx[3], PlanCentreY, ConicA, ConicB, BaseCentreX, BaseRadius);
     tx[5] = IsectAX, ty[5] = IsectAY;
     tx[6] = IsectBX, ty[6] = IsectBY;
-    Slope8 = (ty[6] - WorkY1) / (tx[6] - tx[3]);
+    ConicEndSlope = (ty[6] - PlanCentreY) / (tx[6] - tx[3]);
     Select(ThickPen(6));
-    Line(Dev(WorkX14, WorkY14), Dev(tx[3], tz[3]));
+    Line(Dev(Apex2X, Apex2Y), Dev(tx[3], tz[3]));
     RedDot(Dev(tx[3], tz[3]));
-    LineName(WorkX14 - 75, WorkY14 + 100, "k''");
+    LineName(Apex2X - 75, Apex2Y + 100, "k''");
 }
 
 void Step9() {
-    RedDot(Dev(tx[4], WorkY11));
-    PointName(tx[4], WorkY11, -17, -20, "4''");
+    RedDot(Dev(tx[4], BaseY));
+    PointName(tx[4], BaseY, -17, -20, "4''");
 }
 
 void Step10() {
     Select(ThickPen(10));
-    Line(Dev(tx[4], WorkY11), Dev(tx[4], ty[4]));
-    RedDot(Dev(tx[4], WorkY11));
+    Line(Dev(tx[4], BaseY), Dev(tx[4], ty[4]));
+    RedDot(Dev(tx[4], BaseY));
     RedDot(Dev(tx[4], ty[4]));
     PointName(tx[4], ty[4], -9, 3, "4'");
 }
 
 void Step11() {
     Select(ThickPen(6));
-    Line(Dev(WorkX14, WorkY1), Dev(tx[4], ty[4]));
+    Line(Dev(Apex2X, PlanCentreY), Dev(tx[4], ty[4]));
     RedDot(Dev(tx[4], ty[4]));
-    LineName(WorkX14 - 26, WorkY1 - 47, "k'");
+    LineName(Apex2X - 26, PlanCentreY - 47, "k'");
 }
 
 void Step12() {
@@ -314,10 +327,10 @@ void Step12() {
 
 void Step13() {
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(WorkY1), Sx(Length3), Sy(Length4), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 0, 0, 0);
     Select(ThickPen(9));
     VisibleArcOfB();
-    LineName(WorkX19 + 11, WorkY1 + 25, "b'");
+    LineName(Point1X + 11, PlanCentreY + 25, "b'");
 }
 
 void DefaultStep() {
@@ -325,15 +338,15 @@ void DefaultStep() {
     // vertex, whose labels and the pages stay.
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(Sx(WorkX14)), ScreenHeight);
+    DrawRectangle(0, 0, Trunc(Sx(Apex2X)), ScreenHeight);
     LeaderOfB(0.15);
     Select(ThinPen(0));
-    Line(Dev(0, WorkY11), Dev(WorkX14, WorkY11));
+    Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
     DrawFigure10_17();
     DrawCommonConic10_17(false);
-    Line(Dev(WorkX19, WorkY19), Dev(tx[5], WorkY11));
+    Line(Dev(Point1X, Point1Y), Dev(tx[5], BaseY));
     VisibleArcOfB();
-    LineName(WorkX19 + 11, WorkY1 + 25, "b'");
+    LineName(Point1X + 11, PlanCentreY + 25, "b'");
     ApexLabelsOfCones(false);
 }
 

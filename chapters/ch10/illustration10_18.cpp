@@ -12,6 +12,18 @@
 
 namespace {
 
+// Either figure: its top and height, and the axis of its vertical body.
+double FigureTop = 0, FigureHeight = 0, AxisX = 0;
+// The two elliptic cylinders: the vertical one's semi-axis across and the
+// common one in depth, the centre of its plan; the horizontal one's axis in
+// the front view, its half length and its semi-axis in height; the axis of
+// the profile view.
+double VerticalHalfWidth = 0, DepthSemiAxis = 0, PlanCentreY = 0;
+double HorizontalAxisY = 0, HorizontalHalfLength = 0, HeightSemiAxis = 0, ProfileAxisX = 0;
+// The two pipes: the vertical one's outlines and diameter, the inclined
+// one's slope, and the point A'' where their axes cross.
+double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
+
 // The page heading: dark red (140, 0, 0).
 constexpr COLORREF HeadingRed = 140;
 
@@ -29,25 +41,25 @@ void RectangleOutline(double x1, double y1, double x2, double y2) {
 
 // The profile view's x of the vertical cylinder's axis, and its half-width
 // (the common semi-axis, in ScaleY).
-double ProfileLeft() { return WorkX2 - Length4; }
-double ProfileRight() { return WorkX2 + Length4; }
+double ProfileLeft() { return ProfileAxisX - DepthSemiAxis; }
+double ProfileRight() { return ProfileAxisX + DepthSemiAxis; }
 
 // The rectangle in which the front outlines cross: x of the vertical
 // cylinder's sides, y of the horizontal one's.
-double CrossLeft() { return WorkX1 - Length3; }
-double CrossRight() { return WorkX1 + Length3; }
-double CrossTop() { return WorkY2 - Length5; }
-double CrossBottom() { return WorkY2 + Length5; }
+double CrossLeft() { return AxisX - VerticalHalfWidth; }
+double CrossRight() { return AxisX + VerticalHalfWidth; }
+double CrossTop() { return HorizontalAxisY - HeightSemiAxis; }
+double CrossBottom() { return HorizontalAxisY + HeightSemiAxis; }
 
 void CentreLinesOfBodies() {
     Select(AxisPen);
-    DrawLine(WorkX1, Sy(290), WorkX1, Sy(444));
-    DrawLine(WorkX1, Sy(270), WorkX1, Sy(10));
-    DrawLine(WorkX2, Sy(270), WorkX2, Sy(10));
-    DrawLine(Sx(30), WorkY1, Sx(270), WorkY1);
-    DrawLine(Sx(30), WorkY2, Sx(153), WorkY2);
-    DrawLine(Sx(178), WorkY2, Sx(270), WorkY2);
-    DrawLine(Sx(323), WorkY2, Sx(477), WorkY2);
+    DrawLine(AxisX, Sy(290), AxisX, Sy(444));
+    DrawLine(AxisX, Sy(270), AxisX, Sy(10));
+    DrawLine(ProfileAxisX, Sy(270), ProfileAxisX, Sy(10));
+    DrawLine(Sx(30), PlanCentreY, Sx(270), PlanCentreY);
+    DrawLine(Sx(30), HorizontalAxisY, Sx(153), HorizontalAxisY);
+    DrawLine(Sx(178), HorizontalAxisY, Sx(270), HorizontalAxisY);
+    DrawLine(Sx(323), HorizontalAxisY, Sx(477), HorizontalAxisY);
 }
 
 void CrossCorners() {
@@ -57,34 +69,34 @@ void CrossCorners() {
 
 void SetFirstFigure() {
     OriginY = Sy(260);
-    WorkY8 = Sy(240);
-    AnswerTop = OriginY - WorkY8;
-    WorkX1 = Sx(150);
-    Length3 = Sx(60);
-    Length4 = Sy(67);
-    WorkY1 = OriginY + Length4 + Sy(40);
-    WorkY2 = OriginY - WorkY8 / 2;
-    WorkX8 = Sx(110);
-    Length5 = Sy(90);
-    WorkX2 = Sx(400);
+    FigureHeight = Sy(240);
+    FigureTop = OriginY - FigureHeight;
+    AxisX = Sx(150);
+    VerticalHalfWidth = Sx(60);
+    DepthSemiAxis = Sy(67);
+    PlanCentreY = OriginY + DepthSemiAxis + Sy(40);
+    HorizontalAxisY = OriginY - FigureHeight / 2;
+    HorizontalHalfLength = Sx(110);
+    HeightSemiAxis = Sy(90);
+    ProfileAxisX = Sx(400);
 }
 
 void DrawFirstFigure() {
     Select(ThickPen(4));
-    RectangleOutline(CrossLeft(), AnswerTop, CrossRight(), OriginY);
-    EllipseOutline({WorkX1, WorkY1}, Length3, Length4);
-    RectangleOutline(WorkX1 - WorkX8, CrossTop(), WorkX1 + WorkX8, CrossBottom());
-    RectangleOutline(WorkX1 - WorkX8, WorkY1 - Length4, WorkX1 + WorkX8, WorkY1 + Length4);
-    RectangleOutline(ProfileLeft(), AnswerTop, ProfileRight(), OriginY);
-    EllipseOutline({WorkX2, WorkY2}, Length4, Length5);
+    RectangleOutline(CrossLeft(), FigureTop, CrossRight(), OriginY);
+    EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
+    RectangleOutline(AxisX - HorizontalHalfLength, CrossTop(), AxisX + HorizontalHalfLength, CrossBottom());
+    RectangleOutline(AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis, AxisX + HorizontalHalfLength, PlanCentreY + DepthSemiAxis);
+    RectangleOutline(ProfileLeft(), FigureTop, ProfileRight(), OriginY);
+    EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
-    Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
-    Dot(WorkX1, WorkY2, FloatScaled{3});
-    Dot(ProfileLeft(), WorkY2, FloatScaled{3});
-    Dot(ProfileRight(), WorkY2, FloatScaled{3});
+    Dot(AxisX, PlanCentreY - DepthSemiAxis, FloatScaled{3});
+    Dot(AxisX, PlanCentreY + DepthSemiAxis, FloatScaled{3});
+    Dot(AxisX, HorizontalAxisY, FloatScaled{3});
+    Dot(ProfileLeft(), HorizontalAxisY, FloatScaled{3});
+    Dot(ProfileRight(), HorizontalAxisY, FloatScaled{3});
     Labels(20, 3,
            {{Sx(155), Sy(279), 0, 0, "B'"},
             {Sx(155), Sy(436), 0, 0, "A'"},
@@ -97,42 +109,42 @@ void DrawFirstFigure() {
 
 void SetSecondFigure() {
     OriginY = Sy(420);
-    AnswerTop = Sy(80);
-    WorkY8 = OriginY - AnswerTop;
-    RandomValue = Sx(100);
-    Length1 = Sy(120);
-    WorkX13 = RandomValue + Length1;
-    WorkX1 = (RandomValue + WorkX13) / 2;
-    tx[0] = WorkX13;
-    ty[0] = 0.08 * OriginY + 0.92 * AnswerTop;
+    FigureTop = Sy(80);
+    FigureHeight = OriginY - FigureTop;
+    PipeLeft = Sx(100);
+    PipeDiameter = Sy(120);
+    PipeRight = PipeLeft + PipeDiameter;
+    AxisX = (PipeLeft + PipeRight) / 2;
+    tx[0] = PipeRight;
+    ty[0] = 0.08 * OriginY + 0.92 * FigureTop;
     tx[1] = tx[0] + Sx(50);
     ty[1] = ty[0] - Sy(50);
-    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], -1 / Slope2);
+    InclinedSlope = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    IntersectLineCircle(tx[1], ty[1], PipeDiameter, tx[1], ty[1], -1 / InclinedSlope);
     tx[2] = IsectBX, ty[2] = IsectBY;
-    tx[3] = WorkX13;
-    ty[3] = ty[2] + Slope2 * (WorkX13 - tx[2]);
-    ty[5] = ty[2] + Slope2 * (RandomValue - tx[2]);
-    ty[6] = ty[1] + Slope2 * (RandomValue - tx[1]);
+    tx[3] = PipeRight;
+    ty[3] = ty[2] + InclinedSlope * (PipeRight - tx[2]);
+    ty[5] = ty[2] + InclinedSlope * (PipeLeft - tx[2]);
+    ty[6] = ty[1] + InclinedSlope * (PipeLeft - tx[1]);
     tx[7] = (tx[1] + tx[2]) / 2, ty[7] = (ty[1] + ty[2]) / 2;
-    tx[8] = RandomValue, ty[8] = (ty[5] + ty[6]) / 2;
+    tx[8] = PipeLeft, ty[8] = (ty[5] + ty[6]) / 2;
     tx[9] = 1.05 * tx[7] - 0.05 * tx[8], ty[9] = 1.05 * ty[7] - 0.05 * ty[8];
     tx[10] = -0.05 * tx[7] + 1.05 * tx[8], ty[10] = -0.05 * ty[7] + 1.05 * ty[8];
     // The dimension of the inclined pipe: extension lines 35 long, the
     // dimension line 28 along the generators from the end face.
     const int ends[4][3] = {{11, 1, 35}, {12, 2, 35}, {13, 1, 28}, {14, 2, 28}};
     for (const auto& e : ends) {
-        IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], Slope2);
+        IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], InclinedSlope);
         tx[e[0]] = IsectBX, ty[e[0]] = IsectBY;
     }
     tx[15] = (tx[13] + tx[14]) / 2, ty[15] = (ty[13] + ty[14]) / 2;
 }
 
 void InclinedAxis() { d.Line(9, 10); }
-void VerticalAxis() { DrawLine(WorkX1, OriginY + Sy(10), WorkX1, AnswerTop - Sy(10)); }
+void VerticalAxis() { DrawLine(AxisX, OriginY + Sy(10), AxisX, FigureTop - Sy(10)); }
 void JointSegments() {
-    DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
-    DrawLine(WorkX1, WorkY1, WorkX13, ty[3]);
+    DrawLine(AxisX, PointAY, tx[0], ty[0]);
+    DrawLine(AxisX, PointAY, PipeRight, ty[3]);
 }
 
 // A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
@@ -144,10 +156,10 @@ void DiameterSign(double x, double y, double dx, double dy) {
 
 void DrawSecondFigure() {
     Select(ThickPen(4));
-    RectangleOutline(RandomValue, AnswerTop, WorkX13, OriginY);
-    const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], WorkX13, ty[3], RandomValue, ty[5]};
+    RectangleOutline(PipeLeft, FigureTop, PipeRight, OriginY);
+    const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], PipeRight, ty[3], PipeLeft, ty[5]};
     DrawPath(pipe, 5);
-    DrawLine(tx[0], ty[0], RandomValue, ty[6]);
+    DrawLine(tx[0], ty[0], PipeLeft, ty[6]);
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
@@ -156,20 +168,20 @@ void DrawSecondFigure() {
     d.Line(1, 11);
     d.Line(2, 12);
     d.Line(13, 14);
-    DrawArrowHead(tx[13], ty[13], -1 / Slope2, Sy(10), 1, 2);
-    DrawArrowHead(tx[14], ty[14], -1 / Slope2, Sy(10), 0, 2);
+    DrawArrowHead(tx[13], ty[13], -1 / InclinedSlope, Sy(10), 1, 2);
+    DrawArrowHead(tx[14], ty[14], -1 / InclinedSlope, Sy(10), 0, 2);
     const double leader[] = {tx[15], ty[15], tx[15] + Sx(40), ty[15] - Sy(30), tx[15] + Sx(72), ty[15] - Sy(30)};
     DrawPath(leader, 3);
     DiameterSign(tx[15], ty[15], 48, -40);
-    DrawLine(RandomValue, AnswerTop, RandomValue, AnswerTop - Sy(35));
-    DrawLine(WorkX13 - 1, AnswerTop, WorkX13 - 1, AnswerTop - Sy(35));
-    DrawLine(RandomValue, AnswerTop - Sy(30), WorkX13 - 1, AnswerTop - Sy(30));
-    DrawArrowHead(RandomValue, AnswerTop - Sy(30), 0.001, Sy(10), 1, 2);
-    DrawArrowHead(WorkX13 - 1, AnswerTop - Sy(30), 0.001, Sy(10), 0, 2);
-    DiameterSign(WorkX1, AnswerTop, -10, -40);
+    DrawLine(PipeLeft, FigureTop, PipeLeft, FigureTop - Sy(35));
+    DrawLine(PipeRight - 1, FigureTop, PipeRight - 1, FigureTop - Sy(35));
+    DrawLine(PipeLeft, FigureTop - Sy(30), PipeRight - 1, FigureTop - Sy(30));
+    DrawArrowHead(PipeLeft, FigureTop - Sy(30), 0.001, Sy(10), 1, 2);
+    DrawArrowHead(PipeRight - 1, FigureTop - Sy(30), 0.001, Sy(10), 0, 2);
+    DiameterSign(AxisX, FigureTop, -10, -40);
     LabelFont(20, 0, 3);
     Label(tx[15], ty[15], 58, -50, "D");
-    Label(WorkX1, AnswerTop - Sy(50), 0, 0, "D");
+    Label(AxisX, FigureTop - Sy(50), 0, 0, "D");
     ReleaseFont();
 }
 
@@ -256,10 +268,10 @@ void Step1() {
 void Step2() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(WorkX2, CrossTop(), FloatScaled{3});
-    Dot(WorkX2, CrossBottom(), FloatScaled{3});
-    Dot(CrossLeft(), WorkY1, FloatScaled{3});
-    Dot(CrossRight(), WorkY1, FloatScaled{3});
+    Dot(ProfileAxisX, CrossTop(), FloatScaled{3});
+    Dot(ProfileAxisX, CrossBottom(), FloatScaled{3});
+    Dot(CrossLeft(), PlanCentreY, FloatScaled{3});
+    Dot(CrossRight(), PlanCentreY, FloatScaled{3});
     Labels(16, 0,
            {{Sx(405), Sy(32), 0, 0, "1'''"},
             {Sx(405), Sy(232), 0, 0, "3'''"},
@@ -276,7 +288,7 @@ void Step3() {
     Select(ColorBrush(14));
     CrossCorners();
     Select(ColorBrush(9));
-    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Dot(AxisX, HorizontalAxisY, FloatScaled{3});
 }
 
 void Step4() {
@@ -299,10 +311,10 @@ void Step5() {
 }
 
 void Step6() {
-    WorkY1 = ty[7] + Slope2 * (WorkX1 - tx[7]);
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
+    PointAY = ty[7] + InclinedSlope * (AxisX - tx[7]);
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, PointAY}}, 3);
     LabelFont(20, 0, 3);
-    Label(WorkX1, WorkY1, -25, -10, "A''");
+    Label(AxisX, PointAY, -25, -10, "A''");
     ReleaseFont();
 }
 
@@ -310,25 +322,25 @@ void Step7() {
     Select(ThickPen(4));
     JointSegments();
     Select(ThinPen(9));
-    Dot(WorkX1, WorkY1, FloatScaled{3});
+    Dot(AxisX, PointAY, FloatScaled{3});
 }
 
 void Step8() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(WorkX1 - Sx(30)), Trunc(WorkY1 - Sy(20)), Trunc(WorkX1 + Sx(20)), Trunc(WorkY1 + Sy(10)));
-    DrawLine(tx[0], ty[0], RandomValue, ty[6]);
-    DrawLine(WorkX13, ty[3], RandomValue, ty[5]);
-    DrawLine(WorkX13, ty[0], WorkX13, ty[3]);
+    DrawRectangle(Trunc(AxisX - Sx(30)), Trunc(PointAY - Sy(20)), Trunc(AxisX + Sx(20)), Trunc(PointAY + Sy(10)));
+    DrawLine(tx[0], ty[0], PipeLeft, ty[6]);
+    DrawLine(PipeRight, ty[3], PipeLeft, ty[5]);
+    DrawLine(PipeRight, ty[0], PipeRight, ty[3]);
     InclinedAxis();
     VerticalAxis();
     Select(ThickPen(4));
     JointSegments();
     // The erased lines ended on the left outline: it is drawn again
     // whole, without their notches.
-    DrawLine(RandomValue, AnswerTop, RandomValue, OriginY);
+    DrawLine(PipeLeft, FigureTop, PipeLeft, OriginY);
     Select(AxisPen);
-    DrawLine(tx[9], ty[9], WorkX1, WorkY1);
+    DrawLine(tx[9], ty[9], AxisX, PointAY);
     VerticalAxis();
 }
 

@@ -10,24 +10,37 @@
 
 namespace {
 
+// The sphere both cones are circumscribed about; the cones' apexes, the
+// points where their contour generators touch the sphere (a and b), and the
+// ends of the first cone's contour generators on its base.
+double SphereX = 0, SphereY = 0, SphereRadius = 0;
+double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
+double Touch1aX = 0, Touch1aY = 0, Touch1bX = 0, Touch1bY = 0;
+double Touch2aX = 0, Touch2aY = 0, Touch2bX = 0, Touch2bY = 0;
+double End1aX = 0, End1aY = 0, End1bX = 0, End1bY = 0;
+// The slopes of the contour generators and the axes of both cones, and of
+// the first cone's base line.
+double Generator1aSlope = 0, Generator1bSlope = 0, Generator2aSlope = 0, Generator2bSlope = 0;
+double Axis1Slope = 0, Axis2Slope = 0, Base1Slope = 0;
+
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
 // Points of the figure, device pixels.
-Pt Apex1() { return {WorkX11, WorkY11}; }
-Pt Apex2() { return {WorkX16, WorkY16}; }
-Pt T1a() { return {RandomValue, WorkY12}; }
-Pt T1b() { return {WorkX13, WorkY13}; }
-Pt T2a() { return {WorkX17, WorkY17}; }
-Pt T2b() { return {WorkX18, WorkY18}; }
-Pt E1a() { return {WorkX14, WorkY14}; }
-Pt E1b() { return {WorkX15, WorkY15}; }
+Pt Apex1() { return {Apex1X, Apex1Y}; }
+Pt Apex2() { return {Apex2X, Apex2Y}; }
+Pt T1a() { return {Touch1aX, Touch1aY}; }
+Pt T1b() { return {Touch1bX, Touch1bY}; }
+Pt T2a() { return {Touch2aX, Touch2aY}; }
+Pt T2b() { return {Touch2bX, Touch2bY}; }
+Pt E1a() { return {End1aX, End1aY}; }
+Pt E1b() { return {End1bX, End1bY}; }
 Pt E2a() { return {tx[30], ty[30]}; }
 Pt E2b() { return {tx[31], ty[31]}; }
 
 void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
-void Sphere() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, 0, 0, 0); }
+void Sphere() { DrawCircleArcBetweenSlopes(SphereX, SphereY, SphereRadius, 0, 0, 0); }
 void AxesOfCones() {
     Select(AxisPen);
     Line(d.At(1), Apex2());
@@ -120,28 +133,28 @@ MORLIN_PAGE("10.19", Page1);
 }  // namespace
 
 void PrepareFigure10_19() {
-    WorkX1 = Sx(260) - 10, WorkY1 = Sy(268);
-    Length1 = Sy(112);
-    WorkX11 = Sx(456) - 10, WorkY11 = Sy(30);
-    TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX11, WorkY11, &RandomValue, &WorkY12, &WorkX13, &WorkY13);
-    Slope2 = Slope(Apex1(), T1a());
-    Slope3 = Slope(Apex1(), T1b());
-    IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope2);
-    WorkX14 = IsectAX, WorkY14 = IsectAY;
-    IntersectLineCircle(WorkX1, WorkY1, Sy(238), WorkX11, WorkY11, Slope3);
-    WorkX15 = IsectAX, WorkY15 = IsectAY;
-    WorkX16 = Sx(484) - 10, WorkY16 = WorkY1 + Sy(9);
-    TangentPointsFromPoint(WorkX1, WorkY1, Length1, WorkX16, WorkY16, &WorkX17, &WorkY17, &WorkX18, &WorkY18);
-    Slope4 = Slope(Apex2(), T2a());
-    Slope5 = Slope(Apex2(), T2b());
-    IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope4);
+    SphereX = Sx(260) - 10, SphereY = Sy(268);
+    SphereRadius = Sy(112);
+    Apex1X = Sx(456) - 10, Apex1Y = Sy(30);
+    TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex1X, Apex1Y, &Touch1aX, &Touch1aY, &Touch1bX, &Touch1bY);
+    Generator1aSlope = Slope(Apex1(), T1a());
+    Generator1bSlope = Slope(Apex1(), T1b());
+    IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1aSlope);
+    End1aX = IsectAX, End1aY = IsectAY;
+    IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1bSlope);
+    End1bX = IsectAX, End1bY = IsectAY;
+    Apex2X = Sx(484) - 10, Apex2Y = SphereY + Sy(9);
+    TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex2X, Apex2Y, &Touch2aX, &Touch2aY, &Touch2bX, &Touch2bY);
+    Generator2aSlope = Slope(Apex2(), T2a());
+    Generator2bSlope = Slope(Apex2(), T2b());
+    IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2aSlope);
     tx[30] = IsectAX, ty[30] = IsectAY;
-    IntersectLineCircle(WorkX1, WorkY1, Sy(273), WorkX16, WorkY16, Slope5);
+    IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2bSlope);
     tx[31] = IsectAX, ty[31] = IsectAY;
-    Slope20 = (WorkY11 - WorkY1) / (WorkX11 - WorkX1);
-    Slope21 = (WorkY16 - WorkY1) / (WorkX16 - WorkX1);
-    tx[0] = (WorkX14 + WorkX15) / 2, ty[0] = WorkY1 + Slope20 * (tx[0] - WorkX1);
-    tx[1] = (tx[30] + tx[31]) / 2, ty[1] = WorkY1 + Slope21 * (tx[1] - WorkX1);
+    Axis1Slope = (Apex1Y - SphereY) / (Apex1X - SphereX);
+    Axis2Slope = (Apex2Y - SphereY) / (Apex2X - SphereX);
+    tx[0] = (End1aX + End1bX) / 2, ty[0] = SphereY + Axis1Slope * (tx[0] - SphereX);
+    tx[1] = (tx[30] + tx[31]) / 2, ty[1] = SphereY + Axis2Slope * (tx[1] - SphereX);
 }
 
 void DrawFigure10_19() {
@@ -155,7 +168,7 @@ void DrawFigure10_19() {
     AxesOfCones();
     Select(ThickPen(9));
     Sphere();
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1}}, 3);
+    Dots(ThinPen(9), ColorBrush(9), {{SphereX, SphereY}}, 3);
     SelectTextColour(BlackText);
     AxisWithItsLetter();
     ApexLabelsOfCones();
@@ -190,17 +203,17 @@ void Step1() {
 }
 
 void Step2() {
-    Slope6 = Slope(T1a(), T1b());
-    Slope7 = Slope(T2a(), T2b());
-    d.Set(2, Meet(T1a(), Slope6, T2a(), Slope7));
+    const double contactChord1Slope = Slope(T1a(), T1b());
+    const double contactChord2Slope = Slope(T2a(), T2b());
+    d.Set(2, Meet(T1a(), contactChord1Slope, T2a(), contactChord2Slope));
     Select(ThinPen(4));
     Dot(d.At(2), FloatScaled{3});
     LabelA();
 }
 
 void Step3() {
-    d.Set(3, Meet(Apex1(), Slope3, Apex2(), Slope4));
-    d.Set(4, Meet(Apex1(), Slope2, Apex2(), Slope5));
+    d.Set(3, Meet(Apex1(), Generator1bSlope, Apex2(), Generator2aSlope));
+    d.Set(4, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2bSlope));
     Dot(d.At(3), FloatScaled{3});
     Dot(d.At(4), FloatScaled{3});
     LabelFont(16, 0, 0);
@@ -217,7 +230,7 @@ void Step4() {
 }
 
 void Step5() {
-    d.Set(5, Meet(Apex1(), Slope2, Apex2(), Slope4));
+    d.Set(5, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2aSlope));
     Dot(d.At(5), FloatScaled{3});
     LabelFont(16, 0, 0);
     LabelByPoint(d.At(5), 10, -12, "3''");
@@ -225,9 +238,9 @@ void Step5() {
 }
 
 void Step6() {
-    Slope25 = Slope(d.At(5), d.At(2));
-    Slope1 = Slope(E1a(), E1b());
-    d.Set(6, Meet(E1a(), Slope1, d.At(5), Slope25));
+    const double chordSlope = Slope(d.At(5), d.At(2));
+    Base1Slope = Slope(E1a(), E1b());
+    d.Set(6, Meet(E1a(), Base1Slope, d.At(5), chordSlope));
     Select(ThickPen(4));
     Line(d.At(5), d.At(6));
     Select(ThinPen(4));
@@ -236,10 +249,10 @@ void Step6() {
 }
 
 void Step7() {
-    Slope7 = Slope(E2a(), E2b());
-    d.Set(7, Meet(Apex1(), Slope3, E2a(), Slope7));
-    d.Set(8, Meet(Apex2(), Slope5, E1a(), Slope1));
-    d.Set(9, Meet(E1a(), Slope1, E2a(), Slope7));
+    const double base2Slope = Slope(E2a(), E2b());
+    d.Set(7, Meet(Apex1(), Generator1bSlope, E2a(), base2Slope));
+    d.Set(8, Meet(Apex2(), Generator2bSlope, E1a(), Base1Slope));
+    d.Set(9, Meet(E1a(), Base1Slope, E2a(), base2Slope));
     Select(ThickPen(14));
     Line(Apex1(), E1a());
     Line(Apex1(), E1b());

@@ -9,7 +9,17 @@
 
 #include <cmath>
 
+using namespace ch10;
+
 namespace {
+
+// The level of the plane solved last, the spacing of the levels, the
+// radius of the cone's parallel at that level and the half-width of the
+// cylinder's section there.
+double Level = 0;
+double PlaneSpacing = 0;
+double ConeParallelRadius = 0;
+double CylinderHalfWidth = 0;
 
 int StoredPoints = 0;
 
@@ -39,53 +49,53 @@ void LabelB() {
     ReleaseFont();
 }
 
-// The cone's parallel and the cylinder's section at the level WorkY8.
+// The cone's parallel and the cylinder's section at the level Level.
 void CommonSection() {
-    const double h = WorkY8;
-    tx[4] = (h - tz[0]) / Slope2 + tx[0];
-    tx[5] = (h - tz[0]) / Slope3 + tx[0];
+    const double h = Level;
+    tx[4] = (h - tz[0]) / LeftGeneratorSlope + tx[0];
+    tx[5] = (h - tz[0]) / RightGeneratorSlope + tx[0];
     tx[6] = (tx[4] + tx[5]) / 2;
-    Length5 = std::fabs(tx[4] - tx[5]) / 2;
-    Length6 = tz[3] + Length4 == h ? 0 : ClampedRoot(Length4 * Length4 - (tz[3] - h) * (tz[3] - h));
+    ConeParallelRadius = std::fabs(tx[4] - tx[5]) / 2;
+    CylinderHalfWidth = tz[3] + SurfaceRadius == h ? 0 : ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[3] - h) * (tz[3] - h));
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    ty[17] = ty[0] - ClampedRoot(Length5 * Length5 - (tx[8] - tx[6]) * (tx[8] - tx[6]));
+    ty[17] = ty[0] - ClampedRoot(ConeParallelRadius * ConeParallelRadius - (tx[8] - tx[6]) * (tx[8] - tx[6]));
     ty[18] = 2 * ty[0] - ty[17];
 }
 
 double PlaneLevel(int j, double previous) {
     switch (j) {
     case 0: return tz[3];
-    case 1: return tz[3] + Length4;
+    case 1: return tz[3] + SurfaceRadius;
     case 2: return tz[10] + 5 * ScaleY;
-    case 3: return tz[10] + LevelStep;
-    case 4: return previous + LevelStep;
-    case 5: return tz[3] + 1.8 * LevelStep;
+    case 3: return tz[10] + PlaneSpacing;
+    case 4: return previous + PlaneSpacing;
+    case 5: return tz[3] + 1.8 * PlaneSpacing;
     case 6:
-    case 7: return previous + LevelStep;
-    default: return previous + 0.5 * LevelStep;
+    case 7: return previous + PlaneSpacing;
+    default: return previous + 0.5 * PlaneSpacing;
     }
 }
 
 void SampleSectionLine() {
-    LevelStep = std::fabs(tz[10] - tz[3] - Length4) / 200;
-    WorkY8 = tz[10];
+    PlaneSpacing = std::fabs(tz[10] - tz[3] - SurfaceRadius) / 200;
+    Level = tz[10];
     // The last sample of each run lies on the lowest generator, where the
     // section has no real width; it is never drawn, so it is not computed.
     for (int k = 0; k < LeftCount - 1; ++k) {
-        WorkY8 += LevelStep;
+        Level += PlaneSpacing;
         SolveLevelPlaneLeft10_2();
         PolyBuf[LeftFirst + 2 * k] = Trunc(tx[7]);
         PolyBuf[LeftFirst + 2 * k + 1] = Trunc(ty[7]);
         PolyBuf[LeftSecond + 2 * k] = Trunc(tx[7]);
         PolyBuf[LeftSecond + 2 * k + 1] = Trunc(ty[8]);
     }
-    LevelStep = std::fabs(tz[11] - tz[3] - Length4) / 100;
-    WorkY8 = tz[11];
+    PlaneSpacing = std::fabs(tz[11] - tz[3] - SurfaceRadius) / 100;
+    Level = tz[11];
     for (int k = 0; k < RightCount - 1; ++k) {
-        WorkY8 += LevelStep;
+        Level += PlaneSpacing;
         SolveLevelPlaneRight10_2();
         PolyBuf[RightFirst + 2 * k] = Trunc(tx[8]);
         PolyBuf[RightFirst + 2 * k + 1] = Trunc(ty[17]);
@@ -135,51 +145,53 @@ void Text10_2Page1() { PrintPage(Page); }
 
 void SolveLevelPlaneLeft10_2() {
     CommonSection();
-    tx[7] = tx[3] - Length6;
-    tx[8] = tx[3] + Length6;
-    ty[7] = ty[0] - ClampedRoot(Length5 * Length5 - (tx[7] - tx[6]) * (tx[7] - tx[6]));
+    tx[7] = tx[3] - CylinderHalfWidth;
+    tx[8] = tx[3] + CylinderHalfWidth;
+    ty[7] = ty[0] - ClampedRoot(ConeParallelRadius * ConeParallelRadius - (tx[7] - tx[6]) * (tx[7] - tx[6]));
     ty[8] = 2 * ty[0] - ty[7];
 }
 
 void SolveLevelPlaneRight10_2() {
     CommonSection();
-    tx[8] = tx[3] + Length6;
+    tx[8] = tx[3] + CylinderHalfWidth;
     RightPoints();
 }
 
 void DrawFigure10_2(int mode) {
     Select(AxisPen);
     DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
-    DrawLine(tx[0], ty[0] - Length3 - 5 * ScaleX, tx[0], ty[0] + Length3 + 5 * ScaleX);
-    DrawLine(tx[3] - Length4 - 8 * ScaleX, tz[3], tx[3] + Length4 + 10 * ScaleX, tz[3]);
+    DrawLine(tx[0], ty[0] - ConeRadius - 5 * ScaleX, tx[0], ty[0] + ConeRadius + 5 * ScaleX);
+    DrawLine(tx[3] - SurfaceRadius - 8 * ScaleX, tz[3], tx[3] + SurfaceRadius + 10 * ScaleX, tz[3]);
     DrawLine(tx[1] - 8 * ScaleX, ty[0], tx[2] + 10 * ScaleX, ty[0]);
-    DrawLine(tx[3], tz[3] - Length4 - 8 * ScaleX, tx[3], tz[3] + Length4 + 8 * ScaleX);
+    DrawLine(tx[3], tz[3] - SurfaceRadius - 8 * ScaleX, tx[3], tz[3] + SurfaceRadius + 8 * ScaleX);
     DrawLine(tx[3], ty[3] - AnswerTop - 5 * ScaleX, tx[3], ty[3] + AnswerTop + 5 * ScaleX);
-    const double left = tx[3] - Length4, right = tx[3] + Length4;
+    const double left = tx[3] - SurfaceRadius, right = tx[3] + SurfaceRadius;
     const double top = ty[3] - AnswerTop, bottom = ty[3] + AnswerTop;
     Select(ThickPen(4));
     if (mode == 0) {
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         DrawLine(tx[0], tz[0], tx[2], OriginY);
         DrawLine(tx[1], OriginY, tx[2], OriginY);
-        EllipseOutline({tx[3], tz[3]}, Length4);
+        EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
         Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
-        EllipseOutline({tx[0], ty[0]}, Length3);
+        EllipseOutline({tx[0], ty[0]}, ConeRadius);
     } else {
         const double cx = QuadPts[0].x;
-        ty[20] = ty[0] - ClampedRoot(Length3 * Length3 - (tx[0] - cx) * (tx[0] - cx));
+        ty[20] = ty[0] - ClampedRoot(ConeRadius * ConeRadius - (tx[0] - cx) * (tx[0] - cx));
         ty[21] = 2 * ty[0] - ty[20];
-        Slope2 = (ty[20] - ty[0]) / (cx - tx[0]);
-        Slope3 = (ty[21] - ty[0]) / (cx - tx[0]);
+        // The slopes from the base centre to the points where the base
+        // meets the plan line of the cylinder's outline through C.
+        const double baseSlopeNear = (ty[20] - ty[0]) / (cx - tx[0]);
+        const double baseSlopeMirror = (ty[21] - ty[0]) / (cx - tx[0]);
         DrawLine(tx[0], tz[0], tx[1], OriginY);
         Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
-        EllipseOutline({tx[3], tz[3]}, Length4);
+        EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
         Path({PixelPt(QuadPts[0].x, QuadPts[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
               PixelPt(QuadPts[1].x, QuadPts[1].y)});
-        DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope2, Slope3, 3);
+        DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeNear, baseSlopeMirror, 3);
         Select(DashedPen(12));
         DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
-        DrawCircleArcBetweenSlopes(tx[0], ty[0], Length3, Slope3, Slope2, 3);
+        DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeMirror, baseSlopeNear, 3);
     }
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -192,7 +204,7 @@ void Step0() {
     SetCaption("10.2  Конус  и  цилиндр");
     OriginY = 260 * ScaleY;
     PlaceConeAndContourPoints();
-    AnswerTop = Length3 + 10 * ScaleY;
+    AnswerTop = ConeRadius + 10 * ScaleY;
     StoredPoints = 0;
     DrawFigure10_2(0);
     SelectTextColour(BlackText);
@@ -231,17 +243,17 @@ void Step3() {
 void Steps4To33() {
     const int step = StepIndex;
     const int j = (step - 4) / 3;
-    const double h = WorkY8;
+    const double h = Level;
     switch ((step - 4) % 3) {
     case 0: {
         // The planes below the cylinder's axis take their offsets in the
         // radius's unit, so that they stay above its lowest generator.
-        if (j == 3) LevelStep = 20 * ScaleY;
-        if (j == 5) LevelStep = 20 * ScaleX;
-        WorkY8 = PlaneLevel(j, WorkY8);
+        if (j == 3) PlaneSpacing = 20 * ScaleY;
+        if (j == 5) PlaneSpacing = 20 * ScaleX;
+        Level = PlaneLevel(j, Level);
         SolveLevelPlaneLeft10_2();
         if (j == 9) RightPoints();
-        const double level = WorkY8;
+        const double level = Level;
         QuadPts[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
         QuadPts[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
         StoredPoints = 2 * (j + 1);
@@ -257,13 +269,13 @@ void Steps4To33() {
         Select(PaleGreenPen);
         Select(PaleGreenBrush);
         DrawRectangle(Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
-        DrawCircle(tx[6], ty[0], Length5);
+        DrawCircle(tx[6], ty[0], ConeParallelRadius);
         DrawLine(tx[7], top, tx[7], bottom);
         DrawLine(tx[8], top, tx[8], bottom);
         DrawFigure10_2(0);
         Select(ThickPen(6));
-        DrawLine(tx[1], level, tx[3] + Length4 + 20 * ScaleX, level);
-        EllipseOutline({tx[6], ty[0]}, Length5);
+        DrawLine(tx[1], level, tx[3] + SurfaceRadius + 20 * ScaleX, level);
+        EllipseOutline({tx[6], ty[0]}, ConeParallelRadius);
         DrawLine(tx[7], top, tx[7], bottom);
         DrawLine(tx[8], top, tx[8], bottom);
         Select(ThinPen(9));
@@ -291,11 +303,11 @@ void Steps4To33() {
     default:
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[3] - Length4), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + Length4), Trunc(ty[0] + AnswerTop));
-        DrawCircle(tx[6], ty[0], Length5);
+        DrawRectangle(Trunc(tx[3] - SurfaceRadius), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + SurfaceRadius), Trunc(ty[0] + AnswerTop));
+        DrawCircle(tx[6], ty[0], ConeParallelRadius);
         DrawLine(tx[4], h, tx[4], ty[0]);
         DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
-        DrawLine(tx[1], h, tx[3] + Length4 + 20 * ScaleX, h);
+        DrawLine(tx[1], h, tx[3] + SurfaceRadius + 20 * ScaleX, h);
         Select(ThinPen(14));
         Dot(tx[4], h, FloatScaled{3});
         Dot(tx[8], h, FloatScaled{3});
@@ -341,7 +353,7 @@ void Steps34To35() {
     ContourPointDots();
     if (step == 35) {
         Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
-        Dot(QuadPts[2].x, tz[3] + Length4 - 1 * ScaleY, FloatScaled{3});
+        Dot(QuadPts[2].x, tz[3] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
     }
     LabelFont(20, 0, 3);
     ApexFrontAndPlanLabels();
@@ -353,7 +365,7 @@ void Steps34To35() {
         Label(QuadPts[0].x, tz[3], -24, 2, "C''");
         Label(x112, y112, -24, 2, "C'");
         Label(x112, 2 * ty[0] - y112, -24, -24, "C'");
-        Label(QuadPts[2].x, tz[3] + Length4, 5, -22, "D''");
+        Label(QuadPts[2].x, tz[3] + SurfaceRadius, 5, -22, "D''");
         Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
         Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
         ReleaseFont();

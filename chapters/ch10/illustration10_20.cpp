@@ -13,12 +13,21 @@
 
 namespace {
 
+// The figure's lengths are given at FigureScale.  The cylinder's front
+// view (top, left and right outlines, axis), its normal section in the plan
+// (centre and semi-axes), the sphere's centre on the axis, and the slope of
+// the circular section S1 (S2 is its mirror image).
+double FigureScale = 0;
+double CylinderTop = 0, CylinderLeft = 0, CylinderRight = 0, AxisX = 0;
+double SectionCentreY = 0, MinorSemiAxis = 0, MajorSemiAxis = 0;
+double SphereCentreY = 0, CircleSlope = 0;
+
 // The page heading: violet (100, 0, 160).
 constexpr COLORREF HeadingViolet = 10485860;
 
 // The named points of the front view.
-double AxisGapLeft() { return RandomValue; }
-double AxisGapRight() { return WorkX13; }
+double AxisGapLeft() { return CylinderLeft; }
+double AxisGapRight() { return CylinderRight; }
 void FourPoints() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -58,45 +67,46 @@ void AxisBesideGap() {
 }
 // The axis of the front view and the vertical centre line of the plan.
 void VerticalCentreLines() {
-    DrawLine(WorkX1, Sy(290), WorkX1, Sy(12));
-    DrawLine(WorkX1, Sy(325), WorkX1, Sy(542));
+    DrawLine(AxisX, Sy(290), AxisX, Sy(12));
+    DrawLine(AxisX, Sy(325), AxisX, Sy(542));
 }
 // The horizontal centre lines of the sphere's two views, 10 beyond it.
 void SphereCentreLinePieces() {
-    const double reach = Length4 + Sy(10);
-    DrawLine(WorkX1 - reach, WorkY2, WorkX1 + Sx(7), WorkY2);
-    DrawLine(WorkX1 + Sx(24), WorkY2, WorkX1 + reach, WorkY2);
-    DrawLine(WorkX1 - reach, WorkY1, WorkX1 + reach, WorkY1);
+    const double reach = MajorSemiAxis + Sy(10);
+    DrawLine(AxisX - reach, SphereCentreY, AxisX + Sx(7), SphereCentreY);
+    DrawLine(AxisX + Sx(24), SphereCentreY, AxisX + reach, SphereCentreY);
+    DrawLine(AxisX - reach, SectionCentreY, AxisX + reach, SectionCentreY);
 }
 void PlanOutlines() {
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(AxisX, SectionCentreY, MinorSemiAxis, MajorSemiAxis, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(AxisX, SectionCentreY, MajorSemiAxis, 0, 0, 0);
 }
 
 
 void PipeJoint() {
-    Slope1 = 0.42;
-    LineIsectX = Sx(240), LineIsectY = Sy(350);
-    WorkY9 = 40 * Slope1 * ScaleY;
-    WorkX9 = 80 * Slope1 * ScaleX;
-    const double s = Slope1;
-    auto P = [](int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; };
-    P(0, s * AxisGapLeft() + LineIsectX, LineIsectY + s * ty[1]);
-    P(1, s * AxisGapRight() + LineIsectX, LineIsectY + s * ty[2]);
-    P(2, QuadPts[1].x, QuadPts[1].y + WorkY9);
-    P(3, QuadPts[0].x, LineIsectY + s * (2 * ty[2] - ty[1]) + WorkY9);
+    // The sketch repeats the front view's section at 0.42 of its size,
+    // shifted to (240, 350), with the pipe's depth along the diagonal.
+    const double s = 0.42;
+    const double shiftX = Sx(240), shiftY = Sy(350);
+    const double depthY = 40 * s * ScaleY;
+    const double depthX = 80 * s * ScaleX;
+    POINT corner[10] = {};
+    auto P = [&corner](int i, double x, double y) { corner[i] = {Trunc(x), Trunc(y)}; };
+    P(0, s * AxisGapLeft() + shiftX, shiftY + s * ty[1]);
+    P(1, s * AxisGapRight() + shiftX, shiftY + s * ty[2]);
+    P(2, corner[1].x, corner[1].y + depthY);
+    P(3, corner[0].x, shiftY + s * (2 * ty[2] - ty[1]) + depthY);
     // A section the sphere only touches (a client much wider than 4:3) is
     // level: the rise is infinite and its corners go off the screen.
-    const double rise = Quotient(WorkX9, Slope2);
-    P(9, QuadPts[0].x + WorkX9, QuadPts[0].y - rise);
-    P(8, QuadPts[1].x + WorkX9, QuadPts[1].y - rise);
-    P(6, QuadPts[2].x + WorkX9, QuadPts[2].y + rise);
-    P(5, QuadPts[3].x + WorkX9, QuadPts[3].y + rise);
-    auto Seg = [](int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); };
+    const double rise = Quotient(depthX, CircleSlope);
+    P(9, corner[0].x + depthX, corner[0].y - rise);
+    P(8, corner[1].x + depthX, corner[1].y - rise);
+    P(6, corner[2].x + depthX, corner[2].y + rise);
+    P(5, corner[3].x + depthX, corner[3].y + rise);
+    auto Seg = [&corner](int a, int b) { DrawLine(corner[a].x, corner[a].y, corner[b].x, corner[b].y); };
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    POINT joint[4] = {QuadPts[0], QuadPts[1], QuadPts[2], QuadPts[3]};
-    DrawPolygon(joint, 4);
+    DrawPolygon(corner, 4);
     Seg(3, 5);
     Seg(2, 6);
     Seg(1, 8);
@@ -105,8 +115,8 @@ void PipeJoint() {
     Seg(6, 5);
     Seg(9, 8);
     Select(AxisPen);
-    auto Mid = [](int a, int b, int c) {
-        return (c == 0 ? QuadPts[a].x + QuadPts[b].x : QuadPts[a].y + QuadPts[b].y) * 0.5;
+    auto Mid = [&corner](int a, int b, int c) {
+        return (c == 0 ? corner[a].x + corner[b].x : corner[a].y + corner[b].y) * 0.5;
     };
     const double axis[] = {Mid(6, 5, 0), Mid(6, 5, 1), Mid(2, 3, 0), Mid(2, 3, 1),
                            Mid(0, 1, 0), Mid(0, 1, 1), Mid(8, 9, 0), Mid(8, 9, 1)};
@@ -206,53 +216,52 @@ namespace {
 
 void Step0() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
-    Slope25 = 1.1;
+    FigureScale = 1.1;
     OriginY = Sy(280);
-    AnswerTop = OriginY - Sy(230 * Slope25);
-    WorkY8 = Sy(230 * Slope25);
-    RandomValue = Sx(100);
-    Length3 = Sx(50 * Slope25);
-    WorkX13 = RandomValue + 2 * Length3;
-    WorkX1 = RandomValue + Length3;
-    Length4 = Sy(85 * Slope25);
-    WorkY1 = OriginY + Length4 + Sy(50 * Slope25);
-    OriginX = WorkX13 + Sx(100);
+    CylinderTop = OriginY - Sy(230 * FigureScale);
+    CylinderLeft = Sx(100);
+    MinorSemiAxis = Sx(50 * FigureScale);
+    CylinderRight = CylinderLeft + 2 * MinorSemiAxis;
+    AxisX = CylinderLeft + MinorSemiAxis;
+    MajorSemiAxis = Sy(85 * FigureScale);
+    SectionCentreY = OriginY + MajorSemiAxis + Sy(50 * FigureScale);
+    OriginX = CylinderRight + Sx(100);
     Select(ThickPen(4));
-    DrawRectangle(Trunc(AxisGapLeft()), Trunc(AnswerTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length4, 0, 0, 0);
+    DrawRectangle(Trunc(AxisGapLeft()), Trunc(CylinderTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
+    DrawEllipseArcBetweenSlopes(AxisX, SectionCentreY, MinorSemiAxis, MajorSemiAxis, 0, 0, 0);
     Select(AxisPen);
     VerticalCentreLines();
-    DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
+    DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
     AxisBesideGap();
     Text10_20Page1();
 }
 
 void Step1() {
-    WorkY2 = (OriginY + AnswerTop) / 2;
+    SphereCentreY = (OriginY + CylinderTop) / 2;
     Select(ThinPen(14));
-    DrawLine(Sx(90), WorkY1, Sx(220), WorkY1);
+    DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length4, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(AxisX, SectionCentreY, MajorSemiAxis, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, 0, 0, 0);
     Select(AxisPen);
     SphereCentreLinePieces();
-    Dots(ThinPen(9), ColorBrush(9), {{WorkX1, WorkY1 + Length4}}, 3);
-    Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
-    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, SectionCentreY + MajorSemiAxis}}, 3);
+    Dot(AxisX, SectionCentreY - MajorSemiAxis, FloatScaled{3});
+    Dot(AxisX, SphereCentreY, FloatScaled{3});
     SelectTextColour(BlackText);
     ContactLabels();
 }
 
 void Step2() {
-    const double h = ClampedRoot(Length4 * Length4 - Length3 * Length3);
-    ty[1] = WorkY2 - h;
-    ty[2] = WorkY2 + h;
-    Slope2 = (ty[1] - ty[2]) / (AxisGapLeft() - AxisGapRight());
-    Slope3 = -Slope2;
-    IntersectLines(0, OriginY, 0, AxisGapLeft(), ty[1], Slope2);
+    const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
+    ty[1] = SphereCentreY - h;
+    ty[2] = SphereCentreY + h;
+    CircleSlope = (ty[1] - ty[2]) / (AxisGapLeft() - AxisGapRight());
+    const double mirrorSlope = -CircleSlope;
+    IntersectLines(0, OriginY, 0, AxisGapLeft(), ty[1], CircleSlope);
     tx[3] = LineIsectX;
     tx[4] = AxisGapRight() + Sx(30);
-    ty[4] = ty[1] + Sx(30) * Slope3;
+    ty[4] = ty[1] + Sx(30) * mirrorSlope;
     FourPoints();
     EndLabels();
     Text10_20Page2();
@@ -263,7 +272,7 @@ void Step3() {
     SectionSegments();
     FourPoints();
     Select(ColorBrush(9));
-    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Dot(AxisX, SphereCentreY, FloatScaled{3});
 }
 
 void Step4() {
@@ -271,29 +280,29 @@ void Step4() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    const double upper[] = {AxisGapLeft(), ty[1], AxisGapLeft(), AnswerTop, AxisGapRight(), AnswerTop, AxisGapRight(), ty[1]};
+    const double upper[] = {AxisGapLeft(), ty[1], AxisGapLeft(), CylinderTop, AxisGapRight(), CylinderTop, AxisGapRight(), ty[1]};
     DrawPath(upper, 4);
     const double lower[] = {AxisGapLeft(), ty[2], AxisGapLeft(), OriginY, AxisGapRight(), OriginY, AxisGapRight(), ty[2]};
     DrawPath(lower, 4);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 0);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 3);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 0);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 3);
     SectionSegments();
     PlanOutlines();
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 1);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length4, Slope2, -Slope2, 2);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 1);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 2);
     DrawLine(AxisGapLeft(), ty[1], AxisGapLeft(), ty[2]);
     DrawLine(AxisGapRight(), ty[1], AxisGapRight(), ty[2]);
     Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
     FourPoints();
-    Dot(AxisGapLeft(), WorkY1, FloatScaled{3});
-    Dot(AxisGapRight(), WorkY1, FloatScaled{3});
+    Dot(AxisGapLeft(), SectionCentreY, FloatScaled{3});
+    Dot(AxisGapRight(), SectionCentreY, FloatScaled{3});
     Select(ColorBrush(9));
-    Dot(WorkX1, WorkY2, FloatScaled{3});
-    Dot(WorkX1, WorkY1 + Length4, FloatScaled{3});
-    Dot(WorkX1, WorkY1 - Length4, FloatScaled{3});
+    Dot(AxisX, SphereCentreY, FloatScaled{3});
+    Dot(AxisX, SectionCentreY + MajorSemiAxis, FloatScaled{3});
+    Dot(AxisX, SectionCentreY - MajorSemiAxis, FloatScaled{3});
     AxisBesideGap();
     ContactLabels();
     EndLabels();
@@ -303,23 +312,23 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(4));
-    const double first[] = {2 * WorkX1 - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
+    const double first[] = {2 * AxisX - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
     DrawPath(first, 3);
-    const double second[] = {tx[4], ty[4], 2 * WorkX1 - tx[3], OriginY, 2 * WorkX1 - tx[3], OriginY + Sy(30)};
+    const double second[] = {tx[4], ty[4], 2 * AxisX - tx[3], OriginY, 2 * AxisX - tx[3], OriginY + Sy(30)};
     DrawPath(second, 3);
     FourPoints();
     Select(ColorBrush(9));
-    Dot(WorkX1, WorkY2, FloatScaled{3});
+    Dot(AxisX, SphereCentreY, FloatScaled{3});
     // The right-angle signs where the traces leave the axis.
     RightAngleSign(CornersOnAxes({tx[3], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
-    RightAngleSign(CornersOnAxes({2 * WorkX1 - tx[3], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
+    RightAngleSign(CornersOnAxes({2 * AxisX - tx[3], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
     RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
     RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
 }
 
 void Step6() {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Sy(40), 200, Slope2, 3);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), 200, CircleSlope, 3);
     SelectTextColour(CrimsonText);
     RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
     Text10_20Page4();

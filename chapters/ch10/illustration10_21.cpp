@@ -14,31 +14,45 @@
 
 namespace {
 
-// The named points.
-double S1x() { return WorkX2 - Length3; }   // 1''
-double S2x() { return WorkX2 + Length3; }   // 2''
+// The cone: its base circle (centre in the plan, radius, ends on the axis),
+// its apex, the plan tangents from the apex to the base and the slope of
+// the first; the slopes of its contour generators in the front view.
+double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
+double ApexX = 0, ApexFrontY = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
+double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
+// The parallel (its centre and radius) that is a great circle of the
+// sphere; the second circle: its radius, the radius of the level section
+// through its centre, the plan ellipse's semi-axis in depth and the slope
+// of the plan tangent to it.
+double ParallelCentreX = 0, ParallelY = 0, ParallelRadius = 0;
+double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
 
-void BaseFarArc() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, Slope2, -Slope2, 0); }
-void BaseNearArc() { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1, -Slope2, Slope2, 0); }
-void ParallelFarArc() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length3, Slope2, -Slope2, 0); }
-void ParallelNearArc() { DrawCircleArcBetweenSlopes(WorkX2, WorkY1, Length3, -Slope2, Slope2, 0); }
-void EllipseFarArc() { DrawEllipseArcBetweenSlopes(tx[0], WorkY1, Length4, Length6, Slope5, -Slope5, 1); }
-void EllipseNearArc() { DrawEllipseArcBetweenSlopes(tx[0], WorkY1, Length4, Length6, Slope5, -Slope5, 2); }
+// The named points.
+double S1x() { return ParallelCentreX - ParallelRadius; }   // 1''
+double S2x() { return ParallelCentreX + ParallelRadius; }   // 2''
+
+void BaseFarArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, 0); }
+void BaseNearArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, 0); }
+void ParallelFarArc() { DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, 0); }
+void ParallelNearArc() { DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, 0); }
+void EllipseFarArc() { DrawEllipseArcBetweenSlopes(tx[0], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope, -EllipseTangentSlope, 1); }
+void EllipseNearArc() { DrawEllipseArcBetweenSlopes(tx[0], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope, -EllipseTangentSlope, 2); }
 void TangentGenerators() {
-    DrawLine(WorkX3, WorkY1, WorkX14, WorkY14);
-    DrawLine(WorkX3, WorkY1, WorkX15, WorkY15);
+    DrawLine(ApexX, PlanCentreY, Tangent1X, Tangent1Y);
+    DrawLine(ApexX, PlanCentreY, Tangent2X, Tangent2Y);
 }
 void AxisBesideGap() {
-    ProjectionAxis(RandomValue);
-    DrawLine(WorkX13, OriginY, OriginX, OriginY);
+    ProjectionAxis(BaseLeft);
+    DrawLine(BaseRight, OriginY, OriginX, OriginY);
 }
 void ConeAxes() {
-    DrawLine(WorkX1, OriginY, WorkX3, WorkY3);
-    DrawLine(WorkX1, WorkY1, WorkX3, WorkY1);
+    DrawLine(BaseCentreX, OriginY, ApexX, ApexFrontY);
+    DrawLine(BaseCentreX, PlanCentreY, ApexX, PlanCentreY);
 }
 void VertexMarks() {
-    Dot(WorkX3 - Sx(1), WorkY1, 2);
-    Dot(WorkX3, WorkY3 + Sy(1), 2);
+    Dot(ApexX - Sx(1), PlanCentreY, 2);
+    Dot(ApexX, ApexFrontY + Sy(1), 2);
 }
 void ApexLabelsOfSurfaces() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
 void Chord() { DrawLine(tx[1], tz[1], tx[2], tz[2]); }
@@ -89,21 +103,21 @@ void Step0() {
     SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
     OriginY = Sy(280);
     OriginX = Sx(380);
-    Length1 = Sy(115);
-    WorkX1 = Sx(150);
-    WorkY1 = OriginY + Length1 + Sy(40);
-    RandomValue = WorkX1 - Length1;
-    WorkX13 = WorkX1 + Length1;
-    WorkX8 = Sx(200), WorkY8 = Sy(250);
-    WorkX3 = WorkX1 + WorkX8, WorkY3 = OriginY - WorkY8;
-    EllipseTangentsFromPoint(WorkX1, WorkY1, Length1, Length1, WorkX3, WorkY1);
-    WorkX14 = IsectAX, WorkY14 = IsectAY;
-    WorkX15 = IsectBX, WorkY15 = IsectBY;
-    Slope2 = (WorkY14 - WorkY1) / (WorkX14 - WorkX1);
+    BaseRadius = Sy(115);
+    BaseCentreX = Sx(150);
+    PlanCentreY = OriginY + BaseRadius + Sy(40);
+    BaseLeft = BaseCentreX - BaseRadius;
+    BaseRight = BaseCentreX + BaseRadius;
+    const double apexDX = Sx(200), apexDY = Sy(250);
+    ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
+    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX, PlanCentreY);
+    Tangent1X = IsectAX, Tangent1Y = IsectAY;
+    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
     Select(ThickPen(4));
     BaseFarArc();
     {
-        const double front[] = {RandomValue, OriginY, WorkX13, OriginY, WorkX3, WorkY3, RandomValue, OriginY};
+        const double front[] = {BaseLeft, OriginY, BaseRight, OriginY, ApexX, ApexFrontY, BaseLeft, OriginY};
         DrawPath(front, 4);
     }
     TangentGenerators();
@@ -116,34 +130,34 @@ void Step0() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     VertexMarks();
-    Dot(WorkX1, WorkY1, 2);
-    Dot(WorkX1, OriginY, 2);
+    Dot(BaseCentreX, PlanCentreY, 2);
+    Dot(BaseCentreX, OriginY, 2);
     SelectTextColour(BlackText);
     ApexLabelsOfSurfaces();
     Text10_21Page1();
 }
 
 void Step1() {
-    Slope25 = 0.65;
-    WorkX2 = Slope25 * WorkX1 + (1 - Slope25) * WorkX3;
-    WorkY2 = Slope25 * OriginY + (1 - Slope25) * WorkY3;
-    Length3 = Slope25 * Length1;
+    const double ratio = 0.65;
+    ParallelCentreX = ratio * BaseCentreX + (1 - ratio) * ApexX;
+    ParallelY = ratio * OriginY + (1 - ratio) * ApexFrontY;
+    ParallelRadius = ratio * BaseRadius;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
     Select(ThickPen(4));
-    DrawLine(S1x(), WorkY2, S2x(), WorkY2);
+    DrawLine(S1x(), ParallelY, S2x(), ParallelY);
     ParallelFarArc();
     Select(DashedPen(12));
     ParallelNearArc();
     Select(EmeraldPen);
-    DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
+    DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThinPen(4));
-    Dot(WorkX2, WorkY2, 2);
-    Dot(WorkX2, WorkY1, 2);
+    Dot(ParallelCentreX, ParallelY, 2);
+    Dot(ParallelCentreX, PlanCentreY, 2);
     Select(ThinPen(9));
-    Dot(S1x(), WorkY2, 3);
-    Dot(S2x(), WorkY2, 3);
+    Dot(S1x(), ParallelY, 3);
+    Dot(S2x(), ParallelY, 3);
     Labels(20, 0, 3, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
     Labels(14, 0, 0, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
     Labels(16, 0, 0, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
@@ -152,21 +166,21 @@ void Step1() {
 
 void Step2() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, 0, 0, 0);
     Select(ThinPen(9));
-    Dot(S1x(), WorkY2, 3);
-    Dot(S2x(), WorkY2, 3);
+    Dot(S1x(), ParallelY, 3);
+    Dot(S2x(), ParallelY, 3);
 }
 
 void Step3() {
-    Slope3 = (WorkY3 - OriginY) / (WorkX3 - RandomValue);
-    Slope4 = (WorkY3 - OriginY) / (WorkX3 - WorkX13);
-    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope3);
+    LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
+    RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
+    IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, LeftGeneratorSlope);
     tx[1] = IsectBX, tz[1] = IsectBY;
-    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY3, Slope4);
+    IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, RightGeneratorSlope);
     tx[2] = IsectAX, tz[2] = IsectAY;
     Select(ThinPen(14));
-    DrawLine(WorkX2, WorkY2, WorkX2, WorkY1);
+    DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThickPen(9));
     Chord();
     Select(ThinPen(9));
@@ -176,25 +190,25 @@ void Step3() {
 }
 
 void Step4() {
-    Length4 = (tx[2] - tx[1]) / 2;
+    SecondCircleRadius = (tx[2] - tx[1]) / 2;
     tx[0] = (tx[1] + tx[2]) / 2, tz[0] = (tz[1] + tz[2]) / 2;
-    IntersectLines(RandomValue, OriginY, Slope3, 0, tz[0], 0);
+    IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[0], 0);
     tx[3] = LineIsectX;
-    IntersectLines(WorkX13, OriginY, Slope4, 0, tz[0], 0);
+    IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[0], 0);
     tx[4] = LineIsectX;
-    Length5 = (tx[4] - tx[3]) / 2;
+    LevelCircleRadius = (tx[4] - tx[3]) / 2;
     tx[5] = (tx[4] + tx[3]) / 2;
     tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
     tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
     Select(ThinPen(0));
     ShelfLeader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
     for (int k : {6, 7}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
-    ShelfLeader(tx[0], WorkY1, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
+    ShelfLeader(tx[0], PlanCentreY, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
     Select(EmeraldPen);
-    DrawLine(tx[0], tz[0], tx[0], WorkY1);
+    DrawLine(tx[0], tz[0], tx[0], PlanCentreY);
     Select(ThinPen(4));
     Dot(tx[0], tz[0], 2);
-    Dot(tx[0], WorkY1, 2);
+    Dot(tx[0], PlanCentreY, 2);
     Labels(20, 0, 3, {{tx[0] + Sx(85), tz[0] - Sy(73), 0, 0, "O''"}, {tx[0] + Sx(85), Sy(472), 0, 0, "O'"}});
     Labels(14, 0, 0, {{tx[0] + Sx(98), tz[0] - Sy(63), 0, 0, "2"}, {tx[0] + Sx(98), Sy(482), 0, 0, "2"}});
 }
@@ -204,33 +218,33 @@ void Step5() {
     DrawLine(tx[3], tz[0], tx[4], tz[0]);
     Select(ThinPen(4));
     Dot(tx[0], tz[0], 2);
-    Dot(tx[0], WorkY1, 2);
+    Dot(tx[0], PlanCentreY, 2);
 }
 
 void Step6() {
     Select(EmeraldPen);
-    DrawLine(tx[5], tz[0], tx[5], WorkY1);
+    DrawLine(tx[5], tz[0], tx[5], PlanCentreY);
     Select(ThickPen(5));
-    DrawCircleArcBetweenSlopes(tx[5], WorkY1, Length5, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[5], PlanCentreY, LevelCircleRadius, 0, 0, 0);
     Select(ThinPen(5));
     Dot(tx[5], tz[0], 2);
-    Dot(tx[5], WorkY1, 2);
+    Dot(tx[5], PlanCentreY, 2);
 }
 
 void Step7() {
-    Length6 = ClampedRoot(Length5 * Length5 - (tx[0] - tx[5]) * (tx[0] - tx[5]));
-    EllipseTangentsFromPoint(tx[0], WorkY1, Length4, Length6, WorkX3, WorkY1);
+    PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius - (tx[0] - tx[5]) * (tx[0] - tx[5]));
+    EllipseTangentsFromPoint(tx[0], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
     tx[7] = IsectAX, ty[7] = IsectAY;
     tx[8] = IsectBX, ty[8] = IsectBY;
-    Slope5 = (ty[7] - WorkY1) / (tx[7] - tx[0]);
+    EllipseTangentSlope = (ty[7] - PlanCentreY) / (tx[7] - tx[0]);
     Select(EmeraldPen);
-    DrawLine(tx[0], WorkY1 - Length6, tx[0], WorkY1 + Length6);
+    DrawLine(tx[0], PlanCentreY - PlanSemiAxis, tx[0], PlanCentreY + PlanSemiAxis);
     Select(ThinPen(9));
-    Dot(tx[0], WorkY1 - Length6 + Sy(1), 2);
-    Dot(tx[0], WorkY1 + Length6, 2);
+    Dot(tx[0], PlanCentreY - PlanSemiAxis + Sy(1), 2);
+    Dot(tx[0], PlanCentreY + PlanSemiAxis, 2);
     Labels(16, 0, 0,
-           {{tx[0] + Sx(4), WorkY1 - Length6 - Sy(17), 0, 0, "6'"},
-            {tx[0] - Sx(3), WorkY1 + Length6 + Sy(4), 0, 0, "5'"}});
+           {{tx[0] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
+            {tx[0] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
 }
 
 void Step8() {
@@ -239,21 +253,21 @@ void Step8() {
     Select(DashedPen(9));
     EllipseNearArc();
     Select(ThinPen(0));
-    ShelfLeader(tx[2], WorkY1, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
-    ShelfLeader(tx[1], WorkY1, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
+    ShelfLeader(tx[2], PlanCentreY, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
+    ShelfLeader(tx[1], PlanCentreY, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
     Select(ThinPen(9));
-    Dot(tx[0], WorkY1 - Length6 + Sy(1), 2);
-    Dot(tx[0], WorkY1 + Length6, 2);
-    Dot(tx[1], WorkY1, 3);
-    Dot(tx[2], WorkY1, 3);
+    Dot(tx[0], PlanCentreY - PlanSemiAxis + Sy(1), 2);
+    Dot(tx[0], PlanCentreY + PlanSemiAxis, 2);
+    Dot(tx[1], PlanCentreY, 3);
+    Dot(tx[2], PlanCentreY, 3);
     Labels(16, 0, 0, {{tx[1] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[2] + Sx(35), Sy(369), 0, 0, "4'"}});
 }
 
 void Step9() {
-    Slope6 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    tx[9] = tx[1] + (OriginY - tz[1]) / Slope6;
+    const double chordSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    tx[9] = tx[1] + (OriginY - tz[1]) / chordSlope;
     tx[10] = tx[1] - Sx(25);
-    tz[10] = tz[1] - Sx(25) * Slope6;
+    tz[10] = tz[1] - Sx(25) * chordSlope;
     Select(ThickPen(4));
     TracesOfS2();
     Select(ThinPen(0));
@@ -271,43 +285,43 @@ void Step9() {
 }
 
 void DefaultStep() {
-    Slope8 = (tz[2] - WorkY2) / (tx[2] - WorkX2);
-    Slope9 = (tz[1] - WorkY2) / (tx[1] - WorkX2);
+    const double chordEndSlope2 = (tz[2] - ParallelY) / (tx[2] - ParallelCentreX);
+    const double chordEndSlope1 = (tz[1] - ParallelY) / (tx[1] - ParallelCentreX);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
     BaseFarArc();
-    const double lower[] = {S1x(), WorkY2, RandomValue, OriginY, WorkX13, OriginY, tx[2], tz[2]};
+    const double lower[] = {S1x(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[2], tz[2]};
     DrawPath(lower, 4);
-    const double upper[] = {tx[1], tz[1], WorkX3, WorkY3, S2x(), WorkY2};
+    const double upper[] = {tx[1], tz[1], ApexX, ApexFrontY, S2x(), ParallelY};
     DrawPath(upper, 3);
     TangentGenerators();
-    DrawLine(S1x() - Sx(70), WorkY2, S2x() + Sx(40), WorkY2);
+    DrawLine(S1x() - Sx(70), ParallelY, S2x() + Sx(40), ParallelY);
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope9, 0, 1);
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, Slope8, 0, 0);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope1, 0, 1);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope2, 0, 0);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(WorkX2, WorkY2, Length3, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, 0, 0, 0);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    DrawLine(tx[1], tz[1], S1x(), WorkY2);
-    DrawLine(tx[2], tz[2], S2x(), WorkY2);
+    DrawLine(tx[1], tz[1], S1x(), ParallelY);
+    DrawLine(tx[2], tz[2], S2x(), ParallelY);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     VertexMarks();
     Dot(tx[1], tz[1], 3);
     Dot(tx[2], tz[2], 3);
-    Dot(S1x(), WorkY2, 3);
-    Dot(S2x(), WorkY2, 3);
+    Dot(S1x(), ParallelY, 3);
+    Dot(S2x(), ParallelY, 3);
     Dot(tx[7], ty[7], 3);
     Dot(tx[8], ty[8], 3);
-    Dot(tx[7], WorkY2, 3);
+    Dot(tx[7], ParallelY, 3);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     AxisBesideGap();

@@ -15,6 +15,8 @@
 #include "kit/drawing.h"
 
 short ExerciseMode10_22 = 0;
+short CubeSize10_22 = 0;
+short CubeMoves10_22 = 0;
 double CubeStartHour10_22 = 0, CubeStartMinute10_22 = 0, CubeStartSecond10_22 = 0;
 double CubeEndHour10_22 = 0, CubeEndMinute10_22 = 0, CubeEndSecond10_22 = 0;
 
@@ -58,7 +60,7 @@ void DrawSizes() {
             }
         }
     }
-    ScratchP = 0;
+    CubeSize10_22 = 0;
     ExerciseMode10_22 = 1;
 }
 
@@ -84,11 +86,10 @@ int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
 // Ten random moves; a move never turns the layer the move before turned
 // (across two scrambles too): its numbers are drawn again until it differs.
 void Scramble() {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     SeedRandomFromClock();
     for (int k = 0; k < 10; ++k) RandomDraw();
-    for (ScratchM = 0; ScratchM < 10; ++ScratchM) {
-        const int m = ScratchM;
+    for (int m = 0; m < 10; ++m) {
         int axis, layer, turns;
         do {
             axis = LayerAxisOf(RandomKey());
@@ -111,16 +112,16 @@ void Scramble() {
     DrawCubeNet10_22();
     DrawHintStartButton(0);
     DrawHintStartButton(2);
-    ScratchN = 0;
+    CubeMoves10_22 = 0;
     ExerciseMode10_22 = 2;
 }
 
 void ChooseSize(double x, double y) {
-    if (Inside(x, y, 70, 170, 280, 380)) ScratchP = 2;
-    if (Inside(x, y, 210, 330, 260, 380)) ScratchP = 3;
-    if (Inside(x, y, 370, 520, 230, 380)) ScratchP = 4;
+    if (Inside(x, y, 70, 170, 280, 380)) CubeSize10_22 = 2;
+    if (Inside(x, y, 210, 330, 260, 380)) CubeSize10_22 = 3;
+    if (Inside(x, y, 370, 520, 230, 380)) CubeSize10_22 = 4;
     // A miss draws the size page again.
-    if (ScratchP == 0) StepIndex = 0;
+    if (CubeSize10_22 == 0) StepIndex = 0;
 }
 
 void ShowHint() {
@@ -151,7 +152,7 @@ void ShowStartPanel() {
     ReleaseFont();
     Sleep(100);
     WhiteRect(50, 390, 170, 550);
-    ScratchN = 0;
+    CubeMoves10_22 = 0;
     ReadClock(&CubeStartHour10_22, &CubeStartMinute10_22, &CubeStartSecond10_22);
     ExerciseMode10_22 = 3;
 }
@@ -161,7 +162,7 @@ void ShowStartPanel() {
 // square right of it (axis 3).  Gives the axis, the layer and the strip's
 // design rectangle; false when no strip holds the point.
 bool FindStrip(double x, double y, int* axis, int* layer, double* x1, double* y1, double* x2, double* y2) {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     for (int j = 0; j < n; ++j) {
         if (Inside(x, y, tx[20 + n], tx[20], tz[21 + j], tz[20 + j])) {
             *axis = 2;
@@ -201,7 +202,7 @@ void ShowEnd() {
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
-    FormatText(FormatBuf1, "%i", (int)ScratchN);
+    FormatText(FormatBuf1, "%i", (int)CubeMoves10_22);
     TextAt(DevX(565), DevY(480), FormatBuf1);
     FormatText(FormatBuf2, "%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
     TextAt(DevX(485), DevY(450), FormatBuf2);
@@ -216,7 +217,7 @@ void Play(double x, double y) {
         AnswerFlags[2] = (short)axis;
         AnswerFlags[12] = (short)layer;
         TurnCubeLayer10_22();
-        ScratchN++;
+        CubeMoves10_22++;
     }
     if (CubeNotSolved10_22() == 0) ShowEnd();
 }
@@ -276,7 +277,7 @@ void Illustration10_22() {
         case 1:
             // A key on the size page before any size was chosen has no cube
             // to build: it is ignored, and the page keeps waiting.
-            if (ScratchP < 2 || ScratchP > 4) return;
+            if (CubeSize10_22 < 2 || CubeSize10_22 > 4) return;
             ShowNet();
             break;
         default:

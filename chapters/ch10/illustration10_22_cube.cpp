@@ -70,7 +70,7 @@ void DrawCubeSticker10_22(int face, int i, int j) {
 }
 
 void DrawCubeNet10_22() {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     Select(ThickPen(0));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
@@ -80,7 +80,7 @@ void DrawCubeNet10_22() {
 }
 
 void BuildCube10_22() {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     if (n < 2 || n > 4) return;
     const double c = 172.0 / n;
     for (int k = 0; k <= n; ++k) {
@@ -104,7 +104,7 @@ namespace {
 // The layer that AnswerFlags[2] and [12] name, and its end face (0 for a
 // middle layer); false when they name no layer of a cube of size n.
 bool TurnedLayer(int* axis, int* layer, int* endFace) {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     *axis = AnswerFlags[2];
     *layer = AnswerFlags[12];
     if (n < 2 || n > 4 || *axis < 1 || *axis > 3 || *layer < 1 || *layer > n) return false;
@@ -119,7 +119,7 @@ bool TurnedLayer(int* axis, int* layer, int* endFace) {
 void TurnCubeFaces10_22() {
     int axis, layer, endFace;
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     const int l = layer - 1;
     // Every move of the turn reads the faces as they were before it.
     static CheckedArray<Face, 7> before;
@@ -156,7 +156,7 @@ void TurnCubeLayer10_22() {
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
     TurnCubeFaces10_22();
     // The stickers that moved, in their new colours.
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     const int l = layer - 1;
     Select(ThickPen(0));
     for (int x = 0; x < n; ++x) {
@@ -183,7 +183,7 @@ void TurnCubeLayer10_22() {
 }
 
 int CubeNotSolved10_22() {
-    const int n = ScratchP;
+    const int n = CubeSize10_22;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {

@@ -9,19 +9,28 @@
 // only with the mouse, and keys and clicks change nothing.
 //
 // Positions are design units: OriginX, OriginY the field's centre,
-// WorkX23/WorkY23 and WorkX24/WorkY24 the field's corners, WorkX19/WorkY19
-// the hunter's corner within the limits WorkX18/WorkY18 and WorkX17/WorkY17,
-// WorkX21/WorkY21 the prey's corner, Length1 the prey's jump.  The corners
-// of the four buttons are device pixels in QuadPts[6..21], four a button
-// (top right, top left, bottom left, bottom right).
+// FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
+// HunterX10_23/HunterY10_23 the hunter's corner within the limits
+// HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX10_23/PreyY10_23 the
+// prey's corner, PreyJump the prey's jump.  The corners of the four buttons
+// are device pixels in ButtonCorners, four a button (top right, top left,
+// bottom left, bottom right).
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
 
 short ExerciseMode10_23 = 0;
+double HunterX10_23 = 0, HunterY10_23 = 0, PreyX10_23 = 0, PreyY10_23 = 0;
 
 namespace {
+
+// The field's corners, the hunter's limits, the prey's jump; the corners of
+// the four arrow buttons in device pixels.
+double FieldLeft = 0, FieldTop = 0, FieldRight = 0, FieldBottom = 0;
+double HunterMinX = 0, HunterMinY = 0, HunterMaxX = 0, HunterMaxY = 0;
+double PreyJump = 0;
+POINT ButtonCorners[4][4] = {};
 
 constexpr const char* Title = "10.23  Поймай  меня";
 constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
@@ -46,7 +55,7 @@ void Square(double x, double y, double size) {
 }
 
 void DrawArrow(int b) {
-    const POINT corner = QuadPts[6 + 4 * b];
+    const POINT corner = ButtonCorners[b][0];
     for (const auto& l : Arrows[b].lines) {
         DrawLine(corner.x + l[0] * Sx(), corner.y + l[1] * Sy(), corner.x + l[2] * Sx(), corner.y + l[3] * Sy());
     }
@@ -56,10 +65,10 @@ void ComputeButtonCorners() {
     for (int b = 0; b < 4; ++b) {
         const double right = 90 * Sx(), left = right - 30 * Sx();
         const double top = 40 * Sy() + 150 * Sy() + 30 * Sy() * b, bottom = top + 30 * Sy();
-        QuadPts[6 + 4 * b] = {Trunc(right), Trunc(top)};
-        QuadPts[7 + 4 * b] = {Trunc(left), Trunc(top)};
-        QuadPts[8 + 4 * b] = {Trunc(left), Trunc(bottom)};
-        QuadPts[9 + 4 * b] = {Trunc(right), Trunc(bottom)};
+        ButtonCorners[b][0] = {Trunc(right), Trunc(top)};
+        ButtonCorners[b][1] = {Trunc(left), Trunc(top)};
+        ButtonCorners[b][2] = {Trunc(left), Trunc(bottom)};
+        ButtonCorners[b][3] = {Trunc(right), Trunc(bottom)};
     }
 }
 
@@ -89,13 +98,13 @@ void DrawFrame() {
 void DrawHunter(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Square(WorkX19, WorkY19, HunterSize);
+    Square(HunterX10_23, HunterY10_23, HunterSize);
 }
 
 void DrawPrey(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Square(WorkX21, WorkY21, PreySize);
+    Square(PreyX10_23, PreyY10_23, PreySize);
 }
 
 bool OnButton(int b) {
@@ -108,7 +117,7 @@ bool OnButton(int b) {
 void DrawArrowButtons10_23() {
     Select(ThickPen(9));
     Select(ColorBrush(14));
-    for (int b = 0; b < 4; ++b) DrawPolygon(&QuadPts[6 + 4 * b], 4);
+    for (int b = 0; b < 4; ++b) DrawPolygon(&ButtonCorners[b][0], 4);
     Select(ThickPen(4));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
@@ -126,21 +135,21 @@ void Game10_23MouseMove(LPARAM lParam) {
         DrawArrow(b);
         switch (b) {
             case 0:
-                if (WorkX19 > WorkX18) WorkX19 -= HunterStep;
+                if (HunterX10_23 > HunterMinX) HunterX10_23 -= HunterStep;
                 break;
             case 1:
-                if (WorkX19 < WorkX17) WorkX19 += HunterStep;
+                if (HunterX10_23 < HunterMaxX) HunterX10_23 += HunterStep;
                 break;
             case 2:
-                if (WorkY19 > WorkY18) WorkY19 -= HunterStep;
+                if (HunterY10_23 > HunterMinY) HunterY10_23 -= HunterStep;
                 break;
             default:
-                if (WorkY19 < WorkY17) WorkY19 += HunterStep;
+                if (HunterY10_23 < HunterMaxY) HunterY10_23 += HunterStep;
                 break;
         }
     }
     DrawHunter(ThinPen(9), ColorBrush(9));
-    if (std::fabs(WorkX19 - WorkX21) < 12 && std::fabs(WorkY19 - WorkY21) < 12) {
+    if (std::fabs(HunterX10_23 - PreyX10_23) < 12 && std::fabs(HunterY10_23 - PreyY10_23) < 12) {
         ExerciseMode10_23 = 0;
         SelectTextColour(RedText);
         SelectFont(0, Trunc(25 * Sy()), 0, 1);
@@ -150,12 +159,12 @@ void Game10_23MouseMove(LPARAM lParam) {
     }
     Sleep(70);
     DrawPrey(ThinPen(14), ColorBrush(14));
-    WorkX21 += Length1 * std::cos(2 * Pi * RandomKey());
-    if (WorkX21 < WorkX23) WorkX21 = WorkX23 + 18;
-    if (WorkX21 > WorkX24 - 18) WorkX21 = WorkX24 - 20;
-    WorkY21 += Length1 * std::sin(2 * Pi * RandomKey());
-    if (WorkY21 < WorkY23) WorkY21 = WorkY23 + 15;
-    if (WorkY21 > WorkY24 - 18) WorkY21 = WorkY24 - 20;
+    PreyX10_23 += PreyJump * std::cos(2 * Pi * RandomKey());
+    if (PreyX10_23 < FieldLeft) PreyX10_23 = FieldLeft + 18;
+    if (PreyX10_23 > FieldRight - 18) PreyX10_23 = FieldRight - 20;
+    PreyY10_23 += PreyJump * std::sin(2 * Pi * RandomKey());
+    if (PreyY10_23 < FieldTop) PreyY10_23 = FieldTop + 15;
+    if (PreyY10_23 > FieldBottom - 18) PreyY10_23 = FieldBottom - 20;
     DrawPrey(ThinPen(2), ColorBrush(2));
 }
 
@@ -167,19 +176,19 @@ void Illustration10_23() {
     SeedRandomFromClock();
     OriginX = 400;
     OriginY = 280;
-    WorkX23 = OriginX - 300;
-    WorkY23 = OriginY - 230;
-    WorkX24 = OriginX + 300;
-    WorkY24 = OriginY + 230;
-    WorkX18 = WorkX23 + 5;
-    WorkY18 = WorkY23 + 5;
-    WorkX17 = WorkX24 - 18;
-    WorkY17 = WorkY24 - 18;
-    WorkX19 = WorkX18;
-    WorkY19 = WorkY18;
-    WorkX21 = OriginX;
-    WorkY21 = OriginY;
-    Length1 = 100;
+    FieldLeft = OriginX - 300;
+    FieldTop = OriginY - 230;
+    FieldRight = OriginX + 300;
+    FieldBottom = OriginY + 230;
+    HunterMinX = FieldLeft + 5;
+    HunterMinY = FieldTop + 5;
+    HunterMaxX = FieldRight - 18;
+    HunterMaxY = FieldBottom - 18;
+    HunterX10_23 = HunterMinX;
+    HunterY10_23 = HunterMinY;
+    PreyX10_23 = OriginX;
+    PreyY10_23 = OriginY;
+    PreyJump = 100;
     DrawFrame();
     DrawArrowButtons10_23();
     ExerciseMode10_23 = 1;

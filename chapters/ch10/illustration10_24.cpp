@@ -155,20 +155,20 @@ void DrawPictureQuestion(int q) {
 }
 
 void DrawTotals() {
-    ScratchK = 0;
-    ScratchL = 0;
+    short rightAnswers = 0;
+    short wrongAnswers = 0;
     tx[0] = 0;
     for (int q = 1; q <= 8; ++q) {
         int right = 0, wrong = 0;
         tx[0] += Quiz10_24Points(q, &right, &wrong);
-        ScratchK = static_cast<short>(ScratchK + right);
-        ScratchL = static_cast<short>(ScratchL + wrong);
+        rightAnswers = static_cast<short>(rightAnswers + right);
+        wrongAnswers = static_cast<short>(wrongAnswers + wrong);
     }
     // Eight questions of one point each on the five-point scale.
     tx[1] = tx[0] * 5 / 8;
-    ScratchI = static_cast<short>(Quiz10_24Grade(tx[1]));
+    const short grade = static_cast<short>(Quiz10_24Grade(tx[1]));
     // The whole screen in the band's colour, outlined in the pen in force.
-    DrawExerciseSummary(NoPen, ScratchK, ScratchL, tx[1], ScratchI);
+    DrawExerciseSummary(NoPen, rightAnswers, wrongAnswers, tx[1], grade);
     ExerciseMode10_24 = 0;
 }
 

@@ -90,8 +90,6 @@ void Quiz10_24Score() {
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz10_24Points(q, &right, &wrong);
-    ScratchI = static_cast<short>(right);
-    ScratchJ = static_cast<short>(wrong);
     // The column of the marks on the row pages.
     static const double RowMarkX[9] = {0, 35, 395, 0, 0, 395, 40, 0, 0};
     for (int k = 1; k <= Quiz10_24Count[q]; ++k) {

@@ -13,6 +13,16 @@
 
 namespace {
 
+// The cylinder's radius and the radius of the cone's base; the slopes of
+// the cone's axis in the front view and in the plan; the ends of the level
+// lines drawn across both views.
+double CylinderRadius = 0, BaseRadius = 0;
+double AxisFrontSlope = 0, AxisPlanSlope = 0;
+double LevelLineLeft = 0, LevelLineRight = 0;
+// The level of the plane shown or solved last, the spacing of the levels and
+// the radius of the cone's section circle there.
+double Level = 0, PlaneSpacing = 0, SectionRadius = 0;
+
 // The cycle shows nine planes, the coarse pass runs ten levels and the fine
 // pass a hundred, each counted rather than compared with the axis so that
 // the counts hold at every size.
@@ -58,7 +68,7 @@ void LevelPointDots() {
 }
 
 void BasePoints() {
-    IntersectCircles(tx[4], ty[4], Length4, tx[0], ty[0], Length3);
+    IntersectCircles(tx[4], ty[4], BaseRadius, tx[0], ty[0], CylinderRadius);
     tx[7] = IsectAX;
     ty[7] = IsectAY;
     tx[8] = IsectBX;
@@ -66,27 +76,27 @@ void BasePoints() {
 }
 
 void SectionCircle(double w) {
-    tx[10] = tx[3] + (w - tz[3]) / Slope1;
-    ty[10] = ty[3] + (tx[10] - tx[3]) * Slope25;
-    Length1 = (w - tz[3]) * Length4 / (OriginY - tz[3]);
+    tx[10] = tx[3] + (w - tz[3]) / AxisFrontSlope;
+    ty[10] = ty[3] + (tx[10] - tx[3]) * AxisPlanSlope;
+    SectionRadius = (w - tz[3]) * BaseRadius / (OriginY - tz[3]);
 }
 
-bool LevelCirclesMeet() { return IntersectCircles(tx[10], ty[10], Length1, tx[0], ty[0], Length3) == 2; }
+bool LevelCirclesMeet() { return IntersectCircles(tx[10], ty[10], SectionRadius, tx[0], ty[0], CylinderRadius) == 2; }
 
 double FirstLevel() { return std::fmax(tz[0], tz[3]); }
 
 // One pass of levels from the first one down; the fine pass closes both
 // branches with the base points.
 void Pass(int levels, double spacing, bool fine) {
-    LevelStep = spacing;
+    PlaneSpacing = spacing;
     int index = 2;
     for (int k = 0; k < levels; ++k) {
-        WorkY8 = FirstLevel() + k * LevelStep;
-        SectionCircle(WorkY8);
+        Level = FirstLevel() + k * PlaneSpacing;
+        SectionCircle(Level);
         if (!LevelCirclesMeet()) continue;
         PolyBuf[index] = Trunc(IsectAX);
         PolyBuf[BranchB + index] = Trunc(IsectBX);
-        PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(WorkY8);
+        PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(Level);
         index += 2;
     }
     if (fine) {
@@ -115,29 +125,29 @@ void TouchingRoots(double e, double f, double g, int& count) {
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
     Select(ThickPen(14));
-    DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-    EllipseOutline({tx[10], ty[10]}, Length1);
+    DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
+    EllipseOutline({tx[10], ty[10]}, SectionRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Dot(tx[10], ty[10], 2);
-    Dot(tx[10], WorkY8, 2);
+    Dot(tx[10], Level, 2);
     if (PlaneHasPoints10_3) {
         Dot(tx[11], ty[11], 3);
         Dot(tx[12], ty[12], 3);
-        DrawLine(tx[11], ty[11], tx[11], WorkY8);
-        DrawLine(tx[12], ty[12], tx[12], WorkY8);
+        DrawLine(tx[11], ty[11], tx[11], Level);
+        DrawLine(tx[12], ty[12], tx[12], Level);
     }
-    DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-    EllipseOutline({tx[10], ty[10]}, Length1);
-    DrawLine(tx[10], WorkY8, tx[10], ty[10]);
-    DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
+    DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
+    EllipseOutline({tx[10], ty[10]}, SectionRadius);
+    DrawLine(tx[10], Level, tx[10], ty[10]);
+    DrawLine(tx[10] + SectionRadius, Level, tx[10] + SectionRadius, ty[10]);
     CrossAtCentre(tx[10], ty[10], true);
     DrawFigure10_3();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     if (PlaneHasPoints10_3) {
-        Dot(tx[11], WorkY8, 2);
-        Dot(tx[12], WorkY8, 2);
+        Dot(tx[11], Level, 2);
+        Dot(tx[12], Level, 2);
     }
     LevelPointDots();
     // The lines painted over may cross the labels of the base points: they
@@ -178,7 +188,7 @@ void Text10_3Page1() {
 void SolveTangentLevels10_3() {
     const double a = tx[0] - tx[3], b = ty[0] - ty[3];
     const double c = tx[4] - tx[3], d = ty[4] - ty[3];
-    const double r = Length3, R = Length4;
+    const double r = CylinderRadius, R = BaseRadius;
     const double e = R * R - c * c - d * d;
     const double g = r * r - a * a - b * b;
     int count = 0;
@@ -204,9 +214,9 @@ void DrawFigure10_3() {
     ConeAndCylinderAxes();
     Select(ThickPen(4));
     Path({{tx[1], OriginY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY}});
-    EllipseOutline({tx[0], ty[0]}, Length3);
+    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
     Path({{tx[3], tz[3]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}});
-    EllipseOutline({tx[4], ty[4]}, Length4);
+    EllipseOutline({tx[4], ty[4]}, BaseRadius);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(tx[3], ty[3], 2);
@@ -219,24 +229,24 @@ namespace {
 void Step0() {
     SetCaption("10.3  Цилиндр  и  конус");
     OriginY = 250 * ScaleY;
-    Length3 = 68 * ScaleX;
+    CylinderRadius = 68 * ScaleX;
     tx[0] = 190 * ScaleX;
     ty[0] = OriginY + 220 * ScaleY;
     tz[0] = OriginY - 220 * ScaleY;
-    tx[1] = tx[0] - Length3;
-    tx[2] = tx[0] + Length3;
-    Length4 = 130 * ScaleX;
+    tx[1] = tx[0] - CylinderRadius;
+    tx[2] = tx[0] + CylinderRadius;
+    BaseRadius = 130 * ScaleX;
     tx[3] = 300 * ScaleX;
     ty[3] = OriginY + 120 * ScaleY;
     tz[3] = OriginY - 200 * ScaleY;
     tx[4] = 210 * ScaleX;
     ty[4] = OriginY + 150 * ScaleY;
-    tx[5] = tx[4] - Length4;
-    tx[6] = tx[4] + Length4;
-    Slope1 = (tz[3] - OriginY) / (tx[3] - tx[4]);
-    Slope25 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    WorkX3 = std::fmin(tx[1], tx[5]) - 10 * ScaleX;
-    WorkX4 = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
+    tx[5] = tx[4] - BaseRadius;
+    tx[6] = tx[4] + BaseRadius;
+    AxisFrontSlope = (tz[3] - OriginY) / (tx[3] - tx[4]);
+    AxisPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    LevelLineLeft = std::fmin(tx[1], tx[5]) - 10 * ScaleX;
+    LevelLineRight = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
     PlanesShown = 0;
     PlaneHasPoints10_3 = false;
     DrawFigure10_3();
@@ -267,8 +277,8 @@ void Step2() {
 }
 
 void Step3() {
-    WorkY8 = FirstLevel();
-    LevelStep = 20 * ScaleY;
+    Level = FirstLevel();
+    PlaneSpacing = 20 * ScaleY;
     PlanesShown = 0;
     Select(ThinPen(14));
     DrawLine(tx[7], ty[7], tx[7], OriginY);
@@ -279,22 +289,22 @@ void Step3() {
 
 void Step4() {
     ++PlanesShown;
-    WorkY8 = FirstLevel() + PlanesShown * LevelStep;
+    Level = FirstLevel() + PlanesShown * PlaneSpacing;
     PlaneHasPoints10_3 = false;
-    SectionCircle(WorkY8);
+    SectionCircle(Level);
     Select(EmeraldPen);
-    DrawLine(tx[10], WorkY8, tx[10], ty[10]);
-    DrawLine(tx[10] + Length1, WorkY8, tx[10] + Length1, ty[10]);
+    DrawLine(tx[10], Level, tx[10], ty[10]);
+    DrawLine(tx[10] + SectionRadius, Level, tx[10] + SectionRadius, ty[10]);
     Select(ThinPen(0));
     CrossAtCentre(tx[10], ty[10], true);
     Select(ThickPen(6));
-    DrawLine(WorkX3, WorkY8, WorkX4, WorkY8);
-    EllipseOutline({tx[10], ty[10]}, Length1);
-    EllipseOutline({tx[0], ty[0]}, Length3);
+    DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
+    EllipseOutline({tx[10], ty[10]}, SectionRadius);
+    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(tx[10], ty[10], 2);
-    Dot(tx[10], WorkY8, 2);
+    Dot(tx[10], Level, 2);
 }
 
 void Step5() {
@@ -316,11 +326,11 @@ void Step5() {
 
 void Step6() {
     Select(ThinPen(2));
-    DrawLine(tx[11], ty[11], tx[11], WorkY8);
-    DrawLine(tx[12], ty[12], tx[12], WorkY8);
+    DrawLine(tx[11], ty[11], tx[11], Level);
+    DrawLine(tx[12], ty[12], tx[12], Level);
     Select(ThinPen(9));
-    Dot(tx[11], WorkY8, 2);
-    Dot(tx[12], WorkY8, 2);
+    Dot(tx[11], Level, 2);
+    Dot(tx[12], Level, 2);
     Dot(tx[11], ty[11], 2);
     Dot(tx[12], ty[12], 2);
 }
@@ -331,25 +341,25 @@ void Step7() {
 
 void Step8() {
     SolveTangentLevels10_3();
-    Length1 = Length4 * tz[31];
+    SectionRadius = BaseRadius * tz[31];
     Select(EmeraldPen);
     DrawLine(tx[21], ty[21], tx[21], tz[21]);
-    DrawLine(tx[21] + Length1, ty[21], tx[21] + Length1, tz[21]);
+    DrawLine(tx[21] + SectionRadius, ty[21], tx[21] + SectionRadius, tz[21]);
     Select(ThinPen(0));
     CrossAtCentre(tx[21], ty[21], true);
     Select(ThickPen(6));
     Select(ColorBrush(14));
-    DrawLine(WorkX3, tz[21], WorkX4, tz[21]);
-    EllipseOutline({tx[21], ty[21]}, Length1);
-    EllipseOutline({tx[0], ty[0]}, Length3);
+    DrawLine(LevelLineLeft, tz[21], LevelLineRight, tz[21]);
+    EllipseOutline({tx[21], ty[21]}, SectionRadius);
+    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
     Select(ThinPen(9));
     Dot(tx[21], ty[21], 2);
     Dot(tx[21], tz[21], 2);
 }
 
 void Step9() {
-    Slope20 = (ty[21] - ty[0]) / (tx[21] - tx[0]);
-    IntersectLineCircle(tx[0], ty[0], Length3, tx[21], ty[21], Slope20);
+    const double centreLineSlope = (ty[21] - ty[0]) / (tx[21] - tx[0]);
+    IntersectLineCircle(tx[0], ty[0], CylinderRadius, tx[21], ty[21], centreLineSlope);
     tx[40] = IsectBX;
     ty[40] = IsectBY;
     Select(ThinPen(9));
@@ -408,9 +418,9 @@ void Step12() {
 void Step13() {
     Pass(FineLevels, 2 * ScaleY, true);
     const int end = PassEnd;
-    Slope20 = (tz[3] - OriginY) / (tx[3] - tx[5]);
-    tz[1] = tz[3] + (tx[1] - tx[3]) * Slope20;
-    tz[2] = tz[3] + (tx[2] - tx[3]) * Slope20;
+    const double leftGeneratorSlope = (tz[3] - OriginY) / (tx[3] - tx[5]);
+    tz[1] = tz[3] + (tx[1] - tx[3]) * leftGeneratorSlope;
+    tz[2] = tz[3] + (tx[2] - tx[3]) * leftGeneratorSlope;
     WhiteRectPx(0, 0, Trunc((420) * ScaleX) + 1, ScreenHeight);
     Select(ThinPen(0));
     CrossAtCentre(tx[0], ty[0], false);
@@ -422,8 +432,8 @@ void Step13() {
     DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
     Select(ThickPen(4));
     Path({{tx[1], OriginY - 8 * ScaleY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY - 58 * ScaleY}});
-    EllipseOutline({tx[0], ty[0]}, Length3);
-    EllipseOutline({tx[4], ty[4]}, Length4);
+    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
+    EllipseOutline({tx[4], ty[4]}, BaseRadius);
     Path({{tx[1], tz[1]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}, {tx[2], tz[2]}});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.

@@ -11,6 +11,16 @@
 
 namespace {
 
+// The radius of the cylinder inscribed in the base; the slopes of the base's
+// sides (12, 13, 23), of the lateral edges from the apex to the base's
+// corners 1, 2, 3 in the plan and in the front view; the spacing of the
+// level planes.
+double CylinderRadius = 0;
+double BaseSlope12 = 0, BaseSlope13 = 0, BaseSlope23 = 0;
+double PlanEdgeSlope1 = 0, PlanEdgeSlope2 = 0, PlanEdgeSlope3 = 0;
+double FrontEdgeSlope1 = 0, FrontEdgeSlope2 = 0, FrontEdgeSlope3 = 0;
+double PlaneSpacing = 0;
+
 constexpr int CyclePlanes = 11;
 // The fine pass runs 94 levels above the axis, counted so that no level
 // falls on the axis by rounding.
@@ -27,8 +37,8 @@ int StretchIndex10_4[6] = {2, 2, 2, 2, 2, 2};
 int PlaneCount10_4 = 0;
 bool FoundNow[6] = {};
 
-double CircleLeft() { return tx[4] - Length1; }
-double CircleRight() { return tx[4] + Length1; }
+double CircleLeft() { return tx[4] - CylinderRadius; }
+double CircleRight() { return tx[4] + CylinderRadius; }
 
 // The foot of the perpendicular from the centre to the line through
 // (px, py) of slope k.
@@ -39,7 +49,7 @@ void FootFromCentre(int slot, double px, double py, double k) {
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    IntersectLineCircle(tx[4], ty[4], Length1, tx[0], ty[0], slope);
+    IntersectLineCircle(tx[4], ty[4], CylinderRadius, tx[0], ty[0], slope);
     if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[0], ty[0], IsectAX, IsectAY)) {
         tx[slot] = IsectAX;
         ty[slot] = IsectAY;
@@ -55,12 +65,12 @@ void ResetStretches() {
 
 // The section triangle of the level w.
 void SectionTriangle(double w) {
-    tx[11] = (w - OriginY) / Slope8 + tx[1];
-    tx[12] = (w - OriginY) / Slope9 + tx[2];
-    tx[13] = (w - OriginY) / Slope10 + tx[3];
-    ty[11] = (tx[11] - tx[1]) * Slope5 + ty[1];
-    ty[12] = (tx[12] - tx[2]) * Slope6 + ty[2];
-    ty[13] = (tx[13] - tx[3]) * Slope7 + ty[3];
+    tx[11] = (w - OriginY) / FrontEdgeSlope1 + tx[1];
+    tx[12] = (w - OriginY) / FrontEdgeSlope2 + tx[2];
+    tx[13] = (w - OriginY) / FrontEdgeSlope3 + tx[3];
+    ty[11] = (tx[11] - tx[1]) * PlanEdgeSlope1 + ty[1];
+    ty[12] = (tx[12] - tx[2]) * PlanEdgeSlope2 + ty[2];
+    ty[13] = (tx[13] - tx[3]) * PlanEdgeSlope3 + ty[3];
 }
 
 void StoreStretchPoint(int s, double x, double y, double w) {
@@ -79,11 +89,11 @@ void LevelCirclePoints(double w) {
         int a, b;
         double k;
     };
-    const Side sides[3] = {{11, 12, Slope2}, {11, 13, Slope3}, {12, 13, Slope4}};
+    const Side sides[3] = {{11, 12, BaseSlope12}, {11, 13, BaseSlope13}, {12, 13, BaseSlope23}};
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        if (IntersectLineCircle(tx[4], ty[4], Length1, tx[side.a], ty[side.a], side.k) == 0) continue;
+        if (IntersectLineCircle(tx[4], ty[4], CylinderRadius, tx[side.a], ty[side.a], side.k) == 0) continue;
         const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) StoreStretchPoint(2 * s, ax, ay, w);
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
@@ -98,7 +108,7 @@ double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
 void IncircleCentreLines() {
     Select(AxisPen);
     Line({CircleLeft() - 10 * ScaleX, ty[4]}, {CircleRight() + 10 * ScaleX, ty[4]});
-    Line({tx[4], ty[4] - Length1 - 10 * ScaleY}, {tx[4], ty[4] + Length1 + 10 * ScaleY});
+    Line({tx[4], ty[4] - CylinderRadius - 10 * ScaleY}, {tx[4], ty[4] + CylinderRadius + 10 * ScaleY});
 }
 
 void PyramidLabels() {
@@ -176,29 +186,29 @@ void Text10_4Page1() {
 }
 
 void SolveIncircle10_4() {
-    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    Slope3 = Slope(tx[1], ty[1], tx[3], ty[3]);
-    Slope4 = Slope(tx[2], ty[2], tx[3], ty[3]);
-    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], Slope2);
+    BaseSlope12 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    BaseSlope13 = Slope(tx[1], ty[1], tx[3], ty[3]);
+    BaseSlope23 = Slope(tx[2], ty[2], tx[3], ty[3]);
+    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], BaseSlope12);
     double mx = IsectBX, my = IsectBY;
-    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], Slope3);
+    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], BaseSlope13);
     mx = (mx + IsectAX) / 2;
     my = (my + IsectAY) / 2;
-    Slope25 = Slope(tx[1], ty[1], mx, my);
-    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], Slope2);
+    const double bisectorSlope1 = Slope(tx[1], ty[1], mx, my);
+    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], BaseSlope12);
     mx = IsectAX;
     my = IsectAY;
-    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], Slope4);
+    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], BaseSlope23);
     mx = (mx + IsectAX) / 2;
     my = (my + IsectAY) / 2;
-    Slope1 = Slope(tx[2], ty[2], mx, my);
-    IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope1);
+    const double bisectorSlope2 = Slope(tx[2], ty[2], mx, my);
+    IntersectLines(tx[1], ty[1], bisectorSlope1, tx[2], ty[2], bisectorSlope2);
     tx[4] = LineIsectX;
     ty[4] = LineIsectY;
-    FootFromCentre(5, tx[1], ty[1], Slope2);
-    Length1 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    FootFromCentre(6, tx[1], ty[1], Slope3);
-    FootFromCentre(7, tx[2], ty[2], Slope4);
+    FootFromCentre(5, tx[1], ty[1], BaseSlope12);
+    CylinderRadius = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    FootFromCentre(6, tx[1], ty[1], BaseSlope13);
+    FootFromCentre(7, tx[2], ty[2], BaseSlope23);
     tz[4] = tz[0] - 10 * ScaleY;
 }
 
@@ -209,7 +219,7 @@ void DrawFigure10_4() {
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
     for (int k = 1; k <= 3; ++k) Line({tx[0], tz[0]}, {tx[k], OriginY});
     Line({tx[2], OriginY}, {tx[3], OriginY});
-    EllipseOutline({tx[4], ty[4]}, Length1);
+    EllipseOutline({tx[4], ty[4]}, CylinderRadius);
     Path({{CircleLeft(), OriginY}, {CircleLeft(), tz[4]}, {CircleRight(), tz[4]}, {CircleRight(), OriginY}});
     SelectTextColour(BlackText);
     PyramidLabels();
@@ -238,12 +248,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope5 = Slope(tx[0], ty[0], tx[1], ty[1]);
-    Slope6 = Slope(tx[0], ty[0], tx[2], ty[2]);
-    Slope7 = Slope(tx[0], ty[0], tx[3], ty[3]);
-    Pierce(8, 1, Slope5);
-    Pierce(9, 2, Slope6);
-    Pierce(10, 3, Slope7);
+    PlanEdgeSlope1 = Slope(tx[0], ty[0], tx[1], ty[1]);
+    PlanEdgeSlope2 = Slope(tx[0], ty[0], tx[2], ty[2]);
+    PlanEdgeSlope3 = Slope(tx[0], ty[0], tx[3], ty[3]);
+    Pierce(8, 1, PlanEdgeSlope1);
+    Pierce(9, 2, PlanEdgeSlope2);
+    Pierce(10, 3, PlanEdgeSlope3);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[8], ty[8], 3);
@@ -257,12 +267,12 @@ void Step1() {
 }
 
 void Step2() {
-    Slope8 = (OriginY - tz[0]) / (tx[1] - tx[0]);
-    Slope9 = (OriginY - tz[0]) / (tx[2] - tx[0]);
-    Slope10 = (OriginY - tz[0]) / (tx[3] - tx[0]);
-    tz[8] = tz[0] + (tx[8] - tx[0]) * Slope8;
-    tz[9] = tz[0] + (tx[9] - tx[0]) * Slope9;
-    tz[10] = tz[0] + (tx[10] - tx[0]) * Slope10;
+    FrontEdgeSlope1 = (OriginY - tz[0]) / (tx[1] - tx[0]);
+    FrontEdgeSlope2 = (OriginY - tz[0]) / (tx[2] - tx[0]);
+    FrontEdgeSlope3 = (OriginY - tz[0]) / (tx[3] - tx[0]);
+    tz[8] = tz[0] + (tx[8] - tx[0]) * FrontEdgeSlope1;
+    tz[9] = tz[0] + (tx[9] - tx[0]) * FrontEdgeSlope2;
+    tz[10] = tz[0] + (tx[10] - tx[0]) * FrontEdgeSlope3;
     Select(ThinPen(2));
     for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
     Select(ThinPen(9));
@@ -309,7 +319,7 @@ void Step5() {
 
 void Step6() {
     AnswerTop = FirstLevel();
-    WorkY8 = (OriginY - AnswerTop) / 12;
+    PlaneSpacing = (OriginY - AnswerTop) / 12;
     ResetStretches();
     const int starts[6] = {8, 9, 10, 8, 10, 9};
     for (int s = 0; s < 6; ++s) {
@@ -337,12 +347,12 @@ void Step7() {
 }
 
 void Step8() {
-    Slope20 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) + Length1);
-    Slope21 = (ty[0] - ty[4]) / ((tx[0] - tx[4]) - Length1);
-    IntersectLines(tx[0], ty[0], Slope20, tx[1], ty[1], Slope3);
+    const double tangentSlopeRight = (ty[0] - ty[4]) / ((tx[0] - tx[4]) + CylinderRadius);
+    const double tangentSlopeLeft = (ty[0] - ty[4]) / ((tx[0] - tx[4]) - CylinderRadius);
+    IntersectLines(tx[0], ty[0], tangentSlopeRight, tx[1], ty[1], BaseSlope13);
     tx[100] = LineIsectX;
     ty[100] = LineIsectY;
-    IntersectLines(tx[0], ty[0], Slope21, tx[1], ty[1], Slope2);
+    IntersectLines(tx[0], ty[0], tangentSlopeLeft, tx[1], ty[1], BaseSlope12);
     tx[101] = LineIsectX;
     ty[101] = LineIsectY;
     Select(ThinPen(9));
@@ -367,12 +377,12 @@ void Step9() {
 }
 
 void Step10() {
-    Slope22 = (tz[0] - OriginY) / (tx[0] - tx[100]);
-    Slope23 = (tz[0] - OriginY) / (tx[0] - tx[101]);
-    tx[102] = tx[0] - Length1 - ScaleX;
-    tz[102] = tz[0] - Length1 * Slope22 + ScaleY;
-    tx[103] = tx[0] + Length1 - ScaleX;
-    tz[103] = tz[0] + Length1 * Slope23 - 2 * ScaleY;
+    const double contourSlopeLeft = (tz[0] - OriginY) / (tx[0] - tx[100]);
+    const double contourSlopeRight = (tz[0] - OriginY) / (tx[0] - tx[101]);
+    tx[102] = tx[0] - CylinderRadius - ScaleX;
+    tz[102] = tz[0] - CylinderRadius * contourSlopeLeft + ScaleY;
+    tx[103] = tx[0] + CylinderRadius - ScaleX;
+    tz[103] = tz[0] + CylinderRadius * contourSlopeRight - 2 * ScaleY;
     Select(ColorBrush(9));
     Dot(tx[102], tz[102], 3);
     Dot(tx[103], tz[103], 3);
@@ -391,7 +401,7 @@ void Step11() {
 }
 
 void Step12() {
-    AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * WorkY8;
+    AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * PlaneSpacing;
     SectionTriangle(AnswerTop);
     Select(ThickPen(6));
     Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
@@ -453,10 +463,10 @@ void Step17() {
 }
 
 void Step18() {
-    WorkY8 = (OriginY - FirstLevel()) / 95;
+    PlaneSpacing = (OriginY - FirstLevel()) / 95;
     ResetStretches();
     for (int k = 1; k <= FineLevels; ++k) {
-        const double w = FirstLevel() + k * WorkY8;
+        const double w = FirstLevel() + k * PlaneSpacing;
         SectionTriangle(w);
         LevelCirclePoints(w);
     }
@@ -476,10 +486,10 @@ void Step18() {
 }
 
 void Step19() {
-    Slope20 = (tz[0] - OriginY) / (tx[0] - tx[2]);
-    Slope21 = (tz[0] - OriginY) / (tx[0] - tx[3]);
-    tz[100] = (CircleRight() - tx[2]) * Slope20 + OriginY;
-    tz[101] = (CircleLeft() - tx[3]) * Slope21 + OriginY;
+    const double edgeSlope2 = (tz[0] - OriginY) / (tx[0] - tx[2]);
+    const double edgeSlope3 = (tz[0] - OriginY) / (tx[0] - tx[3]);
+    tz[100] = (CircleRight() - tx[2]) * edgeSlope2 + OriginY;
+    tz[101] = (CircleLeft() - tx[3]) * edgeSlope3 + OriginY;
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     Select(ThickPen(4));
     Line({tx[2], OriginY}, {CircleRight(), tz[100]});
@@ -490,7 +500,7 @@ void Step19() {
     Line({CircleLeft(), tz[4]}, {CircleRight(), tz[4]});
     Line({tx[2], OriginY}, {tx[3], OriginY});
     for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
-    EllipseOutline({tx[4], ty[4]}, Length1);
+    EllipseOutline({tx[4], ty[4]}, CylinderRadius);
     Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
     DrawStretch(0);
     DrawStretch(3);

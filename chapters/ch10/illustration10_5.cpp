@@ -9,23 +9,41 @@
 
 namespace {
 
+// The two cones in design units: the ends of their bases on the axis, the
+// bases' centres in the plan and their radii, the apexes (one x, the front
+// and the plan y).
+double Base1Left = 0, Base1Right = 0, Base2Left = 0, Base2Right = 0;
+double Centre1X = 0, Centre1Y = 0, Centre2X = 0, Centre2Y = 0;
+double Radius1 = 0, Radius2 = 0;
+double Apex1X = 0, Apex1FrontY = 0, Apex1PlanY = 0;
+double Apex2X = 0, Apex2FrontY = 0, Apex2PlanY = 0;
+// The slopes of the cones' contour generators and axes in the front view
+// and of the axes in the plan; where the inner contour generators cross.
+double Left1Slope = 0, Right1Slope = 0, Left2Slope = 0, Right2Slope = 0;
+double Axis1FrontSlope = 0, Axis2FrontSlope = 0, Axis1PlanSlope = 0, Axis2PlanSlope = 0;
+double ContourCrossY = 0;
+// The level of the current plane, the spacing of the levels, and the radii
+// of the two section circles at the level solved last.
+double PlaneLevel = 0, PlaneSpacing = 0;
+double Section1Radius = 0, Section2Radius = 0;
+
 int PlaneK = 10;   // the point-table index of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    tx[2] = (y - OriginY) / Slope20 + WorkX1;
-    ty[2] = (tx[2] - WorkX1) * Slope25 + WorkY1;
-    tx[3] = (y - OriginY) / Slope21 + WorkX3;
-    ty[3] = (tx[3] - WorkX3) * Slope1 + WorkY3;
-    tx[4] = (y - OriginY) / Slope2 + 30;
+    tx[2] = (y - OriginY) / Axis1FrontSlope + Centre1X;
+    ty[2] = (tx[2] - Centre1X) * Axis1PlanSlope + Centre1Y;
+    tx[3] = (y - OriginY) / Axis2FrontSlope + Centre2X;
+    ty[3] = (tx[3] - Centre2X) * Axis2PlanSlope + Centre2Y;
+    tx[4] = (y - OriginY) / Left1Slope + 30;
     ty[4] = ty[2];
-    tx[5] = (y - OriginY) / Slope5 + 355;
+    tx[5] = (y - OriginY) / Right2Slope + 355;
     ty[5] = ty[3];
-    Length4 = tx[2] - tx[4];
-    Length5 = tx[5] - tx[3];
+    Section1Radius = tx[2] - tx[4];
+    Section2Radius = tx[5] - tx[3];
 }
 
-void MeetSections() { IntersectCircles(tx[2], ty[2], Length4, tx[3], ty[3], Length5); }
+void MeetSections() { IntersectCircles(tx[2], ty[2], Section1Radius, tx[3], ty[3], Section2Radius); }
 
 void BaseDots() {
     Dot(Dev(tx[0], ty[0]), 2);
@@ -59,88 +77,88 @@ void Text10_5Page1() {
 }
 
 void SetUpFigure10_5() {
-    RandomValue = 30;
-    WorkX13 = 310;
-    WorkX15 = 115;
-    WorkX16 = 355;
-    WorkX1 = (RandomValue + WorkX13) / 2;
-    WorkX3 = (WorkX15 + WorkX16) / 2;
-    Length1 = WorkX13 - WorkX1;
-    Length3 = WorkX16 - WorkX3;
-    WorkY1 = OriginY + 165;
-    WorkY3 = OriginY + 170;
-    WorkX14 = 90;
-    WorkY14 = OriginY - 220;
-    WorkY18 = OriginY + 140;
-    WorkX17 = 315;
-    WorkY17 = OriginY - 200;
-    WorkY19 = OriginY + 110;
+    Base1Left = 30;
+    Base1Right = 310;
+    Base2Left = 115;
+    Base2Right = 355;
+    Centre1X = (Base1Left + Base1Right) / 2;
+    Centre2X = (Base2Left + Base2Right) / 2;
+    Radius1 = Base1Right - Centre1X;
+    Radius2 = Base2Right - Centre2X;
+    Centre1Y = OriginY + 165;
+    Centre2Y = OriginY + 170;
+    Apex1X = 90;
+    Apex1FrontY = OriginY - 220;
+    Apex1PlanY = OriginY + 140;
+    Apex2X = 315;
+    Apex2FrontY = OriginY - 200;
+    Apex2PlanY = OriginY + 110;
 }
 
 void DrawFigure10_5(int mode) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(Dev(WorkX14, WorkY18), 2);
-    Dot(Dev(WorkX17, WorkY19), 2);
+    Dot(Dev(Apex1X, Apex1PlanY), 2);
+    Dot(Dev(Apex2X, Apex2PlanY), 2);
     Select(AxisPen);
-    Line(Dev(WorkX1, WorkY1), Dev(WorkX14, WorkY18));
-    Line(Dev(WorkX3, WorkY3), Dev(WorkX17, WorkY19));
-    Line(Dev(WorkX1, OriginY), Dev(WorkX14, WorkY14));
-    Line(Dev(WorkX3, OriginY), Dev(WorkX17, WorkY17));
+    Line(Dev(Centre1X, Centre1Y), Dev(Apex1X, Apex1PlanY));
+    Line(Dev(Centre2X, Centre2Y), Dev(Apex2X, Apex2PlanY));
+    Line(Dev(Centre1X, OriginY), Dev(Apex1X, Apex1FrontY));
+    Line(Dev(Centre2X, OriginY), Dev(Apex2X, Apex2FrontY));
     Select(ThinPen(0));
     if (mode == 0) {
         Line(Dev(0, OriginY), Dev(30, OriginY));
         Line(Dev(OriginX, OriginY), Dev(355, OriginY));
     }
-    Line(Dev(WorkX1 - 10, WorkY1), Dev(WorkX1 + 10, WorkY1));
-    Line(Dev(WorkX1, WorkY1 - 10), Dev(WorkX1, WorkY1 + 10));
-    Line(Dev(WorkX3 - 10, WorkY3), Dev(WorkX3 + 10, WorkY3));
-    Line(Dev(WorkX3, WorkY3 - 10), Dev(WorkX3, WorkY3 + 10));
+    Line(Dev(Centre1X - 10, Centre1Y), Dev(Centre1X + 10, Centre1Y));
+    Line(Dev(Centre1X, Centre1Y - 10), Dev(Centre1X, Centre1Y + 10));
+    Line(Dev(Centre2X - 10, Centre2Y), Dev(Centre2X + 10, Centre2Y));
+    Line(Dev(Centre2X, Centre2Y - 10), Dev(Centre2X, Centre2Y + 10));
     Select(ThickPen(4));
     if (mode == 0) {
-        EllipseOutline(Dev(WorkX1, WorkY1), Length1 * ScaleX, Length1 * ScaleY);
-        EllipseOutline(Dev(WorkX3, WorkY3), Length3 * ScaleX, Length3 * ScaleY);
-        Path({Dev(310, OriginY), Dev(WorkX14, WorkY14), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
-              {Sx(WorkX17), Sy(WorkY17)}, {Sx(115), Sy(OriginY)}});
+        EllipseOutline(Dev(Centre1X, Centre1Y), Radius1 * ScaleX, Radius1 * ScaleY);
+        EllipseOutline(Dev(Centre2X, Centre2Y), Radius2 * ScaleX, Radius2 * ScaleY);
+        Path({Dev(310, OriginY), Dev(Apex1X, Apex1FrontY), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
+              {Sx(Apex2X), Sy(Apex2FrontY)}, {Sx(115), Sy(OriginY)}});
     } else {
-        IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
-        WorkX20 = LineIsectX;
-        WorkY20 = LineIsectY;
-        WorkX21 = 0.35 * tx[8] + 0.65 * tx[9];
-        WorkY21 = (WorkX21 - 90) * Slope3 + WorkY14;
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1)), Dev(tx[1], ty[1]),
+        IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+        const double crossX = LineIsectX;
+        const double crossY = LineIsectY;
+        const double hiddenX = 0.35 * tx[8] + 0.65 * tx[9];
+        const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
+        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[1], ty[1]),
                 Dev(tx[0], ty[0]));
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[0], ty[0]),
+        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[0], ty[0]),
                 Dev(tx[1], ty[1]));
-        Path({Dev(WorkX20, WorkY20), Dev(WorkX17, WorkY17), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
-              {Sx(WorkX14), Sy(WorkY14)}, {Sx(WorkX21), Sy(WorkY21)}});
+        Path({Dev(crossX, crossY), Dev(Apex2X, Apex2FrontY), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
+              {Sx(Apex1X), Sy(Apex1FrontY)}, {Sx(hiddenX), Sy(hiddenY)}});
         Select(DashedPen(12));
-        Line(Dev(WorkX21, WorkY21), Dev(310, OriginY));
-        Line(Dev(WorkX20, WorkY20), Dev(115, OriginY));
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX3, WorkY3), Sx(Length3), Sy(Length3)), Dev(tx[1], ty[1]),
+        Line(Dev(hiddenX, hiddenY), Dev(310, OriginY));
+        Line(Dev(crossX, crossY), Dev(115, OriginY));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[1], ty[1]),
                 Dev(tx[0], ty[0]));
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1)), Dev(tx[0], ty[0]),
+        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[0], ty[0]),
                 Dev(tx[1], ty[1]));
     }
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    Label(Sx(WorkX14), Sy(WorkY14), 5, -17, "S''");
-    Label(Sx(WorkX14), Sy(WorkY18), -5, 4, "S'");
-    Label(Sx(WorkX17), Sy(WorkY17), -3, -22, "S''");
-    Label(Sx(WorkX17), Sy(WorkY19), 5, 3, "S'");
+    Label(Sx(Apex1X), Sy(Apex1FrontY), 5, -17, "S''");
+    Label(Sx(Apex1X), Sy(Apex1PlanY), -5, 4, "S'");
+    Label(Sx(Apex2X), Sy(Apex2FrontY), -3, -22, "S''");
+    Label(Sx(Apex2X), Sy(Apex2PlanY), 5, 3, "S'");
     if (mode == 0) {
-        Label(Sx(WorkX1), Sy(WorkY1), 5, 3, "O'");
-        Label(Sx(WorkX3), Sy(WorkY3), 5, 3, "O'");
+        Label(Sx(Centre1X), Sy(Centre1Y), 5, 3, "O'");
+        Label(Sx(Centre2X), Sy(Centre2Y), 5, 3, "O'");
     }
     ReleaseFont();
     LabelFont(14, 0, 0);
-    Label(Sx(WorkX14), Sy(WorkY14), 15, -7, "1");
-    Label(Sx(WorkX14), Sy(WorkY18), 5, 14, "1");
-    Label(Sx(WorkX17), Sy(WorkY17), 6, -12, "2");
-    Label(Sx(WorkX17), Sy(WorkY19), 14, 13, "2");
+    Label(Sx(Apex1X), Sy(Apex1FrontY), 15, -7, "1");
+    Label(Sx(Apex1X), Sy(Apex1PlanY), 5, 14, "1");
+    Label(Sx(Apex2X), Sy(Apex2FrontY), 6, -12, "2");
+    Label(Sx(Apex2X), Sy(Apex2PlanY), 14, 13, "2");
     if (mode == 0) {
-        Label(Sx(WorkX1), Sy(WorkY1), 17, 13, "1");
-        Label(Sx(WorkX3), Sy(WorkY3), 17, 13, "2");
+        Label(Sx(Centre1X), Sy(Centre1Y), 17, 13, "1");
+        Label(Sx(Centre2X), Sy(Centre2Y), 17, 13, "2");
     }
     ReleaseFont();
 }
@@ -158,7 +176,7 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectCircles(WorkX1, WorkY1, Length1, WorkX3, WorkY3, Length3);
+    IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
     tx[0] = IsectAX;
     ty[0] = IsectAY;
     tx[1] = IsectBX;
@@ -190,20 +208,20 @@ void Step2() {
 }
 
 void Step3() {
-    Slope2 = (WorkY14 - OriginY) / (WorkX14 - 30);
-    Slope3 = (WorkY14 - OriginY) / (WorkX14 - 310);
-    Slope4 = (WorkY17 - OriginY) / (WorkX17 - 115);
-    Slope5 = (WorkY17 - OriginY) / (WorkX17 - 355);
-    Slope20 = (WorkY14 - OriginY) / (WorkX14 - WorkX1);
-    Slope21 = (WorkY17 - OriginY) / (WorkX17 - WorkX3);
-    Slope25 = (WorkY18 - WorkY1) / (WorkX14 - WorkX1);
-    Slope1 = (WorkY19 - WorkY3) / (WorkX17 - WorkX3);
-    IntersectLines(WorkX14, WorkY14, Slope3, WorkX17, WorkY17, Slope4);
-    WorkY7 = LineIsectY;
-    WorkY8 = 0.15 * (OriginY - WorkY7);
+    Left1Slope = (Apex1FrontY - OriginY) / (Apex1X - 30);
+    Right1Slope = (Apex1FrontY - OriginY) / (Apex1X - 310);
+    Left2Slope = (Apex2FrontY - OriginY) / (Apex2X - 115);
+    Right2Slope = (Apex2FrontY - OriginY) / (Apex2X - 355);
+    Axis1FrontSlope = (Apex1FrontY - OriginY) / (Apex1X - Centre1X);
+    Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
+    Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
+    Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
+    IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+    ContourCrossY = LineIsectY;
+    PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
     PlaneK = 10;
-    AnswerTop = OriginY - WorkY8;
-    tz[10] = AnswerTop;
+    PlaneLevel = OriginY - PlaneSpacing;
+    tz[10] = PlaneLevel;
     Select(ThinPen(14));
     Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
     Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
@@ -213,27 +231,27 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(6));
-    Line(Dev(5, AnswerTop), Dev(OriginX, AnswerTop));
+    Line(Dev(5, PlaneLevel), Dev(OriginX, PlaneLevel));
 }
 
 void Step5() {
-    SectionAtLevel(AnswerTop);
+    SectionAtLevel(PlaneLevel);
     Select(ThickPen(6));
-    EllipseOutline(Dev(tx[2], ty[2]), Length4 * ScaleX, Length4 * ScaleY);
-    EllipseOutline(Dev(tx[3], ty[3]), Length5 * ScaleX, Length5 * ScaleY);
+    EllipseOutline(Dev(tx[2], ty[2]), Section1Radius * ScaleX, Section1Radius * ScaleY);
+    EllipseOutline(Dev(tx[3], ty[3]), Section2Radius * ScaleX, Section2Radius * ScaleY);
     Select(EmeraldPen);
-    Line(Dev(tx[2], AnswerTop), Dev(tx[2], ty[2]));
-    Line(Dev(tx[3], AnswerTop), Dev(tx[3], ty[3]));
-    Line(Dev(tx[4], AnswerTop), Dev(tx[4], ty[2]));
-    Line(Dev(tx[5], AnswerTop), Dev(tx[5], ty[3]));
+    Line(Dev(tx[2], PlaneLevel), Dev(tx[2], ty[2]));
+    Line(Dev(tx[3], PlaneLevel), Dev(tx[3], ty[3]));
+    Line(Dev(tx[4], PlaneLevel), Dev(tx[4], ty[2]));
+    Line(Dev(tx[5], PlaneLevel), Dev(tx[5], ty[3]));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[2], AnswerTop), 2);
-    Dot(Dev(tx[3], AnswerTop), 2);
+    Dot(Dev(tx[2], PlaneLevel), 2);
+    Dot(Dev(tx[3], PlaneLevel), 2);
     Dot(Dev(tx[2], ty[2]), 2);
     Dot(Dev(tx[3], ty[3]), 2);
-    Dot(Dev(tx[4], AnswerTop), 2);
-    Dot(Dev(tx[5], AnswerTop), 2);
+    Dot(Dev(tx[4], PlaneLevel), 2);
+    Dot(Dev(tx[5], PlaneLevel), 2);
     Dot(Dev(tx[4], ty[4]), 2);
     Dot(Dev(tx[5], ty[5]), 2);
 }
@@ -254,11 +272,11 @@ void Step6() {
 void Step7() {
     const int k = PlaneK;
     Select(EmeraldPen);
-    Line(Dev(tx[k], ty[k]), Dev(tx[k], AnswerTop));
-    Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], AnswerTop));
+    Line(Dev(tx[k], ty[k]), Dev(tx[k], PlaneLevel));
+    Line(Dev(tx[k + 1], ty[k + 1]), Dev(tx[k + 1], PlaneLevel));
     Select(ThinPen(9));
-    Dot(Dev(tx[k], AnswerTop), 2);
-    Dot(Dev(tx[k + 1], AnswerTop), 2);
+    Dot(Dev(tx[k], PlaneLevel), 2);
+    Dot(Dev(tx[k + 1], PlaneLevel), 2);
     Dot(Dev(tx[k], ty[k]), 2);
     Dot(Dev(tx[k + 1], ty[k + 1]), 2);
 }
@@ -276,19 +294,19 @@ void Step8() {
         Dot(Dev(tx[i], ty[i]), 2);
         Dot(Dev(tx[i + 1], ty[i + 1]), 2);
     }
-    if (WorkY7 + WorkY8 < AnswerTop) {
+    if (ContourCrossY + PlaneSpacing < PlaneLevel) {
         PlaneK = k + 2;
-        AnswerTop -= WorkY8;
-        tz[PlaneK] = AnswerTop;
+        PlaneLevel -= PlaneSpacing;
+        tz[PlaneK] = PlaneLevel;
         StepIndex = 3;
     }
 }
 
 void Step9() {
-    WorkY8 = 0.05 * (OriginY - WorkY7);
-    AnswerTop = OriginY - WorkY8;
+    PlaneSpacing = 0.05 * (OriginY - ContourCrossY);
+    PlaneLevel = OriginY - PlaneSpacing;
     for (int j = 1; j <= 18; ++j) {
-        SectionAtLevel(AnswerTop);
+        SectionAtLevel(PlaneLevel);
         MeetSections();
         tx[8] = IsectAX;
         ty[8] = IsectAY;
@@ -298,13 +316,13 @@ void Step9() {
         const int second = 17 - first;
         StoreDesignSample(0, j, tx[first], ty[first]);
         StoreDesignSample(200, j, tx[second], ty[second]);
-        StoreDesignSample(400, j, tx[first], AnswerTop);
-        StoreDesignSample(600, j, tx[second], AnswerTop);
-        AnswerTop -= WorkY8;
+        StoreDesignSample(400, j, tx[first], PlaneLevel);
+        StoreDesignSample(600, j, tx[second], PlaneLevel);
+        PlaneLevel -= PlaneSpacing;
     }
     const double cx = 0.35 * tx[8] + 0.65 * tx[9];
     const double cy = 0.35 * ty[8] + 0.65 * ty[9];
-    const double fy = (cx - 90) * Slope3 + WorkY14;
+    const double fy = (cx - 90) * Right1Slope + Apex1FrontY;
     StoreDesignSample(0, 19, cx, cy);
     StoreDesignSample(200, 19, cx, cy);
     StoreDesignSample(400, 19, cx, fy);

@@ -10,7 +10,28 @@
 
 #include <cmath>
 
+// The torus and the cylinder, in design units (see illustration10_6.h).
+namespace ill10_6 {
+double TorusCentreX = 0, TorusCentreY = 0, TorusOuterRadius = 0, TorusInnerRadius = 0;
+double TubeLeftX = 0, TubeRightX = 0, TubePlanY = 0, TubeRadius = 0;
+double CylinderX = 0, CylinderY = 0, CylinderRadius = 0;
+}  // namespace ill10_6
+
+using namespace ill10_6;
+
 namespace {
+
+// The torus's outline in the front view: where its outer and inner circles
+// meet the base line; the near and far plan lines of the right tube; the
+// radius of the circle through the tubes' centres.
+double OuterLeftX = 0, InnerLeftX = 0, OuterRightX = 0, InnerRightX = 0;
+double TubeNearY = 0, TubeFarY = 0;
+double AxialRadius = 0;
+// The crossings of the current plane's trace with the right tube (their
+// lines of connection give the section radii) and the radii of the two
+// torus sections found there (A through the first crossing, B the second).
+double RadiusLinkOuter = 0, RadiusLinkInner = 0;
+double SectionRadiusA = 0, SectionRadiusB = 0;
 
 
 // The points of the drawing, one per label: where the point is (by a
@@ -51,17 +72,17 @@ void MarkedPoint(int i, double& x, double& y) {
     case 1: x = tx[10], y = ty[10]; return;
     case 2: x = tx[12], y = ty[12]; return;
     case 3: x = tx[13], y = ty[13]; return;
-    case 4: x = tx[0], y = WorkY1; return;
-    case 5: x = tx[1], y = WorkY1; return;
-    case 6: x = tx[15], y = WorkY17; return;
-    case 7: x = tx[16], y = WorkY17; return;
+    case 4: x = tx[0], y = CylinderY; return;
+    case 5: x = tx[1], y = CylinderY; return;
+    case 6: x = tx[15], y = TubePlanY; return;
+    case 7: x = tx[16], y = TubePlanY; return;
     case 8: x = tx[18], y = ty[18]; return;
     case 9: x = tx[19], y = ty[19]; return;
-    case 10: x = WorkX1, y = ty[21]; return;
+    case 10: x = CylinderX, y = ty[21]; return;
     case 11: x = tx[11], y = tz[11]; return;
     case 12: x = tx[10], y = tz[10]; return;
     case 13: x = tx[12], y = tz[12]; return;
-    case 14: x = tx[12], y = WorkY11; return;
+    case 14: x = tx[12], y = TorusCentreY; return;
     case 15: x = tx[13], y = tz[13]; return;
     case 16: x = tx[13], y = tz[14]; return;
     case 17: x = tx[0], y = tz[0]; return;
@@ -71,11 +92,11 @@ void MarkedPoint(int i, double& x, double& y) {
     case 21: x = tx[16], y = tz[17]; return;
     case 22: x = tx[16], y = tz[16]; return;
     case 23: x = tx[18], y = tz[18]; return;
-    case 24: x = tx[18], y = WorkY11; return;
+    case 24: x = tx[18], y = TorusCentreY; return;
     case 25: x = tx[19], y = tz[19]; return;
     case 26: x = tx[19], y = tz[20]; return;
-    case 27: x = WorkX1, y = tz[22]; return;
-    default: x = WorkX1, y = tz[21]; return;
+    case 27: x = CylinderX, y = tz[22]; return;
+    default: x = CylinderX, y = tz[21]; return;
     }
 }
 
@@ -128,28 +149,28 @@ void LabelsOf(int from, int to, Which which, bool late, bool step8) {
 // The upper crossing of the vertical x with the circle of radius r about
 // the torus's centre; the radicand is taken at 0 where the line misses.
 double TorusHeightAt(double x, double r) {
-    return WorkY11 - ClampedRoot(r * r - (WorkX11 - x) * (WorkX11 - x));
+    return TorusCentreY - ClampedRoot(r * r - (TorusCentreX - x) * (TorusCentreX - x));
 }
 
 void PlaneTraceAt(double d) {
     Select(ThickPen(6));
-    Line(Dev(WorkX16 - Length5, d), Dev(WorkX17 + Length5, d));
+    Line(Dev(TubeLeftX - TubeRadius, d), Dev(TubeRightX + TubeRadius, d));
 }
-void UpperHalfCircle(double r) { HalfCircle10_6(WorkX11, WorkY11, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle10_6(TorusCentreX, TorusCentreY, r, 1); }
 
 // The section radii at depth d from the right tube's plan circle; with
-// `rightFirst` WorkX20 is the right-hand crossing.
+// `rightFirst` RadiusLinkOuter is the right-hand crossing.
 void SectionRadii(double d, bool rightFirst) {
-    IntersectLineEllipse(WorkX17, WorkY17, Length5, Length5, 0, d, 0);
-    WorkX20 = rightFirst ? IsectAX : IsectBX;
-    WorkX21 = rightFirst ? IsectBX : IsectAX;
-    EllipseA2 = WorkX20 - WorkX11;
-    EllipseB2 = WorkX21 - WorkX11;
+    IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
+    RadiusLinkOuter = rightFirst ? IsectAX : IsectBX;
+    RadiusLinkInner = rightFirst ? IsectBX : IsectAX;
+    SectionRadiusA = RadiusLinkOuter - TorusCentreX;
+    SectionRadiusB = RadiusLinkInner - TorusCentreX;
 }
 // The generators of the cylinder at depth d: the right one to tx[even],
 // the left one to tx[odd].
 void CylinderPoints(double d, int even, int odd) {
-    IntersectLineEllipse(WorkX1, WorkY1, Length6, Length6, 0, d, 0);
+    IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
     tx[even] = IsectAX;
     tx[odd] = IsectBX;
 }
@@ -159,24 +180,24 @@ void CylinderPoints(double d, int even, int odd) {
 // hollow dots at their ends.
 void RadiusLinks(double d) {
     Select(ThickPen(10));
-    Line(Dev(WorkX20, d), Dev(WorkX20, WorkY11));
-    Line(Dev(WorkX21, d), Dev(WorkX21, WorkY11));
+    Line(Dev(RadiusLinkOuter, d), Dev(RadiusLinkOuter, TorusCentreY));
+    Line(Dev(RadiusLinkInner, d), Dev(RadiusLinkInner, TorusCentreY));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(WorkX20, d), FloatScaled{3});
-    Dot(Dev(WorkX20, WorkY11), FloatScaled{3});
-    Dot(Dev(WorkX21, d), FloatScaled{3});
-    Dot(Dev(WorkX21, WorkY11), FloatScaled{3});
+    Dot(Dev(RadiusLinkOuter, d), FloatScaled{3});
+    Dot(Dev(RadiusLinkOuter, TorusCentreY), FloatScaled{3});
+    Dot(Dev(RadiusLinkInner, d), FloatScaled{3});
+    Dot(Dev(RadiusLinkInner, TorusCentreY), FloatScaled{3});
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
 void GeneratorsAt(double d, double x1, double x2) {
     Select(ThickPen(10));
-    Line(Dev(x1, d), Dev(x1, WorkY11));
-    Line(Dev(x2, d), Dev(x2, WorkY11));
+    Line(Dev(x1, d), Dev(x1, TorusCentreY));
+    Line(Dev(x2, d), Dev(x2, TorusCentreY));
     Select(ThickPen(6));
-    Line(Dev(x1, WorkY11), Dev(x1, ty[0]));
-    Line(Dev(x2, WorkY11), Dev(x2, ty[0]));
+    Line(Dev(x1, TorusCentreY), Dev(x1, ty[0]));
+    Line(Dev(x2, TorusCentreY), Dev(x2, ty[0]));
 }
 
 void PlanStep(int plane) {
@@ -232,143 +253,142 @@ void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void DrawFigure10_6() {
     Select(ThickPen(4));
-    Path({Dev(tx[0], WorkY11), Dev(tx[0], ty[0]), {Sx(tx[1]), Sy(ty[0])}, {Sx(tx[1]), Sy(WorkY11)},
-          {Sx(WorkX16 + Length5), Sy(WorkY11)}});
-    UpperHalfCircle(Length3);
-    UpperHalfCircle(Length4);
-    Line(Dev(RandomValue, WorkY11), Dev(WorkX13, WorkY11));
-    Line(Dev(WorkX14, WorkY11), Dev(WorkX15, WorkY11));
-    HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
-    HalfCircle10_6(WorkX17, WorkY17, Length5, 0);
-    Line(Dev(WorkX16, WorkY18), Dev(WorkX17, WorkY18));
-    Line(Dev(WorkX16, WorkY19), Dev(WorkX17, WorkY19));
-    HalfCircle10_6(WorkX1, WorkY1, Length6, 0);
+    Path({Dev(tx[0], TorusCentreY), Dev(tx[0], ty[0]), {Sx(tx[1]), Sy(ty[0])}, {Sx(tx[1]), Sy(TorusCentreY)},
+          {Sx(TubeLeftX + TubeRadius), Sy(TorusCentreY)}});
+    UpperHalfCircle(TorusOuterRadius);
+    UpperHalfCircle(TorusInnerRadius);
+    Line(Dev(OuterLeftX, TorusCentreY), Dev(InnerLeftX, TorusCentreY));
+    Line(Dev(OuterRightX, TorusCentreY), Dev(InnerRightX, TorusCentreY));
+    HalfCircle10_6(TubeLeftX, TubePlanY, TubeRadius, 0);
+    HalfCircle10_6(TubeRightX, TubePlanY, TubeRadius, 0);
+    Line(Dev(TubeLeftX, TubeNearY), Dev(TubeRightX, TubeNearY));
+    Line(Dev(TubeLeftX, TubeFarY), Dev(TubeRightX, TubeFarY));
+    HalfCircle10_6(CylinderX, CylinderY, CylinderRadius, 0);
     Select(AxisPen);
-    Line(Dev(WorkX16 - Length5 - 10, WorkY16), Dev(WorkX17 + Length5 + 10, WorkY17));
-    Line(Dev(WorkX16, WorkY16 - Length5 - 10), Dev(WorkX16, WorkY16 + Length5 + 10));
-    Line(Dev(WorkX17, WorkY17 - Length5 - 10), Dev(WorkX17, WorkY17 + Length5 + 10));
-    UpperHalfCircle(Length7);
-    Line(Dev(WorkX1, WorkY1 - Length6 - 10), Dev(WorkX1, WorkY1 + Length6 + 10));
-    Line(Dev(WorkX1 - Length6 - 10, WorkY1), Dev(WorkX1 + Length6 + 10, WorkY1));
-    Line(Dev(WorkX1, WorkY11), Dev(WorkX1, ty[0] - 5));
+    Line(Dev(TubeLeftX - TubeRadius - 10, TubePlanY), Dev(TubeRightX + TubeRadius + 10, TubePlanY));
+    Line(Dev(TubeLeftX, TubePlanY - TubeRadius - 10), Dev(TubeLeftX, TubePlanY + TubeRadius + 10));
+    Line(Dev(TubeRightX, TubePlanY - TubeRadius - 10), Dev(TubeRightX, TubePlanY + TubeRadius + 10));
+    UpperHalfCircle(AxialRadius);
+    Line(Dev(CylinderX, CylinderY - CylinderRadius - 10), Dev(CylinderX, CylinderY + CylinderRadius + 10));
+    Line(Dev(CylinderX - CylinderRadius - 10, CylinderY), Dev(CylinderX + CylinderRadius + 10, CylinderY));
+    Line(Dev(CylinderX, TorusCentreY), Dev(CylinderX, ty[0] - 5));
 }
 
 namespace {
 
 void Step0() {
     SetCaption("10.6  Цилиндр  и  тор");
-    WorkX11 = 276;
-    WorkY11 = 283;
-    Length3 = 264;
-    Length4 = 120;
-    RandomValue = WorkX11 - Length3;
-    WorkX13 = WorkX11 - Length4;
-    WorkX14 = WorkX11 + Length3;
-    WorkX15 = WorkX11 + Length4;
-    WorkX16 = (RandomValue + WorkX13) / 2;
-    WorkX17 = (WorkX14 + WorkX15) / 2;
-    WorkY17 = 415;
-    WorkY16 = WorkY17;
-    Length5 = WorkX13 - WorkX16;
-    WorkY18 = WorkY16 - Length5;
-    WorkY19 = WorkY17 + Length5;
+    TorusCentreX = 276;
+    TorusCentreY = 283;
+    TorusOuterRadius = 264;
+    TorusInnerRadius = 120;
+    OuterLeftX = TorusCentreX - TorusOuterRadius;
+    InnerLeftX = TorusCentreX - TorusInnerRadius;
+    OuterRightX = TorusCentreX + TorusOuterRadius;
+    InnerRightX = TorusCentreX + TorusInnerRadius;
+    TubeLeftX = (OuterLeftX + InnerLeftX) / 2;
+    TubeRightX = (OuterRightX + InnerRightX) / 2;
+    TubePlanY = 415;
+    TubeRadius = InnerLeftX - TubeLeftX;
+    TubeNearY = TubePlanY - TubeRadius;
+    TubeFarY = TubePlanY + TubeRadius;
     tx[0] = 120;
     tx[1] = 295;
     ty[0] = 12;
-    Length6 = (tx[1] - tx[0]) / 2;
-    WorkY1 = WorkY17 + 30;
-    WorkX1 = (tx[0] + tx[1]) / 2;
-    Length7 = (Length3 + Length4) / 2;
+    CylinderRadius = (tx[1] - tx[0]) / 2;
+    CylinderY = TubePlanY + 30;
+    CylinderX = (tx[0] + tx[1]) / 2;
+    AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
     DrawFigure10_6();
     Text10_6Page1();
 }
 
 void Step1() {
-    const double d = WorkY19;
+    const double d = TubeFarY;
     CylinderPoints(d, 10, 11);
     ty[10] = ty[11] = d;
     PlaneTraceAt(d);
-    UpperHalfCircle(Length7);
+    UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
     Select(ThickPen(10));
-    Line(Dev(WorkX17, WorkY19), Dev(WorkX17, WorkY11));
+    Line(Dev(TubeRightX, TubeFarY), Dev(TubeRightX, TorusCentreY));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(WorkX17, WorkY19), FloatScaled{3});
-    Dot(Dev(WorkX17, WorkY11), FloatScaled{3});
+    Dot(Dev(TubeRightX, TubeFarY), FloatScaled{3});
+    Dot(Dev(TubeRightX, TorusCentreY), FloatScaled{3});
     LabelsOf(1, 1, PlanOnly, false, false);
 }
 
 void Step2() {
-    tz[10] = TorusHeightAt(tx[10], Length7);
-    tz[11] = TorusHeightAt(tx[11], Length7);
+    tz[10] = TorusHeightAt(tx[10], AxialRadius);
+    tz[11] = TorusHeightAt(tx[11], AxialRadius);
     GeneratorsAt(ty[10], tx[10], tx[11]);
     FrontStep(1, false);
 }
 
 void Step4() {
-    IntersectCircles(WorkX16, WorkY16, Length5, WorkX1, WorkY1, Length6);
+    IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
     const double d = IsectAY;
     SectionRadii(d, true);
     CylinderPoints(d, 13, 12);
     ty[12] = ty[13] = d;
     PlaneTraceAt(d);
-    UpperHalfCircle(EllipseA2);
-    UpperHalfCircle(EllipseB2);
+    UpperHalfCircle(SectionRadiusA);
+    UpperHalfCircle(SectionRadiusB);
     DotsOf(2, 2, PlanOnly);
     RadiusLinks(d);
     LabelsOf(2, 2, PlanOnly, false, false);
 }
 
 void Step5() {
-    tz[12] = TorusHeightAt(tx[12], EllipseA2);
-    tz[13] = TorusHeightAt(tx[13], EllipseA2);
-    tz[14] = TorusHeightAt(tx[13], EllipseB2);
+    tz[12] = TorusHeightAt(tx[12], SectionRadiusA);
+    tz[13] = TorusHeightAt(tx[13], SectionRadiusA);
+    tz[14] = TorusHeightAt(tx[13], SectionRadiusB);
     GeneratorsAt(ty[12], tx[12], tx[13]);
     FrontStep(2, false);
 }
 
 void Step7() {
-    const double d = WorkY1;
+    const double d = CylinderY;
     SectionRadii(d, false);
     PlaneTraceAt(d);
-    UpperHalfCircle(EllipseA2);
-    UpperHalfCircle(EllipseB2);
+    UpperHalfCircle(SectionRadiusA);
+    UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     PlanStep(3);
 }
 
 void Step8() {
-    tz[0] = TorusHeightAt(tx[0], EllipseB2);
-    tz[1] = TorusHeightAt(tx[1], EllipseB2);
-    tz[2] = TorusHeightAt(tx[1], EllipseA2);
+    tz[0] = TorusHeightAt(tx[0], SectionRadiusB);
+    tz[1] = TorusHeightAt(tx[1], SectionRadiusB);
+    tz[2] = TorusHeightAt(tx[1], SectionRadiusA);
     FrontStep(3, true);
 }
 
 void Step10() {
-    CylinderPoints(WorkY17, 16, 15);
-    PlaneTraceAt(WorkY17);
+    CylinderPoints(TubePlanY, 16, 15);
+    PlaneTraceAt(TubePlanY);
     PlanStep(4);
 }
 
 void Step11() {
-    tz[15] = TorusHeightAt(tx[15], Length3);
-    tz[17] = TorusHeightAt(tx[16], Length3);
-    tz[16] = TorusHeightAt(tx[16], Length4);
-    GeneratorsAt(WorkY17, tx[15], tx[16]);
+    tz[15] = TorusHeightAt(tx[15], TorusOuterRadius);
+    tz[17] = TorusHeightAt(tx[16], TorusOuterRadius);
+    tz[16] = TorusHeightAt(tx[16], TorusInnerRadius);
+    GeneratorsAt(TubePlanY, tx[15], tx[16]);
     DotsOf(2, 2, FrontOnly);
     FrontStep(4, false);
 }
 
 void Step13() {
-    IntersectCircles(WorkX16, WorkY16, Length5, WorkX1, WorkY1, Length6);
+    IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
     const double d = IsectBY;
     SectionRadii(d, true);
     CylinderPoints(d, 19, 18);
     ty[18] = ty[19] = d;
     PlaneTraceAt(d);
-    UpperHalfCircle(EllipseA2);
-    UpperHalfCircle(EllipseB2);
+    UpperHalfCircle(SectionRadiusA);
+    UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -377,22 +397,22 @@ void Step13() {
 }
 
 void Step14() {
-    tz[18] = TorusHeightAt(tx[18], EllipseA2);
-    tz[19] = TorusHeightAt(tx[19], EllipseA2);
-    tz[20] = TorusHeightAt(tx[19], EllipseB2);
+    tz[18] = TorusHeightAt(tx[18], SectionRadiusA);
+    tz[19] = TorusHeightAt(tx[19], SectionRadiusA);
+    tz[20] = TorusHeightAt(tx[19], SectionRadiusB);
     GeneratorsAt(ty[18], tx[18], tx[19]);
     FrontStep(5, false);
 }
 
 void Step16() {
-    const double d = WorkY1 - Length6;
+    const double d = CylinderY - CylinderRadius;
     ty[21] = d;
     SectionRadii(d, false);
-    tz[22] = TorusHeightAt(WorkX1, EllipseB2);
-    tz[21] = TorusHeightAt(WorkX1, EllipseA2);
+    tz[22] = TorusHeightAt(CylinderX, SectionRadiusB);
+    tz[21] = TorusHeightAt(CylinderX, SectionRadiusA);
     PlaneTraceAt(d);
-    UpperHalfCircle(EllipseA2);
-    UpperHalfCircle(EllipseB2);
+    UpperHalfCircle(SectionRadiusA);
+    UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     DotsOf(6, 6, Both);
     LabelsOf(6, 6, Both, false, false);

@@ -2,6 +2,16 @@
 // routines scale x by ScaleX and y by ScaleY.
 #pragma once
 
+// Set by step 0 and read by every step of both files: the torus's centre
+// in the front view and the radii of its outer and inner circles there;
+// the plan circles of its two tubes (centres at TubeLeftX and TubeRightX on
+// the line TubePlanY, radius TubeRadius); the cylinder's plan circle.
+namespace ill10_6 {
+extern double TorusCentreX, TorusCentreY, TorusOuterRadius, TorusInnerRadius;
+extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;
+extern double CylinderX, CylinderY, CylinderRadius;
+}  // namespace ill10_6
+
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
 // which 1 the upper half, 0 the whole circle.
 void HalfCircle10_6(double cx, double cy, double r, int which);

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace ill10_6;
+
 namespace {
 
 // The sweeps: 21 planes in front of the cylinder's axis (plan y 487 down
@@ -25,21 +27,21 @@ int RearCount = 0;
 // whose generator misses its circle (the left inner ones inside the left
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, const int starts[4]) {
-    IntersectLineCircle(WorkX17, WorkY17, Length5, 0, d, 0);
+    IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
     tx[50] = IsectBX;
     tx[51] = IsectAX;
-    EllipseB2 = tx[50] - WorkX11;
-    EllipseA2 = tx[51] - WorkX11;
-    IntersectLineCircle(WorkX1, WorkY1, Length6, 0, d, 0);
+    const double outerRadius = tx[50] - TorusCentreX;
+    const double innerRadius = tx[51] - TorusCentreX;
+    IntersectLineCircle(CylinderX, CylinderY, CylinderRadius, 0, d, 0);
     tx[52] = IsectAX;
     tx[53] = IsectBX;
     const double x[4] = {tx[52], tx[52], tx[53], tx[53]};
-    const double r[4] = {EllipseB2, EllipseA2, EllipseB2, EllipseA2};
+    const double r[4] = {outerRadius, innerRadius, outerRadius, innerRadius};
     const int z[4] = {52, 54, 53, 55};
     for (int i = 0; i < 4; ++i) {
-        const double q = r[i] * r[i] - (x[i] - WorkX11) * (x[i] - WorkX11);
+        const double q = r[i] * r[i] - (x[i] - TorusCentreX) * (x[i] - TorusCentreX);
         if (q < 0) continue;
-        tz[z[i]] = WorkY11 - std::sqrt(q);
+        tz[z[i]] = TorusCentreY - std::sqrt(q);
         StoreDesignSample(starts[i], k, x[i], tz[z[i]]);
     }
 }
@@ -47,25 +49,25 @@ void Sample(double d, int k, const int starts[4]) {
 void ComputeLine() {
     const int front[4] = {0, 200, 400, 600};
     const int rear[4] = {800, 1000, 1200, 1400};
-    WorkY8 = 2;
+    const double spacing = 2;
     FrontCount = 0;
     for (int k = 0; k < FrontSamples; ++k) {
-        OriginY = WorkY16 + Length5 - k * WorkY8;
+        OriginY = TubePlanY + TubeRadius - k * spacing;
         Sample(OriginY, k, front);
         FrontCount += 2;
     }
     RearCount = 0;
     for (int k = 0; k < RearSamples; ++k) {
-        OriginY = WorkY1 - k * WorkY8;
+        OriginY = CylinderY - k * spacing;
         Sample(OriginY, k, rear);
         RearCount += 2;
     }
-    StoreDesignSample(200, 7, tx[12], WorkY11);
-    StoreDesignSample(800, 43, WorkX1, tz[22]);
-    StoreDesignSample(1000, 31, tx[18], WorkY11);
-    StoreDesignSample(1000, 43, WorkX1, tz[21]);
-    StoreDesignSample(1200, 43, WorkX1, tz[22]);
-    StoreDesignSample(1400, 43, WorkX1, tz[21]);
+    StoreDesignSample(200, 7, tx[12], TorusCentreY);
+    StoreDesignSample(800, 43, CylinderX, tz[22]);
+    StoreDesignSample(1000, 31, tx[18], TorusCentreY);
+    StoreDesignSample(1000, 43, CylinderX, tz[21]);
+    StoreDesignSample(1200, 43, CylinderX, tz[22]);
+    StoreDesignSample(1400, 43, CylinderX, tz[21]);
 }
 
 void FrontPieces() {
@@ -84,45 +86,45 @@ void RearPieces() {
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    DrawArc(CurveBox::AboutDevice(Dev(WorkX11, WorkY11), Sx(Length3), Sy(Length3)), Dev(tx[16], tz[17]),
+    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusOuterRadius), Sy(TorusOuterRadius)), Dev(tx[16], tz[17]),
             Dev(tx[15], tz[15]));
-    DrawArc(CurveBox::AboutDevice(Dev(WorkX11, WorkY11), Sx(Length4), Sy(Length4)), Dev(tx[16], tz[16]),
-            Dev(tx[18], WorkY11));
+    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusInnerRadius), Sy(TorusInnerRadius)), Dev(tx[16], tz[16]),
+            Dev(tx[18], TorusCentreY));
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
     Select(ThickPen(14));
-    Line(Dev(tx[0], WorkY11), Dev(tx[0], ty[0]));
-    Line(Dev(tx[1], ty[0]), Dev(tx[1], WorkY11));
+    Line(Dev(tx[0], TorusCentreY), Dev(tx[0], ty[0]));
+    Line(Dev(tx[1], ty[0]), Dev(tx[1], TorusCentreY));
     HiddenOutlineArcs();
     if (tubes) {
-        HalfCircle10_6(WorkX16, WorkY16, Length5, 0);
-        HalfCircle10_6(WorkX17, WorkY17, Length5, 0);
+        HalfCircle10_6(TubeLeftX, TubePlanY, TubeRadius, 0);
+        HalfCircle10_6(TubeRightX, TubePlanY, TubeRadius, 0);
     }
     Select(ThickPen(4));
     Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
     Line(Dev(tx[1], ty[0]), Dev(tx[1], tz[1]));
-    Line(Dev(tx[1], tz[2]), Dev(tx[1], WorkY11));
-    const double top = WorkY16 - Length5, bottom = WorkY16 + Length5;
+    Line(Dev(tx[1], tz[2]), Dev(tx[1], TorusCentreY));
+    const double top = TubePlanY - TubeRadius, bottom = TubePlanY + TubeRadius;
     if (tubes) {
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX16, WorkY16), Sx(Length5), Sy(Length5)), Dev(WorkX16, top),
-                Dev(WorkX16, bottom));
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX17, WorkY17), Sx(Length5), Sy(Length5)), Dev(WorkX17, bottom),
-                Dev(WorkX17, top));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, top),
+                Dev(TubeLeftX, bottom));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, bottom),
+                Dev(TubeRightX, top));
     }
     FrontPieces();
     Select(DashedPen(12));
     RearPieces();
-    Line(Dev(tx[0], WorkY11), Dev(tx[0], tz[0]));
+    Line(Dev(tx[0], TorusCentreY), Dev(tx[0], tz[0]));
     Line(Dev(tx[1], tz[1]), Dev(tx[1], tz[2]));
     HiddenOutlineArcs();
     if (tubes) {
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX16, WorkY16), Sx(Length5), Sy(Length5)), Dev(WorkX16, bottom),
-                Dev(WorkX16, top));
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX17, WorkY17), Sx(Length5), Sy(Length5)), Dev(WorkX17, top),
-                Dev(WorkX17, bottom));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, bottom),
+                Dev(TubeLeftX, top));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, top),
+                Dev(TubeRightX, bottom));
     }
 }
 

@@ -13,6 +13,19 @@
 
 namespace {
 
+// The cylinder in design units: its ends, its outlines and axis in the
+// front view and in the plan, its radius, and the centre of its circle in
+// the profile view (on the axis's front y).
+double CylinderLeftX = 0, CylinderRightX = 0;
+double CylinderFrontTop = 0, CylinderFrontBottom = 0, CylinderFrontY = 0;
+double CylinderPlanTop = 0, CylinderPlanBottom = 0, CylinderPlanY = 0;
+double CylinderRadius = 0, CylinderProfileX = 0;
+// The sphere: its centre's x, front and plan y and profile x, its radius.
+double SphereX = 0, SphereFrontY = 0, SpherePlanY = 0, SphereProfileX = 0, SphereRadius = 0;
+// The radius of the section by the touching plane, of the trial plane that
+// misses, of the plane solved last; the spacing of the planes.
+double TouchingRadius = 0, TrialRadius = 0, SectionRadius = 0, PlaneSpacing = 0;
+
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that each stretch has
 // the 123 points the final picture reads at every size.
@@ -26,14 +39,14 @@ constexpr int FrontA = 0, TopA = 300, FrontB = 600, TopB = 900;
 void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
 double ProfileTopY(double profileX) { return OriginY - OriginX + profileX; }
-double PlaneX(double r) { return WorkX1 - ClampedRoot(Length4 * Length4 - r * r); }
+double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The plane of section radius r: x, and its two points in the profile view.
 void SolvePlane(double r) {
-    Length5 = r;
-    Length6 = ClampedRoot(Length4 * Length4 - r * r);
-    tx[4] = WorkX1 - Length6;
-    IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, r);
+    SectionRadius = r;
+    const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
+    tx[4] = SphereX - planeOffset;
+    IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, r);
     tx[3] = IsectAX;
     tz[3] = IsectAY;
     ty[3] = ProfileTopY(tx[3]);
@@ -46,22 +59,22 @@ void SolvePlane(double r) {
 // in the profile view and the open dots at the link's ends.
 void SphereSectionCircle(double r) {
     Select(ThinPen(2));
-    Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
+    Line(Dev(tx[4], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
     Select(ThickPen(6));
-    EllipseOutline(Dev(WorkX3, WorkY1), r * ScaleX, r * ScaleY);
+    EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
-    Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
+    Dot(Dev(tx[4], SphereFrontY - r), FloatScaled{3});
+    Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
 }
 void EraseSection(double r) {
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Dot(Dev(tx[4], WorkY1 - r), FloatScaled{3});
-    Dot(Dev(WorkX3, WorkY1 - r), FloatScaled{3});
-    EllipseOutline(Dev(WorkX3, WorkY1), r * ScaleX, r * ScaleY);
+    Dot(Dev(tx[4], SphereFrontY - r), FloatScaled{3});
+    Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
+    EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
     TraceAt(tx[4]);
-    Line(Dev(tx[4], WorkY1 - r), Dev(WorkX3, WorkY1 - r));
+    Line(Dev(tx[4], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
 }
 
 // The three link lines of the profile point (px, pz).
@@ -81,7 +94,7 @@ void StorePlane(int j) {
     StoreAt(FrontB, j, tx[4], tz[5]);
     StoreAt(TopB, j, tx[4], ty[5]);
 }
-double MirrorX(int x, double shift) { return Trunc(2 * WorkX1 * ScaleX - shift - x); }
+double MirrorX(int x, double shift) { return Trunc(2 * SphereX * ScaleX - shift - x); }
 
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(9));
@@ -118,52 +131,52 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    IntersectLineCircle(WorkX1, WorkY1, Length4, 20, WorkY13, 0);
+    IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom, 0);
     tx[51] = IsectAX;
     tx[52] = IsectBX;
-    IntersectLineCircle(WorkX1, WorkY3, Length4, 20, WorkY14, 0);
+    IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
     tx[53] = IsectAX;
     tx[54] = IsectBX;
-    IntersectLineCircle(WorkX1, WorkY3, Length4, 20, WorkY15, 0);
+    IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
     tx[55] = IsectAX;
     tx[56] = IsectBX;
     PolyBuf[FrontB - 2] = Trunc(Sx(tx[51]));
-    PolyBuf[FrontB - 1] = Trunc(Sy(WorkY13));
+    PolyBuf[FrontB - 1] = Trunc(Sy(CylinderFrontBottom));
     PolyBuf[FrontB + 246] = Trunc(Sx(tx[52]));
-    PolyBuf[FrontB + 247] = Trunc(Sy(WorkY13));
+    PolyBuf[FrontB + 247] = Trunc(Sy(CylinderFrontBottom));
     ClearScreen();
     DrawFigure10_7();
     DrawProfile10_7(0);
     Select(ThickPen(14));
-    Line(Dev(RandomValue, WorkY13), Dev(WorkX13, WorkY13));
-    EllipseOutline(Dev(WorkX1, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
-    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
-    Line(Dev(RandomValue, WorkY14), Dev(WorkX13, WorkY14));
-    Line(Dev(RandomValue, WorkY15), Dev(WorkX13, WorkY15));
+    Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
+    EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
+    EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
+    Line(Dev(CylinderLeftX, CylinderPlanTop), Dev(CylinderRightX, CylinderPlanTop));
+    Line(Dev(CylinderLeftX, CylinderPlanBottom), Dev(CylinderRightX, CylinderPlanBottom));
     const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
     const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
-    const double y320 = Sy(WorkY14), y500 = Sy(WorkY15);
+    const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
     Select(DashedPen(12));
-    Line(Dev(tx[51], WorkY13), Dev(tx[52], WorkY13));
-    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length4), Sy(Length4)), Dev(tx[52], WorkY13),
-            Dev(tx[51], WorkY13));
+    Line(Dev(tx[51], CylinderFrontBottom), Dev(tx[52], CylinderFrontBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[52], CylinderFrontBottom),
+            Dev(tx[51], CylinderFrontBottom));
     DrawPolyBuf(122, FrontA);
-    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY1), Sx(Length4), Sy(Length4)), Dev(tx[51], WorkY13),
-            Dev(tx[52], WorkY13));
-    Line(Dev(RandomValue, WorkY13), Dev(tx[51], WorkY13));
-    Line(Dev(tx[52], WorkY13), Dev(WorkX13, WorkY13));
-    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY3), Sx(Length4), Sy(Length4)), Dev(tx[54], WorkY14),
-            Dev(tx[53], WorkY14));
-    DrawArc(CurveBox::AboutDevice(Dev(WorkX1, WorkY3), Sx(Length4), Sy(Length4)), Dev(tx[55], WorkY15),
-            Dev(tx[56], WorkY15));
-    DrawLine(Sx(RandomValue), y320, a53, y320);
-    DrawLine(Sx(WorkX13), y320, a68, y320);
-    DrawLine(Sx(RandomValue), y500, b37, y500);
-    DrawLine(Sx(WorkX13), y500, b86, y500);
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[51], CylinderFrontBottom),
+            Dev(tx[52], CylinderFrontBottom));
+    Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(tx[51], CylinderFrontBottom));
+    Line(Dev(tx[52], CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[54], CylinderPlanTop),
+            Dev(tx[53], CylinderPlanTop));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[55], CylinderPlanBottom),
+            Dev(tx[56], CylinderPlanBottom));
+    DrawLine(Sx(CylinderLeftX), y320, a53, y320);
+    DrawLine(Sx(CylinderRightX), y320, a68, y320);
+    DrawLine(Sx(CylinderLeftX), y500, b37, y500);
+    DrawLine(Sx(CylinderRightX), y500, b86, y500);
     DrawPolyBuf(124, FrontB - 2);
     DrawPolyBuf(15, TopA + 106);
     DrawPolyBuf(48, TopB + 74);
@@ -181,21 +194,21 @@ void Text10_7Page1() { PrintPage(Page); }
 
 void DrawFigure10_7() {
     Select(ThickPen(4));
-    for (double y0 : {WorkY12, WorkY14}) {
-        const double y1 = y0 + 2 * Length3;
-        Line(Dev(RandomValue, y0), Dev(WorkX13, y0));
-        Line(Dev(RandomValue, y1), Dev(WorkX13, y1));
-        Line(Dev(RandomValue, y0), Dev(RandomValue, y1));
-        Line(Dev(WorkX13, y0), Dev(WorkX13, y1));
+    for (double y0 : {CylinderFrontTop, CylinderPlanTop}) {
+        const double y1 = y0 + 2 * CylinderRadius;
+        Line(Dev(CylinderLeftX, y0), Dev(CylinderRightX, y0));
+        Line(Dev(CylinderLeftX, y1), Dev(CylinderRightX, y1));
+        Line(Dev(CylinderLeftX, y0), Dev(CylinderLeftX, y1));
+        Line(Dev(CylinderRightX, y0), Dev(CylinderRightX, y1));
     }
-    EllipseOutline(Dev(WorkX1, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
-    EllipseOutline(Dev(WorkX1, WorkY3), Length4 * ScaleX, Length4 * ScaleY);
+    EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
+    EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     Select(AxisPen);
-    Line(Dev(WorkX1 - Length4 - 10, WorkY1), Dev(WorkX1 + Length4 + 10, WorkY1));
-    Line(Dev(RandomValue - 10, WorkY2), Dev(WorkX13 + 10, WorkY2));
-    Line(Dev(RandomValue - 10, WorkY4), Dev(WorkX13 + 10, WorkY4));
-    Line(Dev(WorkX1 - Length4 - 10, WorkY3), Dev(WorkX1 + Length4 + 10, WorkY3));
-    Line(Dev(WorkX1, WorkY1 - Length4 - 5), Dev(WorkX1, WorkY3 + Length4 + 5));
+    Line(Dev(SphereX - SphereRadius - 10, SphereFrontY), Dev(SphereX + SphereRadius + 10, SphereFrontY));
+    Line(Dev(CylinderLeftX - 10, CylinderFrontY), Dev(CylinderRightX + 10, CylinderFrontY));
+    Line(Dev(CylinderLeftX - 10, CylinderPlanY), Dev(CylinderRightX + 10, CylinderPlanY));
+    Line(Dev(SphereX - SphereRadius - 10, SpherePlanY), Dev(SphereX + SphereRadius + 10, SpherePlanY));
+    Line(Dev(SphereX, SphereFrontY - SphereRadius - 5), Dev(SphereX, SpherePlanY + SphereRadius + 5));
 }
 
 void DrawProfile10_7(int mode) {
@@ -203,19 +216,19 @@ void DrawProfile10_7(int mode) {
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    EllipseOutline(Dev(WorkX3, WorkY1), Length4 * ScaleX, Length4 * ScaleY);
-    EllipseOutline(Dev(WorkX2, WorkY2), Length3 * ScaleX, Length3 * ScaleY);
+    EllipseOutline(Dev(SphereProfileX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
+    EllipseOutline(Dev(CylinderProfileX, CylinderFrontY), CylinderRadius * ScaleX, CylinderRadius * ScaleY);
     Select(AxisPen);
-    for (const double* c : {&WorkX3, &WorkX2}) {
+    for (const double* c : {&SphereProfileX, &CylinderProfileX}) {
         const double cx = *c;
-        const double cy = c == &WorkX3 ? WorkY1 : WorkY2;
-        const double r = c == &WorkX3 ? Length4 : Length3;
+        const double cy = c == &SphereProfileX ? SphereFrontY : CylinderFrontY;
+        const double r = c == &SphereProfileX ? SphereRadius : CylinderRadius;
         Line(Dev(cx - r - 10, cy), Dev(cx + r + 10, cy));
         Line(Dev(cx, cy - r - 5), Dev(cx, cy + r + 5));
     }
     if (mode == 1) {
         Select(ThickPen(9));
-        DrawArc(CurveBox::AboutDevice(Dev(WorkX2, WorkY2), Sx(Length3), Sy(Length3)), Dev(tx[1], ty[1]),
+        DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)), Dev(tx[1], ty[1]),
                 Dev(tx[2], ty[2]));
     }
 }
@@ -226,21 +239,21 @@ void Step0() {
     SetCaption("10.7  Цилиндр  и  сфера");
     OriginY = 285;
     OriginX = 400;
-    RandomValue = 20;
-    WorkX13 = 375;
-    WorkY12 = OriginY - 275;
-    WorkY13 = OriginY - 95;
-    WorkY2 = (WorkY12 + WorkY13) / 2;
-    Length3 = (WorkY13 - WorkY12) / 2;
-    WorkY14 = OriginY + 35;
-    WorkY15 = WorkY14 + 2 * Length3;
-    WorkY4 = (WorkY14 + WorkY15) / 2;
-    WorkX2 = OriginX + WorkY4 - OriginY;
-    WorkX1 = (RandomValue + WorkX13) / 2;
-    WorkY1 = OriginY - 145;
-    WorkY3 = OriginY + 140;
-    WorkX3 = OriginX + WorkY3 - OriginY;
-    Length4 = 120;
+    CylinderLeftX = 20;
+    CylinderRightX = 375;
+    CylinderFrontTop = OriginY - 275;
+    CylinderFrontBottom = OriginY - 95;
+    CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
+    CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
+    CylinderPlanTop = OriginY + 35;
+    CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
+    CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
+    CylinderProfileX = OriginX + CylinderPlanY - OriginY;
+    SphereX = (CylinderLeftX + CylinderRightX) / 2;
+    SphereFrontY = OriginY - 145;
+    SpherePlanY = OriginY + 140;
+    SphereProfileX = OriginX + SpherePlanY - OriginY;
+    SphereRadius = 120;
     PlaneI = 1;
     DrawFigure10_7();
     Text10_7Page1();
@@ -251,7 +264,7 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectCircles(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Length4);
+    IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
     tx[1] = IsectAX;
     ty[1] = IsectAY;
     tx[2] = IsectBX;
@@ -260,36 +273,36 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = (WorkY1 - WorkY2) / (WorkX3 - WorkX2);
-    IntersectLineCircle(WorkX2, WorkY2, Length3, WorkX3, WorkY1, Slope4);
+    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
+    IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, centreLineSlope);
     tx[3] = IsectBX;
     tz[3] = IsectBY;
     ty[3] = ProfileTopY(tx[3]);
-    Length7 = std::hypot(tx[3] - WorkX3, tz[3] - WorkY1);
-    Length5 = Length7;
-    Length1 = Length7 / 2;
-    tx[4] = PlaneX(Length1);
+    TouchingRadius = std::hypot(tx[3] - SphereProfileX, tz[3] - SphereFrontY);
+    SectionRadius = TouchingRadius;
+    TrialRadius = TouchingRadius / 2;
+    tx[4] = PlaneX(TrialRadius);
     Select(ThickPen(6));
     TraceAt(tx[4]);
 }
 
 void Step4() {
-    SphereSectionCircle(Length1);
+    SphereSectionCircle(TrialRadius);
 }
 
 void Step5() {
-    EraseSection(Length1);
+    EraseSection(TrialRadius);
     RedrawFigureAndProfile();
 }
 
 void Step6() {
-    tx[4] = PlaneX(Length7);
+    tx[4] = PlaneX(TouchingRadius);
     Select(ThickPen(6));
     TraceAt(tx[4]);
 }
 
 void Step7() {
-    SphereSectionCircle(Length7);
+    SphereSectionCircle(TouchingRadius);
 }
 
 void Step8() {
@@ -316,25 +329,25 @@ void Step10() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
     PointLinks(tx[3], tz[3], ty[3]);
-    EraseSection(Length7);
+    EraseSection(TouchingRadius);
     Dot(Dev(tx[3], tz[3]), FloatScaled{3});
     RedrawFigureAndProfile();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[4], tz[3]), FloatScaled{3});
     Dot(Dev(tx[4], ty[3]), FloatScaled{3});
-    WorkY8 = (Length4 - Length7) / 8;
+    PlaneSpacing = (SphereRadius - TouchingRadius) / 8;
     PlaneI = 1;
 }
 
 void Step11() {
-    SolvePlane(Length7 + PlaneI * WorkY8);
+    SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
     Select(ThickPen(6));
     TraceAt(tx[4]);
 }
 
 void Step12() {
-    SphereSectionCircle(Length5);
+    SphereSectionCircle(SectionRadius);
 }
 
 void Step13() {
@@ -364,7 +377,7 @@ void Step15() {
     Select(ColorBrush(14));
     PointLinks(tx[3], tz[3], ty[3]);
     PointLinks(tx[5], tz[5], ty[5]);
-    EraseSection(Length5);
+    EraseSection(SectionRadius);
     Dot(Dev(tx[3], tz[3]), FloatScaled{3});
     Dot(Dev(tx[5], tz[5]), FloatScaled{3});
     RedrawFigureAndProfile();
@@ -380,15 +393,15 @@ void Step16() {
 }
 
 void Step17() {
-    WorkY8 = (Length4 - Length7) / 60;
+    PlaneSpacing = (SphereRadius - TouchingRadius) / 60;
     for (int n = 1; n <= DensePlanes; ++n) {
-        SolvePlane(n == DensePlanes ? Length4 : Length7 + n * WorkY8);
+        SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
         StorePlane(n);
     }
-    StoreAt(FrontA, 61, WorkX1, ty[1]);
-    StoreAt(FrontB, 61, WorkX1, ty[2]);
-    StoreAt(TopA, 61, WorkX1, ProfileTopY(tx[1]));
-    StoreAt(TopB, 61, WorkX1, ProfileTopY(tx[2]));
+    StoreAt(FrontA, 61, SphereX, ty[1]);
+    StoreAt(FrontB, 61, SphereX, ty[2]);
+    StoreAt(TopA, 61, SphereX, ProfileTopY(tx[1]));
+    StoreAt(TopB, 61, SphereX, ProfileTopY(tx[2]));
     for (int j = 60; j >= 0; --j)
         for (int s : {FrontA, TopA, FrontB, TopB}) {
             const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;

@@ -13,6 +13,23 @@
 
 namespace {
 
+// The block in design units: its left and right ends and top in the front
+// view, where the rounding ends on its left side and on its top (the
+// rounding is a quarter of the ellipse about (BlockLeft, BlockTop) with the
+// semi-axes RoundingA, RoundingB), its plan outline's top and bottom.
+double BlockLeft = 0, BlockRight = 0, BlockTop = 0, RoundingBottom = 0, RoundingEnd = 0;
+double RoundingA = 0, RoundingB = 0, PlanTop = 0, PlanBottom = 0;
+// The rib: the top of the cone's contour generator, where the top face meets
+// the rounding, the half width of the top face, the contour's slope and
+// where it meets the rounding (the line's tip).
+double ContourTopX = 0, RibTopEndX = 0, RibHalfWidth = 0, ContourSlope = 0;
+double ContourEndX = 0, ContourEndY = 0;
+// The plane solved last: its level, the spacing, the radius of the cone's
+// section and the half width of the rib's section there.
+double PlaneLevel = 0, PlaneSpacing = 0, ConeSectionRadius = 0, SectionHalfWidth = 0;
+// The arc that closes the line at its tip: its centre's x on the axis, its radius.
+double TipArcCentreX = 0, TipArcRadius = 0;
+
 constexpr int Divisions = 130;
 
 // Fixed values of the figure (design units).
@@ -22,10 +39,10 @@ constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;       // the rib's top face
 
 void QuarterEllipse() {
-    DrawArc(CurveBox::AboutDevice(Dev(RandomValue, WorkY14), Sx(EllipseA), Sy(EllipseB)), Dev(RandomValue, WorkY15),
-            Dev(WorkX14, WorkY14));
+    DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)), Dev(BlockLeft, RoundingBottom),
+            Dev(RoundingEnd, BlockTop));
 }
-void ConeContour() { Line(Dev(WorkX16, TopY), Dev(WorkX18, WorkY18)); }
+void ConeContour() { Line(Dev(ContourTopX, TopY), Dev(ContourEndX, ContourEndY)); }
 void HalfCircleOfRadius(double r) {
     DrawArc(CurveBox::AboutDevice(Dev(ConeX, AxisY), Sx(r), Sy(r)), Dev(ConeX, AxisY - r), Dev(ConeX, AxisY + r));
 }
@@ -33,33 +50,33 @@ void HalfCircleOfRadius(double r) {
 void ProductAxisLines() {
     Select(AxisPen);
     Line(Dev(20, AxisY), Dev(415, AxisY));
-    DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), WorkY14 * ScaleY - 10 * ScaleX);
+    DrawLine(Sx(ProfileAxis), OriginY * ScaleY + 10 * ScaleX, Sx(ProfileAxis), BlockTop * ScaleY - 10 * ScaleX);
     Line(Dev(ConeX, AxisY - 48), Dev(ConeX, AxisY + 48));
 }
 
 // The section of the level y.
 void SectionAtHeight(double y) {
-    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, RandomValue, y, 0);
+    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
     tx[10] = IsectAX;
-    tx[11] = (y - TopY) / Slope20 + WorkX16;
-    Length3 = ConeX - tx[11];
+    tx[11] = (y - TopY) / ContourSlope + ContourTopX;
+    ConeSectionRadius = ConeX - tx[11];
     const double d = tx[10] - ConeX;
-    Length4 = tx[10] > ConeX ? Length3 : ClampedRoot(Length3 * Length3 - d * d);
+    SectionHalfWidth = tx[10] > ConeX ? ConeSectionRadius : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
 }
 
 // The links of the top-view points of the level y to the profile.
 void ProfileLinks(double y) {
-    const double a = AxisY - Length4, b = AxisY + Length4;
-    Line(Dev(tx[10], a), Dev(WorkX13, a));
-    Line(Dev(tx[10], b), Dev(WorkX13, b));
-    Line(Dev(WorkX13, a), Dev(ProfileAxis - Length4, OriginY));
-    Line(Dev(ProfileAxis - Length4, OriginY), Dev(ProfileAxis - Length4, y));
-    Line(Dev(ProfileAxis + Length4, OriginY), Dev(ProfileAxis + Length4, y));
+    const double a = AxisY - SectionHalfWidth, b = AxisY + SectionHalfWidth;
+    Line(Dev(tx[10], a), Dev(BlockRight, a));
+    Line(Dev(tx[10], b), Dev(BlockRight, b));
+    Line(Dev(BlockRight, a), Dev(ProfileAxis - SectionHalfWidth, OriginY));
+    Line(Dev(ProfileAxis - SectionHalfWidth, OriginY), Dev(ProfileAxis - SectionHalfWidth, y));
+    Line(Dev(ProfileAxis + SectionHalfWidth, OriginY), Dev(ProfileAxis + SectionHalfWidth, y));
 }
 
 void SideLines() {
-    Line(Dev(ConeX, AxisY - Length4), Dev(tx[10], AxisY - Length4));
-    Line(Dev(ConeX, AxisY + Length4), Dev(tx[10], AxisY + Length4));
+    Line(Dev(ConeX, AxisY - SectionHalfWidth), Dev(tx[10], AxisY - SectionHalfWidth));
+    Line(Dev(ConeX, AxisY + SectionHalfWidth), Dev(tx[10], AxisY + SectionHalfWidth));
 }
 
 // The dense line and the arc that closes the two top-view branches
@@ -70,7 +87,7 @@ void DrawLineAndTip() {
     DrawPolyBuf(Divisions - 1, 600);
     DrawPolyBuf(Divisions - 1, 900);
     const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
-    DrawArc(CurveBox::AboutDevice({Sx(WorkX1), Sy(AxisY)}, Length5 * ScaleX, Length5 * ScaleY), PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
+    DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY), PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
 }
 
 const TextLine PageLines[] = {
@@ -93,24 +110,24 @@ MORLIN_PAGE("10.8", Page);
 void Text10_8Page1() { PrintPage(Page); }
 
 void SolveCurve10_8(int n) {
-    WorkY8 = (WorkY18 - TopY) / n;
+    PlaneSpacing = (ContourEndY - TopY) / n;
     double level = TopY;
     for (int k = 1; k <= n - 1; ++k) {
-        level += WorkY8;
+        level += PlaneSpacing;
         SectionAtHeight(level);
-        StoreDesignSample(0, k, ProfileAxis - Length4, level);
-        StoreDesignSample(300, k, ProfileAxis + Length4, level);
-        StoreDesignSample(600, k, tx[10], AxisY - Length4);
-        StoreDesignSample(900, k, tx[10], AxisY + Length4);
+        StoreDesignSample(0, k, ProfileAxis - SectionHalfWidth, level);
+        StoreDesignSample(300, k, ProfileAxis + SectionHalfWidth, level);
+        StoreDesignSample(600, k, tx[10], AxisY - SectionHalfWidth);
+        StoreDesignSample(900, k, tx[10], AxisY + SectionHalfWidth);
     }
-    StoreDesignSample(0, 0, ProfileAxis - Length1, TopY);
-    StoreDesignSample(300, 0, ProfileAxis + Length1, TopY);
-    StoreDesignSample(600, 0, WorkX17, AxisY - Length1);
-    StoreDesignSample(900, 0, WorkX17, AxisY + Length1);
-    StoreDesignSample(0, n, ProfileAxis, WorkY18);
-    StoreDesignSample(300, n, ProfileAxis, WorkY18);
-    StoreDesignSample(600, n, WorkX18, AxisY);
-    StoreDesignSample(900, n, WorkX18, AxisY);
+    StoreDesignSample(0, 0, ProfileAxis - RibHalfWidth, TopY);
+    StoreDesignSample(300, 0, ProfileAxis + RibHalfWidth, TopY);
+    StoreDesignSample(600, 0, RibTopEndX, AxisY - RibHalfWidth);
+    StoreDesignSample(900, 0, RibTopEndX, AxisY + RibHalfWidth);
+    StoreDesignSample(0, n, ProfileAxis, ContourEndY);
+    StoreDesignSample(300, n, ProfileAxis, ContourEndY);
+    StoreDesignSample(600, n, ContourEndX, AxisY);
+    StoreDesignSample(900, n, ContourEndX, AxisY);
 }
 
 namespace {
@@ -120,22 +137,22 @@ namespace {
 void BodyOutlines(bool fill) {
     Select(ThickPen(4));
     if (!fill) SelectHollowBrush();
-    DrawRectangle(Trunc(Sx(RandomValue)), Trunc(Sy(WorkY12)), Trunc(Sx(WorkX13)), Trunc(Sy(WorkY13)));
-    Line(Dev(WorkX14, WorkY12), Dev(WorkX14, WorkY13));
-    Line(Dev(RandomValue, OriginY), Dev(WorkX13, OriginY));
-    Line(Dev(WorkX13, OriginY), Dev(WorkX13, WorkY14));
+    DrawRectangle(Trunc(Sx(BlockLeft)), Trunc(Sy(PlanTop)), Trunc(Sx(BlockRight)), Trunc(Sy(PlanBottom)));
+    Line(Dev(RoundingEnd, PlanTop), Dev(RoundingEnd, PlanBottom));
+    Line(Dev(BlockLeft, OriginY), Dev(BlockRight, OriginY));
+    Line(Dev(BlockRight, OriginY), Dev(BlockRight, BlockTop));
     QuarterEllipse();
-    Line(Dev(RandomValue, WorkY15), Dev(RandomValue, OriginY));
-    Line(Dev(WorkX13, WorkY14), Dev(WorkX14, WorkY14));
-    Line(Dev(WorkX16, TopY), Dev(WorkX17, TopY));
+    Line(Dev(BlockLeft, RoundingBottom), Dev(BlockLeft, OriginY));
+    Line(Dev(BlockRight, BlockTop), Dev(RoundingEnd, BlockTop));
+    Line(Dev(ContourTopX, TopY), Dev(RibTopEndX, TopY));
     ConeContour();
-    HalfCircleOfRadius(Length1);
-    Line(Dev(ConeX, AxisY - Length1), Dev(WorkX17, AxisY - Length1));
-    Line(Dev(ConeX, AxisY + Length1), Dev(WorkX17, AxisY + Length1));
-    Line(Dev(WorkX17, AxisY - Length1), Dev(WorkX17, AxisY + Length1));
-    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(WorkY14)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
-    Line(Dev(tx[0], WorkY15), Dev(tx[1], WorkY15));
-    Line(Dev(ProfileAxis - Length1, TopY), Dev(ProfileAxis + Length1, TopY));
+    HalfCircleOfRadius(RibHalfWidth);
+    Line(Dev(ConeX, AxisY - RibHalfWidth), Dev(RibTopEndX, AxisY - RibHalfWidth));
+    Line(Dev(ConeX, AxisY + RibHalfWidth), Dev(RibTopEndX, AxisY + RibHalfWidth));
+    Line(Dev(RibTopEndX, AxisY - RibHalfWidth), Dev(RibTopEndX, AxisY + RibHalfWidth));
+    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(BlockTop)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
+    Line(Dev(tx[0], RoundingBottom), Dev(tx[1], RoundingBottom));
+    Line(Dev(ProfileAxis - RibHalfWidth, TopY), Dev(ProfileAxis + RibHalfWidth, TopY));
     if (!fill) Select(ColorBrush(14));
 }
 }  // namespace
@@ -151,30 +168,27 @@ namespace {
 void Step0() {
     SetCaption("10.8  Изделие");
     OriginY = 255;
-    RandomValue = 30;
-    WorkY15 = 200;
-    WorkX13 = 405;
-    WorkY14 = 13;
-    WorkX14 = 310;
-    EllipseA = WorkX14 - RandomValue;
-    EllipseB = WorkY15 - WorkY14;
-    WorkY12 = 285;
-    WorkY13 = 540;
+    BlockLeft = 30;
+    RoundingBottom = 200;
+    BlockRight = 405;
+    BlockTop = 13;
+    RoundingEnd = 310;
+    RoundingA = RoundingEnd - BlockLeft;
+    RoundingB = RoundingBottom - BlockTop;
+    PlanTop = 285;
+    PlanBottom = 540;
     tx[0] = 450;
     tx[1] = 705;
     tx[2] = (tx[0] + tx[1]) / 2;
-    WorkY16 = TopY;
-    WorkX16 = 165;
-    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, WorkY16, 0);
-    WorkX17 = IsectAX;
-    Length1 = 33;
-    WorkX19 = WorkX16 + Length1;
-    WorkY19 = (WorkY12 + WorkY13) / 2;
-    WorkX6 = RandomValue + 20;
-    Slope20 = (TopY - OriginY) / (WorkX16 - WorkX6);
-    IntersectLineEllipse(RandomValue, WorkY14, EllipseA, EllipseB, WorkX16, TopY, Slope20);
-    WorkX18 = IsectBX;
-    WorkY18 = IsectBY;
+    ContourTopX = 165;
+    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
+    RibTopEndX = IsectAX;
+    RibHalfWidth = 33;
+    const double contourFootX = BlockLeft + 20;
+    ContourSlope = (TopY - OriginY) / (ContourTopX - contourFootX);
+    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, ContourSlope);
+    ContourEndX = IsectBX;
+    ContourEndY = IsectBY;
     DrawFigure10_8();
     Text10_8Page1();
 }
@@ -182,39 +196,39 @@ void Step0() {
 void Step1() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(WorkX17, TopY), FloatScaled{3});
-    Dot(Dev(WorkX17, AxisY - Length1), FloatScaled{3});
-    Dot(Dev(WorkX17, AxisY + Length1), FloatScaled{3});
-    Dot(Dev(ProfileAxis - Length1, TopY), FloatScaled{3});
-    Dot(Dev(ProfileAxis + Length1, TopY), FloatScaled{3});
+    Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
+    Dot(Dev(RibTopEndX, AxisY - RibHalfWidth), FloatScaled{3});
+    Dot(Dev(RibTopEndX, AxisY + RibHalfWidth), FloatScaled{3});
+    Dot(Dev(ProfileAxis - RibHalfWidth, TopY), FloatScaled{3});
+    Dot(Dev(ProfileAxis + RibHalfWidth, TopY), FloatScaled{3});
 }
 
 void Step2_3() {
     Select(StepIndex == 2 ? ThinPen(2) : ThinPen(14));
-    Line(Dev(WorkX18, WorkY18), Dev(WorkX18, AxisY));
-    Line(Dev(WorkX18, WorkY18), Dev(ProfileAxis, WorkY18));
+    Line(Dev(ContourEndX, ContourEndY), Dev(ContourEndX, AxisY));
+    Line(Dev(ContourEndX, ContourEndY), Dev(ProfileAxis, ContourEndY));
     if (StepIndex == 3) {
-        WorkY8 = (WorkY18 - TopY) / 15;
-        AnswerTop = TopY;
+        PlaneSpacing = (ContourEndY - TopY) / 15;
+        PlaneLevel = TopY;
         // The white links cut the outlines they crossed.
         BodyOutlines(false);
         ProductAxisLines();
     }
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
-    Dot(Dev(WorkX18, AxisY), FloatScaled{3});
-    Dot(Dev(ProfileAxis, WorkY18), FloatScaled{3});
+    Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
+    Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
+    Dot(Dev(ProfileAxis, ContourEndY), FloatScaled{3});
 }
 
 void Step4() {
-    AnswerTop += WorkY8;
+    PlaneLevel += PlaneSpacing;
     Select(ThickPen(6));
-    Line(Dev(RandomValue, AnswerTop), Dev(tx[1] + 30, AnswerTop));
+    Line(Dev(BlockLeft, PlaneLevel), Dev(tx[1] + 30, PlaneLevel));
 }
 
 void Step5() {
-    const double y = AnswerTop;
+    const double y = PlaneLevel;
     SectionAtHeight(y);
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -224,7 +238,7 @@ void Step5() {
 }
 
 void Step6() {
-    const double y = AnswerTop;
+    const double y = PlaneLevel;
     Select(ThinPen(2));
     Line(Dev(tx[11], y), Dev(tx[11], AxisY));
     Select(ThinPen(9));
@@ -235,49 +249,49 @@ void Step6() {
 
 void Step7() {
     Select(ThickPen(6));
-    HalfCircleOfRadius(Length3);
+    HalfCircleOfRadius(ConeSectionRadius);
     Select(ThinPen(9));
     Dot(Dev(tx[11], AxisY), FloatScaled{3});
 }
 
 void Step8() {
-    const double y = AnswerTop;
+    const double y = PlaneLevel;
     if (tx[10] > ConeX) {
         Select(ThickPen(6));
         SideLines();
     }
     Select(ThinPen(2));
-    Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
+    Line(Dev(tx[10], y), Dev(tx[10], AxisY + SectionHalfWidth));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY - SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY + SectionHalfWidth), FloatScaled{3});
     Dot(Dev(tx[10], y), FloatScaled{3});
 }
 
 void Step9() {
-    const double y = AnswerTop;
+    const double y = PlaneLevel;
     Select(ThinPen(2));
     ProfileLinks(y);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
-    Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
+    Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
+    Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY - SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY + SectionHalfWidth), FloatScaled{3});
 }
 
 void Step10() {
-    const double y = AnswerTop;
+    const double y = PlaneLevel;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-    Line(Dev(tx[10], y), Dev(tx[10], AxisY + Length4));
+    Line(Dev(tx[10], y), Dev(tx[10], AxisY + SectionHalfWidth));
     ProfileLinks(y);
     Select(ThickPen(14));
     if (tx[10] > ConeX) SideLines();
-    HalfCircleOfRadius(Length3);
-    Line(Dev(RandomValue, y), Dev(tx[1] + 30, y));
+    HalfCircleOfRadius(ConeSectionRadius);
+    Line(Dev(BlockLeft, y), Dev(tx[1] + 30, y));
     Select(ThinPen(14));
     Dot(Dev(tx[10], y), FloatScaled{3});
     Dot(Dev(tx[11], y), FloatScaled{3});
@@ -291,26 +305,26 @@ void Step10() {
     ProductAxisLines();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(ProfileAxis - Length4, y), FloatScaled{3});
-    Dot(Dev(ProfileAxis + Length4, y), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY - Length4), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY + Length4), FloatScaled{3});
-    Dot(Dev(WorkX17, TopY), FloatScaled{3});
-    Dot(Dev(WorkX18, WorkY18), FloatScaled{3});
-    Dot(Dev(WorkX18, AxisY), FloatScaled{3});
-    if (WorkY18 - WorkY8 - 1 > AnswerTop) StepIndex = 3;
+    Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
+    Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY - SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[10], AxisY + SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
+    Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
+    Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
+    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) StepIndex = 3;
 }
 
 void Step11() {
     SolveCurve10_8(Divisions);
     const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
     const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
-    Slope2 = (AxisY - py) / (WorkX18 - px);
-    tx[20] = (px + WorkX18) / 2;
+    const double chordSlope = (AxisY - py) / (ContourEndX - px);
+    tx[20] = (px + ContourEndX) / 2;
     ty[20] = (py + AxisY) / 2;
-    IntersectLines(tx[20], ty[20], -1 / Slope2, 0, AxisY, 0);
-    WorkX1 = LineIsectX;
-    Length5 = WorkX1 - WorkX18;
+    IntersectLines(tx[20], ty[20], -1 / chordSlope, 0, AxisY, 0);
+    TipArcCentreX = LineIsectX;
+    TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(9));
     DrawLineAndTip();
 }

@@ -12,7 +12,29 @@
 
 #include <cmath>
 
+namespace ill10_9 {
+double DomeAxisX = 0, PlanCentreY = 0, SpheresCentreY = 0;
+double RightArcCentreX = 0, MeridianCentreY = 0, MeridianRadius = 0;
+double ConeLeftX = 0, ConeLeftY = 0, LeftRimDX = 0, LeftRimDY = 0, UpperGeneratorSlope = 0;
+double LargestRadius = 0, SmallestRadius = 0, SphereSpacing = 0;
+}  // namespace ill10_9
+
+using namespace ill10_9;
+
 namespace {
+
+// The dome's meridian: the centre of its left arc (the right one's is
+// RightArcCentreX), the slope from the right arc's centre to the dome's
+// top, the top itself; the dome's base circle in the plan.
+double LeftArcCentreX = 0, MeridianTopSlope = 0, DomeTopY = 0, DomeBaseRadius = 0;
+// The cone: its right end's centre and radius (the left one's in
+// illustration10_9.h), the offsets of the right rim's ends, the axis's slope.
+double ConeRightX = 0, ConeRightY = 0, ConeLeftRadius = 0, ConeRightRadius = 0;
+double RightRimDX = 0, RightRimDY = 0, ConeAxisSlope = 0;
+// The spheres: the one shown last and the dome's parallel on it; the
+// slopes from O to where the largest sphere meets the base line.
+double SphereRadius = 0, ParallelRadius = 0;
+double LargestBaseSlopeLeft = 0, LargestBaseSlopeRight = 0;
 
 // The groups of the point table of the five shown spheres.
 constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
@@ -21,22 +43,22 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RandomValue, WorkY11, EllipseA, k1, k2, which); }
-void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX11, WorkY11, EllipseA, k1, k2, which); }
-void Pc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(WorkX1, WorkY1, EllipseB, k1, k2, which); }
+void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which); }
+void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which); }
+void Pc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which); }
 
-double LuX() { return WorkX16 - WorkX19; }
-double LuY() { return WorkY16 - WorkY19; }
-double LlX() { return WorkX16 + WorkX19; }
-double LlY() { return WorkY16 + WorkY19; }
-double RuX() { return WorkX17 - WorkX29; }
-double RuY() { return WorkY17 - WorkY29; }
-double RlX() { return WorkX17 + WorkX29; }
-double RlY() { return WorkY17 + WorkY29; }
+double LuX() { return ConeLeftX - LeftRimDX; }
+double LuY() { return ConeLeftY - LeftRimDY; }
+double LlX() { return ConeLeftX + LeftRimDX; }
+double LlY() { return ConeLeftY + LeftRimDY; }
+double RuX() { return ConeRightX - RightRimDX; }
+double RuY() { return ConeRightY - RightRimDY; }
+double RlX() { return ConeRightX + RightRimDX; }
+double RlY() { return ConeRightY + RightRimDY; }
 
 // Chooses of two solutions the one on the wanted side of the dome's axis.
 void PickSide(int slot, bool left) {
-    const bool first = left ? IsectAX < WorkX1 : IsectAX > WorkX1;
+    const bool first = left ? IsectAX < DomeAxisX : IsectAX > DomeAxisX;
     tx[slot] = first ? IsectAX : IsectBX;
     tz[slot] = first ? IsectAY : IsectBY;
 }
@@ -51,23 +73,23 @@ void FrontPointLabels() {
 }
 void PlanPointLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[0], WorkY1, 2, 3, "A'");
-    Label(tx[1], WorkY1, 0, 3, "B'");
-    Label(tx[2], WorkY1, -19, 3, "C'");
-    Label(tx[3], WorkY1, 0, 3, "D'");
+    Label(tx[0], PlanCentreY, 2, 3, "A'");
+    Label(tx[1], PlanCentreY, 0, 3, "B'");
+    Label(tx[2], PlanCentreY, -19, 3, "C'");
+    Label(tx[3], PlanCentreY, 0, 3, "D'");
     ReleaseFont();
 }
 
 void OutlineMarks(double r, bool plan) {
     for (int i = 0; i < 4; ++i) {
         RedDot({tx[i], tz[i]}, r);
-        if (plan) RedDot({tx[i], WorkY1}, r);
+        if (plan) RedDot({tx[i], PlanCentreY}, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     for (int i = 50; i <= 51; ++i) {
         RedDot({tx[i], ty[i]}, r);
-        RedDot({tx[i], 2 * WorkY1 - ty[i]}, r);
+        RedDot({tx[i], 2 * PlanCentreY - ty[i]}, r);
         if (frontal) RedDot({tx[i], tz[i]}, r);
     }
 }
@@ -79,15 +101,15 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
         if (frontal) RedDot({tx[b + c], tz[b]}, r);
         if (plan) {
             RedDot({tx[b + c], ty[b + c]}, r);
-            RedDot({tx[b + c], 2 * WorkY1 - ty[b + c]}, r);
+            RedDot({tx[b + c], 2 * PlanCentreY - ty[b + c]}, r);
         }
     }
 }
 
 void RangeOutlines() {
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
-    EllipseOutline({WorkX1, WorkY14}, Radii[4]);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
+    EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
@@ -103,43 +125,44 @@ void RedrawSpheres(bool range) {
 // The slopes from O to the crossings of the circle (O, r) with the base
 // line: left into *kl, right into *kr.
 void BaseSlopes(double r, double* kl, double* kr) {
-    IntersectLineCircle(WorkX1, WorkY14, r, WorkX1, WorkY11, 0);
-    *kl = (IsectAY - WorkY14) / (IsectAX - WorkX1);
-    *kr = (IsectBY - WorkY14) / (IsectBX - WorkX1);
+    IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
+    *kl = (IsectAY - SpheresCentreY) / (IsectAX - DomeAxisX);
+    *kr = (IsectBY - SpheresCentreY) / (IsectBX - DomeAxisX);
 }
 
 // The cone's circles of the sphere of radius R into group b.
 void ConeCircles(int b, double R) {
-    IntersectLineCircle(WorkX1, WorkY14, R, LuX(), LuY(), Slope7);
+    IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
     tx[b + 4] = IsectBX;
     tz[b + 4] = IsectBY;
     tx[b + 6] = IsectAX;
     tz[b + 6] = IsectAY;
-    tz[b + 5] = 2 * WorkY14 - tz[b + 4];
-    tz[b + 7] = 2 * WorkY14 - tz[b + 6];
+    tz[b + 5] = 2 * SpheresCentreY - tz[b + 4];
+    tz[b + 7] = 2 * SpheresCentreY - tz[b + 6];
 }
 
 void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
-        Radii[0] = Radii[2] - SphereSteps[k] * WorkY8;
-        IntersectCircles(WorkX1, WorkY14, Radii[0], WorkX11, WorkY11, EllipseA);
+        SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
+        IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX, MeridianCentreY, MeridianRadius);
         tx[b] = IsectBX;
         tz[b] = IsectBY;
     } else {
-        Radii[0] = Radii[4];
+        SphereRadius = SmallestRadius;
         tx[b] = tx[4];
         tz[b] = tz[4];
     }
-    tx[b + 1] = 2 * WorkX1 - tx[b];
-    Radii[1] = std::fabs(tx[b] - WorkX1);
-    ConeCircles(b, Radii[0]);
+    tx[b + 1] = 2 * DomeAxisX - tx[b];
+    ParallelRadius = std::fabs(tx[b] - DomeAxisX);
+    ConeCircles(b, SphereRadius);
     Select(ThickPen(6));
     if (k == 0) {
-        BaseSlopes(Radii[0], &Slope10, &Slope11);
-        DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[0], Slope11, Slope10, 1);
+        double baseSlopeLeft = 0, baseSlopeRight = 0;
+        BaseSlopes(SphereRadius, &baseSlopeLeft, &baseSlopeRight);
+        DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, SphereRadius, baseSlopeRight, baseSlopeLeft, 1);
     } else {
-        EllipseOutline({WorkX1, WorkY14}, Radii[0]);
+        EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
     DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
     DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
@@ -150,11 +173,11 @@ void FrontalPhase(int k) {
 
 void PlanPhase(int k) {
     const int b = SphereGroup[k];
-    const double w = Radii[1];
+    const double w = ParallelRadius;
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
         const double x = tx[b + c];
-        ty[b + c] = WorkY1 - ClampedRoot(w * w - (x - WorkX1) * (x - WorkX1)) + (k == 0 ? ScaleY : 0);
+        ty[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? ScaleY : 0);
     }
     Select(EmeraldPen);
     for (int c = 4; c <= 6; c += 2) {
@@ -162,7 +185,7 @@ void PlanPhase(int k) {
         DrawLine(tx[b + c], tz[b + c + 1], tx[b + c], ty[b + c]);
     }
     Select(ThickPen(6));
-    EllipseOutline({WorkX1, WorkY1}, w);
+    EllipseOutline({DomeAxisX, PlanCentreY}, w);
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;
         Dots(ThinPen(6), ColorBrush(14), {{tx[b + c], tz[b + c + 1]}}, 2);
@@ -237,11 +260,11 @@ MORLIN_PAGE("10.9", RadiiPage);
 void AllMarks10_9(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
         Dots(pen, brush, {{tx[i], tz[i]}}, r);
-        Dots(pen, brush, {{tx[i], WorkY1}}, r);
+        Dots(pen, brush, {{tx[i], PlanCentreY}}, r);
     }
     for (int i = 50; i <= 51; ++i) {
         Dots(pen, brush, {{tx[i], ty[i]}}, r);
-        Dots(pen, brush, {{tx[i], 2 * WorkY1 - ty[i]}}, r);
+        Dots(pen, brush, {{tx[i], 2 * PlanCentreY - ty[i]}}, r);
         Dots(pen, brush, {{tx[i], tz[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
@@ -250,7 +273,7 @@ void AllMarks10_9(double r, Pen pen, Brush brush) {
             if (k == 0 && c == 6) break;
             Dots(pen, brush, {{tx[b + c], tz[b]}}, r);
             Dots(pen, brush, {{tx[b + c], ty[b + c]}}, r);
-            Dots(pen, brush, {{tx[b + c], 2 * WorkY1 - ty[b + c]}}, r);
+            Dots(pen, brush, {{tx[b + c], 2 * PlanCentreY - ty[b + c]}}, r);
         }
     }
 }
@@ -260,63 +283,63 @@ void Text10_9Page2() { PrintPage(SpecialPage); }
 void Text10_9Page3() { PrintPage(RadiiPage); }
 
 void SetUpFigure10_9() {
-    WorkX11 = Sx(45);
-    WorkY11 = Sy(275);
-    RandomValue = Sx(450);
-    EllipseA = Sy(335);
-    EllipseB = (WorkX11 - RandomValue) * 0.5 + EllipseA;
-    WorkX1 = WorkX11 + EllipseA - EllipseB;
-    WorkY1 = Sy(420);
-    WorkX16 = Sx(30);
-    WorkY16 = Sy(140);
-    WorkX17 = Sx(415);
-    WorkY17 = Sy(140);
-    Length3 = Sy(60);
-    Length4 = Sy(90);
-    IntersectCircles(WorkX11, WorkY11, EllipseA, RandomValue, WorkY11, EllipseA);
-    WorkY13 = IsectBY;
-    Slope20 = (WorkY13 - WorkY11) / (WorkX11 - WorkX1);
+    RightArcCentreX = Sx(45);
+    MeridianCentreY = Sy(275);
+    LeftArcCentreX = Sx(450);
+    MeridianRadius = Sy(335);
+    DomeBaseRadius = (RightArcCentreX - LeftArcCentreX) * 0.5 + MeridianRadius;
+    DomeAxisX = RightArcCentreX + MeridianRadius - DomeBaseRadius;
+    PlanCentreY = Sy(420);
+    ConeLeftX = Sx(30);
+    ConeLeftY = Sy(140);
+    ConeRightX = Sx(415);
+    ConeRightY = Sy(140);
+    ConeLeftRadius = Sy(60);
+    ConeRightRadius = Sy(90);
+    IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX, MeridianCentreY, MeridianRadius);
+    DomeTopY = IsectBY;
+    MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
 
 void SolveOutlinePoints10_9() {
-    Slope25 = (WorkY17 - WorkY16) / (WorkX17 - WorkX16);
-    WorkX19 = 0;
-    WorkY19 = Length3;
-    WorkX29 = 0;
-    WorkY29 = Length4;
-    WorkY14 = WorkY16;
-    Slope2 = (LlY() - RlY()) / (LlX() - RlX());
-    Slope3 = (LuY() - RuY()) / (LuX() - RuX());
-    IntersectLineCircle(RandomValue, WorkY11, EllipseA, LlX(), LlY(), Slope2);
+    ConeAxisSlope = (ConeRightY - ConeLeftY) / (ConeRightX - ConeLeftX);
+    LeftRimDX = 0;
+    LeftRimDY = ConeLeftRadius;
+    RightRimDX = 0;
+    RightRimDY = ConeRightRadius;
+    SpheresCentreY = ConeLeftY;
+    const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
+    const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
+    IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope);
     PickSide(0, true);
-    IntersectLineCircle(RandomValue, WorkY11, EllipseA, LuX(), LuY(), Slope3);
+    IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
     PickSide(1, true);
-    IntersectLineCircle(WorkX11, WorkY11, EllipseA, LlX(), LlY(), Slope2);
+    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope);
     PickSide(2, false);
-    IntersectLineCircle(WorkX11, WorkY11, EllipseA, LuX(), LuY(), Slope3);
+    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
     PickSide(3, false);
-    IntersectLineCircle(WorkX1, WorkY1, EllipseB, WorkX16, WorkY1 - Length3, (Length4 - Length3) / (WorkX16 - WorkX17));
+    IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
     tx[4] = IsectAX;
     ty[4] = IsectAY;
     tx[5] = IsectBX;
     ty[5] = IsectBY;
-    tx[23] = (ty[4] - WorkY1) / (tx[4] - WorkX1);
-    ty[23] = (ty[5] - WorkY1) / (tx[5] - WorkX1);
-    tx[24] = (tz[2] - WorkY11) / (tx[2] - WorkX11);
-    ty[24] = (tz[3] - WorkY11) / (tx[3] - WorkX11);
-    tx[25] = (tz[0] - WorkY11) / (tx[0] - RandomValue);
-    ty[25] = (tz[1] - WorkY11) / (tx[1] - RandomValue);
+    tx[23] = (ty[4] - PlanCentreY) / (tx[4] - DomeAxisX);
+    ty[23] = (ty[5] - PlanCentreY) / (tx[5] - DomeAxisX);
+    tx[24] = (tz[2] - MeridianCentreY) / (tx[2] - RightArcCentreX);
+    ty[24] = (tz[3] - MeridianCentreY) / (tx[3] - RightArcCentreX);
+    tx[25] = (tz[0] - MeridianCentreY) / (tx[0] - LeftArcCentreX);
+    ty[25] = (tz[1] - MeridianCentreY) / (tx[1] - LeftArcCentreX);
 }
 
 void DrawFigure10_9(int mode) {
     const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
-    const double farLY = WorkY1 - Length3, farRY = WorkY1 - Length4;
-    const double nearLY = WorkY1 + Length3, nearRY = WorkY1 + Length4;
+    const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
+    const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
-    DrawLine(WorkX16, WorkY16, WorkX17, (WorkX17 - WorkX16) * Slope25 + WorkY16);
-    DrawLine(WorkX16 - Sx(5), WorkY1, WorkX17 + Sx(5), WorkY1);
-    DrawLine(WorkX1, WorkY13 - Sy(2), WorkX1, WorkY11);
-    DrawLine(WorkX1, WorkY1 - EllipseB, WorkX1, WorkY1 + EllipseB);
+    DrawLine(ConeLeftX, ConeLeftY, ConeRightX, (ConeRightX - ConeLeftX) * ConeAxisSlope + ConeLeftY);
+    DrawLine(ConeLeftX - Sx(5), PlanCentreY, ConeRightX + Sx(5), PlanCentreY);
+    DrawLine(DomeAxisX, DomeTopY - Sy(2), DomeAxisX, MeridianCentreY);
+    DrawLine(DomeAxisX, PlanCentreY - DomeBaseRadius, DomeAxisX, PlanCentreY + DomeBaseRadius);
     if (mode > 0) {
         Select(DashedPen(12));
         Pc(kE, -kE, 3);
@@ -327,16 +350,16 @@ void DrawFigure10_9(int mode) {
         DrawLine(tx[0], tz[0], tx[2], tz[2]);
         if (mode == 2) {
             DrawLine(tx[51], ty[51], tx[50], ty[50]);
-            DrawLine(tx[51], 2 * WorkY1 - ty[51], tx[50], 2 * WorkY1 - ty[50]);
+            DrawLine(tx[51], 2 * PlanCentreY - ty[51], tx[50], 2 * PlanCentreY - ty[50]);
         }
     }
-    Dots(ThinPen(4), ColorBrush(4), {{WorkX1, WorkY1}, {WorkX1, WorkY14}}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
     Select(ThickPen(4));
     if (mode > 0) {
-        Lc(Slope20, kB, 3);
+        Lc(MeridianTopSlope, kB, 3);
         Lc(kA, 0, 3);
         Rc(0, kC, 0);
-        Rc(kD, -Slope20, 0);
+        Rc(kD, -MeridianTopSlope, 0);
         Pc(kF, kE, 1);
         Pc(-kE, -kF, 2);
         DrawLine(LuX(), LuY(), tx[1], tz[1]);
@@ -349,21 +372,21 @@ void DrawFigure10_9(int mode) {
     if (mode == 0) {
         DrawLine(LuX(), LuY(), RuX(), RuY());
         DrawLine(LlX(), LlY(), RlX(), RlY());
-        EllipseOutline({WorkX1, WorkY1}, EllipseB);
-        Rc(0, -Slope20, 0);
-        Lc(Slope20, 0, 3);
+        EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+        Rc(0, -MeridianTopSlope, 0);
+        Lc(MeridianTopSlope, 0, 3);
     }
-    DrawLine(WorkX16, farLY, WorkX16, nearLY);
-    DrawLine(WorkX17, farRY, WorkX17, nearRY);
-    DrawLine(WorkX11 + EllipseA, WorkY11, RandomValue - EllipseA, WorkY11);
+    DrawLine(ConeLeftX, farLY, ConeLeftX, nearLY);
+    DrawLine(ConeRightX, farRY, ConeRightX, nearRY);
+    DrawLine(RightArcCentreX + MeridianRadius, MeridianCentreY, LeftArcCentreX - MeridianRadius, MeridianCentreY);
     if (mode < 2) {
-        DrawLine(WorkX16, farLY, WorkX17, farRY);
-        DrawLine(WorkX16, nearLY, WorkX17, nearRY);
+        DrawLine(ConeLeftX, farLY, ConeRightX, farRY);
+        DrawLine(ConeLeftX, nearLY, ConeRightX, nearRY);
     } else {
-        DrawLine(WorkX16, farLY, tx[50], ty[50]);
-        DrawLine(tx[51], ty[51], WorkX17, farRY);
-        DrawLine(WorkX16, nearLY, tx[50], 2 * WorkY1 - ty[50]);
-        DrawLine(tx[51], 2 * WorkY1 - ty[51], WorkX17, nearRY);
+        DrawLine(ConeLeftX, farLY, tx[50], ty[50]);
+        DrawLine(tx[51], ty[51], ConeRightX, farRY);
+        DrawLine(ConeLeftX, nearLY, tx[50], 2 * PlanCentreY - ty[50]);
+        DrawLine(tx[51], 2 * PlanCentreY - ty[51], ConeRightX, nearRY);
     }
 }
 
@@ -389,10 +412,10 @@ void Step1() {
 void Step2() {
     for (int i = 0; i < 4; ++i) {
         Select(ThinPen(2));
-        DrawLine(tx[i], tz[i], tx[i], WorkY1);
+        DrawLine(tx[i], tz[i], tx[i], PlanCentreY);
         Select(ThinPen(9));
         DrawCircle(tx[i], tz[i], 2 * ScaleY);
-        DrawCircle(tx[i], WorkY1, 3 * ScaleY);
+        DrawCircle(tx[i], PlanCentreY, 3 * ScaleY);
     }
     PlanPointLabels();
 }
@@ -407,35 +430,35 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX1, WorkY14, 0);
-    Radii[1] = std::fabs(IsectBX - WorkX1);
-    Slope7 = (LuY() - RuY()) / (LuX() - RuX());
+    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX, SpheresCentreY, 0);
+    ParallelRadius = std::fabs(IsectBX - DomeAxisX);
+    UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
     Select(ThickPen(6));
-    DrawLine(WorkX16, WorkY14, WorkX17, WorkY14);
+    DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
 }
 
 void Step5() {
-    EllipseOutline({WorkX1, WorkY1}, Radii[1]);
-    DrawLine(WorkX16, WorkY1 - Length3, WorkX16, WorkY1 + Length3);
-    DrawLine(WorkX17, WorkY1 - Length4, WorkX17, WorkY1 + Length4);
-    DrawLine(WorkX16, WorkY1 - Length3, WorkX17, WorkY1 - Length4);
-    DrawLine(WorkX16, WorkY1 + Length3, WorkX17, WorkY1 + Length4);
+    EllipseOutline({DomeAxisX, PlanCentreY}, ParallelRadius);
+    DrawLine(ConeLeftX, PlanCentreY - ConeLeftRadius, ConeLeftX, PlanCentreY + ConeLeftRadius);
+    DrawLine(ConeRightX, PlanCentreY - ConeRightRadius, ConeRightX, PlanCentreY + ConeRightRadius);
+    DrawLine(ConeLeftX, PlanCentreY - ConeLeftRadius, ConeRightX, PlanCentreY - ConeRightRadius);
+    DrawLine(ConeLeftX, PlanCentreY + ConeLeftRadius, ConeRightX, PlanCentreY + ConeRightRadius);
 }
 
 void Step6() {
-    IntersectLineCircle(WorkX1, WorkY1, Radii[1], WorkX16, WorkY1 - Length3, Slope7);
+    IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
     tx[50] = IsectAX;
     ty[50] = IsectAY;
     tx[51] = IsectBX;
     ty[51] = IsectBY;
-    tz[50] = tz[51] = WorkY14;
+    tz[50] = tz[51] = SpheresCentreY;
     VisibilityMarks(3, false);
 }
 
 void Step7() {
     Select(ThinPen(2));
-    DrawLine(tx[50], ty[50], tx[50], WorkY14);
-    DrawLine(tx[51], ty[51], tx[51], WorkY14);
+    DrawLine(tx[50], ty[50], tx[50], SpheresCentreY);
+    DrawLine(tx[51], ty[51], tx[51], SpheresCentreY);
     VisibilityMarks(3, true);
 }
 
@@ -449,27 +472,27 @@ void Step8() {
 }
 
 void Step9() {
-    Slope6 = (WorkY14 - WorkY11) / (WorkX1 - WorkX11);
-    IntersectLineCircle(WorkX11, WorkY11, EllipseA, WorkX11, WorkY11, Slope6);
+    const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
+    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY, centreLineSlope);
     tx[4] = IsectBX;
     tz[4] = IsectBY;
-    Radii[2] = std::hypot(tx[2] - WorkX1, tz[2] - WorkY14);
-    Radii[4] = std::hypot(tx[4] - WorkX1, tz[4] - WorkY14);
-    Radii[0] = Radii[2];
-    WorkY8 = (Radii[2] - Radii[4]) * 0.12;
-    BaseSlopes(Radii[2], &Slope8, &Slope9);
+    LargestRadius = std::hypot(tx[2] - DomeAxisX, tz[2] - SpheresCentreY);
+    SmallestRadius = std::hypot(tx[4] - DomeAxisX, tz[4] - SpheresCentreY);
+    SphereRadius = LargestRadius;
+    SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
+    BaseSlopes(LargestRadius, &LargestBaseSlopeLeft, &LargestBaseSlopeRight);
     Select(ThickPen(13));
-    DrawLine(WorkX1, WorkY14, tx[2], tz[2]);
-    DrawLine(WorkX1, WorkY14, tx[4], tz[4]);
+    DrawLine(DomeAxisX, SpheresCentreY, tx[2], tz[2]);
+    DrawLine(DomeAxisX, SpheresCentreY, tx[4], tz[4]);
     Select(ThinPen(13));
     Select(ColorBrush(13));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY14, Radii[2], Slope9, Slope8, 1);
-    EllipseOutline({WorkX1, WorkY14}, Radii[4]);
-    Dot(WorkX1, WorkY14, 3);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
+    EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
+    Dot(DomeAxisX, SpheresCentreY, 3);
     RedDot({tx[2], tz[2]}, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, 0, 3);
-    Label(WorkX1, WorkY14, -25, 2, "O''");
+    Label(DomeAxisX, SpheresCentreY, -25, 2, "O''");
     Label(tx[4], tz[4], -63, 3, "R");
     Label(tx[2], tz[2], -42, -47, "R");
     ReleaseFont();

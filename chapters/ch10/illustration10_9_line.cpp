@@ -10,6 +10,8 @@
 #include <cmath>
 #include "kit/drawing.h"
 
+using namespace ill10_9;
+
 namespace {
 
 // A hundred radius steps between Rmax and Rmin: the sweeps take the 99
@@ -32,41 +34,41 @@ void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
     StoreSample(b.frontal, b.count, x, y);
     StoreSample(b.upper, b.count, x, planY);
-    StoreSample(b.lower, b.count, x, 2 * WorkY1 - planY);
+    StoreSample(b.lower, b.count, x, 2 * PlanCentreY - planY);
     ++b.count;
 }
 
 // The point of the sphere of radius R on the branch (right: the cone's
 // right circle), from its lower parallel (descending) or upper one.
 void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
-    if (IntersectCircles(WorkX1, WorkY14, R, WorkX11, WorkY11, EllipseA) == 0) return;
+    if (IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY, MeridianRadius) == 0) return;
     tx[100] = lowerParallel ? IsectBX : IsectAX;
     tz[100] = lowerParallel ? IsectBY : IsectAY;
-    Length8 = std::fabs(WorkX1 - tx[100]);
-    if (IntersectLineCircle(WorkX1, WorkY14, R, WorkX16 - WorkX19, WorkY16 - WorkY19, Slope7) == 0) return;
+    const double parallelRadius = std::fabs(DomeAxisX - tx[100]);
+    if (IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY, UpperGeneratorSlope) == 0) return;
     tx[102] = right ? IsectBX : IsectAX;
     tz[102] = right ? IsectBY : IsectAY;
     const double yP = tz[100];
-    if (!(tz[102] < yP && yP < 2 * WorkY14 - tz[102])) return;
-    const double dx = tx[102] - WorkX1;
-    const double s = ClampedRoot(Length8 * Length8 - dx * dx);
-    Append(b, tx[102], yP, WorkY1 - s, false);
+    if (!(tz[102] < yP && yP < 2 * SpheresCentreY - tz[102])) return;
+    const double dx = tx[102] - DomeAxisX;
+    const double s = ClampedRoot(parallelRadius * parallelRadius - dx * dx);
+    Append(b, tx[102], yP, PlanCentreY - s, false);
 }
 
 void BuildBranch(Branch& b, bool right) {
     const int first = right ? 2 : 0, last = right ? 3 : 1, inscribed = right ? 74 : 76;
     b.count = 0;
-    Append(b, tx[first], tz[first], WorkY1, false);
+    Append(b, tx[first], tz[first], PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
-        Length7 = Radii[2] - k * WorkY8;
-        SpherePoint(b, Length7, right, true);
+        const double radius = LargestRadius - k * SphereSpacing;
+        SpherePoint(b, radius, right, true);
     }
     Append(b, tx[inscribed], tz[4], ty[inscribed], false);
     for (int k = 1; k <= SweepRadii; ++k) {
-        Length7 = Radii[4] + k * WorkY8;
-        SpherePoint(b, Length7, right, false);
+        const double radius = SmallestRadius + k * SphereSpacing;
+        SpherePoint(b, radius, right, false);
     }
-    Append(b, tx[last], tz[last], WorkY1, true);
+    Append(b, tx[last], tz[last], PlanCentreY, true);
 }
 
 // The plan polylines: the last 36 segments solid (the points on the upper
@@ -85,7 +87,7 @@ void PlanDashed(int start, int n) {
 void Illustration10_9Line(int step) {
     const int n1 = Branch1.count - 1, n2 = Branch2.count - 1;
     if (step == 30) {
-        WorkY8 = (Radii[2] - Radii[4]) * 0.01;
+        SphereSpacing = (LargestRadius - SmallestRadius) * 0.01;
         BuildBranch(Branch1, true);
         BuildBranch(Branch2, false);
         const int m1 = Branch1.count - 1, m2 = Branch2.count - 1;

@@ -447,43 +447,47 @@ void Step0() {
     PlaceDesign(21, 520, 350);
     PlaceDesign(22, 530, 490);
     PlaceDesign(23, 750, 330);
-    Slope2 = Slope(tx[14], ty[14], tx[15], ty[15]);
-    Slope3 = Slope(tx[14], ty[14], tx[16], ty[16]);
-    Slope4 = Slope(tx[14], ty[14], tx[17], ty[17]);
-    Slope5 = Slope(tx[20], ty[20], tx[21], ty[21]);
-    Slope6 = Slope(tx[20], ty[20], tx[22], ty[22]);
-    Slope7 = Slope(tx[20], ty[20], tx[23], ty[23]);
-    StoreAlongLine(27, 14, 27 * ScaleY, Slope2, false);
-    StoreAlongLine(18, 14, 27 * ScaleY, Slope3, false);
-    StoreAlongLine(19, 14, 27 * ScaleY, Slope4, true);
-    StoreAlongLine(24, 20, 30 * ScaleY, Slope5, false);
-    StoreAlongLine(25, 20, 30 * ScaleY, Slope6, false);
-    StoreAlongLine(26, 20, 30 * ScaleY, Slope7, true);
-    RandomValue = 0.7 * tx[14] + 0.3 * tx[20];
-    WorkY12 = 0.7 * ty[14] + 0.3 * ty[20];
-    Slope25 = Slope(tx[14], ty[14], tx[20], ty[20]);
-    IntersectLineCircle(RandomValue, WorkY12, 70 * ScaleY, RandomValue, WorkY12, Slope25);
-    WorkX13 = IsectBX;
-    WorkY13 = IsectBY;
+    // The slopes of the axes z, y, x of the frame at O and of their
+    // projections y', z', x' at O'.
+    const double zSlope = Slope(tx[14], ty[14], tx[15], ty[15]);
+    const double ySlope = Slope(tx[14], ty[14], tx[16], ty[16]);
+    const double xSlope = Slope(tx[14], ty[14], tx[17], ty[17]);
+    const double ySlopeImage = Slope(tx[20], ty[20], tx[21], ty[21]);
+    const double zSlopeImage = Slope(tx[20], ty[20], tx[22], ty[22]);
+    const double xSlopeImage = Slope(tx[20], ty[20], tx[23], ty[23]);
+    StoreAlongLine(27, 14, 27 * ScaleY, zSlope, false);
+    StoreAlongLine(18, 14, 27 * ScaleY, ySlope, false);
+    StoreAlongLine(19, 14, 27 * ScaleY, xSlope, true);
+    StoreAlongLine(24, 20, 30 * ScaleY, ySlopeImage, false);
+    StoreAlongLine(25, 20, 30 * ScaleY, zSlopeImage, false);
+    StoreAlongLine(26, 20, 30 * ScaleY, xSlopeImage, true);
+    // The direction s of projection: an arrow from a point between O and O'
+    // along OO'.
+    const double rayX = 0.7 * tx[14] + 0.3 * tx[20];
+    const double rayY = 0.7 * ty[14] + 0.3 * ty[20];
+    const double raySlope = Slope(tx[14], ty[14], tx[20], ty[20]);
+    IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
+    const double rayTipX = IsectBX;
+    const double rayTipY = IsectBY;
     PlaceDesign(30, 80, 120);
     PlaceDesign(31, 515, 430);
 
     Select(ThinPen(0));
     Select(BlushBrush);
     DrawPolygon(&QuadPts[0], 4);
-    DrawLine(RandomValue, WorkY12, WorkX13, WorkY13);
+    DrawLine(rayX, rayY, rayTipX, rayTipY);
     Select(ColorBrush(0));
-    DrawArrowHead(WorkX13, WorkY13, Slope25, 20 * ScaleY, 0, 2);
+    DrawArrowHead(rayTipX, rayTipY, raySlope, 20 * ScaleY, 0, 2);
     Select(ThinPen(12));
     Select(ColorBrush(12));
     for (int e : {15, 16, 17}) d.Line(14, e);
     for (int e : {21, 22, 23}) d.Line(20, e);
-    DrawArrowHead(tx[27], ty[27], Slope2, 12 * ScaleY, 1, 2);
-    DrawArrowHead(tx[18], ty[18], Slope3, 12 * ScaleY, 1, 2);
-    DrawArrowHead(tx[19], ty[19], Slope4, 12 * ScaleY, 0, 2);
-    DrawArrowHead(tx[24], ty[24], Slope5, 14 * ScaleY, 1, 2);
-    DrawArrowHead(tx[25], ty[25], Slope6, 14 * ScaleY, 1, 2);
-    DrawArrowHead(tx[26], ty[26], Slope7, 14 * ScaleY, 0, 2);
+    DrawArrowHead(tx[27], ty[27], zSlope, 12 * ScaleY, 1, 2);
+    DrawArrowHead(tx[18], ty[18], ySlope, 12 * ScaleY, 1, 2);
+    DrawArrowHead(tx[19], ty[19], xSlope, 12 * ScaleY, 0, 2);
+    DrawArrowHead(tx[24], ty[24], ySlopeImage, 14 * ScaleY, 1, 2);
+    DrawArrowHead(tx[25], ty[25], zSlopeImage, 14 * ScaleY, 1, 2);
+    DrawArrowHead(tx[26], ty[26], xSlopeImage, 14 * ScaleY, 0, 2);
     Select(ThickPen(12));
     for (int e : {27, 18, 19}) d.Line(14, e);
     for (int e : {24, 25, 26}) d.Line(20, e);
@@ -506,7 +510,7 @@ void Step0() {
             {tx[14], ty[14], 3, 5, "О"},
             {tx[20], ty[20], 3, 5, "О '"}});
     Labels(23, 0, 3,
-           {{RandomValue, WorkY12, 20, -15, "s"},
+           {{rayX, rayY, 20, -15, "s"},
             {tx[27], ty[27], 7, -20, "e"},
             {tx[18], ty[18], -20, -22, "e"},
             {tx[19], ty[19], 2, -3, "e"},
@@ -525,7 +529,7 @@ void Step0() {
     struct BarAt {
         double x, y, dx, dy;
     };
-    const BarAt bars[] = {{RandomValue, WorkY12, 20, -10}, {tx[27], ty[27], 8, -14},  {tx[18], ty[18], -19, -16},
+    const BarAt bars[] = {{rayX, rayY, 20, -10}, {tx[27], ty[27], 8, -14},  {tx[18], ty[18], -19, -16},
                           {tx[19], ty[19], 3, 3},          {tx[24], ty[24], -2, -22}, {tx[25], ty[25], -22, -13},
                           {tx[26], ty[26], -12, -20}};
     for (const BarAt& b : bars)
@@ -569,12 +573,17 @@ void PaintWhite(double x0, double y0, double x1, double y1) {
 }
 
 // ----------------------------------------------------------- steps 5 - 8
-// The cube of front vertex C (WorkX6, AnswerTop), edge vectors a (along X)
+// The length of the axes and the edge of the unit cube in design units, and
+// the device x of the cube's front vertex, set by step 5 and kept by the
+// steps after it.
+double AxisLength, CubeEdge, CubeFrontX;
+
+// The cube of front vertex C (CubeFrontX, AnswerTop), edge vectors a (along X)
 // and b (into the depth), device offsets.
 void Cube(double ax, double ay, double bx, double by, bool keepTopX) {
     auto at = [](int i, double x, double y) { QuadPts[i] = POINT{Trunc(x), Trunc(y)}; };
-    const double c = -Length3 * ScaleY;
-    at(0, WorkX6, AnswerTop);
+    const double c = -CubeEdge * ScaleY;
+    at(0, CubeFrontX, AnswerTop);
     at(1, QuadPts[0].x + ax, QuadPts[0].y + ay);
     at(2, QuadPts[1].x, QuadPts[1].y + c);
     at(3, QuadPts[0].x, QuadPts[0].y + c);
@@ -604,21 +613,21 @@ void StandardStep(int step) {
     if (step == 5) {
         OriginX = Sx(260);
         OriginY = Sy(300);
-        Length1 = l;
-        Length3 = 100;
-        WorkX6 = Sx(700);
+        AxisLength = l;
+        CubeEdge = 100;
+        CubeFrontX = Sx(700);
         AnswerTop = Sy(400);
     } else if (step == 6) {
         OriginX += Sx(10);
-        Length3 = 100;
-        WorkX6 = Sx(700);
+        CubeEdge = 100;
+        CubeFrontX = Sx(700);
         AnswerTop = Sy(460);
     } else if (step == 7) {
         OriginX += Sx(10);
     } else {
         AnswerTop += Sy(80);
     }
-    const double L = Length1, E = Length3, r = Pi / 180;
+    const double L = AxisLength, E = CubeEdge, r = Pi / 180;
     double xx, xy, yx, yy;
     if (step == 5) {
         xx = -std::cos(30 * r) * L * ScaleX, xy = std::sin(30 * r) * L * ScaleY;
@@ -632,12 +641,14 @@ void StandardStep(int step) {
     }
     const double Xx = OriginX + xx, Xy = OriginY + xy, Yx = OriginX + yx, Yy = OriginY + yy;
     const double Zx = OriginX, Zy = OriginY - L * ScaleY;
+    // The slopes of the axes X and Y (the oblique ones drawn as 0 and 1).
+    double xAxisSlope, yAxisSlope;
     if (step <= 6) {
-        Slope2 = Slope(OriginX, OriginY, Xx, Xy);
-        Slope3 = Slope(OriginX, OriginY, Yx, Yy);
+        xAxisSlope = Slope(OriginX, OriginY, Xx, Xy);
+        yAxisSlope = Slope(OriginX, OriginY, Yx, Yy);
     } else {
-        Slope2 = 0;
-        Slope3 = 1;
+        xAxisSlope = 0;
+        yAxisSlope = 1;
     }
     const double s2 = 1 / std::sqrt(2.0);
     switch (step) {
@@ -664,8 +675,8 @@ void StandardStep(int step) {
     Select(PaleLavenderBrush);
     DrawPolygon(&QuadPts[10], 4);
     Select(ColorBrush(12));
-    DrawArrowHead(Xx, Xy, Slope2 - 0.04, 15 * ScaleY, 1, 2);
-    DrawArrowHead(Yx, Yy, Slope3 + 0.04, 15 * ScaleY, 0, 2);
+    DrawArrowHead(Xx, Xy, xAxisSlope - 0.04, 15 * ScaleY, 1, 2);
+    DrawArrowHead(Yx, Yy, yAxisSlope + 0.04, 15 * ScaleY, 0, 2);
     DrawArrowHead(Zx, Zy, 200, 15 * ScaleY, 1, 2);
     Select(ColorBrush(14));
     DrawCircle(OriginX, OriginY, 3 * ScaleY);
@@ -681,8 +692,8 @@ void StandardStep(int step) {
         tick(12, -7, 22, -14);
         ring(15, 29);
     } else {
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, 200, Slope2, 3);
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, Slope2, 200, 3);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, 200, xAxisSlope, 3);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, xAxisSlope, 200, 3);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         ring(step == 6 ? -45 : -15, -24);

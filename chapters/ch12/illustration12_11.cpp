@@ -11,7 +11,9 @@
 namespace {
 
 double K;        // device slope of the X axis: lines along X have slope K, along Y slope -K
-double BaseA, BaseB, Slope1, Rcyl;
+// The base ellipse's semi-axes, the slope from its centre O to the contact
+// point T1 of the cone's contour generator, and the cylinder's radius.
+double BaseA, BaseB, ContourSlope, Rcyl;
 Pt S, O, Kp, C, T1, T2, M1, M2, M1b, M2b, A, B, P1, P2;
 Pt FE, FD, Numbered[17], FQ, GQ, X1, X2, U, V;
 
@@ -62,7 +64,7 @@ void SetCylinderAndCone() {
     EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
     T1 = {IsectAX, IsectAY};
     T2 = {IsectBX, IsectBY};
-    Slope1 = Slope(O, T1);
+    ContourSlope = Slope(O, T1);
     Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
@@ -101,12 +103,12 @@ void Step0() {
     Select(ThickPen(4));
     Line(S, T1);
     Line(S, T2);
-    BaseEllipseArc(-Slope1, Slope1, 0);
+    BaseEllipseArc(-ContourSlope, ContourSlope, 0);
     DrawPolyBuf(200, 0);
     Line(M1, M1b);
     Line(M2, M2b);
     Select(DashedPen(12));
-    BaseEllipseArc(Slope1, -Slope1, 0);
+    BaseEllipseArc(ContourSlope, -ContourSlope, 0);
     AxesOfBodies(15);
     White({O, C, S});
     Red({Kp});
@@ -152,7 +154,7 @@ void Step17() {
     Select(ThickPen(4));
     Line(S, T2);
     Line(S, U);
-    BaseEllipseArc(-Slope1, sV, 1);
+    BaseEllipseArc(-ContourSlope, sV, 1);
     DrawPolyBuf(200, 0);
     Line(M1, Numbered[8]);
     Line(M2, Numbered[13]);
@@ -160,7 +162,7 @@ void Step17() {
     Select(DashedPen(12));
     DrawPolyBuf(30, 1000);
     Line(T1, U);
-    BaseEllipseArc(sV, -Slope1, 2);
+    BaseEllipseArc(sV, -ContourSlope, 2);
     AxesOfBodies(10);
     TriadAndCentreLines();
     Text12_11Page1();

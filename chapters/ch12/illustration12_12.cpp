@@ -26,30 +26,26 @@ const TextLine PageLines[] = {
 const PageDescription Page = {Body12, BlackText, PageLines};
 MORLIN_PAGE("12.12", Page);
 
-// The drawing's quantities (device pixels).
-double& A = WorkX1;
-double& B = WorkY1;
-double& Pt = WorkY3;
-double& W = Length3;
-double& D = Length4;
-double& R = Length5;
-double& E = WorkY8;   // the plain 20, times ScaleY where used
-double& KS = Slope25;
+// The drawing's quantities (device pixels unless said).  The views: the
+// housing's left x, the front view's base line, the plan's top, the
+// housing's width and depth, the notch's radius and the walls' thickness
+// (the plain 20, times ScaleY where used); the slope of the cradle's flank
+// in the front view.
+double HousingLeft, FrontBase, PlanTop, HousingWidth, HousingDepth, NotchRadius, WallThickness;
+double FlankSlope;
 double& Ox = OriginX;
 double& Oy = OriginY;
-double& KX = Slope2;
-double& KY = Slope3;
-double& K4 = Slope4;
-double& K5 = Slope5;
-double& L6 = Length6;
-double& L7 = Length7;
-double& L8 = Length8;
-double& H = WorkY16;
-double& Dg = WorkY17;
-double& Mx = WorkX18;
-double& My = WorkY18;
+// The isometric axes: the device ends of X and Y and their slopes.
+double XAxisEndX, XAxisEndY, YAxisEndX, YAxisEndY;
+double XAxisSlope, YAxisSlope;
+// The picture's lengths and slopes, set by the step that first needs them
+// and read by the later ones: the feet of the cradle along X and its height,
+// the slopes of the near and far flank, the slot's depth, the groove's depth,
+// the middle of the edge in the face X = 200 and the tunnel's half width.
+double FootLength, CradleHeight, NearFlankSlope, FarFlankSlope, SlotDepth, GrooveDepth;
+double FaceMidX, FaceMidY, TunnelHalfWidth;
 
-double HousingCentreX() { return A + W / 2; }
+double HousingCentreX() { return HousingLeft + HousingWidth / 2; }
 double G1() { return tx[0]; }
 double G2() { return tx[1]; }
 double YB() { return ty[0]; }
@@ -57,8 +53,8 @@ double YG() { return ty[1]; }
 double YS() { return tz[0]; }
 double YF() { return ty[2]; }
 double Q() { return tx[2]; }
-double Qm() { return 2 * A + W - Q(); }
-double Ee() { return E * ScaleY; }
+double Qm() { return 2 * HousingLeft + HousingWidth - Q(); }
+double Ee() { return WallThickness * ScaleY; }
 
 void Rect(double x1, double y1, double x2, double y2) {
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
@@ -84,7 +80,7 @@ void MeetU(int n, double x1, double y1, double k1, double x2, double y2, double 
 }
 
 // The notch ellipse of the centre Un into PolyBuf (257 points).
-void NotchEllipse(int n) { EllipseToPolyBuf(tx[n], tz[n], 1.22 * R, 0.71 * R, -1 / KY, 128); }
+void NotchEllipse(int n) { EllipseToPolyBuf(tx[n], tz[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128); }
 // The notch arc of centre Un, its ends stored as T(end60) and T(end140).
 void NotchArc(int n, int end140, int end60) {
     NotchEllipse(n);
@@ -117,7 +113,7 @@ int HatchNext(int i) {
 }
 void SectionPath() {
     const double sy = ScaleY;
-    Path({{Q(), YF()}, {A + W, YB()}, {A + W, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy},
+    Path({{Q(), YF()}, {HousingLeft + HousingWidth, YB()}, {HousingLeft + HousingWidth, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy},
           {HousingCentreX(), YF()}, {Q(), YF()}});
 }
 void SectionOfHousing() {
@@ -128,65 +124,65 @@ void SectionOfHousing() {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     Select(ThinPen(0));
-    for (int i = 0; i <= A + W; i = HatchNext(i)) Line({20 * sx + i, B}, {170 * sx + i, B - 150 * sy});
+    for (int i = 0; i <= HousingLeft + HousingWidth; i = HatchNext(i)) Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
     // On a client wider than 4:3 the section's upper left corner lies left
     // of the first line: the family goes on leftwards, 8 units apart.
     const int step = HatchNext(0);
     for (int i = -step; i >= Trunc(HousingCentreX() - 130 * sx) - step; i -= step)
-        Line({20 * sx + i, B}, {170 * sx + i, B - 150 * sy});
+        Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
     SelectClipRgn(ScreenDC, nullptr);
 }
 void PlanOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(0));
-    Path({{A, Pt}, {A + W, Pt}, {A + W, Pt + D}, {A, Pt + D}, {A, Pt}});
-    Line({A, Pt + e}, {A + W, Pt + e});
-    Line({A, Pt + D - e}, {A + W, Pt + D - e});
+    Path({{HousingLeft, PlanTop}, {HousingLeft + HousingWidth, PlanTop}, {HousingLeft + HousingWidth, PlanTop + HousingDepth}, {HousingLeft, PlanTop + HousingDepth}, {HousingLeft, PlanTop}});
+    Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
+    Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
     for (double x : {G1(), G2()}) {
-        Line({x, Pt}, {x, Pt + e});
-        Line({x, Pt + D}, {x, Pt + D - e});
+        Line({x, PlanTop}, {x, PlanTop + e});
+        Line({x, PlanTop + HousingDepth}, {x, PlanTop + HousingDepth - e});
     }
-    for (double x : {c - R, c - R - 20 * sx, c + R, c + R + 20 * sx}) Line({x, Pt + e}, {x, Pt + D - e});
-    Rect(Q(), Pt + D / 2 - 20 * sy, Qm(), Pt + D / 2 + 20 * sy);
+    for (double x : {c - NotchRadius, c - NotchRadius - 20 * sx, c + NotchRadius, c + NotchRadius + 20 * sx}) Line({x, PlanTop + e}, {x, PlanTop + HousingDepth - e});
+    Rect(Q(), PlanTop + HousingDepth / 2 - 20 * sy, Qm(), PlanTop + HousingDepth / 2 + 20 * sy);
 }
 void FrontOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Select(ThickPen(0));
-    Path({{G1(), YB()}, {A, YB()}, {A, B}, {A + W, B}, {A + W, YB()}});
-    DrawCircleArcBetweenSlopes(c, YS(), R, 0, 0, 2);
-    Path({{c - R, YS()}, {c - R - 20 * sx, YS()}, {A, YB()}});
-    Path({{c + R, YS()}, {c + R + 20 * sx, YS()}, {A + W, YB()}});
-    Line({A + W, YG() + 30 * sy}, {c, YG() + 30 * sy});
+    Path({{G1(), YB()}, {HousingLeft, YB()}, {HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()}});
+    DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, 2);
+    Path({{c - NotchRadius, YS()}, {c - NotchRadius - 20 * sx, YS()}, {HousingLeft, YB()}});
+    Path({{c + NotchRadius, YS()}, {c + NotchRadius + 20 * sx, YS()}, {HousingLeft + HousingWidth, YB()}});
+    Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {c, YG() + 30 * sy});
     Line({Q(), YF()}, {c, YF()});
     Rect(G1(), YB(), G2(), YG());
 }
 void HiddenPlanLines() {
     const double sy = ScaleY, e = Ee();
     Select(DashedPen(0));
-    for (double x : {G1(), G2()}) Line({x, Pt + D - e}, {x, Pt + e});
-    Line({A, Pt + e + 15 * sy}, {A + W, Pt + e + 15 * sy});
-    Line({A, Pt + D - e - 15 * sy}, {A + W, Pt + D - e - 15 * sy});
+    for (double x : {G1(), G2()}) Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + e});
+    Line({HousingLeft, PlanTop + e + 15 * sy}, {HousingLeft + HousingWidth, PlanTop + e + 15 * sy});
+    Line({HousingLeft, PlanTop + HousingDepth - e - 15 * sy}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e - 15 * sy});
 }
-void FrontCentreLine() { Line({HousingCentreX(), YS() - 10 * ScaleY}, {HousingCentreX(), B + 10 * ScaleY}); }
-void PlanCentreLine() { Line({HousingCentreX(), Pt - 10 * ScaleY}, {HousingCentreX(), Pt + D + 10 * ScaleY}); }
+void FrontCentreLine() { Line({HousingCentreX(), YS() - 10 * ScaleY}, {HousingCentreX(), FrontBase + 10 * ScaleY}); }
+void PlanCentreLine() { Line({HousingCentreX(), PlanTop - 10 * ScaleY}, {HousingCentreX(), PlanTop + HousingDepth + 10 * ScaleY}); }
 void HousingCentreLines() {
     const double sx = ScaleX, c = HousingCentreX();
     Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
-    Line({A - 10 * sx, Pt + D / 2}, {A + W + 10 * sx, Pt + D / 2});
+    Line({HousingLeft - 10 * sx, PlanTop + HousingDepth / 2}, {HousingLeft + HousingWidth + 10 * sx, PlanTop + HousingDepth / 2});
     Line({c - 20 * sx, YS()}, {c + 20 * sx, YS()});
 }
 void AxonometricAxes() {
-    Line({Ox, Oy}, {WorkX14, WorkY14});
-    Line({Ox, Oy}, {WorkX15, WorkY15});
+    Line({Ox, Oy}, {XAxisEndX, XAxisEndY});
+    Line({Ox, Oy}, {YAxisEndX, YAxisEndY});
     Line({Ox, Oy}, {Ox, Oy - 240 * ScaleY});
 }
 // The plan's lines of the slot's floor (step 8).
 void SlotPlanLines() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
-    Line({c - R - 20 * sx, Pt + D / 2 + 19 * sy}, {c + R + 20 * sx, Pt + D / 2 + 19 * sy});
-    Line({c - R - 20 * sx, Pt + D / 2 - 20 * sy}, {c + R + 20 * sx, Pt + D / 2 - 20 * sy});
+    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy}, {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy});
+    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy}, {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
 }
 
 void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
@@ -197,31 +193,31 @@ void CornerU(int q, int n) { PutQuadCorner(q, tx[n], tz[n]); }
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.12  Корпус");
-    A = 50 * sx;
-    B = 195 * sy;
-    Pt = 230 * sy;
-    W = 200 * sy;
-    D = 140 * sy;
-    R = 40 * sy;
-    E = 20;
-    tx[0] = A + 70 * sx;
-    tx[1] = A + 130 * sx;
-    ty[0] = B - 90 * sy;
-    ty[1] = B - 72 * sy;
-    tz[0] = B - 175 * sy;
+    HousingLeft = 50 * sx;
+    FrontBase = 195 * sy;
+    PlanTop = 230 * sy;
+    HousingWidth = 200 * sy;
+    HousingDepth = 140 * sy;
+    NotchRadius = 40 * sy;
+    WallThickness = 20;
+    tx[0] = HousingLeft + 70 * sx;
+    tx[1] = HousingLeft + 130 * sx;
+    ty[0] = FrontBase - 90 * sy;
+    ty[1] = FrontBase - 72 * sy;
+    tz[0] = FrontBase - 175 * sy;
     ty[2] = YB() - 20 * sy;
-    KS = Slope(A + W, YB(), HousingCentreX() + R + 20 * sx, YS());   // upright on a client 3 times as wide
-    tx[2] = A + W + Quotient(YF() - YB(), KS);
+    FlankSlope = Slope(HousingLeft + HousingWidth, YB(), HousingCentreX() + NotchRadius + 20 * sx, YS());   // upright on a client 3 times as wide
+    tx[2] = HousingLeft + HousingWidth + Quotient(YF() - YB(), FlankSlope);
     Ox = 575 * sx;
     Oy = 260 * sy;
-    WorkD1 = std::cos(Pi / 6);
-    WorkD2 = std::sin(Pi / 6);
-    WorkX14 = Ox - 240 * sy * WorkD1;
-    WorkY14 = Oy + 250 * sy * WorkD2;
-    WorkX15 = Ox + 240 * sy * WorkD1;
-    WorkY15 = WorkY14;
-    KX = (WorkY14 - Oy) / (WorkX14 - Ox);
-    KY = (WorkY15 - Oy) / (WorkX15 - Ox);
+    const double cos30 = std::cos(Pi / 6);
+    const double sin30 = std::sin(Pi / 6);
+    XAxisEndX = Ox - 240 * sy * cos30;
+    XAxisEndY = Oy + 250 * sy * sin30;
+    YAxisEndX = Ox + 240 * sy * cos30;
+    YAxisEndY = XAxisEndY;
+    XAxisSlope = (XAxisEndY - Oy) / (XAxisEndX - Ox);
+    YAxisSlope = (YAxisEndY - Oy) / (YAxisEndX - Ox);
     SectionOfHousing();
     Select(ThinPen(0));
     AxonometricAxes();
@@ -233,13 +229,13 @@ void Step0() {
 }
 
 void Step1() {
-    LayT(10, Ox, Oy, W, KX, false);
-    LayT(11, Ox, Oy, D, KY, true);
-    LayT(12, tx[10], ty[10], D, KY, true);
+    LayT(10, Ox, Oy, HousingWidth, XAxisSlope, false);
+    LayT(11, Ox, Oy, HousingDepth, YAxisSlope, true);
+    LayT(12, tx[10], ty[10], HousingDepth, YAxisSlope, true);
     Select(ThickPen(9));
     Path({{Ox, Oy}, {tx[10], ty[10]}, {tx[12], ty[12]}, {tx[11], ty[11]}, {Ox, Oy}});
-    Path({{A, Pt}, {A + W, Pt}, {A + W, Pt + D}, {A, Pt + D}, {A, Pt}});
-    Line({A, B}, {A + W, B});
+    Path({{HousingLeft, PlanTop}, {HousingLeft + HousingWidth, PlanTop}, {HousingLeft + HousingWidth, PlanTop + HousingDepth}, {HousingLeft, PlanTop + HousingDepth}, {HousingLeft, PlanTop}});
+    Line({HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase});
 }
 
 void Step2() {
@@ -249,43 +245,43 @@ void Step2() {
     for (int n : {10, 11, 12}) tz[n] = ty[n] - up;
     Line({Ox, Oy}, {Ox, tz[9]});
     for (int n : {10, 11, 12}) TU(n, n);
-    Line({A + W, B}, {A + W, YB()});
-    Line({A, B}, {A, YB()});
+    Line({HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()});
+    Line({HousingLeft, FrontBase}, {HousingLeft, YB()});
 }
 
 void Step3() {
     Path({{tx[9], tz[9]}, {tx[10], tz[10]}, {tx[12], tz[12]}, {tx[11], tz[11]}, {tx[9], tz[9]}});
-    Line({A, YB()}, {HousingCentreX(), YB()});
+    Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
 }
 
 void Step4() {
     const double e = Ee();
-    LayT(13, tx[10], tz[10], e, KY, true);
-    LayT(14, tx[9], tz[9], e, KY, true);
-    LayT(15, tx[11], tz[11], e, KY, false);
-    LayT(16, tx[12], tz[12], e, KY, false);
+    LayT(13, tx[10], tz[10], e, YAxisSlope, true);
+    LayT(14, tx[9], tz[9], e, YAxisSlope, true);
+    LayT(15, tx[11], tz[11], e, YAxisSlope, false);
+    LayT(16, tx[12], tz[12], e, YAxisSlope, false);
     T.Line(13, 14);
     T.Line(15, 16);
-    Line({A, Pt + e}, {A + W, Pt + e});
-    Line({A, Pt + D - e}, {A + W, Pt + D - e});
+    Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
+    Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
 }
 
 void Step5() {
     const double sx = ScaleX;
-    L6 = W / 2 - R - 20 * sx;
-    H = YB() - YS();
-    LayT(17, tx[13], ty[13], L6, KX, true);
-    LayT(18, tx[14], ty[14], L6, KX, false);
-    LayT(19, tx[15], ty[15], L6, KX, false);
-    LayT(20, tx[16], ty[16], L6, KX, true);
-    for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - H;
+    FootLength = HousingWidth / 2 - NotchRadius - 20 * sx;
+    CradleHeight = YB() - YS();
+    LayT(17, tx[13], ty[13], FootLength, XAxisSlope, true);
+    LayT(18, tx[14], ty[14], FootLength, XAxisSlope, false);
+    LayT(19, tx[15], ty[15], FootLength, XAxisSlope, false);
+    LayT(20, tx[16], ty[16], FootLength, XAxisSlope, true);
+    for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - CradleHeight;
     Select(ThickPen(6));
     for (int n = 17; n <= 20; ++n) TU(n, n);
-    Line({HousingCentreX() - R - 20 * sx, YB()}, {HousingCentreX() - R - 20 * sx, YS()});
+    Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(HousingCentreX() - R - 20 * sx, YB(), FloatScaled{3});
+    Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
 }
 
 void Step6() {
@@ -295,11 +291,11 @@ void Step6() {
     Path({{tx[15], ty[15]}, {tx[19], tz[19]}, {tx[20], tz[20]}, {tx[16], ty[16]}});
     U.Line(17, 20);
     U.Line(18, 19);
-    Path({{A, YB()}, {c - R - 20 * sx, YS()}, {c - R, YS()}});
-    Path({{A + W, YB()}, {c + R + 20 * sx, YS()}, {c + R, YS()}});
-    for (double x : {c - R - 20 * sx, c + R + 20 * sx}) {
-        Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
-        Line({x, Pt + D / 2 - 20 * sy}, {x, Pt + e});
+    Path({{HousingLeft, YB()}, {c - NotchRadius - 20 * sx, YS()}, {c - NotchRadius, YS()}});
+    Path({{HousingLeft + HousingWidth, YB()}, {c + NotchRadius + 20 * sx, YS()}, {c + NotchRadius, YS()}});
+    for (double x : {c - NotchRadius - 20 * sx, c + NotchRadius + 20 * sx}) {
+        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - e});
+        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + e});
     }
 }
 
@@ -316,8 +312,8 @@ void Step7() {
     Path({{tx[10], ty[10]}, {Ox, Oy}, {tx[11], ty[11]}});
     AxonometricAxes();
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(HousingCentreX() - R - 20 * sx, YB(), FloatScaled{3});
-    Line({HousingCentreX() - R - 20 * sx, YB()}, {HousingCentreX() - R - 20 * sx, YS()});
+    Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
+    Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
     DrawPolygon(&QuadPts[0], 6);
     Select(ThickPen(9));
     U.Line(20, 17);
@@ -327,16 +323,16 @@ void Step7() {
           {tx[16], ty[16]}});
     U.Line(10, 12);
     U.Line(12, 11);
-    Line({A, YB()}, {HousingCentreX(), YB()});
-    Line({A, YB()}, {HousingCentreX() - R - 20 * sx, YS()});
+    Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
+    Line({HousingLeft, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
 }
 
 void Step8() {
     const double e = Ee();
-    LayU(21, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, KY, false);
-    LayU(22, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, KY, true);
-    LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, false);
-    LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, KY, true);
+    LayU(21, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, YAxisSlope, false);
+    LayU(22, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, YAxisSlope, true);
+    LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, YAxisSlope, false);
+    LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, YAxisSlope, true);
     Select(ThickPen(9));
     U.Line(21, 23);
     U.Line(22, 24);
@@ -347,7 +343,7 @@ void Step8() {
 void NineMarkers() {
     const double sy = ScaleY, c = HousingCentreX(), e = Ee();
     for (int n = 25; n <= 28; ++n) Dot(tx[n], tz[n], FloatScaled{3});
-    for (double y : {Pt + D / 2 - 20 * sy, Pt + D / 2 + 20 * sy, Pt + e, Pt + D - e}) Dot(c, y, FloatScaled{3});
+    for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + e, PlanTop + HousingDepth - e}) Dot(c, y, FloatScaled{3});
     Dot(c, YS(), FloatScaled{3});
 }
 
@@ -365,7 +361,7 @@ void Step9() {
 void Step10() {
     Select(ThickPen(9));
     FourNotchArcs();
-    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), R, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, 2);
 }
 
 // The shoulder tops Q1-Q4 in QuadPts 10-25.
@@ -401,12 +397,12 @@ void Step11() {
     T.Line(30, 32);
     T.Line(34, 36);
     ShoulderTops();
-    for (double x : {c - R, c + R}) {
-        Line({x, Pt + D / 2 + 20 * sy}, {x, Pt + D - e});
-        Line({x, Pt + D / 2 - 20 * sy}, {x, Pt + e});
+    for (double x : {c - NotchRadius, c + NotchRadius}) {
+        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - e});
+        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + e});
     }
-    Line({A, Pt + e}, {A + W, Pt + e});
-    Line({A, Pt + D - e}, {A + W, Pt + D - e});
+    Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
+    Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
     SlotPlanLines();
     Select(AxisPen);
     FrontCentreLine();
@@ -415,20 +411,20 @@ void Step11() {
 
 // ----------------------------------------------------------- steps 12-22
 void Step12() {
-    K4 = Slope(tx[17], tz[17], tx[13], ty[13]);
-    MeetU(37, tx[21], tz[21], K4, tx[13], ty[13], KY);
-    MeetU(38, tx[22], tz[22], K4, tx[13], ty[13], KY);
+    NearFlankSlope = Slope(tx[17], tz[17], tx[13], ty[13]);
+    MeetU(37, tx[21], tz[21], NearFlankSlope, tx[13], ty[13], YAxisSlope);
+    MeetU(38, tx[22], tz[22], NearFlankSlope, tx[13], ty[13], YAxisSlope);
     Select(ThickPen(9));
     U.Line(21, 37);
     U.Line(22, 38);
 }
 
 void Step13() {
-    const double x = HousingCentreX() + R + 20 * ScaleX;
-    L7 = YF() - YS();
-    MeetU(39, tx[22], tz[22] + L7, KX, tx[22], tz[22], K4);
+    const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
+    SlotDepth = YF() - YS();
+    MeetU(39, tx[22], tz[22] + SlotDepth, XAxisSlope, tx[22], tz[22], NearFlankSlope);
     Select(ThickPen(6));
-    Path({{tx[22], tz[22]}, {tx[22], tz[22] + L7}, {tx[39], tz[39]}});
+    Path({{tx[22], tz[22]}, {tx[22], tz[22] + SlotDepth}, {tx[39], tz[39]}});
     Line({x, YS()}, {x, YF()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -437,7 +433,7 @@ void Step13() {
 }
 
 void Step14() {
-    MeetU(40, tx[39], tz[39], KY, tx[21], tz[21], K4);
+    MeetU(40, tx[39], tz[39], YAxisSlope, tx[21], tz[21], NearFlankSlope);
     Select(ThickPen(9));
     U.Line(39, 40);
     Select(ThinPen(9));
@@ -452,9 +448,9 @@ void SlotOnSlantedFace() {
 }
 
 void Step15() {
-    const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + R + 20 * sx;
+    const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + NotchRadius + 20 * sx;
     Select(ThickPen(14));
-    Path({{tx[22], tz[22]}, {tx[22], tz[22] + L7}, {tx[39], tz[39]}});
+    Path({{tx[22], tz[22]}, {tx[22], tz[22] + SlotDepth}, {tx[39], tz[39]}});
     U.Line(21, 37);
     U.Line(22, 38);
     Line({x, YS()}, {x, YF()});
@@ -464,9 +460,9 @@ void Step15() {
     Dot(tx[39], tz[39], FloatScaled{3});
     Select(ThickPen(9));
     SlotOnSlantedFace();
-    const double x0 = HousingCentreX() - R - 20 * sx;
-    Path({{x0, Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 - 20 * sy}, {Qm(), Pt + D / 2 + 19 * sy},
-          {x0, Pt + D / 2 + 19 * sy}});
+    const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
+    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy}, {Qm(), PlanTop + HousingDepth / 2 - 20 * sy}, {Qm(), PlanTop + HousingDepth / 2 + 19 * sy},
+          {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
 }
 
 // The visible pieces of the slot floor's back edge and of the far face's
@@ -479,35 +475,35 @@ void SlotBackEdges() {
 
 void Step16() {
     const double sx = ScaleX, sy = ScaleY;
-    K5 = Slope(tx[18], tz[18], tx[14], ty[14]);
-    MeetU(38, tx[40], tz[40], KX, tx[22], tz[22], K4);
-    MeetU(37, tx[40], tz[40], KX, tx[33], ty[33], KY);
+    FarFlankSlope = Slope(tx[18], tz[18], tx[14], ty[14]);
+    MeetU(38, tx[40], tz[40], XAxisSlope, tx[22], tz[22], NearFlankSlope);
+    MeetU(37, tx[40], tz[40], XAxisSlope, tx[33], ty[33], YAxisSlope);
     tx[41] = tx[23] + 13 * sx;
-    tz[41] = tz[40] + (tx[41] - tx[40]) * KX;
+    tz[41] = tz[40] + (tx[41] - tx[40]) * XAxisSlope;
     tx[42] = tx[23] + 19 * sx;
-    tz[42] = tz[23] + (tx[42] - tx[23]) * K5;
+    tz[42] = tz[23] + (tx[42] - tx[23]) * FarFlankSlope;
     Select(ThickPen(9));
     SlotBackEdges();
-    const double x0 = HousingCentreX() + R + 20 * sx;
-    Path({{x0, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 - 20 * sy}, {Q() - sx, Pt + D / 2 + 19 * sy},
-          {x0, Pt + D / 2 + 19 * sy}});
+    const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
+    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy}, {Q() - sx, PlanTop + HousingDepth / 2 - 20 * sy}, {Q() - sx, PlanTop + HousingDepth / 2 + 19 * sy},
+          {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
     Line({HousingCentreX(), YF()}, {Q(), YF()});
 }
 
 void Step17() {
     const double sx = ScaleX, c = HousingCentreX(), e = Ee();
-    Dg = YG() - YB();
+    GrooveDepth = YG() - YB();
     tx[3] = (tx[11] + tx[12]) / 2;
     tz[3] = (tz[11] + tz[12]) / 2;
-    LayU(4, tx[3], tz[3], 30 * sx, KX, false);
-    LayU(5, tx[3], tz[3], 30 * sx, KX, true);
-    ty[4] = tz[4] + Dg;
-    ty[5] = tz[5] + Dg;
+    LayU(4, tx[3], tz[3], 30 * sx, XAxisSlope, false);
+    LayU(5, tx[3], tz[3], 30 * sx, XAxisSlope, true);
+    ty[4] = tz[4] + GrooveDepth;
+    ty[5] = tz[5] + GrooveDepth;
     Select(ThickPen(9));
     Path({{tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}});
     for (double x : {c - 30 * sx, c + 30 * sx}) {
-        Line({x, Pt}, {x, Pt + e});
-        Line({x, Pt + D - e}, {x, Pt + D});
+        Line({x, PlanTop}, {x, PlanTop + e});
+        Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + HousingDepth});
     }
     Rect(G1(), YB(), G2(), YG());
     Select(AxisPen);
@@ -526,7 +522,7 @@ void Step18() {
 }
 
 void Step19() {
-    IntersectLines(tx[16], ty[16], KX, tx[5], ty[5], KY);
+    IntersectLines(tx[16], ty[16], XAxisSlope, tx[5], ty[5], YAxisSlope);
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
     Select(ThickPen(14));
@@ -544,17 +540,17 @@ void TunnelOpening() {
 
 void Step20() {
     const double sy = ScaleY;
-    Mx = (tx[10] + tx[12]) / 2;
-    My = (ty[10] + ty[12]) / 2;
-    L8 = E * sy + 15 * sy;
-    LayT(43, Mx, My, L8, KY, false);
-    LayT(44, Mx, My, L8, KY, true);
-    const double up = (B - YG()) - 30 * sy;
+    FaceMidX = (tx[10] + tx[12]) / 2;
+    FaceMidY = (ty[10] + ty[12]) / 2;
+    TunnelHalfWidth = WallThickness * sy + 15 * sy;
+    LayT(43, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, false);
+    LayT(44, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, true);
+    const double up = (FrontBase - YG()) - 30 * sy;
     tz[43] = ty[43] - up;
     tz[44] = ty[44] - up;
     Select(ThickPen(9));
     TunnelOpening();
-    Line({A + W, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy});
+    Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy});
 }
 
 void Step21() {
@@ -566,7 +562,7 @@ void Step21() {
 }
 
 void Step22() {
-    IntersectLines(tx[43], tz[43], KY, tx[43], ty[43], KX);
+    IntersectLines(tx[43], tz[43], YAxisSlope, tx[43], ty[43], XAxisSlope);
     tx[45] = LineIsectX;
     ty[45] = LineIsectY;
     Select(ThickPen(9));
@@ -641,16 +637,16 @@ void CutOutlineRun(int first, int last) {
 
 void Step24() {
     StoreC(1, (tx[12] + tx[11]) / 2, (ty[12] + ty[11]) / 2);
-    StoreC(2, Cxn(1), tz[3] + Dg);
+    StoreC(2, Cxn(1), tz[3] + GrooveDepth);
     StoreC(3, Cxn(1) + tx[44] - tx[12], Cyn(1) + ty[44] - ty[12]);
     StoreC(4, Cxn(3), Cyn(3) - (ty[44] - tz[44]));
-    StoreC(13, Mx, (tz[43] + tz[44]) / 2);
-    StoreC(14, Mx, (tz[10] + tz[12]) / 2);
-    IntersectLines(Cxn(13), Cyn(13), KX, Cxn(4), Cyn(4), KY);
+    StoreC(13, FaceMidX, (tz[43] + tz[44]) / 2);
+    StoreC(14, FaceMidX, (tz[10] + tz[12]) / 2);
+    IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
     StoreC(5, LineIsectX, LineIsectY);
     StoreC(6, (tx[15] + tx[16]) / 2, (ty[15] + ty[16]) / 2);
-    StoreC(7, Cxn(6), tz[28] + R);
-    StoreC(8, tx[27], tz[27] + R);
+    StoreC(7, Cxn(6), tz[28] + NotchRadius);
+    StoreC(8, tx[27], tz[27] + NotchRadius);
     StoreC(15, (tx[39] + tx[40]) / 2, (tz[39] + tz[40]) / 2);
     Select(ThickPen(9));
     CutOutlineRun(0, 5);
@@ -658,24 +654,24 @@ void Step24() {
 
 void Step26() {
     const double x9 = Cxn(5);
-    StoreC(9, x9, Cyn(2) + (x9 - Cxn(2)) * KY);
+    StoreC(9, x9, Cyn(2) + (x9 - Cxn(2)) * YAxisSlope);
     StoreC(10, Cxn(9) + tx[4] - Cxn(2), Cyn(9) + ty[4] - Cyn(2));
-    StoreC(11, Cxn(10), Cyn(10) - Dg);
+    StoreC(11, Cxn(10), Cyn(10) - GrooveDepth);
     const double x12 = Cxn(9);
-    StoreC(12, x12, Cyn(11) + (x12 - Cxn(11)) * KX);
+    StoreC(12, x12, Cyn(11) + (x12 - Cxn(11)) * XAxisSlope);
     CutOutlineRun(9, 14);
 }
 
 void Step27() {
     const double x16 = Cxn(12);
-    StoreC(16, x16, Cyn(15) + (x16 - Cxn(15)) * KX);
+    StoreC(16, x16, Cyn(15) + (x16 - Cxn(15)) * XAxisSlope);
     const double x17 = Cxn(8);
-    StoreC(17, x17, tz[39] + (x17 - tx[39]) * KX);
+    StoreC(17, x17, tz[39] + (x17 - tx[39]) * XAxisSlope);
     CutOutlineRun(14, 19);
 }
 
 void Step28() {
-    IntersectLines(tx[43], ty[43], KX, Cxn(4), Cyn(4), KY);
+    IntersectLines(tx[43], ty[43], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
     tx[46] = LineIsectX;
     ty[46] = LineIsectY;
     Select(ThickPen(14));

@@ -27,29 +27,18 @@ MORLIN_PAGE("12.15", Page);
 
 // The cup's radii (design units) and the two lengths kept in pixels: the
 // ring's height h and the bridge's half-width w.
-double& R = Length1;
-double& R1 = Length3;
-double& R2 = Length4;
-double& R3 = Length5;
-double& R4 = Length6;
-double& H = WorkY8;
-double& Wb = WorkY9;
+double R, R1, R2, R3, R4;
+double H, Wb;
 // The plan's centre, the front view's base line, the plan's crossings of
-// the bar's edge with the circles R, r4, r2 and r1.
-double& Cx = WorkX1;
-double& Cy = WorkY1;
-double& YF = WorkY2;
-double& XR = RandomValue;
-double& X4 = WorkX13;
-double& X2 = WorkX14;
-double X1;
-double& KR = Slope1;
-double& K1 = Slope3;
+// the bar's edge with the circles R, r4, r2 and r1, and the slopes from the
+// centre to the crossings with R and r1.
+double Cx, Cy, YF;
+double XR, X4, X2, X1;
+double KR, K1;
 // The isometric frame and the slopes of the construction.
 double& Ox = OriginX;
 double& Oy = OriginY;
-double& Kb = Slope20;
-double& Kx = Slope21;
+double Kb, Kx;
 // Slopes from the ellipses' centres to the legs' and the bar's points.
 double K10, K12, K6, K8, K16, K17;
 
@@ -112,7 +101,7 @@ double FrontXOfRadius(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r =
 
 void FrontViewOfGlass() {
     Select(ThickPen(4));
-    // Radii here are signed (left of the axis negative); the three names
+    // The radii here are signed (left of the axis negative); the three names
     // stand for the crossings with the bar's edge.
     constexpr double xR = -1000, x4 = -1001, x2 = -1002;
     const FrontEdge edges[] = {

@@ -48,7 +48,7 @@ double Y15() { return YB - (1 + std::sqrt(0.4375)) * R; }
 // The picture's frame and the slopes kept between steps.
 double& Ox = OriginX;
 double& Oy = OriginY;
-double& KX = Slope1;
+double XAxisSlope;   // the device slope of the X axis
 double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
 double Ty24, Ty25, Ty26, Tz41;
 
@@ -173,7 +173,7 @@ void ArmMeetsBoss() { Line({tx[1], Ty24}, {tx[2], Ty25}); }
 // centre c: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
 void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
-    EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, KX);
+    EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, XAxisSlope);
     StoreAt(a, IsectAX, IsectAY);
     StoreAt(b, IsectBX + dx, IsectBY + dy);
 }
@@ -186,18 +186,17 @@ void Bore() {
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.16  Вилка");
-    Slope25 = K;
     Ox = 600 * sx;
     Oy = 430 * sy;
     const double d = 55 / std::sqrt(8.0);
-    KX = (Oy + d * sy - Oy) / (Ox - d * sx - Ox);
+    XAxisSlope = (Oy + d * sy - Oy) / (Ox - d * sx - Ox);
     ForkViews();
     AxisIcon();
     Text12_16Page1();
 }
 
 void Step1() {
-    IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, KX);
+    IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, XAxisSlope);
     StoreAt(0, IsectAX, IsectAY);
     Select(ThickPen(4));
     Line({tx[0], ty[0]}, {Ox, Oy});
@@ -317,7 +316,6 @@ void Step17() {
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
-    Slope2 = p;
     StoreAt(8, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
     StoreAt(9, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
     Select(ThinPen(9));
@@ -336,7 +334,7 @@ void CommonPoints(int c1, int c2, int a, int b) {
 }
 void Step19() {
     const double r = R * ScaleY;
-    IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, KX);
+    IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, XAxisSlope);
     StoreAt(31, IsectBX, IsectBY);
     IntersectCircles(tx[9], ty[9], r, tx[8], ty[8], r);
     StoreAt(32, IsectBX, IsectBY);

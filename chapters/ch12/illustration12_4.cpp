@@ -47,8 +47,6 @@ void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
 // The model: the three views and the cube's corners 11-16.
 void SetPointTable() {
-    WorkX8 = 190;
-    WorkY8 = 190;
     tx[1] = 25;
     tx[0] = 215;
     tx[2] = 250;

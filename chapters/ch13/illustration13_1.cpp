@@ -9,6 +9,10 @@
 
 namespace {
 
+// The slope of the direction s of the parallel projection (from A to A'),
+// and of the axis of affinity m; device pixels.
+double DirectionSlope, AxisSlope;
+
 // A corner derived from the already truncated corner `from`.
 POINT CornerOffset(const POINT& from, double dx, double dy) {
     return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
@@ -64,18 +68,18 @@ void Step0() {
     ty[2] = 450 * ScaleY;
     tx[3] = 300 * ScaleX;
     tz[3] = 290 * ScaleY;
-    Slope1 = (ty[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope25 = (QuadPts[1].y - ty[0]) / (QuadPts[1].x - tx[0]);
-    Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    d.Set(5, Meet({tx[1], tz[1]}, Slope2, {tx[0], ty[0]}, Slope25));
-    Slope3 = (ty[5] - ty[2]) / (tx[5] - tx[2]);
-    d.Set(4, Meet({tx[3], tz[3]}, Slope1, {tx[5], ty[5]}, Slope3));
+    DirectionSlope = (ty[2] - tz[1]) / (tx[2] - tx[1]);
+    AxisSlope = (QuadPts[1].y - ty[0]) / (QuadPts[1].x - tx[0]);
+    const double lineSlope = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    d.Set(5, Meet({tx[1], tz[1]}, lineSlope, {tx[0], ty[0]}, AxisSlope));
+    const double imageSlope = (ty[5] - ty[2]) / (tx[5] - tx[2]);
+    d.Set(4, Meet({tx[3], tz[3]}, DirectionSlope, {tx[5], ty[5]}, imageSlope));
     // The arrow of the direction s.
     QuadPts[8] = {Trunc(tx[1] - 335 * ScaleX), Trunc(tz[1] - 30 * ScaleY)};
     QuadPts[9].x = Trunc(QuadPts[8].x + 30 * ScaleX);
-    QuadPts[9].y = Trunc(QuadPts[8].y + (QuadPts[9].x - QuadPts[8].x) * Slope1);
+    QuadPts[9].y = Trunc(QuadPts[8].y + (QuadPts[9].x - QuadPts[8].x) * DirectionSlope);
     QuadPts[10] = {Trunc(0.2 * QuadPts[8].x + 0.8 * QuadPts[9].x), Trunc(0.2 * QuadPts[8].y + 0.8 * QuadPts[9].y)};
-    IntersectLineCircle(QuadPts[10].x, QuadPts[10].y, 6 * ScaleY, QuadPts[10].x, QuadPts[10].y, -1 / Slope1);
+    IntersectLineCircle(QuadPts[10].x, QuadPts[10].y, 6 * ScaleY, QuadPts[10].x, QuadPts[10].y, -1 / DirectionSlope);
     QuadPts[11] = {Trunc(IsectAX), Trunc(IsectAY)};
     QuadPts[12] = {Trunc(IsectBX), Trunc(IsectBY)};
 
@@ -108,9 +112,9 @@ void Step9() {
     tx[20] = QuadPts[0].x;
     ty[20] = QuadPts[0].y - 20 * ScaleY;
     tx[21] = QuadPts[1].x + 120 * ScaleX;
-    ty[21] = ty[20] + Slope25 * (tx[21] - tx[20]);
+    ty[21] = ty[20] + AxisSlope * (tx[21] - tx[20]);
     tx[22] = tx[20] + 115 * ScaleX;
-    ty[22] = ty[20] + Slope25 * (tx[22] - tx[20]);
+    ty[22] = ty[20] + AxisSlope * (tx[22] - tx[20]);
     const double lx = tx[22], ly = ty[22];
     tx[23] = lx + 260 * ScaleX;
     ty[23] = ly + 140 * ScaleY;
@@ -149,16 +153,16 @@ void Step9() {
     ReleaseFont();
 
     // The thumbnail: figure 1 mapped by p -> 0.4 p + (545, 290).
-    Slope6 = 0.4;
-    WorkX1 = 545 * ScaleX;
-    WorkY1 = 290 * ScaleY;
-    for (ScratchI = 0; ScratchI <= 12; ++ScratchI) {
-        QuadPts[ScratchI].x = Trunc(Slope6 * QuadPts[ScratchI].x + WorkX1);
-        QuadPts[ScratchI].y = Trunc(Slope6 * QuadPts[ScratchI].y + WorkY1);
+    const double thumbScale = 0.4;
+    const double thumbX = 545 * ScaleX;
+    const double thumbY = 290 * ScaleY;
+    for (int i = 0; i <= 12; ++i) {
+        QuadPts[i].x = Trunc(thumbScale * QuadPts[i].x + thumbX);
+        QuadPts[i].y = Trunc(thumbScale * QuadPts[i].y + thumbY);
     }
-    auto map = [](double& x, double& y) {
-        x = Slope6 * x + WorkX1;
-        y = Slope6 * y + WorkY1;
+    auto map = [&](double& x, double& y) {
+        x = thumbScale * x + thumbX;
+        y = thumbScale * y + thumbY;
     };
     map(tx[1], tz[1]);
     map(tx[2], ty[2]);
@@ -195,7 +199,7 @@ void Step11() {
     WhiteFrom(155);
     ty[20] -= 40 * ScaleY;
     ty[21] += 10 * ScaleY;
-    Slope25 = (ty[21] - ty[20]) / (tx[21] - tx[20]);
+    AxisSlope = (ty[21] - ty[20]) / (tx[21] - tx[20]);
     tx[30] = tx[20] + 240 * ScaleX;
     ty[30] = ty[20] + 80 * ScaleY;
     tx[31] = tx[30] - 40 * ScaleX;
@@ -234,7 +238,7 @@ void Step1() {
 void Step2() {
     Select(ThickPen(2));
     DrawLine(tx[1], tz[1], tx[2], ty[2]);
-    ArrowHeadAt((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, Slope1, 6);
+    ArrowHeadAt((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, DirectionSlope, 6);
     Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}, {tx[1], tz[1]}}, FloatScaled{3});
     TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
 }
@@ -249,7 +253,7 @@ void Step3() {
 void Step4() {
     Select(ThickPen(2));
     DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    ArrowHeadAt(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], Slope1, 10);
+    ArrowHeadAt(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], DirectionSlope, 10);
     Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[3], tz[3]}}, FloatScaled{3});
     TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
     ReleaseFont();
@@ -284,8 +288,8 @@ void Step10() {
 }
 
 void Step12() {
-    Slope2 = (ty[32] - ty[30]) / (tx[32] - tx[30]);
-    d.Meet(33, 32, Slope2, 20, Slope25);
+    const double lineSlope = (ty[32] - ty[30]) / (tx[32] - tx[30]);
+    d.Meet(33, 32, lineSlope, 20, AxisSlope);
     Line(ThickPen(4), tx[32], ty[32], tx[33], ty[33]);
     Select(ColorBrush(9));
     d.Dots(ThinPen(9), NoBrush, {33, 30, 32}, FloatScaled{3});
@@ -293,11 +297,11 @@ void Step12() {
 }
 
 void Step13() {
-    Slope3 = (ty[31] - ty[33]) / (tx[31] - tx[33]);
-    Slope1 = (ty[31] - ty[30]) / (tx[31] - tx[30]);
-    d.Meet(34, 32, Slope1, 33, Slope3);
+    const double imageSlope = (ty[31] - ty[33]) / (tx[31] - tx[33]);
+    DirectionSlope = (ty[31] - ty[30]) / (tx[31] - tx[30]);
+    d.Meet(34, 32, DirectionSlope, 33, imageSlope);
     tx[35] = tx[34] - 20 * ScaleX;
-    ty[35] = ty[33] + Slope3 * (tx[35] - tx[33]);
+    ty[35] = ty[33] + imageSlope * (tx[35] - tx[33]);
     Line(ThickPen(4), tx[35], ty[35], tx[33], ty[33]);
     d.Dots(ThinPen(9), NoBrush, {31, 33}, FloatScaled{3});
 }

@@ -12,6 +12,13 @@ namespace {
 // The points in device pixels.
 const Drawing d(DevicePixels);
 
+// The parallelogram: the slope of the direction of affinity (A to A'), of
+// the sides through 4 and 5, and of the images of the sides found in steps
+// 4 and 7.  The circle: its centre O and radius, the slope of the chords
+// parallel to the diameter n and of their images.  Device pixels.
+double DirectionSlope, SideSlope, ImageSideSlope, ImageOtherSideSlope;
+double CircleX, CircleY, CircleRadius, ChordSlope, ImageChordSlope;
+
 // Dots on the axis in the red pen.
 void AxisDot(double x, double y) {
     Select(ThinPen(9));
@@ -85,29 +92,30 @@ void Step10() {
 }
 
 void Step11() {
-    Length1 = 90 * ScaleY;
-    WorkX1 = 390 * ScaleX;
-    WorkY1 = OriginY + 108 * ScaleY;
-    tx[20] = WorkX1;
+    CircleRadius = 90 * ScaleY;
+    CircleX = 390 * ScaleX;
+    CircleY = OriginY + 108 * ScaleY;
+    tx[20] = CircleX;
     ty[20] = OriginY - 165 * ScaleY;
     tz[0] = tz[6] = ty[20];
     ClearScreen();
     Line(ThickPen(5), 0, OriginY, 490 * ScaleX, OriginY);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawCircle(WorkX1, WorkY1, Length1);
+    DrawCircle(CircleX, CircleY, CircleRadius);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {CircleX, CircleY}}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[20], ty[20], 5, 1, "O '"}, {WorkX1, WorkY1, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
+           {{tx[20], ty[20], 5, 1, "O '"}, {CircleX, CircleY, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
     Text13_2Page4();
 }
 
 void Step13() {
-    for (ScratchI = 0, WorkY8 = 0; ScratchI < 12; ++ScratchI, WorkY8 += 30) {
-        tx[ScratchI] = WorkX1 + Length1 * std::cos(Pi * WorkY8 / 180);
-        ty[ScratchI] = WorkY1 + Length1 * std::sin(Pi * WorkY8 / 180);
+    double degrees = 0;
+    for (int i = 0; i < 12; ++i, degrees += 30) {
+        tx[i] = CircleX + CircleRadius * std::cos(Pi * degrees / 180);
+        ty[i] = CircleY + CircleRadius * std::sin(Pi * degrees / 180);
     }
     CircleDots();
     static const double offsets[12][2] = {{6, 0},  {6, 0}, {6, 0},   {-2, 3},  {-6, 3}, {5, -15},
@@ -121,7 +129,7 @@ void Step13() {
 
 void Step19() {
     // The image y of point k by the chord point X on m of its chord.
-    auto image = [](int k, int chord) { tz[k - 1] = OriginY + Slope3 * (PointX(k) - tx[41 + chord]); };
+    auto image = [](int k, int chord) { tz[k - 1] = OriginY + ImageChordSlope * (PointX(k) - tx[41 + chord]); };
     image(3, 0);
     image(4, 1);
     image(6, 1);
@@ -147,7 +155,7 @@ void Step19() {
     Line(ThinPen(9), tx[46], OriginY, PointX(11), Iy(11));
     ImageDots({11});
     CircleDots();
-    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {CircleX, CircleY}}, FloatScaled{3});
     ImageDots({7, 8});
     ChordDots();
     Labels(18, 0, 0,
@@ -162,14 +170,14 @@ void Step19() {
 }
 
 void Step20() {
-    EllipseA = Length1;
-    EllipseB = ty[20] - Iy(10);
+    const double semiAxisX = CircleRadius;
+    const double semiAxisY = ty[20] - Iy(10);
     tz[0] = tz[6] = ty[20];
     Select(ThinPen(14));
     DrawLine(PointX(8), Iy(8), FarEndX(), tz[40]);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawEllipse(CurveBox::AboutDevice({tx[20], ty[20]}, EllipseA, EllipseB));
+    DrawEllipse(CurveBox::AboutDevice({tx[20], ty[20]}, semiAxisX, semiAxisY));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
     for (const auto& c : chords) Line(ThinPen(9), PointX(c[0]), Iy(c[0]), PointX(c[1]), Iy(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
@@ -190,15 +198,15 @@ void Step20() {
 namespace {
 
 void Step1() {
-    Slope1 = d.Slope(0, 6);
+    DirectionSlope = d.Slope(0, 6);
     d.Line(ThickPen(10), 0, 6);
     Dots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[6], ty[6]}}, FloatScaled{3});
     Text13_2Page2();
 }
 
 void Step2() {
-    Slope25 = d.Slope(4, 5);
-    d.Meet(7, 0, 0, 4, Slope25);
+    SideSlope = d.Slope(4, 5);
+    d.Meet(7, 0, 0, 4, SideSlope);
     d.Line(ThinPen(9), 3, 7);
     Dots(ThinPen(4), NoBrush, {{tx[7] - ScaleX, ty[7]}, {tx[3], ty[3]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[7], ty[7], -3, 4, "1"}});
@@ -210,8 +218,8 @@ void Step3() {
 }
 
 void Step4() {
-    Slope2 = d.Slope(7, 6);
-    d.Meet(8, 3, Slope1, 7, Slope2);
+    ImageSideSlope = d.Slope(7, 6);
+    d.Meet(8, 3, DirectionSlope, 7, ImageSideSlope);
     d.Line(ThickPen(10), 3, 8);
     d.Dots(ThinPen(4), NoBrush, {8, 3}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});
@@ -223,18 +231,18 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = d.Slope(3, 2);
-    d.Meet(9, 3, Slope3, 4, Slope25);
+    const double otherSideSlope = d.Slope(3, 2);
+    d.Meet(9, 3, otherSideSlope, 4, SideSlope);
     d.Line(ThinPen(9), 3, 9);
     Dots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[3], ty[3]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[9], ty[9], -8, 5, "2"}});
 }
 
 void Step7() {
-    Slope4 = d.Slope(9, 8);
-    d.Meet(10, 9, Slope4, 2, Slope1);
+    ImageOtherSideSlope = d.Slope(9, 8);
+    d.Meet(10, 9, ImageOtherSideSlope, 2, DirectionSlope);
     tx[11] = tx[10] + 20 * ScaleX;
-    ty[11] = ty[10] + Slope4 * (tx[11] - tx[10]);
+    ty[11] = ty[10] + ImageOtherSideSlope * (tx[11] - tx[10]);
     d.Line(ThinPen(9), 9, 11);
     Dots(ThinPen(4), NoBrush, {{tx[9] + ScaleX, ty[9] + ScaleY}, {tx[8], ty[8]}}, FloatScaled{3});
 }
@@ -247,7 +255,7 @@ void Step8() {
 }
 
 void Step9() {
-    d.Meet(12, 10, Slope2, 6, Slope4);
+    d.Meet(12, 10, ImageSideSlope, 6, ImageOtherSideSlope);
     d.Line(ThickPen(4), 10, 12);
     d.Line(ThickPen(4), 6, 12);
     d.Dots(ThinPen(4), NoBrush, {12, 10, 6}, FloatScaled{3});
@@ -256,8 +264,8 @@ void Step9() {
 }
 
 void Step12() {
-    Line(ThickPen(10), WorkX1, WorkY1, tx[20], ty[20]);
-    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Line(ThickPen(10), CircleX, CircleY, tx[20], ty[20]);
+    Dots(ThinPen(4), NoBrush, {{tx[20], ty[20]}, {CircleX, CircleY}}, FloatScaled{3});
     Text13_2Page5();
 }
 
@@ -266,25 +274,25 @@ void Step14() {
     PointToImage(7);
     Line(ThinPen(9), PointX(1), Py(1), PointX(7), Py(7));
     Line(ThinPen(9), PointX(1), Iy(1), PointX(7), Iy(7));
-    Dots(ThinPen(4), NoBrush, {{PointX(1), Py(1)}, {PointX(7), Py(7)}, {PointX(1), Iy(1)}, {PointX(7), Iy(7)}, {tx[20], ty[20]}, {WorkX1, WorkY1}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{PointX(1), Py(1)}, {PointX(7), Py(7)}, {PointX(1), Iy(1)}, {PointX(7), Iy(7)}, {tx[20], ty[20]}, {CircleX, CircleY}}, FloatScaled{3});
     Labels(18, 0, 0, {{PointX(1), Iy(1), 8, -9, "1 '"}, {PointX(7), Iy(7), -21, -9, "7 '"}});
 }
 
 void Step15() {
-    Slope2 = d.Slope(1, 7);
-    tx[40] = PointX(2) + (OriginY - Py(2)) / Slope2;
+    ChordSlope = d.Slope(1, 7);
+    tx[40] = PointX(2) + (OriginY - Py(2)) / ChordSlope;
     Line(ThinPen(9), PointX(2), Py(2), tx[40], OriginY);
     AxisDot(tx[40], OriginY);
-    Dots(ThinPen(4), NoBrush, {{PointX(2), Py(2)}, {WorkX1, WorkY1}, {PointX(8), Py(8)}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{PointX(2), Py(2)}, {CircleX, CircleY}, {PointX(8), Py(8)}}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[40], OriginY, 40, 30, "n"}});
 }
 
 void Step16() {
-    Slope3 = (ty[20] - OriginY) / (tx[20] - tx[40]);
-    tz[1] = OriginY + Slope3 * (PointX(2) - tx[40]);
-    tz[7] = OriginY + Slope3 * (PointX(8) - tx[40]);
-    tz[40] = OriginY + Slope3 * (FarEndX() - tx[40]);
+    ImageChordSlope = (ty[20] - OriginY) / (tx[20] - tx[40]);
+    tz[1] = OriginY + ImageChordSlope * (PointX(2) - tx[40]);
+    tz[7] = OriginY + ImageChordSlope * (PointX(8) - tx[40]);
+    tz[40] = OriginY + ImageChordSlope * (FarEndX() - tx[40]);
     Line(ThinPen(9), FarEndX(), tz[40], tx[40], OriginY);
     AxisDot(tx[40], OriginY);
     d.Dots(ThinPen(4), NoBrush, {20}, FloatScaled{3});
@@ -303,7 +311,7 @@ void Step17() {
 void Step18() {
     for (int j = 0; j < 6; ++j) {
         const int k = ChordPoint[j];
-        tx[41 + j] = PointX(k) + (OriginY - Py(k)) / Slope2;
+        tx[41 + j] = PointX(k) + (OriginY - Py(k)) / ChordSlope;
     }
     for (int j = 0; j < 6; ++j) Line(ThinPen(9), PointX(ChordPoint[j]), Py(ChordPoint[j]), tx[41 + j], OriginY);
     ChordDots();

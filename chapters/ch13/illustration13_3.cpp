@@ -8,6 +8,11 @@
 
 namespace {
 
+// Figure 1: the slope of the horizontal trace h0 (steps 2 and 3).  Figure 2:
+// the slopes of the axis of affinity m through K and L and of the line from
+// M to C'' on which D'' lies.  Device pixels.
+double HorizontalTraceSlope, AffinityAxisSlope, ImageRaySlope;
+
 
 // Figure 2: vertex i (0 A, 1 B, 2 D, 3 C) has the x tx[i], the frontal y
 // tz[i] and the horizontal y ty[i].
@@ -82,11 +87,11 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    const double frontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
     tz[3] = OriginY - 70 * ScaleY;
-    tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
-    ty[4] = OriginY + (440 * ScaleX - tx[3]) * Slope3;
+    tx[3] = tx[1] + (tz[3] - tz[1]) / frontalTraceSlope;
+    ty[4] = OriginY + (440 * ScaleX - tx[3]) * HorizontalTraceSlope;
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
     Line(ThickPen(6), 440 * ScaleX, tz[3], tx[3], tz[3]);
     DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
@@ -97,7 +102,7 @@ void Step2() {
 }
 
 void Step3() {
-    tx[5] = tx[3] + (tz[3] - OriginY) / Slope3;
+    tx[5] = tx[3] + (tz[3] - OriginY) / HorizontalTraceSlope;
     Line(ThickPen(6), tx[3], OriginY, tx[5], tz[3]);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     Dots(ThinPen(9), NoBrush, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
@@ -105,20 +110,20 @@ void Step3() {
 }
 
 void Step4() {
-    Slope4 = (tz[3] - OriginY) / (tx[5] - tx[0]);
+    const double axisSlope = (tz[3] - OriginY) / (tx[5] - tx[0]);
     tx[6] = tx[0] + 190 * ScaleX;
-    ty[6] = OriginY + Slope4 * (tx[6] - tx[0]);
+    ty[6] = OriginY + axisSlope * (tx[6] - tx[0]);
     tx[7] = tx[0] - 130 * ScaleX;
-    ty[7] = OriginY + Slope4 * (tx[7] - tx[0]);
+    ty[7] = OriginY + axisSlope * (tx[7] - tx[0]);
     Line(ThickPen(5), tx[6], ty[6], tx[7], ty[7]);
     Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}, {tx[5], tz[3]}}, FloatScaled{3});
     Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
 }
 
 void Step6() {
-    Slope2 = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
-    Slope3 = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
-    IntersectLines(tx[0], Hy(0), Slope3, tx[0], Fy(0), Slope2);
+    const double frontSlope = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
+    const double planSlope = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
+    IntersectLines(tx[0], Hy(0), planSlope, tx[0], Fy(0), frontSlope);
     tx[4] = LineIsectX;
     ty[4] = LineIsectY;
     Select(ColorBrush(9));
@@ -131,9 +136,9 @@ void Step6() {
 }
 
 void Step7() {
-    Slope4 = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
-    Slope5 = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
-    IntersectLines(tx[1], Hy(1), Slope5, tx[1], Fy(1), Slope4);
+    const double frontSlope = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
+    const double planSlope = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
+    IntersectLines(tx[1], Hy(1), planSlope, tx[1], Fy(1), frontSlope);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
     Select(ColorBrush(9));
@@ -146,7 +151,7 @@ void Step7() {
 }
 
 void Step8() {
-    Slope6 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    AffinityAxisSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     Line(ThickPen(5), tx[4], ty[4], tx[5], ty[5]);
     Select(ColorBrush(9));
     Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[5], ty[5]}}, FloatScaled{3});
@@ -154,8 +159,8 @@ void Step8() {
 }
 
 void Step9() {
-    Slope7 = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
-    IntersectLines(tx[2], Hy(2), Slope7, tx[4], ty[4], Slope6);
+    const double sideCDSlope = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
+    IntersectLines(tx[2], Hy(2), sideCDSlope, tx[4], ty[4], AffinityAxisSlope);
     tx[6] = LineIsectX;
     ty[6] = LineIsectY;
     Select(ColorBrush(14));
@@ -166,14 +171,14 @@ void Step9() {
 }
 
 void Step10() {
-    Slope8 = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
+    ImageRaySlope = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
     Line(ThinPen(9), tx[6], ty[6], tx[3], Fy(3));
     Dot(tx[6], ty[6], FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {{tx[3], Fy(3)}}, FloatScaled{3});
 }
 
 void Step11() {
-    tz[2] = Fy(3) + (tx[2] - tx[3]) * Slope8;
+    tz[2] = Fy(3) + (tx[2] - tx[3]) * ImageRaySlope;
     Line(ThickPen(10), tx[2], Hy(2), tx[2], Fy(2));
     Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[2], Hy(2)}}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});

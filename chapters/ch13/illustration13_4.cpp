@@ -60,21 +60,25 @@ RightAngleCorners CornersInto(int v, double s, bool e1Larger, bool e2Larger, boo
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
 void TickAcross(int i) { Tick(d.At(i), FloatScaled{-7}, FloatScaled{-2}, FloatScaled{8}, FloatScaled{2}); }
 
+// The slope of the axis of affinity m and the radius R = |OA| of the circle
+// about O (device pixels), found in steps 3 and 4 and read by step 5.
+double AxisSlope, CircleRadius;
+
 void Step4() {
-    Length1 = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-    tx[16] = tx[5] + Length1 * std::cos(Pi * 70 / 180);
-    ty[16] = ty[5] - Length1 * std::sin(Pi * 70 / 180);
+    CircleRadius = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
+    tx[16] = tx[5] + CircleRadius * std::cos(Pi * 70 / 180);
+    ty[16] = ty[5] - CircleRadius * std::sin(Pi * 70 / 180);
     tx[17] = tx[16] + 26 * ScaleX;
     ty[17] = ty[16] - 40 * ScaleY;
-    Slope2 = d.Slope(16, 17);
+    const double leaderSlope = d.Slope(16, 17);
     tx[18] = tx[16] + 6 * ScaleX;
-    ty[18] = ty[16] + 6 * ScaleX * Slope2;
-    IntersectLineCircle(tx[18], ty[18], 4 * ScaleY, tx[18], ty[18], -1 / Slope2);
+    ty[18] = ty[16] + 6 * ScaleX * leaderSlope;
+    IntersectLineCircle(tx[18], ty[18], 4 * ScaleY, tx[18], ty[18], -1 / leaderSlope);
     d.TakeA(19);
     d.TakeB(20);
     ty[20] -= ScaleY;
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], CircleRadius, 0, 0, 0);
     Select(ThinPen(0));
     Path({{tx[16], ty[16]}, {tx[17], ty[17]}, {tx[16] + 115 * ScaleX, ty[17]}});
     DrawLine(tx[16], ty[16], tx[19], ty[19]);
@@ -125,19 +129,19 @@ void Step2() {
 }
 
 void Step3() {
-    Slope25 = d.Slope(2, 3);
-    Slope1 = d.Slope(0, 1);
-    IntersectLines(tx[4], ty[4], -1 / Slope25, tx[0], ty[0], Slope1);
+    const double pairSlope = d.Slope(2, 3);
+    AxisSlope = d.Slope(0, 1);
+    IntersectLines(tx[4], ty[4], -1 / pairSlope, tx[0], ty[0], AxisSlope);
     tx[5] = LineIsectX;
     ty[5] = LineIsectY;
-    RightAngleSign(CornersInto(4, Slope25, true, false, false, 1, 0, 12), 2 * ScaleY);
+    RightAngleSign(CornersInto(4, pairSlope, true, false, false, 1, 0, 12), 2 * ScaleY);
     d.Line(ThickPen(6), 4, 5);
     d.Dots(ThinPen(9), ColorBrush(9), {5, 4}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
 }
 
 void Step5() {
-    IntersectLineCircle(tx[5], ty[5], Length1, tx[0], ty[0], Slope1);
+    IntersectLineCircle(tx[5], ty[5], CircleRadius, tx[0], ty[0], AxisSlope);
     d.TakeA(6);
     d.TakeB(7);
     DotsOneTwo();
@@ -166,13 +170,13 @@ void Step7() {
 }
 
 void Step8() {
-    Slope3 = d.Slope(2, 6);
-    RightAngleSign(CornersInto(2, Slope3, true, true, true, 1, 1, 21), 2 * ScaleY);
+    const double nSlope = d.Slope(2, 6);
+    RightAngleSign(CornersInto(2, nSlope, true, true, true, 1, 1, 21), 2 * ScaleY);
 }
 
 void Step9() {
-    Slope4 = d.Slope(3, 6);
-    RightAngleSign(CornersInto(3, Slope4, true, false, false, 1, 1, 25), 2 * ScaleY);
+    const double nImageSlope = d.Slope(3, 6);
+    RightAngleSign(CornersInto(3, nImageSlope, true, false, false, 1, 1, 25), 2 * ScaleY);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -32,35 +32,38 @@ MORLIN_PAGE("13.5", Page1);
 const PageDescription Page2 = {.height = Body13C, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.5", Page2);
 
-// Points of the drawing by name.
-double CylinderAxisX() { return WorkX1; }
-double C1y() { return WorkY1; }    // C'
-double C2y() { return WorkY2; }    // C''
-double FrontalY(double x) { return OriginY + (x - tx[4]) * Slope2; }
+// The cylinder: its axis x and radius; the plan C' of the base centre and
+// the frontal projection C'' of the section's centre (design units).
+double AxisX, Radius, BaseCentreY, SectionCentreY;
+// The slopes of the frontal trace f0 and of the axis of affinity m (through
+// P and T); the radius of the circle about O through the ends of the
+// principal directions; the slope of the ellipse's axis through M.
+double FrontalTraceSlope, AffinityAxisSlope, CircleRadius, AxisMSlope;
+double FrontalY(double x) { return OriginY + (x - tx[4]) * FrontalTraceSlope; }
 
 void Step0() {
     SetCaption("    13.5  Плоский  срез  цилиндра");
     OriginY = 300;
     OriginX = 100;
-    Length1 = 100;
-    WorkX1 = 300;
-    WorkY1 = OriginY + Length1 + 10;
+    Radius = 100;
+    AxisX = 300;
+    BaseCentreY = OriginY + Radius + 10;
     AnswerTop = OriginY - 250;
-    tx[0] = WorkX1 - Length1;
-    tx[1] = WorkX1 + Length1;
+    tx[0] = AxisX - Radius;
+    tx[1] = AxisX + Radius;
     tx[2] = tx[1] - 20;
     tz[2] = AnswerTop - 20;
-    tx[3] = tx[0] + 0.6 * Length1;
-    ty[3] = WorkY1 + Length1 + 50;
+    tx[3] = tx[0] + 0.6 * Radius;
+    ty[3] = BaseCentreY + Radius + 50;
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(400, OriginY));
     Select(ThickPen(4));
-    EllipseOutline(Dev(WorkX1, WorkY1), Sx(Length1), Sy(Length1));
+    EllipseOutline(Dev(AxisX, BaseCentreY), Sx(Radius), Sy(Radius));
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
     Path({Dev(tx[2], tz[2]), Dev(OriginX, OriginY), Dev(tx[3], ty[3])});
     Select(AxisPen);
-    Line(Dev(WorkX1, AnswerTop - 10), Dev(WorkX1, WorkY1 + Length1 + 10));
-    Line(Dev(WorkX1 - Length1 - 10, WorkY1), Dev(WorkX1 + Length1 + 10, WorkY1));
+    Line(Dev(AxisX, AnswerTop - 10), Dev(AxisX, BaseCentreY + Radius + 10));
+    Line(Dev(AxisX - Radius - 10, BaseCentreY), Dev(AxisX + Radius + 10, BaseCentreY));
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(tx[2]), Sy(tz[2]), -20, -25, "f"}, {Sx(tx[3]), Sy(ty[3]), 6, -25, "h"}});
     Labels(15, 0, 0, {{Sx(tx[2]), Sy(tz[2]), -13, -15, "0"}, {Sx(tx[3]), Sy(ty[3]), 18, -15, "0"}});
@@ -70,42 +73,42 @@ void Step0() {
 }
 
 void Step2() {
-    Slope2 = (tz[2] - OriginY) / (tx[2] - OriginX);
-    Slope3 = (ty[3] - OriginY) / (tx[3] - OriginX);
-    tx[4] = OriginX + (WorkY1 - OriginY) / Slope3;
-    WorkY2 = FrontalY(WorkX1);
+    FrontalTraceSlope = (tz[2] - OriginY) / (tx[2] - OriginX);
+    const double horizontalTraceSlope = (ty[3] - OriginY) / (tx[3] - OriginX);
+    tx[4] = OriginX + (BaseCentreY - OriginY) / horizontalTraceSlope;
+    SectionCentreY = FrontalY(AxisX);
     tz[0] = FrontalY(tx[0]);
     tz[1] = FrontalY(tx[1]);
     Select(ThickPen(6));
-    Line(Dev(tx[1], WorkY1), Dev(tx[4], WorkY1));
+    Line(Dev(tx[1], BaseCentreY), Dev(tx[4], BaseCentreY));
     Line(Dev(tx[4], OriginY), Dev(tx[1], tz[1]));
     Select(ThickPen(10));
-    Line(Dev(tx[4], WorkY1), Dev(tx[4], OriginY + 22));
+    Line(Dev(tx[4], BaseCentreY), Dev(tx[4], OriginY + 22));
     Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y()), Dev(tx[4], WorkY1), Dev(tx[4], OriginY), Dev(CylinderAxisX(), C2y()), Dev(tx[1], WorkY1),
-          Dev(tx[0], WorkY1), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(tx[4], BaseCentreY), Dev(tx[4], OriginY), Dev(AxisX, SectionCentreY), Dev(tx[1], BaseCentreY),
+          Dev(tx[0], BaseCentreY), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])}, FloatScaled{3});
     Labels(20, 0, 3,
-           {{Sx(CylinderAxisX()), Sy(C1y()), 50, 4, "f '"},
-            {Sx(CylinderAxisX()), Sy(C2y()), 50, -47, "f ''"},
-            {Sx(CylinderAxisX()), Sy(C1y()), 8, 3, "C '"},
-            {Sx(CylinderAxisX()), Sy(C2y()), 8, -12, "C ''"}});
+           {{Sx(AxisX), Sy(BaseCentreY), 50, 4, "f '"},
+            {Sx(AxisX), Sy(SectionCentreY), 50, -47, "f ''"},
+            {Sx(AxisX), Sy(BaseCentreY), 8, 3, "C '"},
+            {Sx(AxisX), Sy(SectionCentreY), 8, -12, "C ''"}});
     Labels(16, 0, 0,
-           {{Sx(tx[4]), Sy(WorkY1), -10, 4, "1'"},
+           {{Sx(tx[4]), Sy(BaseCentreY), -10, 4, "1'"},
             {Sx(tx[4]), Sy(OriginY), -5, 6, "1''"},
-            {Sx(tx[0]), Sy(WorkY1), -14, -17, "2'"},
+            {Sx(tx[0]), Sy(BaseCentreY), -14, -17, "2'"},
             {Sx(tx[0]), Sy(tz[0]), -18, -12, "2''"},
-            {Sx(tx[1]), Sy(WorkY1), 7, -16, "3'"},
+            {Sx(tx[1]), Sy(BaseCentreY), 7, -16, "3'"},
             {Sx(tx[1]), Sy(tz[1]), 8, -10, "3''"}});
 }
 
 void Step10() {
-    Slope5 = (WorkY2 - ty[11]) / (WorkX1 - tx[11]);
-    tz[13] = ty[11] + Slope5 * (tx[13] - tx[11]);
-    tz[12] = ty[11] + Slope5 * (tx[12] - tx[11]);
-    Slope7 = (WorkY2 - ty[10]) / (WorkX1 - tx[10]);
-    tz[14] = ty[10] + Slope7 * (tx[14] - tx[10]);
-    tz[15] = ty[10] + Slope7 * (tx[15] - tx[10]);
+    AxisMSlope = (SectionCentreY - ty[11]) / (AxisX - tx[11]);
+    tz[13] = ty[11] + AxisMSlope * (tx[13] - tx[11]);
+    tz[12] = ty[11] + AxisMSlope * (tx[12] - tx[11]);
+    const double axisNSlope = (SectionCentreY - ty[10]) / (AxisX - tx[10]);
+    tz[14] = ty[10] + axisNSlope * (tx[14] - tx[10]);
+    tz[15] = ty[10] + axisNSlope * (tx[15] - tx[10]);
     Select(ThickPen(10));
     Line(Dev(tx[13], ty[13]), Dev(tx[13], tz[13]));
     Line(Dev(tx[14], ty[14]), Dev(tx[14], tz[14]));
@@ -117,9 +120,9 @@ void Step10() {
 }
 
 void Step11() {
-    Length4 = std::hypot(tx[13] - WorkX1, tz[13] - WorkY2);
-    Length5 = std::hypot(tx[14] - WorkX1, tz[14] - WorkY2);
-    EllipseToPolyBuf(WorkX1, WorkY2, Length4, Length5, Slope5, 500);
+    const double semiAxisM = std::hypot(tx[13] - AxisX, tz[13] - SectionCentreY);
+    const double semiAxisN = std::hypot(tx[14] - AxisX, tz[14] - SectionCentreY);
+    EllipseToPolyBuf(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
     Select(ThickPen(4));
     DrawPolyBufScaled(1000, 0);
     Select(ThickPen(5));
@@ -127,7 +130,7 @@ void Step11() {
     Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
     Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
           Dev(tx[12], tz[12])}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
 }
 
 }  // namespace
@@ -146,90 +149,90 @@ void Step1() {
 }
 
 void Step3() {
-    tx[5] = (WorkY1 - WorkY2) / Slope2 + WorkX1;
+    tx[5] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
     Select(ThickPen(6));
-    Line(Dev(tx[4], OriginY), Dev(tx[5], WorkY1));
-    Line(Dev(tx[4], WorkY1), Dev(tx[5], WorkY1));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[4], WorkY1), Dev(tx[4], OriginY)}, FloatScaled{3});
+    Line(Dev(tx[4], OriginY), Dev(tx[5], BaseCentreY));
+    Line(Dev(tx[4], BaseCentreY), Dev(tx[5], BaseCentreY));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[4], BaseCentreY), Dev(tx[4], OriginY)}, FloatScaled{3});
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[5]), Sy(WorkY1), -17, -12, "T"}});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[5], BaseCentreY)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[5]), Sy(BaseCentreY), -17, -12, "T"}});
 }
 
 void Step4() {
-    Slope1 = (OriginY - WorkY1) / (OriginX - tx[5]);
+    AffinityAxisSlope = (OriginY - BaseCentreY) / (OriginX - tx[5]);
     tx[6] = tx[5] - 50;
-    ty[6] = OriginY + Slope1 * (tx[6] - OriginX);
+    ty[6] = OriginY + AffinityAxisSlope * (tx[6] - OriginX);
     tx[7] = OriginX + 120;
-    ty[7] = OriginY + Slope1 * (tx[7] - OriginX);
+    ty[7] = OriginY + AffinityAxisSlope * (tx[7] - OriginX);
     Select(ThickPen(5));
     Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[5], WorkY1), Dev(OriginX, OriginY)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[5], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
 }
 
 void Step5() {
-    tz[5] = (WorkY1 + WorkY2) / 2;
-    tz[6] = (WorkY1 + tz[5]) / 2;
-    tz[7] = (tz[5] + WorkY2) / 2;
+    tz[5] = (BaseCentreY + SectionCentreY) / 2;
+    tz[6] = (BaseCentreY + tz[5]) / 2;
+    tz[7] = (tz[5] + SectionCentreY) / 2;
     Select(ThickPen(2));
-    Line(Dev(WorkX1, WorkY1), Dev(WorkX1, WorkY2));
+    Line(Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y()), Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[5])}, FloatScaled{3});
     Select(ThickPen(0));
-    Line(Dev(WorkX1 - 6, tz[7] + 5), Dev(WorkX1 + 6, tz[7] + 9));
-    Line(Dev(WorkX1 - 6, tz[6] - 2), Dev(WorkX1 + 6, tz[6] + 2));
-    Labels(20, 0, 3, {{Sx(WorkX1), Sy(tz[5]), 6, -12, "K"}});
+    Line(Dev(AxisX - 6, tz[7] + 5), Dev(AxisX + 6, tz[7] + 9));
+    Line(Dev(AxisX - 6, tz[6] - 2), Dev(AxisX + 6, tz[6] + 2));
+    Labels(20, 0, 3, {{Sx(AxisX), Sy(tz[5]), 6, -12, "K"}});
 }
 
 void Step6() {
-    tx[8] = (tz[5] - OriginY) / Slope1 + OriginX;
-    Length3 = std::hypot(WorkX1 - tx[8], WorkY1 - tz[5]);
+    tx[8] = (tz[5] - OriginY) / AffinityAxisSlope + OriginX;
+    CircleRadius = std::hypot(AxisX - tx[8], BaseCentreY - tz[5]);
     Select(ThickPen(2));
-    Line(Dev(WorkX1, tz[5]), Dev(tx[8], tz[5]));
-    Dots(ThinPen(9), NoBrush, {Dev(WorkX1, tz[5]), Dev(tx[8], tz[5])}, FloatScaled{3});
+    Line(Dev(AxisX, tz[5]), Dev(tx[8], tz[5]));
+    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[5]), Dev(tx[8], tz[5])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
 }
 
 void Step7() {
-    IntersectLineEllipse(tx[8], tz[5], Length3, Length3, OriginX, OriginY, Slope1);
+    IntersectLineEllipse(tx[8], tz[5], CircleRadius, CircleRadius, OriginX, OriginY, AffinityAxisSlope);
     tx[10] = IsectAX;
     ty[10] = IsectAY;
     tx[11] = IsectBX;
     ty[11] = IsectBY;
     Select(ThickPen(9));
-    EllipseOutline(Dev(tx[8], tz[5]), Sx(Length3), Sy(Length3));
+    EllipseOutline(Dev(tx[8], tz[5]), Sx(CircleRadius), Sy(CircleRadius));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y()), Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
 }
 
 void Step8() {
     Select(ThickPen(9));
-    Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY2), Dev(tx[10], ty[10])});
+    Path({Dev(tx[11], ty[11]), Dev(AxisX, SectionCentreY), Dev(tx[10], ty[10])});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C2y())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisX, SectionCentreY)}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
 }
 
 void Step9() {
-    Slope4 = (ty[11] - WorkY1) / (tx[11] - WorkX1);
-    IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope4);
+    const double slopeToM = (ty[11] - BaseCentreY) / (tx[11] - AxisX);
+    IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToM);
     tx[12] = IsectAX;
     ty[12] = IsectAY;
     tx[13] = IsectBX;
     ty[13] = IsectBY;
-    Slope6 = (ty[10] - WorkY1) / (tx[10] - WorkX1);
-    IntersectLineEllipse(WorkX1, WorkY1, Length1, Length1, WorkX1, WorkY1, Slope6);
+    const double slopeToN = (ty[10] - BaseCentreY) / (tx[10] - AxisX);
+    IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToN);
     tx[14] = IsectAX;
     ty[14] = IsectAY;
     tx[15] = IsectBX;
     ty[15] = IsectBY;
     Select(ThickPen(9));
-    Path({Dev(tx[11], ty[11]), Dev(WorkX1, WorkY1), Dev(tx[10], ty[10])});
-    Dots(ThinPen(4), NoBrush, {Dev(CylinderAxisX(), C1y())}, FloatScaled{3});
+    Path({Dev(tx[11], ty[11]), Dev(AxisX, BaseCentreY), Dev(tx[10], ty[10])});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});
     Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
 }

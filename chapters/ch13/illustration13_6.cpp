@@ -12,6 +12,17 @@
 
 namespace {
 
+// The drawing's scale; the cone's base, an ellipse in the front view (centre
+// and semi-axes) and in the plan; the slopes of a'' and a', of the axis of
+// affinity m and of the generator whose section point is being found (in the
+// front view); design units.
+double Scale;
+double FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB;
+double PlanBaseX, PlanBaseY, PlanBaseA, PlanBaseB;
+double LineAFrontSlope, LineAPlanSlope, AffinityAxisSlope, GeneratorFrontSlope;
+// Set by the last step, which draws the base again without the apex's marks.
+bool BaseRedrawn;
+
 const TextLine Page1Lines[] = {
     {535, 10, "Найдём сечение конуса плоскостью,"},
     {528, 30, "используя родство проекций."},
@@ -99,8 +110,8 @@ void GivenNames(double h) {
 }
 // The y of the upper half of the horizontal base ellipse at x.
 double UpperBaseY(double x) {
-    const double d = Length5 * Length5 - (x - WorkX3) * (x - WorkX3);
-    return WorkY3 - (Length6 / Length5) * std::sqrt(d > 0 ? d : 0);
+    const double d = PlanBaseA * PlanBaseA - (x - PlanBaseX) * (x - PlanBaseX);
+    return PlanBaseY - (PlanBaseB / PlanBaseA) * std::sqrt(d > 0 ? d : 0);
 }
 void AllPages() {
     Text13_6Page1();
@@ -121,39 +132,39 @@ void SectionPolylines() {
 
 void Step0() {
     SetCaption("    13.6  Плоский  срез  конуса");
-    Slope25 = 1.2;
+    Scale = 1.2;
     OriginY = 258;
-    WorkX1 = 140;
-    WorkY1 = OriginY - 150 * Slope25;
-    Length3 = 110 * Slope25;
-    Length4 = 120 * Slope25;
-    WorkX3 = WorkX1 + 10 * Slope25;
-    WorkY3 = OriginY + 175 * Slope25;
-    Length5 = 120 * Slope25;
-    Length6 = 90 * Slope25;
-    tx[0] = WorkX1 + 115 * Slope25;
-    tz[0] = OriginY - 200 * Slope25;
-    ty[0] = OriginY + 190 * Slope25;
-    Angle1 = Radians(150);
-    tx[1] = WorkX1 + Length3 * std::cos(Angle1);
-    tz[1] = WorkY1 + Length4 * std::sin(Angle1);
-    Angle1 = Radians(310);
-    tx[2] = WorkX1 + Length3 * std::cos(Angle1);
-    tz[2] = WorkY1 - Length4 * std::sin(Angle1);
+    FrontBaseX = 140;
+    FrontBaseY = OriginY - 150 * Scale;
+    FrontBaseA = 110 * Scale;
+    FrontBaseB = 120 * Scale;
+    PlanBaseX = FrontBaseX + 10 * Scale;
+    PlanBaseY = OriginY + 175 * Scale;
+    PlanBaseA = 120 * Scale;
+    PlanBaseB = 90 * Scale;
+    tx[0] = FrontBaseX + 115 * Scale;
+    tz[0] = OriginY - 200 * Scale;
+    ty[0] = OriginY + 190 * Scale;
+    double angle = Radians(150);
+    tx[1] = FrontBaseX + FrontBaseA * std::cos(angle);
+    tz[1] = FrontBaseY + FrontBaseB * std::sin(angle);
+    angle = Radians(310);
+    tx[2] = FrontBaseX + FrontBaseA * std::cos(angle);
+    tz[2] = FrontBaseY - FrontBaseB * std::sin(angle);
     ty[1] = UpperBaseY(tx[1]);
     ty[2] = UpperBaseY(tx[2]);
-    tx[3] = tx[0] + 90 * Slope25;
-    tz[3] = OriginY - 70 * Slope25;
-    ty[3] = OriginY + 50 * Slope25;
-    tx[4] = tx[3] + 60 * Slope25;
-    tz[4] = tz[3] - 70 * Slope25;
-    ty[4] = ty[3] + 70 * Slope25;
+    tx[3] = tx[0] + 90 * Scale;
+    tz[3] = OriginY - 70 * Scale;
+    ty[3] = OriginY + 50 * Scale;
+    tx[4] = tx[3] + 60 * Scale;
+    tz[4] = tz[3] - 70 * Scale;
+    ty[4] = ty[3] + 70 * Scale;
     for (int k : {5, 6}) {
-        tx[k] = tx[k - 2] + 40 * Slope25;
-        tz[k] = tz[k - 2] + 10 * Slope25;
-        ty[k] = ty[k - 2] - 25 * Slope25;
+        tx[k] = tx[k - 2] + 40 * Scale;
+        tz[k] = tz[k - 2] + 10 * Scale;
+        ty[k] = ty[k - 2] - 25 * Scale;
     }
-    ScratchK = 0;
+    BaseRedrawn = false;
     Cone13_6DrawBase();
     SelectTextColour(BlackText);
     GivenNames(21);
@@ -208,7 +219,7 @@ void CycleStep(int offset, int k) {
 }
 
 void Step62() {
-    ScratchK = 1;
+    BaseRedrawn = true;
     ClearScreen();
     Cone13_6DrawBase();
     SectionPolylines();
@@ -221,8 +232,8 @@ void Step62() {
 void Cone13_6DrawBase() {
     Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDesign({WorkX1, WorkY1}, Length3, Length4), Dev(tx[1], tz[1]), Dev(tx[2], tz[2]));
-    DrawArc(CurveBox::AboutDesign({WorkX3, WorkY3}, Length5, Length6), Dev(tx[2], ty[2]), Dev(tx[1], ty[1]));
+    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[1], tz[1]), Dev(tx[2], tz[2]));
+    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[2], ty[2]), Dev(tx[1], ty[1]));
     Line(front.At(0), front.At(1));
     Line(front.At(0), front.At(2));
     Line(plan.At(0), plan.At(1));
@@ -233,27 +244,27 @@ void Cone13_6DrawBase() {
     Line(front.At(5), front.At(6));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    if (ScratchK == 0) {
+    if (!BaseRedrawn) {
         Dot(front.At(0));
         Dot(plan.At(0));
     }
 }
 
 void Cone13_6SectionPoint(int k) {
-    Slope6 = (tz[0] - tz[21]) / (tx[0] - tx[21]);
-    IntersectLineEllipse(WorkX1, WorkY1, Length3, Length4, tx[0], tz[0], Slope6);
+    GeneratorFrontSlope = (tz[0] - tz[21]) / (tx[0] - tx[21]);
+    IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[0], tz[0], GeneratorFrontSlope);
     tx[21] = IsectBX;
     tz[21] = IsectBY;
     ty[21] = UpperBaseY(tx[21]);
-    IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
+    IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
     tx[22] = LineIsectX;
     tz[22] = LineIsectY;
-    Slope7 = (ty[15] - tz[22]) / (tx[0] - tx[22]);
-    Slope8 = (ty[0] - ty[21]) / (tx[0] - tx[21]);
-    IntersectLines(tx[0], ty[0], Slope8, tx[0], ty[15], Slope7);
+    const double imageRaySlope = (ty[15] - tz[22]) / (tx[0] - tx[22]);
+    const double generatorPlanSlope = (ty[0] - ty[21]) / (tx[0] - tx[21]);
+    IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
     tx[k] = LineIsectX;
     ty[k] = LineIsectY;
-    tz[k] = tz[0] + (tx[k] - tx[0]) * Slope6;
+    tz[k] = tz[0] + (tx[k] - tx[0]) * GeneratorFrontSlope;
 }
 
 // The rays of the affinity through 3 and 5 to their images 7 and 8 and on
@@ -296,19 +307,19 @@ void Text13_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Step1() {
-    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    Slope3 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    IntersectLines(tx[3], tz[3], Slope2, tx[3], ty[3], Slope3);
+    LineAFrontSlope = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    LineAPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    IntersectLines(tx[3], tz[3], LineAFrontSlope, tx[3], ty[3], LineAPlanSlope);
     tx[7] = LineIsectX;
     ty[7] = LineIsectY;
-    IntersectLines(tx[5], tz[5], Slope2, tx[5], ty[5], Slope3);
+    IntersectLines(tx[5], tz[5], LineAFrontSlope, tx[5], ty[5], LineAPlanSlope);
     tx[8] = LineIsectX;
     ty[8] = LineIsectY;
-    Slope1 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+    AffinityAxisSlope = (ty[8] - ty[7]) / (tx[8] - tx[7]);
     tx[9] = 0;
-    tx[10] = tx[6] - 10 * Slope25;
-    ty[9] = ty[8] + (tx[9] - tx[8]) * Slope1;
-    ty[10] = ty[8] + (tx[10] - tx[8]) * Slope1;
+    tx[10] = tx[6] - 10 * Scale;
+    ty[9] = ty[8] + (tx[9] - tx[8]) * AffinityAxisSlope;
+    ty[10] = ty[8] + (tx[10] - tx[8]) * AffinityAxisSlope;
     AffinityRays();
     LabelGroup(16, 0, {{plan.At(7), -12, -16, "1"}, {plan.At(8), -12, -16, "2"}});
 }
@@ -322,11 +333,11 @@ void Step2() {
 void Step3() {
     tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
     ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
-    Slope4 = (tz[0] - ty[11]) / (tx[0] - tx[11]);
-    IntersectLines(tx[0], tz[0], Slope4, tx[7], ty[7], Slope2);
+    const double apexToMidSlope = (tz[0] - ty[11]) / (tx[0] - tx[11]);
+    IntersectLines(tx[0], tz[0], apexToMidSlope, tx[7], ty[7], LineAFrontSlope);
     tx[12] = LineIsectX;
     tz[12] = LineIsectY;
-    ty[12] = ty[7] + (tx[12] - tx[7]) * Slope3;
+    ty[12] = ty[7] + (tx[12] - tx[7]) * LineAPlanSlope;
     Line(ThickPen(6), front.At(0), plan.At(11));
     Dots(ThinPen(9), NoBrush, {front.At(12)});
     LabelGroup(16, 0, {{front.At(12), -20, -8, "3''"}});
@@ -340,8 +351,8 @@ void Step4() {
 }
 
 void Step5() {
-    Slope5 = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-    ty[15] = ty[11] + (tx[0] - tx[11]) * Slope5;
+    const double kSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
+    ty[15] = ty[11] + (tx[0] - tx[11]) * kSlope;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
@@ -355,8 +366,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope6 = (tz[0] - tz[2]) / (tx[0] - tx[2]);
-    IntersectLines(tx[0], tz[0], Slope6, tx[7], ty[7], Slope1);
+    GeneratorFrontSlope = (tz[0] - tz[2]) / (tx[0] - tx[2]);
+    IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
     tx[16] = LineIsectX;
     ty[16] = LineIsectY;
     Select(ThickPen(5));
@@ -365,12 +376,12 @@ void Step6() {
 }
 
 void Step7() {
-    Slope7 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
-    Slope8 = (ty[15] - ty[16]) / (tx[0] - tx[16]);
-    IntersectLines(tx[0], ty[0], Slope7, tx[0], ty[15], Slope8);
+    const double generatorPlanSlope = (ty[0] - ty[2]) / (tx[0] - tx[2]);
+    const double imageRaySlope = (ty[15] - ty[16]) / (tx[0] - tx[16]);
+    IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
     tx[20] = LineIsectX;
     ty[20] = LineIsectY;
-    tz[20] = tz[0] + (tx[20] - tx[0]) * Slope6;
+    tz[20] = tz[0] + (tx[20] - tx[0]) * GeneratorFrontSlope;
     Dots(ThinPen(4), NoBrush, {plan.At(20)});
 }
 

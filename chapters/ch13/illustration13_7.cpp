@@ -26,22 +26,28 @@ MORLIN_PAGE("13.7", Page1);
 
 const Drawing d(DesignUnits);
 
+// The radius of the given circle about A; the slopes of the direction of
+// affinity AA' and of the axis m; the radius of the circle about the axis
+// point through A and A'; the slope of the principal direction A'N'.
+// Design units.
+double CircleRadius, DirectionSlope, AxisSlope, CentreCircleRadius, ImageNSlope;
+
 void Step0() {
     SetCaption("    13.7  Эллипс, родственный окружности");
-    Slope25 = 1.25;
+    const double scale = 1.25;
     OriginY = 260;
     tx[0] = 30;
     ty[0] = OriginY;
-    tx[1] = tx[0] + 350 * Slope25;
-    ty[1] = OriginY - 50 * Slope25;
-    Length1 = 50 * Slope25;
-    tx[3] = tx[0] + 50 * Slope25;
-    ty[3] = ty[0] - 80 * Slope25;
-    tx[4] = tx[3] + 150 * Slope25;
-    ty[4] = ty[0] + 120 * Slope25;
+    tx[1] = tx[0] + 350 * scale;
+    ty[1] = OriginY - 50 * scale;
+    CircleRadius = 50 * scale;
+    tx[3] = tx[0] + 50 * scale;
+    ty[3] = ty[0] - 80 * scale;
+    tx[4] = tx[3] + 150 * scale;
+    ty[4] = ty[0] + 120 * scale;
     d.Line(ThickPen(5), 0, 1);
     Select(ThickPen(4));
-    d.Circle(3, Length1);
+    d.Circle(3, CircleRadius);
     d.Line(ThickPen(10), 3, 4);
     d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -54,15 +60,15 @@ void Step0() {
 }
 
 void Step2() {
-    Slope2 = d.Slope(3, 4);
-    Slope1 = d.Slope(0, 1);
-    d.Meet(10, 5, -1 / Slope2, 0, Slope1);
+    DirectionSlope = d.Slope(3, 4);
+    AxisSlope = d.Slope(0, 1);
+    d.Meet(10, 5, -1 / DirectionSlope, 0, AxisSlope);
     const double r = 13;
-    IntersectLineCircle(tx[5], ty[5], r, tx[5], ty[5], Slope2);
+    IntersectLineCircle(tx[5], ty[5], r, tx[5], ty[5], DirectionSlope);
     d.TakeA(20);
-    IntersectLineCircle(tx[5], ty[5], r, tx[5], ty[5], -1 / Slope2);
+    IntersectLineCircle(tx[5], ty[5], r, tx[5], ty[5], -1 / DirectionSlope);
     d.TakeB(21);
-    IntersectLineCircle(tx[21], ty[21], r, tx[21], ty[21], Slope2);
+    IntersectLineCircle(tx[21], ty[21], r, tx[21], ty[21], DirectionSlope);
     d.TakeA(22);
     tx[23] = (tx[20] + tx[21]) / 2;
     ty[23] = (ty[20] + ty[21]) / 2;
@@ -96,14 +102,14 @@ void Step1() {
 }
 
 void Step3() {
-    Length3 = std::hypot(tx[10] - tx[3], ty[10] - ty[3]);
+    CentreCircleRadius = std::hypot(tx[10] - tx[3], ty[10] - ty[3]);
     Select(ThickPen(6));
-    d.Circle(10, Length3);
+    d.Circle(10, CentreCircleRadius);
     d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
 }
 
 void Step4() {
-    IntersectLineEllipse(tx[10], ty[10], Length3, Length3, tx[0], ty[0], Slope1);
+    IntersectLineEllipse(tx[10], ty[10], CentreCircleRadius, CentreCircleRadius, tx[0], ty[0], AxisSlope);
     // IsectA has the smaller y here: N, the upper point.
     tx[11] = IsectAX;
     ty[11] = IsectAY;
@@ -121,19 +127,19 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = d.Slope(3, 11);
-    Slope4 = d.Slope(4, 11);
-    IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], Slope3);
+    const double slopeToN = d.Slope(3, 11);
+    ImageNSlope = d.Slope(4, 11);
+    IntersectLineEllipse(tx[3], ty[3], CircleRadius, CircleRadius, tx[3], ty[3], slopeToN);
     d.TakeB(15);
-    IntersectLineEllipse(tx[3], ty[3], Length1, Length1, tx[3], ty[3], -1 / Slope3);
+    IntersectLineEllipse(tx[3], ty[3], CircleRadius, CircleRadius, tx[3], ty[3], -1 / slopeToN);
     d.TakeB(16);
     d.Dots(ThinPen(4), NoBrush, {15, 16}, FloatScaled{3});
     d.Labels(17, 0, 0, {{15, 7, -17, "1"}, {16, 8, -19, "2"}});
 }
 
 void Step7() {
-    d.Meet(17, 15, Slope2, 4, Slope4);
-    d.Meet(18, 16, Slope2, 4, -1 / Slope4);
+    d.Meet(17, 15, DirectionSlope, 4, ImageNSlope);
+    d.Meet(18, 16, DirectionSlope, 4, -1 / ImageNSlope);
     d.Line(ThickPen(10), 15, 17);
     d.Line(ThickPen(10), 16, 18);
     d.Dots(ThinPen(4), NoBrush, {15, 16, 17, 18}, FloatScaled{3});
@@ -141,9 +147,9 @@ void Step7() {
 }
 
 void Step8() {
-    EllipseA = std::hypot(tx[17] - tx[4], ty[17] - ty[4]);
-    EllipseB = std::hypot(tx[18] - tx[4], ty[18] - ty[4]);
-    EllipseToPolyBuf(tx[4], ty[4], EllipseA, EllipseB, Slope4, 500);
+    const double semiAxisN = std::hypot(tx[17] - tx[4], ty[17] - ty[4]);
+    const double semiAxisM = std::hypot(tx[18] - tx[4], ty[18] - ty[4]);
+    EllipseToPolyBuf(tx[4], ty[4], semiAxisN, semiAxisM, ImageNSlope, 500);
     Select(ThickPen(4));
     DrawPolyBufScaled(1000, 0);
     d.Dots(ThinPen(4), NoBrush, {17, 18}, FloatScaled{3});

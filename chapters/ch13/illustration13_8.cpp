@@ -11,6 +11,14 @@
 
 namespace {
 
+// The side of the first triangles (AC parallel to m); the slope of the
+// direction of affinity A to A'; the slopes of the side whose trace on m is
+// found (the first point on the axis) and of its image, and of the second
+// such side and its image; the x of those points on the axis when they are
+// not point 1 (OriginX).  Design units.
+double SideLength, DirectionSlope, SideSlope, ImageSideSlope, OtherSideSlope, OtherImageSlope;
+double AxisPoint1X, AxisPoint2X;
+
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
 Pt CornerA() { return {tx[0], tz[0]}; }
@@ -26,7 +34,7 @@ Pt A2i() { return {tx[9], ty[9]}; }
 Pt C2i() { return {tx[10], ty[10]}; }
 Pt B2i() { return {tx[11], ty[11]}; }
 Pt One() { return {OriginX, OriginY}; }
-Pt OneOf2() { return {WorkX6, OriginY}; }
+Pt OneOf2() { return {AxisPoint1X, OriginY}; }
 
 struct Name {
     Pt at;
@@ -57,19 +65,19 @@ void AxisLetterM() { ItalicLetters({{{20, OriginY}, 0, 3, "m"}}); }
 
 void Step0() {
     SetCaption("    13.8   Ось  родства");
-    Slope25 = 2.5;
+    const double scale = 2.5;
     OriginY = 240;
-    Length1 = 50 * Slope25;
+    SideLength = 50 * scale;
     tx[0] = 30;
     tz[0] = OriginY - 100;
-    tx[1] = tx[0] + Length1;
+    tx[1] = tx[0] + SideLength;
     tz[1] = tz[0];
-    IntersectCircles(tx[0], tz[0], Length1, tx[1], tz[1], Length1);
+    IntersectCircles(tx[0], tz[0], SideLength, tx[1], tz[1], SideLength);
     tx[2] = IsectBX;
     tz[2] = IsectBY + 3;
-    tx[3] = tx[0] + 0.5 * Length1;
+    tx[3] = tx[0] + 0.5 * SideLength;
     ty[3] = OriginY + 70;
-    Slope1 = (ty[3] - tz[0]) / (tx[3] - tx[0]);
+    DirectionSlope = (ty[3] - tz[0]) / (tx[3] - tx[0]);
     StoreCorner(0, CornerA());
     StoreCorner(1, CornerC());
     StoreCorner(2, CornerB());
@@ -134,17 +142,18 @@ void ThirdNames() {
 }
 
 void Step17() {
-    WorkX1 = 155;
-    WorkY1 = 120;
-    Length1 = 95;
+    // The triangle in general position: its corners on a circle.
+    const double centreX = 155;
+    const double centreY = 120;
+    const double radius = 95;
     const double angles[3] = {135, 15, -105};
     for (int i = 0; i < 3; ++i) {
-        tx[i] = WorkX1 + std::cos(Pi * angles[i] / 180) * Length1;
-        tz[i] = WorkY1 + std::sin(Pi * angles[i] / 180) * Length1;
+        tx[i] = centreX + std::cos(Pi * angles[i] / 180) * radius;
+        tz[i] = centreY + std::sin(Pi * angles[i] / 180) * radius;
     }
     tx[3] = tx[0] + 60;
     ty[3] = OriginY + 70;
-    Slope1 = Slope(CornerA(), A1());
+    DirectionSlope = Slope(CornerA(), A1());
     StoreCorner(0, CornerA());
     StoreCorner(1, CornerC());
     StoreCorner(2, CornerB());
@@ -178,7 +187,7 @@ void Step22() {
 namespace {
 
 void Step1() {
-    tx[4] = tx[3] + Length1;
+    tx[4] = tx[3] + SideLength;
     ty[4] = ty[3];
     Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
     Line(ThickPen(4), Dev(A1()), Dev(CornerC1()));
@@ -188,16 +197,16 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = Slope(CornerB(), CornerC());
-    OriginX = (OriginY - tz[2]) / Slope2 + tx[2];
+    SideSlope = Slope(CornerB(), CornerC());
+    OriginX = (OriginY - tz[2]) / SideSlope + tx[2];
     Line(ThinPen(9), Dev(CornerC()), Dev(One()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
     DigitLabels({{One(), 0, -22, "1"}});
 }
 
 void Step3() {
-    Slope3 = Slope(One(), CornerC1());
-    const Pt b = Meet(CornerB(), Slope1, CornerC1(), Slope3);
+    ImageSideSlope = Slope(One(), CornerC1());
+    const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
     tx[5] = b.x;
     ty[5] = b.y;
     Line(ThinPen(9), Dev(One()), Dev(CornerB1()));
@@ -221,7 +230,7 @@ void Step5() {
         tz[6 + i] = tz[i];
     }
     ty[9] = ty[3] + 60;
-    tx[9] = tx[6] + (ty[9] - tz[6]) / Slope1;
+    tx[9] = tx[6] + (ty[9] - tz[6]) / DirectionSlope;
     StoreCorner(6, A2());
     StoreCorner(7, CornerC2());
     StoreCorner(8, B2());
@@ -233,7 +242,7 @@ void Step5() {
 }
 
 void Step6() {
-    tx[10] = tx[9] + Length1;
+    tx[10] = tx[9] + SideLength;
     ty[10] = ty[9];
     Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
@@ -242,15 +251,15 @@ void Step6() {
 }
 
 void Step7() {
-    WorkX6 = OriginX + 210;
+    AxisPoint1X = OriginX + 210;
     Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
 void Step8() {
-    Slope3 = Slope(OneOf2(), C2i());
-    const Pt b = Meet(B2(), Slope1, C2i(), Slope3);
+    ImageSideSlope = Slope(OneOf2(), C2i());
+    const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
     tx[11] = b.x;
     ty[11] = b.y;
     Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
@@ -282,16 +291,16 @@ void Step12() {
 }
 
 void Step13() {
-    WorkX6 = (OriginY - tz[7]) / Slope2 + tx[7];
+    AxisPoint1X = (OriginY - tz[7]) / SideSlope + tx[7];
     Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
 }
 
 void Step14() {
-    Slope3 = Slope(OneOf2(), C2i());
+    ImageSideSlope = Slope(OneOf2(), C2i());
     tx[11] = tx[8];
-    ty[11] = OriginY + Slope3 * (tx[8] - WorkX6);
+    ty[11] = OriginY + ImageSideSlope * (tx[8] - AxisPoint1X);
     Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
     Line(ThickPen(10), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
@@ -313,10 +322,10 @@ void Step16() {
 }
 
 void Step18() {
-    Slope2 = Slope(CornerA(), CornerB());
-    WorkX6 = (OriginY - tz[0]) / Slope2 + tx[0];
-    Slope3 = Slope(OneOf2(), A1());
-    const Pt b = Meet(CornerB(), Slope1, OneOf2(), Slope3);
+    SideSlope = Slope(CornerA(), CornerB());
+    AxisPoint1X = (OriginY - tz[0]) / SideSlope + tx[0];
+    ImageSideSlope = Slope(OneOf2(), A1());
+    const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
     tx[4] = b.x;
     ty[4] = b.y;
     Line(ThickPen(10), Dev(CornerB()), Dev(CornerC1()));
@@ -328,16 +337,16 @@ void Step18() {
 }
 
 void Step19() {
-    Slope4 = Slope(CornerC(), CornerB());
-    WorkX7 = (OriginY - tz[1]) / Slope4 + tx[1];
-    Path(ThinPen(9), {Dev(CornerC()), Dev(WorkX7, OriginY), Dev(CornerC1())});
-    Dots(ThinPen(4), NoBrush, {Dev(WorkX7, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
-    DigitLabels({{{WorkX7, OriginY}, 0, -21, "2"}});
+    OtherSideSlope = Slope(CornerC(), CornerB());
+    AxisPoint2X = (OriginY - tz[1]) / OtherSideSlope + tx[1];
+    Path(ThinPen(9), {Dev(CornerC()), Dev(AxisPoint2X, OriginY), Dev(CornerC1())});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisPoint2X, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
+    DigitLabels({{{AxisPoint2X, OriginY}, 0, -21, "2"}});
 }
 
 void Step20() {
-    Slope5 = Slope({WorkX7, OriginY}, CornerC1());
-    const Pt c = Meet(CornerC(), Slope1, {WorkX7, OriginY}, Slope5);
+    OtherImageSlope = Slope({AxisPoint2X, OriginY}, CornerC1());
+    const Pt c = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
     tx[5] = c.x;
     ty[5] = c.y;
     Line(ThickPen(10), Dev(CornerC()), Dev(CornerB1()));
@@ -355,9 +364,9 @@ void Step21() {
 }
 
 void Step23() {
-    tx[10] = (tz[1] - tz[0]) / Slope2 + tx[0];
+    tx[10] = (tz[1] - tz[0]) / SideSlope + tx[0];
     const Pt d = {tx[10], tz[1]};
-    const Pt d1 = Meet(d, Slope1, A1(), Slope3);
+    const Pt d1 = Meet(d, DirectionSlope, A1(), ImageSideSlope);
     tx[11] = d1.x;
     ty[11] = d1.y;
     Line(ThickPen(9), Dev(d), Dev(CornerC()));
@@ -369,11 +378,11 @@ void Step23() {
 
 void Step24() {
     tz[12] = 0.6 * tz[1] + 0.4 * tz[2];
-    tx[12] = (tz[12] - tz[0]) / Slope2 + tx[0];
-    tx[13] = (tz[12] - tz[1]) / Slope4 + tx[1];
+    tx[12] = (tz[12] - tz[0]) / SideSlope + tx[0];
+    tx[13] = (tz[12] - tz[1]) / OtherSideSlope + tx[1];
     const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
-    const Pt e1 = Meet(e, Slope1, CornerC1(), Slope3);
-    const Pt f1 = Meet(f, Slope1, CornerC1(), Slope5);
+    const Pt e1 = Meet(e, DirectionSlope, CornerC1(), ImageSideSlope);
+    const Pt f1 = Meet(f, DirectionSlope, CornerC1(), OtherImageSlope);
     tx[14] = e1.x;
     ty[14] = e1.y;
     tx[15] = f1.x;

@@ -11,6 +11,7 @@
 #include <utility>
 
 short ExerciseMode13_9 = 0;
+short ChosenBox = 0, PairedBox = 0;
 
 namespace {
 
@@ -86,8 +87,8 @@ void DrawOrderingQuestion(int question) {
     DrawRectangle(DevX(10), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
     DrawQuiz13_9Picture(question);
     Select(ColorBrush(14));
-    ScratchK = 0;
-    ScratchL = 0;
+    ChosenBox = 0;
+    PairedBox = 0;
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);

@@ -4,8 +4,8 @@
 // ExerciseMode13_9 is above 0.  The "готово" button shows the score panel
 // (mode 1) or moves on to the next question (mode 2).  In mode 1 a click on
 // a statement's tick square ticks it or takes the tick back (question 1); on
-// the ordering questions the first click on a box highlights it (ScratchK),
-// a click on a second box (ScratchL) exchanges the two stages, a click on
+// the ordering questions the first click on a box highlights it (ChosenBox),
+// a click on a second box (PairedBox) exchanges the two stages, a click on
 // either box of the pair exchanges them back, a click on a third box starts
 // a new pair and a click beside the boxes clears the highlight.  Every hit
 // test is strict: a point on a border is outside.
@@ -235,11 +235,11 @@ bool InBox(int question, int b, double x, double y) {
 
 void Swap(int question) {
     short* stage = &AnswerFlags[Quiz13_9First(question)];
-    const short s = stage[ScratchK - 1];
-    stage[ScratchK - 1] = stage[ScratchL - 1];
-    stage[ScratchL - 1] = s;
-    Quiz13_9StageBox(question, 1, ScratchK);
-    Quiz13_9StageBox(question, 1, ScratchL);
+    const short s = stage[ChosenBox - 1];
+    stage[ChosenBox - 1] = stage[PairedBox - 1];
+    stage[PairedBox - 1] = s;
+    Quiz13_9StageBox(question, 1, ChosenBox);
+    Quiz13_9StageBox(question, 1, PairedBox);
 }
 
 void DrawAllBoxes(int question) {
@@ -252,25 +252,25 @@ void ClickBoxes(int question, double x, double y) {
         if (InBox(question, k, x, y)) b = k;
     if (b == 0) {
         DrawAllBoxes(question);
-        ScratchK = 0;
-        ScratchL = 0;
+        ChosenBox = 0;
+        PairedBox = 0;
         return;
     }
-    if (ScratchK == 0) {
-        ScratchK = static_cast<short>(b);
-        ScratchL = 0;
+    if (ChosenBox == 0) {
+        ChosenBox = static_cast<short>(b);
+        PairedBox = 0;
         Quiz13_9StageBox(question, 1, b);
-    } else if (ScratchK == b && ScratchL == 0) {
+    } else if (ChosenBox == b && PairedBox == 0) {
         // The chosen box again: nothing.
-    } else if (ScratchK == b || ScratchL == b) {
+    } else if (ChosenBox == b || PairedBox == b) {
         Swap(question);
-    } else if (ScratchL == 0) {
-        ScratchL = static_cast<short>(b);
+    } else if (PairedBox == 0) {
+        PairedBox = static_cast<short>(b);
         Swap(question);
     } else {
         DrawAllBoxes(question);
-        ScratchK = static_cast<short>(b);
-        ScratchL = 0;
+        ChosenBox = static_cast<short>(b);
+        PairedBox = 0;
         Quiz13_9StageBox(question, 1, b);
     }
 }
@@ -329,8 +329,6 @@ void Quiz13_9Score() {
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
     tx[0] = Quiz13_9Points(question, &right, &wrong);
-    ScratchI = static_cast<short>(right);
-    ScratchJ = static_cast<short>(wrong);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)

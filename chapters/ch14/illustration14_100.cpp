@@ -27,13 +27,13 @@ enum { O, F1, F2, A, K1, K };
 // Points of one view.
 enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E };
 
-double& R = Length1;
-double& Rd = Length2;     // R + d
-double& Rh = Length3;     // the horizontal circle through A
-double& Rm = Length4;     // the circle m
-double& S = Slope1;       // f''
-double& P = Slope2;       // k'', perpendicular to f''
-double& S4 = Slope4;      // k'
+double R;
+double Rd;     // R + d
+double Rh;     // the horizontal circle through A
+double Rm;     // the circle m
+double S;       // f''
+double P;       // k'', perpendicular to f''
+double S4;      // k'
 
 
 // The sphere in both views with its centre lines, and the frontal f.
@@ -332,6 +332,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.100", Page2);
 
 }  // namespace
+
+const double& SphereRadius14_100 = R;
 
 void Illustration14_100() { RunStep(Steps); }
 

@@ -24,15 +24,15 @@ enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
 // Points of one view.
 enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
 
-double& Rho = Length1;
-double& KBF = Slope1;     // f0''
-double& K12 = Slope2;     // h'
-double& KB3 = Slope3;     // B'3̄', B'L'
-double& KCS = Slope4;     // C'S'
-double& KBL = Slope5;     // B''L''
-double& KSA2 = Slope6;    // S''A''
-double& KSA1 = Slope7;    // S'A'
-double& K56 = Slope8;     // 5'6'
+double Rho;
+double KBF;     // f0''
+double K12;     // h'
+double KB3;     // B'3̄', B'L'
+double KCS;     // C'S'
+double KBL;     // B''L''
+double KSA2;    // S''A''
+double KSA1;    // S'A'
+double K56;     // 5'6'
 
 constexpr Brush LavenderBrush = ButtonBrush;
 

@@ -28,14 +28,16 @@ enum { D1 = 10, D2, P, Lead, L1, L2, L3, U1, U2, U3, M0, M1, M2, M3, Tk1, Tk2, G
 // Points of the horizontal view.
 enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend };
 
-double& R = Length1;
-double& A = Length2;      // the major axis of every section
-double& RK = Length7;     // the auxiliary cone's base
-double& KZW = Slope1;     // the sought ellipse's major axis
+double R;
+double A;      // the major axis of every section
+double RK;     // the auxiliary cone's base
+double KZW;     // the sought ellipse's major axis
 constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 
 
-double& Radius(int i) { return i == 0 ? Length3 : i == 1 ? Length4 : i == 2 ? Length5 : Length6; }
+// The radii of the auxiliary cone's circles through the four sections' chords.
+double SectionRadius[4];
+double& Radius(int i) { return SectionRadius[i]; }
 
 void Step0() {
     SetCaption("    14.102  Построить  секущую  конус  плоскость");
@@ -323,6 +325,9 @@ const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.102", Page3);
 
 }  // namespace
+
+const double& MajorAxisSlope14_102 = KZW;
+const double& AuxiliaryBase14_102 = RK;
 
 void Illustration14_102() { RunStep(Steps); }
 

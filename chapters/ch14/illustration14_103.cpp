@@ -26,16 +26,17 @@ enum { O, A, E, Y, N };
 // Points of one view.
 enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2 };
 
-double& R = Length1;
-double& Lambda1 = Length2;    // |O'A'|
-double& Lambda2 = Length3;    // |O''A''|
-double& HalfA = Length4;      // the great circle's half-axis along x in the plan
-double& LowerY = WorkY1;      // A'' on the lower level
-double& UpperY = WorkY2;      // A' on the upper half of (O', λ1)
-double& Sa = Slope1;
-double& Sb = Slope2;
-double& S2 = Slope3;          // n''
-double& S1 = Slope4;          // n'
+double R;
+double Lambda1;    // |O'A'|
+double Lambda2;    // |O''A''|
+double HalfA;      // the great circle's half-axis along x in the plan
+double LowerY;      // A'' on the lower level
+double UpperY;      // A' on the upper half of (O', λ1)
+double Sa;
+double Sb;
+double S2;          // n''
+double S1;          // n'
+double OppositeX;   // the x of the point opposite A across O
 
 
 void Step0() {
@@ -136,7 +137,7 @@ void Step5() {
     ty[A] = ty[O] + depth;
     LowerY = tz[O] + Lambda1;
     UpperY = ty[O] - depth;
-    WorkX1 = 2 * tx[O] - tx[A];
+    OppositeX = 2 * tx[O] - tx[A];
     Select(ThinPen(0));
     DrawArrowHead(v.X(O), Sy(tz[O] - Lambda1), 200, 9 * ScaleY, 1, 2);
     DrawArrowHead(v.X(O), Sy(tz[O] + Lambda1), 200, 9 * ScaleY, 0, 2);
@@ -173,7 +174,7 @@ void Step7() {
 
 void Step8() {
     S2 = v.Slope(A, O);
-    tx[E] = 1.4 * WorkX1 - 0.4 * tx[A];
+    tx[E] = 1.4 * OppositeX - 0.4 * tx[A];
     ty[E] = 1.4 * (2 * ty[O] - ty[A]) - 0.4 * ty[A];
     tz[E] = (tx[E] - tx[O]) * S2 + tz[O];
     tx[Y] = 1.3 * tx[O] - 0.3 * tx[E];
@@ -322,6 +323,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.103", Page2);
 
 }  // namespace
+
+const double& SphereRadius14_103 = R;
 
 void Illustration14_103() { RunStep(Steps); }
 

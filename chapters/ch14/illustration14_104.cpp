@@ -24,11 +24,11 @@ enum { A, M, C, D, N, K1, O };
 // Points of one view.
 enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh };
 
-double& Height = Length1;    // the height of O above the axis
-double& K2 = Slope1;         // C''D'', n''
-double& K1s = Slope2;        // C'D', n'
-double& K4 = Slope3;         // Σ on П4
-double& K5 = Slope4;         // Λ on П4
+double Height;    // the height of O above the axis
+double K2;         // C''D'', n''
+double K1s;        // C'D', n'
+double K4;         // Σ on П4
+double K5;         // Λ on П4
 constexpr double AxisY = 180;
 
 

@@ -27,11 +27,11 @@ enum {
     Kend, P4, P5,
 };
 
-double& D = Length1;
-double& Ka2 = Slope1;
-double& Ka1 = Slope2;
-double& Kb2 = Slope3;
-double& Kb1 = Slope4;
+double D;
+double Ka2;
+double Ka1;
+double Kb2;
+double Kb1;
 constexpr double AxisY = 210;
 
 
@@ -268,6 +268,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.106", Page2);
 
 }  // namespace
+
+const double& GivenLength14_106 = D;
 
 void Illustration14_106() { RunStep(Steps); }
 

@@ -23,12 +23,12 @@ enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
 // Points of one view.
 enum { F = 10, H, V, E, S1, G1, G2, T };
 
-double& R = Length1;
-double& Rf = Length2;        // the circle in which the frontal plane cuts the sphere
-double& Kn2 = Slope1;        // n''
-double& Kn1 = Slope2;        // n'
-double& K12 = Slope3;        // 1''2''
-double& KAO = Slope4;        // A'O'
+double R;
+double Rf;        // the circle in which the frontal plane cuts the sphere
+double Kn2;        // n''
+double Kn1;        // n'
+double K12;        // 1''2''
+double KAO;        // A'O'
 constexpr double AxisY = 310;
 
 

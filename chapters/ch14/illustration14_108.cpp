@@ -26,11 +26,11 @@ enum {
     N = 10, P, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
 };
 
-double& R1 = Length1;    // |S'1'|
-double& C = Length2;     // |1'Q|
-double& R = Length3;     // the cone's base
-double& Kn = Slope1;     // n'
-double& Km = Slope2;     // m''
+double R1;    // |S'1'|
+double C;     // |1'Q|
+double R;     // the cone's base
+double Kn;     // n'
+double Km;     // m''
 constexpr double AxisY = 365;
 
 
@@ -307,6 +307,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.108", Page2);
 
 }  // namespace
+
+const double& SlopeOfN14_108 = Kn;
 
 void Illustration14_108() { RunStep(Steps); }
 

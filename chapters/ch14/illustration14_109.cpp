@@ -22,12 +22,12 @@ enum { S1, S2, I, O };
 // Points of one view.
 enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e };
 
-double& L = Length1;
-double& Height = Length2;    // of O above П1
-double& Rho = Length3;       // the sphere
-double& K1 = Slope1;         // S1'S2'
-double& K3 = Slope2;         // i2 on П4
-double& K4 = Slope3;         // the common generator on П4
+double L;
+double Height;    // of O above П1
+double Rho;       // the sphere
+double K1;         // S1'S2'
+double K3;         // i2 on П4
+double K4;         // the common generator on П4
 constexpr double AxisY = 170;
 
 

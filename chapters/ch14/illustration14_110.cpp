@@ -30,24 +30,24 @@ enum {
     P35 = 35, Ci = 36,
 };
 
-double& R = Length1;
-double& Rs = Length3;       // the sphere
-double& RhoA = Length4;     // the circle a
-double& RhoS = Length5;     // the sphere Σ
-double& Rk = Length6;       // |S'O1'|
-double& K2s = Slope2;       // the right contour generator
-double& K3s = Slope3;       // k'
-double& K4s = Slope4;       // k''
+double R;
+double Rs;       // the sphere
+double RhoA;     // the circle a
+double RhoS;     // the sphere Σ
+double Rk;       // |S'O1'|
+double K2s;       // the right contour generator
+double K3s;       // k'
+double K4s;       // k''
 
 
 void Step0() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
-    Slope25 = 5.4;
+    const double unit = 5.4;    // design units to the unit of the construction
     OriginX = 210;
     OriginY = 260;
-    R = 20 * Slope25;
+    R = 20 * unit;
     Rs = 0.55 * R;
-    h.Set(S, OriginX, OriginY + R + 5 * Slope25);
+    h.Set(S, OriginX, OriginY + R + 5 * unit);
     tz[S] = OriginY;
     tz[BaseL] = tz[S] - 2.2 * R;
     tx[BaseL] = tx[S] - R;
@@ -350,6 +350,10 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.110", Page2);
 
 }  // namespace
+
+const double& ConeBase14_110 = R;
+const double& SphereRadius14_110 = Rs;
+const double& CircleA14_110 = RhoA;
 
 void Illustration14_110() { RunStep(Steps); }
 

@@ -17,13 +17,15 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // the ends of a1' and b1', the centres of the ticks.
 enum { A0 = 0, A1 = 1, B0 = 2, B1 = 3, X5 = 5, Y6 = 6, C = 10, P11 = 11, P12 = 12, P13 = 13, P14 = 14, T20 = 20, T21 = 21 };
 
+// a' and b' in the plan, the directions of a1' and b1' through C'.
+double SlopeA1, SlopeB1;
+
 
 void Step0() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
-    Slope25 = 3.2;
     OriginX = 50;
     OriginY = 270;
-    const double s = Slope25;
+    const double s = 3.2;    // design units to the unit of the construction
     h.Set(A0, OriginX, OriginY + 50 * s);
     tz[A0] = OriginY - 10 * s;
     h.Set(A1, tx[A0] + 100 * s, ty[A0] - 35 * s);
@@ -49,9 +51,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = v.Slope(A0, A1);
-    Slope3 = v.Slope(B0, B1);
-    IntersectLines(tx[A0], tz[A0], Slope2, tx[B0], tz[B0], Slope3);
+    const double slopeA2 = v.Slope(A0, A1), slopeB2 = v.Slope(B0, B1);
+    IntersectLines(tx[A0], tz[A0], slopeA2, tx[B0], tz[B0], slopeB2);
     tx[X5] = LineIsectX;
     tz[X5] = LineIsectY;
     v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
@@ -60,10 +61,10 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = h.Slope(A0, A1);
-    Slope5 = h.Slope(B0, B1);
-    ty[X5] = ty[A0] + (tx[X5] - tx[A0]) * Slope4;
-    ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * Slope5;
+    SlopeA1 = h.Slope(A0, A1);
+    SlopeB1 = h.Slope(B0, B1);
+    ty[X5] = ty[A0] + (tx[X5] - tx[A0]) * SlopeA1;
+    ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * SlopeB1;
     Line(LinkPen, v.At(X5), Dev(tx[X5], OriginY));
     Line(ThickPen(9), Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
     v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
@@ -89,10 +90,10 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(P11, PointAlong(h.Stored(C), Slope4, 180, SmallerX));
-    h.Set(P12, PointAlong(h.Stored(C), Slope4, 65, LargerX));
-    h.Set(P13, PointAlong(h.Stored(C), Slope5, 160, SmallerX));
-    h.Set(P14, PointAlong(h.Stored(C), Slope5, 110, LargerX));
+    h.Set(P11, PointAlong(h.Stored(C), SlopeA1, 180, SmallerX));
+    h.Set(P12, PointAlong(h.Stored(C), SlopeA1, 65, LargerX));
+    h.Set(P13, PointAlong(h.Stored(C), SlopeB1, 160, SmallerX));
+    h.Set(P14, PointAlong(h.Stored(C), SlopeB1, 110, LargerX));
     Select(ThickPen(4));
     h.Line(P11, P12);
     h.Line(P13, P14);

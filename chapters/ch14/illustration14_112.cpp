@@ -25,9 +25,11 @@ enum {
     Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
 };
 
-double& R = Length1;
-double& Arm = Length3;       // |O1'O2'|
-double& Chord = Length4;     // the chord of φ on a circle of radius R
+double R;
+double Arm;       // |O1'O2'|
+double Chord;     // the chord of φ on a circle of radius R
+double AxisSlope;   // the cylinder's axis O1'O2' in the plan
+double TurnedRise;  // the turned axis O1''O2'' in the frontal view
 
 constexpr Pen RedCentre = DashDotPen(9);
 
@@ -45,11 +47,11 @@ void TurnAboutC(int i, int into, int u, int x, bool largerX) {
 
 void Step0() {
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
-    Slope25 = 2;
+    const double unit = 2;    // design units to the unit of the construction
     OriginX = 80;
     OriginY = 220;
-    R = 30 * Slope25;
-    const double s = Slope25, t = 2.6;
+    R = 30 * unit;
+    const double s = unit, t = 2.6;
     h.Set(O1, OriginX, OriginY + R + 8 * s);
     tz[O1] = OriginY;
     h.Set(O2, tx[O1] + 60 * s, ty[O1] + 80 * s);
@@ -60,11 +62,11 @@ void Step0() {
     tz[C] = 120 - 10 * t;
     h.Set(B, tx[C] + 7 * t, 120 + 13 * t);
     tz[B] = 120 - 35 * t;
-    Slope2 = h.Slope(O1, O2);
-    IntersectLineCircle(tx[O1], ty[O1], R, tx[O1], ty[O1], -1 / Slope2);
+    AxisSlope = h.Slope(O1, O2);
+    IntersectLineCircle(tx[O1], ty[O1], R, tx[O1], ty[O1], -1 / AxisSlope);
     h.TakeA(T2);
     h.TakeB(T3);
-    IntersectLineCircle(tx[O2], ty[O2], R, tx[O2], ty[O2], -1 / Slope2);
+    IntersectLineCircle(tx[O2], ty[O2], R, tx[O2], ty[O2], -1 / AxisSlope);
     h.TakeA(T4);
     h.TakeB(T5);
     h.Set(P, (tx[O1] + tx[O2]) / 2, (ty[O1] + ty[O2]) / 2);
@@ -115,7 +117,7 @@ void Step1() {
     tx[O2r] = tx[O1] + Arm;
     tz[O2r] = tz[O2];
     ty[O2r] = ty[O1];
-    Slope1 = (tz[O2] - tz[O1]) / (tx[O2r] - tx[O1]);
+    TurnedRise = (tz[O2] - tz[O1]) / (tx[O2r] - tx[O1]);
     Select(ThickPen(6));
     h.Circle(O2r, R);
     Line(Dev(tx[O1], ty[O1] - R), Dev(tx[O2r], ty[O1] - R));
@@ -145,7 +147,7 @@ void Step1() {
 }
 
 void Step2() {
-    h.Set(Q17, PointAlong(h.Stored(O1), Slope2, R, LargerX));
+    h.Set(Q17, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
     h.Set(Q18, tx[O1] + R, ty[O1]);
     Chord = std::hypot(tx[Q17] - tx[Q18], ty[Q17] - ty[Q18]);
     TurnAboutC(A, Ar, U, Vv, SmallerX);
@@ -165,18 +167,18 @@ void Step2() {
 
 void Step3() {
     tx[V30] = tx[O2r] + 75;
-    tz[V30] = tz[O2] + 75 * Slope1;
-    Length2 = std::hypot(tx[V30] - tx[O2r], tz[V30] - tz[O2]);
-    const Pt level{tx[V30] - Length2, tz[V30]};
-    Length6 = std::hypot(level.x - tx[O2r], level.y - tz[O2]);
-    IntersectCircles(tx[V30], tz[V30], Length2, tx[O2r], tz[O2], Length6);
+    tz[V30] = tz[O2] + 75 * TurnedRise;
+    const double toAxis = std::hypot(tx[V30] - tx[O2r], tz[V30] - tz[O2]);
+    const Pt level{tx[V30] - toAxis, tz[V30]};
+    const double toLevel = std::hypot(level.x - tx[O2r], level.y - tz[O2]);
+    IntersectCircles(tx[V30], tz[V30], toAxis, tx[O2r], tz[O2], toLevel);
     tx[M] = IsectBX;
     tz[M] = IsectBY;
-    Slope8 = v.Slope(V30, M);
-    IntersectLineCircle(tx[V30], tz[V30], 42, tx[V30], tz[V30], Slope8);
+    const double armSlope = v.Slope(V30, M);
+    IntersectLineCircle(tx[V30], tz[V30], 42, tx[V30], tz[V30], armSlope);
     tx[V31] = IsectAX;
     tz[V31] = IsectAY;
-    IntersectLineCircle(tx[V30], tz[V30], 25, tx[V30], tz[V30], Slope8);
+    IntersectLineCircle(tx[V30], tz[V30], 25, tx[V30], tz[V30], armSlope);
     tx[V32] = IsectAX;
     tz[V32] = IsectAY;
     v.Line(CentreLine, O1, V30);

@@ -5,60 +5,49 @@
 // list keeps 49 and 91 among them).  Neither has text pages.
 #include "chapters/ch14/ch14_97.h"
 
+#include <utility>
+
 short ExerciseMode14_113 = 0;
 
 namespace {
 
 
-// The marker point M and the three end points; M trades places with E3
-// and then with E4.  The marker is kept in WorkX12, WorkY12 (not in the
-// shared random value).
-double& Mx = WorkX12;
-double& My = WorkY12;
+// The marker point M and the three end points; M trades places with E2
+// and then with E3.
+Pt Marker;
+Pt End1, End2, End3;
+// The side in pixels of the square a click draws.
+double ClickMarkSide;
 
 // The three end points, hollow, and the marker M, filled, all in red.
 void EndPointsAndMarker() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(WorkX13, WorkY13), Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15)},
+    Dots(ThinPen(9), ColorBrush(14), {Dev(End1.x, End1.y), Dev(End2.x, End2.y), Dev(End3.x, End3.y)},
          FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {Dev(Mx, My)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {Dev(Marker.x, Marker.y)}, FloatScaled{3});
 }
 
 void Step0() {
     SetCaption("    14.113  Вариация  начальных  условий");
     ClearScreen();
     ExerciseMode14_113 = 1;
-    Mx = 100;
-    My = 100;
-    WorkX13 = 200;
-    WorkY13 = 200;
-    WorkX14 = 150;
-    WorkY14 = 100;
-    WorkX15 = 300;
-    WorkY15 = 300;
-    Length16 = 3;
+    Marker = {100, 100};
+    End1 = {200, 200};
+    End2 = {150, 100};
+    End3 = {300, 300};
+    ClickMarkSide = 3;
     Select(ThickPen(4));
-    Line(Dev(Mx, My), Dev(WorkX13, WorkY13));
-    Line(Dev(WorkX14, WorkY14), Dev(WorkX15, WorkY15));
+    Line(Dev(Marker.x, Marker.y), Dev(End1.x, End1.y));
+    Line(Dev(End2.x, End2.y), Dev(End3.x, End3.y));
     EndPointsAndMarker();
 }
 
 void Step2() {
-    WorkX19 = Mx;
-    WorkY19 = My;
-    Mx = WorkX14;
-    My = WorkY14;
-    WorkX14 = WorkX19;
-    WorkY14 = WorkY19;
+    std::swap(Marker, End2);
     EndPointsAndMarker();
 }
 
 void Step3() {
-    WorkX19 = Mx;
-    WorkY19 = My;
-    Mx = WorkX15;
-    My = WorkY15;
-    WorkX15 = WorkX19;
-    WorkY15 = WorkY19;
+    std::swap(Marker, End3);
     EndPointsAndMarker();
 }
 
@@ -88,16 +77,11 @@ constexpr int SecondRow[] = {103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 1
 
 void Step114_0() {
     SetCaption("    14.114  ");
-    Slope25 = 5;
-    LineIsectX = 20;
-    LineIsectY = 10 * Sy();
-    DotRow(0, FirstRow, LineIsectX, LineIsectY);
+    DotRow(0, FirstRow, 20, 10 * Sy());
 }
 
 void Step114_1() {
-    LineIsectX = -730;
-    LineIsectY = 30 * Sy();
-    DotRow(28, SecondRow, LineIsectX, LineIsectY);
+    DotRow(28, SecondRow, -730, 30 * Sy());
 }
 
 const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -108,10 +92,10 @@ const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr,
 void Illustration14_113() { RunStep(Steps113); }
 void Illustration14_114() { RunStep(Steps114); }
 
-// A left click while 14.113 is open: a square of Length16 pixels with its
+// A left click while 14.113 is open: a square of ClickMarkSide pixels with its
 // top-left corner at the pointer, in the pen and brush in use.
 void UnfinishedProblemClick(LPARAM lParam) {
     MouseX = static_cast<short>(LOWORD(lParam));
     MouseY = static_cast<short>(HIWORD(lParam));
-    DrawRectangle(MouseX, MouseY, Trunc(MouseX + Length16), Trunc(MouseY + Length16));
+    DrawRectangle(MouseX, MouseY, Trunc(MouseX + ClickMarkSide), Trunc(MouseY + ClickMarkSide));
 }

@@ -112,8 +112,7 @@ void LabelsOfLineAAndO() {
 void Step0() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     OriginY = 370;
-    Slope25 = 1.05;
-    const double s = Slope25;
+    const double s = 1.05;    // design units per unit of the construction
     Length1 = 70 * s;
     tx[0] = 245;
     tz[0] = OriginY - Length1 - 50 * s;

@@ -129,8 +129,7 @@ void Turned(int escapement, int height, int style, Pt design, double dx, double 
 void Step0() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     OriginY = 290;
-    Slope25 = 2.3;
-    const double s = Slope25;
+    const double s = 2.3;    // design units per unit of the construction
     tx[0] = 60;
     tz[0] = OriginY;
     ty[0] = OriginY + 35;

@@ -258,8 +258,7 @@ void SigmaGammaNames() {
 
 void Step0() {
     SetCaption("    14.15   Шар  на  линии  ската");
-    Slope25 = 2.5;
-    const double u = Slope25;
+    const double u = 2.5;    // design units per unit of the construction
     OriginY = 180;
     Length1 = 20 * u;
     tx[0] = 480;

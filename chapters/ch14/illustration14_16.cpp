@@ -101,8 +101,7 @@ void ThetaLetter(Pt at) {
 void Step0() {
     SetCaption("    14.16  Сечение  цилиндра");
     OriginY = 200;
-    Slope25 = 2;
-    const double u = Slope25;
+    const double u = 2;    // design units per unit of the construction
     Length1 = 30 * u;
     tx[0] = 275;
     tz[0] = OriginY - 180;

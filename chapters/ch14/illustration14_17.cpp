@@ -181,8 +181,7 @@ Pt NBarPrime() { return {tx[6], ty[4]}; }
 void Step0() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     OriginY = 770;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     tx[0] = 170;
     tz[0] = OriginY - 168 * u;
     ty[0] = OriginY - 104 * u;

@@ -12,6 +12,16 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double R;              // R, the inscribed sphere
+double LeaderLength;   // R plus 35, the radius's leader
+double PlanSlope0_2;
+double PlanSlope0_3;
+double PlanSlope0_10;
+double FrontC;         // c'' (SecondView)
+double FrontA;         // a'' (SecondView)
+
 // tx, ty: the horizontal view; tx, tz: the frontal view.
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
@@ -72,29 +82,28 @@ Pt AtAngle(const Drawing& v, int c, double r, double a) {
 // head on the circle, its shelf 20 units long, and the circle itself; the
 // leader's ends go to entries near and far of the view.
 void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
-    v.Set(near, AtAngle(v, 10, Length1, a));
-    v.Set(far, AtAngle(v, 10, Length3, a));
+    v.Set(near, AtAngle(v, 10, R, a));
+    v.Set(far, AtAngle(v, 10, LeaderLength, a));
     const Pt shelf = Dev(v.Stored(far).x + 20, v.Stored(far).y);
     Path(ThinPen(0), {v.At(near), v.At(far), shelf});
     Select(ColorBrush(0));
     DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), 9 * Sy(), 1, 2);
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(v.X(10), v.Y(10), Length1 * Sy(), 0, 0, 0);
+    DrawCircleArcBetweenSlopes(v.X(10), v.Y(10), R * Sy(), 0, 0, 0);
 }
 
 // The dash-dot centre line through the centre of a view: half-length R + 5
 // to either side, taken across.
 void CentreLineThrough(const Drawing& v) {
     const double y = v.Y(10);
-    Line(CentreLine, {Sx(v.Stored(10).x) - Sx(Length1) - Sx(5), y},
-         {Sx(v.Stored(10).x) + Sx(Length1) + Sx(5), y});
+    Line(CentreLine, {Sx(v.Stored(10).x) - Sx(R) - Sx(5), y},
+         {Sx(v.Stored(10).x) + Sx(R) + Sx(5), y});
 }
 
 void Step0() {
     SetCaption("    14.18   Построить  конус  по  образующим");
     OriginY = 230;
-    Slope25 = 2.5;
-    const double u = Slope25;
+    const double u = 2.5;    // design units per unit of the construction
     tx[0] = 40;
     tz[0] = OriginY;
     ty[0] = OriginY + 120 * u;
@@ -116,11 +125,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = h.Slope(0, 2);
-    Slope3 = h.Slope(0, 3);
-    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], Slope2);
+    PlanSlope0_2 = h.Slope(0, 2);
+    PlanSlope0_3 = h.Slope(0, 3);
+    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0_2);
     h.TakeB(5);
-    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], Slope3);
+    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0_3);
     h.TakeB(6);
     h.Set(7, (tx[0] + tx[5]) / 2, (ty[0] + ty[5]) / 2);
     h.Set(8, (tx[0] + tx[6]) / 2, (ty[0] + ty[6]) / 2);
@@ -133,9 +142,9 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(10, 5, -1 / Slope2, 6, -1 / Slope3);   // O'
-    RightAngleSign(CornersIntoTable(h, 5, Slope2, true, -1 / Slope2, true, 60, 11), 2 * ScaleY);
-    RightAngleSign(CornersIntoTable(h, 6, Slope3, true, -1 / Slope3, false, 64, 11), 2 * ScaleY);
+    h.Meet(10, 5, -1 / PlanSlope0_2, 6, -1 / PlanSlope0_3);   // O'
+    RightAngleSign(CornersIntoTable(h, 5, PlanSlope0_2, true, -1 / PlanSlope0_2, true, 60, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 6, PlanSlope0_3, true, -1 / PlanSlope0_3, false, 64, 11), 2 * ScaleY);
     h.Line(ThinPen(9), 5, 10);
     h.Line(6, 10);
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
@@ -143,8 +152,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = h.Slope(0, 10);
-    ty[1] = ty[0] + (tx[1] - tx[0]) * Slope4;
+    PlanSlope0_10 = h.Slope(0, 10);
+    ty[1] = ty[0] + (tx[1] - tx[0]) * PlanSlope0_10;
     h.Line(DarkBlueLinePen, 0, 1);   // b'
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
@@ -152,8 +161,8 @@ void Step3() {
 }
 
 void Step4() {
-    Length1 = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);   // R
-    Length3 = Length1 + 35;
+    R = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);   // R
+    LeaderLength = R + 35;
     RadiusAndOutline(h, 68, 69, 18);
     h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
     LabelsIn(RedText, 19, 0, 3, {{h.X(10), h.Y(10), -20, 8, "O '"}});
@@ -162,7 +171,7 @@ void Step4() {
 }
 
 void Step5() {
-    tz[10] = tz[0] - Length1;   // O''
+    tz[10] = tz[0] - R;   // O''
     Line(ThinLink, h.At(10), f.At(10));
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
     f.Dots({10}, FloatScaled{3});
@@ -180,7 +189,7 @@ void Step6() {
 }
 
 void Step7() {
-    EllipseTangentsFromPoint(tx[10], tz[10], Length1, Length1, tx[0], tz[0]);
+    EllipseTangentsFromPoint(tx[10], tz[10], R, R, tx[0], tz[0]);
     f.TakeB(12);   // 4'': the tangent point with the smaller x
     tx[13] = 2 * tx[12] - tx[0];
     tz[13] = 2 * tz[12] - tz[0];
@@ -226,13 +235,15 @@ void SecondView(int end, int touch, double& slope, const char* line, const char*
     Labels(16, 0, 0, {{t.x, t.y, pdx, pdy, point}});
 }
 
-void Step10() { SecondView(2, 5, Slope5, "c''", "1''", 6, 3); }
-void Step11() { SecondView(3, 6, Slope6, "a''", "2''", -12, -20); }
+void Step10() { SecondView(2, 5, FrontC, "c''", "1''", 6, 3); }
+void Step11() { SecondView(3, 6, FrontA, "a''", "2''", -12, -20); }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
 
 }  // namespace
+
+const double& SphereRadius14_18 = R;
 
 void Text14_18Page1() { PrintPage(Page1); }
 void Text14_18Page2() { PrintPage(Page2); }

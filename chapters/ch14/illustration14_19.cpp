@@ -9,6 +9,17 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double PlanSlope0_1;
+double FrontSlope0_1;
+double FrontSlope3_2;
+double FrontSlope3_4;  // the line 3''4'' (over the x of 6)
+double PlanSlope3_6;   // the line 3'6' (over the x of 4)
+double PlanSlope3_10;
+double PlanSlope3_11;
+double Unit;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -49,7 +60,7 @@ MORLIN_PAGE("14.19", Page2);
 
 // The given points: (a, b, c) in drawing units from the origin.
 void GivenPoint(int i, double a, double b, double c) {
-    const double u = Slope25;
+    const double u = Unit;
     tx[i] = OriginX + a * u;
     tz[i] = OriginY - c * u;
     ty[i] = (OriginY - b * u) + 120;
@@ -102,10 +113,10 @@ void Step0() {
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
     OriginX = -115;
     OriginY = 410;
-    Slope25 = 2.8;
+    Unit = 2.8;
     GivenPoint(0, 60, 5, 80);
     GivenPoint(1, 190, 60, 120);
-    tx[2] = OriginX + 100 * Slope25;
+    tx[2] = OriginX + 100 * Unit;
     tz[2] = tz[1];
     StoreQuad(0, f, {0, 1, 2});
     Faces(false);
@@ -138,29 +149,29 @@ void Step1() {
 }
 
 void Step2() {
-    Slope3 = f.Slope(0, 1);
-    Slope2 = h.Slope(0, 1);
-    IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / Slope3);
+    FrontSlope0_1 = f.Slope(0, 1);
+    PlanSlope0_1 = h.Slope(0, 1);
+    IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / FrontSlope0_1);
     f.TakeA(4);
     f.TakeB(5);
     Line(TealPlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
     f.Line(4, 5);                                                     // f''
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, Slope3, false, -1 / Slope3, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 3, FrontSlope0_1, false, -1 / FrontSlope0_1, true, 20, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void Step3() {
-    IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / Slope2);
+    IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / PlanSlope0_1);
     h.TakeA(6);
     h.TakeB(7);
     Line(TealPlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
     h.Line(6, 7);                                                     // h'
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(h, 3, Slope2, true, -1 / Slope2, false, 24, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 3, PlanSlope0_1, true, -1 / PlanSlope0_1, false, 24, 13), 2 * ScaleY);
     HorizontalLabels();
 }
 
@@ -172,7 +183,7 @@ void Step4() {
 
 void Step5() {
     ty[4] = ty[3];
-    ty[6] = ty[3] - (tx[6] - tx[3]) / Slope2;
+    ty[6] = ty[3] - (tx[6] - tx[3]) / PlanSlope0_1;
     h.Line(TealPlanePen, 6, 7);
     Line(DarkGreenLinkPen, Dev(tx[6], tz[3]), h.At(6));
     Line(f.At(4), h.At(4));
@@ -195,16 +206,16 @@ void Step7() {
 }
 
 void Step8() {
-    Slope4 = f.Slope(3, 2);
-    Slope5 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
-    f.Meet(10, 2, Slope4, 4, Slope5);   // 3''
+    FrontSlope3_2 = f.Slope(3, 2);
+    FrontSlope3_4 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
+    f.Meet(10, 2, FrontSlope3_2, 4, FrontSlope3_4);   // 3''
     f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     NumberLabels(false, false, true, false);
 }
 
 void Step9() {
-    Slope6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
-    ty[10] = (tx[10] - tx[4]) * Slope6 + ty[3];
+    PlanSlope3_6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
+    ty[10] = (tx[10] - tx[4]) * PlanSlope3_6 + ty[3];
     Line(DarkGreenLinkPen, f.At(10), h.At(10));
     f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     h.Dots({10}, FloatScaled{3});
@@ -212,16 +223,16 @@ void Step9() {
 }
 
 void Step10() {
-    Slope7 = h.Slope(3, 10);
-    IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], Slope7);
+    PlanSlope3_10 = h.Slope(3, 10);
+    IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], PlanSlope3_10);
     h.TakeA(11);
     h.Line(FigurePen, 11, 3);
     h.Dots(ThinPen(9), ColorBrush(9), {3, 10}, FloatScaled{3});
 }
 
 void Step11() {
-    Slope8 = h.Slope(3, 11);
-    ty[2] = (tx[2] - tx[3]) * Slope8 + ty[3];   // B'
+    PlanSlope3_11 = h.Slope(3, 11);
+    ty[2] = (tx[2] - tx[3]) * PlanSlope3_11 + ty[3];   // B'
     Line(DarkGreenLinkPen, f.At(2), h.At(2));
     f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
     h.Dots({2}, FloatScaled{3});

@@ -12,6 +12,16 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Span5_4;
+double Span5_3;
+double HeightOf2;       // the height of 2 laid off from П4 (LayOffHeight)
+double HeightOf4;       // the height of 4
+double PlanSlope0_1;
+double Turned45;        // the line at 45 degrees to the one of slope PlanSlope
+double PlanSlope10_20;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -110,15 +120,14 @@ void Tick55() {
 
 void ConeBase() {
     Select(ConePen);
-    DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Length1, Length1), Dev(tx[10], ty[10] - Length1), Dev(tx[10], ty[10] - Length1));
+    DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Span5_4, Span5_4), Dev(tx[10], ty[10] - Span5_4), Dev(tx[10], ty[10] - Span5_4));
 }
 
 void Step0() {
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
     OriginX = -470;
     OriginY = 377;
-    Slope25 = 1.51;
-    const double u = Slope25;
+    const double u = 1.51;    // design units per unit of the construction
     h.Set(0, OriginX + 350 * u, OriginY + 10 * u);
     h.Set(1, OriginX + 530 * u, OriginY - 95 * u);
     h.Set(2, OriginX + 380 * u, OriginY - 90 * u);
@@ -139,11 +148,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = h.Slope(0, 1);
-    Slope3 = (1 + Slope2) / (1 - Slope2);
-    h.Meet(4, 2, Slope2, 3, -1 / Slope2);
-    h.Meet(5, 2, Slope2, 3, -1 / Slope3);
-    h.Meet(6, 2, Slope2, 3, Slope3);
+    PlanSlope0_1 = h.Slope(0, 1);
+    Turned45 = (1 + PlanSlope0_1) / (1 - PlanSlope0_1);
+    h.Meet(4, 2, PlanSlope0_1, 3, -1 / PlanSlope0_1);
+    h.Meet(5, 2, PlanSlope0_1, 3, -1 / Turned45);
+    h.Meet(6, 2, PlanSlope0_1, 3, Turned45);
     h.Line(AxisOfCone, 3, 4);
     h.Path(ConePen, {3, 5, 6, 3});
     h.Dots(PointPen, ColorBrush(14), {2, 3}, FloatScaled{3});
@@ -152,9 +161,9 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(52), -3, 10, 3, -10);
     Tick(h.At(53), -7, -7, 7, 7);
-    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope2);
+    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], PlanSlope0_1);
     h.TakeB(50);
-    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Slope3);
+    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Turned45);
     h.TakeB(51);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
@@ -165,10 +174,10 @@ void Step1() {
 }
 
 void Step2() {
-    Length1 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    IntersectLineCircle(tx[3], ty[3], Length1 + 25, tx[3], ty[3], -1 / Slope2);
+    Span5_4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    IntersectLineCircle(tx[3], ty[3], Span5_4 + 25, tx[3], ty[3], -1 / PlanSlope0_1);
     h.TakeB(10);   // B̄''
-    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], Slope2);
+    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], PlanSlope0_1);
     h.TakeA(11);
     h.TakeB(12);
     h.Line(ThinPen(0), 11, 12);
@@ -178,7 +187,7 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
+    IntersectLineCircle(tx[10], ty[10], Span5_4, tx[10], ty[10], PlanSlope0_1);
     h.TakeA(54);
     h.Line(AxisOfCone, 10, 4);
     Select(PointPen);
@@ -189,7 +198,7 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[10], ty[10], Length1, tx[2], ty[2], -1 / Slope2);
+    IntersectLineCircle(tx[10], ty[10], Span5_4, tx[2], ty[2], -1 / PlanSlope0_1);
     h.TakeB(20);   // Ā''
     h.Line(ThickLinkPen, 2, 20);
     h.Line(FigurePen, 10, 20);
@@ -199,16 +208,16 @@ void Step4() {
 }
 
 void Step5() {
-    Slope4 = h.Slope(10, 20);
-    Length3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
-    IntersectLineCircle(tx[10], ty[10], Length3, tx[10], ty[10], -1 / Slope4);
+    PlanSlope10_20 = h.Slope(10, 20);
+    Span5_3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
+    IntersectLineCircle(tx[10], ty[10], Span5_3, tx[10], ty[10], -1 / PlanSlope10_20);
     h.TakeB(21);   // C̄''
     h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
     h.Line(FigurePen, 10, 21);
     Select(PointPen);
     Dots({h.At(10), h.At(21)}, FloatScaled{3});
     Tick55();
-    RightAngleSign(CornersIntoTable(h, 10, Slope4, false, -1 / Slope4, false, 56, 13, 14), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 10, PlanSlope10_20, false, -1 / PlanSlope10_20, false, 56, 13, 14), 2 * ScaleY);
     BarredViewLabel(21, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
@@ -219,7 +228,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(22, 0, Slope2, 21, -1 / Slope2);   // C'
+    h.Meet(22, 0, PlanSlope0_1, 21, -1 / PlanSlope0_1);   // C'
     h.Line(ThickLinkPen, 21, 22);
     Select(PointPen);
     Dots({h.At(22), h.At(21)}, FloatScaled{3});
@@ -244,7 +253,7 @@ void Step9() {
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
 // the height of B''; foot into entry foot, the height into tz[into].
 void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
-    h.Meet(foot, 10, Slope2, onP4, -1 / Slope2);
+    h.Meet(foot, 10, PlanSlope0_1, onP4, -1 / PlanSlope0_1);
     length = std::hypot(tx[onP4] - tx[foot], ty[onP4] - ty[foot]);
     tz[into] = tz[3] - length;
     const Pt top = Dev(tx[at], tz[into]);
@@ -256,12 +265,12 @@ void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
 }
 
 void Step10() {
-    LayOffHeight(20, 23, 2, 2, Length4);
+    LayOffHeight(20, 23, 2, 2, HeightOf2);
     f.Labels(20, 0, 3, {{2, -26, -10, "A''"}});
 }
 
 void Step11() {
-    LayOffHeight(21, 24, 22, 4, Length5);
+    LayOffHeight(21, 24, 22, 4, HeightOf4);
     Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[4]), 8, -10, "C''"}});
 }
 

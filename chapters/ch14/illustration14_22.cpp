@@ -11,6 +11,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double R;              // R, the side of the triangle, true on B''C''
+double DepthOf3;       // the depth of 3, |0-5| in the frontal view
+double LeaderSlope;    // the leader of R at 80 degrees
+double FrontSlope0_2;
+double FrontSlope0_1;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -105,8 +113,7 @@ void Step0() {
     SetCaption("    14.22  Равносторонний  треугольник");
     OriginX = 130;
     OriginY = 380;
-    Slope25 = 1.4;
-    const double q = Slope25;
+    const double q = 1.4;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY;
     tz[0] = OriginY - 100 * q;
@@ -128,12 +135,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = f.Slope(0, 2);
-    f.Meet(3, 1, -1 / Slope2, 0, Slope2);   // M''
+    FrontSlope0_2 = f.Slope(0, 2);
+    f.Meet(3, 1, -1 / FrontSlope0_2, 0, FrontSlope0_2);   // M''
     f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
     f.Line(SidePen, 1, 3);
     f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, -1 / Slope2, false, Slope2, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0_2, false, FrontSlope0_2, true, 20, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
@@ -154,16 +161,16 @@ void Step3() {
 }
 
 void Step4() {
-    Length1 = std::hypot(tx[4] - tx[1], tz[4] - tz[1]);   // R
+    R = std::hypot(tx[4] - tx[1], tz[4] - tz[1]);   // R
     const double a = Radians(80);
-    f.Set(40, tx[1] + Length1 * std::cos(a), tz[1] + Length1 * std::sin(a));
-    Slope1 = std::tan(a);
+    f.Set(40, tx[1] + R * std::cos(a), tz[1] + R * std::sin(a));
+    LeaderSlope = std::tan(a);
     f.Set(41, 0.8 * tx[1] + 0.2 * tx[40], 0.8 * tz[1] + 0.2 * tz[40]);
     Select(ThickArcPen);
-    DrawArc(CurveBox::AboutDesign({tx[1], tz[1]}, Length1, Length1), Dev(tx[4], tz[4]), Dev(tx[40], tz[40]));
+    DrawArc(CurveBox::AboutDesign({tx[1], tz[1]}, R, R), Dev(tx[4], tz[4]), Dev(tx[40], tz[40]));
     f.Line(ThinPen(0), 1, 40);
     Select(ColorBrush(0));
-    DrawArrowHead(f.X(40), f.Y(40), Slope1, 12 * Sy(), 0, 2);
+    DrawArrowHead(f.X(40), f.Y(40), LeaderSlope, 12 * Sy(), 0, 2);
     const Pt foot = f.At(41);
     Path(ThinPen(0), {foot, Dev(tx[41] + 70, tz[41] - 110), Dev(tx[41] - 70, tz[41] - 110)});
     f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
@@ -172,10 +179,10 @@ void Step4() {
 }
 
 void Step5() {
-    Slope3 = f.Slope(0, 1);
-    IntersectLineCircle(tx[1], tz[1], Length1, tx[0], tz[0], -1 / Slope3);
+    FrontSlope0_1 = f.Slope(0, 1);
+    IntersectLineCircle(tx[1], tz[1], R, tx[0], tz[0], -1 / FrontSlope0_1);
     f.TakeB(5);   // K
-    RightAngleSign(CornersIntoTable(f, 0, -1 / Slope3, false, Slope3, false, 25, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 0, -1 / FrontSlope0_1, false, FrontSlope0_1, false, 25, 13), 2 * ScaleY);
     f.Line(ThickArcPen, 1, 5);
     f.Line(RedDepthPen, 0, 5);
     f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
@@ -183,8 +190,8 @@ void Step5() {
 }
 
 void Step6() {
-    Length3 = std::hypot(tz[5] - tz[0], tx[5] - tx[0]);
-    ty[3] = ty[0] + Length3;
+    DepthOf3 = std::hypot(tz[5] - tz[0], tx[5] - tx[0]);
+    ty[3] = ty[0] + DepthOf3;
     Line(RedDepthPen, h.At(0), DepthEnd());
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     DepthLabel(h.At(0), 8, 60);
@@ -223,7 +230,7 @@ void Step10() {
     Line(RedDepthPen, h.At(0), DepthEnd());
     Line(ThickLinkPen, f.At(3), Dev(tx[3], ty[3]));
     Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0), f.At(4), f.At(1), f.At(0), Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, -1 / Slope2, true, Slope2, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0_2, true, FrontSlope0_2, true, 20, 13), 2 * ScaleY);
     TicksOnFront();
     DepthLabel(h.At(0), 8, 60);
     NLabel();
@@ -232,6 +239,8 @@ void Step10() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
 
 }  // namespace
+
+const double& Side14_22 = R;
 
 void Text14_22Page1() { PrintPage(Page1); }
 void Text14_22Page2() { PrintPage(Page2); }

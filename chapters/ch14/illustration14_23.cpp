@@ -13,6 +13,12 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double R;             // R, the side of the triangle
+double Slope30;       // the line at 30 degrees
+double PlanSlope7_8;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -104,8 +110,7 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
 void Step0() {
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
-    Slope25 = 3.5;
-    const double q = Slope25;
+    const double q = 3.5;    // design units per unit of the construction
     tx[0] = 35 * q;
     tz[0] = OriginY - 20 * q;
     ty[0] = OriginY + 85 * q;
@@ -143,8 +148,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope2 = -std::tan(Pi / 6);
-    IntersectLines(tx[0], tz[0], Slope2, tx[1], tz[1], 0);
+    Slope30 = -std::tan(Pi / 6);
+    IntersectLines(tx[0], tz[0], Slope30, tx[1], tz[1], 0);
     tx[5] = LineIsectX;
     tx[6] = 0.4 * tx[1] + 0.6 * tx[5];
     Select(PathPen);
@@ -156,7 +161,7 @@ void Step3() {
     Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
     Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope2, Slope2, 0);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope30, Slope30, 0);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
     DrawCircleArcBetweenSlopes(Sx(tx[0] + 58), Sy(tz[0] - 6), 3 * Sy(), 0, 0, 0);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
@@ -172,18 +177,18 @@ void Step4() {
 }
 
 void Step5() {
-    Length1 = tx[5] - tx[0];   // R
+    R = tx[5] - tx[0];   // R
     const double run = tx[1] - tx[0];
-    ty[1] = ty[0] - ClampedRoot(Length1 * Length1 - run * run);
+    ty[1] = ty[0] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
-    h.Set(7, tx[0] + Length1 * std::cos(a), ty[0] - Length1 * std::sin(a));
-    IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], Length1);
+    h.Set(7, tx[0] + R * std::cos(a), ty[0] - R * std::sin(a));
+    IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R);
     h.TakeA(8);
-    Slope3 = h.Slope(7, 8);
+    PlanSlope7_8 = h.Slope(7, 8);
     Select(PathPen);
-    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, Length1, Length1), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
+    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, R, R), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
     Select(ColorBrush(9));
-    DrawArrowHead(h.X(8), h.Y(8), Slope3, 12 * Sy(), 1, 2);
+    DrawArrowHead(h.X(8), h.Y(8), PlanSlope7_8, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(0), FoundH());
     Line(ThickLinkPen, f.At(2), FoundH());
     Dots(PointPen, ColorBrush(14), {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});

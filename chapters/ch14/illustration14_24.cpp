@@ -11,6 +11,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double DepthDifference;  // the depth difference of 3 and 4, a leg of the right triangle
+double HalfAB;           // |AB| / 2, the other leg
+double TrueCD;           // |CD|
+double FrontSlope3_4;
+double PlanSlope3_4;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -98,8 +106,7 @@ void Step0() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     OriginX = 120;
     OriginY = 75;
-    Slope25 = 2.4;
-    const double q = Slope25;
+    const double q = 2.4;    // design units per unit of the construction
     tx[3] = OriginX;
     tz[3] = OriginY + 30 * q;
     ty[3] = tz[3] + 155 * q;
@@ -113,8 +120,8 @@ void Step0() {
     // device length, so it moves with the window's width.
     tx[0] = tx[3] + 5 * Sx();
     tx[1] = tx[4] - 5 * q;
-    Slope2 = f.Slope(3, 4);
-    Slope3 = h.Slope(3, 4);
+    FrontSlope3_4 = f.Slope(3, 4);
+    PlanSlope3_4 = h.Slope(3, 4);
     Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[1], tz[2]));
     f.Line(SidePen, 3, 4);
     h.Line(3, 4);
@@ -127,7 +134,7 @@ void Step0() {
 }
 
 void Step1() {
-    Length1 = ty[3] - ty[4];
+    DepthDifference = ty[3] - ty[4];
     const double x = tx[4] + 35;
     Line(ExtensionPen, h.At(3), Dev(tx[4] + 40, ty[3]));
     Line(h.At(4), Dev(tx[4] + 40, ty[4]));
@@ -144,7 +151,7 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[4], tz[4], Length1, tx[4], tz[4], -1 / Slope2);
+    IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3_4);
     f.TakeB(6);   // E
     f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
     f.Line(DimensionPen, 4, 6);
@@ -153,11 +160,11 @@ void Step2() {
     Tick(f.At(25), -7, 0, 7, 0);
     const double x = tx[4] + 35;
     Line(Dev(x - 7, ty[2] - 2), Dev(x + 7, ty[2] + 2));
-    RightAngleSign(CornersIntoTable(f, 4, Slope2, true, -1 / Slope2, false, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 4, FrontSlope3_4, true, -1 / FrontSlope3_4, false, 20, 13), 2 * ScaleY);
 }
 
 void Step3() {
-    Length3 = 0.5 * std::sqrt(Length1 * Length1 + std::pow(tx[3] - tx[4], 2) + std::pow(tz[3] - tz[4], 2));
+    HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(tx[3] - tx[4], 2) + std::pow(tz[3] - tz[4], 2));
     f.Line(ThickPen(9), 3, 6);
     f.Dots(PointPen, ColorBrush(14), {3}, FloatScaled{3});
     f.Labels(20, 0, 3, {{3, 120, -15, "| AB|"}});
@@ -165,14 +172,14 @@ void Step3() {
 
 void Step4() {
     f.Set(7, (tx[3] + tx[6]) / 2, (tz[3] + tz[6]) / 2);   // O
-    IntersectCircles(tx[7], tz[7], Length3, tx[6], tz[6], Length3);
+    IntersectCircles(tx[7], tz[7], HalfAB, tx[6], tz[6], HalfAB);
     f.TakeA(8);   // K
-    IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], Length3);
+    IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], HalfAB);
     f.TakeA(12);
     f.TakeB(13);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, Length3, Length3), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
-    DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, Length3, Length3), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
+    DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, HalfAB, HalfAB), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
+    DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, HalfAB, HalfAB), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
     f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{2});
     f.Line(ThickPen(9), 6, 8);
     Labels(20, 0, 3, {{Sx(tx[3] + 160), Sy(tz[8] - 70), 0, 0, "0.5 | AB|"}});
@@ -180,18 +187,18 @@ void Step4() {
 }
 
 void Step5() {
-    Length4 = std::hypot(tx[3] - tx[8], tz[3] - tz[8]);   // |CD|
+    TrueCD = std::hypot(tx[3] - tx[8], tz[3] - tz[8]);   // |CD|
     f.Line(AltitudePen, 3, 8);
     f.Dots(PointPen, ColorBrush(14), {3}, FloatScaled{3});
 }
 
 void Step6() {
-    IntersectLineCircle(tx[2], ty[2], Length4, tx[2], ty[2], -1 / Slope3);
+    IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3_4);
     h.TakeA(9);   // C'
     h.Line(AltitudePen, 2, 9);
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);
-    RightAngleSign(CornersIntoTable(h, 2, Slope3, true, -1 / Slope3, true, 34, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 2, PlanSlope3_4, true, -1 / PlanSlope3_4, true, 34, 13), 2 * ScaleY);
     h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();

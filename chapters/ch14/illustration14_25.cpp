@@ -11,6 +11,17 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Span3_50;
+double FrontB;         // b''
+double PlanB;          // b'
+double PlanSlope3_5;   // the line 3'5' (over the x of 4)
+double PlanSlope3_8;
+double FrontSlope3_8;
+double PlanSlope3_51;
+double BX;             // the x of B
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -121,8 +132,8 @@ void GivenLinesFHB(int bFrom) {
 
 void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(WorkX6 - 23), Sy(OriginY + 3), 0, 0, "B''"}});
-    Labels(20, 0, 3, {{Sx(WorkX6 - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
+    Labels(20, 0, 3, {{Sx(BX - 23), Sy(OriginY + 3), 0, 0, "B''"}});
+    Labels(20, 0, 3, {{Sx(BX - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
     if (again)
         Labels(20, 0, 3, {{Sx(tx[0] - 128), Sy(ty[0] - 102), 0, 0, "h'"}});
     else
@@ -138,23 +149,22 @@ void BlueRingsK() { Dots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}, FloatSc
 
 void Step0() {
     SetCaption("    14.25  Построить  квадрат");
-    Slope25 = Unit;
     OriginX = 90;
     OriginY = 217;
     h.Set(K, OriginX, KTop);
     tz[K] = OriginY;
-    WorkX6 = OriginX + 70 * Unit;
-    h.Set(B, WorkX6, KTop);
+    BX = OriginX + 70 * Unit;
+    h.Set(B, BX, KTop);
     tz[B] = OriginY;
     tx[0] = OriginX + 120 * Unit;
     tz[0] = OriginY - 90 * Unit;
     ty[0] = KTop + 110 * Unit;
-    Slope2 = (tz[0] - OriginY) / (tx[0] - OriginX);
-    Slope3 = (ty[0] - KTop) / (tx[0] - OriginX);
-    tx[1] = WorkX6 + 90 * Unit;
-    tz[1] = OriginY + (tx[1] - WorkX6) * Slope2;
-    ty[1] = KTop + (tx[1] - WorkX6) * Slope3;
-    tx[2] = WorkX6 + 100 * Unit;
+    FrontB = (tz[0] - OriginY) / (tx[0] - OriginX);
+    PlanB = (ty[0] - KTop) / (tx[0] - OriginX);
+    tx[1] = BX + 90 * Unit;
+    tz[1] = OriginY + (tx[1] - BX) * FrontB;
+    ty[1] = KTop + (tx[1] - BX) * PlanB;
+    tx[2] = BX + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
     Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
@@ -163,25 +173,25 @@ void Step0() {
 }
 
 void Step1() {
-    ty[2] = KTop + (WorkX6 - OriginX) * Slope3;
+    ty[2] = KTop + (BX - OriginX) * PlanB;
     f.Line(GammaPen, B, 1);
     Line(Dev(OriginX, ty[2]), Dev(tx[2], ty[2]));
-    Line(ThickLinkPen, f.At(B), Dev(WorkX6, ty[2]));
+    Line(ThickLinkPen, f.At(B), Dev(BX, ty[2]));
     Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(WorkX6, ty[2])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(WorkX6 - 9), Sy(ty[2] + 4), 0, 0, "1'"}});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(BX, ty[2])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(BX - 9), Sy(ty[2] + 4), 0, 0, "1'"}});
     Text14_25Page2();
 }
 
 void Step2() {
-    tx[3] = WorkX6 + (ty[2] - KTop) / Slope3;
+    tx[3] = BX + (ty[2] - KTop) / PlanB;
     ty[3] = ty[2];
     Dots(ThinPen(9), ColorBrush(9), {h.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(ty[3] - 22), 0, 0, "A'"}});
 }
 
 void Step3() {
-    tz[3] = OriginY + (tx[3] - WorkX6) * Slope2;
+    tz[3] = OriginY + (tx[3] - BX) * FrontB;
     Line(ThickLinkPen, f.At(3), h.At(3));
     Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(tz[3] - 8), 0, 0, "A''"}});
@@ -207,11 +217,11 @@ void Step4() {
 }
 
 void Step5() {
-    f.Meet(4, K, Slope2, 3, -1 / Slope2);   // 2''
-    tx[5] = tx[3] - WorkX6 + OriginX;
+    f.Meet(4, K, FrontB, 3, -1 / FrontB);   // 2''
+    tx[5] = tx[3] - BX + OriginX;
     f.Set(24, 2.2 * tx[4] - 1.2 * tx[3], 2.2 * tz[4] - 1.2 * tz[3]);
     tx[25] = tx[5] - 70;
-    h.Meet(6, K, Slope3, 3, -1 / Slope3);
+    h.Meet(6, K, PlanB, 3, -1 / PlanB);
     h.Set(26, 2.5 * tx[6] - 1.5 * tx[3], 2.5 * ty[6] - 1.5 * ty[3]);
     tx[7] = tx[5];
     tx[27] = tx[7] - 70;
@@ -238,7 +248,7 @@ void Step6() {
 }
 
 void Step7() {
-    ty[5] = ty[3] - (tx[5] - tx[3]) / Slope3;
+    ty[5] = ty[3] - (tx[5] - tx[3]) / PlanB;
     Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2()}, FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[4] - 2), Sy(tz[4] - 22), 0, 0, "2''"}});
     Labels(16, 0, 0, {{Sx(tx[5] - 9), Sy(tz[3] - 20), 0, 0, "3''"}});
@@ -254,10 +264,10 @@ void Step8() {
 }
 
 void Step9() {
-    Slope4 = (ty[5] - ty[3]) / (tx[5] - tx[4]);
-    h.Meet(8, K, Slope3, 5, Slope4);   // L', on h'
+    PlanSlope3_5 = (ty[5] - ty[3]) / (tx[5] - tx[4]);
+    h.Meet(8, K, PlanB, 5, PlanSlope3_5);   // L', on h'
     // L'' is taken on f'' at the x of L'.
-    tz[8] = tz[0] + (tx[8] - tx[0]) * Slope2;
+    tz[8] = tz[0] + (tx[8] - tx[0]) * FrontB;
     Line(OlivePen, Two1(), Three1());
     Dots(ThinPen(9), ColorBrush(9), {h.At(8)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {Two1(), Three1()}, FloatScaled{3});
@@ -276,12 +286,12 @@ void LinesAlongAL() {
 }
 
 void Step11() {
-    Slope5 = h.Slope(3, 8);
-    Slope6 = f.Slope(3, 8);
-    IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], Slope6);
+    PlanSlope3_8 = h.Slope(3, 8);
+    FrontSlope3_8 = f.Slope(3, 8);
+    IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], FrontSlope3_8);
     tx[9] = IsectAX;
     tz[9] = IsectAY;
-    IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], Slope5);
+    IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], PlanSlope3_8);
     h.TakeA(10);
     LinesAlongAL();
     Text14_25Page4();
@@ -321,13 +331,13 @@ void PlanPointAlong(int into, int p, double d, double k, bool a) {
 }
 
 void Step13() {
-    PlanPointAlong(50, B, OriginY - tz[3], -1 / Slope3, false);
+    PlanPointAlong(50, B, OriginY - tz[3], -1 / PlanB, false);
     h.Set(60, (tx[B] + tx[50]) / 2, (ty[B] + ty[50]) / 2);
     tz[60] = 0.7 * OriginY + 0.3 * tz[3];
     h.Set(61, (tx[3] + tx[50]) / 2, (ty[3] + ty[50]) / 2);
-    PlanPointAlong(62, B, 11, -1 / Slope3, false);
-    PlanPointAlong(63, B, 15, Slope3, false);
-    PlanPointAlong(64, 62, 14, Slope3, false);
+    PlanPointAlong(62, B, 11, -1 / PlanB, false);
+    PlanPointAlong(63, B, 15, PlanB, false);
+    PlanPointAlong(64, 62, 14, PlanB, false);
     h.Line(LegPen, B, 50);
     h.Line(ThickPen(9), 3, 50);
     Select(ThinPen(0));
@@ -340,11 +350,11 @@ void Step13() {
 }
 
 void Step14() {
-    PlanPointAlong(51, 8, tz[3] - tz[8], -1 / Slope5, true);
-    Slope7 = (ty[3] - ty[51]) / (tx[3] - tx[51]);
-    PlanPointAlong(70, 8, 10, -1 / Slope5, true);
-    PlanPointAlong(71, 8, 10, Slope5, false);
-    PlanPointAlong(72, 70, 10, Slope5, false);
+    PlanPointAlong(51, 8, tz[3] - tz[8], -1 / PlanSlope3_8, true);
+    PlanSlope3_51 = (ty[3] - ty[51]) / (tx[3] - tx[51]);
+    PlanPointAlong(70, 8, 10, -1 / PlanSlope3_8, true);
+    PlanPointAlong(71, 8, 10, PlanSlope3_8, false);
+    PlanPointAlong(72, 70, 10, PlanSlope3_8, false);
     Line(LegPen, f.At(8), Dev(tx[8], tz[3]));
     Dots(ThinPen(9), ColorBrush(9), {f.At(8)}, FloatScaled{3});
     Labels(20, 1, 0, {{Sx(tx[8] + 6), Sy(tz[8] + 9), 0, 0, "D"}});
@@ -365,23 +375,23 @@ void Step15() {
 }
 
 void Step16() {
-    Length3 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
-    PlanPointAlong(52, 3, Length3, Slope7, true);
+    Span3_50 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
+    PlanPointAlong(52, 3, Span3_50, PlanSlope3_51, true);
     h.Line(ThickPen(9), 3, 52);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Length3, Length3), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
+    DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Span3_50, Span3_50), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
 }
 
 void Step17() {
-    h.Meet(53, 3, Slope5, 52, -1 / Slope5);   // D'
-    tz[53] = tz[3] + (tx[53] - tx[3]) * Slope6;
+    h.Meet(53, 3, PlanSlope3_8, 52, -1 / PlanSlope3_8);   // D'
+    tz[53] = tz[3] + (tx[53] - tx[3]) * FrontSlope3_8;
     h.Line(LegPen, 52, 53);
     Dots(ThinPen(9), ColorBrush(9), {h.At(53)}, FloatScaled{3});
-    WhiteRect(WorkX6 - 25, OriginY + 3, WorkX6 - 3, OriginY + 23);
-    WhiteRect(WorkX6 - 20, KTop + 3, WorkX6 + 2, KTop + 23);
+    WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);
+    WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
     Labels(20, 0, 3, {{Sx(tx[53] + 1), Sy(ty[53] + 3), 0, 0, "D'"}});
-    Labels(20, 0, 3, {{Sx(WorkX6 - 15), Sy(OriginY + 5), 0, 0, "B''"}});
-    Labels(20, 0, 3, {{Sx(WorkX6 - 12), Sy(KTop + 8), 0, 0, "B'"}});
+    Labels(20, 0, 3, {{Sx(BX - 15), Sy(OriginY + 5), 0, 0, "B''"}});
+    Labels(20, 0, 3, {{Sx(BX - 12), Sy(KTop + 8), 0, 0, "B'"}});
 }
 
 void Step18() {
@@ -391,8 +401,8 @@ void Step18() {
 }
 
 void Step19() {
-    f.Meet(54, 53, Slope2, B, Slope6);   // C''
-    h.Meet(55, 53, Slope3, B, Slope5);   // C'
+    f.Meet(54, 53, FrontB, B, FrontSlope3_8);   // C''
+    h.Meet(55, 53, PlanB, B, PlanSlope3_8);   // C'
     f.Path(ThickPen(9), {53, 54, B});
     h.Path({53, 55, B});
     Dots(ThinPen(9), ColorBrush(14), {f.At(54), h.At(55), h.At(53), f.At(53)}, FloatScaled{3});

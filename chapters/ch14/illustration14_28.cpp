@@ -12,6 +12,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double R;               // R, the side over √2
+double DeltaZ;          // Δz
+double PlanSlope51_52;
+double PlanSlope0_1;
+double FrontSlope0_2;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -82,8 +90,7 @@ void Step0() {
     SetCaption("    14.28  Построить  квадрат");
     OriginX = 220;
     OriginY = 215;
-    Slope25 = 1.4;
-    const double s = Slope25;
+    const double s = 1.4;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = tz[0] + 100 * s;
@@ -93,7 +100,7 @@ void Step0() {
     ty[5] = 520;
     tx[6] = tx[5] + 120 * s;
     ty[6] = ty[5] - 120 * s;
-    Length1 = 120 * s / std::sqrt(2.0);   // R
+    R = 120 * s / std::sqrt(2.0);   // R
     h.Line(GivenPen, 0, 1);
     Line(ThickPen(6), h.At(5), SideEnd());
     Line(ThickLinkPen, f.At(0), h.At(0));
@@ -136,23 +143,23 @@ void Step2() {
 }
 
 void Step3() {
-    Slope2 = h.Slope(0, 1);
-    IntersectLineCircle(tx[2], ty[2], Length1, tx[2], ty[2], -1 / Slope2);
+    PlanSlope0_1 = h.Slope(0, 1);
+    IntersectLineCircle(tx[2], ty[2], R, tx[2], ty[2], -1 / PlanSlope0_1);
     h.TakeA(7);   // B'
     h.TakeB(8);   // D'
     const double a = Radians(120);
-    h.Set(51, tx[2] + Length1 * std::cos(a), ty[2] - Length1 * std::sin(a));
-    h.Set(52, tx[2] + (Length1 + 30) * std::cos(a), ty[2] - (Length1 + 30) * std::sin(a));
-    Slope1 = h.Slope(51, 52);
+    h.Set(51, tx[2] + R * std::cos(a), ty[2] - R * std::sin(a));
+    h.Set(52, tx[2] + (R + 30) * std::cos(a), ty[2] - (R + 30) * std::sin(a));
+    PlanSlope51_52 = h.Slope(51, 52);
     h.Line(GivenPen, 7, 8);
     Select(ThinPen(9));
     h.Dots({2}, FloatScaled{3});
-    DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), Length1 * Sy(), 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), R * Sy(), 0, 0, 0);
     Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8)}, FloatScaled{3});
     Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
     Select(ColorBrush(0));
-    DrawArrowHead(h.X(51), h.Y(51), Slope1, 8 * Sy(), 0, 2);
-    RightAngleSign(CornersIntoTable(h, 2, -1 / Slope2, true, Slope2, true, 53, 13), 2 * ScaleY);
+    DrawArrowHead(h.X(51), h.Y(51), PlanSlope51_52, 8 * Sy(), 0, 2);
+    RightAngleSign(CornersIntoTable(h, 2, -1 / PlanSlope0_1, true, PlanSlope0_1, true, 53, 13), 2 * ScaleY);
     h.Labels(20, 0, 3, {{7, -22, -12, "B'"}, {8, -2, 5, "D'"}, {52, -14, -21, "R"}});
 }
 
@@ -162,10 +169,10 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], -1 / Slope2);
+    IntersectLineCircle(tx[2], ty[2], R, tx[0], ty[0], -1 / PlanSlope0_1);
     h.TakeB(9);   // T
     h.Set(10, (tx[0] + tx[9]) / 2, (ty[0] + ty[9]) / 2);
-    Length3 = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
+    DeltaZ = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
     Path(ThinPen(0), {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
     h.Line(ThickPen(3), 0, 9);
     h.Line(DashedPen(12), 2, 9);
@@ -177,7 +184,7 @@ void Step5() {
 }
 
 void Step6() {
-    tz[2] = tz[0] - Length3;   // O''
+    tz[2] = tz[0] - DeltaZ;   // O''
     const Pt level = Dev(tx[2], tz[0]);
     Line(ThickLinkPen, h.At(2), level);
     Line(ThickPen(3), level, f.At(2));
@@ -197,8 +204,8 @@ void Step6() {
 }
 
 void Step7() {
-    Slope3 = f.Slope(0, 2);
-    tz[1] = tz[0] + (tx[1] - tx[0]) * Slope3;   // C''
+    FrontSlope0_2 = f.Slope(0, 2);
+    tz[1] = tz[0] + (tx[1] - tx[0]) * FrontSlope0_2;   // C''
     Line(ThickLinkPen, h.At(1), f.At(1));
     f.Line(GivenPen, 0, 1);
     Select(ThinPen(9));

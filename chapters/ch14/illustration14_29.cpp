@@ -10,6 +10,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double HeightA;       // the height of A, signed
+double HeightC;       // the height of C, signed
+double PlanSlope2_3;
+double PlanSlope8_9;
+double PlanSlope0_1;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -74,8 +82,7 @@ void Step0() {
     SetCaption("    14.29  Построить  ромб");
     OriginX = 110;
     OriginY = 165;
-    Slope25 = 1.12;
-    const double s = Slope25;
+    const double s = 1.12;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 30 * s;
@@ -104,10 +111,10 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = h.Slope(2, 3);
-    IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / Slope2);
+    PlanSlope2_3 = h.Slope(2, 3);
+    IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / PlanSlope2_3);
     h.TakeB(7);   // FC
-    IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], Slope2);
+    IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], PlanSlope2_3);
     h.TakeB(5);
     h.Set(4, 1.3 * IsectAX - 0.3 * tx[5], 1.3 * IsectAY - 0.3 * ty[5]);
     h.Line(ThinPen(0), 4, 5);
@@ -119,13 +126,13 @@ void Step1() {
 }
 
 void Step2() {
-    Length3 = tz[0] - OriginY;
-    Length4 = tz[1] - OriginY;
-    h.Meet(6, 0, -1 / Slope2, 5, Slope2);   // FA
+    HeightA = tz[0] - OriginY;
+    HeightC = tz[1] - OriginY;
+    h.Meet(6, 0, -1 / PlanSlope2_3, 5, PlanSlope2_3);   // FA
     // The signed heights: the solver squares the radius.
-    IntersectLineCircle(tx[6], ty[6], Length3, tx[6], ty[6], -1 / Slope2);
+    IntersectLineCircle(tx[6], ty[6], HeightA, tx[6], ty[6], -1 / PlanSlope2_3);
     h.TakeB(8);   // A4
-    IntersectLineCircle(tx[7], ty[7], Length4, tx[7], ty[7], -1 / Slope2);
+    IntersectLineCircle(tx[7], ty[7], HeightC, tx[7], ty[7], -1 / PlanSlope2_3);
     h.TakeB(9);   // C4
     Select(ThickPen(14));
     Line(f.At(1), Dev(tx[1], OriginY));
@@ -157,10 +164,10 @@ void Step3() {
 }
 
 void Step4() {
-    Slope3 = h.Slope(8, 9);
-    h.Meet(11, 10, -1 / Slope3, 5, Slope2);   // B4, on X14
+    PlanSlope8_9 = h.Slope(8, 9);
+    h.Meet(11, 10, -1 / PlanSlope8_9, 5, PlanSlope2_3);   // B4, on X14
     h.Line(GivenPen, 10, 11);
-    RightAngleSign(CornersIntoTable(h, 10, -1 / Slope3, false, Slope3, false, 52, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 10, -1 / PlanSlope8_9, false, PlanSlope8_9, false, 52, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     BarredPlanLabel(11, 5, 3, 5, 23, "B''");
@@ -180,16 +187,16 @@ void Step6() {
 }
 
 void Step7() {
-    Slope4 = h.Slope(0, 1);
-    h.Meet(13, 10, -1 / Slope2, 0, Slope4);   // O'
+    PlanSlope0_1 = h.Slope(0, 1);
+    h.Meet(13, 10, -1 / PlanSlope2_3, 0, PlanSlope0_1);   // O'
     h.Line(ThickLinkPen, 10, 13);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
 }
 
 void Step8() {
-    h.Meet(14, 11, -1 / Slope2, 13, Slope2);   // B'
-    h.Meet(15, 12, -1 / Slope2, 13, Slope2);   // D'
+    h.Meet(14, 11, -1 / PlanSlope2_3, 13, PlanSlope2_3);   // B'
+    h.Meet(15, 12, -1 / PlanSlope2_3, 13, PlanSlope2_3);   // D'
     Select(ThickLinkPen);
     h.Line(11, 14);
     h.Line(12, 15);

@@ -12,6 +12,15 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double DepthA;          // the depth of A
+double DepthC;          // the depth of C
+double DepthB;          // the depth of B, |11-17| on the new plane
+double FrontSlope0_2;
+double PlanSlope14_15;
+double Unit;            // design units per unit of the construction
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -70,8 +79,8 @@ void Step0() {
     SetCaption("    14.30  Достроить  проекции  ромба");
     OriginX = 150;
     OriginY = 373;
-    Slope25 = 1.7;
-    const double s = Slope25;
+    Unit = 1.7;
+    const double s = Unit;
     tx[0] = OriginX;
     tz[0] = OriginY - 50 * s;
     ty[0] = OriginY + 50 * s;
@@ -143,19 +152,19 @@ void Step5() {
 }
 
 void Step6() {
-    tx[6] = tx[0] - 40 * Slope25;
+    tx[6] = tx[0] - 40 * Unit;
     ty[6] = (tz[0] + ty[0]) / 2;
-    tx[7] = tx[2] + 40 * Slope25;
+    tx[7] = tx[2] + 40 * Unit;
     Line(ThinPen(0), Dev(tx[6], ty[6]), Dev(tx[7], ty[6]));
     Labels(20, 0, 0, {{Sx(tx[6] + 5), Sy(ty[6] - 25), 0, 0, "X"}});
     Labels(15, 0, 0, {{Sx(tx[6] + 18), Sy(ty[6] - 17), 0, 0, "12"}});
 }
 
 void Step7() {
-    Slope2 = f.Slope(0, 2);
-    IntersectLineCircle(tx[1], tz[1], 20, tx[1], tz[1], -1 / Slope2);
+    FrontSlope0_2 = f.Slope(0, 2);
+    IntersectLineCircle(tx[1], tz[1], 20, tx[1], tz[1], -1 / FrontSlope0_2);
     h.TakeA(11);   // P, on the new axis
-    IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], Slope2);
+    IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], FrontSlope0_2);
     h.TakeA(4);
     h.TakeB(5);
     h.Line(ThinPen(0), 4, 5);
@@ -164,15 +173,15 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLines(tx[5], ty[5], Slope2, tx[0], tz[0], -1 / Slope2);
+    IntersectLines(tx[5], ty[5], FrontSlope0_2, tx[0], tz[0], -1 / FrontSlope0_2);
     h.Set(12, LineIsectX, LineIsectY);   // FA
-    IntersectLines(tx[5], ty[5], Slope2, tx[2], tz[2], -1 / Slope2);
+    IntersectLines(tx[5], ty[5], FrontSlope0_2, tx[2], tz[2], -1 / FrontSlope0_2);
     h.Set(13, LineIsectX, LineIsectY);   // FC
-    Length3 = ty[0] - OriginY;
-    Length4 = ty[2] - OriginY;
-    IntersectLineCircle(tx[12], ty[12], Length3, tx[12], ty[12], -1 / Slope2);
+    DepthA = ty[0] - OriginY;
+    DepthC = ty[2] - OriginY;
+    IntersectLineCircle(tx[12], ty[12], DepthA, tx[12], ty[12], -1 / FrontSlope0_2);
     h.TakeA(14);   // A4
-    IntersectLineCircle(tx[13], ty[13], Length4, tx[13], ty[13], -1 / Slope2);
+    IntersectLineCircle(tx[13], ty[13], DepthC, tx[13], ty[13], -1 / FrontSlope0_2);
     h.TakeA(15);   // C4
     h.Set(16, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2);   // O4
     Select(ThickPen(14));
@@ -195,20 +204,20 @@ void Step8() {
 }
 
 void Step9() {
-    Slope3 = h.Slope(14, 15);
-    IntersectLines(tx[16], ty[16], -1 / Slope3, tx[1], tz[1], -1 / Slope2);
+    PlanSlope14_15 = h.Slope(14, 15);
+    IntersectLines(tx[16], ty[16], -1 / PlanSlope14_15, tx[1], tz[1], -1 / FrontSlope0_2);
     h.Set(17, LineIsectX, LineIsectY);   // B4
     Line(ThickLinkPen, f.At(1), h.At(17));
     h.Line(ThickPen(6), 17, 16);
-    RightAngleSign(CornersIntoTable(h, 16, -1 / Slope3, false, Slope3, false, 55, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 16, -1 / PlanSlope14_15, false, PlanSlope14_15, false, 55, 13), 2 * ScaleY);
     BarredNewLabel(17, -25, -3, -25, -10, "B'");
     Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(16)}, FloatScaled{3});
 }
 
 void Step10() {
-    Length5 = std::hypot(ty[17] - ty[11], tx[17] - tx[11]);
-    ty[1] = OriginY + Length5;   // B'
+    DepthB = std::hypot(ty[17] - ty[11], tx[17] - tx[11]);
+    ty[1] = OriginY + DepthB;   // B'
     Line(ThickPen(14), h.At(11), h.At(17));
     Line(DistancePen, h.At(11), h.At(17));
     Line(ThickLinkPen, f.At(1), Dev(tx[1], OriginY));

@@ -12,6 +12,17 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Depth1;          // the depth of 1 over 0
+double Depth2;          // the depth of 2 over 0
+double Depth3;          // the depth of 3 over 0
+double Span25_6;
+double FrontSlope0_4;
+double PlanSlope6_10;
+double PlanSlope12_14;
+double PlanSlope20_21;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -75,10 +86,10 @@ void BarredLabelAt(Pt p, double dx, double dy, double b0, double b1, int style, 
 // its frontal projection into entry foot, the projection (its depth below
 // X laid off from X1) into entry into.
 void NewProjection(int i, int foot, int into) {
-    IntersectLines(tx[7], ty[7], -1 / Slope2, tx[i], tz[i], Slope2);
+    IntersectLines(tx[7], ty[7], -1 / FrontSlope0_4, tx[i], tz[i], FrontSlope0_4);
     h.Set(foot, LineIsectX, LineIsectY);
     const double d = ty[i] - ty[0];
-    IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], Slope2);
+    IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlope0_4);
     h.TakeA(into);
 }
 
@@ -86,8 +97,7 @@ void Step0() {
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
     OriginX = 160;
     OriginY = 340;
-    Slope25 = 2.4;
-    const double s = Slope25;
+    const double s = 2.4;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 40 * s;
@@ -102,9 +112,9 @@ void Step0() {
     ty[3] = ty[2] - 35 * s;
     tx[4] = tx[1] - 5 * s;
     tz[4] = OriginY;
-    Slope2 = f.Slope(0, 4);
+    FrontSlope0_4 = f.Slope(0, 4);
     tx[5] = tx[0] - 10 * s;
-    tz[5] = tz[4] + (tx[5] - tx[4]) * Slope2;
+    tz[5] = tz[4] + (tx[5] - tx[4]) * FrontSlope0_4;
     Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
@@ -133,10 +143,10 @@ void Step1() {
 
 void Step2() {
     tx[6] = tx[5] - 15;
-    ty[6] = tz[4] + (tx[6] - tx[4]) * Slope2;   // Q
-    IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / Slope2);
+    ty[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope0_4;   // Q
+    IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / FrontSlope0_4);
     h.TakeA(7);
-    IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / Slope2);
+    IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / FrontSlope0_4);
     h.TakeB(8);
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
@@ -146,7 +156,7 @@ void Step2() {
 
 void Step3() {
     NewProjection(1, 9, 10);
-    Length3 = ty[1] - ty[0];
+    Depth1 = ty[1] - ty[0];
     Select(ThinLink);
     Path({Dev(tx[1], ty[0]), f.At(1), h.At(9)});
     Line(f.At(5), h.At(6));
@@ -162,8 +172,8 @@ void Step3() {
 void Step4() {
     NewProjection(2, 11, 12);
     NewProjection(3, 13, 14);
-    Length4 = ty[2] - ty[0];
-    Length5 = ty[3] - ty[0];
+    Depth2 = ty[2] - ty[0];
+    Depth3 = ty[3] - ty[0];
     Select(ThinLink);
     Path({Dev(tx[2], ty[0]), f.At(2), h.At(11)});
     Path({Dev(tx[3], ty[0]), f.At(3), h.At(13)});
@@ -180,9 +190,9 @@ void Step4() {
 }
 
 void Step5() {
-    Slope3 = h.Slope(6, 10);
-    Slope4 = h.Slope(12, 14);
-    h.Meet(15, 6, Slope3, 12, Slope4);   // K4
+    PlanSlope6_10 = h.Slope(6, 10);
+    PlanSlope12_14 = h.Slope(12, 14);
+    h.Meet(15, 6, PlanSlope6_10, 12, PlanSlope12_14);   // K4
     h.Line(GivenPen, 10, 15);
     Select(ThinPen(9));
     h.Dots({15}, FloatScaled{3});
@@ -190,17 +200,17 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], Slope3);
+    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope6_10);
     h.TakeA(16);   // U
-    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], Slope4);
+    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope12_14);
     h.TakeA(17);   // V
-    h.Meet(18, 16, -1 / Slope3, 17, -1 / Slope4);   // W, on the bisector
+    h.Meet(18, 16, -1 / PlanSlope6_10, 17, -1 / PlanSlope12_14);   // W, on the bisector
     h.Set(20, 7 * tx[18] - 6 * tx[15], 7 * ty[18] - 6 * ty[15]);   // E
     h.Set(21, 2 * tx[15] - tx[18], 2 * ty[15] - ty[18]);
-    Slope5 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
-    IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / Slope5);
+    PlanSlope20_21 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
+    IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / PlanSlope20_21);
     h.TakeA(22);   // G
-    IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / Slope5);
+    IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / PlanSlope20_21);
     h.TakeB(23);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[15], ty[15]}, 30, 30), Dev(tx[17], ty[17]), Dev(tx[16], ty[16]));
@@ -215,7 +225,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(25, 6, Slope2, 20, Slope5);   // f on П4
+    h.Meet(25, 6, FrontSlope0_4, 20, PlanSlope20_21);   // f on П4
     Line(ThinLink, f.At(5), h.At(6));
     h.Line(ThickLinkPen, 6, 25);
     Dots(ThinPen(4), ColorBrush(4), {h.At(25)}, FloatScaled{3});
@@ -224,8 +234,8 @@ void Step7() {
 }
 
 void Step8() {
-    Length6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
-    ty[5] = ty[0] + Length6;   // 1₁'
+    Span25_6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
+    ty[5] = ty[0] + Span25_6;   // 1₁'
     const Pt p = Dev(tx[0], ty[5]);
     Line(ThickLinkPen, h.At(0), p);
     Dots(ThinPen(4), ColorBrush(14), {p, h.At(0)}, FloatScaled{3});
@@ -245,6 +255,8 @@ void Step9() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
+
+const double& FrontF14_32 = FrontSlope0_4;
 
 void Text14_32Page1() { PrintPage(Page1); }
 void Text14_32Page2() { PrintPage(Page2); }

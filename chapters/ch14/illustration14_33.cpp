@@ -9,6 +9,18 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double FrontSlope0_1;
+double PlanSlope0_1;
+double FrontSlope4_5;
+double FrontSlope11_10;
+double PlanSlope12_10;
+double FrontSlope2_3;
+double PlanSlope2_3;
+double PlanSlope14_13;
+double PlanSlope5_4;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -75,8 +87,7 @@ void Step0() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     OriginX = 30;
     OriginY = 150;
-    Slope25 = 1.85;
-    const double s = Slope25;
+    const double s = 1.85;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 120 * s;
@@ -118,11 +129,11 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = f.Slope(0, 1);
-    Slope3 = h.Slope(0, 1);
-    IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], Slope2);
+    FrontSlope0_1 = f.Slope(0, 1);
+    PlanSlope0_1 = h.Slope(0, 1);
+    IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], FrontSlope0_1);
     f.TakeB(11);   // D''
-    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], Slope3);
+    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope0_1);
     tx[12] = IsectBX;
     ty[12] = IsectBY;   // D'
     f.Line(ThickPen(5), 10, 11);
@@ -135,9 +146,9 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = f.Slope(4, 5);
-    Slope5 = f.Slope(11, 10);
-    f.Meet(13, 5, Slope4, 10, Slope5);   // 1''
+    FrontSlope4_5 = f.Slope(4, 5);
+    FrontSlope11_10 = f.Slope(11, 10);
+    f.Meet(13, 5, FrontSlope4_5, 10, FrontSlope11_10);   // 1''
     f.Line(GivenPen, 4, 13);
     Dots(ThinPen(9), ColorBrush(14), {f.At(13)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
@@ -145,8 +156,8 @@ void Step3() {
 }
 
 void Step4() {
-    Slope6 = h.Slope(12, 10);
-    ty[13] = ty[10] + (tx[13] - tx[10]) * Slope6;   // 1'
+    PlanSlope12_10 = h.Slope(12, 10);
+    ty[13] = ty[10] + (tx[13] - tx[10]) * PlanSlope12_10;   // 1'
     Line(ThickLinkPen, f.At(13), h.At(13));
     Select(ThinPen(9));
     Dots({f.At(13), h.At(13)}, FloatScaled{3});
@@ -154,8 +165,8 @@ void Step4() {
 }
 
 void Step5() {
-    Slope7 = f.Slope(2, 3);
-    f.Meet(14, 5, Slope4, 2, Slope7);   // 2''
+    FrontSlope2_3 = f.Slope(2, 3);
+    f.Meet(14, 5, FrontSlope4_5, 2, FrontSlope2_3);   // 2''
     Select(GivenPen);
     f.Line(3, 14);
     f.Line(5, 14);
@@ -165,8 +176,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope8 = h.Slope(2, 3);
-    ty[14] = ty[2] + (tx[14] - tx[2]) * Slope8;   // 2'
+    PlanSlope2_3 = h.Slope(2, 3);
+    ty[14] = ty[2] + (tx[14] - tx[2]) * PlanSlope2_3;   // 2'
     h.Line(GivenPen, 3, 14);
     Line(ThickLinkPen, f.At(14), h.At(14));
     Select(ThinPen(9));
@@ -175,9 +186,9 @@ void Step6() {
 }
 
 void Step7() {
-    Slope9 = h.Slope(14, 13);
-    Slope10 = h.Slope(5, 4);
-    h.Meet(15, 5, Slope10, 13, Slope9);   // N'
+    PlanSlope14_13 = h.Slope(14, 13);
+    PlanSlope5_4 = h.Slope(5, 4);
+    h.Meet(15, 5, PlanSlope5_4, 13, PlanSlope14_13);   // N'
     h.Line(ThickPen(9), 13, 14);
     Select(ThinPen(9));
     Dots({h.At(14), h.At(13)}, FloatScaled{3});
@@ -187,7 +198,7 @@ void Step7() {
 }
 
 void Step8() {
-    tz[15] = tz[5] + (tx[15] - tx[5]) * Slope4;   // N''
+    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4_5;   // N''
     Line(ThickLinkPen, h.At(15), f.At(15));
     Select(ThinPen(6));
     Dots({h.At(15), f.At(15)}, FloatScaled{3});
@@ -195,10 +206,10 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], Slope2);
+    IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], FrontSlope0_1);
     f.TakeA(16);
     f.TakeB(17);
-    IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], Slope3);
+    IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], PlanSlope0_1);
     h.TakeA(18);
     h.TakeB(19);
     f.Line(ThickPen(6), 16, 17);

@@ -12,6 +12,19 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double D;                // d
+double PlanSlope2_3;
+double PlanSlope12_16;
+double PlanSlope18_20;
+double PlanSlope10_32;
+double FrontSlope4_5;
+double PlanSlope0_1;
+double FrontSlope0_1;
+double PlanSlope40_41;
+double FrontSlope40_41;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -112,12 +125,12 @@ void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const cha
 
 // Entry into := the foot on X1 of the link line from the horizontal
 // projection of i.
-void FootOnX1Of(int into, int i) { h.Meet(into, i, Slope2, 7, -1 / Slope2); }
+void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlope2_3, 7, -1 / PlanSlope2_3); }
 
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], Slope2);
+    IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], PlanSlope2_3);
     h.TakeB(into);
 }
 
@@ -125,8 +138,7 @@ void Step0() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     OriginX = 55;
     OriginY = 170;
-    Slope25 = 1.45;
-    const double s = Slope25;
+    const double s = 1.45;    // design units per unit of the construction
     const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
     for (int i = 0; i < 6; ++i) {
@@ -156,12 +168,12 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = h.Slope(2, 3);
-    IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], Slope2);
+    PlanSlope2_3 = h.Slope(2, 3);
+    IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], PlanSlope2_3);
     h.TakeB(6);
-    IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / Slope2);
+    IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / PlanSlope2_3);
     h.TakeA(7);
-    IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / Slope2);
+    IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / PlanSlope2_3);
     h.TakeB(8);
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
@@ -219,9 +231,9 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = h.Slope(12, 16);
-    Slope4 = h.Slope(18, 20);
-    h.Meet(30, 10, -1 / Slope3, 12, Slope3);
+    PlanSlope12_16 = h.Slope(12, 16);
+    PlanSlope18_20 = h.Slope(18, 20);
+    h.Meet(30, 10, -1 / PlanSlope12_16, 12, PlanSlope12_16);
     h.Line(ThinPen(9), 10, 30);
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
@@ -233,8 +245,8 @@ void Step6() {
 }
 
 void Step7() {
-    Length3 = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
-    IntersectLineCircle(tx[30], ty[30], 2 * Length3, tx[30], ty[30], -1 / Slope3);
+    D = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
+    IntersectLineCircle(tx[30], ty[30], 2 * D, tx[30], ty[30], -1 / PlanSlope12_16);
     h.TakeB(31);   // M0, 3d from B̄''
     h.Line(ThinPen(9), 30, 31);
     Select(ColorBrush(14));
@@ -246,7 +258,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(32, 31, Slope3, 20, Slope4);   // C̄''
+    h.Meet(32, 31, PlanSlope12_16, 20, PlanSlope18_20);   // C̄''
     h.Set(33, 1.1 * tx[32] - 0.1 * tx[31], 1.1 * ty[32] - 0.1 * ty[31]);
     h.Set(34, 1.6 * tx[31] - 0.6 * tx[32], 1.6 * ty[31] - 0.6 * ty[32]);
     h.Line(ThickPen(9), 33, 34);
@@ -264,8 +276,8 @@ void Step9() {
 }
 
 void Step10() {
-    Slope5 = h.Slope(10, 32);
-    h.Meet(36, 32, Slope5, 16, Slope3);   // Ā''
+    PlanSlope10_32 = h.Slope(10, 32);
+    h.Meet(36, 32, PlanSlope10_32, 16, PlanSlope12_16);   // Ā''
     h.Line(ThickPen(6), 10, 32);
     Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
@@ -282,9 +294,9 @@ void Step11() {
 }
 
 void Step12() {
-    h.Meet(40, 32, Slope2, 4, 0);   // C'
-    Slope6 = f.Slope(4, 5);
-    tz[40] = tz[5] + Slope6 * (tx[40] - tx[5]);   // C''
+    h.Meet(40, 32, PlanSlope2_3, 4, 0);   // C'
+    FrontSlope4_5 = f.Slope(4, 5);
+    tz[40] = tz[5] + FrontSlope4_5 * (tx[40] - tx[5]);   // C''
     Select(GivenPen);
     h.Line(5, 40);
     f.Line(5, 40);
@@ -295,10 +307,10 @@ void Step12() {
 }
 
 void Step13() {
-    Slope7 = h.Slope(0, 1);
-    Slope8 = f.Slope(0, 1);
-    h.Meet(41, 36, Slope2, 0, Slope7);   // A'
-    tz[41] = tz[0] + Slope8 * (tx[41] - tx[0]);   // A''
+    PlanSlope0_1 = h.Slope(0, 1);
+    FrontSlope0_1 = f.Slope(0, 1);
+    h.Meet(41, 36, PlanSlope2_3, 0, PlanSlope0_1);   // A'
+    tz[41] = tz[0] + FrontSlope0_1 * (tx[41] - tx[0]);   // A''
     Select(GivenPen);
     h.Line(1, 41);
     f.Line(1, 41);
@@ -318,10 +330,10 @@ void Step14() {
 }
 
 void Step15() {
-    Slope9 = h.Slope(40, 41);
-    Slope10 = f.Slope(40, 41);
-    h.Meet(42, 2, Slope2, 40, Slope9);   // B'
-    IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], Slope10);
+    PlanSlope40_41 = h.Slope(40, 41);
+    FrontSlope40_41 = f.Slope(40, 41);
+    h.Meet(42, 2, PlanSlope2_3, 40, PlanSlope40_41);   // B'
+    IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], FrontSlope40_41);
     tx[43] = LineIsectX;
     tz[42] = LineIsectY;   // B''
     const Pt b1 = h.At(42), b2 = Dev(tx[43], tz[42]);

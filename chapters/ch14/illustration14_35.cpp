@@ -12,6 +12,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double MarkRadius;    // the arc 20 units about B
+double PlanSlope0_1;
+double Bisector;      // the bisector of the plan's angle at B
+double FrontBA;       // B''A'' (over the x of 6)
+double FrontBC;       // B''C'' (over the x of 7)
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -80,8 +88,7 @@ void Step0() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 200;
-    Slope25 = 2.55;
-    const double s = Slope25;
+    const double s = 2.55;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 130 * s;
@@ -91,15 +98,15 @@ void Step0() {
     ty[1] = ty[0] - 130 * s;
     ty[2] = ty[0];
     tz[3] = OriginY - 50 * s;
-    Slope2 = h.Slope(0, 1);
-    Slope3 = std::tan(0.5 * std::atan(Slope2));
-    ty[3] = ty[0] + Slope3 * (tx[3] - tx[0]);
-    Length3 = 20 * s;
-    IntersectLineCircle(tx[0], ty[0], Length3, tx[0], ty[0], Slope2);
+    PlanSlope0_1 = h.Slope(0, 1);
+    Bisector = std::tan(0.5 * std::atan(PlanSlope0_1));
+    ty[3] = ty[0] + Bisector * (tx[3] - tx[0]);
+    MarkRadius = 20 * s;
+    IntersectLineCircle(tx[0], ty[0], MarkRadius, tx[0], ty[0], PlanSlope0_1);
     h.TakeB(20);
-    h.Set(21, tx[0] + Length3, ty[0]);
+    h.Set(21, tx[0] + MarkRadius, ty[0]);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
+    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, MarkRadius, MarkRadius), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Line(Dev(tx[20] + 4, ty[20] + 10), Dev(tx[20] + 18, ty[20] + 10));
     Line(Dev(tx[21] - 9, ty[21] - 10), Dev(tx[21] + 5, ty[21] - 10));
     Select(GivenPen);
@@ -132,13 +139,13 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(6, 5, -1 / Slope3, 0, Slope2);   // 1'
+    h.Meet(6, 5, -1 / Bisector, 0, PlanSlope0_1);   // 1'
     tz[7] = tz[5];
     tz[6] = tz[7];
-    tx[7] = tx[5] - (ty[0] - ty[5]) * Slope3;
+    tx[7] = tx[5] - (ty[0] - ty[5]) * Bisector;
     ty[7] = ty[0];   // 2'
     h.Line(LevelPen, 6, 7);
-    RightAngleSign(CornersIntoTable(h, 5, -1 / Slope3, true, Slope3, true, 10, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 5, -1 / Bisector, true, Bisector, true, 10, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});
@@ -162,10 +169,10 @@ void Step4() {
 }
 
 void Step5() {
-    Slope4 = (tz[5] - tz[0]) / (tx[6] - tx[0]);
-    Slope5 = (tz[5] - tz[0]) / (tx[7] - tx[0]);
-    tz[1] = tz[0] + Slope4 * (tx[1] - tx[0]);   // A''
-    tz[2] = tz[0] + Slope5 * (tx[1] - tx[0]);   // C''
+    FrontBA = (tz[5] - tz[0]) / (tx[6] - tx[0]);
+    FrontBC = (tz[5] - tz[0]) / (tx[7] - tx[0]);
+    tz[1] = tz[0] + FrontBA * (tx[1] - tx[0]);   // A''
+    tz[2] = tz[0] + FrontBC * (tx[1] - tx[0]);   // C''
     const Pt a2 = Dev(tx[1], tz[1]), c2 = Dev(tx[1], tz[2]);
     Line(LinkPen, D2(), a2);
     Select(GivenPen);

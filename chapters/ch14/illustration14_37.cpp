@@ -10,6 +10,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double MarkRadius;     // the arc 25 units about 5
+double PlanSlope5_3;
+double FrontSlope0_1;
+double PlanSlope0_2;
+double PlanSlope6_7;
+
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
@@ -60,8 +68,7 @@ void Step0() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
     OriginX = 100;
     OriginY = 200;
-    Slope25 = 1.7;
-    const double s = Slope25;
+    const double s = 1.7;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 100 * s;
@@ -94,16 +101,16 @@ void Step1() {
 }
 
 void Step2() {
-    Slope1 = h.Slope(5, 3);
-    Length3 = 25;
-    IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope1);
+    PlanSlope5_3 = h.Slope(5, 3);
+    MarkRadius = 25;
+    IntersectLineCircle(tx[5], ty[5], MarkRadius, tx[5], ty[5], PlanSlope5_3);
     h.TakeA(20);
     tz[20] = 2 * ty[5] - ty[20];
-    h.Set(21, tx[5] - Length3, ty[5]);
+    h.Set(21, tx[5] - MarkRadius, ty[5]);
     Line(ThickPen(6), h.At(5), h.At(3));
     Dots(ThinPen(4), NoBrush, {h.At(3), h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
+    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, MarkRadius, MarkRadius), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[5] - 22), Sy(ty[5] + 80), 0, 0, "q'"}});
 }
@@ -112,7 +119,7 @@ void Step3() {
     Line(ThickPen(6), f.At(3), h.At(5));
     Dots(ThinPen(4), NoBrush, {f.At(3), h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, Length3, Length3), Dev(tx[20], tz[20]), Dev(tx[21], ty[21]));
+    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, MarkRadius, MarkRadius), Dev(tx[20], tz[20]), Dev(tx[21], ty[21]));
     Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[5] - 17), Sy(ty[5] - 90), 0, 0, "q''"}});
 }
@@ -126,15 +133,15 @@ void Step4() {
 }
 
 void Step5() {
-    Slope2 = f.Slope(0, 1);
-    IntersectLines(tx[0], tz[0], Slope2, 0, tz[3], 0);
+    FrontSlope0_1 = f.Slope(0, 1);
+    IntersectLines(tx[0], tz[0], FrontSlope0_1, 0, tz[3], 0);
     tx[6] = LineIsectX;
     tz[6] = LineIsectY;   // 1''
     ty[6] = ty[3];        // 1'
-    IntersectLines(tx[0], tz[0], Slope2, tx[3], tz[3], -Slope1);
+    IntersectLines(tx[0], tz[0], FrontSlope0_1, tx[3], tz[3], -PlanSlope5_3);
     tx[7] = LineIsectX;
     tz[7] = LineIsectY;                           // 2''
-    ty[7] = ty[3] + Slope1 * (tx[7] - tx[3]);     // 2'
+    ty[7] = ty[3] + PlanSlope5_3 * (tx[7] - tx[3]);     // 2'
     Select(ThickPen(6));
     f.Line(3, 6);
     f.Line(3, 7);
@@ -154,10 +161,10 @@ void Step6() {
 }
 
 void Step7() {
-    Slope3 = h.Slope(0, 2);
-    Slope4 = h.Slope(6, 7);
-    h.Meet(8, 0, Slope3, 6, Slope4);                // B'
-    tz[8] = tz[0] + Slope2 * (tx[8] - tx[0]);       // B''
+    PlanSlope0_2 = h.Slope(0, 2);
+    PlanSlope6_7 = h.Slope(6, 7);
+    h.Meet(8, 0, PlanSlope0_2, 6, PlanSlope6_7);                // B'
+    tz[8] = tz[0] + FrontSlope0_1 * (tx[8] - tx[0]);       // B''
     h.Line(ThickPen(9), 6, 7);
     Dots(ThinPen(4), NoBrush, {h.At(6), h.At(7), h.At(8)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{8, 6, -24, "B'"}});
@@ -187,6 +194,8 @@ void Step9() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
+
+const double& PlanA14_37 = PlanSlope0_2;
 
 void Text14_37Page1() { PrintPage(Page1); }
 void Text14_37Page2() { PrintPage(Page2); }

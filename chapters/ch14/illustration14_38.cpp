@@ -11,6 +11,12 @@
 
 namespace {
 
+double PlanB;        // b'
+double FrontAB;      // A''B'', to which b'' is perpendicular
+double RadiusExtra;  // what the radius drawn adds to |A'B'|
+double Radius;       // the circle of the points B at the distance 20 from A
+double LeaderSlope;  // the radius R = 20 with its arrow
+
 constexpr int StepCount = 4;
 
 // The table in design units: tx, ty the horizontal view, tx, tz the frontal.
@@ -60,8 +66,7 @@ void Step0() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 210;
-    Slope25 = 1.7;
-    const double s = Slope25;
+    const double s = 1.7;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 160 * s;
@@ -69,8 +74,8 @@ void Step0() {
     ty[1] = ty[0] + 30 * s;
     tx[2] = tx[1] + 100 * s;
     ty[2] = ty[0] - 40 * s;
-    Slope2 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    tx[3] = tx[1] + (ty[0] - ty[1]) / Slope2;
+    PlanB = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    tx[3] = tx[1] + (ty[0] - ty[1]) / PlanB;
     ty[3] = ty[0];
     h.Line(ThickPen(4), 1, 2);                                       // b'
     Line(ThickPen(10), f.At(0), h.At(0));                             // the link line of A
@@ -85,24 +90,24 @@ void Step0() {
 }
 
 void Step1() {
-    Length2 = 30;
-    Length3 = tx[3] - tx[0] + Length2;
+    RadiusExtra = 30;
+    Radius = tx[3] - tx[0] + RadiusExtra;
     const double a120 = Radians(120), a105 = Radians(105);
-    tx[4] = tx[0] + Length3 * std::cos(a120);
-    tz[4] = tz[0] + Length3 * std::sin(a120);
+    tx[4] = tx[0] + Radius * std::cos(a120);
+    tz[4] = tz[0] + Radius * std::sin(a120);
     tx[5] = tx[4];
     tz[5] = 2 * tz[0] - tz[4];
-    tx[30] = tx[0] + Length3 * std::cos(a105);
-    tz[30] = tz[0] + Length3 * std::sin(a105);
-    tx[31] = tx[0] + (Length3 + 35) * std::cos(a105);
-    tz[31] = tz[0] + (Length3 + 35) * std::sin(a105);
-    Slope20 = (tz[30] - tz[0]) / (tx[30] - tx[0]);
+    tx[30] = tx[0] + Radius * std::cos(a105);
+    tz[30] = tz[0] + Radius * std::sin(a105);
+    tx[31] = tx[0] + (Radius + 35) * std::cos(a105);
+    tz[31] = tz[0] + (Radius + 35) * std::sin(a105);
+    LeaderSlope = (tz[30] - tz[0]) / (tx[30] - tx[0]);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(0)), Sx(Length3), Sy(Length3)), Dev(f.Stored(4)), Dev(f.Stored(5)));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(0)), Sx(Radius), Sy(Radius)), Dev(f.Stored(4)), Dev(f.Stored(5)));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Path({f.At(0), f.At(31), Dev(tx[31] - 65, tz[31])});     // the radius and its shelf
-    DrawArrowHead(f.X(30), f.Y(30), Slope20, 10 * Sy(), 1, 2);
+    DrawArrowHead(f.X(30), f.Y(30), LeaderSlope, 10 * Sy(), 1, 2);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dots({f.At(0)}, FloatScaled{3});
@@ -111,7 +116,7 @@ void Step1() {
 }
 
 void Step2() {
-    tz[10] = tz[0] + ClampedRoot(Length3 * Length3 - (tx[3] - tx[0]) * (tx[3] - tx[0]));
+    tz[10] = tz[0] + ClampedRoot(Radius * Radius - (tx[3] - tx[0]) * (tx[3] - tx[0]));
     tz[11] = 2 * tz[0] - tz[10];
     tx[10] = tx[11] = tx[3];
     Line(ThickPen(10), h.At(3), f.At(11));
@@ -122,13 +127,13 @@ void Step2() {
 }
 
 void Step3() {
-    Slope2 = (tz[10] - tz[0]) / (tx[3] - tx[0]);
-    tz[1] = tz[10] - (tx[1] - tx[3]) / Slope2;
+    FrontAB = (tz[10] - tz[0]) / (tx[3] - tx[0]);
+    tz[1] = tz[10] - (tx[1] - tx[3]) / FrontAB;
     tx[22] = tx[2] - 40;
-    tz[2] = tz[10] - (tx[22] - tx[3]) / Slope2;
+    tz[2] = tz[10] - (tx[22] - tx[3]) / FrontAB;
     tx[21] = tx[1] + 10;
-    tz[21] = tz[11] + (tx[21] - tx[3]) / Slope2;
-    tz[22] = tz[11] + (tx[22] - tx[3]) / Slope2;
+    tz[21] = tz[11] + (tx[21] - tx[3]) / FrontAB;
+    tz[22] = tz[11] + (tx[22] - tx[3]) / FrontAB;
     f.Line(ThinPen(9), 0, 10);
     f.Line(0, 11);
     Select(ThickPen(4));
@@ -136,8 +141,8 @@ void Step3() {
     f.Line(21, 22);                                          // b''2
     Select(ThinPen(4));
     Dots({f.At(10), f.At(11), f.At(0)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(f.At(10), Slope2, -1 / Slope2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(f.At(11), -Slope2, 1 / Slope2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(10), FrontAB, -1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(11), -FrontAB, 1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[2]), 0, 7, "b''"}, {f.X(22), f.Y(22), -2, -30, "b''"}});
     Labels(15, 0, 0, {{Sx(tx[22]), Sy(tz[2]), 9, 17, "1"}, {f.X(22), f.Y(22), 7, -20, "2"}});
 }

@@ -12,6 +12,11 @@
 
 namespace {
 
+double CircleRadius;  // the circle through Ā' and B̄' about the centre 18
+double OffsetF;       // |10-18|, f' carried back from the new view
+double FrontF;        // f''
+double NewAB;         // Ā'B̄'
+
 constexpr int StepCount = 9;
 
 const Drawing h(DesignUnits);
@@ -80,8 +85,7 @@ void Step0() {
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
     OriginX = 45;
     OriginY = 405;
-    Slope25 = 2.2;
-    const double s = Slope25;
+    const double s = 2.2;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 20 * s;
     tz[0] = OriginY - 75 * s;
@@ -94,7 +98,7 @@ void Step0() {
     tz[3] = tz[0] - 20 * s;
     tx[4] = tx[2] + 5 * s;
     tz[4] = tz[0];
-    Slope2 = f.Slope(3, 4);
+    FrontF = f.Slope(3, 4);
     f.Line(ThickPen(4), 3, 4);
     Select(ThinPen(10));
     Line(f.At(0), h.At(0));
@@ -117,9 +121,9 @@ void Step1() {
 }
 
 void Step2() {
-    const double kn = -1 / Slope2;
+    const double kn = -1 / FrontF;
     h.Set(6, tx[2] + 20, tz[5] - 10);
-    IntersectLines(tx[4], tz[4], Slope2, tx[6], ty[6], kn);
+    IntersectLines(tx[4], tz[4], FrontF, tx[6], ty[6], kn);
     h.Set(10, LineIsectX, LineIsectY);
     IntersectLineCircle(tx[10], ty[10], 100, tx[10], ty[10], kn);
     h.TakeA(11);
@@ -131,14 +135,14 @@ void Step2() {
 }
 
 void Step3() {
-    const double kn = -1 / Slope2;
-    IntersectLines(tx[10], ty[10], kn, tx[0], tz[0], Slope2);
+    const double kn = -1 / FrontF;
+    IntersectLines(tx[10], ty[10], kn, tx[0], tz[0], FrontF);
     h.Set(13, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[13], ty[13], ty[0] - tz[5], tx[13], ty[13], Slope2);
+    IntersectLineCircle(tx[13], ty[13], ty[0] - tz[5], tx[13], ty[13], FrontF);
     h.TakeB(14);
-    IntersectLines(tx[10], ty[10], kn, tx[2], tz[2], Slope2);
+    IntersectLines(tx[10], ty[10], kn, tx[2], tz[2], FrontF);
     h.Set(15, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], Slope2);
+    IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], FrontF);
     h.TakeB(16);
     Select(ThickPen(10));
     Line(h.At(13), f.At(0));
@@ -155,15 +159,15 @@ void Step3() {
 }
 
 void Step4() {
-    Slope3 = h.Slope(14, 16);
+    NewAB = h.Slope(14, 16);
     Lerp(h, 17, 14, 16, 0.5);
-    IntersectLines(tx[10], ty[10], Slope2, tx[17], ty[17], -1 / Slope3);
+    IntersectLines(tx[10], ty[10], FrontF, tx[17], ty[17], -1 / NewAB);
     h.Set(18, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], Slope3);
+    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], NewAB);
     h.TakeA(30);
-    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], -1 / Slope3);
+    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], -1 / NewAB);
     h.TakeB(31);
-    IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / Slope3);
+    IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / NewAB);
     h.TakeB(32);
     Lerp(h, 33, 30, 31, 0.5);
     Lerp(h, 34, 17, 14, 0.5);
@@ -183,10 +187,10 @@ void Step4() {
 }
 
 void Step5() {
-    Length3 = std::hypot(tx[14] - tx[18], ty[14] - ty[18]);
+    CircleRadius = std::hypot(tx[14] - tx[18], ty[14] - ty[18]);
     Select(ThickPen(9));
     const double cx = tx[18], cy = ty[18];
-    DrawArc(CurveBox::AboutDesign({cx, cy}, Length3, Length3), h.At(14), h.At(14));
+    DrawArc(CurveBox::AboutDesign({cx, cy}, CircleRadius, CircleRadius), h.At(14), h.At(14));
     h.Line(ThickPen(2), 15, 16);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {h.At(14), h.At(16)}, FloatScaled{3});
@@ -194,17 +198,17 @@ void Step5() {
 }
 
 void Step6() {
-    const double kn = -1 / Slope2;
-    IntersectLineCircle(tx[10], ty[10], ty[1] - tz[5], tx[10], ty[10], Slope2);
+    const double kn = -1 / FrontF;
+    IntersectLineCircle(tx[10], ty[10], ty[1] - tz[5], tx[10], ty[10], FrontF);
     h.TakeB(19);
     IntersectLineCircle(tx[19], ty[19], 90, tx[19], ty[19], kn);
     h.TakeA(20);
     h.TakeB(21);
-    IntersectLineCircle(tx[18], ty[18], Length3, tx[19], ty[19], kn);
+    IntersectLineCircle(tx[18], ty[18], CircleRadius, tx[19], ty[19], kn);
     h.TakeA(22);
     h.TakeB(23);
     Lerp(h, 40, 21, 20, 0.05);
-    IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], Slope2);
+    IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], FrontF);
     h.Set(41, LineIsectX, LineIsectY);
     Lerp(h, 42, 40, 41, 0.5);
     Select(ThickPen(2));
@@ -224,8 +228,8 @@ void Step6() {
 }
 
 void Step7() {
-    tz[22] = ty[22] + Slope2 * (tx[1] - tx[22]);
-    tz[23] = ty[23] + Slope2 * (tx[1] - tx[23]);
+    tz[22] = ty[22] + FrontF * (tx[1] - tx[22]);
+    tz[23] = ty[23] + FrontF * (tx[1] - tx[23]);
     Select(ThinPen(10));
     Path({h.At(23), Dev(tx[1], tz[23]), h.At(1)});
     Line(h.At(22), Dev(tx[1], tz[22]));
@@ -236,8 +240,8 @@ void Step7() {
 }
 
 void Step8() {
-    Length4 = std::hypot(tx[10] - tx[18], ty[10] - ty[18]);
-    ty[3] = tz[5] + Length4;
+    OffsetF = std::hypot(tx[10] - tx[18], ty[10] - ty[18]);
+    ty[3] = tz[5] + OffsetF;
     Line(ThickPen(4), Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
     h.Line(ThickPen(2), 18, 10);
     Dots(ThinPen(4), NoBrush, {h.At(18)}, FloatScaled{3});

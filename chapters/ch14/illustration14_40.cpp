@@ -13,6 +13,19 @@
 
 namespace {
 
+double SegmentK;       // the equal segments KA, KB, KC on the generators
+double TangentRadius;  // the circle tangent to a', b', c' about p'
+double PlanABC;        // a', b', c', parallel in the plan
+double FrontA;         // a''
+double FrontB;         // b''
+double FrontC;         // c''
+double GeneratorA;     // the generator through K parallel to a, in the frontal view
+double PlanAB;         // A'B'
+double GeneratorB;     // ... parallel to b
+double PlanAC;         // A'C'
+double GeneratorC;     // ... parallel to c
+double Unit;           // design units per unit of the construction
+
 constexpr int StepCount = 16;
 
 const Drawing h(DesignUnits);
@@ -185,28 +198,28 @@ void Step0() {
     SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
     OriginX = 80;
     OriginY = 215;
-    Slope25 = 1.75;
-    const double s = Slope25;
+    Unit = 1.75;
+    const double s = Unit;
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 100 * s;
     tx[1] = tx[0] + 100 * s;
     tz[1] = tz[0] - 109.75 * s;
     ty[1] = ty[0] - 50 * s;
-    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[0]);
+    PlanABC = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    FrontA = (tz[1] - tz[0]) / (tx[1] - tx[0]);
     tx[2] = tx[0] + 70 * s;
     tz[2] = tz[0];
     ty[2] = ty[0] + 70 * s;
     tx[3] = tx[2] - 51 * s;
     tz[3] = tz[2] - 110 * s;
-    ty[3] = ty[2] - (tx[3] - tx[2]) / Slope2;
+    ty[3] = ty[2] - (tx[3] - tx[2]) / PlanABC;
     tx[4] = tx[0] + 110 * s;
     tz[4] = tz[0] - 10 * s;
     ty[4] = ty[0] - 10 * s;
     tx[5] = tx[4] - 70 * s;
     tz[5] = tz[4] - 75 * s;
-    ty[5] = ty[4] + Slope2 * (tx[5] - tx[4]);
+    ty[5] = ty[4] + PlanABC * (tx[5] - tx[4]);
     GivenLinesABC(ThickPen(4));
     GivenStubs();
     Select(ColorBrush(14));
@@ -216,19 +229,19 @@ void Step0() {
 }
 
 void Step1() {
-    const double s = Slope25;
+    const double s = Unit;
     AnswerTop = OriginY + 50;
     tx[6] = OriginX + 75 * s;
     tz[6] = OriginY - 105 * s;
     ty[6] = OriginY + 120 * s;
-    Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    Slope5 = (tz[4] - tz[5]) / (tx[4] - tx[5]);
-    PointAlong(f, 10, 6, Slope3, 190, SmallerX);
-    PointAlong(f, 11, 6, Slope4, 190, LargerX);
-    PointAlong(f, 12, 6, Slope5, 190, LargerX);
-    ty[12] = ty[6] + Slope2 * (tx[12] - tx[6]);
-    ty[10] = ty[6] + Slope2 * (tx[10] - tx[6]);
-    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
+    FrontB = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    FrontC = (tz[4] - tz[5]) / (tx[4] - tx[5]);
+    PointAlong(f, 10, 6, FrontA, 190, SmallerX);
+    PointAlong(f, 11, 6, FrontB, 190, LargerX);
+    PointAlong(f, 12, 6, FrontC, 190, LargerX);
+    ty[12] = ty[6] + PlanABC * (tx[12] - tx[6]);
+    ty[10] = ty[6] + PlanABC * (tx[10] - tx[6]);
+    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanABC);
     h.TakeB(13);
     Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
@@ -243,9 +256,9 @@ void Step1() {
 void Step2() {
     ty[15] = ty[6] - 45;
     ty[16] = ty[6] + 45;
-    tx[15] = tx[6] + (ty[15] - ty[6]) / Slope2;
-    tx[16] = tx[6] + (ty[16] - ty[6]) / Slope2;
-    tx[14] = tx[6] - (ty[16] - ty[6]) * Slope2;
+    tx[15] = tx[6] + (ty[15] - ty[6]) / PlanABC;
+    tx[16] = tx[6] + (ty[16] - ty[6]) / PlanABC;
+    tx[14] = tx[6] - (ty[16] - ty[6]) * PlanABC;
     DepthDimensions();
     RedK();
     Select(ColorBrush(14));
@@ -255,9 +268,9 @@ void Step2() {
 }
 
 void Step3() {
-    tz[15] = tz[6] + Slope5 * (tx[15] - tx[6]);
-    tz[17] = tz[6] + Slope4 * (tx[14] - tx[6]);
-    tz[16] = tz[6] + Slope3 * (tx[16] - tx[6]);
+    tz[15] = tz[6] + FrontC * (tx[15] - tx[6]);
+    tz[17] = tz[6] + FrontB * (tx[14] - tx[6]);
+    tz[16] = tz[6] + FrontA * (tx[16] - tx[6]);
     ClearScreen();
     GivenLinesABC(ThickPen(8));
     GivenStubs();
@@ -284,11 +297,11 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[14], tz[17], ty[16] - ty[6], tx[14], tz[17], -1 / Slope4);
+    IntersectLineCircle(tx[14], tz[17], ty[16] - ty[6], tx[14], tz[17], -1 / FrontB);
     f.TakeA(20);
-    IntersectLineCircle(tx[15], tz[15], ty[6] - ty[15], tx[15], tz[15], -1 / Slope5);
+    IntersectLineCircle(tx[15], tz[15], ty[6] - ty[15], tx[15], tz[15], -1 / FrontC);
     f.TakeB(21);
-    IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / Slope3);
+    IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / FrontA);
     f.TakeA(22);
     Select(ThickPen(3));
     Line(Dev(tx[14], tz[17]), f.At(20));
@@ -302,15 +315,15 @@ void Step4() {
 }
 
 void Step5() {
-    Length3 = 150;
-    Slope6 = f.Slope(6, 20);
-    Slope7 = f.Slope(6, 21);
-    Slope8 = f.Slope(6, 22);
-    PointAlong(f, 23, 6, Slope6, Length3, SmallerX);
-    PointAlong(f, 24, 6, Slope7, Length3, LargerX);
-    PointAlong(f, 25, 6, Slope8, Length3, SmallerX);
+    SegmentK = 150;
+    GeneratorA = f.Slope(6, 20);
+    GeneratorB = f.Slope(6, 21);
+    GeneratorC = f.Slope(6, 22);
+    PointAlong(f, 23, 6, GeneratorA, SegmentK, SmallerX);
+    PointAlong(f, 24, 6, GeneratorB, SegmentK, LargerX);
+    PointAlong(f, 25, 6, GeneratorC, SegmentK, SmallerX);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(6)), Sx(Length3), Sy(Length3)), Dev(f.Stored(25)), Dev(f.Stored(24)));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(6)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(25)), Dev(f.Stored(24)));
     Select(ThickPen(9));
     f.Line(20, 23);
     f.Line(21, 24);
@@ -323,9 +336,9 @@ void FrontFootOn(int into, int from, double k) {
 }
 
 void Step6() {
-    FrontFootOn(26, 23, Slope4);
-    FrontFootOn(27, 24, Slope5);
-    FrontFootOn(28, 25, Slope3);
+    FrontFootOn(26, 23, FrontB);
+    FrontFootOn(27, 24, FrontC);
+    FrontFootOn(28, 25, FrontA);
     Select(ThickPen(3));
     f.Line(23, 26);
     f.Line(24, 27);
@@ -359,9 +372,9 @@ void Step8() {
 }
 
 void Step9() {
-    ty[26] = ty[6] - (tx[26] - tx[6]) / Slope2;
-    ty[27] = ty[6] + Slope2 * (tx[27] - tx[6]);
-    ty[28] = ty[6] + Slope2 * (tx[28] - tx[6]);
+    ty[26] = ty[6] - (tx[26] - tx[6]) / PlanABC;
+    ty[27] = ty[6] + PlanABC * (tx[27] - tx[6]);
+    ty[28] = ty[6] + PlanABC * (tx[28] - tx[6]);
     Select(ThickPen(10));
     for (int i : {26, 27, 28}) Line(f.At(i), h.At(i));
     h.Path(ThickPen(6), {27, 26, 28});
@@ -370,13 +383,13 @@ void Step9() {
 }
 
 void Step10() {
-    Slope6 = h.Slope(26, 28);
-    Slope7 = h.Slope(26, 27);
+    PlanAB = h.Slope(26, 28);
+    PlanAC = h.Slope(26, 27);
     h.Set(29, (tx[26] + tx[28]) / 2, (ty[26] + ty[28]) / 2);
     h.Set(30, (tx[26] + tx[27]) / 2, (ty[26] + ty[27]) / 2);
-    h.Meet(35, 29, -1 / Slope6, 30, -1 / Slope7);
-    RightAngleSign(CornersOnRoots(h.At(29), Slope6, -1 / Slope6, 11, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(30), Slope7, -1 / Slope7, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    h.Meet(35, 29, -1 / PlanAB, 30, -1 / PlanAC);
+    RightAngleSign(CornersOnRoots(h.At(29), PlanAB, -1 / PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(30), PlanAC, -1 / PlanAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Select(ThinPen(9));
     h.Line(29, 35);
     h.Line(30, 35);
@@ -404,18 +417,18 @@ void Step12() {
 }
 
 void Step13() {
-    h.Meet(40, 0, Slope2, 2, -1 / Slope2);
-    h.Meet(41, 4, Slope2, 2, -1 / Slope2);
+    h.Meet(40, 0, PlanABC, 2, -1 / PlanABC);
+    h.Meet(41, 4, PlanABC, 2, -1 / PlanABC);
     h.Set(42, (tx[40] + tx[41]) / 2, (ty[40] + ty[41]) / 2);
-    Length3 = std::hypot(tx[42] - tx[40], ty[42] - ty[40]);
-    IntersectLineCircle(tx[42], ty[42], Length3, tx[42], ty[42], Slope2);
+    TangentRadius = std::hypot(tx[42] - tx[40], ty[42] - ty[40]);
+    IntersectLineCircle(tx[42], ty[42], TangentRadius, tx[42], ty[42], PlanABC);
     h.TakeB(45);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dots({h.At(45)}, FloatScaled{3});
     Select(ThinPen(9));
-    const Pt bottom = {tx[45], ty[45] + Length3};
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(45)), Sx(Length3), Sy(Length3)), Dev(bottom), Dev(bottom));
+    const Pt bottom = {tx[45], ty[45] + TangentRadius};
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(45)), Sx(TangentRadius), Sy(TangentRadius)), Dev(bottom), Dev(bottom));
 }
 
 void Step14() {

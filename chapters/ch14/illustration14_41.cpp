@@ -13,6 +13,30 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Span11_4;
+double Span8_6;
+double Span8_7;
+double Span31_24;
+double Span32_40;
+double Span41_46;
+double Span43_45;
+double Span44_54;
+double OutlineDown;     // the one at 30 degrees below it
+double FrontSlope0_1;
+double PlanSlope0_1;
+double FrontSlope2_3;
+double PlanSlope2_3;
+double PlanSlope6_7;
+double PlanSlope12_8;
+double PlanSlope20_22;
+double PlanSlope21_22;
+double OutlineUp;       // the outline generator at 30 degrees above the axis (GeneratorSlopes)
+double PlanSlope24_26;
+double PlanSlope27_30;
+double Unit;            // design units per unit of the construction
+
 constexpr int StepCount = 21;
 
 // F(n) = (tx, tz), the frontal projection; H(n) = (tx, ty), the horizontal
@@ -97,8 +121,8 @@ void Step0() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
     OriginX = 50;
     OriginY = 190;
-    Slope25 = 2.55;
-    const double s = Slope25;
+    Unit = 2.55;
+    const double s = Unit;
     tx[0] = OriginX;
     tz[0] = OriginY - 20 * s;
     ty[0] = OriginY + 15 * s;
@@ -126,13 +150,13 @@ void Step0() {
 void Step1() { Text14_41Page2(); }
 
 void Step2() {
-    Slope2 = F.Slope(0, 1);
-    Slope3 = H.Slope(0, 1);
-    Slope4 = F.Slope(2, 3);
-    Slope5 = H.Slope(2, 3);
-    IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope2);
+    FrontSlope0_1 = F.Slope(0, 1);
+    PlanSlope0_1 = H.Slope(0, 1);
+    FrontSlope2_3 = F.Slope(2, 3);
+    PlanSlope2_3 = H.Slope(2, 3);
+    IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope0_1);
     F.TakeA(5);
-    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0_1;
     Select(ThickPen(6));
     F.Line(4, 5);
     H.Line(4, 5);
@@ -142,9 +166,9 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[4], tz[4], 60 * Slope25, tx[4], tz[4], Slope4);
+    IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope2_3);
     F.TakeA(6);
-    ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
+    ty[6] = ty[4] + (tx[6] - tx[4]) * PlanSlope2_3;
     Select(ThickPen(5));
     F.Line(4, 6);
     H.Line(4, 6);
@@ -153,7 +177,7 @@ void Step3() {
 }
 
 void Step4() {
-    tx[7] = tx[4] + (tz[6] - tz[4]) / Slope2;
+    tx[7] = tx[4] + (tz[6] - tz[4]) / FrontSlope0_1;
     Line(ThickPen(5), Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
     Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
@@ -161,7 +185,7 @@ void Step4() {
 }
 
 void Step5() {
-    ty[7] = ty[4] + (tx[7] - tx[4]) * Slope3;
+    ty[7] = ty[4] + (tx[7] - tx[4]) * PlanSlope0_1;
     Select(ThinPen(10));
     Line(Dev(tx[7], tz[6]), H.At(7));
     Line(F.At(6), H.At(6));
@@ -171,9 +195,9 @@ void Step5() {
 }
 
 void Step6() {
-    Slope6 = H.Slope(6, 7);
-    PointAlong(H, 8, 6, Slope6, 20, SmallerX);
-    IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / Slope6);
+    PlanSlope6_7 = H.Slope(6, 7);
+    PointAlong(H, 8, 6, PlanSlope6_7, 20, SmallerX);
+    IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / PlanSlope6_7);
     H.TakeA(9);
     H.TakeB(10);
     Select(ThinPen(0));
@@ -186,8 +210,8 @@ void Step6() {
 }
 
 void Step7() {
-    H.Meet(11, 4, Slope6, 8, -1 / Slope6);
-    IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], Slope6);
+    H.Meet(11, 4, PlanSlope6_7, 8, -1 / PlanSlope6_7);
+    IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], PlanSlope6_7);
     H.TakeA(12);
     Select(ThinPen(10));
     H.Line(6, 8);
@@ -202,9 +226,9 @@ void Step7() {
 }
 
 void Step8() {
-    Slope7 = H.Slope(12, 8);
-    PointAlong(H, 13, 8, -1 / Slope7, 280, LargerX);
-    IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], Slope7);
+    PlanSlope12_8 = H.Slope(12, 8);
+    PointAlong(H, 13, 8, -1 / PlanSlope12_8, 280, LargerX);
+    IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], PlanSlope12_8);
     H.TakeA(14);
     H.TakeB(15);
     H.Line(ThinPen(0), 14, 15);
@@ -214,13 +238,13 @@ void Step8() {
 }
 
 void Step9() {
-    H.Meet(16, 12, -1 / Slope7, 13, Slope7);
-    Length3 = Distance(H, 11, 4);
-    Length4 = Distance(H, 8, 6);
-    Length5 = Distance(H, 8, 7);
-    PointAlong(H, 20, 13, -1 / Slope7, Length4, LargerX);
-    PointAlong(H, 21, 13, -1 / Slope7, Length5, LargerX);
-    PointAlong(H, 22, 16, -1 / Slope7, Length3, LargerX);
+    H.Meet(16, 12, -1 / PlanSlope12_8, 13, PlanSlope12_8);
+    Span11_4 = Distance(H, 11, 4);
+    Span8_6 = Distance(H, 8, 6);
+    Span8_7 = Distance(H, 8, 7);
+    PointAlong(H, 20, 13, -1 / PlanSlope12_8, Span8_6, LargerX);
+    PointAlong(H, 21, 13, -1 / PlanSlope12_8, Span8_7, LargerX);
+    PointAlong(H, 22, 16, -1 / PlanSlope12_8, Span11_4, LargerX);
     Select(ThinPen(10));
     H.Line(8, 13);
     H.Line(12, 16);
@@ -239,19 +263,19 @@ void Step9() {
 // The two outline generators at 30 degrees to an axis of slope m.
 void GeneratorSlopes(double m) {
     const double t = 1 / std::sqrt(3.0);
-    Slope10 = (m + t) / (1 - m * t);
-    Slope1 = (m - t) / (1 + m * t);
+    OutlineUp = (m + t) / (1 - m * t);
+    OutlineDown = (m - t) / (1 + m * t);
 }
 
 void Step10() {
-    Slope8 = H.Slope(20, 22);
-    Slope9 = H.Slope(21, 22);
-    GeneratorSlopes(Slope8);
-    PointAlong(H, 24, 22, Slope10, 90, LargerX);
-    PointAlong(H, 26, 22, Slope1, 90, LargerX);
-    GeneratorSlopes(Slope9);
-    PointAlong(H, 27, 22, Slope10, 90, SmallerX);
-    PointAlong(H, 30, 22, Slope1, 90, LargerX);
+    PlanSlope20_22 = H.Slope(20, 22);
+    PlanSlope21_22 = H.Slope(21, 22);
+    GeneratorSlopes(PlanSlope20_22);
+    PointAlong(H, 24, 22, OutlineUp, 90, LargerX);
+    PointAlong(H, 26, 22, OutlineDown, 90, LargerX);
+    GeneratorSlopes(PlanSlope21_22);
+    PointAlong(H, 27, 22, OutlineUp, 90, SmallerX);
+    PointAlong(H, 30, 22, OutlineDown, 90, LargerX);
     Select(ThickPen(5));
     H.Line(22, 26);
     H.Line(22, 24);
@@ -266,26 +290,26 @@ void Step10() {
 }
 
 void Step11() {
-    Slope11 = H.Slope(24, 26);
-    Slope12 = H.Slope(27, 30);
-    H.Meet(40, 24, Slope11, 27, Slope12);
+    PlanSlope24_26 = H.Slope(24, 26);
+    PlanSlope27_30 = H.Slope(27, 30);
+    H.Meet(40, 24, PlanSlope24_26, 27, PlanSlope27_30);
     H.Line(ThickPen(3), 22, 40);
     Dots(ThinPen(4), NoBrush, {H.At(22), H.At(40)}, FloatScaled{3});
 }
 
 void Step12() {
     Lerp(H, 31, 26, 24, 0.5);
-    Length6 = Distance(H, 31, 24);
+    Span31_24 = Distance(H, 31, 24);
     Select(ThinPen(3));
-    DrawArc(CurveBox::AboutDesign({tx[31], ty[31]}, Length6, Length6), H.At(24), H.At(26));
+    DrawArc(CurveBox::AboutDesign({tx[31], ty[31]}, Span31_24, Span31_24), H.At(24), H.At(26));
 }
 
 void Step13() {
-    IntersectLineCircle(tx[31], ty[31], Length6, tx[40], ty[40], -1 / Slope11);
+    IntersectLineCircle(tx[31], ty[31], Span31_24, tx[40], ty[40], -1 / PlanSlope24_26);
     H.TakeB(32);
-    PointAlong(H, 50, 40, Slope11, 11, SmallerX);
-    PointAlong(H, 51, 40, -1 / Slope11, 11, LargerX);
-    PointAlong(H, 52, 51, Slope11, 11, SmallerX);
+    PointAlong(H, 50, 40, PlanSlope24_26, 11, SmallerX);
+    PointAlong(H, 51, 40, -1 / PlanSlope24_26, 11, LargerX);
+    PointAlong(H, 52, 51, PlanSlope24_26, 11, SmallerX);
     Lerp(H, 53, 40, 52, 0.51);
     H.Line(ThickPen(9), 40, 32);
     Select(ThinPen(0));
@@ -315,9 +339,9 @@ void Step14() {
 }
 
 void Step15() {
-    H.Meet(42, 41, -1 / Slope7, 8, Slope7);
-    Length7 = Distance(H, 32, 40);
-    IntersectLineCircle(tx[42], ty[42], Length7, tx[42], ty[42], -1 / Slope7);
+    H.Meet(42, 41, -1 / PlanSlope12_8, 8, PlanSlope12_8);
+    Span32_40 = Distance(H, 32, 40);
+    IntersectLineCircle(tx[42], ty[42], Span32_40, tx[42], ty[42], -1 / PlanSlope12_8);
     H.TakeA(43);
     H.TakeB(44);
     Lerp(H, 70, 43, 44, 0.4);
@@ -342,11 +366,11 @@ void Step15() {
 }
 
 void Step16() {
-    H.Meet(45, 43, Slope6, 8, -1 / Slope6);
-    H.Meet(46, 41, -1 / Slope7, 13, Slope7);
-    Length8 = Distance(H, 41, 46);
-    PointAlong(H, 50, 45, Slope6, Length8, LargerX);
-    H.Meet(51, 44, Slope6, 50, -1 / Slope6);
+    H.Meet(45, 43, PlanSlope6_7, 8, -1 / PlanSlope6_7);
+    H.Meet(46, 41, -1 / PlanSlope12_8, 13, PlanSlope12_8);
+    Span41_46 = Distance(H, 41, 46);
+    PointAlong(H, 50, 45, PlanSlope6_7, Span41_46, LargerX);
+    H.Meet(51, 44, PlanSlope6_7, 50, -1 / PlanSlope6_7);
     Select(ThinPen(10));
     H.Line(43, 45);
     H.Line(44, 51);
@@ -365,11 +389,11 @@ void Step17() {
 }
 
 void Step18() {
-    Length9 = Distance(H, 43, 45);
-    tz[50] = tz[6] - Length9;
-    H.Meet(54, 44, Slope6, 8, -1 / Slope6);
-    Length10 = Distance(H, 44, 54);
-    tz[51] = tz[6] + Length10;
+    Span43_45 = Distance(H, 43, 45);
+    tz[50] = tz[6] - Span43_45;
+    H.Meet(54, 44, PlanSlope6_7, 8, -1 / PlanSlope6_7);
+    Span44_54 = Distance(H, 44, 54);
+    tz[51] = tz[6] + Span44_54;
     Select(ThinPen(10));
     Line(H.At(50), F.At(50));
     Line(H.At(51), F.At(51));

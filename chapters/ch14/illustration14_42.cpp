@@ -10,6 +10,11 @@
 
 namespace {
 
+double ShareOf10;   // the share of the frontal a'' the point 10 lies from its end 1
+double ShareOf11;   // the share the point 11 lies from the end 1
+double PlanA;       // a' through 2 and 3
+double PlanLine45;  // the line 4-5 in the plan
+
 constexpr int StepCount = 7;
 
 const Drawing H(DesignUnits);
@@ -45,8 +50,7 @@ void Step0() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     OriginX = 100;
     OriginY = 180;
-    Slope25 = 2;
-    const double s = Slope25;
+    const double s = 2;    // design units per unit of the construction
     F.Set(0, OriginX, OriginY);
     F.Set(1, tx[0] + 100 * s, tz[0] - 70 * s);
     H.Set(2, tx[1] + 60, tz[0] + 15);
@@ -68,10 +72,10 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = 0.8;
-    Lerp(F, 10, 0, 1, 1 - Slope2);
-    Slope3 = 0.4;
-    Lerp(F, 11, 0, 1, 1 - Slope3);
+    ShareOf10 = 0.8;
+    Lerp(F, 10, 0, 1, 1 - ShareOf10);
+    ShareOf11 = 0.4;
+    Lerp(F, 11, 0, 1, 1 - ShareOf11);
     Dots(ThinPen(9), ColorBrush(9), {F.At(10), F.At(11)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
     Text14_42Page2();
@@ -85,12 +89,12 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = H.Slope(2, 3);
+    PlanA = H.Slope(2, 3);
     Lerp(H, 12, 2, 3, 0.05);
     Lerp(H, 13, 2, 3, 0.85);
-    IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / Slope4);
+    IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / PlanA);
     H.TakeB(14);
-    IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / Slope4);
+    IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / PlanA);
     H.TakeB(15);
     Lerp(H, 30, 12, 14, 0.5);
     Lerp(H, 31, 13, 15, 0.5);
@@ -109,10 +113,10 @@ void Step3() {
 }
 
 void Step4() {
-    Slope5 = H.Slope(4, 5);
-    H.Meet(16, 14, Slope4, 4, Slope5);
-    H.Meet(17, 15, Slope4, 4, Slope5);
-    H.Set(18, tx[16] - 10, ty[16] - 10 * Slope5);
+    PlanLine45 = H.Slope(4, 5);
+    H.Meet(16, 14, PlanA, 4, PlanLine45);
+    H.Meet(17, 15, PlanA, 4, PlanLine45);
+    H.Set(18, tx[16] - 10, ty[16] - 10 * PlanLine45);
     H.Line(ThickPen(4), 4, 18);
     Select(EmeraldPen);
     H.Line(14, 16);
@@ -125,8 +129,8 @@ void Step4() {
 }
 
 void Step5() {
-    ty[10] = ty[16] - (tx[10] - tx[16]) / Slope4;
-    ty[11] = ty[17] - (tx[11] - tx[17]) / Slope4;
+    ty[10] = ty[16] - (tx[10] - tx[16]) / PlanA;
+    ty[11] = ty[17] - (tx[11] - tx[17]) / PlanA;
     Select(ThinPen(10));
     Path({H.At(16), H.At(10), Dev(tx[10], tz[0])});
     Path({H.At(17), H.At(11), Dev(tx[11], tz[0])});

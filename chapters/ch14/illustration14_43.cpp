@@ -12,6 +12,14 @@
 
 namespace {
 
+double Radius;       // the cylinder about f whose sections have the radius |AB|
+double RadiusSlope;  // the radius leader at 50 degrees
+double FrontF;       // f''
+double PlanLine;     // the line 2'-3' cut by the section circle
+double PlanA;        // a' through 3 and 2
+double FrontA;       // a''
+double Unit;         // design units per unit of the construction
+
 constexpr int StepCount = 14;
 
 const Drawing H(DesignUnits);
@@ -77,8 +85,8 @@ void Step0() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
     OriginX = 90;
     OriginY = 200;
-    Slope25 = 2.05;
-    const double s = Slope25;
+    Unit = 2.05;
+    const double s = Unit;
     tx[0] = OriginX;
     tz[0] = OriginY - 85 * s;
     ty[0] = OriginY + 120 * s;
@@ -108,14 +116,14 @@ void Step1() {
 }
 
 void Step2() {
-    Length1 = 38 * Slope25;
-    Slope2 = F.Slope(0, 1);
-    tx[4] = tx[0] + (OriginY - tz[0]) / Slope2;
+    Radius = 38 * Unit;
+    FrontF = F.Slope(0, 1);
+    tx[4] = tx[0] + (OriginY - tz[0]) / FrontF;
     const double a50 = Radians(50);
-    H.Set(20, tx[4] + Length1 * std::cos(a50), ty[0] + Length1 * std::sin(a50));
-    H.Set(21, tx[4] + (Length1 + 40) * std::cos(a50), ty[0] + (Length1 + 40) * std::sin(a50));
-    Slope1 = std::tan(a50);
-    const double r = Length1;
+    H.Set(20, tx[4] + Radius * std::cos(a50), ty[0] + Radius * std::sin(a50));
+    H.Set(21, tx[4] + (Radius + 40) * std::cos(a50), ty[0] + (Radius + 40) * std::sin(a50));
+    RadiusSlope = std::tan(a50);
+    const double r = Radius;
     Select(ThickPen(4));
     Line(F.At(1), Dev(tx[4], OriginY));
     Line(H.At(1), Dev(tx[4], ty[0]));
@@ -136,7 +144,7 @@ void Step2() {
     Select(ColorBrush(0));
     const Pt p21 = H.At(21);
     Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
-    DrawArrowHead(H.X(20), H.Y(20), Slope1, 12 * Sy(), 0, 2);
+    DrawArrowHead(H.X(20), H.Y(20), RadiusSlope, 12 * Sy(), 0, 2);
     Labels(20, 0, 0, {{Sx(tx[0] + r), F.Y(0), 45, 12, "Ф''"}, {Sx(tx[0] + r), Sy(ty[0] + r), 40, 3, "Ф'"},
                       {p21.x, p21.y, 30, -22, "20"}});
     Labels(20, 0, 3, {{p21.x, p21.y, 5, -22, "R ="}});
@@ -144,7 +152,7 @@ void Step2() {
 
 void Step3() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[5] = 0.9 * (*t)[2] + 0.1 * (*t)[3];
-    tx[6] = tx[5] + (OriginY - tz[5]) / Slope2;
+    tx[6] = tx[5] + (OriginY - tz[5]) / FrontF;
     Select(ThickPen(4));
     Line(F.At(5), Dev(tx[6], OriginY));
     Line(Dev(tx[0] - 10, ty[5]), Dev(tx[6] + 10, ty[5]));
@@ -174,8 +182,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope3 = (ty[5] - ty[3]) / (tx[6] - tx[3]);
-    IntersectLineCircle(tx[4], ty[0], Length1, tx[6], ty[5], Slope3);
+    PlanLine = (ty[5] - ty[3]) / (tx[6] - tx[3]);
+    IntersectLineCircle(tx[4], ty[0], Radius, tx[6], ty[5], PlanLine);
     H.TakeA(7);
     H.TakeB(8);
     Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
@@ -183,14 +191,14 @@ void Step6() {
 }
 
 void Step7() {
-    Slope4 = H.Slope(3, 2);
-    Slope5 = F.Slope(3, 2);
-    tx[10] = tx[2] + (ty[7] - ty[2]) / Slope4;
+    PlanA = H.Slope(3, 2);
+    FrontA = F.Slope(3, 2);
+    tx[10] = tx[2] + (ty[7] - ty[2]) / PlanA;
     ty[10] = ty[7];
-    tz[10] = tz[2] + (tx[10] - tx[2]) * Slope5;
-    tx[11] = tx[2] + (ty[8] - ty[2]) / Slope4;
+    tz[10] = tz[2] + (tx[10] - tx[2]) * FrontA;
+    tx[11] = tx[2] + (ty[8] - ty[2]) / PlanA;
     ty[11] = ty[8];
-    tz[11] = tz[2] + (tx[11] - tx[2]) * Slope5;
+    tz[11] = tz[2] + (tx[11] - tx[2]) * FrontA;
     H.Line(DashedPen(5), 7, 10);
     H.Line(ThickPen(5), 8, 11);
     Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
@@ -224,8 +232,8 @@ void Step9() {
 }
 
 void Step10() {
-    tx[12] = tx[0] + (tz[10] - tz[0]) / Slope2;
-    tx[13] = tx[0] + (tz[11] - tz[0]) / Slope2;
+    tx[12] = tx[0] + (tz[10] - tz[0]) / FrontF;
+    tx[13] = tx[0] + (tz[11] - tz[0]) / FrontF;
     Line(ThickPen(6), Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
     Dots(ThinPen(9), NoBrush, {F.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[11]), F.Y(11), 82, -22, "h''"}});

@@ -16,6 +16,18 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Span15_11;       // |15-11|, the cone's height
+double BaseRadius;      // the cone's base radius for 60 degrees, drawn 1.27 times
+double MarkLength;      // the marks laid off from 16 on both lines
+double ShortSpan3_10;   // |3-10| less 3
+double Span25_43;
+double Span26_43;
+double PlanSlope0_2;
+double PlanSlope12_14;
+double PlanSlope11_16;
+
 constexpr int StepCount = 18;
 
 const Drawing H(DesignUnits);
@@ -96,8 +108,7 @@ void Step0() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     OriginX = 60;
     OriginY = 250;
-    Slope25 = 3.7;
-    const double s = Slope25;
+    const double s = 3.7;    // design units per unit of the construction
     tx[0] = OriginX;
     tz[0] = OriginY;
     ty[0] = OriginY + 20 * s;
@@ -126,10 +137,10 @@ void Step1() {
 
 void Step2() {
     AnswerTop = OriginY - 60;
-    Slope2 = H.Slope(0, 2);
-    PointAlong(H, 5, 0, -1 / Slope2, 220, LargerX);
-    PointAlong(H, 6, 5, Slope2, 100, SmallerX);
-    PointAlong(H, 7, 5, Slope2, 150, LargerX);
+    PlanSlope0_2 = H.Slope(0, 2);
+    PointAlong(H, 5, 0, -1 / PlanSlope0_2, 220, LargerX);
+    PointAlong(H, 6, 5, PlanSlope0_2, 100, SmallerX);
+    PointAlong(H, 7, 5, PlanSlope0_2, 150, LargerX);
     Select(ThinPen(0));
     Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
     H.Line(6, 7);
@@ -139,14 +150,14 @@ void Step2() {
 }
 
 void Step3() {
-    const double kn = -1 / Slope2;
-    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, Slope2));
+    const double kn = -1 / PlanSlope0_2;
+    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, PlanSlope0_2));
     PointAlong(H, 11, 10, kn, AnswerTop - tz[3], LargerX);
     PointAlong(H, 12, 5, kn, tz[0] - AnswerTop, SmallerX);
     tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
     tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
-    ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
-    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, Slope2));
+    ty[4] = (tx[4] - tx[0]) * PlanSlope0_2 + ty[0];
+    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, PlanSlope0_2));
     PointAlong(H, 14, 13, kn, AnswerTop - tz[4], LargerX);
     Lerp(H, 30, 12, 14, 0.7);
     Select(ThinPen(10));
@@ -175,29 +186,29 @@ void Step3() {
 }
 
 void Step4() {
-    Slope3 = H.Slope(12, 14);
-    H.Set(15, Meet({tx[11], ty[11]}, -1 / Slope3, {tx[12], ty[12]}, Slope3));
-    Length1 = Distance(H, 15, 11);
-    Length3 = Length1 / std::sqrt(3.0) * 1.27;
-    IntersectLineCircle(tx[15], ty[15], Length3, tx[15], ty[15], Slope3);
+    PlanSlope12_14 = H.Slope(12, 14);
+    H.Set(15, Meet({tx[11], ty[11]}, -1 / PlanSlope12_14, {tx[12], ty[12]}, PlanSlope12_14));
+    Span15_11 = Distance(H, 15, 11);
+    BaseRadius = Span15_11 / std::sqrt(3.0) * 1.27;
+    IntersectLineCircle(tx[15], ty[15], BaseRadius, tx[15], ty[15], PlanSlope12_14);
     H.TakeA(16);
     H.TakeB(17);
-    Length4 = 30;
-    PointAlong(H, 31, 16, Slope3, Length4, LargerX);
-    Slope4 = H.Slope(11, 16);
-    PointAlong(H, 32, 16, Slope4, Length4, LargerX);
+    MarkLength = 30;
+    PointAlong(H, 31, 16, PlanSlope12_14, MarkLength, LargerX);
+    PlanSlope11_16 = H.Slope(11, 16);
+    PointAlong(H, 32, 16, PlanSlope11_16, MarkLength, LargerX);
     H.Path(ThickPen(9), {16, 11, 17});
     H.Line(DashDotPen(9), 11, 15);
     Dots(ThinPen(4), NoBrush, {H.At(11)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[16], ty[16]}), Sx(Length4), Sy(Length4)), Dev(H.Stored(32)), Dev(H.Stored(31)));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[16], ty[16]}), Sx(MarkLength), Sy(MarkLength)), Dev(H.Stored(32)), Dev(H.Stored(31)));
     Select(ColorBrush(14));
     Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
     H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
 }
 
 void Step5() {
-    H.Set(20, Meet({tx[11], ty[11]}, Slope2, {tx[12], ty[12]}, Slope3));
+    H.Set(20, Meet({tx[11], ty[11]}, PlanSlope0_2, {tx[12], ty[12]}, PlanSlope12_14));
     H.Line(ThickPen(6), 11, 20);
     Select(ThinPen(0));
     const Pt p = H.At(20);
@@ -209,9 +220,9 @@ void Step5() {
 }
 
 void Step6() {
-    PointAlong(H, 40, 15, -1 / Slope3, 100, LargerX);
-    PointAlong(H, 41, 40, Slope3, 70, SmallerX);
-    PointAlong(H, 42, 40, Slope3, 90, LargerX);
+    PointAlong(H, 40, 15, -1 / PlanSlope12_14, 100, LargerX);
+    PointAlong(H, 41, 40, PlanSlope12_14, 70, SmallerX);
+    PointAlong(H, 42, 40, PlanSlope12_14, 90, LargerX);
     H.Line(ThinPen(0), 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
@@ -219,8 +230,8 @@ void Step6() {
 }
 
 void Step7() {
-    Length5 = Distance(H, 3, 10) - 3;
-    PointAlong(H, 21, 40, -1 / Slope3, Length5, LargerX);
+    ShortSpan3_10 = Distance(H, 3, 10) - 3;
+    PointAlong(H, 21, 40, -1 / PlanSlope12_14, ShortSpan3_10, LargerX);
     H.Line(ThinPen(10), 15, 40);
     Select(ThickPen(10));
     H.Line(40, 21);
@@ -231,15 +242,15 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLineCircle(tx[21], ty[21], Length3, tx[21], ty[21], -1 / Slope3);
+    IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[21], ty[21], -1 / PlanSlope12_14);
     H.TakeA(22);
     H.TakeB(23);
-    PointAlong(H, 24, 21, Slope3, Length3, LargerX);
-    IntersectLineCircle(tx[21], ty[21], Length3, tx[20], ty[20], -1 / Slope3);
+    PointAlong(H, 24, 21, PlanSlope12_14, BaseRadius, LargerX);
+    IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[20], ty[20], -1 / PlanSlope12_14);
     H.TakeA(25);
     H.TakeB(26);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(Length3), Sy(Length3)), Dev(H.Stored(22)), Dev(H.Stored(23)));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(BaseRadius), Sy(BaseRadius)), Dev(H.Stored(22)), Dev(H.Stored(23)));
     Select(DashDotPen(9));
     H.Line(15, 23);
     H.Line(21, 24);
@@ -253,12 +264,12 @@ void Step8() {
 }
 
 void Step9() {
-    H.Set(43, Meet({tx[25], ty[25]}, -1 / Slope3, {tx[40], ty[40]}, Slope3));
-    H.Set(44, Meet({tx[20], ty[20]}, -1 / Slope2, {tx[10], ty[10]}, Slope2));
-    Length6 = Distance(H, 25, 43);
-    Length7 = Distance(H, 26, 43);
-    PointAlong(H, 45, 44, -1 / Slope2, Length7, SmallerX);
-    PointAlong(H, 46, 44, -1 / Slope2, Length6, LargerX);
+    H.Set(43, Meet({tx[25], ty[25]}, -1 / PlanSlope12_14, {tx[40], ty[40]}, PlanSlope12_14));
+    H.Set(44, Meet({tx[20], ty[20]}, -1 / PlanSlope0_2, {tx[10], ty[10]}, PlanSlope0_2));
+    Span25_43 = Distance(H, 25, 43);
+    Span26_43 = Distance(H, 26, 43);
+    PointAlong(H, 45, 44, -1 / PlanSlope0_2, Span26_43, SmallerX);
+    PointAlong(H, 46, 44, -1 / PlanSlope0_2, Span25_43, LargerX);
     H.Path(EmeraldPen, {26, 20, 45});
     Dots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});

@@ -13,6 +13,17 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Span10_1;         // |10-1| in the frontal view
+double FrontSlope1_2;
+double FrontSlope6_5;
+double PlanSlope3_4;     // the line 3'-4' (over the x of 7)
+double PlanSlope11_13;
+double FrontSlope11_13;
+double PlanSlope13_14;
+double FrontSlope13_14;
+
 constexpr int StepCount = 10;
 
 const Drawing H(DesignUnits);
@@ -102,8 +113,7 @@ void Step0() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     OriginX = 50;
     OriginY = 290;
-    Slope25 = 2.3;
-    const double s = Slope25;
+    const double s = 2.3;    // design units per unit of the construction
     tx[0] = OriginX + 25;
     tz[0] = OriginY - 30 * s;
     ty[0] = OriginY + 90 * s;
@@ -147,7 +157,7 @@ void Step1() { Text14_46Page2(); }
 
 void Step2() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
-    Slope2 = F.Slope(1, 2);
+    FrontSlope1_2 = F.Slope(1, 2);
     Select(ThickPen(14));
     H.Line(1, 8);
     F.Line(1, 8);
@@ -177,12 +187,12 @@ void Step3() {
 void Step4() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / Slope2);
+    IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / FrontSlope1_2);
     F.TakeA(10);
-    Length1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
+    Span10_1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
     F.Line(ThickPen(2), 8, 10);
     F.Line(ThickPen(9), 1, 10);
-    RightAngleSign(CornersOnRoots(F.At(8), Slope2, -1 / Slope2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(8), FrontSlope1_2, -1 / FrontSlope1_2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(8), F.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
@@ -190,12 +200,12 @@ void Step4() {
 }
 
 void Step5() {
-    Slope3 = F.Slope(6, 5);
-    Slope4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
-    IntersectLineCircle(tx[5], tz[5], Length1, tx[5], tz[5], Slope3);
+    FrontSlope6_5 = F.Slope(6, 5);
+    PlanSlope3_4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
+    IntersectLineCircle(tx[5], tz[5], Span10_1, tx[5], tz[5], FrontSlope6_5);
     F.TakeB(11);
     ty[11] = ty[5];
-    IntersectLineCircle(tx[3], ty[3], Length1, tx[3], ty[3], Slope4);
+    IntersectLineCircle(tx[3], ty[3], Span10_1, tx[3], ty[3], PlanSlope3_4);
     H.TakeB(12);
     Select(ThickPen(14));
     F.Line(5, 6);
@@ -249,20 +259,20 @@ void Step8() {
 }
 
 void Step9() {
-    Slope5 = H.Slope(11, 13);
-    Slope6 = F.Slope(11, 13);
-    Slope7 = H.Slope(13, 14);
-    Slope8 = F.Slope(13, 14);
-    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], Slope5);
+    PlanSlope11_13 = H.Slope(11, 13);
+    FrontSlope11_13 = F.Slope(11, 13);
+    PlanSlope13_14 = H.Slope(13, 14);
+    FrontSlope13_14 = F.Slope(13, 14);
+    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope11_13);
     H.TakeA(15);
     H.TakeB(16);
-    tz[15] = tz[0] + (tx[15] - tx[0]) * Slope6;
-    tz[16] = tz[0] + (tx[16] - tx[0]) * Slope6;
-    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], Slope7);
+    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope11_13;
+    tz[16] = tz[0] + (tx[16] - tx[0]) * FrontSlope11_13;
+    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope13_14);
     H.TakeA(17);
     H.TakeB(18);
-    tz[17] = tz[0] + (tx[17] - tx[0]) * Slope8;
-    tz[18] = tz[0] + (tx[18] - tx[0]) * Slope8;
+    tz[17] = tz[0] + (tx[17] - tx[0]) * FrontSlope13_14;
+    tz[18] = tz[0] + (tx[18] - tx[0]) * FrontSlope13_14;
     Select(ThickPen(6));
     H.Line(15, 16);
     H.Line(17, 18);

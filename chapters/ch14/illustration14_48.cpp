@@ -11,6 +11,8 @@
 
 namespace {
 
+double Slope2, Slope3, Slope4, Slope5, Slope6, Slope7;
+
 constexpr int StepCount = 14;
 
 const Drawing H(DesignUnits);
@@ -77,8 +79,7 @@ void Step0() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
     OriginX = 120;
     OriginY = 200;
-    Slope25 = 2.15;
-    const double s = Slope25;
+    const double s = 2.15;    // design units per unit of the construction
     F.Set(0, OriginX, OriginY);
     ty[0] = OriginY + 50 * s;
     F.Set(1, tx[0] + 95 * s, tz[0]);

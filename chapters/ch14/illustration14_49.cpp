@@ -12,6 +12,15 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Alpha;          // α, the angle of k to Π1, in degrees
+double NotchRadius;    // the radius of the arc that marks B on the right triangle
+double R;              // R = |A'B'|, from the right triangle
+double FrontSlope0_1;
+double TriangleSlope;  // the hypotenuse at α
+double Unit;           // design units per unit of the construction
+
 constexpr int StepCount = 8;
 
 const Drawing H(DesignUnits);
@@ -59,8 +68,8 @@ void Step0() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
     OriginX = 30;
     OriginY = 230;
-    Slope25 = 2.7;
-    const double u = Slope25;
+    Unit = 2.7;
+    const double u = Unit;
     F.Set(0, OriginX, OriginY);
     F.Set(1, OriginX + 70 * u, OriginY - 70 * u);
     F.Set(2, OriginX + 20 * u, OriginY + 10 * u);
@@ -76,9 +85,9 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = F.Slope(0, 1);
-    tx[3] = tx[1] - 5 * Slope25;
-    tz[3] = tz[2] + (tx[3] - tx[2]) * Slope2;
+    FrontSlope0_1 = F.Slope(0, 1);
+    tx[3] = tx[1] - 5 * Unit;
+    tz[3] = tz[2] + (tx[3] - tx[2]) * FrontSlope0_1;
     F.Line(ThickPen(4), 2, 3);
     Line(EmeraldPen, F.At(3), Dev(tx[3], tz[3] + 200));
     Dots(ThinPen(4), NoBrush, {F.At(2), F.At(3)}, FloatScaled{3});
@@ -91,11 +100,10 @@ Pt B0() { return {tx[3], tz[2]}; }
 Pt A0() { return {tx[4], tz[2]}; }
 
 void Step2() {
-    Length1 = 30;
     // The angle of the statement; the triangle at B'' has 90 - alpha.
-    Angle1 = 30;
-    Slope3 = std::tan(Radians(Angle1));
-    tx[4] = tx[3] + (tz[2] - tz[3]) / Slope3;
+    Alpha = 30;
+    TriangleSlope = std::tan(Radians(Alpha));
+    tx[4] = tx[3] + (tz[2] - tz[3]) / TriangleSlope;
     Line(ThinPen(0), F.At(2), Dev(B0()));
     Dots(ThinPen(4), NoBrush, {F.At(2)}, FloatScaled{3});
     F.Labels(20, 1, 0, {{3, -30, 70, "D"}});
@@ -103,14 +111,14 @@ void Step2() {
 }
 
 void Step3() {
-    Length3 = 40;
-    IntersectLineCircle(tx[3], tz[3], Length3, tx[3], tz[3], Slope3);
+    NotchRadius = 40;
+    IntersectLineCircle(tx[3], tz[3], NotchRadius, tx[3], tz[3], TriangleSlope);
     F.TakeB(5);
     F.Set(6, tx[3] + 40 * std::cos(Pi / 3), tz[3] + 40 * std::sin(Pi / 3));
     Line(ThickPen(6), F.At(3), Dev(A0()));
     Select(ThinPen(0));
     Line(F.At(2), Dev(A0()));
-    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(3)), Sx(Length3), Sy(Length3)), Dev({tx[3], tz[3] + Length3}), Dev(F.Stored(5)));
+    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(3)), Sx(NotchRadius), Sy(NotchRadius)), Dev({tx[3], tz[3] + NotchRadius}), Dev(F.Stored(5)));
     const Pt p = F.At(6);
     Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
     Dot(p.x + Sx(45), p.y - Sy(69), 3);
@@ -128,10 +136,10 @@ void Step4() {
 }
 
 void Step5() {
-    Length4 = tx[4] - tx[3];
+    R = tx[4] - tx[3];
     const double dx = tx[2] - tx[3];
-    ty[3] = ty[2] - ClampedRoot(Length4 * Length4 - dx * dx);
-    const double r = Length4;
+    ty[3] = ty[2] - ClampedRoot(R * R - dx * dx);
+    const double r = R;
     H.Set(7, tx[2] + r * std::cos(Pi / 18), ty[2] + r * std::sin(Pi / 18));
     H.Set(8, tx[2] + r * std::cos(4 * Pi / 9), ty[2] - r * std::sin(4 * Pi / 9));
     H.Line(ThickPen(4), 2, 3);
@@ -164,6 +172,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& TrueLength14_49 = R;
 
 void Text14_49Page1() { PrintPage(Page1Text); }
 void Text14_49Page2() { PrintPage(Page2Text); }

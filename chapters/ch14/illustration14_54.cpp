@@ -9,6 +9,13 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double FrontSlope0_1;
+double PlanSlope0_2;
+double PlanSlope4_5;
+double FrontSlope4_5;
+
 constexpr int StepCount = 9;
 
 const Drawing H(DesignUnits);
@@ -63,8 +70,7 @@ void Step0() {
     SetCaption("    14.54  Доопределить  плоскость");
     OriginX = 60;
     OriginY = 315;
-    Slope25 = 3.35;
-    const double u = Slope25;
+    const double u = 3.35;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 10 * u;
     tz[0] = OriginY - 50 * u;
@@ -96,10 +102,10 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = F.Slope(0, 1);
-    Slope3 = H.Slope(0, 2);
-    H.Set(10, tx[0] - 40, ty[0] - 40 * Slope3);
-    H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * Slope3);
+    FrontSlope0_1 = F.Slope(0, 1);
+    PlanSlope0_2 = H.Slope(0, 2);
+    H.Set(10, tx[0] - 40, ty[0] - 40 * PlanSlope0_2);
+    H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * PlanSlope0_2);
     Select(ThickPen(6));
     Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
     H.Line(10, 11);
@@ -109,10 +115,10 @@ void Step1() {
 }
 
 void Step2() {
-    H.Meet(12, 0, Slope3, 6, -1 / Slope3);
+    H.Meet(12, 0, PlanSlope0_2, 6, -1 / PlanSlope0_2);
     H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
     H.Line(ThickPen(5), 6, 13);
-    RightAngleSign(CornersOnRoots(H.At(12), Slope3, -1 / Slope3, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0_2, -1 / PlanSlope0_2, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
 }
@@ -125,10 +131,10 @@ void Step3() {
 }
 
 void Step4() {
-    Slope4 = H.Slope(4, 5);
-    Slope5 = F.Slope(4, 5);
-    H.Meet(15, 6, -1 / Slope3, 5, Slope4);
-    tz[15] = tz[5] + (tx[15] - tx[5]) * Slope5;
+    PlanSlope4_5 = H.Slope(4, 5);
+    FrontSlope4_5 = F.Slope(4, 5);
+    H.Meet(15, 6, -1 / PlanSlope0_2, 5, PlanSlope4_5);
+    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4_5;
     Dots(ThinPen(9), ColorBrush(9), {H.At(15)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
     Text14_54Page3();
@@ -141,13 +147,13 @@ void Step5() {
 }
 
 void Step6() {
-    F.Meet(16, 15, -1 / Slope2, 2, Slope2);
+    F.Meet(16, 15, -1 / FrontSlope0_1, 2, FrontSlope0_1);
     F.Set(17, 1.3 * tx[16] - 0.3 * tx[15], 1.3 * tz[16] - 0.3 * tz[15]);
     tx[18] = tx[6] + 15;
-    tz[18] = tz[15] - (tx[18] - tx[15]) / Slope2;
-    tz[6] = tz[15] - (tx[6] - tx[15]) / Slope2;
+    tz[18] = tz[15] - (tx[18] - tx[15]) / FrontSlope0_1;
+    tz[6] = tz[15] - (tx[6] - tx[15]) / FrontSlope0_1;
     F.Line(ThickPen(5), 17, 18);
-    RightAngleSign(CornersOnRoots(F.At(16), Slope2, -1 / Slope2, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(16), FrontSlope0_1, -1 / FrontSlope0_1, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(9), ColorBrush(9), {F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
 }

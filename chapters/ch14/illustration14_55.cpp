@@ -11,6 +11,14 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double PlanSlope3_4;
+double FrontSlope3_4;
+double FrontSlope0_10;
+double FrontSlope0_1;
+double PlanSlope2_21;
+
 constexpr int StepCount = 17;
 
 const Drawing H(DesignUnits);
@@ -63,8 +71,7 @@ void Step0() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     OriginX = 30;
     OriginY = 250;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 10 * u;
     tz[0] = OriginY - 55 * u;
@@ -105,17 +112,17 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = H.Slope(3, 4);
-    Slope3 = F.Slope(3, 4);
+    PlanSlope3_4 = H.Slope(3, 4);
+    FrontSlope3_4 = F.Slope(3, 4);
     ty[10] = ty[0];
-    tx[10] = (ty[10] - ty[3]) / Slope2 + tx[3];
+    tx[10] = (ty[10] - ty[3]) / PlanSlope3_4 + tx[3];
     H.Line(ThickPen(4), 3, 10);
     Dots(ThinPen(4), NoBrush, {H.At(3), H.At(10)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
 }
 
 void Step3() {
-    tz[10] = (tx[10] - tx[3]) * Slope3 + tz[3];
+    tz[10] = (tx[10] - tx[3]) * FrontSlope3_4 + tz[3];
     F.Line(ThickPen(4), 3, 10);
     Line(EmeraldPen, H.At(10), F.At(10));
     Dots(ThinPen(4), NoBrush, {F.At(3), H.At(10), F.At(10)}, FloatScaled{3});
@@ -131,10 +138,10 @@ void Step4() {
 }
 
 void Step5() {
-    Slope4 = F.Slope(0, 10);
-    IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], Slope4);
+    FrontSlope0_10 = F.Slope(0, 10);
+    IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], FrontSlope0_10);
     F.TakeA(12);
-    IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], Slope4);
+    IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], FrontSlope0_10);
     F.TakeB(13);
     F.Line(ThickPen(4), 12, 13);
     Dots(ThinPen(4), NoBrush, {F.At(10), F.At(3)}, FloatScaled{3});
@@ -142,8 +149,8 @@ void Step5() {
 }
 
 void Step6() {
-    F.Meet(15, 2, Slope4, 3, Slope3);
-    ty[15] = (tx[15] - tx[3]) * Slope2 + ty[3];
+    F.Meet(15, 2, FrontSlope0_10, 3, FrontSlope3_4);
+    ty[15] = (tx[15] - tx[3]) * PlanSlope3_4 + ty[3];
     ty[2] = ty[15];
     Lerp(F, 16, 2, 15, 1.2);
     F.Line(ThickPen(3), 2, 16);
@@ -174,8 +181,8 @@ void Step9() {
 
 void Step10() {
     tz[21] = tz[2];
-    tx[21] = (tz[21] - tz[3]) / Slope3 + tx[3];
-    ty[21] = (tx[21] - tx[3]) * Slope2 + ty[3];
+    tx[21] = (tz[21] - tz[3]) / FrontSlope3_4 + tx[3];
+    ty[21] = (tx[21] - tx[3]) * PlanSlope3_4 + ty[3];
     Line(ThickPen(9), F.At(2), Dev(tx[21] + 20, tz[2]));
     Dots(ThinPen(4), NoBrush, {F.At(21), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
@@ -196,22 +203,22 @@ void Step12() {
 }
 
 void Step13() {
-    Slope5 = F.Slope(0, 1);
-    F.Meet(20, 2, -1 / Slope4, 0, Slope5);
+    FrontSlope0_1 = F.Slope(0, 1);
+    F.Meet(20, 2, -1 / FrontSlope0_10, 0, FrontSlope0_1);
     Lerp(F, 25, 2, 20, 1.1);
-    F.Meet(30, 2, -1 / Slope4, 0, Slope4);
+    F.Meet(30, 2, -1 / FrontSlope0_10, 0, FrontSlope0_10);
     F.Line(ThickPen(5), 2, 25);
-    RightAngleSign(CornersOnRoots(F.At(30), Slope4, -1 / Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(30), FrontSlope0_10, -1 / FrontSlope0_10, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(20), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
 }
 
 void Step14() {
-    Slope6 = H.Slope(2, 21);
-    ty[20] = ty[2] - (tx[20] - tx[2]) / Slope6;
+    PlanSlope2_21 = H.Slope(2, 21);
+    ty[20] = ty[2] - (tx[20] - tx[2]) / PlanSlope2_21;
     Lerp(H, 26, 2, 20, 1.2);
     H.Line(ThickPen(5), 2, 26);
-    RightAngleSign(CornersOnRoots(H.At(2), Slope6, -1 / Slope6, 13, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(2), PlanSlope2_21, -1 / PlanSlope2_21, 13, LargerX, SmallerX, SmallerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
 }

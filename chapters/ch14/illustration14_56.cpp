@@ -9,6 +9,11 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double PlanSlope0_2;
+double FrontSlope0_1;
+
 constexpr int StepCount = 5;
 constexpr COLORREF NoteBlue = 0x640000;
 
@@ -60,8 +65,7 @@ void Step0() {
     SetCaption("    14.56  Доопределить  плоскость");
     OriginX = 40;
     OriginY = 230;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 35 * u;
     tz[0] = OriginY - 20 * u;
@@ -71,12 +75,12 @@ void Step0() {
     tx[2] = tx[0] + 75 * u;
     ty[2] = ty[0] + 45 * u;
     tz[2] = tz[0];
-    Slope2 = H.Slope(0, 2);
+    PlanSlope0_2 = H.Slope(0, 2);
     tx[3] = tx[2] + 5 * u;
     ty[3] = ty[0] + 20 * u;
     tz[3] = OriginY;
     tx[4] = tx[1] - 15 * u;
-    ty[4] = ty[3] - (tx[4] - tx[3]) / Slope2;
+    ty[4] = ty[3] - (tx[4] - tx[3]) / PlanSlope0_2;
     tz[4] = tz[3];
     tx[5] = tx[3] + 40 * u;
     tz[5] = tz[3] - 55 * u;
@@ -103,19 +107,19 @@ void Step0() {
 }
 
 void Step1() {
-    Slope3 = F.Slope(0, 1);
-    F.Meet(10, 3, -1 / Slope3, 0, Slope3);
+    FrontSlope0_1 = F.Slope(0, 1);
+    F.Meet(10, 3, -1 / FrontSlope0_1, 0, FrontSlope0_1);
     F.Set(11, 1.1 * tx[10] - 0.1 * tx[3], 1.1 * tz[10] - 0.1 * tz[3]);
     F.Line(ThickPen(4), 3, 11);
-    RightAngleSign(CornersOnRoots(F.At(10), Slope3, -1 / Slope3, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0_1, -1 / FrontSlope0_1, 13, LargerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
     Text14_56Page2();
 }
 
 void Step2() {
-    H.Meet(12, 3, -1 / Slope2, 0, Slope2);
-    RightAngleSign(CornersOnRoots(H.At(12), Slope2, -1 / Slope2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    H.Meet(12, 3, -1 / PlanSlope0_2, 0, PlanSlope0_2);
+    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0_2, -1 / PlanSlope0_2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     H.Labels(20, 0, 3, {{4, 43, -20, "=  n'"}});
 }
 
@@ -127,7 +131,7 @@ void Step3() {
 }
 
 void Step4() {
-    ty[5] = ty[3] - (tx[5] - tx[3]) / Slope2;
+    ty[5] = ty[3] - (tx[5] - tx[3]) / PlanSlope0_2;
     H.Line(ThickPen(4), 3, 5);
     Dots(ThinPen(4), ColorBrush(14), {H.At(3)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.

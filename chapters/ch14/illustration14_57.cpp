@@ -13,6 +13,17 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double Span24_25;
+double Span26_27;
+double Span28_29;
+double FrontSlope0_1;
+double PlanSlope7_6;
+double PlanSlope2_3;
+double PlanSlope4_5;
+double PlanSlope33_31;
+
 constexpr int StepCount = 18;
 
 const Drawing H(DesignUnits);
@@ -53,8 +64,7 @@ void Step0() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 160;
-    Slope25 = 2.8;
-    const double u = Slope25;
+    const double u = 2.8;    // design units per unit of the construction
     F.Set(0, OriginX, OriginY - 15 * u);
     F.Set(1, tx[0] + 40 * u, tz[0] - 30 * u);
     H.Set(2, tx[1] + 15 * u, OriginY + 20 * u);
@@ -82,13 +92,13 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = F.Slope(0, 1);
-    Slope3 = H.Slope(7, 6);
-    Slope4 = H.Slope(2, 3);
-    Slope5 = H.Slope(4, 5);
-    tx[10] = (OriginY - tz[1]) / Slope2 + tx[1];
-    H.Meet(11, 5, Slope5, 6, Slope3);
-    PointAlong(H, 12, 11, -1 / Slope5, 30, SmallerX);
+    FrontSlope0_1 = F.Slope(0, 1);
+    PlanSlope7_6 = H.Slope(7, 6);
+    PlanSlope2_3 = H.Slope(2, 3);
+    PlanSlope4_5 = H.Slope(4, 5);
+    tx[10] = (OriginY - tz[1]) / FrontSlope0_1 + tx[1];
+    H.Meet(11, 5, PlanSlope4_5, 6, PlanSlope7_6);
+    PointAlong(H, 12, 11, -1 / PlanSlope4_5, 30, SmallerX);
     Select(ThickPen(4));
     Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
     H.Path({6, 11, 12});
@@ -103,10 +113,10 @@ void Step2() {
     F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
     F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
     Lerp(H, 17, 2, 3, 0.2);
-    PointAlong(H, 18, 17, -1 / Slope4, tz[15] - OriginY, LargerX);
-    PointAlong(H, 19, 18, Slope4, 70, SmallerX);
-    PointAlong(H, 20, 17, -1 / Slope4, tz[16] - OriginY, LargerX);
-    PointAlong(H, 21, 20, Slope4, 80, SmallerX);
+    PointAlong(H, 18, 17, -1 / PlanSlope2_3, tz[15] - OriginY, LargerX);
+    PointAlong(H, 19, 18, PlanSlope2_3, 70, SmallerX);
+    PointAlong(H, 20, 17, -1 / PlanSlope2_3, tz[16] - OriginY, LargerX);
+    PointAlong(H, 21, 20, PlanSlope2_3, 80, SmallerX);
     H.Line(ThickPen(6), 18, 19);
     H.Line(ThickPen(5), 20, 21);
     Dots(ThinPen(4), NoBrush, {H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
@@ -119,8 +129,8 @@ void Step3() {
     const int from[] = {18, 20, 21};
     for (int i = 0; i < 3; ++i) {
         const int p = from[i], foot = 24 + 2 * i, image = 25 + 2 * i;
-        H.Meet(foot, p, -1 / Slope5, 5, Slope5);
-        H.Meet(image, p, -1 / Slope5, 6, Slope3);
+        H.Meet(foot, p, -1 / PlanSlope4_5, 5, PlanSlope4_5);
+        H.Meet(image, p, -1 / PlanSlope4_5, 6, PlanSlope7_6);
         H.Line(EmeraldPen, p, foot);
         H.Line(ThickPen(10), foot, image);
     }
@@ -128,13 +138,13 @@ void Step3() {
 }
 
 void Step4() {
-    Length3 = Distance(H, 24, 25);
-    Length4 = Distance(H, 26, 27);
-    Length5 = Distance(H, 28, 29);
-    PointAlong(H, 30, 17, -1 / Slope4, Length3, SmallerX);
-    PointAlong(H, 31, 17, -1 / Slope4, Length4, SmallerX);
-    H.Meet(32, 21, -1 / Slope4, 3, Slope4);
-    PointAlong(H, 33, 32, -1 / Slope4, Length5, SmallerX);
+    Span24_25 = Distance(H, 24, 25);
+    Span26_27 = Distance(H, 26, 27);
+    Span28_29 = Distance(H, 28, 29);
+    PointAlong(H, 30, 17, -1 / PlanSlope2_3, Span24_25, SmallerX);
+    PointAlong(H, 31, 17, -1 / PlanSlope2_3, Span26_27, SmallerX);
+    H.Meet(32, 21, -1 / PlanSlope2_3, 3, PlanSlope2_3);
+    PointAlong(H, 33, 32, -1 / PlanSlope2_3, Span28_29, SmallerX);
     Select(EmeraldPen);
     H.Line(20, 17);
     H.Line(21, 32);
@@ -151,8 +161,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope6 = H.Slope(33, 31);
-    PointAlong(H, 34, 30, Slope6, 90, SmallerX);
+    PlanSlope33_31 = H.Slope(33, 31);
+    PointAlong(H, 34, 30, PlanSlope33_31, 90, SmallerX);
     H.Line(ThickPen(6), 30, 34);
     Dots(ThinPen(4), NoBrush, {H.At(30)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
@@ -174,8 +184,8 @@ void Step8() {
 }
 
 void Step9() {
-    ty[15] = (tx[15] - tx[30]) * Slope6 + ty[30];
-    ty[16] = (tx[16] - tx[31]) * Slope6 + ty[31];
+    ty[15] = (tx[15] - tx[30]) * PlanSlope33_31 + ty[30];
+    ty[16] = (tx[16] - tx[31]) * PlanSlope33_31 + ty[31];
     Select(EmeraldPen);
     Line(F.At(15), H.At(15));
     Line(F.At(16), H.At(16));

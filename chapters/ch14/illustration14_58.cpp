@@ -10,6 +10,13 @@
 
 namespace {
 
+// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+double FrontSlope0_2;
+double PlanSlope0_2;
+double PlanSlope1_10;
+double PlanSlope15_17;
+
 constexpr int StepCount = 7;
 
 const Drawing H(DesignUnits);
@@ -59,8 +66,7 @@ void Step0() {
     SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
-    Slope25 = 3.4;
-    const double u = Slope25;
+    const double u = 3.4;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 30 * u;
     tz[0] = OriginY;
@@ -92,11 +98,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = F.Slope(0, 2);
-    Slope3 = H.Slope(0, 2);
+    FrontSlope0_2 = F.Slope(0, 2);
+    PlanSlope0_2 = H.Slope(0, 2);
     tz[10] = tz[1];
-    tx[10] = (tz[10] - tz[0]) / Slope2 + tx[0];
-    ty[10] = (tx[10] - tx[0]) * Slope3 + ty[0];
+    tx[10] = (tz[10] - tz[0]) / FrontSlope0_2 + tx[0];
+    ty[10] = (tx[10] - tx[0]) * PlanSlope0_2 + ty[0];
     Lerp(H, 11, 1, 10, 1.4);
     Line(EmeraldPen, F.At(10), H.At(10));
     H.Line(ThickPen(4), 1, 11);
@@ -106,9 +112,9 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = H.Slope(1, 10);
-    PointAlong(H, 12, 11, Slope4, 50, SmallerX);
-    IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / Slope4);
+    PlanSlope1_10 = H.Slope(1, 10);
+    PointAlong(H, 12, 11, PlanSlope1_10, 50, SmallerX);
+    IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / PlanSlope1_10);
     H.TakeA(13);
     H.TakeB(14);
     Select(ThinPen(0));
@@ -120,10 +126,10 @@ void Step2() {
 }
 
 void Step3() {
-    H.Meet(15, 0, Slope4, 12, -1 / Slope4);
-    H.Meet(16, 2, Slope4, 12, -1 / Slope4);
-    PointAlong(H, 17, 16, Slope4, tz[0] - tz[2], SmallerX);
-    PointAlong(H, 18, 12, Slope4, tz[0] - tz[1], SmallerX);
+    H.Meet(15, 0, PlanSlope1_10, 12, -1 / PlanSlope1_10);
+    H.Meet(16, 2, PlanSlope1_10, 12, -1 / PlanSlope1_10);
+    PointAlong(H, 17, 16, PlanSlope1_10, tz[0] - tz[2], SmallerX);
+    PointAlong(H, 18, 12, PlanSlope1_10, tz[0] - tz[1], SmallerX);
     Select(EmeraldPen);
     H.Line(0, 15);
     H.Line(2, 16);
@@ -141,18 +147,18 @@ void Step3() {
 }
 
 void Step4() {
-    Slope5 = H.Slope(15, 17);
+    PlanSlope15_17 = H.Slope(15, 17);
     Lerp(H, 19, 15, 17, 0.5);
     Lerp(H, 30, 17, 19, 0.5);
     Lerp(H, 31, 19, 15, 0.5);
-    IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / Slope5);
+    IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / PlanSlope15_17);
     H.TakeA(32);
     H.TakeB(33);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Tick(H.At(30), -7, 0, 7, 0);
     Tick(H.At(31), -7, 0, 7, 0);
-    RightAngleSign(CornersOnRoots(H.At(19), -1 / Slope5, Slope5, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(19), -1 / PlanSlope15_17, PlanSlope15_17, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(H.At(32), -25, -5, -12);
     H.Line(ThickPen(9), 32, 33);
     Dots(ThinPen(9), ColorBrush(14), {H.At(19)}, FloatScaled{3});
@@ -161,7 +167,7 @@ void Step4() {
 }
 
 void Step5() {
-    H.Meet(20, 18, -1 / Slope4, 19, -1 / Slope5);
+    H.Meet(20, 18, -1 / PlanSlope1_10, 19, -1 / PlanSlope15_17);
     Lerp(H, 44, 18, 20, 3.7);
     H.Path(ThickPen(9), {18, 20, 44});
     Select(ThinPen(0));
@@ -174,7 +180,7 @@ void Step5() {
 }
 
 void Step6() {
-    H.Meet(21, 20, Slope4, 12, -1 / Slope4);
+    H.Meet(21, 20, PlanSlope1_10, 12, -1 / PlanSlope1_10);
     Lerp(H, 22, 20, 21, 1.4);
     Lerp(H, 23, 20, 21, 4.6);
     H.Line(EmeraldPen, 20, 22);

@@ -34,16 +34,19 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Slope3, Slope4, Slope5, Length1;
+double FrontAC;  // A''C'', the edge
+double PlanAC; // A'C'
+double PlanAB; // A'B'
+double FrontAB;  // A''B''
+double TrueAL; // R = |AL|, from the right triangle
 
 constexpr Pen TrianglePen = ThickPen(10);
 
 void Step0() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
-    Slope25 = 3.3;
     OriginX = 85;
     OriginY = 197;
-    const double u = Slope25;
+    const double u = 3.3;    // design units per unit of the construction
     tx[A] = OriginX, tz[A] = OriginY, ty[A] = OriginY + 100 * u;
     tx[C] = tx[A] + 90 * u, tz[C] = tz[A] - 40 * u, ty[C] = ty[A] - 70 * u;
     tx[B] = tx[A] + 30 * u, tz[B] = tz[C], ty[B] = ty[C];
@@ -71,18 +74,18 @@ void Step1() {
 
 // Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
 void Step2() {
-    Slope2 = front.Slope(A, C);
-    Slope3 = plan.Slope(A, C);
-    front.Set(FEnd, PointAlong(front.Stored(E), -1 / Slope2, 160, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / Slope3, 150, SmallerX));
+    FrontAC = front.Slope(A, C);
+    PlanAC = plan.Slope(A, C);
+    front.Set(FEnd, PointAlong(front.Stored(E), -1 / FrontAC, 160, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanAC, 150, SmallerX));
     Select(TealFrontalPen);
     front.Line(E, FEnd);
     Line(plan.At(E), Dev(tx[FEnd] - 40, ty[E]));
     Select(PurpleLevelPen);
     Line(front.At(E), Dev(tx[HEnd], tz[E]));
     plan.Line(E, HEnd);
-    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / Slope2, Slope2, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / Slope3, Slope3, -1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontAC, FrontAC, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanAC, PlanAC, -1, -1, 13), Sy(2));
     front.Dots(ThinPen(9), ColorBrush(9), {E});
     plan.Dots({E});
     Labels(20, 3,
@@ -94,10 +97,10 @@ void Step2() {
 
 // 1 and 2: where f' and h' cross A'B'.
 void Step3() {
-    Slope4 = plan.Slope(A, B);
-    plan.Meet(P1, A, Slope4, E, 0);
-    tz[P1] = tz[E] - (tx[P1] - tx[E]) / Slope2;
-    plan.Meet(P2, A, Slope4, E, -1 / Slope3);
+    PlanAB = plan.Slope(A, B);
+    plan.Meet(P1, A, PlanAB, E, 0);
+    tz[P1] = tz[E] - (tx[P1] - tx[E]) / FrontAC;
+    plan.Meet(P2, A, PlanAB, E, -1 / PlanAC);
     tz[P2] = tz[E];
     plan.Dots(DotPen, ColorBrush(14), {P1, P2});
     plan.Labels(16, 0, 0, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
@@ -114,10 +117,10 @@ void Step4() {
 
 // L'' where 1''2'' meets A''B''.
 void Step5() {
-    Slope5 = front.Slope(A, B);
+    FrontAB = front.Slope(A, B);
     const double slope6 = front.Slope(P1, P2);
-    front.Meet(L, P1, slope6, A, Slope5);
-    ty[L] = ty[A] + (tx[L] - tx[A]) * Slope4;
+    front.Meet(L, P1, slope6, A, FrontAB);
+    ty[L] = ty[A] + (tx[L] - tx[A]) * PlanAB;
     Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -140,8 +143,8 @@ void Step6() {
 // other leg.
 void Step7() {
     const double depth = ty[A] - ty[L];
-    front.Set(Leg, PointAlong(front.Stored(L), -1 / Slope5, depth, SmallerX));
-    Length1 = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
+    front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontAB, depth, SmallerX));
+    TrueAL = std::sqrt((tx[Leg] - tx[A]) * (tx[Leg] - tx[A]) + (tz[Leg] - tz[A]) * (tz[Leg] - tz[A]));
     const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
     Select(TrianglePen);
     Line(Dev(tx[A] - 35, ty[L]), Dev(tx[A] - 35, ty[A]));
@@ -150,7 +153,7 @@ void Step7() {
     Select(SignPen);
     Line(plan.At(A), Dev(tx[A] - 42, ty[A]));
     Line(plan.At(L), Dev(tx[A] - 42, ty[L]));
-    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / Slope5, Slope5, -1, -1, 9), Sy(1));
+    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontAB, FrontAB, -1, -1, 9), Sy(1));
     Tick(plan.At(A), -43, -58, -29, -62);
     Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(9), ColorBrush(14), {L});
@@ -166,7 +169,7 @@ void Step7() {
 // 3'': f'' meets Γ'', the level plane of A''D''.
 void Step8() {
     tz[P3] = tz[D];
-    tx[P3] = tx[E] - (tz[D] - tz[E]) * Slope2;
+    tx[P3] = tx[E] - (tz[D] - tz[E]) * FrontAC;
     ty[P3] = ty[E];
     Lerp(front, FLong, E, P3, 1.8);
     front.Line(TealFrontalPen, E, FLong);
@@ -189,8 +192,8 @@ void Step9() {
 
 // h1' through 3' parallel to h'.
 void Step10() {
-    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / Slope3, 30, SmallerX));
-    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / Slope3, 90, LargerX));
+    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / PlanAC, 30, SmallerX));
+    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / PlanAC, 90, LargerX));
     plan.Line(PurpleLevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, NoBrush, {P3});
     plan.Labels(20, 0, 3, {{H1Hi, 8, -12, "h'"}});
@@ -199,12 +202,12 @@ void Step10() {
 
 // N' on h1' at the distance R from A'.
 void Step11() {
-    const double R = Length1;
+    const double R = TrueAL;
     tx[ArcFrom] = tx[A] + R * std::cos(Radians(12));
     ty[ArcFrom] = ty[A] + R * std::sin(Radians(12));
     tx[ArcTo] = tx[A] + R * std::cos(Radians(-25));
     ty[ArcTo] = ty[A] + R * std::sin(Radians(-25));
-    IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / Slope3);
+    IntersectLineCircle(tx[A], ty[A], R, tx[P3], ty[P3], -1 / PlanAC);
     plan.TakeB(N);
     Select(RadiusPen);
     DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));

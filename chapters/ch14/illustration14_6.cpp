@@ -218,8 +218,7 @@ void Step0() {
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
     OriginX = 18;
     OriginY = 228;
-    Slope25 = 1.1;
-    const double s = Slope25;
+    const double s = 1.1;    // design units per unit of the construction
     h.Set(0, OriginX, OriginY + 100 * s);
     tz[0] = OriginY - 70 * s;
     h.Set(1, OriginX + 85 * s, OriginY + 120 * s);

@@ -42,16 +42,18 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Slope3, Slope4, Length5;
+double HorizontalH;      // h', to which X1 is perpendicular
+double SigmaSlope4; // Σ₄ and b₄ parallel to it
+double AxisA5;      // a₅, to which b₅ is perpendicular
+double FocusToSigma;  // |A₄Σ₄|, the radius of Φ's circle through A
 
 constexpr Pen ThickRedCirclePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
-    Slope25 = 2.62;
     OriginX = 80;
     OriginY = 125;
-    const double u = Slope25;
+    const double u = 2.62;    // design units per unit of the construction
     tx[O] = OriginX, ty[O] = OriginY + 40 * u, tz[O] = OriginY;
     tx[F1] = tx[O] + 60 * u, ty[F1] = ty[O], tz[F1] = OriginY - 40 * u;
     tx[H2] = tx[O] + 65 * u, ty[H2] = ty[O] + 32 * u, tz[H2] = OriginY;
@@ -76,10 +78,10 @@ void Step0() {
 
 // The axis X and the new axis X1 ⊥ h'.
 void Step1() {
-    Slope2 = view.Slope(O, H2);
-    view.Set(AxisFoot, PointAlong(view.Stored(H2), Slope2, 30, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / Slope2, 120, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / Slope2, 120, LargerX));
+    HorizontalH = view.Slope(O, H2);
+    view.Set(AxisFoot, PointAlong(view.Stored(H2), HorizontalH, 30, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, LargerX));
     Select(SignPen);
     Line(Dev(10, OriginY), Dev(tx[O], OriginY));
     Line(Dev(tx[H2] + 20, OriginY), Dev(tx[H2] + 60, OriginY));
@@ -92,12 +94,12 @@ void Step1() {
 
 // The Π4 images: each height carried along a link parallel to h'.
 void Step2() {
-    view.Meet(AFoot, A, Slope2, AxisFoot, -1 / Slope2);
-    view.Set(A4, PointAlong(view.Stored(AFoot), Slope2, OriginY - tz[A], LargerX));
-    view.Meet(F1Foot, F1, Slope2, AxisFoot, -1 / Slope2);
-    view.Set(One4, PointAlong(view.Stored(F1Foot), Slope2, OriginY - tz[F1], LargerX));
-    ty[Under1] = (tx[F1] - tx[O]) * Slope2 + ty[O];
-    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), Slope2, OriginY - tz[F1], LargerX));
+    view.Meet(AFoot, A, HorizontalH, AxisFoot, -1 / HorizontalH);
+    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, OriginY - tz[A], LargerX));
+    view.Meet(F1Foot, F1, HorizontalH, AxisFoot, -1 / HorizontalH);
+    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, OriginY - tz[F1], LargerX));
+    ty[Under1] = (tx[F1] - tx[O]) * HorizontalH + ty[O];
+    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, OriginY - tz[F1], LargerX));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     Select(HeightPen);
@@ -130,10 +132,10 @@ void Step2() {
 
 // b₄ through A₄ parallel to Σ₄, and the vertex of Φ.
 void Step3() {
-    Slope3 = view.Slope(AxisFoot, One4);
-    view.Set(B4Lo, PointAlong(view.Stored(A4), Slope3, 58, SmallerX));
-    view.Set(B4Hi, PointAlong(view.Stored(A4), Slope3, 110, LargerX));
-    view.Meet(SigmaFoot, A4, -1 / Slope3, AxisFoot, Slope3);
+    SigmaSlope4 = view.Slope(AxisFoot, One4);
+    view.Set(B4Lo, PointAlong(view.Stored(A4), SigmaSlope4, 58, SmallerX));
+    view.Set(B4Hi, PointAlong(view.Stored(A4), SigmaSlope4, 110, LargerX));
+    view.Meet(SigmaFoot, A4, -1 / SigmaSlope4, AxisFoot, SigmaSlope4);
     Lerp(view, Vertex, A4, SigmaFoot, 0.5);
     view.Line(GivenPen, B4Lo, B4Hi);
     view.Dots(DotPen, NoBrush, {A4});
@@ -144,8 +146,8 @@ void Step3() {
 
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
 void Step4() {
-    Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
-    view.Set(CircleEnd, PointAlong(view.Stored(A4), Slope3, Length5, SmallerX));
+    FocusToSigma = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
+    view.Set(CircleEnd, PointAlong(view.Stored(A4), SigmaSlope4, FocusToSigma, SmallerX));
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
     Select(ThinPen(9));
@@ -165,9 +167,9 @@ void Step4() {
 
 // The axis X2 parallel to Σ₄.
 void Step5() {
-    view.Set(X2Mid, PointAlong(view.Stored(A4Line), -1 / Slope3, 30, LargerX));
-    view.Set(X2Hi, PointAlong(view.Stored(X2Mid), Slope3, 70, LargerX));
-    view.Set(X2Lo, PointAlong(view.Stored(X2Mid), Slope3, 140, SmallerX));
+    view.Set(X2Mid, PointAlong(view.Stored(A4Line), -1 / SigmaSlope4, 30, LargerX));
+    view.Set(X2Hi, PointAlong(view.Stored(X2Mid), SigmaSlope4, 70, LargerX));
+    view.Set(X2Lo, PointAlong(view.Stored(X2Mid), SigmaSlope4, 140, SmallerX));
     view.Line(SignPen, X2Hi, X2Lo);
     view.Labels(20, 0, 0, {{X2Hi, -10, 4, "X"}});
     view.Labels(15, 0, 0, {{X2Hi, 4, 14, "2"}});
@@ -175,10 +177,10 @@ void Step5() {
 
 // The Π5 images: each distance from X1 carried along the normal to X2.
 void Step6() {
-    const double normal = -1 / Slope3;
-    view.Meet(Foot25, AxisFoot, normal, X2Mid, Slope3);
-    view.Meet(Foot27, A4, normal, X2Mid, Slope3);
-    view.Meet(Foot29, A4Line, normal, X2Mid, Slope3);
+    const double normal = -1 / SigmaSlope4;
+    view.Meet(Foot25, AxisFoot, normal, X2Mid, SigmaSlope4);
+    view.Meet(Foot27, A4, normal, X2Mid, SigmaSlope4);
+    view.Meet(Foot29, A4Line, normal, X2Mid, SigmaSlope4);
     const double length2 = SegmentLength(tx[O], ty[O], tx[AxisFoot], ty[AxisFoot]);
     const double length4 = SegmentLength(tx[F1], ty[Under1], tx[AxisFoot], ty[AxisFoot]);
     const double length3 = SegmentLength(tx[A], ty[A], tx[AFoot], ty[AFoot]);
@@ -203,11 +205,11 @@ void Step6() {
 
 // b₅ through A₅ perpendicular to a₅.
 void Step7() {
-    Slope4 = view.Slope(O5, Thirty);
-    view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / Slope4, 60, SmallerX));
-    view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / Slope4, 75, LargerX));
-    view.Meet(Corner, O5, Slope4, A5, -1 / Slope4);
-    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / Slope4, Slope4, 1, 1, 11), Sy(2));
+    AxisA5 = view.Slope(O5, Thirty);
+    view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / AxisA5, 60, SmallerX));
+    view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / AxisA5, 75, LargerX));
+    view.Meet(Corner, O5, AxisA5, A5, -1 / AxisA5);
+    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), Sy(2));
     LabelBar(view.At(A5), -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
     view.Dots(DotPen, ColorBrush(14), {A5});
@@ -216,12 +218,12 @@ void Step7() {
 
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
 void Step8() {
-    Length5 = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
-    view.Set(One5, PointAlong(view.Stored(A5), -1 / Slope4, Length5, SmallerX));
-    view.Set(Two5, PointAlong(view.Stored(A5), -1 / Slope4, Length5, LargerX));
-    view.Set(CircleEnd5, PointAlong(view.Stored(A5), Slope3, Length5, SmallerX));
+    FocusToSigma = SegmentLength(tx[A4], ty[A4], tx[SigmaFoot], ty[SigmaFoot]);
+    view.Set(One5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, SmallerX));
+    view.Set(Two5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, LargerX));
+    view.Set(CircleEnd5, PointAlong(view.Stored(A5), SigmaSlope4, FocusToSigma, SmallerX));
     Select(ThickRedCirclePen);
-    view.Circle(A5, Length5);
+    view.Circle(A5, FocusToSigma);
     view.Line(LinkPen, CircleEnd, CircleEnd5);
     view.Dots(ThinPen(9), NoBrush, {One5, Two5});
     view.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
@@ -232,11 +234,11 @@ void Step8() {
 
 // Back to Π4.
 void Step9() {
-    const double normal = -1 / Slope3;
-    view.Meet(Foot35, One5, normal, X2Mid, Slope3);
-    view.Meet(Foot36, Two5, normal, X2Mid, Slope3);
-    view.Meet(One4b, One5, normal, B4Lo, Slope3);
-    view.Meet(Two4b, Two5, normal, B4Lo, Slope3);
+    const double normal = -1 / SigmaSlope4;
+    view.Meet(Foot35, One5, normal, X2Mid, SigmaSlope4);
+    view.Meet(Foot36, Two5, normal, X2Mid, SigmaSlope4);
+    view.Meet(One4b, One5, normal, B4Lo, SigmaSlope4);
+    view.Meet(Two4b, Two5, normal, B4Lo, SigmaSlope4);
     Select(LinkPen);
     view.Line(One5, One4b);
     view.Line(Two5, Two4b);
@@ -250,10 +252,10 @@ void Step9() {
 void Step10() {
     const double length6 = SegmentLength(tx[Foot35], ty[Foot35], tx[One5], ty[One5]);
     const double length7 = SegmentLength(tx[Foot36], ty[Foot36], tx[Two5], ty[Two5]);
-    view.Meet(Foot40, One4b, Slope2, AxisFoot, -1 / Slope2);
-    view.Meet(Foot41, Two4b, Slope2, AxisFoot, -1 / Slope2);
-    view.Set(One, PointAlong(view.Stored(Foot40), Slope2, length6, SmallerX));
-    view.Set(Two, PointAlong(view.Stored(Foot41), Slope2, length7, SmallerX));
+    view.Meet(Foot40, One4b, HorizontalH, AxisFoot, -1 / HorizontalH);
+    view.Meet(Foot41, Two4b, HorizontalH, AxisFoot, -1 / HorizontalH);
+    view.Set(One, PointAlong(view.Stored(Foot40), HorizontalH, length6, SmallerX));
+    view.Set(Two, PointAlong(view.Stored(Foot41), HorizontalH, length7, SmallerX));
     Select(LinkPen);
     view.Line(One4b, One);
     view.Line(Two4b, Two);

@@ -33,15 +33,16 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope3, Slope4, Slope5;
+double SigmaFront;  // Σ'', to which X1 is perpendicular
+double SlopeA1;   // ā'
+double SlopeB1;   // b̄'
 
 
 void Step0() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
-    Slope25 = 2.0;
     OriginX = 40;
     OriginY = 310;
-    const double u = Slope25;
+    const double u = 2.0;    // design units per unit of the construction
     const double slope2 = 5.0 / 14;
     tx[S0] = OriginX, tz[S0] = OriginY;
     tx[S1] = tx[S0] + 100 * u, tz[S1] = tz[S0] - 60 * u;
@@ -71,11 +72,11 @@ void Step0() {
 
 // The new axis X1 ⊥ Σ''.
 void Step1() {
-    Slope3 = front.Slope(S0, S1);
-    front.Set(Axis1, PointAlong(front.Stored(S1), Slope3, 30, LargerX));
+    SigmaFront = front.Slope(S0, S1);
+    front.Set(Axis1, PointAlong(front.Stored(S1), SigmaFront, 30, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / Slope3, 120, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / Slope3, 120, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / SigmaFront, 120, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / SigmaFront, 120, LargerX));
     Select(SignPen);
     Line(Dev(10, ty[A2]), Dev(tx[B5] + 20, ty[A2]));
     view.Line(X1Lo, X1Hi);
@@ -93,12 +94,12 @@ void Step2() {
         int point, foot, image;
     } moves[] = {{B5, Foot5, New5}, {A2, New2, New2}, {A3, Foot3, New3}, {B4, Foot4, New4}};
     for (const auto& m : moves) {
-        view.Set(m.foot, Meet(front.Stored(m.point), Slope3, view.Stored(Axis1), -1 / Slope3));
+        view.Set(m.foot, Meet(front.Stored(m.point), SigmaFront, view.Stored(Axis1), -1 / SigmaFront));
         if (m.image != m.foot)
-            view.Set(m.image, PointAlong(view.Stored(m.foot), Slope3, ty[m.point] - depthAxis, LargerX));
+            view.Set(m.image, PointAlong(view.Stored(m.foot), SigmaFront, ty[m.point] - depthAxis, LargerX));
     }
-    view.Set(SigmaLo, PointAlong(view.Stored(Axis1), Slope3, 30, LargerX));
-    view.Set(SigmaHi, PointAlong(view.Stored(Axis1), Slope3, 170, LargerX));
+    view.Set(SigmaLo, PointAlong(view.Stored(Axis1), SigmaFront, 30, LargerX));
+    view.Set(SigmaHi, PointAlong(view.Stored(Axis1), SigmaFront, 170, LargerX));
     Select(LinkPen);
     Line(front.At(B5), view.At(Foot5));
     Line(front.At(A2), view.At(New2));
@@ -130,9 +131,9 @@ void Step2() {
 
 // L̄' where ā' and b̄' cross.
 void Step3() {
-    Slope4 = view.Slope(New5, New4);
-    Slope5 = view.Slope(New2, New3);
-    view.Meet(Cross, New5, Slope4, New2, Slope5);
+    SlopeA1 = view.Slope(New5, New4);
+    SlopeB1 = view.Slope(New2, New3);
+    view.Meet(Cross, New5, SlopeA1, New2, SlopeB1);
     Select(GivenPen);
     view.Line(Cross, New5);
     view.Line(Cross, New3);
@@ -144,8 +145,8 @@ void Step3() {
 // An arc of radius 70 about L̄' across the angle, 15 past each side.
 void Step4() {
     const Pt c = view.Stored(Cross);
-    view.Set(OnB, PointAlong(view.Stored(Cross), Slope4, 70, SmallerX));
-    view.Set(OnA, PointAlong(view.Stored(Cross), Slope5, 70, SmallerX));
+    view.Set(OnB, PointAlong(view.Stored(Cross), SlopeA1, 70, SmallerX));
+    view.Set(OnA, PointAlong(view.Stored(Cross), SlopeB1, 70, SmallerX));
     IntersectCircles(tx[OnB], ty[OnB], 15, c.x, c.y, 70);
     view.TakeB(ArcFrom);
     IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70);
@@ -158,7 +159,7 @@ void Step4() {
 void Step5() {
     Lerp(view, Mid, OnB, OnA, 0.5);
     const double slope6 = view.Slope(Cross, Mid);
-    view.Meet(F, SigmaLo, Slope3, Cross, slope6);
+    view.Meet(F, SigmaLo, SigmaFront, Cross, slope6);
     Lerp(view, TickB, OnB, Mid, 0.6);
     Lerp(view, TickA, OnA, Mid, 0.6);
     view.Line(ArcPen, OnB, OnA);
@@ -173,13 +174,13 @@ void Step5() {
 
 // Δ, the distance of f̄' from X1, with a dimension line.
 void Step6() {
-    view.Set(Ext, PointAlong(view.Stored(F), -1 / Slope3, 80, SmallerX));
-    view.Set(Dim1, PointAlong(view.Stored(F), -1 / Slope3, 75, SmallerX));
-    view.Meet(Dim2, Dim1, Slope3, Axis1, -1 / Slope3);
+    view.Set(Ext, PointAlong(view.Stored(F), -1 / SigmaFront, 80, SmallerX));
+    view.Set(Dim1, PointAlong(view.Stored(F), -1 / SigmaFront, 75, SmallerX));
+    view.Meet(Dim2, Dim1, SigmaFront, Axis1, -1 / SigmaFront);
     Select(SignPen);
     Select(ColorBrush(0));
     view.Line(F, Ext);
-    DimensionArrows(view.At(Dim1), 0, view.At(Dim2), 1, Slope3, 9 * ScaleY);
+    DimensionArrows(view.At(Dim1), 0, view.At(Dim2), 1, SigmaFront, 9 * ScaleY);
     view.Dots(DotPen, ColorBrush(14), {F});
     view.Labels(20, 1, 0, {{Dim1, -50, 2, "D"}});
 }

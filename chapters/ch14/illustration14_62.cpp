@@ -33,17 +33,17 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Slope7;
+double SigmaFront;  // Σ'', to which f'' is perpendicular
+double GammaEdge4;  // Γ₄, the edge B₄C₄
 // The axis X2 of the Π5 view: the y, and where it starts and ends.
 constexpr double X2Y = 360, X2From = 400, X2To = 780;
 
 
 void Step0() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
-    Slope25 = 3.15;
     OriginX = 30;
     OriginY = 250;
-    const double u = Slope25;
+    const double u = 3.15;    // design units per unit of the construction
     tx[S0] = OriginX, tz[S0] = OriginY - 50 * u;
     tx[S1] = tx[S0] + 15 * u, tz[S1] = OriginY;
     tx[A] = OriginX + 30 * u, ty[A] = OriginY + 60 * u, tz[A] = OriginY - 20 * u;
@@ -71,17 +71,17 @@ void Step1() {
 
 // The frontal f of Γ through A, with f'' ⊥ Σ''.
 void Step2() {
-    Slope2 = front.Slope(S0, S1);
+    SigmaFront = front.Slope(S0, S1);
     const double slope3 = view.Slope(B, C);
-    front.Meet(FFoot, S0, Slope2, A, -1 / Slope2);
+    front.Meet(FFoot, S0, SigmaFront, A, -1 / SigmaFront);
     tx[FEnd] = tx[C];
-    tz[FEnd] = tz[A] - (tx[C] - tx[A]) / Slope2;
+    tz[FEnd] = tz[A] - (tx[C] - tx[A]) / SigmaFront;
     tx[One] = (ty[A] - ty[B]) / slope3 + tx[B];
     ty[One] = ty[A];
     Select(FrontalPen);
     Line(view.At(A), Dev(tx[C] + 35, ty[A]));
     front.Line(FEnd, FFoot);
-    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / Slope2, Slope2, 1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), Sy(2));
     front.Dots(DotPen, ColorBrush(14), {A});
     view.Dots({A, One});
     front.Labels(20, 0, 3, {{A, 30, -35, "f ''"}});
@@ -90,7 +90,7 @@ void Step2() {
 }
 
 void Step3() {
-    tz[One] = tz[A] - (tx[One] - tx[A]) / Slope2;
+    tz[One] = tz[A] - (tx[One] - tx[A]) / SigmaFront;
     Select(LinkPen);
     Line(view.At(One), front.At(One));
     front.Dots(DotPen, NoBrush, {One});
@@ -117,10 +117,10 @@ void Step5() {
 
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void Step6() {
-    front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / Slope2, 20, LargerX));
+    front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / SigmaFront, 20, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), Slope2, 100, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), Slope2, 170, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), SigmaFront, 100, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), SigmaFront, 170, LargerX));
     Select(SignPen);
     Line(Dev(10, ty[C]), Dev(tx[C] + 50, ty[C]));
     view.Line(X1Lo, X1Hi);
@@ -132,10 +132,10 @@ void Step6() {
 
 // The Π4 view: links perpendicular to X1, the depths carried along them.
 void Step7() {
-    const double normal = -1 / Slope2;
+    const double normal = -1 / SigmaFront;
     view.Set(A4Foot, view.Stored(Axis1));
-    view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), Slope2));
-    view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), Slope2));
+    view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), SigmaFront));
+    view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), SigmaFront));
     view.Set(A4, PointAlong(view.Stored(A4Foot), normal, ty[A] - ty[C], LargerX));
     view.Set(B4, PointAlong(view.Stored(B4Foot), normal, ty[B] - ty[C], LargerX));
     Select(LinkPen);
@@ -226,8 +226,8 @@ void Step11() {
 
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
 void Step12() {
-    Slope7 = view.Slope(B4, C4);
-    view.Set(Two4, PointAlong(view.Stored(C4), Slope7, tx[O5] - tx[C5], LargerX));
+    GammaEdge4 = view.Slope(B4, C4);
+    view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, tx[O5] - tx[C5], LargerX));
     const Pt onX2 = Dev(tx[O5], X2Y);
     Select(LinkPen);
     Line(view.At(O5), onX2);
@@ -242,9 +242,9 @@ void Step12() {
 
 // a₄ ⊥ Γ₄ through 2₄, meeting X1 in 3₄.
 void Step13() {
-    view.Meet(Three4, Axis1, Slope2, Two4, -1 / Slope7);
+    view.Meet(Three4, Axis1, SigmaFront, Two4, -1 / GammaEdge4);
     Lerp(view, A4End, Three4, Two4, 1.7);
-    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / Slope7, Slope7, -1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), Sy(2));
     LabelBar(view.At(Three4), 5, 15, -18);
     LabelBar(view.At(A4End), -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);
@@ -255,13 +255,13 @@ void Step13() {
 
 // 2'' at O₅'s distance from X2, and a'' through it parallel to Σ''.
 void Step14() {
-    const double normal = -1 / Slope2;
-    view.Meet(TwoFoot, Two4, normal, Axis1, Slope2);
+    const double normal = -1 / SigmaFront;
+    view.Meet(TwoFoot, Two4, normal, Axis1, SigmaFront);
     const Pt two = PointAlong(view.Stored(TwoFoot), normal, ty[O5] - X2Y, SmallerX);
     tx[Two] = two.x;
     tz[Two] = two.y;
-    front.Set(A2Lo, PointAlong(front.Stored(Two), Slope2, 95, SmallerX));
-    front.Set(A2Hi, PointAlong(front.Stored(Two), Slope2, 95, LargerX));
+    front.Set(A2Lo, PointAlong(front.Stored(Two), SigmaFront, 95, SmallerX));
+    front.Set(A2Hi, PointAlong(front.Stored(Two), SigmaFront, 95, LargerX));
     Select(LinkPen);
     Line(view.At(Two4), front.At(Two));
     front.Line(SoughtPen, A2Lo, A2Hi);
@@ -283,7 +283,7 @@ void Step15() {
 
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
 void Step16() {
-    const Pt three = Meet(front.Stored(Two), Slope2, view.Stored(Three4), -1 / Slope2);
+    const Pt three = Meet(front.Stored(Two), SigmaFront, view.Stored(Three4), -1 / SigmaFront);
     tx[Three] = three.x;
     tz[Three] = three.y;
     ty[Three] = ty[C];

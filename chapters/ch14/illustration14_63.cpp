@@ -26,15 +26,15 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Slope3;
+double FrontalF;   // f''
+double HorizontalH;  // h'
 
 
 void Step0() {
     SetCaption("    14.63  Построить  плоскость");
-    Slope25 = 3.3;
     OriginX = 40;
     OriginY = 200;
-    const double u = Slope25;
+    const double u = 3.3;    // design units per unit of the construction
     tx[F0] = OriginX, ty[F0] = OriginY + 40 * u, tz[F0] = OriginY;
     tx[F1] = tx[F0] + 80 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
     tx[H2] = tx[F0], ty[H2] = ty[F0] + 50 * u, tz[H2] = tz[F0];
@@ -77,25 +77,25 @@ void Step1() {
 
 // n'' ⊥ f''.
 void Step2() {
-    Slope2 = front.Slope(F0, F1);
-    Slope3 = plan.Slope(H2, H3);
-    front.Set(NFront, PointAlong(front.Stored(N), -1 / Slope2, 130, SmallerX));
+    FrontalF = front.Slope(F0, F1);
+    HorizontalH = plan.Slope(H2, H3);
+    front.Set(NFront, PointAlong(front.Stored(N), -1 / FrontalF, 130, SmallerX));
     Lerp(front, NFrontStart, NFront, N, 1.2);
     Lerp(front, FLong, F0, F1, 1.3);
-    front.Meet(FrontFoot, N, -1 / Slope2, F0, Slope2);
+    front.Meet(FrontFoot, N, -1 / FrontalF, F0, FrontalF);
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / Slope2, Slope2, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontalF, FrontalF, 1, -1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(14), {F1});
     front.Labels(20, 0, 3, {{NFront, -17, 10, "n''"}});
 }
 
 // n' ⊥ h'.
 void Step3() {
-    plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / Slope3, 185, SmallerX));
+    plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / HorizontalH, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
-    plan.Meet(PlanFoot, N, -1 / Slope3, H2, Slope3);
-    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / Slope3, Slope3, 1, -1, 13), Sy(2));
+    plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
+    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), Sy(2));
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, 0, 3, {{NPlan, 40, 33, "n'"}});
 }

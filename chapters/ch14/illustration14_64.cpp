@@ -33,16 +33,16 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Slope3;
+double FrontalF; // f'', to which X1 is perpendicular
+double Directrix;  // Σ̄', from the new A to the new f
 
 constexpr Pen CurvePen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.64  Равноудалённая  от  рлоскости  и  прямой  точка  прямой");
-    Slope25 = 3.0;
     OriginX = 50;
     OriginY = 340;
-    const double u = Slope25;
+    const double u = 3.0;    // design units per unit of the construction
     tx[F0] = OriginX, ty[F0] = OriginY + 20 * u, tz[F0] = OriginY - 30 * u;
     tx[F1] = tx[F0] + 90 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
     tx[G2] = tx[F0], ty[G2] = ty[F0] + 30 * u, tz[G2] = tz[F0];
@@ -76,11 +76,11 @@ void Step0() {
 
 // The new axis X1 ⊥ f''.
 void Step1() {
-    Slope2 = front.Slope(F0, F1);
-    front.Set(Axis1, PointAlong(front.Stored(F1), Slope2, 80, LargerX));
+    FrontalF = front.Slope(F0, F1);
+    front.Set(Axis1, PointAlong(front.Stored(F1), FrontalF, 80, LargerX));
     ty[Axis1] = tz[Axis1];
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / Slope2, 115, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / Slope2, 130, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / FrontalF, 115, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontalF, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[PA] + 30, OriginY));
@@ -92,12 +92,12 @@ void Step1() {
 
 // The links to X1, parallel to f''.
 void Step2() {
-    const double normal = -1 / Slope2;
-    view.Set(FootA, Meet(front.Stored(PA), Slope2, view.Stored(Axis1), normal));
-    view.Set(Foot4, Meet(front.Stored(A4), Slope2, view.Stored(Axis1), normal));
+    const double normal = -1 / FrontalF;
+    view.Set(FootA, Meet(front.Stored(PA), FrontalF, view.Stored(Axis1), normal));
+    view.Set(Foot4, Meet(front.Stored(A4), FrontalF, view.Stored(Axis1), normal));
     Lerp(front, P12, A4, A5, 0.55);
     Lerp(view, P12, A4, A5, 0.55);
-    view.Set(Foot12, Meet(front.Stored(P12), Slope2, view.Stored(Axis1), normal));
+    view.Set(Foot12, Meet(front.Stored(P12), FrontalF, view.Stored(Axis1), normal));
     Select(LinkPen);
     Line(front.At(PA), view.At(FootA));
     Line(front.At(F1), view.At(Axis1));
@@ -169,9 +169,9 @@ void Step5() {
 
 // The perpendicular from the focus to the directrix Σ̄'.
 void Step6() {
-    Slope3 = view.Slope(NewA, NewF);
-    view.Meet(SigmaFoot, Focus, -1 / Slope3, NewA, Slope3);
-    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Slope3, Slope3, -1, 1, 11), Sy(2));
+    Directrix = view.Slope(NewA, NewF);
+    view.Meet(SigmaFoot, Focus, -1 / Directrix, NewA, Directrix);
+    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), Sy(2));
     view.Line(ThinPen(9), Focus, SigmaFoot);
     view.Dots(DotPen, ColorBrush(4), {Focus});
 }

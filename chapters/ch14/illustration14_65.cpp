@@ -34,7 +34,9 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Slope4, Slope5;
+double FrontA;  // a'' = a1''
+double LineA1;  // ā1', to which X2 is perpendicular
+double ChordAB5;  // Ā''B̄'', bisected by n
 // The y of the axis X, and the x of its right end.
 double AxisY, AxisEnd;
 
@@ -43,10 +45,9 @@ constexpr Pen PurpleBisectorPen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.65  Доопределить  прямую");
-    Slope25 = 3.3;
     OriginX = 60;
     OriginY = 348;
-    const double u = Slope25;
+    const double u = 3.3;    // design units per unit of the construction
     tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 50 * u;
     tx[PB] = OriginX + 35 * u, ty[PB] = OriginY + 8 * u, tz[PB] = OriginY - 35 * u;
     tx[S2] = OriginX + 10 * u, ty[S2] = OriginY + 15 * u;
@@ -74,7 +75,7 @@ void Step0() {
 
 // a1 of Σ with a1'' = a''; the text column is cleared for the view on Π5.
 void Step1() {
-    Slope2 = front.Slope(A4, A5);
+    FrontA = front.Slope(A4, A5);
     const double slope3 = view.Slope(S2, S3);
     Lerp(front, A6, A4, A5, 0.8);
     ty[A6] = (tx[A6] - tx[S2]) * slope3 + ty[S2];
@@ -97,9 +98,9 @@ void Step1() {
 
 // The axis X and the new axis X1 ∥ a''.
 void Step2() {
-    view.Set(FootB, PointAlong(front.Stored(PB), -1 / Slope2, 80, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(FootB), Slope2, 200, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(FootB), Slope2, 100, LargerX));
+    view.Set(FootB, PointAlong(front.Stored(PB), -1 / FrontA, 80, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(FootB), FrontA, 200, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(FootB), FrontA, 100, LargerX));
     AxisEnd = tx[A5] + 30;
     AxisY = 0.4 * tz[PB] + 0.6 * ty[PB];
     Select(SignPen);
@@ -111,12 +112,12 @@ void Step2() {
 
 // The view on Π4: the depths below X laid off beyond X1.
 void Step3() {
-    const double normal = -1 / Slope2;
+    const double normal = -1 / FrontA;
     const struct {
         int point, foot, image;
     } moves[] = {{PA, FootA, NewA}, {PB, FootB, NewB}, {A4, Foot4, New4}, {A6, Foot6, New6}};
     for (const auto& m : moves) {
-        if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), Slope2));
+        if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), FrontA));
         view.Set(m.image, PointAlong(view.Stored(m.foot), normal, ty[m.point] - AxisY, LargerX));
     }
     Select(LinkPen);
@@ -142,10 +143,10 @@ void Step3() {
 
 // The new axis X2 ⊥ ā1'.
 void Step4() {
-    Slope4 = view.Slope(New4, New6);
-    view.Set(Axis2, PointAlong(view.Stored(New6), Slope4, 20, LargerX));
-    view.Set(X2Lo, PointAlong(view.Stored(Axis2), -1 / Slope4, 140, SmallerX));
-    view.Set(X2Hi, PointAlong(view.Stored(Axis2), -1 / Slope4, 50, LargerX));
+    LineA1 = view.Slope(New4, New6);
+    view.Set(Axis2, PointAlong(view.Stored(New6), LineA1, 20, LargerX));
+    view.Set(X2Lo, PointAlong(view.Stored(Axis2), -1 / LineA1, 140, SmallerX));
+    view.Set(X2Hi, PointAlong(view.Stored(Axis2), -1 / LineA1, 50, LargerX));
     view.Line(SignPen, X2Lo, X2Hi);
     view.Labels(20, 0, 0, {{X2Hi, -8, -22, "X"}});
     view.Labels(15, 0, 0, {{X2Hi, 5, -12, "2"}});
@@ -153,12 +154,12 @@ void Step4() {
 
 // The view on Π5: the distances of A'' and B'' from X1 laid off beyond X2.
 void Step5() {
-    view.Meet(FootA2, NewA, Slope4, Axis2, -1 / Slope4);
-    view.Meet(FootB2, NewB, Slope4, Axis2, -1 / Slope4);
+    view.Meet(FootA2, NewA, LineA1, Axis2, -1 / LineA1);
+    view.Meet(FootB2, NewB, LineA1, Axis2, -1 / LineA1);
     const double length2 = SegmentLength(tx[PA], tz[PA], tx[FootA], ty[FootA]);
     const double length3 = SegmentLength(tx[PB], tz[PB], tx[FootB], ty[FootB]);
-    view.Set(A5v, PointAlong(view.Stored(FootA2), Slope4, length2, LargerX));
-    view.Set(B5v, PointAlong(view.Stored(FootB2), Slope4, length3, LargerX));
+    view.Set(A5v, PointAlong(view.Stored(FootA2), LineA1, length2, LargerX));
+    view.Set(B5v, PointAlong(view.Stored(FootB2), LineA1, length3, LargerX));
     Select(LinkPen);
     view.Line(NewA, FootA2);
     view.Line(NewB, FootB2);
@@ -184,12 +185,12 @@ void Step6() {
 // The perpendicular bisector n of Ā''B̄''.
 void Step7() {
     Lerp(view, Mid, A5v, B5v, 0.5);
-    Slope5 = view.Slope(A5v, B5v);
-    view.Set(NLo, PointAlong(view.Stored(Mid), -1 / Slope5, 18, LargerX));
-    view.Set(NHi, PointAlong(view.Stored(Mid), -1 / Slope5, 120, SmallerX));
+    ChordAB5 = view.Slope(A5v, B5v);
+    view.Set(NLo, PointAlong(view.Stored(Mid), -1 / ChordAB5, 18, LargerX));
+    view.Set(NHi, PointAlong(view.Stored(Mid), -1 / ChordAB5, 120, SmallerX));
     Lerp(view, Tick73, A5v, Mid, 0.58);
     Lerp(view, Tick74, B5v, Mid, 0.42);
-    RightAngleSign(CornersAlongSlopes(view.At(Mid), -1 / Slope5, Slope5, -1, -1, 6), 0);
+    RightAngleSign(CornersAlongSlopes(view.At(Mid), -1 / ChordAB5, ChordAB5, -1, -1, 6), 0);
     Tick(view.At(Tick73), -1, -4, 1, 5);
     Tick(view.At(Tick74), -1, -4, 1, 5);
     view.Line(PurpleBisectorPen, NLo, NHi);
@@ -200,9 +201,9 @@ void Step7() {
 void Step8() {
     tx[Dim1] = 0.93 * tx[A5] + 0.07 * tx[A4];
     ty[Dim1] = 0.93 * tz[A5] + 0.07 * tz[A4];
-    view.Meet(Dim2, Dim1, -1 / Slope2, X1Lo, Slope2);
+    view.Meet(Dim2, Dim1, -1 / FrontA, X1Lo, FrontA);
     Select(ColorBrush(0));
-    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / Slope2, 7 * ScaleY);
+    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontA, 7 * ScaleY);
     view.Labels(20, 1, 0, {{Dim1, 15, -17, "D"}});
     front.Labels(22, 1, 0, {{A5, 74, 3, "=  G"}});
     front.Labels(20, 0, 3, {{A5, 105, 3, "''"}});
@@ -211,14 +212,14 @@ void Step8() {
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
 void Step9() {
     const double length4 = SegmentLength(tx[A4], tz[A4], tx[Foot4], ty[Foot4]);
-    view.Set(GammaFoot, PointAlong(view.Stored(Axis2), Slope4, length4, LargerX));
-    view.Set(GammaLo, PointAlong(view.Stored(GammaFoot), -1 / Slope4, 55, LargerX));
-    view.Set(GammaHi, PointAlong(view.Stored(GammaFoot), -1 / Slope4, 120, SmallerX));
-    view.Meet(Answer, GammaFoot, -1 / Slope4, Mid, -1 / Slope5);
+    view.Set(GammaFoot, PointAlong(view.Stored(Axis2), LineA1, length4, LargerX));
+    view.Set(GammaLo, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 55, LargerX));
+    view.Set(GammaHi, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 120, SmallerX));
+    view.Meet(Answer, GammaFoot, -1 / LineA1, Mid, -1 / ChordAB5);
     Lerp(view, Dim3, GammaLo, GammaHi, 0.9);
-    view.Meet(Dim4, Dim3, Slope4, Axis2, -1 / Slope4);
+    view.Meet(Dim4, Dim3, LineA1, Axis2, -1 / LineA1);
     view.Line(GivenPen, GammaLo, GammaHi);
-    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, Slope4, 7 * ScaleY);
+    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, 7 * ScaleY);
     LabelBar(view.At(GammaHi), 7, 27, 4);
     LabelBar(view.At(Answer), 10, 28, -10);
     view.Dots(ThinPen(9), ColorBrush(9), {Answer});
@@ -229,8 +230,8 @@ void Step9() {
 
 // ā' on Π4 through ā'' parallel to ā1'.
 void Step10() {
-    view.Meet(AEnd2, Answer, Slope4, New6, -1 / Slope2);
-    view.Meet(AEnd1, Answer, Slope4, New4, -1 / Slope2);
+    view.Meet(AEnd2, Answer, LineA1, New6, -1 / FrontA);
+    view.Meet(AEnd1, Answer, LineA1, New4, -1 / FrontA);
     view.Line(LinkPen, AEnd2, Answer);
     Select(DepthPen);
     view.Line(New6, AEnd2);

@@ -30,17 +30,19 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Length1;
+double HorizontalH;   // h', to which X1 is perpendicular
+double CylinderRadius;  // R = |a' f'|
+
+constexpr double Unit = 3.0;    // design units per unit of the construction
 // The y of the axis X.
 double AxisY;
 
 
 void Step0() {
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
-    Slope25 = 3.0;
     OriginX = 170;
     OriginY = 265;
-    const double u = Slope25;
+    const double u = Unit;
     tx[F0] = OriginX, ty[F0] = OriginY, tz[F0] = OriginY - 40 * u;
     tx[F1] = tx[F0] + 60 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 40 * u;
     tx[H2] = OriginX + 15 * u, ty[H2] = OriginY + 40 * u, tz[H2] = tz[F0];
@@ -67,7 +69,7 @@ void Step0() {
 
 // Σ' = f', and the axis X.
 void Step1() {
-    AxisY = tz[F0] + 25 * Slope25;
+    AxisY = tz[F0] + 25 * Unit;
     Line(GivenPen, view.At(F1), Dev(tx[F1] + 30, ty[F1]));
     Line(SignPen, Dev(50, AxisY), Dev(tx[H3] + 50, AxisY));
     view.Labels(22, 1, 0, {{F1, 28, -24, "S"}});
@@ -87,10 +89,10 @@ void Step2() {
 
 // The new axis X1 ⊥ h'.
 void Step3() {
-    Slope2 = view.Slope(H2, H3);
+    HorizontalH = view.Slope(H2, H3);
     Lerp(view, Axis1, H3, H2, 1.1);
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / Slope2, 120, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / Slope2, 120, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / HorizontalH, 120, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / HorizontalH, 120, LargerX));
     view.Line(SignPen, X1Lo, X1Hi);
     view.Labels(20, 0, 0, {{X1Lo, -20, 5, "X"}});
     view.Labels(15, 0, 0, {{X1Lo, -6, 14, "1"}});
@@ -98,9 +100,9 @@ void Step3() {
 
 // The view on Π4: h as the point h̄'', and Ā''.
 void Step4() {
-    view.Set(HPoint, PointAlong(view.Stored(Axis1), Slope2, AxisY - tz[H3], SmallerX));
-    view.Meet(FootA, Axis1, -1 / Slope2, PA, Slope2);
-    view.Set(NewA, PointAlong(view.Stored(FootA), Slope2, AxisY - tz[PA], SmallerX));
+    view.Set(HPoint, PointAlong(view.Stored(Axis1), HorizontalH, AxisY - tz[H3], SmallerX));
+    view.Meet(FootA, Axis1, -1 / HorizontalH, PA, HorizontalH);
+    view.Set(NewA, PointAlong(view.Stored(FootA), HorizontalH, AxisY - tz[PA], SmallerX));
     Select(LinkPen);
     view.Line(H2, Axis1);
     view.Line(PA, FootA);
@@ -122,14 +124,14 @@ void Step4() {
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
 void Step5() {
-    Length1 = ty[PA] - ty[F1];
+    CylinderRadius = ty[PA] - ty[F1];
     const double angle = Radians(-110);
     const Pt c = view.Stored(HPoint);
-    view.Set(Leader1, c.x + Length1 * std::cos(angle), c.y + Length1 * std::sin(angle));
-    view.Set(Leader2, c.x + (Length1 + 40) * std::cos(angle), c.y + (Length1 + 40) * std::sin(angle));
+    view.Set(Leader1, c.x + CylinderRadius * std::cos(angle), c.y + CylinderRadius * std::sin(angle));
+    view.Set(Leader2, c.x + (CylinderRadius + 40) * std::cos(angle), c.y + (CylinderRadius + 40) * std::sin(angle));
     const double slope1 = -std::tan(Radians(110));
     Select(GivenPen);
-    view.Circle(HPoint, Length1);
+    view.Circle(HPoint, CylinderRadius);
     Select(SignPen);
     Select(ColorBrush(0));
     Path({view.At(Leader1), view.At(Leader2), Dev(tx[Leader2] - 25, ty[Leader2])});
@@ -141,7 +143,7 @@ void Step5() {
 
 // The tangent ā'' from Ā'' to Γ̄''.
 void Step6() {
-    EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], Length1, Length1, tx[NewA], ty[NewA]);
+    EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]);
     view.TakeA(Touch);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
@@ -161,8 +163,8 @@ void Step7() {
 
 // 1' on a'.
 void Step8() {
-    view.Meet(FootOne, One, Slope2, Axis1, -1 / Slope2);
-    view.Meet(P1, One, Slope2, ALo, 0);
+    view.Meet(FootOne, One, HorizontalH, Axis1, -1 / HorizontalH);
+    view.Meet(P1, One, HorizontalH, ALo, 0);
     view.Line(LinkPen, One, P1);
     view.Dots(DotPen, NoBrush, {One, P1});
     view.Labels(16, 0, 0, {{P1, -2, 4, "1'"}});

@@ -28,15 +28,15 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Length1;
+double FrontalF;    // f'', to which X1 is perpendicular
+double SphereRadius;  // R = |AB| by the right triangle
 
 
 void Step0() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
-    Slope25 = 3.0;
     OriginX = 80;
     OriginY = 435;
-    const double u = Slope25;
+    const double u = 3.0;    // design units per unit of the construction
     tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 45 * u;
     tx[PB] = tx[PA] + 30 * u, ty[PB] = OriginY + 20 * u, tz[PB] = OriginY - 30 * u;
     tx[Common] = tx[PB] + 15 * u, ty[Common] = OriginY, tz[Common] = OriginY - 25 * u;
@@ -92,11 +92,11 @@ void Step2() {
 
 // The new axis X1 ⊥ f''.
 void Step3() {
-    Slope2 = front.Slope(Common, F3);
+    FrontalF = front.Slope(Common, F3);
     Lerp(front, FPoint, Common, F3, 0.92);
     ty[FPoint] = tz[FPoint];
-    view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / Slope2, 100, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / Slope2, 190, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / FrontalF, 100, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontalF, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     Line(Dev(10, OriginY), Dev(tx[Common], OriginY));
@@ -107,7 +107,7 @@ void Step3() {
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
 void Step4() {
-    view.Set(NewA, Meet(view.Stored(FPoint), -1 / Slope2, front.Stored(PA), Slope2));
+    view.Set(NewA, Meet(view.Stored(FPoint), -1 / FrontalF, front.Stored(PA), FrontalF));
     Line(LinkPen, front.At(PA), view.At(NewA));
     const Pt f = view.Stored(FPoint);
     LabelBar(view.At(NewA), 5, 21, -20);
@@ -120,16 +120,16 @@ void Step4() {
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
 void Step5() {
-    Length1 = SegmentLength(tx[PA], ty[PA], tx[Leg], ty[Leg]);
+    SphereRadius = SegmentLength(tx[PA], ty[PA], tx[Leg], ty[Leg]);
     const Pt a = view.Stored(NewA);
-    const Pt left = Dev(a.x - Length1, a.y);
+    const Pt left = Dev(a.x - SphereRadius, a.y);
     Select(RadiusPen);
-    view.Circle(NewA, Length1);
+    view.Circle(NewA, SphereRadius);
     Select(SignPen);
     Select(ColorBrush(0));
     Line(view.At(NewA), left);
     DrawArrowHead(left.x, left.y, 0.01, 9 * ScaleY, 1, 2);
-    const Pt name = Dev(a.x - Length1, a.y - Length1);
+    const Pt name = Dev(a.x - SphereRadius, a.y - SphereRadius);
     LabelBar(name, 17, 34, 17);
     view.Dots(DotPen, ColorBrush(14), {NewA});
     view.Labels(20, 0, 3, {{NewA, -60, -21, "R"}});
@@ -139,7 +139,7 @@ void Step5() {
 
 // Σ̄' from f̄' tangent to Φ̄'.
 void Step6() {
-    EllipseTangentsFromPoint(tx[NewA], ty[NewA], Length1, Length1, tx[FPoint], ty[FPoint]);
+    EllipseTangentsFromPoint(tx[NewA], ty[NewA], SphereRadius, SphereRadius, tx[FPoint], ty[FPoint]);
     view.TakeB(Touch);
     Lerp(view, SigmaLo, FPoint, Touch, 2.2);
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
@@ -165,7 +165,7 @@ void Step7() {
 
 // 1'' on h''.
 void Step8() {
-    const Pt p = Meet(view.Stored(One), Slope2, front.Stored(Common), 0);
+    const Pt p = Meet(view.Stored(One), FrontalF, front.Stored(Common), 0);
     tx[P1] = p.x;
     tz[P1] = p.y;
     Line(LinkPen, view.At(One), front.At(P1));
@@ -176,7 +176,7 @@ void Step8() {
 
 // 1' at the depth read on the new view.
 void Step9() {
-    view.Meet(FootOne, One, Slope2, FPoint, -1 / Slope2);
+    view.Meet(FootOne, One, FrontalF, FPoint, -1 / FrontalF);
     const double length3 = SegmentLength(tx[One], ty[One], tx[FootOne], ty[FootOne]);
     ty[P1] = OriginY + length3;
     const Pt onAxis = Dev(tx[P1], OriginY);

@@ -34,16 +34,19 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope3, Slope4, Slope5, Length1, Length3;
+double FrontAB;     // A''B''
+double FrontA3A5;   // 3''5'' of Σ
+double PlanA3A5;    // 3'5' of Σ
+double SphereRadius;  // the sphere Φ on the hypotenuse
+double CutRadius;   // the circle where Γ cuts Φ
 
 constexpr Pen PurpleLinePen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
-    Slope25 = 2.85;
     OriginX = 50;
     OriginY = 130;
-    const double u = Slope25;
+    const double u = 2.85;    // design units per unit of the construction
     tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY + 10 * u;
     tx[B1] = tx[B0] + 50 * u, ty[B1] = ty[B0] - 8 * u, tz[B1] = tz[B0] - 40 * u;
     Lerp(view, B2, B0, B1, 1.5);
@@ -78,13 +81,13 @@ void Step0() {
 
 // k'' of Σ parallel to A''B''.
 void Step1() {
-    Slope3 = front.Slope(PA, PB);
-    Slope4 = front.Slope(A3, A5);
-    Slope5 = view.Slope(A3, A5);
+    FrontAB = front.Slope(PA, PB);
+    FrontA3A5 = front.Slope(A3, A5);
+    PlanA3A5 = view.Slope(A3, A5);
     Lerp(front, K10, B0, B1, 0.45);
     Lerp(view, K10, B0, B1, 0.45);
-    front.Meet(K11, K10, Slope3, A3, Slope4);
-    ty[K11] = ty[A3] + (tx[K11] - tx[A3]) * Slope5;
+    front.Meet(K11, K10, FrontAB, A3, FrontA3A5);
+    ty[K11] = ty[A3] + (tx[K11] - tx[A3]) * PlanA3A5;
     front.Line(PurpleLinePen, K10, K11);
     front.Dots(DotPen, NoBrush, {K10, K11});
     front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
@@ -134,10 +137,10 @@ void Step4() {
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void Step5() {
-    front.Set(Leg, PointAlong(front.Stored(PB), -1 / Slope3, ty[PB] - ty[O], LargerX));
+    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontAB, ty[PB] - ty[O], LargerX));
     const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
     const Pt m = Dev(tx[PB], ty[O]);
-    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / Slope3, Slope3, 1, -1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontAB, FrontAB, 1, -1, 11), Sy(2));
     RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), Sy(2), NoPen, NoBrush);
     Tick(m, -5, 41, 5, 39);
     Tick(m, -5, 44, 5, 42);
@@ -157,8 +160,8 @@ void Step5() {
 
 // The outlines of Φ in both views.
 void Step6() {
-    Length1 = SegmentLength(tx[O], tz[O], tx[Leg], tz[Leg]);
-    const double r = Length1, d = Pi / 180;
+    SphereRadius = SegmentLength(tx[O], tz[O], tx[Leg], tz[Leg]);
+    const double r = SphereRadius, d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
     front.Set(Arc30, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
     front.Set(Arc31, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
@@ -172,12 +175,12 @@ void Step6() {
 
 // The new axis X1 ∥ a', and the axis X through O''.
 void Step7() {
-    view.Set(Axis1, PointAlong(view.Stored(O), -1 / Slope5, 180, SmallerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), Slope5, 165, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), Slope5, 120, LargerX));
+    view.Set(Axis1, PointAlong(view.Stored(O), -1 / PlanA3A5, 180, SmallerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), PlanA3A5, 165, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanA3A5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    Line(Dev(10, tz[O]), Dev(tx[O] + Length1 + 10, tz[O]));
+    Line(Dev(10, tz[O]), Dev(tx[O] + SphereRadius + 10, tz[O]));
     front.Dots(ThinPen(9), ColorBrush(9), {O});
     Labels(20, 0, {{Sx(12), Sy(tz[O]), 0, -22, "X"}, {view.X(X1Hi), view.Y(X1Hi), 5, -12, "X"}});
     view.Labels(15, 0, 0, {{X1Hi, 19, -2, "1"}});
@@ -187,18 +190,18 @@ void Step7() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void Step8() {
-    IntersectLineCircle(tx[O], ty[O], Length1, tx[A3], ty[A3], Slope5);
+    IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[A3], ty[A3], PlanA3A5);
     view.TakeB(Cut18);
     view.TakeA(Cut60);
-    view.Meet(Foot19, Cut18, -1 / Slope5, Axis1, Slope5);
+    view.Meet(Foot19, Cut18, -1 / PlanA3A5, Axis1, PlanA3A5);
     Lerp(view, AExt, A5, Cut18, 1.1);
-    Length3 = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
+    CutRadius = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
     view.Line(GivenPen, A5, AExt);
     Select(LinkPen);
     view.Line(O, Axis1);
     view.Line(Cut18, Foot19);
     Select(RadiusPen);
-    view.Circle(Axis1, Length3);
+    view.Circle(Axis1, CutRadius);
     view.Dots(ThinPen(9), NoBrush, {Axis1, O});
     view.Dots(ThinPen(9), ColorBrush(14), {Cut18, Foot19, Cut60}, 2);
     LabelBar(view.At(Axis1), -20, 0, 6);
@@ -207,10 +210,10 @@ void Step8() {
 
 // The new image of a through those of 3 and 1, at their heights above X.
 void Step9() {
-    const double normal = -1 / Slope5;
-    view.Meet(Foot21, K11, normal, Axis1, Slope5);
+    const double normal = -1 / PlanA3A5;
+    view.Meet(Foot21, K11, normal, Axis1, PlanA3A5);
     view.Set(New11, PointAlong(view.Stored(Foot21), normal, tz[K11] - tz[O], SmallerX));
-    view.Meet(Foot23, Common, normal, Axis1, Slope5);
+    view.Meet(Foot23, Common, normal, Axis1, PlanA3A5);
     view.Set(New4, PointAlong(view.Stored(Foot23), normal, tz[O] - tz[Common], SmallerX));
     Select(LinkPen);
     view.Line(K11, Foot21);
@@ -233,7 +236,7 @@ void Step9() {
 
 // C and C1 where the new image of a meets the circle.
 void Step10() {
-    IntersectLineCircle(tx[Axis1], ty[Axis1], Length3, tx[New4], ty[New4], view.Slope(New4, New11));
+    IntersectLineCircle(tx[Axis1], ty[Axis1], CutRadius, tx[New4], ty[New4], view.Slope(New4, New11));
     view.TakeA(NewC1);
     view.TakeB(NewC);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
@@ -250,8 +253,8 @@ void Step10() {
 
 // C back on a' and a''.
 void Step11() {
-    view.Meet(PC, NewC, -1 / Slope5, A3, Slope5);
-    tz[PC] = tz[A5] + (tx[PC] - tx[A5]) * Slope4;
+    view.Meet(PC, NewC, -1 / PlanA3A5, A3, PlanA3A5);
+    tz[PC] = tz[A5] + (tx[PC] - tx[A5]) * FrontA3A5;
     Lerp(front, AEnd, A5, PC, 1.2);
     Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
     front.Line(GivenPen, A5, AEnd);

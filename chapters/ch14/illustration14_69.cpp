@@ -26,15 +26,15 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope5, Length1;
+double HorizontalH;  // h'
+double TrueAB;     // |AB|, laid off from B' on h'
 
 
 void Step0() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
-    Slope25 = 3.6;
     OriginX = 195;
     OriginY = 210;
-    const double u = Slope25;
+    const double u = 3.6;    // design units per unit of the construction
     tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY;
     tx[Common] = tx[B0] + 30 * u, ty[Common] = ty[B0] - 20 * u, tz[Common] = OriginY;
     tx[H2] = tx[B0], ty[H2] = ty[B0] - 10 * u, tz[H2] = OriginY;
@@ -66,8 +66,8 @@ void Step0() {
 
 // B' = b' ∩ h'.
 void Step1() {
-    Slope5 = plan.Slope(H2, H3);
-    plan.Meet(PB, B0, plan.Slope(B0, Common), H2, Slope5);
+    HorizontalH = plan.Slope(H2, H3);
+    plan.Meet(PB, B0, plan.Slope(B0, Common), H2, HorizontalH);
     plan.Dots(DotPen, NoBrush, {PB});
     plan.Labels(20, 0, 3, {{PB, -8, 6, "B'"}});
     Text14_69Page2();
@@ -88,7 +88,7 @@ void Step3() {
 
 // A' on the perpendicular to h' through B'.
 void Step4() {
-    ty[PA] = ty[PB] - (tx[PA] - tx[PB]) / Slope5;
+    ty[PA] = ty[PB] - (tx[PA] - tx[PB]) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
     Line(LinkPen, plan.At(PA), Dev(tx[PA], OriginY + 15));
     plan.Dots(DotPen, NoBrush, {PB});
@@ -99,7 +99,7 @@ void Step4() {
 
 // |AB| by the right triangle on A'B' with the difference of heights.
 void Step5() {
-    plan.Set(Leg, PointAlong(plan.Stored(PA), Slope5, OriginY - tz[PA], LargerX));
+    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, OriginY - tz[PA], LargerX));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
     Select(PurpleLegPen);
     plan.Line(PA, Leg);
@@ -109,7 +109,7 @@ void Step5() {
     Select(ColorBrush(0));
     Tick(front.At(PA), -7, 78, 7, 82);
     Tick(plan.At(TickLeg), -7, 2, 7, -2);
-    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / Slope5, Slope5, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), Sy(2));
     front.Dots(DotPen, ColorBrush(14), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, 1, 0, {{PA, -30, 80, "D"}});
@@ -119,8 +119,8 @@ void Step5() {
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
 void Step6() {
-    Length1 = SegmentLength(tx[PB], ty[PB], tx[Leg], ty[Leg]);
-    plan.Set(PC, PointAlong(plan.Stored(PB), Slope5, Length1, SmallerX));
+    TrueAB = SegmentLength(tx[PB], ty[PB], tx[Leg], ty[Leg]);
+    plan.Set(PC, PointAlong(plan.Stored(PB), HorizontalH, TrueAB, SmallerX));
     Lerp(plan, Tick55, PB, Leg, 0.4);
     Lerp(plan, Tick56, PB, PC, 0.5);
     plan.Line(ErasePen, H3, H2);

@@ -22,20 +22,21 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Length1, Length3;
+double FrontED;     // E''D''
+double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
+double CutRadius;   // the circle where the frontal plane of ED cuts Φ
 
 
 void Step0() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
-    Slope25 = 3.5;
     OriginX = 80;
     OriginY = 335;
-    const double u = Slope25;
+    const double u = 3.5;    // design units per unit of the construction
     tx[E] = OriginX, ty[E] = OriginY + 10 * u, tz[E] = OriginY;
     tx[D] = tx[E] + 73 * u, tz[D] = tz[E] - 80 * u;
-    Slope2 = front.Slope(E, D);
+    FrontED = front.Slope(E, D);
     tx[A] = tx[E] + 20 * u, ty[A] = OriginY + 8 * u, tz[A] = tz[D] + 3 * u;
-    tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / Slope2;
+    tx[B] = tx[D] - 8 * u, ty[B] = ty[A] + 38 * u, tz[B] = tz[A] - (tx[B] - tx[A]) / FrontED;
     front.Line(GivenPen, E, D);
     Select(SoughtPen);
     front.Line(A, B);
@@ -56,8 +57,8 @@ void Step0() {
 
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void Step1() {
-    front.Meet(Corner, E, Slope2, A, -1 / Slope2);
-    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / Slope2, Slope2, 1, -1, 13), Sy(2));
+    front.Meet(Corner, E, FrontED, A, -1 / FrontED);
+    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontED, FrontED, 1, -1, 13), Sy(2));
     Text14_70Page2();
 }
 
@@ -105,20 +106,20 @@ void Step4() {
 
 // The sphere Φ in both views.
 void Step5() {
-    Length1 = SegmentLength(tx[O], ty[O], tx[Leg], ty[Leg]) + 1;
+    SphereRadius = SegmentLength(tx[O], ty[O], tx[Leg], ty[Leg]) + 1;
     Select(RadiusPen);
-    front.Circle(O, Length1);
-    plan.Circle(O, Length1);
-    front.Labels(21, 0, 0, {{O, Length1 + 8, 20, "Ф''"}});
-    plan.Labels(21, 0, 0, {{O, Length1 + 8, 20, "Ф'"}});
+    front.Circle(O, SphereRadius);
+    plan.Circle(O, SphereRadius);
+    front.Labels(21, 0, 0, {{O, SphereRadius + 8, 20, "Ф''"}});
+    plan.Labels(21, 0, 0, {{O, SphereRadius + 8, 20, "Ф'"}});
 }
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
 void Step6() {
-    IntersectLineCircle(tx[O], ty[O], Length1, tx[E], ty[E], 0);
+    IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[E], ty[E], 0);
     tx[Cut] = IsectAX;
-    Length3 = tx[O] - tx[Cut];
-    front.Circle(O, Length3);
+    CutRadius = tx[O] - tx[Cut];
+    front.Circle(O, CutRadius);
     const Pt low = Dev(tx[Cut], ty[E]), high = Dev(tx[Cut], tz[O]);
     Line(LinkPen, low, high);
     Dots(ThinPen(9), NoBrush, {low, high}, 2);
@@ -126,7 +127,7 @@ void Step6() {
 
 // C'' where that circle meets E''D'', and C' below it.
 void Step7() {
-    IntersectLineCircle(tx[O], tz[O], Length3, tx[E], tz[E], Slope2);
+    IntersectLineCircle(tx[O], tz[O], CutRadius, tx[E], tz[E], FrontED);
     front.TakeB(C);
     ty[C] = ty[E];
     Line(LinkPen, front.At(C), plan.At(C));

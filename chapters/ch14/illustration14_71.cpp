@@ -24,16 +24,18 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Slope4, Slope5, Slope7;
+double FrontAB;  // A''B'', and k'' parallel to it
+double PlanK;  // k' through 10' and 11'
+double PlanM;  // m', and n' parallel to it
+double FrontN; // n'' through 20'' and 21''
 
 constexpr Pen CutPen = ThickPen(5);
 
 void Step0() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
-    Slope25 = 3.75;
     OriginX = 200;
     OriginY = 293;
-    const double u = Slope25;
+    const double u = 3.75;    // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 65 * u, tz[B] = OriginY;
     tx[A] = tx[B] - 20 * u, tz[A] = tz[B] - 50 * u;
     tx[P] = tx[B] + 25 * u, ty[P] = ty[B] - 50 * u;
@@ -64,10 +66,10 @@ void Step0() {
 
 // k'' of Σ parallel to A''B''.
 void Step1() {
-    Slope2 = front.Slope(B, A);
+    FrontAB = front.Slope(B, A);
     Lerp(front, K10, K, F4, 0.4);
     tz[K11] = tz[K];
-    tx[K11] = tx[K10] + (tz[K] - tz[K10]) / Slope2;
+    tx[K11] = tx[K10] + (tz[K] - tz[K10]) / FrontAB;
     Lerp(front, K12, K11, K10, 2.6);
     Lerp(front, K13, K10, K11, 1.6);
     front.Line(GivenPen, K12, K13);
@@ -81,7 +83,7 @@ void Step2() {
     const double slope3 = plan.Slope(K, H5);
     ty[K10] = ty[K];
     ty[K11] = ty[K] + (tx[K11] - tx[K]) * slope3;
-    Slope4 = plan.Slope(K10, K11);
+    PlanK = plan.Slope(K10, K11);
     Lerp(plan, K14, K11, K10, 2.2);
     Lerp(plan, K15, K10, K11, 2.2);
     Select(LinkPen);
@@ -95,7 +97,7 @@ void Step2() {
 
 // A' from A'B' ∥ k'.
 void Step3() {
-    ty[A] = ty[B] + (tx[A] - tx[B]) * Slope4;
+    ty[A] = ty[B] + (tx[A] - tx[B]) * PlanK;
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
     plan.Dots(DotPen, NoBrush, {B, A});
@@ -104,10 +106,10 @@ void Step3() {
 
 // n' of Σ parallel to m'.
 void Step4() {
-    Slope5 = plan.Slope(B, P);
+    PlanM = plan.Slope(B, P);
     Lerp(plan, N20, K, H5, 0.67);
     ty[N21] = ty[K];
-    tx[N21] = tx[N20] + (ty[K] - ty[N20]) / Slope5;
+    tx[N21] = tx[N20] + (ty[K] - ty[N20]) / PlanM;
     Lerp(plan, N22, N21, N20, 1.7);
     Lerp(plan, N23, N20, N21, 1.6);
     plan.Line(GivenPen, N22, N23);
@@ -120,7 +122,7 @@ void Step5() {
     const double slope6 = front.Slope(K, F4);
     tz[N20] = tz[K];
     tz[N21] = tz[K] + (tx[N21] - tx[K]) * slope6;
-    Slope7 = front.Slope(N20, N21);
+    FrontN = front.Slope(N20, N21);
     Lerp(front, N24, N21, N20, 1.4);
     Lerp(front, N25, N20, N21, 1.2);
     Select(LinkPen);
@@ -135,7 +137,7 @@ void Step5() {
 // m'' ∥ n''.
 void Step6() {
     tx[MEnd] = tx[P] - 13;
-    tz[MEnd] = tz[B] + (tx[MEnd] - tx[B]) * Slope7;
+    tz[MEnd] = tz[B] + (tx[MEnd] - tx[B]) * FrontN;
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, 0, 3, {{MEnd, -105, 140, "m'' || n''"}});
@@ -143,9 +145,9 @@ void Step6() {
 
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void Step7() {
-    front.Set(F1End, PointAlong(front.Stored(A), -1 / Slope2, 200, LargerX));
+    front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontAB, 200, LargerX));
     ty[F1End] = ty[A];
-    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / Slope4, 200, LargerX));
+    plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanK, 200, LargerX));
     tz[H1End] = tz[A];
     Select(GivenPen);
     front.Line(A, F1End);
@@ -163,10 +165,10 @@ void Step7() {
 
 // The frontal-projecting plane through m cuts Γ along 1-2.
 void Step8() {
-    front.Meet(One, B, Slope7, A, -1 / Slope2);
+    front.Meet(One, B, FrontN, A, -1 / FrontAB);
     ty[One] = ty[A];
-    front.Meet(Two, B, Slope7, A, 0);
-    ty[Two] = ty[A] - (tx[Two] - tx[A]) / Slope4;
+    front.Meet(Two, B, FrontN, A, 0);
+    ty[Two] = ty[A] - (tx[Two] - tx[A]) / PlanK;
     Select(LinkPen);
     Line(front.At(One), plan.At(One));
     Line(front.At(Two), plan.At(Two));
@@ -181,8 +183,8 @@ void Step8() {
 
 // C' where 1'2' meets m'.
 void Step9() {
-    plan.Meet(C, One, plan.Slope(One, Two), B, Slope5);
-    tz[C] = tz[B] + (tx[C] - tx[B]) * Slope7;
+    plan.Meet(C, One, plan.Slope(One, Two), B, PlanM);
+    tz[C] = tz[B] + (tx[C] - tx[B]) * FrontN;
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, 0, 3, {{C, 9, -6, "C'"}});

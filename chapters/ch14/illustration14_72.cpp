@@ -24,17 +24,19 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Slope3, Slope4, Slope5;
+double PlanB;  // b', and k' parallel to it
+double FrontAN;  // A''N'', f'' of Σ
+double PlanAN; // A'N', h' of Σ
+double PlanAC1;  // A'C1'
 // The sample of the given length |AC|: its left end and its length.
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
 
 void Step0() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
-    Slope25 = 2.1;
     OriginX = 147;
     OriginY = 250;
-    const double u = Slope25;
+    const double u = 2.1;    // design units per unit of the construction
     tx[A] = OriginX, ty[A] = OriginY + 20 * u, tz[A] = OriginY - 20 * u;
     tx[N] = tx[A] + 140 * u, ty[N] = ty[A] + 35 * u, tz[N] = tz[A] - 40 * u;
     tx[B2] = OriginX + 50 * u, ty[B2] = OriginY + 15 * u, tz[B2] = OriginY - 15 * u;
@@ -79,10 +81,10 @@ void Step1() {
 
 // The horizontal k through B1 parallel to b.
 void Step2() {
-    Slope2 = plan.Slope(B2, B3);
+    PlanB = plan.Slope(B2, B3);
     tx[KEnd] = tx[A] - 80;
     tz[KEnd] = tz[B1];
-    ty[KEnd] = ty[B1] + (tx[KEnd] - tx[B1]) * Slope2;
+    ty[KEnd] = ty[B1] + (tx[KEnd] - tx[B1]) * PlanB;
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
@@ -94,14 +96,14 @@ void Step2() {
 
 // The plane Σ(h, f) through A perpendicular to a.
 void Step3() {
-    Slope3 = front.Slope(A, N);
-    Slope4 = plan.Slope(A, N);
-    front.Set(FEnd, PointAlong(front.Stored(A), -1 / Slope3, 120, SmallerX));
+    FrontAN = front.Slope(A, N);
+    PlanAN = plan.Slope(A, N);
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontAN, 120, SmallerX));
     ty[FEnd] = ty[A];
-    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / Slope4, 170, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanAN, 170, SmallerX));
     tz[HEnd] = tz[A];
-    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / Slope3, Slope3, -1, 1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / Slope4, Slope4, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontAN, FrontAN, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanAN, PlanAN, -1, 1, 13), Sy(2));
     Select(PlanePen);
     front.Line(A, FEnd);
     Line(plan.At(A), Dev(tx[FEnd] - 50, ty[A]));
@@ -117,7 +119,7 @@ void Step3() {
 
 // 1 on f, in the level plane Λ of k.
 void Step4() {
-    front.Meet(One, A, -1 / Slope3, B1, 0);
+    front.Meet(One, A, -1 / FrontAN, B1, 0);
     ty[One] = ty[A];
     Line(LinkPen, front.At(One), plan.At(One));
     front.Dots(DotPen, NoBrush, {One});
@@ -130,7 +132,7 @@ void Step4() {
 
 // C1' where the horizontal of Σ through 1 meets k'.
 void Step5() {
-    plan.Meet(C1, One, -1 / Slope4, B1, Slope2);
+    plan.Meet(C1, One, -1 / PlanAN, B1, PlanB);
     tz[C1] = tz[B1];
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
@@ -159,8 +161,8 @@ void Step7() {
 
 // The true length of AC1 by the right triangle on A'C1'.
 void Step8() {
-    Slope5 = plan.Slope(A, C1);
-    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / Slope5, tz[A] - tz[C1], SmallerX));
+    PlanAC1 = plan.Slope(A, C1);
+    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanAC1, tz[A] - tz[C1], SmallerX));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
@@ -174,7 +176,7 @@ void Step8() {
     Select(ColorBrush(0));
     Line(Dev(tx[C1] - 6, tz[A] - 30), Dev(tx[C1] + 6, tz[A] - 32));
     Tick(plan.At(TickLeg), -6, 3, 6, -3);
-    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / Slope5, Slope5, -1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanAC1, PlanAC1, -1, 1, 13), Sy(2));
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(14), {C1, A});
     front.Dots({C1});
@@ -196,7 +198,7 @@ void Step9() {
 
 // C' on A'C1'.
 void Step10() {
-    plan.Meet(C, OnTrue, -1 / Slope5, A, Slope5);
+    plan.Meet(C, OnTrue, -1 / PlanAC1, A, PlanAC1);
     const Pt c = plan.Stored(C);
     Path(SignPen, {plan.At(C), Dev(c.x + 40, c.y + 80), Dev(c.x + 60, c.y + 80)});
     plan.Line(LegPen, OnTrue, C);
@@ -217,8 +219,8 @@ void Step11() {
 
 // B, where the parallel to b through C meets a.
 void Step12() {
-    front.Meet(B, C, 0, A, Slope3);
-    ty[B] = ty[A] + (tx[B] - tx[A]) * Slope4;
+    front.Meet(B, C, 0, A, FrontAN);
+    ty[B] = ty[A] + (tx[B] - tx[A]) * PlanAN;
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);

@@ -34,14 +34,13 @@ constexpr Pen RedSectionPen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.73  Сечение  -  ромб");
-    Slope25 = 4.1;
     OriginX = 200;
     OriginY = 240;
-    const double u = Slope25;
-    Length1 = 35 * u;
-    tx[P0] = OriginX, tx[P1] = OriginX + Length1, tx[P2] = tx[P0];
-    ty[P0] = ty[P1] = OriginY + 25 * u, ty[P2] = ty[P0] + Length1;
-    tz[P0] = tz[P1] = OriginY, tz[P2] = OriginY - 1.5 * Length1;
+    const double u = 4.1;    // design units per unit of the construction
+    const double edge = 35 * u;    // the trihedral angle's edges from P0
+    tx[P0] = OriginX, tx[P1] = OriginX + edge, tx[P2] = tx[P0];
+    ty[P0] = ty[P1] = OriginY + 25 * u, ty[P2] = ty[P0] + edge;
+    tz[P0] = tz[P1] = OriginY, tz[P2] = OriginY - 1.5 * edge;
     tx[F] = OriginX - 25 * u, ty[F] = ty[P2] + 10 * u, tz[F] = tz[P0];
     tx[Q] = tx[P1] + 15 * u, ty[Q] = ty[F], tz[Q] = tz[P0] - 50 * u;
     const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2], zb = tz[P0], top = tz[P2];

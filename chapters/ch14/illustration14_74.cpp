@@ -24,16 +24,16 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Slope3;
+double FrontAB;  // A''B'', to which f'' is perpendicular
+double PlanAB; // A'B', to which h' is perpendicular
 
 constexpr Pen DashedHeightPen = DashedPen(9);
 
 void Step0() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
-    Slope25 = 2.8;
     OriginX = 100;
     OriginY = 280;
-    const double k = Slope25;
+    const double k = 2.8;    // design units per unit of the construction
     tx[EC] = OriginX, ty[EC] = OriginY + 70 * k, tz[EC] = OriginY;
     tx[EB] = OriginX + 60 * k, ty[EB] = ty[EC] - 45 * k, tz[EB] = OriginY;
     tx[EA] = OriginX + 30 * k, ty[EA] = ty[EC] + 10 * k, tz[EA] = OriginY - 90 * k;
@@ -75,12 +75,12 @@ void Step1() {
 
 // The plane Γ(h, f) through N perpendicular to AB.
 void Step2() {
-    Slope2 = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
-    Slope3 = plan.Slope(EA, EB);
-    front.Set(FLo, PointAlong(front.Stored(N), -1 / Slope2, 90, SmallerX));
-    front.Set(FHi, PointAlong(front.Stored(N), -1 / Slope2, 90, LargerX));
-    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / Slope3, 90, SmallerX));
-    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / Slope3, 90, LargerX));
+    FrontAB = (tz[BHeight] - tz[EC]) / (tx[EB] - tx[EA]);
+    PlanAB = plan.Slope(EA, EB);
+    front.Set(FLo, PointAlong(front.Stored(N), -1 / FrontAB, 90, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(N), -1 / FrontAB, 90, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(N), -1 / PlanAB, 90, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(N), -1 / PlanAB, 90, LargerX));
     // The link line goes for 18 units below N''; the white stroke takes an
     // edge of A''B'' beside N'' with it, which is drawn again, and the marks
     // at its ends over it.
@@ -93,8 +93,8 @@ void Step2() {
     Select(LevelPen);
     plan.Line(HLo, HHi);
     Line(Dev(tx[HLo] - 15, tz[N]), Dev(tx[HHi], tz[N]));
-    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / Slope3, Slope3, 1, -1, 13), Sy(2));
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / Slope2, Slope2, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(plan.At(N), -1 / PlanAB, PlanAB, 1, -1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontAB, FrontAB, 1, -1, 13), Sy(2));
     front.Dots(ThinPen(9), ColorBrush(14), {N});
     plan.Dots({N});
     front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});
@@ -105,7 +105,7 @@ void Step2() {
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void Step3() {
-    plan.Meet(One, N, -1 / Slope3, EC, 0);
+    plan.Meet(One, N, -1 / PlanAB, EC, 0);
     ty[One] = ty[EC];
     tz[One] = tz[N];
     Line(FrontalPen, plan.At(EC), plan.At(One));
@@ -124,7 +124,7 @@ void Step4() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void Step5() {
-    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / Slope2;
+    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[N] - (tx[EC] - tx[One]) / FrontAB;
     Line(FrontalPen, front.At(One), front.At(C));
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, 0, 3, {{C, -27, -12, "C''"}});

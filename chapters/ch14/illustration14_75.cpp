@@ -24,15 +24,15 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope2, Slope3;
+double FrontAB;  // A''B'', to which f'' is perpendicular
+double PlanAB; // A'B', to which h' is perpendicular
 
 
 void Step0() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
-    Slope25 = 3.1;
     OriginX = 150;
     OriginY = 335;
-    const double k = Slope25;
+    const double k = 3.1;    // design units per unit of the construction
     tx[EA] = OriginX, ty[EA] = OriginY + 42 * k, tz[EA] = OriginY;
     tx[EB] = OriginX + 60 * k, ty[EB] = ty[EA] + 20 * k, tz[EB] = OriginY;
     tx[EC] = OriginX + 40 * k, ty[EC] = ty[EA] - 30 * k, tz[EC] = OriginY - 100 * k;
@@ -62,12 +62,12 @@ void Step1() {
 
 // The plane Γ(h, f) through B perpendicular to AB.
 void Step2() {
-    Slope2 = front.Slope(A, B);
-    Slope3 = plan.Slope(A, B);
-    front.Set(FLo, PointAlong(front.Stored(B), -1 / Slope2, 110, SmallerX));
-    front.Set(FHi, PointAlong(front.Stored(B), -1 / Slope2, 110, LargerX));
-    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / Slope3, 30, SmallerX));
-    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / Slope3, 90, LargerX));
+    FrontAB = front.Slope(A, B);
+    PlanAB = plan.Slope(A, B);
+    front.Set(FLo, PointAlong(front.Stored(B), -1 / FrontAB, 110, SmallerX));
+    front.Set(FHi, PointAlong(front.Stored(B), -1 / FrontAB, 110, LargerX));
+    plan.Set(HLo, PointAlong(plan.Stored(B), -1 / PlanAB, 30, SmallerX));
+    plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanAB, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
     Line(Dev(tx[FLo] - 30, ty[B]), Dev(tx[FHi] + 30, ty[B]));
@@ -84,7 +84,7 @@ void Step2() {
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void Step3() {
-    plan.Meet(One, B, -1 / Slope3, EC, 0);
+    plan.Meet(One, B, -1 / PlanAB, EC, 0);
     ty[One] = ty[EC];
     tz[One] = tz[B];
     plan.Line(FrontalPen, EC, One);
@@ -103,7 +103,7 @@ void Step4() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void Step5() {
-    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / Slope2;
+    tx[C] = tx[EC], ty[C] = ty[EC], tz[C] = tz[B] - (tx[EC] - tx[One]) / FrontAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, 0, 3, {{C, 4, -19, "C''"}});

@@ -31,16 +31,23 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double Slope5, Slope6, Slope7, Slope8, Slope9, Slope11, Slope12, Slope17, Slope18;
+double FrontEdge1; // the edge apex-1 in the frontal view
+double PlanEdge1;  // the edge apex-1 in the plan
+double FrontEdgeC1;  // the edge apex-C1 in the frontal view
+double PlanEdgeC1; // the edge apex-C1 in the plan
+double GammaPlan;  // Γ', the trace of the vertical plane
+double PlanEdgeC0; // the edge apex-C0 in the plan
+double FrontEdgeC0;  // the edge apex-C0 in the frontal view
+double PlanN;      // n' through the apex
+double FrontN;     // n'' through the apex
 
 constexpr Pen RedSidePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
-    Slope25 = 3;
     OriginX = 130;
     OriginY = 320;
-    const double k = Slope25;
+    const double k = 3;    // design units per unit of the construction
     tx[C0] = OriginX, ty[C0] = OriginY + 50 * k;
     tx[C1] = OriginX + 105 * k, ty[C1] = ty[C0] + 5 * k;
     tx[C2] = OriginX + 22 * k, ty[C2] = ty[C0] + 18 * k;
@@ -119,12 +126,12 @@ void Step4() {
 
 // B on the edge apex-1, with AB ∥ m.
 void Step5() {
-    Slope5 = front.Slope(One, Apex);
-    Slope6 = plan.Slope(One, Apex);
-    Slope7 = front.Slope(C1, Apex);
-    Slope8 = plan.Slope(C1, Apex);
-    plan.Meet(B, A, Slope6, Apex, Slope8);
-    front.Meet(B, A, Slope5, Apex, Slope7);
+    FrontEdge1 = front.Slope(One, Apex);
+    PlanEdge1 = plan.Slope(One, Apex);
+    FrontEdgeC1 = front.Slope(C1, Apex);
+    PlanEdgeC1 = plan.Slope(C1, Apex);
+    plan.Meet(B, A, PlanEdge1, Apex, PlanEdgeC1);
+    front.Meet(B, A, FrontEdge1, Apex, FrontEdgeC1);
     Select(RedSidePen);
     plan.Line(A, B);
     front.Line(A, B);
@@ -141,19 +148,19 @@ void Step5() {
 void Step6() {
     plan.Set(G12, tx[C2] + 15, ty[C2] + 30);
     plan.Set(G13, tx[C3] + 90, ty[C3]);
-    Slope9 = plan.Slope(G12, G13);
+    GammaPlan = plan.Slope(G12, G13);
     plan.Line(PlanePen, G12, G13);
     GreekLabel(plan.At(G13), 3, 2, "G", 10);
 }
 
 // 2 and 3, where Γ meets the base side and the edge of Λ.
 void Step7() {
-    Slope11 = plan.Slope(C0, Apex);
-    Slope12 = front.Slope(C0, Apex);
-    plan.Meet(Two, C2, plan.Slope(C0, C2), G12, Slope9);
+    PlanEdgeC0 = plan.Slope(C0, Apex);
+    FrontEdgeC0 = front.Slope(C0, Apex);
+    plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
     tz[Two] = OriginY;
-    plan.Meet(Three, Apex, Slope11, G12, Slope9);
-    tz[Three] = (tx[Three] - tx[Apex]) * Slope12 + tz[Apex];
+    plan.Meet(Three, Apex, PlanEdgeC0, G12, GammaPlan);
+    tz[Three] = (tx[Three] - tx[Apex]) * FrontEdgeC0 + tz[Apex];
     Select(DotPen);
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
@@ -187,9 +194,9 @@ void Step9() {
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void Step10() {
-    plan.Meet(Four, Apex, Slope8, G12, Slope9);
-    tz[Four] = (tx[Four] - tx[Apex]) * Slope7 + tz[Apex];
-    plan.Meet(Five, C3, plan.Slope(C3, C1), G12, Slope9);
+    plan.Meet(Four, Apex, PlanEdgeC1, G12, GammaPlan);
+    tz[Four] = (tx[Four] - tx[Apex]) * FrontEdgeC1 + tz[Apex];
+    plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
     tz[Five] = OriginY;
     const Pt f = plan.Stored(Four);
     Path(SignPen, {plan.At(Four), Dev(f.x + 30, f.y - 8), Dev(f.x + 50, f.y - 8)});
@@ -212,7 +219,7 @@ void Step11() {
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
 void Step12() {
     front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
-    ty[N] = (tx[N] - tx[G12]) * Slope9 + ty[G12];
+    ty[N] = (tx[N] - tx[G12]) * GammaPlan + ty[G12];
     Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
     front.Dots(ThinPen(9), NoBrush, {N, Five, Four});
@@ -239,10 +246,10 @@ void Step14() {
 
 // C on the edge apex-3, with BC ∥ n.
 void Step15() {
-    Slope17 = plan.Slope(Apex, N);
-    Slope18 = front.Slope(Apex, NEnd);
-    plan.Meet(C, B, Slope17, Apex, plan.Slope(Apex, C3));
-    tz[C] = Meet(front.Stored(B), Slope18, front.Stored(Apex), front.Slope(Apex, C3)).y;
+    PlanN = plan.Slope(Apex, N);
+    FrontN = front.Slope(Apex, NEnd);
+    plan.Meet(C, B, PlanN, Apex, plan.Slope(Apex, C3));
+    tz[C] = Meet(front.Stored(B), FrontN, front.Stored(Apex), front.Slope(Apex, C3)).y;
     Select(RedSidePen);
     plan.Line(B, C);
     front.Line(B, C);
@@ -257,8 +264,8 @@ void Step15() {
 
 // D on the edge apex-0, with AD ∥ n.
 void Step16() {
-    plan.Meet(D, A, Slope17, Apex, Slope11);
-    tz[D] = Meet(front.Stored(A), Slope18, front.Stored(Apex), Slope12).y;
+    plan.Meet(D, A, PlanN, Apex, PlanEdgeC0);
+    tz[D] = Meet(front.Stored(A), FrontN, front.Stored(Apex), FrontEdgeC0).y;
     Select(RedSidePen);
     plan.Line(D, C);
     front.Line(D, C);

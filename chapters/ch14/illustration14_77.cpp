@@ -21,25 +21,25 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Length1;
+double PlanBC;  // B'C'
+double TrueBC;  // |BC|, laid off from B on Π4
 
 
 void Step0() {
     SetCaption("    14.77  Достроить  куб");
-    Slope25 = 2.6;
     OriginX = 180;
     OriginY = 215;
-    const double k = Slope25;
+    const double k = 2.6;    // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 72 * k, tz[B] = OriginY;
     tx[C] = OriginX + 50 * k, ty[C] = ty[B] - 20 * k, tz[C] = OriginY;
-    Slope2 = view.Slope(B, C);
-    tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / Slope2;
-    tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / Slope2;
-    tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / Slope2;
+    PlanBC = view.Slope(B, C);
+    tx[A] = OriginX + 10 * k, ty[A] = ty[B] - (tx[A] - tx[B]) / PlanBC;
+    tx[X1Hi] = tx[A] + 13 * k, ty[X1Hi] = ty[B] - (tx[X1Hi] - tx[B]) / PlanBC;
+    tx[X1Lo] = tx[B] - 23 * k, ty[X1Lo] = ty[B] - (tx[X1Lo] - tx[B]) / PlanBC;
     Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / Slope2, Slope2, 1, 1, 11), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanBC, PlanBC, 1, 1, 11), Sy(2));
     Select(LinkPen);
     Line(front.At(B), view.At(B));
     Line(front.At(C), view.At(C));
@@ -68,7 +68,7 @@ void Step1() {
 }
 
 void Step2() {
-    view.Meet(D, A, Slope2, C, -1 / Slope2);
+    view.Meet(D, A, PlanBC, C, -1 / PlanBC);
     view.Line(GivenPen, A, D);
     view.Dots(DotPen, NoBrush, {A, D});
     view.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
@@ -76,14 +76,14 @@ void Step2() {
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
 void Step3() {
-    Length1 = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
-    IntersectLineCircle(tx[B], ty[B], Length1, tx[A], ty[A], Slope2);
+    TrueBC = SegmentLength(tx[B], ty[B], tx[C], ty[C]);
+    IntersectLineCircle(tx[B], ty[B], TrueBC, tx[A], ty[A], PlanBC);
     view.TakeA(A4);
     view.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);
     Select(ArcPen);
-    DrawArc(CurveBox::AboutDesign(b, Length1, Length1), view.At(A4), view.At(C));
+    DrawArc(CurveBox::AboutDesign(b, TrueBC, TrueBC), view.At(A4), view.At(C));
     view.Line(GivenPen, B, A4);
     view.Dots(DotPen, NoBrush, {A, A4, B, C});
     LabelBar(view.At(A4), -25, -6, 2);
@@ -95,11 +95,11 @@ void Step3() {
 // BF at a right angle to BA on Π4.
 void Step4() {
     const double slope3 = view.Slope(B, A4);
-    view.Set(F4, PointAlong(view.Stored(B), -1 / slope3, Length1, SmallerX));
+    view.Set(F4, PointAlong(view.Stored(B), -1 / slope3, TrueBC, SmallerX));
     // The arc of radius |BC| about B' from F4 round to A4.
     const Pt b = view.Stored(B);
     Select(ArcPen);
-    DrawArc(CurveBox::AboutDesign(b, Length1, Length1), view.At(F4), view.At(A4));
+    DrawArc(CurveBox::AboutDesign(b, TrueBC, TrueBC), view.At(F4), view.At(A4));
     view.Line(GivenPen, B, F4);
     RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), Sy(2));
     LabelBar(view.At(F4), -25, -6, -12);
@@ -109,7 +109,7 @@ void Step4() {
 
 // F' at the foot of F4's link on X1.
 void Step5() {
-    view.Meet(F, F4, Slope2, B, -1 / Slope2);
+    view.Meet(F, F4, PlanBC, B, -1 / PlanBC);
     view.Line(LinkPen, F4, F);
     view.Line(GivenPen, B, F);
     view.Dots(DotPen, NoBrush, {B, F4, F});
@@ -117,7 +117,7 @@ void Step5() {
 }
 
 void Step6() {
-    view.Meet(G, F, Slope2, C, -1 / Slope2);
+    view.Meet(G, F, PlanBC, C, -1 / PlanBC);
     view.Line(GivenPen, F, G);
     view.Dots(DotPen, NoBrush, {G, F});
     view.Labels(20, 0, 3, {{G, -25, -15, "G'"}});
@@ -192,8 +192,8 @@ void Step13() {
 
 // E' on X1 and H' on G'C'.
 void Step14() {
-    ty[E] = ty[B] - (tx[E] - tx[B]) / Slope2;
-    ty[H] = ty[G] - (tx[H] - tx[G]) / Slope2;
+    ty[E] = ty[B] - (tx[E] - tx[B]) / PlanBC;
+    ty[H] = ty[G] - (tx[H] - tx[G]) / PlanBC;
     Line(LinkPen, front.At(E), view.At(E));
     view.Line(GivenPen, H, E);
     view.Dots(DotPen, NoBrush, {E});

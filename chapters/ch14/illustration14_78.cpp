@@ -28,7 +28,13 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double Slope2, Slope3, Slope4, Slope5, Slope7, Slope8, Length4;
+double PlanAB;  // A'B', to which x1 is parallel
+double NewAB; // Ā''B̄'' on Π4
+double PlanN; // n'
+double FrontN;  // B''N''
+double PlanH; // h' of Σ through A and 1
+double FrontF;  // f'' of Σ through 2 and C
+double TrueAB;  // |AB|, true on Π4
 // The y of the axis x.
 double AxisY;
 
@@ -37,10 +43,9 @@ constexpr Pen TruePen = ThickPen(9);
 
 void Step0() {
     SetCaption("    14.78  Достроить  куб");
-    Slope25 = 2.25;
     OriginX = 140;
     OriginY = 150;
-    const double k = Slope25;
+    const double k = 2.25;    // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
     tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
     tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;
@@ -62,10 +67,10 @@ void Step0() {
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void Step1() {
     AxisY = tz[A];
-    Slope2 = view.Slope(A, B);
-    view.Set(Foot5, PointAlong(view.Stored(B), -1 / Slope2, 162, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Foot5), Slope2, 90, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Foot5), Slope2, 200, LargerX));
+    PlanAB = view.Slope(A, B);
+    view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanAB, 162, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanAB, 90, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanAB, 200, LargerX));
     Select(SignPen);
     Line(Dev(10, AxisY), Dev(tx[NEnd] + 40, AxisY));
     view.Line(X1Lo, X1Hi);
@@ -77,8 +82,8 @@ void Step1() {
 
 // AB in true length on Π4: each height over x laid off beyond x1.
 void Step2() {
-    const double normal = -1 / Slope2;
-    view.Meet(Foot8, A, normal, Foot5, Slope2);
+    const double normal = -1 / PlanAB;
+    view.Meet(Foot8, A, normal, Foot5, PlanAB);
     view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - tz[B], LargerX));
     view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - tz[A], LargerX));
     const Pt bAxis = Dev(tx[B], AxisY), aAxis = Dev(tx[A], AxisY);
@@ -100,11 +105,11 @@ void Step2() {
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
 void Step3() {
-    Slope3 = view.Slope(B4, A4);
-    view.Set(N4End, PointAlong(view.Stored(B4), -1 / Slope3, 110, LargerX));
+    NewAB = view.Slope(B4, A4);
+    view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewAB, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
-    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / Slope3, Slope3, 1, 1, 13), Sy(2));
+    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewAB, NewAB, 1, 1, 13), Sy(2));
     LabelBar(view.At(N4End), 10, 28, -12);
     view.Labels(20, 0, 3, {{N4End, 10, -12, "n''"}});
 }
@@ -119,9 +124,9 @@ void Step4() {
 
 // N' on n' and N'' at the height read on Π4.
 void Step5() {
-    Slope4 = view.Slope(B, NEnd);
-    view.Meet(Foot13, N4, -1 / Slope2, Foot5, Slope2);
-    view.Meet(N, N4, -1 / Slope2, B, Slope4);
+    PlanN = view.Slope(B, NEnd);
+    view.Meet(Foot13, N4, -1 / PlanAB, Foot5, PlanAB);
+    view.Meet(N, N4, -1 / PlanAB, B, PlanN);
     tz[N] = AxisY - SegmentLength(tx[N4], ty[N4], tx[Foot13], ty[Foot13]);
     const Pt nAxis = Dev(tx[N], AxisY);
     Select(HeightPen);
@@ -158,11 +163,11 @@ void Step7() {
 
 // |BN| by the right triangle on B''N''.
 void Step8() {
-    Slope5 = front.Slope(B, NFront);
-    front.Set(Leg16, PointAlong(front.Stored(N), -1 / Slope5, ty[B] - ty[N], SmallerX));
+    FrontN = front.Slope(B, NFront);
+    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontN, ty[B] - ty[N], SmallerX));
     front.Line(LegPen, N, Leg16);
     front.Line(TruePen, Leg16, B);
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / Slope5, Slope5, -1, -1, 6), 0);
+    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontN, FrontN, -1, -1, 6), 0);
     front.Dots(ThinPen(9), NoBrush, {N});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B});
@@ -170,14 +175,14 @@ void Step8() {
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
 void Step9() {
-    Length4 = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
+    TrueAB = SegmentLength(tx[B4], ty[B4], tx[A4], ty[A4]);
     const double slope6 = front.Slope(B, Leg16);
-    front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, Length4, LargerX));
-    front.Meet(C, OnTrue17, -1 / Slope5, B, Slope5);
-    ty[C] = ty[B] + (tx[C] - tx[B]) * Slope4;
+    front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
+    front.Meet(C, OnTrue17, -1 / FrontN, B, FrontN);
+    ty[C] = ty[B] + (tx[C] - tx[B]) * PlanN;
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
-    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / Slope5, Slope5, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontN, FrontN, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
     front.Dots(ThinPen(9), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
@@ -202,9 +207,9 @@ void Step10() {
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
 void Step11() {
-    tx[One] = Meet(front.Stored(B), Slope5, front.Stored(A), 0).x;
+    tx[One] = Meet(front.Stored(B), FrontN, front.Stored(A), 0).x;
     tz[One] = tz[A];
-    ty[One] = ty[B] + (tx[One] - tx[B]) * Slope4;
+    ty[One] = ty[B] + (tx[One] - tx[B]) * PlanN;
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
@@ -230,8 +235,8 @@ void Step13() {
 // The frontal f of Σ through C; its point 2 on h.
 void Step14() {
     const double x46 = tx[C] - 160;
-    Slope7 = view.Slope(A, One);
-    tx[Two] = Meet(view.Stored(A), Slope7, view.Stored(C), 0).x;
+    PlanH = view.Slope(A, One);
+    tx[Two] = Meet(view.Stored(A), PlanH, view.Stored(C), 0).x;
     ty[Two] = ty[C];
     tz[Two] = tz[A];
     Line(OliveFrontalPen, Dev(x46, ty[C]), Dev(tx[C] + 70, ty[C]));
@@ -241,7 +246,7 @@ void Step14() {
 }
 
 void Step15() {
-    Slope8 = front.Slope(Two, C);
+    FrontF = front.Slope(Two, C);
     Line(LinkPen, view.At(Two), front.At(Two));
     front.Dots(DotPen, NoBrush, {Two});
     view.Dots({Two});
@@ -259,13 +264,13 @@ void Step16() {
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
 void Step17() {
-    front.Set(MFront, PointAlong(front.Stored(B), -1 / Slope8, 110, LargerX));
-    view.Set(MPlan, PointAlong(view.Stored(B), -1 / Slope7, 148, LargerX));
-    view.Meet(Foot70, A, Slope7, MPlan, -1 / Slope7);
+    front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontF, 110, LargerX));
+    view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanH, 148, LargerX));
+    view.Meet(Foot70, A, PlanH, MPlan, -1 / PlanH);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / Slope7, Slope7, -1, -1, 9), Sy(1), ThinPen(0), ColorBrush(14));
-    front.Meet(Foot80, Two, Slope8, MFront, -1 / Slope8);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / Slope8, Slope8, 1, 1, 9), Sy(1), ThinPen(0), ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanH, PlanH, -1, -1, 9), Sy(1), ThinPen(0), ColorBrush(14));
+    front.Meet(Foot80, Two, FrontF, MFront, -1 / FrontF);
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontF, FrontF, 1, 1, 9), Sy(1), ThinPen(0), ColorBrush(14));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
@@ -278,7 +283,7 @@ void Step17() {
 // A point M of m.
 void Step18() {
     Lerp(front, M, B, MFront, 0.55);
-    ty[M] = ty[B] - (tx[M] - tx[B]) / Slope7;
+    ty[M] = ty[B] - (tx[M] - tx[B]) / PlanH;
     Line(LinkPen, front.At(M), view.At(M));
     const Pt mf = front.Stored(M), mp = view.Stored(M);
     Select(SignPen);
@@ -292,8 +297,8 @@ void Step18() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void Step19() {
-    view.Set(Leg33, PointAlong(view.Stored(M), Slope7, tz[M] - tz[B], SmallerX));
-    RightAngleSign(CornersAlongSlopes(view.At(M), -1 / Slope7, Slope7, -1, -1, 6), 0);
+    view.Set(Leg33, PointAlong(view.Stored(M), PlanH, tz[M] - tz[B], SmallerX));
+    RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanH, PlanH, -1, -1, 6), 0);
     const double z95 = 0.6 * tz[M] + 0.4 * tz[B];
     Lerp(view, Tick96, M, Leg33, 0.5);
     Select(SignPen);
@@ -315,13 +320,13 @@ void Step19() {
 // F': |AB| laid off on the true length of BM, brought back onto m'.
 void Step20() {
     const double slope9 = view.Slope(B, Leg33);
-    view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, Length4, LargerX));
-    view.Meet(F, OnTrue35, Slope7, B, -1 / Slope7);
-    tz[F] = tz[B] - (tx[F] - tx[B]) / Slope8;
+    view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
+    view.Meet(F, OnTrue35, PlanH, B, -1 / PlanH);
+    tz[F] = tz[B] - (tx[F] - tx[B]) / FrontF;
     view.Line(TruePen, Leg33, OnTrue35);
     view.Line(LegPen, OnTrue35, F);
     view.Line(EdgePen, B, F);
-    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / Slope7, Slope7, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanH, PlanH, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
     view.Dots(ThinPen(9), ColorBrush(14), {OnTrue35});
     view.Dots({Leg33}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});
@@ -363,7 +368,7 @@ void Step22() {
 
 // D completes the face ABCD.
 void Step23() {
-    front.Meet(D, A, Slope5, C, front.Slope(A, B));
+    front.Meet(D, A, FrontN, C, front.Slope(A, B));
     ty[D] = ty[A] + (tx[D] - tx[A]) * view.Slope(B, C);
     Select(EdgePen);
     front.Path({A, D, C});

@@ -22,6 +22,20 @@
 
 namespace {
 
+double Height;          // |OS|, the height laid off
+double TrueOM;          // |OM| from the right triangle
+double PlanAD;          // AD and BC in the plan, twice O'M'
+double FrontAD;         // AD and BC in the frontal view, twice O''M''
+double FrontA;          // a''
+double PlanA;           // a'
+double FrontLine12;     // 1''2'', the line of both planes
+double FrontOM;         // O''M''
+double PlanOM;          // O'M'
+double TurnedOM;        // |OM| turned onto a
+double FrontN;          // n''
+double PlanN;           // n'
+double HeightHypotenuse;  // the hypotenuse the height is laid off on
+
 const Drawing plan(DesignUnits);            // P' = (tx, ty)
 const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
 
@@ -129,8 +143,7 @@ void Step0() {
     SetCaption("    14.79  Построить  пирамиду");
     OriginX = 200;
     OriginY = 155;
-    Slope25 = 3.15;
-    const double k = Slope25;
+    const double k = 3.15;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 80 * k;
     tz[0] = OriginY;
@@ -140,9 +153,9 @@ void Step0() {
     tx[2] = tx[1] - 60 * k;
     ty[2] = ty[1] - 45 * k;
     tz[2] = tz[1] - 65 * k;
-    Length1 = 190;
+    Height = 190;
     tx[30] = 540;
-    tx[31] = tx[30] + Length1;
+    tx[31] = tx[30] + Height;
     ty[30] = ty[31] = 500;
     GivenLine();
     HeightBarLine();
@@ -162,18 +175,18 @@ void Step0() {
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
 void Step1() {
-    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    plan.Meet(3, 0, -1 / Slope3, 1, Slope3);
+    FrontA = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    PlanA = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    plan.Meet(3, 0, -1 / PlanA, 1, PlanA);
     tz[3] = tz[0];
     tx[4] = 1.4 * tx[3] - 0.4 * tx[0];
     ty[4] = 1.4 * ty[3] - 0.4 * ty[0];
-    front.Meet(5, 0, -1 / Slope2, 1, Slope2);
+    front.Meet(5, 0, -1 / FrontA, 1, FrontA);
     ty[5] = ty[0];
     tx[6] = 1.8 * tx[5] - 0.8 * tx[0];
     tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
-    RightAngleSign(CornersOnRoots(plan.At(3), -1 / Slope3, Slope3, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(5), -1 / Slope2, Slope2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(3), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(5), -1 / FrontA, FrontA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), front.At(0), Dev(tx[1] - 5, tz[0]));
     plan.Line(4, 0);
     Line(ThickPen(5), plan.At(0), Dev(tx[1] + 15, ty[0]));
@@ -190,8 +203,8 @@ void Step1() {
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void Step2() {
-    plan.Meet(7, 1, Slope3, 0, 0);
-    tz[7] = tz[0] - (tx[7] - tx[0]) / Slope2;
+    plan.Meet(7, 1, PlanA, 0, 0);
+    tz[7] = tz[0] - (tx[7] - tx[0]) / FrontA;
     front.Line(ThickPen(5), 7, 6);
     // The link of point 1 leaves room for its label "1'".
     Line(LinkPen, plan.At(3), Dev(tx[3], ty[3] - 13));
@@ -209,9 +222,9 @@ void Step2() {
 
 // The line 1-2 of both planes meets a in M.
 void Step3() {
-    Slope4 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
-    front.Meet(10, 7, Slope4, 1, Slope2);
-    ty[10] = ty[1] + (tx[10] - tx[1]) * Slope3;
+    FrontLine12 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
+    front.Meet(10, 7, FrontLine12, 1, FrontA);
+    ty[10] = ty[1] + (tx[10] - tx[1]) * PlanA;
     front.Line(ThickPen(9), 7, 3);
     front.Dots(MarkPen, ColorBrush(14), {3, 10, 7});
     front.Labels(20, 0, 3, {{10, 10, -13, "M''"}});
@@ -263,9 +276,9 @@ void Step7() {
 
 // The true length of OM by the right triangle on O'M'.
 void Step8() {
-    Slope5 = (tz[10] - tz[0]) / (tx[10] - tx[0]);
-    Slope6 = (ty[10] - ty[0]) / (tx[10] - tx[0]);
-    plan.Set(11, PointAlong({tx[0], ty[0]}, -1 / Slope6, tz[0] - tz[10], LargerX));
+    FrontOM = (tz[10] - tz[0]) / (tx[10] - tx[0]);
+    PlanOM = (ty[10] - ty[0]) / (tx[10] - tx[0]);
+    plan.Set(11, PointAlong({tx[0], ty[0]}, -1 / PlanOM, tz[0] - tz[10], LargerX));
     const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
     const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
     plan.Line(ThickPen(5), 0, 11);
@@ -274,9 +287,9 @@ void Step8() {
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
-    SlopeVector(-1 / Slope6, 7);
+    SlopeVector(-1 / PlanOM, 7);
     const Pt u = Dev(LineIsectX, LineIsectY);
-    SlopeVector(Slope6, 7);
+    SlopeVector(PlanOM, 7);
     const Pt w = Dev(LineIsectX, LineIsectY);
     RightAngleSign(CornersOfVectors(plan.At(0), u, w, 1, 0), Sy(1), ThinPen(0), ColorBrush(14));
     plan.Dots(MarkPen, ColorBrush(14), {10, 0});
@@ -296,7 +309,7 @@ void Step9() {
 
 // The true size of LM by the right triangle on L'M'.
 void Step10() {
-    plan.Set(12, PointAlong({tx[1], ty[1]}, -1 / Slope3, tz[1] - tz[10], SmallerX));
+    plan.Set(12, PointAlong({tx[1], ty[1]}, -1 / PlanA, tz[1] - tz[10], SmallerX));
     const Pt tick1 = Dev(tx[1], tz[1] - 55);
     const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
     Select(SignPen);
@@ -305,7 +318,7 @@ void Step10() {
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(1), -1 / Slope3, Slope3, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(1), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     plan.Line(ThickPen(5), 1, 12);
     plan.Line(ThickPen(6), 12, 10);
     plan.Dots(MarkPen, ColorBrush(14), {10, 1});
@@ -313,21 +326,21 @@ void Step10() {
 
 // |OM| turned onto the true size of a.
 void Step11() {
-    Length3 = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
-    Slope7 = (ty[10] - ty[12]) / (tx[10] - tx[12]);
-    plan.Set(13, PointAlong({tx[10], ty[10]}, Slope7, Length3, LargerX));
+    TrueOM = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
+    TurnedOM = (ty[10] - ty[12]) / (tx[10] - tx[12]);
+    plan.Set(13, PointAlong({tx[10], ty[10]}, TurnedOM, TrueOM, LargerX));
     plan.Line(ThickPen(14), 10, 12);
     plan.Line(ThickPen(6), 12, 13);
     plan.Line(ThickPen(9), 10, 13);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(10)), Sx(Length3), Sy(Length3)), Dev(plan.Stored(11)), Dev(plan.Stored(13)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(10)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(11)), Dev(plan.Stored(13)));
     plan.Dots(ThinPen(9), ColorBrush(14), {13, 11}, 2);
     plan.Dots(MarkPen, ColorBrush(14), {10});
 }
 
 void Step12() {
-    plan.Meet(14, 13, -1 / Slope3, 10, Slope3);
-    RightAngleSign(CornersOnRoots(plan.At(14), -1 / Slope3, Slope3, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    plan.Meet(14, 13, -1 / PlanA, 10, PlanA);
+    RightAngleSign(CornersOnRoots(plan.At(14), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     plan.Line(ThickPen(5), 13, 14);
     plan.Dots(MarkPen, ColorBrush(14), {14});
     plan.Dots(ThinPen(9), ColorBrush(14), {13}, 2);
@@ -341,8 +354,8 @@ void Step13() {
 }
 
 void Step14() {
-    tz[14] = tz[10] + (tx[14] - tx[10]) * Slope2;
-    tz[15] = tz[10] + (tx[15] - tx[10]) * Slope2;
+    tz[14] = tz[10] + (tx[14] - tx[10]) * FrontA;
+    tz[15] = tz[10] + (tx[15] - tx[10]) * FrontA;
     Line(LinkPen, plan.At(14), front.At(14));
     Line(LinkPen, plan.At(15), front.At(15));
     plan.Dots(MarkPen, ColorBrush(14), {15, 14});
@@ -352,12 +365,12 @@ void Step14() {
 
 // AD and BC parallel to MO and twice as long.
 void Step15() {
-    Length4 = 2 * std::hypot(tx[10] - tx[0], ty[10] - ty[0]);
-    Length5 = 2 * std::hypot(tx[10] - tx[0], tz[10] - tz[0]);
-    plan.Set(16, PointAlong({tx[14], ty[14]}, Slope6, Length4, SmallerX));
-    plan.Set(17, PointAlong({tx[15], ty[15]}, Slope6, Length4, SmallerX));
-    tz[16] = PointAlong({tx[14], tz[14]}, Slope5, Length5, SmallerX).y;
-    tz[17] = PointAlong({tx[15], tz[15]}, Slope5, Length5, SmallerX).y;
+    PlanAD = 2 * std::hypot(tx[10] - tx[0], ty[10] - ty[0]);
+    FrontAD = 2 * std::hypot(tx[10] - tx[0], tz[10] - tz[0]);
+    plan.Set(16, PointAlong({tx[14], ty[14]}, PlanOM, PlanAD, SmallerX));
+    plan.Set(17, PointAlong({tx[15], ty[15]}, PlanOM, PlanAD, SmallerX));
+    tz[16] = PointAlong({tx[14], tz[14]}, FrontOM, FrontAD, SmallerX).y;
+    tz[17] = PointAlong({tx[15], tz[15]}, FrontOM, FrontAD, SmallerX).y;
     plan.Line(ThickPen(4), 14, 16);
     plan.Line(15, 17);
     front.Line(14, 16);
@@ -392,7 +405,7 @@ void Step17() {
 
 // The frontal f1 of the base plane through O, in the plan.
 void Step18() {
-    tx[20] = tx[14] + (ty[0] - ty[14]) / Slope6;
+    tx[20] = tx[14] + (ty[0] - ty[14]) / PlanOM;
     tx[21] = 2 * tx[0] - tx[20];
     ty[20] = ty[21] = ty[0];
     Line(ThickPen(6), Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
@@ -403,8 +416,8 @@ void Step18() {
 }
 
 void Step19() {
-    tz[20] = tz[14] + (tx[20] - tx[14]) * Slope5;
-    tz[21] = tz[15] + (tx[21] - tx[15]) * Slope5;
+    tz[20] = tz[14] + (tx[20] - tx[14]) * FrontOM;
+    tz[21] = tz[15] + (tx[21] - tx[15]) * FrontOM;
     tx[100] = 1.2 * tx[21] - 0.2 * tx[20];
     tz[100] = 1.2 * tz[21] - 0.2 * tz[20];
     Line(LinkPen, plan.At(20), front.At(20));
@@ -419,7 +432,7 @@ void Step19() {
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void Step20() {
-    tx[22] = tx[14] + (tz[0] - tz[14]) / Slope2;
+    tx[22] = tx[14] + (tz[0] - tz[14]) / FrontA;
     tx[23] = 2 * tx[0] - tx[22];
     tz[22] = tz[23] = tz[0];
     Line(ThickPen(5), Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
@@ -430,8 +443,8 @@ void Step20() {
 }
 
 void Step21() {
-    ty[22] = ty[14] + (tx[22] - tx[14]) * Slope3;
-    ty[23] = ty[16] + (tx[23] - tx[16]) * Slope3;
+    ty[22] = ty[14] + (tx[22] - tx[14]) * PlanA;
+    ty[23] = ty[16] + (tx[23] - tx[16]) * PlanA;
     tx[101] = 1.4 * tx[22] - 0.4 * tx[23];
     ty[101] = 1.4 * ty[22] - 0.4 * ty[23];
     Line(LinkPen, plan.At(22), front.At(22));
@@ -446,12 +459,12 @@ void Step21() {
 
 // The perpendicular n to the base plane at O.
 void Step22() {
-    Slope8 = (tz[20] - tz[21]) / (tx[20] - tx[21]);
-    Slope9 = (ty[22] - ty[23]) / (tx[22] - tx[23]);
-    front.Set(25, PointAlong({tx[0], tz[0]}, -1 / Slope8, 115, LargerX));
-    ty[25] = ty[0] - (tx[25] - tx[0]) / Slope9;
-    RightAngleSign(CornersOnRoots(plan.At(0), -1 / Slope9, Slope9, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(0), -1 / Slope8, Slope8, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    FrontN = (tz[20] - tz[21]) / (tx[20] - tx[21]);
+    PlanN = (ty[22] - ty[23]) / (tx[22] - tx[23]);
+    front.Set(25, PointAlong({tx[0], tz[0]}, -1 / FrontN, 115, LargerX));
+    ty[25] = ty[0] - (tx[25] - tx[0]) / PlanN;
+    RightAngleSign(CornersOnRoots(plan.At(0), -1 / PlanN, PlanN, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(0), -1 / FrontN, FrontN, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(LinkPen, plan.At(25), front.At(25));
     front.Line(ThickPen(4), 0, 25);
     plan.Line(0, 25);
@@ -465,8 +478,8 @@ void Step22() {
 
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
-    plan.Set(26, PointAlong({tx[25], ty[25]}, Slope9, tz[0] - tz[25], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(25), -1 / Slope9, Slope9, 11, SmallerX, LargerX, LargerX), Sy(2));
+    plan.Set(26, PointAlong({tx[25], ty[25]}, PlanN, tz[0] - tz[25], LargerX));
+    RightAngleSign(CornersOnRoots(plan.At(25), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
     plan.Line(ThickPen(3), 0, 26);
     plan.Line(ThickPen(5), 26, 25);
     Line(front.At(25), Dev(tx[25], tz[0]));
@@ -476,8 +489,8 @@ void Step23() {
 
 // The height 190 laid off on the hypotenuse.
 void Step24() {
-    Slope10 = (ty[0] - ty[26]) / (tx[0] - tx[26]);
-    plan.Set(27, PointAlong({tx[0], ty[0]}, Slope10, Length1, LargerX));
+    HeightHypotenuse = (ty[0] - ty[26]) / (tx[0] - tx[26]);
+    plan.Set(27, PointAlong({tx[0], ty[0]}, HeightHypotenuse, Height, LargerX));
     const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
     plan.Line(ThickPen(9), 0, 27);
@@ -488,9 +501,9 @@ void Step24() {
 
 // S' where the line through the height's end parallel to the leg meets n'.
 void Step25() {
-    plan.Meet(28, 27, Slope9, 0, -1 / Slope9);
-    tz[28] = tz[0] - (tx[28] - tx[0]) / Slope8;
-    RightAngleSign(CornersOnRoots(plan.At(28), -1 / Slope9, Slope9, 11, SmallerX, LargerX, LargerX), Sy(2));
+    plan.Meet(28, 27, PlanN, 0, -1 / PlanN);
+    tz[28] = tz[0] - (tx[28] - tx[0]) / FrontN;
+    RightAngleSign(CornersOnRoots(plan.At(28), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
     plan.Line(ThickPen(5), 27, 28);
     plan.Line(ThickPen(4), 25, 28);
     plan.Dots(ThinPen(9), ColorBrush(14), {27, 26}, 2);

@@ -17,6 +17,14 @@
 
 namespace {
 
+double Circumradius;  // the base triangle's circumradius, its side over √3
+double FrontA;      // a''
+double PlanA;       // a'
+double PlanB;       // b' through 1, parallel to the base edge 0-3
+double PlanEdge12;  // the edge 2-1 in the plan
+double FrontEdge12; // the edge 2-1 in the frontal view
+double FrontLine34; // 3''4''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -71,16 +79,15 @@ void Step0() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
     OriginX = 150;
     OriginY = 265;
-    Slope25 = 3.1;
-    const double k = Slope25;
+    const double k = 3.1;    // design units per unit of the construction
     plan.Set(0, OriginX, OriginY + 30 * k);
     tz[0] = OriginY;
     plan.Set(1, tx[0] + 70 * k, ty[0]);
     tz[1] = tz[0];
-    Length1 = (tx[1] - tx[0]) / std::sqrt(3.0);
-    plan.Set(2, tx[0] + 35 * k, ty[0] + Length1 / 2);
-    tz[2] = tz[0] - 2 * Length1;
-    plan.Set(3, tx[2], ty[2] + Length1);
+    Circumradius = (tx[1] - tx[0]) / std::sqrt(3.0);
+    plan.Set(2, tx[0] + 35 * k, ty[0] + Circumradius / 2);
+    tz[2] = tz[0] - 2 * Circumradius;
+    plan.Set(3, tx[2], ty[2] + Circumradius);
     tz[3] = OriginY;
     tx[4] = 0.6 * tx[0] + 0.4 * tx[2];
     ty[4] = 0.6 * ty[0] + 0.4 * ty[2];
@@ -88,12 +95,12 @@ void Step0() {
     tx[5] = tx[4] - 20 * k;
     ty[5] = ty[4] + 25 * k;
     tz[5] = tz[4] - 15 * k;
-    Slope2 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    Slope3 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    FrontA = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    PlanA = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     tx[6] = tx[2] - 5 * k;
-    tz[6] = tz[4] + (tx[6] - tx[4]) * Slope2;
+    tz[6] = tz[4] + (tx[6] - tx[4]) * FrontA;
     tx[7] = tx[2] + 5 * k;
-    ty[7] = ty[4] + (tx[7] - tx[4]) * Slope3;
+    ty[7] = ty[4] + (tx[7] - tx[4]) * PlanA;
     front.Path(EdgePen, {0, 1, 2, 0});
     Line(front.At(2), FrontFoot());
     plan.Path({0, 1, 3, 0});
@@ -113,9 +120,9 @@ void Step0() {
 
 // b through point 1 parallel to the base edge 0-3.
 void Step1() {
-    Slope4 = (ty[0] - ty[3]) / (tx[0] - tx[3]);
+    PlanB = (ty[0] - ty[3]) / (tx[0] - tx[3]);
     tx[8] = tx[3] + 30;
-    ty[8] = ty[4] + (tx[8] - tx[4]) * Slope4;
+    ty[8] = ty[4] + (tx[8] - tx[4]) * PlanB;
     Line(EdgePen, Dev(tx[5], tz[4]), Dev(tx[8], tz[4]));
     plan.Line(4, 8);
     front.Dots(MarkPen, NoBrush, {4});
@@ -127,7 +134,7 @@ void Step1() {
 // Point 2: b meets the edge from the apex to the front vertex.
 void Step2() {
     tx[9] = tx[2];
-    ty[9] = ty[4] + (tx[3] - tx[4]) * Slope4;
+    ty[9] = ty[4] + (tx[3] - tx[4]) * PlanB;
     tz[9] = tz[4];
     front.Dots(MarkPen, NoBrush, {9});
     plan.Dots(MarkPen, NoBrush, {9});
@@ -137,11 +144,11 @@ void Step2() {
 
 // The vertical plane through the edge 2-1 meets b in 3 and a in 4.
 void Step3() {
-    Slope5 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    plan.Meet(11, 1, Slope5, 4, Slope4);
-    plan.Meet(12, 1, Slope5, 4, Slope3);
+    PlanEdge12 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    plan.Meet(11, 1, PlanEdge12, 4, PlanB);
+    plan.Meet(12, 1, PlanEdge12, 4, PlanA);
     tz[11] = tz[4];
-    tz[12] = tz[4] + (tx[12] - tx[4]) * Slope2;
+    tz[12] = tz[4] + (tx[12] - tx[4]) * FrontA;
     plan.Line(EdgePen, 2, 12);
     plan.Line(5, 12);
     plan.Dots(AuxMarkPen, NoBrush, {11, 12});
@@ -159,9 +166,9 @@ void Step4() {
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge 2-1.
 void Step5() {
-    Slope6 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    Slope7 = (tz[11] - tz[12]) / (tx[11] - tx[12]);
-    front.Meet(15, 11, Slope7, 1, Slope6);
+    FrontEdge12 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    FrontLine34 = (tz[11] - tz[12]) / (tx[11] - tx[12]);
+    front.Meet(15, 11, FrontLine34, 1, FrontEdge12);
     front.Line(AuxPen, 12, 15);
     front.Dots(AuxMarkPen, NoBrush, {11, 12});
     front.Dots(MarkPen, NoBrush, {15});
@@ -169,7 +176,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[15] = ty[1] + (tx[15] - tx[1]) * Slope5;
+    ty[15] = ty[1] + (tx[15] - tx[1]) * PlanEdge12;
     Line(LinkPen, plan.At(15), front.At(15));
     front.Dots(MarkPen, NoBrush, {15});
     plan.Dots(MarkPen, NoBrush, {15});

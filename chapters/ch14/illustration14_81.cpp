@@ -19,6 +19,18 @@
 
 namespace {
 
+double TrueAB;        // R = |AB|, the sphere Φ about B
+double Foot7;         // the feet carried to the copy of X1: 7
+double Foot11;        // ... 11
+double Foot16;        // ... 16
+double Foot10;        // ... 10
+double SectionRadius; // the circle in which the plane cuts the sphere
+double SolutionOffset;  // the first solution carried back to X1
+double FrontEdge;     // the edge S''1''
+double PlanAB;        // A'B', the right triangle's leg
+double PlanEdge;      // S'1', to which X1 is parallel
+double NewEdge;       // the edge's new view
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -65,8 +77,7 @@ void Step0() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     OriginX = 140;
     OriginY = 200;
-    Slope25 = 2.88;
-    const double k = Slope25;
+    const double k = 2.88;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 25 * k;
     tz[0] = OriginY;
@@ -120,8 +131,8 @@ void Step2() {
 
 // The true length R of AB by the right triangle on A'B'.
 void Step3() {
-    Slope4 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / Slope4);
+    PlanAB = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / PlanAB);
     plan.TakeA(6);
     const Pt leader = Dev((tx[6] + tx[5]) / 2, (ty[6] + ty[5]) / 2);
     plan.Line(ThickPen(5), 4, 6);
@@ -130,7 +141,7 @@ void Step3() {
     Select(ColorBrush(0));
     Tick(Dev(tx[4], (tz[4] + tz[5]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(4), -1 / Slope4, Slope4, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(4), -1 / PlanAB, PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
     plan.Dots(MarkPen, ColorBrush(14), {4, 5});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
@@ -138,24 +149,24 @@ void Step3() {
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void Step4() {
-    Length1 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
+    TrueAB = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
     Select(ThickPen(9));
-    plan.Circle(5, Length1);
-    plan.Labels(20, 0, 0, {{5, -Length1 - 5, Length1 - 52, "Ф'"}});
+    plan.Circle(5, TrueAB);
+    plan.Labels(20, 0, 0, {{5, -TrueAB - 5, TrueAB - 52, "Ф'"}});
 }
 
 void Step5() {
     Select(ThickPen(9));
-    front.Circle(5, Length1);
-    front.Labels(20, 0, 0, {{5, -Length1 - 5, Length1 - 52, "Ф''"}});
+    front.Circle(5, TrueAB);
+    front.Labels(20, 0, 0, {{5, -TrueAB - 5, TrueAB - 52, "Ф''"}});
 }
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void Step6() {
-    Slope5 = (ty[1] - ty[3]) / (tx[1] - tx[3]);
-    IntersectLineCircle(tx[5], ty[5], 125, tx[5], ty[5], -1 / Slope5);
+    PlanEdge = (ty[1] - ty[3]) / (tx[1] - tx[3]);
+    IntersectLineCircle(tx[5], ty[5], 125, tx[5], ty[5], -1 / PlanEdge);
     plan.TakeB(7);
-    IntersectLineCircle(tx[7], ty[7], 150, tx[7], ty[7], Slope5);
+    IntersectLineCircle(tx[7], ty[7], 150, tx[7], ty[7], PlanEdge);
     plan.TakeA(8);
     plan.TakeB(9);
     Line(SignPen, Dev(10, tz[1]), Dev(tx[1] + 50, tz[1]));
@@ -166,11 +177,11 @@ void Step6() {
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
 void Step7() {
-    plan.Meet(10, 1, -1 / Slope5, 7, Slope5);
-    plan.Meet(11, 3, -1 / Slope5, 7, Slope5);
-    IntersectLineCircle(tx[5], ty[5], Length1, tx[1], ty[1], Slope5);
+    plan.Meet(10, 1, -1 / PlanEdge, 7, PlanEdge);
+    plan.Meet(11, 3, -1 / PlanEdge, 7, PlanEdge);
+    IntersectLineCircle(tx[5], ty[5], TrueAB, tx[1], ty[1], PlanEdge);
     plan.TakeB(15);
-    plan.Meet(16, 15, -1 / Slope5, 7, Slope5);
+    plan.Meet(16, 15, -1 / PlanEdge, 7, PlanEdge);
     Select(LinkPen);
     plan.Line(5, 7);
     plan.Line(1, 10);
@@ -183,14 +194,14 @@ void Step7() {
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void Step8() {
     plan.Set(30, 500, CopyY);
-    Length3 = std::hypot(tx[7] - tx[8], ty[7] - ty[8]);
-    Length4 = std::hypot(tx[11] - tx[8], ty[11] - ty[8]);
-    Length5 = std::hypot(tx[16] - tx[8], ty[16] - ty[8]);
-    Length6 = std::hypot(tx[10] - tx[8], ty[10] - ty[8]);
-    tx[31] = tx[30] + Length3 - 20;
-    tx[32] = tx[30] + Length4 - 20;
-    tx[33] = tx[30] + Length5 - 20 + 1;
-    tx[34] = tx[30] + Length6 - 20;
+    Foot7 = std::hypot(tx[7] - tx[8], ty[7] - ty[8]);
+    Foot11 = std::hypot(tx[11] - tx[8], ty[11] - ty[8]);
+    Foot16 = std::hypot(tx[16] - tx[8], ty[16] - ty[8]);
+    Foot10 = std::hypot(tx[10] - tx[8], ty[10] - ty[8]);
+    tx[31] = tx[30] + Foot7 - 20;
+    tx[32] = tx[30] + Foot11 - 20;
+    tx[33] = tx[30] + Foot16 - 20 + 1;
+    tx[34] = tx[30] + Foot10 - 20;
     Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
     Dots(ThinPen(9), ColorBrush(9), {OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)}, 2);
     Labels(16, 0,
@@ -208,24 +219,24 @@ void Step9() {
     Line(HeightPen, OnCopy(31), plan.At(31));
     Line(Dev(tx[5], tz[1]), front.At(5));
     Select(ThickPen(9));
-    plan.Circle(31, Length1);
+    plan.Circle(31, TrueAB);
     Dots(ThinPen(9), ColorBrush(9), {OnCopy(31)}, 2);
     front.Dots(MarkPen, ColorBrush(14), {5});
     plan.Dots(MarkPen, NoBrush, {31});
     plan.Labels(20, 0, 3, {{31, -5, 6, "B''"}});
-    plan.Labels(20, 0, 0, {{31, -Length1 - 5, Length1 - 52, "Ф''"}});
+    plan.Labels(20, 0, 0, {{31, -TrueAB - 5, TrueAB - 52, "Ф''"}});
     const Pt b = plan.At(31);
     LabelBar(b, -5, 14, 6);
-    LabelBar(b, -Length1 - 5, -Length1 + 14, Length1 - 52);
+    LabelBar(b, -TrueAB - 5, -TrueAB + 14, TrueAB - 52);
 }
 
 // The circle in which the plane through the edge parallel to the new plane
 // cuts the sphere.
 void Step10() {
-    Length7 = (tx[33] - tx[31]) + 1;
+    SectionRadius = (tx[33] - tx[31]) + 1;
     Select(ThickPen(9));
-    plan.Circle(31, Length7);
-    Line(CentrePen, Dev(tx[31] - Length1 - 10, ty[31]), Dev(tx[31] + Length1 + 10, ty[31]));
+    plan.Circle(31, SectionRadius);
+    Line(CentrePen, Dev(tx[31] - TrueAB - 10, ty[31]), Dev(tx[31] + TrueAB + 10, ty[31]));
     Line(LinkPen, OnCopy(33), plan.At(33));
     Dots(ThinPen(9), ColorBrush(9), {OnCopy(33)}, 2);
 }
@@ -245,8 +256,8 @@ void Step11() {
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void Step12() {
-    Slope6 = (ty[32] - CopyY) / (tx[32] - tx[34]);
-    IntersectLineCircle(tx[31], ty[31], Length7, tx[34], CopyY, Slope6);
+    NewEdge = (ty[32] - CopyY) / (tx[32] - tx[34]);
+    IntersectLineCircle(tx[31], ty[31], SectionRadius, tx[34], CopyY, NewEdge);
     plan.TakeA(35);
     plan.TakeB(36);
     const Pt c = plan.At(35);
@@ -258,7 +269,7 @@ void Step12() {
 
 // The first solution carried back to X1 (point 5) ...
 void Step13() {
-    Length8 = (tx[35] - 500) + 20;
+    SolutionOffset = (tx[35] - 500) + 20;
     Line(LinkPen, plan.At(35), OnCopy(35));
     plan.Dots(ThinPen(9), NoBrush, {35});
     Dots(ThinPen(9), NoBrush, {OnCopy(35)});
@@ -266,7 +277,7 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLineCircle(tx[8], ty[8], Length8, tx[7], ty[7], Slope5);
+    IntersectLineCircle(tx[8], ty[8], SolutionOffset, tx[7], ty[7], PlanEdge);
     plan.TakeB(37);
     plan.Dots(ThinPen(9), NoBrush, {37});
     plan.Labels(16, 0, 0, {{37, -3, 4, "5"}});
@@ -274,7 +285,7 @@ void Step14() {
 
 // ... to the plan and to the frontal view of the edge.
 void Step15() {
-    plan.Meet(40, 1, Slope5, 37, -1 / Slope5);
+    plan.Meet(40, 1, PlanEdge, 37, -1 / PlanEdge);
     plan.Line(LinkPen, 37, 40);
     plan.Dots(ThinPen(9), NoBrush, {37});
     plan.Dots(MarkPen, NoBrush, {40});
@@ -282,8 +293,8 @@ void Step15() {
 }
 
 void Step16() {
-    Slope2 = (tz[1] - tz[3]) / (tx[1] - tx[3]);
-    tz[40] = tz[3] + (tx[40] - tx[3]) * Slope2;
+    FrontEdge = (tz[1] - tz[3]) / (tx[1] - tx[3]);
+    tz[40] = tz[3] + (tx[40] - tx[3]) * FrontEdge;
     Line(LinkPen, plan.At(40), front.At(40));
     plan.Dots(MarkPen, NoBrush, {40});
     front.Dots(MarkPen, NoBrush, {40});

@@ -20,6 +20,19 @@
 
 namespace {
 
+double Circumradius;  // the circle about A2B2C2
+double Offset3;     // the base on H2: 3 from the axis
+double Offset4;     // ... 4
+double Offset5;     // ... 5
+double DepthO;      // O' as far from x1 as O2 from x2
+double HeightO;     // O'' at O1's height above x1
+double Height;      // the pyramid's height laid off on n
+double PlanH;       // h'
+double TrueBase;    // the base line 6-10 on H2
+double BisectorA2B2;  // the side 17-16, one bisector's base
+double BisectorB2C2;  // the side 15-16, the other bisector's base
+double FrontF;      // f''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -75,8 +88,7 @@ void Step0() {
     SetCaption("    14.82  Построить  пирамиду");
     OriginX = 60;
     OriginY = AxisY;
-    Slope25 = 3.3;
-    const double k = Slope25;
+    const double k = 3.3;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 20 * k;
     tz[0] = OriginY;
@@ -92,9 +104,9 @@ void Step0() {
     tz[4] = tz[3];
     tx[5] = tx[4];
     tz[5] = AxisY;
-    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    PlanH = (ty[1] - ty[0]) / (tx[1] - tx[0]);
     tx[6] = tx[4] + 10 * k;
-    ty[6] = ty[0] + (tx[6] - tx[0]) * Slope2;
+    ty[6] = ty[0] + (tx[6] - tx[0]) * PlanH;
     front.Path(EdgePen, {1, 0, 2});
     plan.Path({6, 0, 2});
     front.Path({3, 4, 5, 3});
@@ -113,8 +125,8 @@ void Step0() {
 // The plan of the base: A on f, AB parallel to h, C on h.
 void Step1() {
     ty[3] = 211;
-    ty[4] = 211 + (tx[4] - tx[3]) * Slope2;
-    ty[5] = ty[0] + (tx[5] - tx[0]) * Slope2;
+    ty[4] = 211 + (tx[4] - tx[3]) * PlanH;
+    ty[5] = ty[0] + (tx[5] - tx[0]) * PlanH;
     Line(LinkPen, front.At(3), plan.At(3));
     Line(front.At(5), plan.At(4));
     plan.Path(EdgePen, {3, 4, 5, 3});
@@ -127,8 +139,8 @@ void Step1() {
 
 // The axis x1 perpendicular to h'.
 void Step2() {
-    plan.Set(8, PointAlong(plan.Stored(6), -1 / Slope2, 100, LargerX));
-    plan.Set(7, PointAlong(plan.Stored(6), -1 / Slope2, 150, SmallerX));
+    plan.Set(8, PointAlong(plan.Stored(6), -1 / PlanH, 100, LargerX));
+    plan.Set(7, PointAlong(plan.Stored(6), -1 / PlanH, 150, SmallerX));
     plan.Line(SignPen, 7, 8);
     Line(Dev(10, AxisY), front.At(0));
     front.Dots(MarkPen, ColorBrush(14), {0});
@@ -138,8 +150,8 @@ void Step2() {
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void Step3() {
-    plan.Meet(9, 4, Slope2, 7, -1 / Slope2);
-    plan.Set(10, PointAlong(plan.Stored(9), Slope2, AxisY - tz[3], LargerX));
+    plan.Meet(9, 4, PlanH, 7, -1 / PlanH);
+    plan.Set(10, PointAlong(plan.Stored(9), PlanH, AxisY - tz[3], LargerX));
     plan.Set(11, 1.4 * tx[10] - 0.4 * tx[6], 1.4 * ty[10] - 0.4 * ty[6]);
     const Pt end = plan.At(11), c1 = plan.At(6), a1 = plan.At(10);
     LabelBar(end, -10, 10, 6);
@@ -166,13 +178,13 @@ void Step4() {
 
 // The base in true size on H2.
 void Step5() {
-    Length3 = std::hypot(tx[3] - tx[9], ty[3] - ty[9]);
-    Length4 = std::hypot(tx[4] - tx[9], ty[4] - ty[9]);
-    Length5 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
-    Slope3 = plan.Slope(6, 10);
-    plan.Set(15, PointAlong(plan.Stored(10), -1 / Slope3, Length3, LargerX));
-    plan.Set(16, PointAlong(plan.Stored(10), -1 / Slope3, Length4, LargerX));
-    plan.Set(17, PointAlong(plan.Stored(6), -1 / Slope3, Length5, LargerX));
+    Offset3 = std::hypot(tx[3] - tx[9], ty[3] - ty[9]);
+    Offset4 = std::hypot(tx[4] - tx[9], ty[4] - ty[9]);
+    Offset5 = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
+    TrueBase = plan.Slope(6, 10);
+    plan.Set(15, PointAlong(plan.Stored(10), -1 / TrueBase, Offset3, LargerX));
+    plan.Set(16, PointAlong(plan.Stored(10), -1 / TrueBase, Offset4, LargerX));
+    plan.Set(17, PointAlong(plan.Stored(6), -1 / TrueBase, Offset5, LargerX));
     plan.Line(LinkPen, 6, 17);
     plan.Line(10, 16);
     plan.Path(EdgePen, {15, 16, 17, 15});
@@ -185,12 +197,12 @@ void Step5() {
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
 void Step6() {
     plan.Set(20, (tx[17] + tx[16]) / 2, (ty[17] + ty[16]) / 2);
-    Slope4 = plan.Slope(17, 16);
+    BisectorA2B2 = plan.Slope(17, 16);
     plan.Set(21, (tx[16] + tx[15]) / 2, (ty[16] + ty[15]) / 2);
-    Slope5 = plan.Slope(15, 16);
-    plan.Meet(25, 20, -1 / Slope4, 21, -1 / Slope5);
-    RightAngleSign(CornersOnRoots(plan.At(20), -1 / Slope4, Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(21), -1 / Slope5, Slope5, 13, SmallerX, LargerX, LargerX), Sy(2));
+    BisectorB2C2 = plan.Slope(15, 16);
+    plan.Meet(25, 20, -1 / BisectorA2B2, 21, -1 / BisectorB2C2);
+    RightAngleSign(CornersOnRoots(plan.At(20), -1 / BisectorA2B2, BisectorA2B2, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(21), -1 / BisectorB2C2, BisectorB2C2, 13, SmallerX, LargerX, LargerX), Sy(2));
     LabelBar(plan.At(25), -5, 11, 8);
     plan.Line(BisectorPen, 20, 25);
     plan.Line(21, 25);
@@ -200,19 +212,19 @@ void Step6() {
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Step7() {
-    Length1 = std::hypot(tx[25] - tx[16], ty[25] - ty[16]);
-    IntersectCircles(tx[25], ty[25], Length1, tx[15], ty[15], 10);
+    Circumradius = std::hypot(tx[25] - tx[16], ty[25] - ty[16]);
+    IntersectCircles(tx[25], ty[25], Circumradius, tx[15], ty[15], 10);
     plan.TakeA(65);
-    IntersectCircles(tx[25], ty[25], Length1, tx[17], ty[17], 7);
+    IntersectCircles(tx[25], ty[25], Circumradius, tx[17], ty[17], 7);
     plan.TakeA(66);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(25)), Sx(Length1), Sy(Length1)), Dev(plan.Stored(65)), Dev(plan.Stored(66)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(25)), Sx(Circumradius), Sy(Circumradius)), Dev(plan.Stored(65)), Dev(plan.Stored(66)));
     plan.Dots(MarkPen, ColorBrush(14), {15, 16, 17});
 }
 
 // O1 on Σ1.
 void Step8() {
-    plan.Meet(26, 25, -1 / Slope3, 6, Slope3);
+    plan.Meet(26, 25, -1 / TrueBase, 6, TrueBase);
     plan.Line(LinkPen, 25, 26);
     plan.Dots(ThinPen(9), ColorBrush(9), {25, 26});
     BarredLabelOf(plan, 26, 3, -23, "O''", 4, 24, -22);
@@ -220,9 +232,9 @@ void Step8() {
 
 // O' as far from x1 as O2 lies from x2.
 void Step9() {
-    plan.Meet(27, 26, Slope2, 7, -1 / Slope2);
-    Length6 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
-    plan.Set(30, PointAlong(plan.Stored(27), Slope2, Length6, SmallerX));
+    plan.Meet(27, 26, PlanH, 7, -1 / PlanH);
+    DepthO = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
+    plan.Set(30, PointAlong(plan.Stored(27), PlanH, DepthO, SmallerX));
     plan.Line(LinkPen, 26, 27);
     plan.Line(ThickPen(10), 25, 26);
     plan.Line(27, 30);
@@ -232,8 +244,8 @@ void Step9() {
 
 // O'' at the height of O1 above x1.
 void Step10() {
-    Length7 = std::hypot(tx[26] - tx[27], ty[26] - ty[27]);
-    tz[30] = AxisY - Length7;
+    HeightO = std::hypot(tx[26] - tx[27], ty[26] - ty[27]);
+    tz[30] = AxisY - HeightO;
     Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
     plan.Line(PurpleHeightPen, 26, 27);
     Line(Dev(tx[30], AxisY), front.At(30));
@@ -245,13 +257,13 @@ void Step10() {
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void Step11() {
-    Slope6 = (tz[1] - AxisY) / (tx[1] - tx[0]);
-    plan.Set(31, PointAlong(plan.Stored(30), -1 / Slope2, 120, SmallerX));
-    tz[31] = tz[30] - (tx[31] - tx[30]) / Slope6;
-    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(30), -1 / Slope2, plan.Stored(0), Slope2)), -1 / Slope2, Slope2, 11, SmallerX, LargerX, LargerX), Sy(2));
+    FrontF = (tz[1] - AxisY) / (tx[1] - tx[0]);
+    plan.Set(31, PointAlong(plan.Stored(30), -1 / PlanH, 120, SmallerX));
+    tz[31] = tz[30] - (tx[31] - tx[30]) / FrontF;
+    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(30), -1 / PlanH, plan.Stored(0), PlanH)), -1 / PlanH, PlanH, 11, SmallerX, LargerX, LargerX), Sy(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
-    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(30), -1 / Slope6, front.Stored(0), Slope6)), -1 / Slope6, Slope6, -1, 1, 6), Sy(1));
+    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(30), -1 / FrontF, front.Stored(0), FrontF)), -1 / FrontF, FrontF, -1, 1, 6), Sy(1));
     plan.Line(BisectorPen, 30, 31);
     front.Line(30, 31);
     plan.Dots(ThinPen(9), ColorBrush(9), {30});
@@ -262,11 +274,11 @@ void Step11() {
 
 // The height laid off in V1, where n shows in true length.
 void Step12() {
-    Length8 = 120;
-    plan.Set(32, PointAlong(plan.Stored(26), -1 / Slope3, Length8, LargerX));
+    Height = 120;
+    plan.Set(32, PointAlong(plan.Stored(26), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(9), 26, 32);
     plan.Dots(ThinPen(9), ColorBrush(9), {26});
-    RightAngleSign(CornersOnRoots(plan.At(26), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(26), -1 / TrueBase, TrueBase, 11, LargerX, LargerX, LargerX), Sy(2));
     LabelBar(plan.At(32), -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(14), {32});
     plan.Labels(20, 0, 3, {{32, -24, 3, "S''"}});
@@ -275,8 +287,8 @@ void Step12() {
 
 // The apex S on n.
 void Step13() {
-    plan.Meet(35, 32, Slope2, 30, -1 / Slope2);
-    tz[35] = tz[30] - (tx[35] - tx[30]) / Slope6;
+    plan.Meet(35, 32, PlanH, 30, -1 / PlanH);
+    tz[35] = tz[30] - (tx[35] - tx[30]) / FrontF;
     Path(LinkPen, {plan.At(32), plan.At(35), front.At(35)});
     plan.Line(ThickPen(9), 30, 35);
     front.Line(30, 35);

@@ -18,6 +18,18 @@
 
 namespace {
 
+double PlanAB;         // A'B', to which V1 is perpendicular
+double CFromAB;        // C1's distance from A1 = B1 in V1
+double DepthA;         // A2 from x2
+double DepthB;         // B2 from x2
+double DepthC;         // C2 from x2
+double SideA2C2;       // A2C2 on H2
+double FootOffset;     // the foot 1 from A1B1 in V1
+double BaseV1;         // A1C1, the base's edge view in V1
+double TrueDistanceS;  // S1 from A1B1, the true distance of S from AB
+double DepthS;         // S2 from x2
+double HeightS;        // S1 above x1
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -61,8 +73,7 @@ void Step0() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     OriginX = 70;
     OriginY = AxisY;
-    Slope25 = 4.0;
-    const double k = Slope25;
+    const double k = 4.0;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 65 * k;
     tz[0] = OriginY;
@@ -85,13 +96,13 @@ void Step0() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void Step1() {
-    Slope2 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    PlanAB = (ty[1] - ty[0]) / (tx[1] - tx[0]);
     tx[5] = tx[1] + 30;
-    ty[5] = ty[0] + (tx[5] - tx[0]) * Slope2;
-    plan.Set(6, PointAlong(plan.Stored(5), -1 / Slope2, 120, SmallerX));
-    plan.Set(7, PointAlong(plan.Stored(5), -1 / Slope2, 140, LargerX));
-    plan.Meet(8, 5, -1 / Slope2, 2, Slope2);
-    plan.Set(10, PointAlong(plan.Stored(8), Slope2, AxisY - tz[2], LargerX));
+    ty[5] = ty[0] + (tx[5] - tx[0]) * PlanAB;
+    plan.Set(6, PointAlong(plan.Stored(5), -1 / PlanAB, 120, SmallerX));
+    plan.Set(7, PointAlong(plan.Stored(5), -1 / PlanAB, 140, LargerX));
+    plan.Meet(8, 5, -1 / PlanAB, 2, PlanAB);
+    plan.Set(10, PointAlong(plan.Stored(8), PlanAB, AxisY - tz[2], LargerX));
     Line(SignPen, Dev(10, AxisY), front.At(0));
     plan.Line(6, 7);
     Select(LinkPen);
@@ -118,15 +129,15 @@ void Step1() {
 // H2 parallel to the base: the base in true size.
 void Step2() {
     plan.Set(11, 475, X2Y);
-    Length1 = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);
-    Length3 = std::hypot(tx[0] - tx[5], ty[0] - ty[5]);
-    Length4 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
-    Length5 = std::hypot(tx[2] - tx[8], ty[2] - ty[8]);
-    plan.Set(15, A2X, X2Y - Length4);
-    plan.Set(16, A2X, X2Y - Length3);
-    plan.Set(20, A2X + Length1, X2Y - Length5);
+    CFromAB = std::hypot(tx[10] - tx[5], ty[10] - ty[5]);
+    DepthA = std::hypot(tx[0] - tx[5], ty[0] - ty[5]);
+    DepthB = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
+    DepthC = std::hypot(tx[2] - tx[8], ty[2] - ty[8]);
+    plan.Set(15, A2X, X2Y - DepthB);
+    plan.Set(16, A2X, X2Y - DepthA);
+    plan.Set(20, A2X + CFromAB, X2Y - DepthC);
     Line(SignPen, plan.At(11), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + Length1, X2Y);
+    const Pt b1 = Dev(A2X, X2Y), c1 = Dev(A2X + CFromAB, X2Y);
     Line(ThickPen(3), b1, plan.At(15));
     Line(c1, plan.At(20));
     plan.Line(1, 5);
@@ -138,38 +149,36 @@ void Step2() {
     LabelBar(plan.At(15), 7, 23, 2);
     LabelBar(plan.At(20), 2, 18, -24);
     LabelBar(plan.At(16), -5, 11, -22);
-    LabelBar(Dev(575 + Length1, 526), 0, 19, 0);
+    LabelBar(Dev(575 + CFromAB, 526), 0, 19, 0);
     LabelBar(Dev(560, 525), 0, 19, 0);
     LabelBar(Dev(600, 525), 0, 19, 0);
     plan.Labels(20, 0, 3, {{16, -5, -22, "A'"}, {15, 7, 2, "B'"}, {20, 2, -24, "C'"}});
-    Labels(20, 3, {{Sx(575 + Length1), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
+    Labels(20, 3, {{Sx(575 + CFromAB), Sy(526), 0, 0, "C''"}, {Sx(560), Sy(525), 0, 0, "A'' = B''"}});
     plan.Labels(20, 0, 0, {{11, 5, 3, "X"}});
     plan.Labels(15, 0, 0, {{11, 19, 13, "2"}});
 }
 
 // The development: the faces SAB and SAC turned into the base's plane.
 void Step3() {
-    Slope1 = 3.4;
-    WorkX14 = 40 * Slope1;
-    WorkX15 = 60 * Slope1;
-    WorkX16 = 45 * Slope1;
-    IntersectCircles(tx[16], ty[16], WorkX14, tx[15], ty[15], WorkX15);
+    const double unit = 3.4;    // design units per unit of the edges' lengths
+    const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
+    IntersectCircles(tx[16], ty[16], edgeSA, tx[15], ty[15], edgeSB);
     plan.TakeB(21);
-    IntersectCircles(tx[16], ty[16], WorkX14, tx[20], ty[20], WorkX16);
+    IntersectCircles(tx[16], ty[16], edgeSA, tx[20], ty[20], edgeSC);
     plan.TakeB(22);
-    IntersectCircles(tx[15], ty[15], WorkX15, tx[21], ty[21], 15);
+    IntersectCircles(tx[15], ty[15], edgeSB, tx[21], ty[21], 15);
     plan.TakeA(40);
     plan.TakeB(41);
-    IntersectCircles(tx[20], ty[20], WorkX16, tx[22], ty[22], 10);
+    IntersectCircles(tx[20], ty[20], edgeSC, tx[22], ty[22], 10);
     plan.TakeA(42);
     plan.TakeB(43);
     plan.Path(FacePen, {16, 21, 15});
     plan.Path({16, 22, 20});
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(WorkX14), Sy(WorkX14)), Dev(plan.Stored(22)), Dev(plan.Stored(21)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(edgeSA), Sy(edgeSA)), Dev(plan.Stored(22)), Dev(plan.Stored(21)));
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(15)), Sx(WorkX15), Sy(WorkX15)), Dev(plan.Stored(41)), Dev(plan.Stored(40)));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(20)), Sx(WorkX16), Sy(WorkX16)), Dev(plan.Stored(43)), Dev(plan.Stored(42)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(15)), Sx(edgeSB), Sy(edgeSB)), Dev(plan.Stored(41)), Dev(plan.Stored(40)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(20)), Sx(edgeSC), Sy(edgeSC)), Dev(plan.Stored(43)), Dev(plan.Stored(42)));
     plan.Dots(MarkPen, ColorBrush(14), {15, 20, 16, 21, 22});
     plan.Labels(20, 0, 3, {{21, -4, -33, "S"}, {22, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{21, 6, -23, "0"}, {22, -14, -14, "0"}});
@@ -178,15 +187,15 @@ void Step3() {
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
 void Step4() {
-    Slope4 = plan.Slope(20, 16);
-    plan.Meet(23, 21, 0, 22, -1 / Slope4);
-    plan.Meet(50, 16, Slope4, 22, -1 / Slope4);
+    SideA2C2 = plan.Slope(20, 16);
+    plan.Meet(23, 21, 0, 22, -1 / SideA2C2);
+    plan.Meet(50, 16, SideA2C2, 22, -1 / SideA2C2);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Line(21, 23);
     plan.Line(22, 23);
     plan.Dot(23);
-    RightAngleSign(CornersOnRoots(plan.At(50), -1 / Slope4, Slope4, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(50), -1 / SideA2C2, SideA2C2, 11, LargerX, LargerX, LargerX), Sy(2));
     Select(SignPen);
     Select(ColorBrush(0));
     RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[21])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
@@ -197,9 +206,9 @@ void Step4() {
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
 void Step5() {
-    Length6 = tx[23] - A2X;
-    Slope3 = plan.Slope(5, 10);
-    plan.Set(24, PointAlong(plan.Stored(5), Slope3, Length6, LargerX));
+    FootOffset = tx[23] - A2X;
+    BaseV1 = plan.Slope(5, 10);
+    plan.Set(24, PointAlong(plan.Stored(5), BaseV1, FootOffset, LargerX));
     const Pt foot = Dev(tx[23], X2Y);
     const Pt tick = Dev((tx[5] + tx[24]) / 2, (ty[5] + ty[24]) / 2);
     Line(ThickPen(3), plan.At(23), foot);
@@ -219,10 +228,10 @@ void Step5() {
 
 // S1: its distance from A1B1 is the true distance of S from AB.
 void Step6() {
-    Length7 = A2X - tx[21];
-    IntersectLineCircle(tx[5], ty[5], Length7, tx[24], ty[24], -1 / Slope3);
+    TrueDistanceS = A2X - tx[21];
+    IntersectLineCircle(tx[5], ty[5], TrueDistanceS, tx[24], ty[24], -1 / BaseV1);
     plan.TakeB(25);
-    RightAngleSign(CornersOnRoots(plan.At(24), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(24), -1 / BaseV1, BaseV1, 11, LargerX, LargerX, LargerX), Sy(2));
     const Pt mid = Dev((tx[5] + tx[25]) / 2, (ty[5] + ty[25]) / 2);
     const Pt f = Dev(A2X, ty[21]);
     const Pt onLeg = Dev((tx[21] + A2X) / 2, ty[21]);
@@ -243,9 +252,9 @@ void Step6() {
 
 // S' as far from x1 as S2 lies from x2.
 void Step7() {
-    plan.Meet(26, 25, Slope2, 5, -1 / Slope2);
-    Length9 = X2Y - ty[23];
-    plan.Set(30, PointAlong(plan.Stored(26), Slope2, Length9, SmallerX));
+    plan.Meet(26, 25, PlanAB, 5, -1 / PlanAB);
+    DepthS = X2Y - ty[23];
+    plan.Set(30, PointAlong(plan.Stored(26), PlanAB, DepthS, SmallerX));
     plan.Line(LinkPen, 25, 26);
     plan.Line(ThickPen(3), 26, 30);
     plan.Dots(ThinPen(9), ColorBrush(9), {25, 30});
@@ -254,8 +263,8 @@ void Step7() {
 
 // S'' at the height of S1 above x1.
 void Step8() {
-    Length10 = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
-    tz[30] = AxisY - Length10;
+    HeightS = std::hypot(tx[25] - tx[26], ty[25] - ty[26]);
+    tz[30] = AxisY - HeightS;
     Line(LinkPen, plan.At(30), Dev(tx[30], AxisY));
     Line(ThickPen(10), Dev(tx[30], AxisY), front.At(30));
     plan.Line(25, 26);

@@ -14,6 +14,10 @@
 
 namespace {
 
+double Radius;   // the base radius
+double HalfAxis; // the ellipse's half-axis in the plan
+double FrontAxis;  // the cylinder's axis 6''7''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -60,9 +64,8 @@ void Step0() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
     OriginX = 80;
     OriginY = 220;
-    Slope25 = 5.0;
-    const double k = Slope25;
-    Length1 = 15 * k;
+    const double k = 5.0;    // design units per unit of the construction
+    Radius = 15 * k;
     tx[0] = OriginX;
     ty[0] = OriginY + 45 * k;
     tz[0] = OriginY;
@@ -70,10 +73,10 @@ void Step0() {
     ty[1] = ty[0];
     tz[1] = OriginY - 20 * k;
     tx[2] = (tx[0] + tx[1]) / 2;
-    ty[2] = ty[0] + Length1;
+    ty[2] = ty[0] + Radius;
     tz[2] = (tz[0] + tz[1]) / 2;
     tx[3] = tx[2];
-    ty[3] = ty[0] - Length1;
+    ty[3] = ty[0] - Radius;
     tz[3] = tz[2];
     Select(ThickPen(10));
     for (int i : {0, 1, 2}) StubDown(i);
@@ -92,7 +95,7 @@ void Step0() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void Step1() {
     Select(ThickPen(9));
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
     Labels(20, 1, 0, {{Sx(tx[2] + 45), Sy(ty[0] - 35), 0, 0, "S"}});
     Labels(20, 3, {{Sx(tx[2] + 55), Sy(ty[0] - 35), 0, 0, "'"}});
     Text14_84Page2();
@@ -100,7 +103,7 @@ void Step1() {
 
 void Step2() {
     Select(ThickPen(9));
-    front.Circle(2, Length1);
+    front.Circle(2, Radius);
     front.Labels(20, 1, 0, {{2, 15, -63, "S"}});
     front.Labels(20, 0, 3, {{2, 25, -63, "''"}});
 }
@@ -108,11 +111,11 @@ void Step2() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Step3() {
-    EllipseTangentsFromPoint(tx[2], tz[2], Length1, Length1, tx[0], tz[0]);
+    EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[0], tz[0]);
     front.TakeB(5);
     front.Set(6, 1.2 * tx[0] - 0.2 * tx[5], 1.2 * tz[0] - 0.2 * tz[5]);
     front.Set(7, 2 * tx[5] - tx[6], 2 * tz[5] - tz[6]);
-    EllipseTangentsFromPoint(tx[2], tz[2], Length1, Length1, tx[1], tz[1]);
+    EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[1], tz[1]);
     front.TakeA(8);
     front.Set(9, 1.2 * tx[1] - 0.2 * tx[8], 1.2 * tz[1] - 0.2 * tz[8]);
     front.Set(10, 2 * tx[8] - tx[9], 2 * tz[8] - tz[9]);
@@ -140,17 +143,17 @@ void Step3() {
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void Step4() {
-    Length3 = tx[2] - tx[0];
+    HalfAxis = tx[2] - tx[0];
     const Pt o = Dev(tx[2], ty[0]);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(3), plan.Y(3)}, {plan.X(2), plan.Y(2)});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(3), plan.Y(3)}, {plan.X(2), plan.Y(2)});
     front.Line(0, 1);
     Select(DashedPen(12));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {plan.X(2), plan.Y(2)}, {plan.X(3), plan.Y(3)});
-    Slope2 = front.Slope(6, 7);
-    front.Set(15, PointAlong(front.Stored(2), Slope2, 155, SmallerX));
-    front.Set(16, PointAlong(front.Stored(2), Slope2, 155, LargerX));
-    front.Set(17, PointAlong(front.Stored(2), Slope2, 35, LargerX));
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(2), plan.Y(2)}, {plan.X(3), plan.Y(3)});
+    FrontAxis = front.Slope(6, 7);
+    front.Set(15, PointAlong(front.Stored(2), FrontAxis, 155, SmallerX));
+    front.Set(16, PointAlong(front.Stored(2), FrontAxis, 155, LargerX));
+    front.Set(17, PointAlong(front.Stored(2), FrontAxis, 35, LargerX));
     front.Line(BlueAxisPen, 15, 2);
     front.Line(16, 17);
     front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});

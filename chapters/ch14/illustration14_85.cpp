@@ -22,6 +22,17 @@
 
 namespace {
 
+double Radius;    // the cone's base radius
+double CircleK;   // the circle k of the cone
+double MinorM;    // the minor semi-axis C'D' of m'
+double BaseOffset;  // O'' from the base's left end
+double CircleN;   // the cone's section through n's centre
+double MinorN;    // the minor semi-axis of n'
+double MajorN;    // the major semi-axis of n'
+double FrontM;    // m'' = A''B''
+double FrontN;    // n''
+double Generator; // the cone's left generator
+
 const Drawing front(DesignUnits, tx, tz);
 
 
@@ -86,18 +97,17 @@ void Step0() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
     OriginX = 150;
     OriginY = 300;
-    Slope25 = 5.5;
-    const double k = Slope25;
-    Length1 = 20 * k;
-    ty[0] = OriginY + Length1 + 5 * k;
+    const double k = 5.5;    // design units per unit of the construction
+    Radius = 20 * k;
+    ty[0] = OriginY + Radius + 5 * k;
     front.Set(0, OriginX, OriginY);
-    front.Set(1, tx[0] + 2 * Length1, OriginY);
-    front.Set(2, tx[0] + Length1, OriginY - 2.4 * Length1);
+    front.Set(1, tx[0] + 2 * Radius, OriginY);
+    front.Set(2, tx[0] + Radius, OriginY - 2.4 * Radius);
     front.Set(3, 0.4 * tx[1] + 0.6 * tx[2], 0.4 * tz[1] + 0.6 * tz[2]);
     front.Path(EdgePen, {0, 1, 2, 0});
     front.Line(0, 3);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
-    Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], ty[0] + Length1 + 10));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
+    Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], ty[0] + Radius + 10));
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 5, ty[0]));
     Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     SelectTextColour(BlackText);
@@ -110,7 +120,7 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = front.Slope(1, 2);
+    FrontM = front.Slope(1, 2);
     Select(LinkPen);
     Line(front.At(3), Dev(tx[3], ty[0]));
     Line(front.At(0), Dev(tx[0], ty[0]));
@@ -135,7 +145,7 @@ void Step2() {
 
 // The horizontal circle k of the cone through O.
 void Step3() {
-    tx[6] = (tz[5] - tz[2]) / Slope2 + tx[2];
+    tx[6] = (tz[5] - tz[2]) / FrontM + tx[2];
     tx[7] = 2 * tx[2] - tx[6];
     const double x6 = tx[6], y = tz[5];
     Path(SignPen, {Dev(x6 - 15, y), Dev(x6 + 20, y - 20), Dev(x6 + 40, y - 20)});
@@ -145,21 +155,21 @@ void Step3() {
 }
 
 void Step4() {
-    Length3 = tx[6] - tx[2];
+    CircleK = tx[6] - tx[2];
     const double a = Radians(10);
-    const Pt p30 = {tx[2] + Length3 * std::cos(a), ty[0] + Length3 * std::sin(a)};
+    const Pt p30 = {tx[2] + CircleK * std::cos(a), ty[0] + CircleK * std::sin(a)};
     Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
     Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], ty[0]));
     Select(CirclePen);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length3), Sy(Length3));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(CircleK), Sy(CircleK));
     Labels(20, 3, {{Sx(p30.x + 55), Sy(p30.y - 20), 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void Step5() {
-    Length4 = ClampedRoot(Length3 * Length3 - (tx[2] - tx[5]) * (tx[2] - tx[5]));
-    ty[6] = ty[0] - Length4;
-    ty[7] = ty[0] + Length4;
+    MinorM = ClampedRoot(CircleK * CircleK - (tx[2] - tx[5]) * (tx[2] - tx[5]));
+    ty[6] = ty[0] - MinorM;
+    ty[7] = ty[0] + MinorM;
     const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
     Line(ThickPen(14), d, Dev(tx[5], ty[0]));
     Line(AxisPen, d, c);
@@ -168,9 +178,9 @@ void Step5() {
 }
 
 void Step6() {
-    Length5 = tx[5] - tx[0];
+    BaseOffset = tx[5] - tx[0];
     Select(EdgePen);
-    EllipseOutline(Dev(tx[5], ty[0]), Sx(Length5), Sy(Length4));
+    EllipseOutline(Dev(tx[5], ty[0]), Sx(BaseOffset), Sy(MinorM));
     Dots(MarkPen, NoBrush, {Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Dev(tx[0], ty[0]), Dev(tx[3], ty[0])});
     Labels(20, 3, {{Sx(tx[5] - 60), Sy(ty[6] + 24), 0, 0, "m'"}});
 }
@@ -178,7 +188,7 @@ void Step6() {
 // The sphere of radius R about O.
 void Step7() {
     Select(ThickPen(9));
-    front.Circle(5, Length4);
+    front.Circle(5, MinorM);
     Line(Dev(tx[5], ty[0]), Dev(tx[5], ty[6]));
     Dots(MarkPen, NoBrush, {Dev(tx[5], ty[0]), Dev(tx[5], ty[6])});
     Labels(20, 3, {{Sx(tx[5] + 7), Sy(ty[0] - 40), 0, 0, "R"}});
@@ -186,9 +196,9 @@ void Step7() {
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void Step8() {
-    EllipseTangentsFromPoint(tx[5], tz[5], Length4, Length4, tx[0], tz[0]);
+    EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[0], tz[0]);
     front.TakeA(12);
-    EllipseTangentsFromPoint(tx[5], tz[5], Length4, Length4, tx[3], tz[3]);
+    EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[3], tz[3]);
     front.TakeB(15);
     front.Set(13, 1.75 * tx[0] - 0.75 * tx[12], 1.75 * tz[0] - 0.75 * tz[12]);
     front.Set(14, 2.95 * tx[12] - 1.95 * tx[0], 2.95 * tz[12] - 1.95 * tz[0]);
@@ -203,10 +213,10 @@ void Step8() {
 
 // n'': where the cylinder's generators meet the cone's.
 void Step9() {
-    Slope4 = front.Slope(0, 2);
-    Slope3 = front.Slope(13, 14);
-    front.Meet(18, 2, Slope2, 13, Slope3);
-    front.Meet(19, 2, Slope4, 16, Slope3);
+    Generator = front.Slope(0, 2);
+    FrontN = front.Slope(13, 14);
+    front.Meet(18, 2, FrontM, 13, FrontN);
+    front.Meet(19, 2, Generator, 16, FrontN);
     front.Line(EdgePen, 18, 19);
     front.Dots(MarkPen, NoBrush, {18, 19});
     front.Labels(20, 0, 3, {{19, 7, 23, "n''"}});
@@ -223,8 +233,8 @@ void Step10() {
 // The horizontal section of the cone through the centre of n.
 void Step11() {
     front.Set(20, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2);
-    tx[21] = (tz[20] - tz[2]) / Slope2 + tx[2];
-    Length7 = tx[21] - tx[2];
+    tx[21] = (tz[20] - tz[2]) / FrontM + tx[2];
+    CircleN = tx[21] - tx[2];
     Line(SectionPen, Dev(tx[21], tz[20]), Dev(2 * tx[2] - tx[21], tz[20]));
     Line(LinkPen, front.At(20), Dev(tx[20], ty[0]));
     front.Dots(MarkPen, NoBrush, {20});
@@ -234,23 +244,23 @@ void Step11() {
 void Step12() {
     Line(LinkPen, Dev(tx[21], tz[20]), Dev(tx[21], ty[0]));
     Select(SectionPen);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length7), Sy(Length7));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(CircleN), Sy(CircleN));
 }
 
 // The minor axis of n'.
 void Step13() {
-    Length8 = ClampedRoot(Length7 * Length7 - (tx[2] - tx[20]) * (tx[2] - tx[20]));
-    ty[22] = ty[0] - Length8;
-    ty[23] = ty[0] + Length8;
+    MinorN = ClampedRoot(CircleN * CircleN - (tx[2] - tx[20]) * (tx[2] - tx[20]));
+    ty[22] = ty[0] - MinorN;
+    ty[23] = ty[0] + MinorN;
     Line(ThickPen(14), Dev(tx[20], ty[22]), Dev(tx[20], ty[0]));
     Line(AxisPen, Dev(tx[20], ty[22]), Dev(tx[20], ty[23]));
     Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[20], ty[0])});
 }
 
 void Step14() {
-    Length9 = tx[19] - tx[20];
+    MajorN = tx[19] - tx[20];
     Select(EdgePen);
-    EllipseOutline(Dev(tx[20], ty[0]), Sx(std::fabs(Length9)), Sy(Length8));
+    EllipseOutline(Dev(tx[20], ty[0]), Sx(std::fabs(MajorN)), Sy(MinorN));
     Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[18], ty[0]), Dev(tx[19], ty[0])});
     Labels(20, 3, {{Sx(tx[5] + 7), Sy(ty[0] + 27), 0, 0, "n'"}});
 }
@@ -276,8 +286,8 @@ void Step16() {
                            {p13.x + 10, p13.y - 40}, {p13.x + 5, p13.y - 20}, p13});
     StoreDevicePoints(21, {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
                            {p14.x - 10, p14.y - 35}, {p14.x - 5, p14.y - 15}, p14});
-    tz[25] = tz[5] + (tx[13] - tx[5]) * Slope3;
-    tz[26] = tz[5] + (tx[14] - tx[5]) * Slope3;
+    tz[25] = tz[5] + (tx[13] - tx[5]) * FrontN;
+    tz[26] = tz[5] + (tx[14] - tx[5]) * FrontN;
     ClearScreen();
     const double ox = tx[5], nx = tx[20];
     const Pt nTop = {nx, y22}, nBottom = {nx, y23}, mTop = {ox, ty[6]}, mBottom = {ox, ty[7]};
@@ -294,18 +304,18 @@ void Step16() {
     front.Line(18, 14);
     front.Line(17, 3);
     front.Line(19, 16);
-    EllipseOutline(Dev(tx[2], y0), Sx(Length1), Sy(Length1));
-    HalfEllipseArc(nx, y0, std::fabs(Length9), Length8, nTop, nBottom);
-    HalfEllipseArc(ox, y0, Length5, Length4, mBottom, mTop);
+    EllipseOutline(Dev(tx[2], y0), Sx(Radius), Sy(Radius));
+    HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nTop, nBottom);
+    HalfEllipseArc(ox, y0, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
-    Line(AxisPen, front.At(2), Dev(tx[2], y0 + Length1 + 10));
+    Line(AxisPen, front.At(2), Dev(tx[2], y0 + Radius + 10));
     Line(Dev(p13.x - 10, y0), Dev(p14.x + 10, y0));
     Line(Dev(p13.x, tz[25]), Dev(p14.x, tz[26]));
     Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     // The hidden lines.
     Select(DashedPen(12));
-    HalfEllipseArc(nx, y0, std::fabs(Length9), Length8, nBottom, nTop);
-    HalfEllipseArc(ox, y0, Length5, Length4, mTop, mBottom);
+    HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nBottom, nTop);
+    HalfEllipseArc(ox, y0, BaseOffset, MinorM, mTop, mBottom);
     front.Line(18, 0);
     front.Line(19, 3);
     front.Line(0, 19);
@@ -330,11 +340,11 @@ void Step16() {
 
 // The sphere of radius R on the cone's axis about which both are described.
 void Step17() {
-    tz[27] = tz[5] + (tx[2] - tx[5]) * Slope3;
+    tz[27] = tz[5] + (tx[2] - tx[5]) * FrontN;
     const Pt c = {tx[2], tz[27]};
     Select(ThinPen(9));
-    EllipseOutline(Dev(c.x, c.y), Sx(Length4), Sy(Length4));
-    for (double k : {Slope2, -Slope2}) {
+    EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
+    for (double k : {FrontM, -FrontM}) {
         IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
         Line(Dev(IsectA()), Dev(IsectB()));
     }
@@ -344,6 +354,9 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
 
 }  // namespace
+
+const double& MinorAxisM14_85 = MinorM;
+const double& MinorAxisN14_85 = MinorN;
 
 void Text14_85Page1() { PrintPage(Page1); }
 void Text14_85Page2() { PrintPage(Page2); }

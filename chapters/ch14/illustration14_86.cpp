@@ -19,6 +19,15 @@
 
 namespace {
 
+double Radius;       // R, the base radius
+double SectionHeight;  // the section at height 15
+double SectionRadius;  // the cone's circle at that height
+double MajorHalf;    // C'D' in the plan
+double MinorHalf;    // A'B' in the plan
+double Generator;    // the cone's generator 0-2
+double FrontSigma;   // C''D'', Σ''
+double Unit;         // design units per unit of the construction
+
 const Drawing front(DesignUnits, tx, tz);
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
@@ -72,8 +81,8 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {0, 1, 2, 0});
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Radius + 2));
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
 }
 
@@ -81,13 +90,13 @@ void Step0() {
     SetCaption("    14.86  Построить  эллиптическое  сечение");
     OriginX = 100;
     OriginY = 273;
-    Slope25 = 6.6;
-    const double k = Slope25;
-    Length1 = 18.5 * k;
-    ty[0] = OriginY + Length1 + 4 * k;
+    Unit = 6.6;
+    const double k = Unit;
+    Radius = 18.5 * k;
+    ty[0] = OriginY + Radius + 4 * k;
     front.Set(0, OriginX, OriginY);
-    front.Set(1, tx[0] + 2 * Length1, OriginY);
-    front.Set(2, tx[0] + Length1, OriginY - 2 * Length1);
+    front.Set(1, tx[0] + 2 * Radius, OriginY);
+    front.Set(2, tx[0] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
     Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
     SelectTextColour(BlackText);
@@ -95,19 +104,19 @@ void Step0() {
            {{front.X(2), front.Y(2), -7, -21, "S''"},
             {Sx(tx[2] + 7), Sy(ty[0] - 22), 0, 0, "S'"},
             {Sx(tx[1] - 30), Sy(tz[0] + 3), 0, 0, "n''"},
-            {Sx(tx[1] - 50), Sy(ty[0] + Length1 - 24), 0, 0, "n'"}});
+            {Sx(tx[1] - 50), Sy(ty[0] + Radius - 24), 0, 0, "n'"}});
     Text14_86Page1();
 }
 
 // The section m'' at height 15, with its dimension.
 void Step1() {
-    Length3 = 15 * Slope25;
-    tz[5] = tz[0] - Length3;
-    Slope2 = front.Slope(0, 2);
-    IntersectLines(0, tz[5], 0, tx[0], tz[0], Slope2);
+    SectionHeight = 15 * Unit;
+    tz[5] = tz[0] - SectionHeight;
+    Generator = front.Slope(0, 2);
+    IntersectLines(0, tz[5], 0, tx[0], tz[0], Generator);
     tx[6] = LineIsectX;
     tx[7] = 2 * tx[2] - tx[6];
-    Length4 = tx[2] - tx[6];
+    SectionRadius = tx[2] - tx[6];
     const double z = tz[5], x1 = tx[1], y0 = tz[0];
     Line(AuxPen, Dev(tx[6], z), Dev(tx[7], z));
     Select(SignPen);
@@ -130,17 +139,17 @@ void Step2() {
     const Pt one = Dev(tx[6], tz[5]);
     Line(LinkPen, one, Dev(tx[6], ty[0]));
     Select(AuxPen);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length4), Sy(Length4));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(SectionRadius), Sy(SectionRadius));
     Dots(MarkPen, ColorBrush(14), {one, Dev(tx[6], ty[0])});
-    Labels(20, 3, {{Sx(tx[2] + 35), Sy(ty[0] + Length4 - 13), 0, 0, "m'"}});
+    Labels(20, 3, {{Sx(tx[2] + 35), Sy(ty[0] + SectionRadius - 13), 0, 0, "m'"}});
     Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[6] - 16), Sy(ty[0] - 18), 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void Step3() {
-    tx[5] = tx[2] - ClampedRoot(Length4 * Length4 - 0.25 * Length1 * Length1);
-    ty[6] = ty[0] - Length1 / 2;
-    ty[7] = ty[0] + Length1 / 2;
+    tx[5] = tx[2] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
+    ty[6] = ty[0] - Radius / 2;
+    ty[7] = ty[0] + Radius / 2;
     const double ox = tx[5];
     const Pt b = Dev(ox, ty[6]), a = Dev(ox, ty[7]);
     Line(ThickPen(9), b, a);
@@ -170,9 +179,9 @@ void Step4() {
 void Step5() {
     const double z = tz[5];
     tx[8] = 2 * tx[5] - tx[6];
-    IntersectLines(tx[8], z, Slope2, tx[2], tz[2], -Slope2);
+    IntersectLines(tx[8], z, Generator, tx[2], tz[2], -Generator);
     front.Set(9, LineIsectX, LineIsectY);
-    tx[10] = (tz[0] - tz[9]) / Slope2 + tx[9];
+    tx[10] = (tz[0] - tz[9]) / Generator + tx[9];
     tx[20] = (tx[6] + tx[5]) / 2;
     tx[21] = (tx[8] + tx[5]) / 2;
     const Pt two = Dev(tx[8], z);
@@ -196,8 +205,8 @@ void Step6() {
 
 // The major axis C''D'' through O''.
 void Step7() {
-    Slope3 = (tz[9] - tz[5]) / (tx[9] - tx[5]);
-    front.Meet(11, 0, Slope2, 9, Slope3);
+    FrontSigma = (tz[9] - tz[5]) / (tx[9] - tx[5]);
+    front.Meet(11, 0, Generator, 9, FrontSigma);
     front.Line(ThickPen(9), 9, 11);
     Dots(MarkPen, NoBrush, {front.At(5), front.At(9), front.At(11)});
     front.Labels(19, 0, 3, {{11, -20, -18, "D''"}});
@@ -217,10 +226,10 @@ void Step8() {
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void Step9() {
-    Length5 = tx[9] - tx[5];
-    Length6 = ty[0] - ty[6];
+    MajorHalf = tx[9] - tx[5];
+    MinorHalf = ty[0] - ty[6];
     Select(ThickPen(9));
-    EllipseOutline(Dev(tx[5], ty[0]), Sx(Length5), Sy(Length6));
+    EllipseOutline(Dev(tx[5], ty[0]), Sx(MajorHalf), Sy(MinorHalf));
     Dots(MarkPen, ColorBrush(14), {Dev(tx[9], ty[0]), Dev(tx[11], ty[0]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
 }
 
@@ -232,10 +241,10 @@ void Step10() {
     const double ox = tx[5];
     front.Path(EdgePen, {0, 1, 2, 0});
     front.Line(30, 31);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Length1), Sy(Length1));
+    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, ty[0]}, Length5, Length6));
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
+    DrawEllipse(CurveBox::AboutDesign({ox, ty[0]}, MajorHalf, MinorHalf));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Radius + 2));
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     Line(Dev(ox, ty[6]), Dev(ox, ty[7]));
     Dots(MarkPen, ColorBrush(14),
@@ -263,6 +272,9 @@ void Step10() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
 
 }  // namespace
+
+const double& Unit14_86 = Unit;
+const double& BaseRadius14_86 = Radius;
 
 void Text14_86Page1() { PrintPage(Page1); }
 void Text14_86Page2() { PrintPage(Page2); }

@@ -20,6 +20,22 @@
 
 namespace {
 
+double BaseRadius;   // the base of Ф
+double Offset30;     // the foot of the 30 degree frontal b̄ from A, plus one
+double InnerDistance;  // the generators of Ф1, 50 (drawn 10) inside those of Ф
+double InnerRadius;  // the base of Ф1
+double Reach30;      // the frontal b̄ drawn to 220
+double CircleJ;      // 5̄ turned about j
+double Frontal30;    // b̄ at 30 degrees
+double Generator;    // Ф's generator in the frontal view
+double FrontA;       // a''
+double PlanA;        // a'
+double PlanTrace;    // the trace of the plane (S1, a)
+double Generator3;   // the generator S1-3
+double FrontK;       // k''
+double PlanK;        // k'
+double FrontB;       // b̄ through 16 and 20
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -118,8 +134,7 @@ void Step0() {
     SetCaption("    14.87  Конус  и  прямая");
     OriginX = 190;
     OriginY = 220;
-    Slope25 = 3.7;
-    const double u = Slope25;
+    const double u = 3.7;    // design units per unit of the construction
     tx[0] = OriginX;
     ty[0] = OriginY + 45 * u;
     tz[0] = OriginY - 50 * u;
@@ -149,24 +164,24 @@ void Step1() {
 
 // The outline of Ф: E turned about i into the frontal position.
 void Step2() {
-    Length1 = std::hypot(tx[4] - tx[0], ty[4] - ty[0]);
-    tx[5] = tx[0] + Length1;
+    BaseRadius = std::hypot(tx[4] - tx[0], ty[4] - ty[0]);
+    tx[5] = tx[0] + BaseRadius;
     const Pt s = plan.Stored(0), right = {tx[5], ty[0]};
     Line(ThinPen(14), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
-    Line(AxisPen, Dev(s.x - Length1 - 5, s.y), Dev(s.x + Length1 + 5, s.y));
+    Line(AxisPen, Dev(s.x - BaseRadius - 5, s.y), Dev(s.x + BaseRadius + 5, s.y));
     Line(SignPen, Dev(10, tz[4]), Dev(tx[5] + 30, tz[4]));
     Line(LinkPen, Dev(right), Dev(tx[5], tz[4]));
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(Length1), Sy(Length1)), Dev(right), Dev(plan.Stored(4)));
+    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(4)));
     Line(front.At(0), Dev(tx[5], tz[4]));
     plan.Dots(MarkPen, ColorBrush(14), {4});
     front.Dots(MarkPen, ColorBrush(14), {4});
 }
 
 void Step3() {
-    tx[6] = tx[0] - Length1;
+    tx[6] = tx[0] - BaseRadius;
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(Length1), Sy(Length1)), Dev(plan.Stored(4)), Dev({tx[5], ty[0]}));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(4)), Dev({tx[5], ty[0]}));
     Line(front.At(0), Dev(tx[6], tz[4]));
     plan.Dots(MarkPen, ColorBrush(14), {4});
     Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
@@ -174,24 +189,24 @@ void Step3() {
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
 void Step4() {
-    Slope2 = (tz[0] - tz[4]) / (tx[0] - tx[6]);
-    Length3 = 50;
-    front.Set(7, PointAlong(front.Stored(0), -1 / Slope2, Length3, LargerX));
+    Generator = (tz[0] - tz[4]) / (tx[0] - tx[6]);
+    InnerDistance = 50;
+    front.Set(7, PointAlong(front.Stored(0), -1 / Generator, InnerDistance, LargerX));
     tx[10] = tx[0];
     ty[10] = ty[0];
-    tz[10] = tz[7] + Slope2 * (tx[0] - tx[7]);
+    tz[10] = tz[7] + Generator * (tx[0] - tx[7]);
     tz[11] = tz[4];
-    tx[11] = tx[10] + (tz[11] - tz[10]) / Slope2;
-    Length4 = tx[10] - tx[11];
-    tx[12] = tx[10] + Length4;
+    tx[11] = tx[10] + (tz[11] - tz[10]) / Generator;
+    InnerRadius = tx[10] - tx[11];
+    tx[12] = tx[10] + InnerRadius;
     front.Line(AuxPen, 10, 11);
     Line(front.At(10), Dev(tx[12], tz[11]));
-    plan.Circle(10, Length4);
+    plan.Circle(10, InnerRadius);
     front.Set(50, (tx[10] + tx[11]) / 2, (tz[10] + tz[11]) / 2);
-    front.Meet(51, 50, -1 / Slope2, 0, Slope2);
+    front.Meet(51, 50, -1 / Generator, 0, Generator);
     front.Line(SignPen, 50, 51);
-    SignArrowHead(front.Stored(50), -1 / Slope2, 9, 0);
-    SignArrowHead(front.Stored(51), -1 / Slope2, 9, 1);
+    SignArrowHead(front.Stored(50), -1 / Generator, 9, 0);
+    SignArrowHead(front.Stored(51), -1 / Generator, 9, 1);
     front.Labels(18, 0, 0, {{50, -10, -35, "10"}});
     front.Labels(20, 0, 0, {{11, -18, -30, "Ф''"}});
     Labels(20, 0, {{Sx(tx[11] + 15), Sy(ty[0] + 70), 0, 0, "Ф'"}});
@@ -201,17 +216,17 @@ void Step4() {
 
 // Point 1, where a meets the base plane of Ф1.
 void Step5() {
-    Slope3 = front.Slope(2, 3);
+    FrontA = front.Slope(2, 3);
     tz[13] = tz[11];
-    tx[13] = tx[3] + (tz[13] - tz[3]) / Slope3;
+    tx[13] = tx[3] + (tz[13] - tz[3]) / FrontA;
     front.Line(ThinPen(9), 2, 13);
     front.Dots(MarkPen, ColorBrush(14), {13});
     front.Labels(16, 0, 0, {{13, 5, 2, "1''"}});
 }
 
 void Step6() {
-    Slope4 = plan.Slope(2, 3);
-    ty[13] = ty[2] + Slope4 * (tx[13] - tx[2]);
+    PlanA = plan.Slope(2, 3);
+    ty[13] = ty[2] + PlanA * (tx[13] - tx[2]);
     Line(LinkPen, plan.At(13), front.At(13));
     plan.Line(ThinPen(9), 2, 13);
     front.Dots(MarkPen, ColorBrush(14), {13});
@@ -222,14 +237,14 @@ void Step6() {
 // Point 2, where a meets the horizontal plane through S1.
 void Step7() {
     tz[14] = tz[10];
-    tx[14] = tx[3] + (tz[14] - tz[3]) / Slope3;
+    tx[14] = tx[3] + (tz[14] - tz[3]) / FrontA;
     front.Line(ThinPen(9), 10, 14);
     front.Dots(MarkPen, ColorBrush(14), {14});
     front.Labels(16, 0, 0, {{14, 5, 2, "2''"}});
 }
 
 void Step8() {
-    ty[14] = ty[2] + Slope4 * (tx[14] - tx[2]);
+    ty[14] = ty[2] + PlanA * (tx[14] - tx[2]);
     Line(LinkPen, plan.At(14), front.At(14));
     plan.Line(ThinPen(9), 10, 14);
     front.Dots(MarkPen, ColorBrush(14), {14});
@@ -239,8 +254,8 @@ void Step8() {
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void Step9() {
-    Slope5 = plan.Slope(10, 14);
-    IntersectLineCircle(tx[10], ty[10], Length4, tx[13], ty[13], Slope5);
+    PlanTrace = plan.Slope(10, 14);
+    IntersectLineCircle(tx[10], ty[10], InnerRadius, tx[13], ty[13], PlanTrace);
     plan.TakeB(15);
     plan.Line(ThickPen(9), 13, 15);
     plan.Dots(MarkPen, ColorBrush(14), {13});
@@ -250,9 +265,9 @@ void Step9() {
 
 // A: the generator S1-3 meets a.
 void Step10() {
-    Slope6 = plan.Slope(10, 15);
-    plan.Meet(16, 10, Slope6, 3, Slope4);
-    tz[16] = tz[3] + Slope3 * (tx[16] - tx[3]);
+    Generator3 = plan.Slope(10, 15);
+    plan.Meet(16, 10, Generator3, 3, PlanA);
+    tz[16] = tz[3] + FrontA * (tx[16] - tx[3]);
     plan.Line(AuxPen, 15, 10);
     plan.Dots(ThinPen(6), ColorBrush(14), {15});
     plan.Dots(MarkPen, ColorBrush(14), {16});
@@ -285,18 +300,18 @@ void Step12() {
 
 // The plane Σ(h, f) through A perpendicular to k.
 void Step13() {
-    Slope7 = front.Slope(0, 1);
-    Slope8 = plan.Slope(0, 1);
+    FrontK = front.Slope(0, 1);
+    PlanK = plan.Slope(0, 1);
     tx[17] = tx[0] + 140;
-    ty[17] = ty[16] - (tx[17] - tx[16]) / Slope8;
+    ty[17] = ty[16] - (tx[17] - tx[16]) / PlanK;
     tx[18] = tx[0] + 150;
-    tz[18] = tz[16] - (tx[18] - tx[16]) / Slope7;
-    front.Meet(40, 16, -1 / Slope7, 0, Slope7);
-    plan.Meet(50, 16, -1 / Slope8, 0, Slope8);
-    plan.Set(55, PointAlong(plan.Stored(50), -1 / Slope8, 25, SmallerX));
-    plan.Set(56, PointAlong(plan.Stored(50), Slope8, 25, SmallerX));
-    RightAngleSign(CornersOnRoots(front.At(40), -1 / Slope7, Slope7, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(50), -1 / Slope8, Slope8, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    tz[18] = tz[16] - (tx[18] - tx[16]) / FrontK;
+    front.Meet(40, 16, -1 / FrontK, 0, FrontK);
+    plan.Meet(50, 16, -1 / PlanK, 0, PlanK);
+    plan.Set(55, PointAlong(plan.Stored(50), -1 / PlanK, 25, SmallerX));
+    plan.Set(56, PointAlong(plan.Stored(50), PlanK, 25, SmallerX));
+    RightAngleSign(CornersOnRoots(front.At(40), -1 / FrontK, FrontK, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(50), -1 / PlanK, PlanK, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Line(AuxPen, front.At(16), Dev(tx[17] + 70, tz[16]));
     plan.Line(16, 17);
     Line(FrontalPen, plan.At(16), Dev(tx[18], ty[16]));
@@ -314,21 +329,21 @@ void Step13() {
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.
 void Step14() {
-    Length5 = 220;
-    Length2 = 95;
+    Reach30 = 220;
+    Offset30 = 95;
     const double a = Radians(30);
-    front.Set(20, tx[16] + Length5 * std::cos(a), tz[16] - Length5 * std::sin(a));
-    front.Set(60, tx[16] + Length2 * std::cos(a), tz[16] - Length2 * std::sin(a));
-    Slope1 = -std::tan(a);
-    Length2 = Length2 + 1;
+    front.Set(20, tx[16] + Reach30 * std::cos(a), tz[16] - Reach30 * std::sin(a));
+    front.Set(60, tx[16] + Offset30 * std::cos(a), tz[16] - Offset30 * std::sin(a));
+    Frontal30 = -std::tan(a);
+    Offset30 = Offset30 + 1;
     const Pt A = front.Stored(16);
     front.Line(ThickPen(9), 16, 20);
     Line(Dev(tx[18], ty[16]), Dev(tx[20], ty[16]));
     front.Dots(MarkPen, ColorBrush(14), {16});
     Select(SignPen);
     Select(ColorBrush(0));
-    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(Length2), Sy(Length2)), Dev({A.x + Length2, A.y}), Dev(front.Stored(60)));
-    SignArrowHead(front.Stored(60), -1 / Slope1, 7, 1);
+    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(Offset30), Sy(Offset30)), Dev({A.x + Offset30, A.y}), Dev(front.Stored(60)));
+    SignArrowHead(front.Stored(60), -1 / Frontal30, 7, 1);
     SignArrowHead({A.x + 95, A.y}, 200, 7, 0);
     DegreeSign(A.x + 119, A.y - 24, 2.5);
     const Pt b1 = front.At(20), b2 = Dev(tx[20], ty[16]);
@@ -344,7 +359,7 @@ void Step15() {
     tz[21] = tz[16] + 0.9 * (tz[18] - tz[16]);
     ty[21] = ty[16];
     tx[22] = tx[21] + 90;
-    ty[22] = ty[21] - 90 / Slope8;
+    ty[22] = ty[21] - 90 / PlanK;
     Line(LinkPen, plan.At(21), front.At(21));
     Line(AuxPen, front.At(21), Dev(tx[22], tz[21]));
     plan.Line(21, 22);
@@ -362,9 +377,9 @@ void Step15() {
 
 // The point 5̄ of b̄ at the height of h1.
 void Step16() {
-    Slope9 = front.Slope(16, 20);
+    FrontB = front.Slope(16, 20);
     tz[23] = tz[21];
-    tx[23] = tx[16] + (tz[23] - tz[16]) / Slope9;
+    tx[23] = tx[16] + (tz[23] - tz[16]) / FrontB;
     ty[23] = ty[16];
     front.Dots(MarkPen, ColorBrush(14), {23});
     LabelBar(front.At(23), 5, 18, 5);
@@ -382,11 +397,11 @@ void Step17() {
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void Step18() {
-    Length6 = tx[23] - tx[16];
-    IntersectLineCircle(tx[16], ty[16], Length6, tx[21], ty[21], -1 / Slope8);
+    CircleJ = tx[23] - tx[16];
+    IntersectLineCircle(tx[16], ty[16], CircleJ, tx[21], ty[21], -1 / PlanK);
     plan.TakeB(25);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(Length6), Sy(Length6)), Dev(plan.Stored(25)), Dev(plan.Stored(23)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(25)), Dev(plan.Stored(23)));
     plan.Dots(MarkPen, ColorBrush(14), {25, 23});
     plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
 }

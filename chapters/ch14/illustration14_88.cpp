@@ -14,6 +14,10 @@
 
 namespace {
 
+double Radius;   // the cone's base
+double PlanNA;   // N'A' through S'
+double Generator;  // the cone's generator in the frontal view
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -59,26 +63,25 @@ void Step0() {
     SetCaption("    14.88  Нормаль  к  конусу");
     OriginX = 50;
     OriginY = 220;
-    Slope25 = 6.7;
-    const double u = Slope25;
-    Length1 = 18 * u;
+    const double u = 6.7;    // design units per unit of the construction
+    Radius = 18 * u;
     tx[0] = OriginX;
-    ty[0] = OriginY + Length1 + 4 * u;
+    ty[0] = OriginY + Radius + 4 * u;
     tz[0] = OriginY;
-    tx[1] = tx[0] + 2 * Length1;
+    tx[1] = tx[0] + 2 * Radius;
     tz[1] = tz[0];
-    tx[2] = tx[0] + Length1;
+    tx[2] = tx[0] + Radius;
     ty[2] = ty[0];
-    tz[2] = tz[0] - 1.5 * Length1;
-    tx[3] = tx[2] + Length1 + 2 * u;
-    ty[3] = ty[0] + Length1 + 8 * u;
+    tz[2] = tz[0] - 1.5 * Radius;
+    tx[3] = tx[2] + Radius + 2 * u;
+    ty[3] = ty[0] + Radius + 8 * u;
     tx[4] = 0.56 * tx[2] + 0.44 * tx[3];
     ty[4] = 0.56 * ty[0] + 0.44 * ty[3];
-    tz[4] = tz[0] - 0.95 * Length1;
+    tz[4] = tz[0] - 0.95 * Radius;
     front.Path(EdgePen, {0, 1, 2, 0});
-    plan.Circle(2, Length1);
+    plan.Circle(2, Radius);
     plan.Line(4, 3);
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Length1 + 2));
+    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Radius + 2));
     Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
     plan.Line(MarkPen, 4, 2);
     plan.Dots(MarkPen, ColorBrush(14), {3, 4});
@@ -89,14 +92,14 @@ void Step0() {
     front.Labels(20, 0, 3, {{4, 13, -8, "N''"}, {2, -7, -22, "S''"}});
     plan.Labels(20, 0, 3, {{4, -16, 4, "N'"}, {2, 7, -22, "S'"}, {3, 10, -12, "A'"}});
     front.Labels(20, 0, 0, {{0, 30, -97, "Ф''"}});
-    Labels(20, 0, {{Sx(tx[0] + 30), Sy(ty[0] + Length1 - 24), 0, 0, "Ф'"}});
+    Labels(20, 0, {{Sx(tx[0] + 30), Sy(ty[0] + Radius - 24), 0, 0, "Ф'"}});
     Text14_88Page1();
 }
 
 // The generator k: its plan lies on N'A' through S'.
 void Step1() {
-    Slope2 = (ty[3] - ty[0]) / (tx[3] - tx[2]);
-    plan.Set(5, PointAlong(plan.Stored(2), Slope2, Length1, LargerX));
+    PlanNA = (ty[3] - ty[0]) / (tx[3] - tx[2]);
+    plan.Set(5, PointAlong(plan.Stored(2), PlanNA, Radius, LargerX));
     plan.Line(AuxPen, 2, 4);
     plan.Dots(MarkPen, ColorBrush(14), {2, 5, 4});
     plan.Labels(20, 0, 3, {{2, 20, 48, "k'"}});
@@ -106,9 +109,9 @@ void Step1() {
 
 // The horizontal h tangent to the base at 1'.
 void Step2() {
-    plan.Set(6, PointAlong(plan.Stored(5), -1 / Slope2, 80, SmallerX));
-    plan.Set(7, PointAlong(plan.Stored(5), -1 / Slope2, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(5), -1 / Slope2, Slope2, 13, LargerX, LargerX, LargerX), Sy(2));
+    plan.Set(6, PointAlong(plan.Stored(5), -1 / PlanNA, 80, SmallerX));
+    plan.Set(7, PointAlong(plan.Stored(5), -1 / PlanNA, 190, LargerX));
+    RightAngleSign(CornersOnRoots(plan.At(5), -1 / PlanNA, PlanNA, 13, LargerX, LargerX, LargerX), Sy(2));
     plan.Line(AuxPen, 6, 7);
     plan.Dots(MarkPen, ColorBrush(14), {5});
     plan.Labels(20, 0, 3, {{7, -60, 50, "h'"}});
@@ -127,7 +130,7 @@ void Step3() {
 
 // The frontal f through S, meeting h' in 2'.
 void Step4() {
-    IntersectLines(tx[5], ty[5], -1 / Slope2, 0, ty[0], 0);
+    IntersectLines(tx[5], ty[5], -1 / PlanNA, 0, ty[0], 0);
     tx[8] = LineIsectX;
     ty[8] = ty[0];
     Line(AuxPen, plan.At(2), Dev(tx[7], ty[0]));
@@ -154,10 +157,10 @@ void Step5() {
 
 // A'' on the perpendicular from N'' to f''.
 void Step6() {
-    Slope3 = (tz[2] - tz[0]) / (tx[2] - tx[8]);
-    tz[3] = tz[4] - (tx[3] - tx[4]) / Slope3;
-    front.Meet(30, 2, Slope3, 4, -1 / Slope3);
-    RightAngleSign(CornersOnRoots(front.At(30), -1 / Slope3, Slope3, 13, LargerX, SmallerX, SmallerX), Sy(2));
+    Generator = (tz[2] - tz[0]) / (tx[2] - tx[8]);
+    tz[3] = tz[4] - (tx[3] - tx[4]) / Generator;
+    front.Meet(30, 2, Generator, 4, -1 / Generator);
+    RightAngleSign(CornersOnRoots(front.At(30), -1 / Generator, Generator, 13, LargerX, SmallerX, SmallerX), Sy(2));
     Line(LinkPen, plan.At(3), front.At(3));
     front.Line(EdgePen, 4, 3);
     front.Dots(MarkPen, ColorBrush(14), {4, 3});
@@ -168,6 +171,8 @@ void Step6() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
 
 }  // namespace
+
+const double& BaseRadius14_88 = Radius;
 
 void Text14_88Page1() { PrintPage(Page1); }
 void Text14_88Page2() { PrintPage(Page2); }

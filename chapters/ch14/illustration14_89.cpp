@@ -20,6 +20,16 @@
 
 namespace {
 
+double Radius;    // the cone's base
+double CircleM;   // the section m through B and D
+double HeightC;   // C'' at C̄'s height above X1
+double PlanSA;    // S'A', to which X1 is parallel
+double NewA;      // a through 1 parallel to K̄S̄
+double NewOutline;  // the outline through 11 and S̄
+double NewBD;     // the line 5-12 of B and D
+double Generator; // the cone's generator in the frontal view
+double Unit;      // design units per unit of the construction
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -77,7 +87,7 @@ Pt SPlan() { return Dev(tx[2], ty[0]); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {0, 1, 2, 0});
     const Pt k = K();
-    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - Length1)), Trunc(Sx(tx[1])), Trunc(Sy(ty[2]))),
+    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - Radius)), Trunc(Sx(tx[1])), Trunc(Sy(ty[2]))),
             k, k);
 }
 void ConeNames() {
@@ -91,11 +101,11 @@ void Step0() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
     OriginX = 60;
     OriginY = AxisY;
-    Slope25 = 7.7;
-    Length1 = 15 * Slope25;
-    const double r = Length1;
+    Unit = 7.7;
+    Radius = 15 * Unit;
+    const double r = Radius;
     tx[0] = OriginX;
-    ty[0] = OriginY + r + 4 * Slope25;
+    ty[0] = OriginY + r + 4 * Unit;
     tz[0] = OriginY;
     tx[1] = tx[0] + 2 * r;
     tz[1] = tz[0];
@@ -134,10 +144,10 @@ void Step1() {
 
 // The new axis X1 parallel to S'A'.
 void Step2() {
-    Slope2 = (ty[3] - ty[0]) / (tx[3] - tx[2]);
-    plan.Set(5, PointAlong(plan.Stored(3), -1 / Slope2, 130, LargerX));
-    plan.Set(6, PointAlong(plan.Stored(5), Slope2, 30, SmallerX));
-    plan.Set(7, PointAlong(plan.Stored(5), Slope2, 290, LargerX));
+    PlanSA = (ty[3] - ty[0]) / (tx[3] - tx[2]);
+    plan.Set(5, PointAlong(plan.Stored(3), -1 / PlanSA, 130, LargerX));
+    plan.Set(6, PointAlong(plan.Stored(5), PlanSA, 30, SmallerX));
+    plan.Set(7, PointAlong(plan.Stored(5), PlanSA, 290, LargerX));
     Select(SignPen);
     Line(Dev(10, AxisY), front.At(0));
     Line(front.At(1), Dev(tx[1] + 50, AxisY));
@@ -148,7 +158,7 @@ void Step2() {
 
 // The base in the new view: a segment on X1.
 void Step3() {
-    plan.Set(10, Meet({tx[2], ty[0]}, -1 / Slope2, plan.Stored(5), Slope2));
+    plan.Set(10, Meet({tx[2], ty[0]}, -1 / PlanSA, plan.Stored(5), PlanSA));
     plan.Set(8, 2 * tx[2] - tx[3], 2 * ty[0] - ty[3]);
     plan.Set(11, 2 * tx[10] - tx[5], 2 * ty[10] - ty[5]);
     Select(LinkPen);
@@ -163,7 +173,7 @@ void Step3() {
 
 // The outline of the cone in the new view.
 void Step4() {
-    plan.Set(12, PointAlong(plan.Stored(10), -1 / Slope2, tz[0] - tz[2], LargerX));
+    plan.Set(12, PointAlong(plan.Stored(10), -1 / PlanSA, tz[0] - tz[2], LargerX));
     plan.Path(EdgePen, {5, 12, 11});
     plan.Line(AxisPen, 10, 12);
     Dots(MarkPen, ColorBrush(14), {plan.At(5)});
@@ -172,7 +182,7 @@ void Step4() {
 }
 
 void Step5() {
-    plan.Set(13, Meet({tx[2], ty[2]}, -1 / Slope2, plan.Stored(5), Slope2));
+    plan.Set(13, Meet({tx[2], ty[2]}, -1 / PlanSA, plan.Stored(5), PlanSA));
     Line(LinkPen, K(), plan.At(13));
     const Pt k = plan.At(13);
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
@@ -199,9 +209,9 @@ void Step7() {
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
 void Step8() {
-    Slope3 = plan.Slope(13, 12);
-    Slope4 = plan.Slope(11, 12);
-    plan.Meet(15, 14, Slope3, 11, Slope4);
+    NewA = plan.Slope(13, 12);
+    NewOutline = plan.Slope(11, 12);
+    plan.Meet(15, 14, NewA, 11, NewOutline);
     plan.Line(ThickPen(9), 14, 15);
     Dots(MarkPen, ColorBrush(14), {plan.At(14), plan.At(15)});
     LabelBar(plan.At(15), 5, 24, -22);
@@ -222,10 +232,10 @@ void Step9() {
 
 // The horizontal section m through B and D.
 void Step10() {
-    Slope5 = plan.Slope(5, 12);
-    plan.Meet(17, 16, Slope2, 12, Slope4);
-    plan.Meet(18, 16, Slope2, 12, Slope5);
-    Length3 = std::hypot(tx[17] - tx[18], ty[17] - ty[18]) / 2;
+    NewBD = plan.Slope(5, 12);
+    plan.Meet(17, 16, PlanSA, 12, NewOutline);
+    plan.Meet(18, 16, PlanSA, 12, NewBD);
+    CircleM = std::hypot(tx[17] - tx[18], ty[17] - ty[18]) / 2;
     plan.Line(ThickPen(9), 17, 18);
     Dots(MarkPen, ColorBrush(14), {plan.At(16)});
     LabelBar(plan.At(17), -38, -19, 10);
@@ -233,17 +243,17 @@ void Step10() {
 }
 
 void Step11() {
-    plan.Set(20, PointAlong({tx[2], ty[0]}, Slope2, Length3, LargerX));
+    plan.Set(20, PointAlong({tx[2], ty[0]}, PlanSA, CircleM, LargerX));
     plan.Line(LinkPen, 17, 20);
     Select(ThickPen(9));
-    EllipseOutline(SPlan(), Sx(Length3), Sy(Length3));
+    EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
     Line(AuxPen, SPlan(), plan.At(20));
     plan.Labels(20, 0, 3, {{20, -63, -27, "m'"}});
 }
 
 void Step12() {
-    // C' on the line through S' of slope Slope2 (ty[0] is S'.y).
-    plan.Set(25, Meet(plan.Stored(15), -1 / Slope2, {tx[2], ty[0]}, Slope2));
+    // C' on the line through S' of slope PlanSA (ty[0] is S'.y).
+    plan.Set(25, Meet(plan.Stored(15), -1 / PlanSA, {tx[2], ty[0]}, PlanSA));
     plan.Line(LinkPen, 15, 25);
     Line(AuxPen, SPlan(), plan.At(25));
     Dots(MarkPen, ColorBrush(14), {plan.At(15), plan.At(25)});
@@ -252,7 +262,7 @@ void Step12() {
 
 // B' and D' on m'.
 void Step13() {
-    IntersectLineCircle(tx[2], ty[0], Length3, tx[16], ty[16], -1 / Slope2);
+    IntersectLineCircle(tx[2], ty[0], CircleM, tx[16], ty[16], -1 / PlanSA);
     plan.TakeA(26);
     plan.TakeB(27);
     plan.Line(LinkPen, 16, 26);
@@ -265,20 +275,20 @@ void Step14() {
     Dots(MarkPen, ColorBrush(14), {plan.At(25), plan.At(26), plan.At(27), plan.At(3)});
 }
 
-// m'' at the level where the outline lies Length3 from the axis.
+// m'' at the level where the outline lies CircleM from the axis.
 void Step15() {
-    Slope6 = (tz[2] - tz[0]) / (tx[2] - tx[1]);
-    tz[20] = tz[2] + Length3 * Slope6;
-    Line(LinkPen, Dev(tx[2] + Length3, ty[0]), Dev(tx[2] + Length3, tz[20]));
-    Line(ThickPen(9), Dev(tx[2] - Length3, tz[20]), Dev(tx[2] + Length3, tz[20]));
+    Generator = (tz[2] - tz[0]) / (tx[2] - tx[1]);
+    tz[20] = tz[2] + CircleM * Generator;
+    Line(LinkPen, Dev(tx[2] + CircleM, ty[0]), Dev(tx[2] + CircleM, tz[20]));
+    Line(ThickPen(9), Dev(tx[2] - CircleM, tz[20]), Dev(tx[2] + CircleM, tz[20]));
     Labels(20, 3, {{Sx(tx[2] + 18), Sy(tz[20] + 2), 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
 void Step16() {
-    plan.Set(24, Meet(plan.Stored(15), -1 / Slope2, plan.Stored(5), Slope2));
-    Length4 = std::hypot(tx[15] - tx[24], ty[15] - ty[24]);
-    tz[25] = AxisY - Length4;
+    plan.Set(24, Meet(plan.Stored(15), -1 / PlanSA, plan.Stored(5), PlanSA));
+    HeightC = std::hypot(tx[15] - tx[24], ty[15] - ty[24]);
+    tz[25] = AxisY - HeightC;
     Line(LinkPen, plan.At(25), Dev(tx[25], AxisY));
     plan.Line(ThickPen(10), 15, 24);
     Line(Dev(tx[25], AxisY), front.At(25));
@@ -325,6 +335,8 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
 
 }  // namespace
+
+const double& BaseRadius14_89 = Radius;
 
 void Text14_89Page1() { PrintPage(Page1); }
 void Text14_89Page2() { PrintPage(Page2); }

@@ -22,6 +22,20 @@
 
 namespace {
 
+double R;           // R, the spheres sought
+double RadiusA;     // the sphere about A, its height above Σ
+double RadiusB;     // the sphere about B
+double DrawnR;      // three quarters of R
+double Radius012;   // the common circle on X2: |0-12|
+double HalfChord;   // half |16-17|
+double Distance2650;  // |26-50|
+double Distance50;  // |26-50|, then |27-50|
+double Distance5251;  // |52-51|
+double PlanAB;      // A'B'
+double GammaNew;    // Γ̄1 and Γ̄2
+double CirclePlane; // the common circle's plane
+double Unit;        // design units per unit of the construction
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -77,9 +91,9 @@ void Step0() {
     SetCaption("    14.90  Касательные  сферы");
     OriginX = 80;
     OriginY = SigmaY;
-    Slope25 = 7.0;
-    Length1 = 10 * Slope25;
-    const double l = Length1;
+    Unit = 7.0;
+    R = 10 * Unit;
+    const double l = R;
     tx[0] = OriginX;
     ty[0] = OriginY + 2.6 * l;
     tz[0] = OriginY - 1.25 * l;
@@ -89,13 +103,13 @@ void Step0() {
     tx[2] = tx[0] + 1.6 * l;
     ty[2] = OriginY + 0.5 * l;
     tz[2] = OriginY - 0.9 * l;
-    Slope1 = (ty[1] - ty[0]) / (tx[1] - tx[0]);
+    PlanAB = (ty[1] - ty[0]) / (tx[1] - tx[0]);
     tx[3] = tx[2] + 1.5 * l;
-    ty[3] = ty[2] - 1.5 * l / Slope1;
+    ty[3] = ty[2] - 1.5 * l / PlanAB;
     tx[4] = tx[2] + 2 * l;
     ty[4] = ty[2];
     tz[4] = tz[2] - 0.5 * l;
-    tx[5] = tx[4] + 10 * Slope25;
+    tx[5] = tx[4] + 10 * Unit;
     tz[5] = SigmaY;
     Select(LinkPen);
     for (int i : {2, 0, 1}) Line(front.At(i), plan.At(i));
@@ -122,11 +136,11 @@ void Step0() {
 
 // The radii of the given spheres: their heights above Σ.
 void Step1() {
-    Length2 = SigmaY - tz[0];
-    Length3 = SigmaY - tz[1];
-    Length4 = 0.75 * Length1;
-    Length2 += Length4;
-    Length3 += Length4;
+    RadiusA = SigmaY - tz[0];
+    RadiusB = SigmaY - tz[1];
+    DrawnR = 0.75 * R;
+    RadiusA += DrawnR;
+    RadiusB += DrawnR;
     Select(DarkGreenHeightPen);
     Line(front.At(0), OnSigma(tx[0]));
     Line(front.At(1), OnSigma(tx[1]));
@@ -139,14 +153,14 @@ void Step1() {
 // The radius R added below Σ''.
 void Step2() {
     Select(ThickPen(9));
-    for (int i : {0, 1}) Line(Dev(tx[i], SigmaY + Length4), OnSigma(tx[i]));
+    for (int i : {0, 1}) Line(Dev(tx[i], SigmaY + DrawnR), OnSigma(tx[i]));
     Labels(19, 3, {{Sx(tx[0] - 19), Sy(SigmaY + 10), 0, 0, "R"}});
 }
 
 // A'B' perpendicular to h'.
 void Step3() {
-    plan.Meet(6, 0, Slope1, 2, -1 / Slope1);
-    RightAngleSign(CornersOnRoots(plan.At(6), -1 / Slope1, Slope1, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    plan.Meet(6, 0, PlanAB, 2, -1 / PlanAB);
+    RightAngleSign(CornersOnRoots(plan.At(6), -1 / PlanAB, PlanAB, 11, LargerX, SmallerX, SmallerX), Sy(2));
     plan.Line(EdgePen, 0, 1);
     Select(MarkPen);
     Select(ColorBrush(14));
@@ -156,8 +170,8 @@ void Step3() {
 
 // The axis X1 parallel to A'B'.
 void Step4() {
-    plan.Set(10, PointAlong(plan.Stored(3), Slope1, 220, SmallerX));
-    plan.Set(11, PointAlong(plan.Stored(3), Slope1, 150, LargerX));
+    plan.Set(10, PointAlong(plan.Stored(3), PlanAB, 220, SmallerX));
+    plan.Set(11, PointAlong(plan.Stored(3), PlanAB, 150, LargerX));
     plan.Line(SignPen, 10, 11);
     Labels(20, 0, {{Sx(15), Sy(SigmaY + 3), 0, 0, "X"}, {plan.X(10), plan.Y(10), -26, -10, "X"}});
     plan.Labels(15, 0, 0, {{10, -12, 0, "1"}});
@@ -165,10 +179,10 @@ void Step4() {
 
 // Ā and B̄ at the heights of A and B above X1.
 void Step5() {
-    plan.Set(12, Meet(plan.Stored(0), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(13, Meet(plan.Stored(1), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(14, PointAlong(plan.Stored(12), -1 / Slope1, SigmaY - tz[0], LargerX));
-    plan.Set(15, PointAlong(plan.Stored(13), -1 / Slope1, SigmaY - tz[1], LargerX));
+    plan.Set(12, Meet(plan.Stored(0), -1 / PlanAB, plan.Stored(10), PlanAB));
+    plan.Set(13, Meet(plan.Stored(1), -1 / PlanAB, plan.Stored(10), PlanAB));
+    plan.Set(14, PointAlong(plan.Stored(12), -1 / PlanAB, SigmaY - tz[0], LargerX));
+    plan.Set(15, PointAlong(plan.Stored(13), -1 / PlanAB, SigmaY - tz[1], LargerX));
     Select(LinkPen);
     plan.Line(0, 12);
     plan.Line(1, 13);
@@ -184,21 +198,21 @@ void Step5() {
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void Step6() {
-    IntersectCircles(tx[14], ty[14], Length2, tx[15], ty[15], Length3);
+    IntersectCircles(tx[14], ty[14], RadiusA, tx[15], ty[15], RadiusB);
     plan.TakeA(16);
     plan.TakeB(17);
     Select(ThickPen(9));
-    plan.Circle(14, Length2);
-    plan.Circle(15, Length3);
+    plan.Circle(14, RadiusA);
+    plan.Circle(15, RadiusB);
     plan.Line(ThickPen(5), 16, 17);
     Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(17)});
 }
 
 // Γ seen edge-on: 1̄2̄.
 void Step7() {
-    plan.Set(18, Meet({tx[4], ty[2]}, -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(19, PointAlong(plan.Stored(3), -1 / Slope1, SigmaY - tz[2], LargerX));
-    plan.Set(20, PointAlong(plan.Stored(18), -1 / Slope1, SigmaY - tz[4], LargerX));
+    plan.Set(18, Meet({tx[4], ty[2]}, -1 / PlanAB, plan.Stored(10), PlanAB));
+    plan.Set(19, PointAlong(plan.Stored(3), -1 / PlanAB, SigmaY - tz[2], LargerX));
+    plan.Set(20, PointAlong(plan.Stored(18), -1 / PlanAB, SigmaY - tz[4], LargerX));
     const Pt two = Dev(tx[4], ty[2]);
     Path(LinkPen, {OnSigma(tx[4]), two, plan.At(18)});
     Select(DarkGreenHeightPen);
@@ -224,11 +238,11 @@ void Step7() {
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
 void Step8() {
-    Slope3 = plan.Slope(19, 20);
-    plan.Set(21, PointAlong(plan.Stored(19), -1 / Slope3, Length4, SmallerX));
-    plan.Set(23, PointAlong(plan.Stored(19), -1 / Slope3, Length4, LargerX));
-    plan.Set(22, PointAlong(plan.Stored(20), -1 / Slope3, Length4, SmallerX));
-    plan.Set(24, PointAlong(plan.Stored(20), -1 / Slope3, Length4, LargerX));
+    GammaNew = plan.Slope(19, 20);
+    plan.Set(21, PointAlong(plan.Stored(19), -1 / GammaNew, DrawnR, SmallerX));
+    plan.Set(23, PointAlong(plan.Stored(19), -1 / GammaNew, DrawnR, LargerX));
+    plan.Set(22, PointAlong(plan.Stored(20), -1 / GammaNew, DrawnR, SmallerX));
+    plan.Set(24, PointAlong(plan.Stored(20), -1 / GammaNew, DrawnR, LargerX));
     plan.Set(70, 0.4 * tx[19] + 0.6 * tx[20], 0.4 * ty[19] + 0.6 * ty[20]);
     plan.Set(71, 0.4 * tx[23] + 0.6 * tx[24], 0.4 * ty[23] + 0.6 * ty[24]);
     Select(ThickPen(5));
@@ -238,8 +252,8 @@ void Step8() {
     LabelBar(plan.At(22), -51, -32, -15);
     LabelBar(plan.At(24), -51, -32, 18);
     plan.Line(71, 70);
-    DrawArrowHead(plan.X(70), plan.Y(70), -1 / Slope3, 8 * Sy(), 1, 2);
-    DrawArrowHead(plan.X(71), plan.Y(71), -1 / Slope3, 8 * Sy(), 0, 2);
+    DrawArrowHead(plan.X(70), plan.Y(70), -1 / GammaNew, 8 * Sy(), 1, 2);
+    DrawArrowHead(plan.X(71), plan.Y(71), -1 / GammaNew, 8 * Sy(), 0, 2);
     plan.Labels(20, 1, 0, {{22, -50, -15, "G"}, {24, -50, 18, "G"}});
     plan.Labels(20, 0, 3, {{22, -40, -15, "''"}, {24, -40, 18, "''"}});
     plan.Labels(19, 0, 3, {{70, 15, 14, "R"}});
@@ -249,9 +263,9 @@ void Step8() {
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
 void Step9() {
     plan.Set(26, (tx[16] + tx[17]) / 2, (ty[16] + ty[17]) / 2);
-    Slope4 = plan.Slope(16, 17);
-    plan.Meet(50, 16, Slope4, 21, Slope3);
-    plan.Meet(51, 16, Slope4, 23, Slope3);
+    CirclePlane = plan.Slope(16, 17);
+    plan.Meet(50, 16, CirclePlane, 21, GammaNew);
+    plan.Meet(51, 16, CirclePlane, 23, GammaNew);
     Select(ThickPen(5));
     plan.Line(21, 50);
     plan.Line(23, 51);
@@ -268,21 +282,21 @@ void Step9() {
 // The common circle in true size on X2.
 void Step10() {
     plan.Set(30, 500, X2Y);
-    Length5 = Distance(plan, 0, 12);
-    plan.Set(31, OX, X2Y - Length5);
-    Length6 = Distance(plan, 16, 17) / 2;
-    Length7 = Distance(plan, 26, 50);
-    Length8 = Distance(plan, 26, 51);
-    const double s1 = ClampedRoot(Length6 * Length6 - Length7 * Length7);
-    const double s3 = ClampedRoot(Length6 * Length6 - Length8 * Length8);
-    tx[32] = tx[33] = OX - Length7;
+    Radius012 = Distance(plan, 0, 12);
+    plan.Set(31, OX, X2Y - Radius012);
+    HalfChord = Distance(plan, 16, 17) / 2;
+    Distance2650 = Distance(plan, 26, 50);
+    Distance50 = Distance(plan, 26, 51);
+    const double s1 = ClampedRoot(HalfChord * HalfChord - Distance2650 * Distance2650);
+    const double s3 = ClampedRoot(HalfChord * HalfChord - Distance50 * Distance50);
+    tx[32] = tx[33] = OX - Distance2650;
     ty[32] = ty[31] - s1;
     ty[33] = ty[31] + s1;
-    tx[34] = tx[35] = OX + Length8;
+    tx[34] = tx[35] = OX + Distance50;
     ty[34] = ty[31] - s3;
     ty[35] = ty[31] + s3;
     Line(SignPen, plan.At(30), {static_cast<double>(ScreenWidth), Sy(X2Y)});
-    Line(ThickPen(5), OnX2(OX - Length6), OnX2(OX + Length6));
+    Line(ThickPen(5), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
     Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
     Dots(MarkPen, ColorBrush(14), {OnX2(tx[32]), OnX2(tx[34])});
     LabelBar(Dev(tx[32] - 10, 537), 0, 12, 0);
@@ -295,7 +309,7 @@ void Step10() {
 void Step11() {
     Line(ThickPen(10), OnX2(OX), plan.At(31));
     Select(ThickPen(5));
-    plan.Circle(31, Length6);
+    plan.Circle(31, HalfChord);
     Dots(MarkPen, ColorBrush(14), {plan.At(31)});
     Dots(MarkPen, ColorBrush(14), {OnX2(OX)}, 2);
 }
@@ -332,12 +346,12 @@ void Step12() {
 
 // The centres in the plan: as far from X1 as they lie from X2.
 void Step13() {
-    plan.Set(27, Meet(plan.Stored(50), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(29, PointAlong(plan.Stored(27), -1 / Slope1, X2Y - ty[32], SmallerX));
-    plan.Set(28, PointAlong(plan.Stored(27), -1 / Slope1, X2Y - ty[33], SmallerX));
-    plan.Set(52, Meet(plan.Stored(51), -1 / Slope1, plan.Stored(10), Slope1));
-    plan.Set(53, PointAlong(plan.Stored(52), -1 / Slope1, X2Y - ty[34], SmallerX));
-    plan.Set(54, PointAlong(plan.Stored(52), -1 / Slope1, X2Y - ty[35], SmallerX));
+    plan.Set(27, Meet(plan.Stored(50), -1 / PlanAB, plan.Stored(10), PlanAB));
+    plan.Set(29, PointAlong(plan.Stored(27), -1 / PlanAB, X2Y - ty[32], SmallerX));
+    plan.Set(28, PointAlong(plan.Stored(27), -1 / PlanAB, X2Y - ty[33], SmallerX));
+    plan.Set(52, Meet(plan.Stored(51), -1 / PlanAB, plan.Stored(10), PlanAB));
+    plan.Set(53, PointAlong(plan.Stored(52), -1 / PlanAB, X2Y - ty[34], SmallerX));
+    plan.Set(54, PointAlong(plan.Stored(52), -1 / PlanAB, X2Y - ty[35], SmallerX));
     plan.Line(LinkPen, 51, 52);
     Select(ThickPen(10));
     plan.Line(27, 29);
@@ -349,10 +363,10 @@ void Step13() {
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
 void Step14() {
-    Length8 = Distance(plan, 27, 50);
-    tz[28] = tz[29] = SigmaY + Length8;
-    Length9 = Distance(plan, 52, 51);
-    tz[53] = tz[54] = SigmaY - Length9;
+    Distance50 = Distance(plan, 27, 50);
+    tz[28] = tz[29] = SigmaY + Distance50;
+    Distance5251 = Distance(plan, 52, 51);
+    tz[53] = tz[54] = SigmaY - Distance5251;
     Select(LinkPen);
     Line(plan.At(28), front.At(28));
     Line(plan.At(29), front.At(29));

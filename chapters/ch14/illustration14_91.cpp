@@ -17,6 +17,11 @@
 
 namespace {
 
+double Radius; // the hemisphere
+double OffsetA;  // A from the axis
+double PlanI;  // i' perpendicular to O'Ā'
+double FrontI; // i'' perpendicular to f''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -58,10 +63,9 @@ void Step0() {
     SetCaption("    14.91  Ось  вращения");
     OriginX = 100;
     OriginY = 190;
-    Slope25 = 1.5;
-    const double k = Slope25;
-    Length1 = 100 * k;
-    const double r = Length1;
+    const double k = 1.5;    // design units per unit of the construction
+    Radius = 100 * k;
+    const double r = Radius;
     tx[0] = OriginX + 100 * k;
     tz[0] = OriginY;
     ty[0] = OriginY + r + 30 * k;
@@ -86,7 +90,7 @@ void Step0() {
 
 // Ā' on the near half of the base circle.
 void Step1() {
-    ty[2] = ty[0] + ClampedRoot(Length1 * Length1 - (tx[2] - tx[0]) * (tx[2] - tx[0]));
+    ty[2] = ty[0] + ClampedRoot(Radius * Radius - (tx[2] - tx[0]) * (tx[2] - tx[0]));
     Line(LinkPen, front.At(2), plan.At(2));
     Dots(MarkPen, ColorBrush(14), {front.At(2), plan.At(2)});
     LabelBar(plan.At(2), 2, 18, 6);
@@ -96,7 +100,7 @@ void Step1() {
 
 // The parallel m of the sphere through A.
 void Step2() {
-    tx[3] = tx[0] - ClampedRoot(Length1 * Length1 - (tz[1] - tz[0]) * (tz[1] - tz[0]));
+    tx[3] = tx[0] - ClampedRoot(Radius * Radius - (tz[1] - tz[0]) * (tz[1] - tz[0]));
     tx[4] = 2 * tx[0] - tx[3];
     Line(ParallelPen, Dev(tx[3], tz[1]), Dev(tx[4], tz[1]));
     Dots(MarkPen, ColorBrush(14), {front.At(1)});
@@ -104,16 +108,16 @@ void Step2() {
 }
 
 void Step3() {
-    Length3 = tx[0] - tx[3];
+    OffsetA = tx[0] - tx[3];
     Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], ty[0]));
     Select(ParallelPen);
-    plan.Circle(0, Length3);
-    Labels(20, 3, {{Sx(tx[0] - 50), Sy(ty[0] - Length3 - 12), 0, 0, "m'"}});
+    plan.Circle(0, OffsetA);
+    Labels(20, 3, {{Sx(tx[0] - 50), Sy(ty[0] - OffsetA - 12), 0, 0, "m'"}});
 }
 
 // A' on m'.
 void Step4() {
-    ty[1] = ty[0] + ClampedRoot(Length3 * Length3 - (tx[1] - tx[0]) * (tx[1] - tx[0]));
+    ty[1] = ty[0] + ClampedRoot(OffsetA * OffsetA - (tx[1] - tx[0]) * (tx[1] - tx[0]));
     Line(LinkPen, front.At(1), plan.At(1));
     Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
     plan.Labels(20, 0, 3, {{1, -22, -8, "A'"}});
@@ -128,13 +132,13 @@ void Step5() {
 
 // i' perpendicular to the horizontal O'Ā'.
 void Step6() {
-    Slope2 = (ty[2] - ty[0]) / (tx[2] - tx[0]);
-    plan.Set(5, PointAlong(plan.Stored(0), -1 / Slope2, 130, SmallerX));
-    plan.Set(6, PointAlong(plan.Stored(0), -1 / Slope2, 130, LargerX));
+    PlanI = (ty[2] - ty[0]) / (tx[2] - tx[0]);
+    plan.Set(5, PointAlong(plan.Stored(0), -1 / PlanI, 130, SmallerX));
+    plan.Set(6, PointAlong(plan.Stored(0), -1 / PlanI, 130, LargerX));
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(ty[0] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(0), -1 / Slope2, Slope2, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(0), -1 / PlanI, PlanI, 11, LargerX, LargerX, LargerX), Sy(2));
     plan.Line(AxisOfTurnPen, 5, 6);
     plan.Line(EdgePen, 0, 2);
     Dots(MarkPen, ColorBrush(14), {plan.At(0), plan.At(2)});
@@ -143,7 +147,7 @@ void Step6() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void Step7() {
-    tx[7] = (ty[1] - ty[0]) / Slope2 + tx[0];
+    tx[7] = (ty[1] - ty[0]) / PlanI + tx[0];
     ty[7] = ty[1];
     tz[7] = tz[0];
     Line(EdgePen, plan.At(1), Dev(tx[4], ty[1]));
@@ -165,11 +169,11 @@ void Step8() {
 
 // i'' perpendicular to f''.
 void Step9() {
-    Slope3 = (tz[1] - tz[0]) / (tx[1] - tx[7]);
-    front.Set(8, PointAlong(front.Stored(0), -1 / Slope3, 60, SmallerX));
-    front.Set(9, PointAlong(front.Stored(0), -1 / Slope3, 135, LargerX));
-    front.Meet(30, 0, -1 / Slope3, 1, Slope3);
-    RightAngleSign(CornersOnRoots(front.At(30), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
+    FrontI = (tz[1] - tz[0]) / (tx[1] - tx[7]);
+    front.Set(8, PointAlong(front.Stored(0), -1 / FrontI, 60, SmallerX));
+    front.Set(9, PointAlong(front.Stored(0), -1 / FrontI, 135, LargerX));
+    front.Meet(30, 0, -1 / FrontI, 1, FrontI);
+    RightAngleSign(CornersOnRoots(front.At(30), -1 / FrontI, FrontI, 11, LargerX, LargerX, LargerX), Sy(2));
     front.Line(AxisOfTurnPen, 8, 9);
     Dots(MarkPen, ColorBrush(14), {front.At(0)});
     front.Labels(20, 0, 3, {{9, -5, 6, "i''"}});
@@ -178,6 +182,8 @@ void Step9() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
+
+const double& SphereRadius14_91 = Radius;
 
 void Text14_91Page1() { PrintPage(Page1); }
 void Text14_91Page2() { PrintPage(Page2); }

@@ -14,6 +14,11 @@
 
 namespace {
 
+double R;     // R, the height of O above Σ
+double PlanA; // a'
+double FrontA;  // a''
+double FrontB;  // b'' at the angle α to l''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -61,7 +66,6 @@ MORLIN_PAGE("14.92", Page2);
 void Step0() {
     SetCaption("    14.92  Построить  сферу");
     const double m = 2.9;
-    Slope25 = m;
     OriginX = -20;
     OriginY = Bottom;
     const double e = 50 * m;
@@ -71,10 +75,10 @@ void Step0() {
     tx[1] = Left - 15 * m;
     tz[1] = Bottom - e - 15 * m;
     ty[1] = Face - 7 * m;
-    Slope2 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
+    PlanA = (ty[0] - ty[1]) / (tx[0] - tx[1]);
     tx[2] = Right + 20 * m;
     tz[2] = Bottom - 5 * m;
-    ty[2] = ty[1] + (tx[2] - tx[1]) * Slope2;
+    ty[2] = ty[1] + (tx[2] - tx[1]) * PlanA;
     Select(EdgePen);
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
@@ -113,7 +117,7 @@ void Step2() {
 
 // The angle α between a' and l'.
 void Step3() {
-    plan.Set(5, PointAlong(plan.Stored(0), Slope2, 55, LargerX));
+    plan.Set(5, PointAlong(plan.Stored(0), PlanA, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(55), Sy(55)), Dev(plan.Stored(5)), Dev({180, Face}));
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
@@ -123,10 +127,10 @@ void Step3() {
 void Step4() {
     tx[6] = tx[2];
     tz[6] = Bottom - (ty[2] - Face);
-    Slope3 = front.Slope(1, 2);
-    Slope4 = (Bottom - tz[6]) / (Left - tx[6]);
-    front.Meet(10, 0, Slope4, 1, Slope3);
-    front.Set(7, PointAlong(front.Stored(0), Slope4, 55, LargerX));
+    FrontA = front.Slope(1, 2);
+    FrontB = (Bottom - tz[6]) / (Left - tx[6]);
+    front.Meet(10, 0, FrontB, 1, FrontA);
+    front.Set(7, PointAlong(front.Stored(0), FrontB, 55, LargerX));
     Select(SignPen);
     DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(7)));
     front.Line(LinePen, 0, 10);
@@ -137,7 +141,7 @@ void Step4() {
 
 // O' on a' below O''.
 void Step5() {
-    ty[10] = ty[1] + (tx[10] - tx[1]) * Slope2;
+    ty[10] = ty[1] + (tx[10] - tx[1]) * PlanA;
     Line(LinkPen, front.At(10), plan.At(10));
     Dots(MarkPen, NoBrush, {front.At(10), plan.At(10)});
     plan.Labels(20, 0, 3, {{10, -9, 5, "O'"}});
@@ -145,15 +149,17 @@ void Step5() {
 
 // The sphere of radius R, the height of O above Σ.
 void Step6() {
-    Length1 = Bottom - tz[10];
+    R = Bottom - tz[10];
     Select(EdgePen);
-    front.Circle(10, Length1);
-    plan.Circle(10, Length1);
+    front.Circle(10, R);
+    plan.Circle(10, R);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
 
 }  // namespace
+
+const double& SphereRadius14_92 = R;
 
 void Text14_92Page1() { PrintPage(Page1); }
 void Text14_92Page2() { PrintPage(Page2); }

@@ -19,6 +19,12 @@
 
 namespace {
 
+double R;       // R, the sphere
+double DistantR;  // R + d, the concentric sphere
+double FrontN;  // n'' and m''
+double PlanN;   // n' and m'
+double NewM;    // m̄
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -66,8 +72,8 @@ void SquareCorner(Pt v, double s, bool alongLarger, bool acrossLarger) {
 
 void GivenSphere() {
     Select(EdgePen);
-    front.Circle(0, Length1);
-    plan.Circle(0, Length1);
+    front.Circle(0, R);
+    plan.Circle(0, R);
 }
 void LineN() {
     front.Line(EdgePen, 1, 2);
@@ -118,11 +124,10 @@ void LabelsOfPlanesHF() {
 void Step0() {
     SetCaption("    14.93  Дистантная  плоскость");
     const double u = 8.5;
-    Slope25 = u;
     OriginX = -160;
     OriginY = 155;
-    Length1 = 5 * u;
-    const double r = Length1;
+    R = 5 * u;
+    const double r = R;
     tx[0] = OriginX + 50 * u;
     tz[0] = OriginY;
     ty[0] = OriginY + 30 * u;
@@ -132,10 +137,10 @@ void Step0() {
     tx[2] = tx[1] + 1.3 * r;
     tz[2] = tz[1] - 2 * r;
     ty[2] = ty[1] - 3.1 * r;
-    Length2 = 2.25 * r;
+    DistantR = 2.25 * r;
     GivenSphere();
     LineN();
-    SphereCentreLines(0, Length1, AxisPen);
+    SphereCentreLines(0, R, AxisPen);
     GivenLinkAndMarks();
     SelectTextColour(BlackText);
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}});
@@ -148,30 +153,30 @@ void Step0() {
 // The sphere Φ of radius R + d, with its radius marked.
 void Step1() {
     const double a = Radians(25);
-    const Pt d1 = {tx[0] + Length2 * std::cos(a), tz[0] + Length2 * std::sin(a)};
-    const Pt d2 = {tx[0] + (Length2 + 20) * std::cos(a), tz[0] + (Length2 + 20) * std::sin(a)};
+    const Pt d1 = {tx[0] + DistantR * std::cos(a), tz[0] + DistantR * std::sin(a)};
+    const Pt d2 = {tx[0] + (DistantR + 20) * std::cos(a), tz[0] + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(0));
     Path({front.At(0), Dev(d2), Dev(d2.x + 50, d2.y)});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
     Select(SpherePen);
-    front.Circle(0, Length2);
-    plan.Circle(0, Length2);
+    front.Circle(0, DistantR);
+    plan.Circle(0, DistantR);
     Labels(20, 0,
-           {{Sx(tx[0] - Length2 - 10), Sy(tz[2] + 80), 0, 0, "Ф''"},
-            {Sx(tx[0] - Length2 - 5), Sy(ty[2] + 40), 0, 0, "Ф'"}});
+           {{Sx(tx[0] - DistantR - 10), Sy(tz[2] + 80), 0, 0, "Ф''"},
+            {Sx(tx[0] - DistantR - 5), Sy(ty[2] + 40), 0, 0, "Ф'"}});
     Labels(20, 3, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
     Text14_93Page2();
 }
 
 // m through O parallel to n.
 void Step2() {
-    Slope2 = front.Slope(1, 2);
-    Slope3 = plan.Slope(1, 2);
-    front.Set(16, PointAlong(front.Stored(0), Slope2, Length2 + 25, SmallerX));
-    front.Set(17, PointAlong(front.Stored(0), Slope2, Length2 + 25, LargerX));
-    plan.Set(18, PointAlong(plan.Stored(0), Slope3, Length2 + 25, SmallerX));
-    plan.Set(19, PointAlong(plan.Stored(0), Slope3, Length2 + 25, LargerX));
+    FrontN = front.Slope(1, 2);
+    PlanN = plan.Slope(1, 2);
+    front.Set(16, PointAlong(front.Stored(0), FrontN, DistantR + 25, SmallerX));
+    front.Set(17, PointAlong(front.Stored(0), FrontN, DistantR + 25, LargerX));
+    plan.Set(18, PointAlong(plan.Stored(0), PlanN, DistantR + 25, SmallerX));
+    plan.Set(19, PointAlong(plan.Stored(0), PlanN, DistantR + 25, LargerX));
     front.Line(SpherePen, 16, 17);
     plan.Line(18, 19);
     front.Labels(20, 0, 3, {{17, -5, -24, "m''"}});
@@ -181,36 +186,36 @@ void Step2() {
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
 void Step3() {
     const Pt o = plan.Stored(0);
-    plan.Set(3, PointAlong(o, -1 / Slope3, 120, LargerX));
-    plan.Set(14, PointAlong(plan.Stored(3), Slope3, Length2 + 10, SmallerX));
-    plan.Set(15, PointAlong(plan.Stored(3), Slope3, Length2 + 70, LargerX));
-    plan.Set(11, PointAlong(plan.Stored(3), -1 / Slope3, Length2 + 10, LargerX));
-    plan.Set(12, PointAlong(plan.Stored(3), Slope3, Length2, SmallerX));
-    plan.Set(13, PointAlong(plan.Stored(3), Slope3, Length2, LargerX));
-    Line(ThinPen(14), Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
+    plan.Set(3, PointAlong(o, -1 / PlanN, 120, LargerX));
+    plan.Set(14, PointAlong(plan.Stored(3), PlanN, DistantR + 10, SmallerX));
+    plan.Set(15, PointAlong(plan.Stored(3), PlanN, DistantR + 70, LargerX));
+    plan.Set(11, PointAlong(plan.Stored(3), -1 / PlanN, DistantR + 10, LargerX));
+    plan.Set(12, PointAlong(plan.Stored(3), PlanN, DistantR, SmallerX));
+    plan.Set(13, PointAlong(plan.Stored(3), PlanN, DistantR, LargerX));
+    Line(ThinPen(14), Dev(tx[0] - R - 5, tz[0]), Dev(tx[0] + R + 5, tz[0]));
     plan.Line(LinkPen, 0, 3);
     Select(AxisPen);
     plan.Line(14, 15);
-    Line(Dev(tx[2], tz[0]), Dev(tx[0] + Length2 + 15, tz[0]));
+    Line(Dev(tx[2], tz[0]), Dev(tx[0] + DistantR + 15, tz[0]));
     plan.Line(3, 11);
     Select(SpherePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(3)), Sx(Length2), Sy(Length2)), Dev(plan.Stored(12)), Dev(plan.Stored(13)));
-    LabelBar(plan.At(3), Length2 - 10, Length2 + 8, 50);
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(3)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(12)), Dev(plan.Stored(13)));
+    LabelBar(plan.At(3), DistantR - 10, DistantR + 8, 50);
     LabelBar(plan.At(3), -2, 16, 11);
     Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {plan.X(15), plan.Y(15), -5, -23, "X"}});
-    plan.Labels(20, 0, 0, {{3, Length2 - 10, 50, "Ф''"}});
+    plan.Labels(20, 0, 0, {{3, DistantR - 10, 50, "Ф''"}});
     plan.Labels(15, 0, 0, {{15, 8, -13, "1"}});
     plan.Labels(19, 0, 3, {{3, -3, 11, "O''"}});
 }
 
 // Point 1 of m carried to the new view: m̄.
 void Step4() {
-    const Pt one = PointAlong(front.Stored(0), Slope2, Length1, LargerX);
+    const Pt one = PointAlong(front.Stored(0), FrontN, R, LargerX);
     tx[4] = one.x;
     tz[4] = one.y;
-    ty[4] = ty[0] + (tx[4] - tx[0]) * Slope3;
-    plan.Meet(6, 4, -1 / Slope3, 3, Slope3);
-    plan.Set(5, PointAlong(plan.Stored(6), -1 / Slope3, tz[0] - tz[4], LargerX));
+    ty[4] = ty[0] + (tx[4] - tx[0]) * PlanN;
+    plan.Meet(6, 4, -1 / PlanN, 3, PlanN);
+    plan.Set(5, PointAlong(plan.Stored(6), -1 / PlanN, tz[0] - tz[4], LargerX));
     plan.Set(7, tx[3] + 3 * (tx[5] - tx[3]), ty[3] + 3 * (ty[5] - ty[3]));
     Path(LinkPen, {Dev(tx[4], tz[0]), plan.At(4), plan.At(6)});
     Select(ThickPen(2));
@@ -227,8 +232,8 @@ void Step4() {
 
 // Ā where m̄ meets the outline of Φ̄.
 void Step5() {
-    Slope4 = plan.Slope(3, 5);
-    plan.Set(8, PointAlong(plan.Stored(3), Slope4, Length2, LargerX));
+    NewM = plan.Slope(3, 5);
+    plan.Set(8, PointAlong(plan.Stored(3), NewM, DistantR, LargerX));
     Dots(ThinPen(9), NoBrush, {plan.At(8)});
     LabelBar(plan.At(8), 15, 33, -6);
     plan.Labels(19, 0, 3, {{8, 14, -6, "A''"}});
@@ -236,7 +241,7 @@ void Step5() {
 
 // A' back on m', A1' symmetric about O'.
 void Step6() {
-    plan.Meet(9, 8, -1 / Slope3, 0, Slope3);
+    plan.Meet(9, 8, -1 / PlanN, 0, PlanN);
     plan.Line(LinkPen, 8, 9);
     LeaderShelf(plan.At(9), 30, -30, 50, -30, SignPen);
     Dots(ThinPen(9), NoBrush, {plan.At(8), plan.At(9)});
@@ -252,8 +257,8 @@ void Step7() {
 }
 
 void Step8() {
-    tz[9] = tz[0] + (tx[9] - tx[0]) * Slope2;
-    tz[10] = tz[0] + (tx[10] - tx[0]) * Slope2;
+    tz[9] = tz[0] + (tx[9] - tx[0]) * FrontN;
+    tz[10] = tz[0] + (tx[10] - tx[0]) * FrontN;
     Select(LinkPen);
     Line(plan.At(9), front.At(9));
     Line(plan.At(10), front.At(10));
@@ -266,13 +271,13 @@ void Step8() {
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
 void Step9() {
-    front.Set(20, PointAlong(front.Stored(9), -1 / Slope2, 90, SmallerX));
-    front.Set(21, PointAlong(front.Stored(9), -1 / Slope2, 90, LargerX));
-    plan.Set(22, PointAlong(plan.Stored(9), -1 / Slope3, 90, SmallerX));
-    plan.Set(23, PointAlong(plan.Stored(9), -1 / Slope3, 90, LargerX));
+    front.Set(20, PointAlong(front.Stored(9), -1 / FrontN, 90, SmallerX));
+    front.Set(21, PointAlong(front.Stored(9), -1 / FrontN, 90, LargerX));
+    plan.Set(22, PointAlong(plan.Stored(9), -1 / PlanN, 90, SmallerX));
+    plan.Set(23, PointAlong(plan.Stored(9), -1 / PlanN, 90, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(9), Slope2, LargerX, SmallerX);
-    SquareCorner(plan.Stored(9), Slope3, SmallerX, LargerX);
+    SquareCorner(front.Stored(9), FrontN, LargerX, SmallerX);
+    SquareCorner(plan.Stored(9), PlanN, SmallerX, LargerX);
     Select(RedFrontalPen);
     front.Line(20, 21);
     Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
@@ -289,13 +294,13 @@ void Step9() {
 
 // The plane Σ1 through A1.
 void Step10() {
-    front.Set(24, PointAlong(front.Stored(10), -1 / Slope2, 100, SmallerX));
-    front.Set(25, PointAlong(front.Stored(10), -1 / Slope2, 100, LargerX));
-    plan.Set(26, PointAlong(plan.Stored(10), -1 / Slope3, 95, SmallerX));
-    plan.Set(27, PointAlong(plan.Stored(10), -1 / Slope3, 95, LargerX));
+    front.Set(24, PointAlong(front.Stored(10), -1 / FrontN, 100, SmallerX));
+    front.Set(25, PointAlong(front.Stored(10), -1 / FrontN, 100, LargerX));
+    plan.Set(26, PointAlong(plan.Stored(10), -1 / PlanN, 95, SmallerX));
+    plan.Set(27, PointAlong(plan.Stored(10), -1 / PlanN, 95, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(10), Slope2, LargerX, SmallerX);
-    SquareCorner(plan.Stored(10), Slope3, SmallerX, LargerX);
+    SquareCorner(front.Stored(10), FrontN, LargerX, SmallerX);
+    SquareCorner(plan.Stored(10), PlanN, SmallerX, LargerX);
     Select(RedFrontalPen);
     front.Line(24, 25);
     Line(Dev(tx[24], ty[10]), Dev(tx[25] - 5, ty[10]));
@@ -312,7 +317,7 @@ void Step11() {
     GivenSphere();
     LineN();
     PlaneLines(EdgePen, EdgePen, true);
-    SphereCentreLines(0, Length1, AxisPen);
+    SphereCentreLines(0, R, AxisPen);
     GivenLinkAndMarks();
     Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9), front.At(10), plan.At(10)});
     front.Labels(19, 0, 3, {{0, -24, -18, "O''"}, {9, -2, -23, "A''"}, {10, -14, 4, "A''"}});
@@ -329,6 +334,8 @@ void Step11() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
 
 }  // namespace
+
+const double& DistantRadius14_93 = DistantR;
 
 void Text14_93Page1() { PrintPage(Page1); }
 void Text14_93Page2() { PrintPage(Page2); }

@@ -20,6 +20,15 @@
 
 namespace {
 
+double R;      // R, the sphere Φ
+double Reach;  // 1.3 R
+double OffsetA;  // A from O
+double CircleM;  // the section m by the vertical plane through AB
+double HeightB;  // B'' at B̄'s height above X1
+double PlanAB; // A'B'
+double NewK;   // k̄, to which m̄'s tangent is parallel
+double FrontK; // k''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -68,23 +77,22 @@ MORLIN_PAGE("14.94", Page2);
 // ------------------------------------------------------------- figures
 void SphereOutlines() {
     Select(EdgePen);
-    front.Circle(0, Length1);
-    plan.Circle(0, Length1);
+    front.Circle(0, R);
+    plan.Circle(0, R);
 }
 void SphereNames() {
     Labels(20, 0,
-           {{Sx(tx[0] - Length1), Sy(tz[0] - Length1 + 18), 0, 0, "Ф''"},
-            {Sx(tx[0] - Length1), Sy(ty[0] - Length1 + 18), 0, 0, "Ф'"}});
+           {{Sx(tx[0] - R), Sy(tz[0] - R + 18), 0, 0, "Ф''"},
+            {Sx(tx[0] - R), Sy(ty[0] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
     SetCaption("    14.94  Касательный  отрезок");
     const double u = 9.35;
-    Slope25 = u;
     OriginX = 170;
     OriginY = 235;
-    Length1 = 10 * u;
-    const double r = Length1;
+    R = 10 * u;
+    const double r = R;
     tx[0] = OriginX;
     tz[0] = OriginY - r - 5;
     ty[0] = OriginY + r + 15;
@@ -94,7 +102,7 @@ void Step0() {
     ty[2] = ty[0] + 0.25 * r;
     SphereOutlines();
     plan.Line(1, 2);
-    SphereCentreLines(0, Length1, AxisPen);
+    SphereCentreLines(0, R, AxisPen);
     Dots(MarkPen, ColorBrush(14), {plan.At(1), plan.At(2)});
     SelectTextColour(BlackText);
     plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
@@ -105,17 +113,17 @@ void Step0() {
 // The cone: vertex S, axis perpendicular to the frontal plane, generators
 // at 30 degrees to it.
 void Step1() {
-    Length2 = 1.3 * Length1;
+    Reach = 1.3 * R;
     tx[3] = tx[0];
-    ty[3] = ty[0] + Length2;
+    ty[3] = ty[0] + Reach;
     tz[3] = tz[0];
-    IntersectLineCircle(tx[3], ty[3], 2 * Length2, 0, ty[0], 0);
+    IntersectLineCircle(tx[3], ty[3], 2 * Reach, 0, ty[0], 0);
     plan.TakeB(4);
-    Length3 = tx[4] - tx[0];
-    Slope2 = plan.Slope(1, 2);
+    OffsetA = tx[4] - tx[0];
+    PlanAB = plan.Slope(1, 2);
     const double w = Radians(15);
     const Pt mid = {tx[4] - 25 * std::cos(w), ty[0] + 25 * std::sin(w)};
-    const double r = Length1, x = tx[0], y = ty[0];
+    const double r = R, x = tx[0], y = ty[0];
     Select(ThinPen(14));
     Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
@@ -136,22 +144,22 @@ void Step1() {
 // The cone's base in the frontal view.
 void Step2() {
     const Pt o = front.Stored(0);
-    IntersectLineCircle(o.x, o.y, Length3, 0, 5, 0);
+    IntersectLineCircle(o.x, o.y, OffsetA, 0, 5, 0);
     const Pt g1 = IsectB();
-    IntersectLineCircle(o.x, o.y, Length3, 0, tz[0] + 70, 0);
+    IntersectLineCircle(o.x, o.y, OffsetA, 0, tz[0] + 70, 0);
     const Pt g2 = IsectB();
-    Line(ThinPen(14), Dev(tx[0] - Length1 - 5, tz[0]), Dev(tx[0] + Length1 + 5, tz[0]));
+    Line(ThinPen(14), Dev(tx[0] - R - 5, tz[0]), Dev(tx[0] + R + 5, tz[0]));
     Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
     Line(LinkPen, plan.At(4), Dev(tx[4], tz[0]));
     Select(ConePen);
-    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(Length3), Sy(Length3)), Dev(g2), Dev(g1));
+    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(OffsetA), Sy(OffsetA)), Dev(g2), Dev(g1));
     Dots(MarkPen, ColorBrush(14), {front.At(3)});
     front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
 }
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void Step3() {
-    IntersectLines(tx[3], ty[3], Slope2, 0, ty[0], 0);
+    IntersectLines(tx[3], ty[3], PlanAB, 0, ty[0], 0);
     plan.Set(5, LineIsectX, LineIsectY);
     plan.Line(ConePen, 3, 5);
     Dots(MarkPen, ColorBrush(14), {plan.At(3)});
@@ -159,7 +167,7 @@ void Step3() {
 }
 
 void Step4() {
-    tz[5] = tz[0] - ClampedRoot(Length3 * Length3 - (tx[0] - tx[5]) * (tx[0] - tx[5]));
+    tz[5] = tz[0] - ClampedRoot(OffsetA * OffsetA - (tx[0] - tx[5]) * (tx[0] - tx[5]));
     Line(LinkPen, plan.At(5), front.At(5));
     front.Line(ConePen, 3, 5);
     Dots(MarkPen, ColorBrush(14), {front.At(3)});
@@ -168,12 +176,12 @@ void Step4() {
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void Step5() {
-    plan.Set(6, PointAlong(plan.Stored(0), -1 / Slope2, 150, LargerX));
-    plan.Set(7, PointAlong(plan.Stored(6), Slope2, 150, SmallerX));
-    plan.Set(8, PointAlong(plan.Stored(6), Slope2, 210, LargerX));
-    plan.Set(9, Meet(plan.Stored(3), -1 / Slope2, plan.Stored(6), Slope2));
-    plan.Set(10, Meet(plan.Stored(5), -1 / Slope2, plan.Stored(6), Slope2));
-    plan.Set(11, PointAlong(plan.Stored(10), -1 / Slope2, tz[0] - tz[5], LargerX));
+    plan.Set(6, PointAlong(plan.Stored(0), -1 / PlanAB, 150, LargerX));
+    plan.Set(7, PointAlong(plan.Stored(6), PlanAB, 150, SmallerX));
+    plan.Set(8, PointAlong(plan.Stored(6), PlanAB, 210, LargerX));
+    plan.Set(9, Meet(plan.Stored(3), -1 / PlanAB, plan.Stored(6), PlanAB));
+    plan.Set(10, Meet(plan.Stored(5), -1 / PlanAB, plan.Stored(6), PlanAB));
+    plan.Set(11, PointAlong(plan.Stored(10), -1 / PlanAB, tz[0] - tz[5], LargerX));
     plan.Line(AxisPen, 7, 8);
     Select(LinkPen);
     plan.Line(3, 9);
@@ -193,26 +201,26 @@ void Step5() {
 
 // The section m of the sphere by the vertical plane through AB.
 void Step6() {
-    IntersectLineCircle(tx[0], ty[0], Length1, tx[1], ty[1], Slope2);
+    IntersectLineCircle(tx[0], ty[0], R, tx[1], ty[1], PlanAB);
     plan.TakeA(12);
-    plan.Set(13, Meet(plan.Stored(12), -1 / Slope2, plan.Stored(6), Slope2));
-    Length4 = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
+    plan.Set(13, Meet(plan.Stored(12), -1 / PlanAB, plan.Stored(6), PlanAB));
+    CircleM = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
     plan.Set(14, 2 * tx[6] - tx[13], 2 * ty[6] - ty[13]);
     Select(LinkPen);
     plan.Line(12, 13);
     plan.Line(0, 6);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(6)), Sx(Length4), Sy(Length4)), Dev(plan.Stored(13)), Dev(plan.Stored(14)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(6)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(13)), Dev(plan.Stored(14)));
     LabelBar(plan.At(14), 22, 42, 20);
     plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
 void Step7() {
-    Slope3 = plan.Slope(9, 11);
-    plan.Set(15, PointAlong(plan.Stored(6), -1 / Slope3, Length4, LargerX));
-    plan.Meet(16, 6, -1 / Slope3, 9, Slope3);
-    RightAngleSign(CornersOnRoots(plan.At(16), -1 / Slope3, Slope3, 11, LargerX, LargerX, LargerX), Sy(2));
+    NewK = plan.Slope(9, 11);
+    plan.Set(15, PointAlong(plan.Stored(6), -1 / NewK, CircleM, LargerX));
+    plan.Meet(16, 6, -1 / NewK, 9, NewK);
+    RightAngleSign(CornersOnRoots(plan.At(16), -1 / NewK, NewK, 11, LargerX, LargerX, LargerX), Sy(2));
     LabelBar(plan.At(15), 6, 25, -21);
     plan.Line(ThickPen(9), 6, 15);
     Dots(ThinPen(9), ColorBrush(14), {plan.At(15)});
@@ -221,8 +229,8 @@ void Step7() {
 
 // B̄ on the tangent, below B'.
 void Step8() {
-    plan.Meet(17, 15, Slope3, 2, -1 / Slope2);
-    plan.Set(18, PointAlong(plan.Stored(15), Slope3, 70, SmallerX));
+    plan.Meet(17, 15, NewK, 2, -1 / PlanAB);
+    plan.Set(18, PointAlong(plan.Stored(15), NewK, 70, SmallerX));
     plan.Line(LinkPen, 2, 17);
     plan.Line(EdgePen, 18, 17);
     Dots(MarkPen, ColorBrush(14), {plan.At(2), plan.At(17)});
@@ -233,9 +241,9 @@ void Step8() {
 
 // B'' at the height of B̄ above X1.
 void Step9() {
-    plan.Set(19, Meet(plan.Stored(17), -1 / Slope2, plan.Stored(6), Slope2));
-    Length5 = std::hypot(tx[19] - tx[17], ty[19] - ty[17]);
-    tz[2] = tz[0] - Length5;
+    plan.Set(19, Meet(plan.Stored(17), -1 / PlanAB, plan.Stored(6), PlanAB));
+    HeightB = std::hypot(tx[19] - tx[17], ty[19] - ty[17]);
+    tz[2] = tz[0] - HeightB;
     Line(LinkPen, plan.At(2), Dev(tx[2], tz[0]));
     Select(HeightPen);
     plan.Line(17, 19);
@@ -246,8 +254,8 @@ void Step9() {
 
 // A'' on the line through B'' parallel to k''.
 void Step10() {
-    Slope4 = (tz[5] - tz[0]) / (tx[5] - tx[0]);
-    tz[1] = tz[2] + (tx[1] - tx[2]) * Slope4;
+    FrontK = (tz[5] - tz[0]) / (tx[5] - tx[0]);
+    tz[1] = tz[2] + (tx[1] - tx[2]) * FrontK;
     Line(LinkPen, plan.At(1), front.At(1));
     front.Line(EdgePen, 1, 2);
     Dots(MarkPen, ColorBrush(14), {plan.At(1), front.At(1), front.At(2)});
@@ -256,8 +264,8 @@ void Step10() {
 
 // The point of contact T in both views.
 void Step11() {
-    plan.Meet(20, 1, Slope2, 15, -1 / Slope2);
-    tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
+    plan.Meet(20, 1, PlanAB, 15, -1 / PlanAB);
+    tz[20] = tz[1] + (tx[20] - tx[1]) * FrontK;
     Path(LinkPen, {plan.At(15), plan.At(20), front.At(20)});
     Dots(ThinPen(9), ColorBrush(14), {plan.At(15), plan.At(20), front.At(20)});
     plan.Labels(19, 0, 3, {{20, -20, -11, "T'"}});
@@ -271,7 +279,7 @@ void Step12() {
     front.Line(1, 2);
     plan.Line(1, 2);
     SphereOutlines();
-    SphereCentreLines(0, Length1, AxisPen);
+    SphereCentreLines(0, R, AxisPen);
     Dots(MarkPen, ColorBrush(14), {plan.At(1), front.At(1), plan.At(2), front.At(2), plan.At(20), front.At(20)});
     plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
     front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});
@@ -284,6 +292,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
 
 }  // namespace
+
+const double& SphereRadius14_94 = R;
 
 void Text14_94Page1() { PrintPage(Page1); }
 void Text14_94Page2() { PrintPage(Page2); }

@@ -16,6 +16,14 @@
 
 namespace {
 
+double R;         // R, the sphere Ф
+double HalfAxis;  // m'' as an ellipse, its half-axis
+double FrontA;    // a''
+double PlanA;     // a'
+double PlanLine12;  // 1'2'
+double PlanOA;    // O'A', the vertical plane of m
+double FrontOA;   // O''A''
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -48,28 +56,27 @@ MORLIN_PAGE("14.95", Page2);
 
 void GivenSphereAndLineA() {
     Select(EdgePen);
-    front.Circle(0, Length1);
-    plan.Circle(0, Length1);
+    front.Circle(0, R);
+    plan.Circle(0, R);
     front.Line(1, 2);
     plan.Line(3, 2);
-    SphereCentreLines(0, Length1, AxisPen);
+    SphereCentreLines(0, R, AxisPen);
 }
 void LabelsOfSphereAndA() {
     front.Labels(20, 0, 3, {{0, -24, -20, "O''"}, {2, 7, -5, "a''"}});
     plan.Labels(20, 0, 3, {{0, -21, -20, "O'"}, {2, -21, 25, "a'"}});
     Labels(20, 0,
-           {{Sx(tx[0] - Length1), Sy(tz[0] - Length1 + 18), 0, 0, "Ф''"},
-            {Sx(tx[0] - Length1), Sy(ty[0] - Length1 + 18), 0, 0, "Ф'"}});
+           {{Sx(tx[0] - R), Sy(tz[0] - R + 18), 0, 0, "Ф''"},
+            {Sx(tx[0] - R), Sy(ty[0] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
     SetCaption("    14.95  Сфера  и  прямая");
     const double u = 4.9;
-    Slope25 = u;
     OriginX = 170;
     OriginY = 230;
-    Length1 = 20 * u;
-    const double r = Length1;
+    R = 20 * u;
+    const double r = R;
     tx[0] = OriginX;
     tz[0] = OriginY - r - 25;
     ty[0] = OriginY + r + 20;
@@ -80,8 +87,8 @@ void Step0() {
     ty[2] = ty[0] - 2 * u;
     tx[3] = tx[0];
     ty[3] = ty[0] + 1.8 * r;
-    Slope2 = front.Slope(1, 2);
-    Slope3 = plan.Slope(3, 2);
+    FrontA = front.Slope(1, 2);
+    PlanA = plan.Slope(3, 2);
     GivenSphereAndLineA();
     SelectTextColour(BlackText);
     LabelsOfSphereAndA();
@@ -90,15 +97,15 @@ void Step0() {
 
 // The plane through O perpendicular to a: h' ⊥ a', f'' ⊥ a''.
 void Step1() {
-    front.Set(4, PointAlong(front.Stored(0), -1 / Slope2, 150, LargerX));
-    plan.Set(5, PointAlong(plan.Stored(0), -1 / Slope3, 180, LargerX));
-    front.Meet(6, 0, 0, 1, Slope2);
-    ty[6] = ty[0] - (tx[6] - tx[0]) / Slope3;
-    front.Meet(7, 0, -1 / Slope2, 1, Slope2);
+    front.Set(4, PointAlong(front.Stored(0), -1 / FrontA, 150, LargerX));
+    plan.Set(5, PointAlong(plan.Stored(0), -1 / PlanA, 180, LargerX));
+    front.Meet(6, 0, 0, 1, FrontA);
+    ty[6] = ty[0] - (tx[6] - tx[0]) / PlanA;
+    front.Meet(7, 0, -1 / FrontA, 1, FrontA);
     ty[7] = ty[0];
-    RightAngleSign(CornersOnRoots(front.At(7), -1 / Slope2, Slope2, 11, LargerX, LargerX, LargerX), Sy(2));
-    const Pt foot = Meet(plan.Stored(0), -1 / Slope3, plan.Stored(2), Slope3);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / Slope3, Slope3, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(7), -1 / FrontA, FrontA, 11, LargerX, LargerX, LargerX), Sy(2));
+    const Pt foot = Meet(plan.Stored(0), -1 / PlanA, plan.Stored(2), PlanA);
+    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanA, PlanA, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Select(TealFrontalPen);
     front.Line(0, 4);
     Line(plan.At(0), Dev(tx[4] + 150, ty[0]));
@@ -131,9 +138,9 @@ void Step3() {
 
 // A' where 1'2' meets a'.
 void Step4() {
-    Slope4 = plan.Slope(7, 6);
-    plan.Meet(8, 6, Slope4, 3, Slope3);
-    tz[8] = tz[1] + Slope2 * (tx[8] - tx[1]);
+    PlanLine12 = plan.Slope(7, 6);
+    plan.Meet(8, 6, PlanLine12, 3, PlanA);
+    tz[8] = tz[1] + FrontA * (tx[8] - tx[1]);
     plan.Line(ThickPen(9), 6, 7);
     Dots(MarkPen, NoBrush, {plan.At(6), plan.At(7), plan.At(8)});
     plan.Labels(20, 0, 3, {{8, 9, -14, "A'"}});
@@ -154,8 +161,8 @@ void Step6() {
 
 // K: the contour point of the great circle m of the vertical plane OA.
 void Step7() {
-    Slope5 = plan.Slope(0, 8);
-    plan.Set(9, PointAlong(plan.Stored(0), Slope5, Length1, LargerX));
+    PlanOA = plan.Slope(0, 8);
+    plan.Set(9, PointAlong(plan.Stored(0), PlanOA, R, LargerX));
     tz[9] = tz[0];
     Dots(ThinPen(9), NoBrush, {plan.At(9)});
 }
@@ -167,22 +174,22 @@ void Step8() {
 
 // m'' as an ellipse: the half in front solid, the other dashed.
 void Step9() {
-    Length3 = tx[9] - tx[0] + 1;
-    const Pt o = front.At(0), top = Dev(tx[0], tz[0] - Length1), bottom = Dev(tx[0], tz[0] + Length1);
+    HalfAxis = tx[9] - tx[0] + 1;
+    const Pt o = front.At(0), top = Dev(tx[0], tz[0] - R), bottom = Dev(tx[0], tz[0] + R);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {bottom.x, bottom.y}, {top.x, top.y});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {bottom.x, bottom.y}, {top.x, top.y});
     Select(DashedPen(12));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(Length3), Sy(Length1)), {top.x, top.y}, {bottom.x, bottom.y});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(R)), {top.x, top.y}, {bottom.x, bottom.y});
     Dots(ThinPen(9), NoBrush, {front.At(9)});
-    Labels(20, 3, {{Sx(tx[0] - Length3 + 9), Sy(tz[0] - 30), 0, 0, "m''"}});
+    Labels(20, 3, {{Sx(tx[0] - HalfAxis + 9), Sy(tz[0] - 30), 0, 0, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
 void Step10() {
-    Slope6 = front.Slope(0, 8);
-    IntersectLineEllipse(tx[0], tz[0], Length3, Length1, tx[0], tz[0], Slope6);
+    FrontOA = front.Slope(0, 8);
+    IntersectLineEllipse(tx[0], tz[0], HalfAxis, R, tx[0], tz[0], FrontOA);
     front.TakeB(10);
-    ty[10] = ty[0] + Slope5 * (tx[10] - tx[0]);
+    ty[10] = ty[0] + PlanOA * (tx[10] - tx[0]);
     Dots(MarkPen, NoBrush, {front.At(10)});
     front.Labels(20, 0, 3, {{10, -26, -4, "B''"}});
 }
@@ -211,6 +218,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
 
 }  // namespace
+
+const double& SlopeA14_95 = FrontA;
+const double& SphereRadius14_95 = R;
 
 void Text14_95Page1() { PrintPage(Page1); }
 void Text14_95Page2() { PrintPage(Page2); }

@@ -15,6 +15,10 @@
 
 namespace {
 
+double R;      // R, the sphere Ф
+double D;      // d
+double CircleN;  // the circle n of the frontal plane through A
+
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
@@ -65,9 +69,9 @@ void Callout(Pt on, Pt out, double shelf, double slope, int side) {
 
 void Step0() {
     SetCaption("    14.96  Касательная  фронталь");
-    Length1 = 20 * 5.25;
-    Length2 = 65;
-    const double r = Length1;
+    R = 20 * 5.25;
+    D = 65;
+    const double r = R;
     tx[0] = 210;
     tz[0] = 315 - r - 30;
     ty[0] = 315 + r + 30;
@@ -98,7 +102,7 @@ void Step0() {
 
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void Step1() {
-    const double big = Length1 + Length2;
+    const double big = R + D;
     IntersectLineCircle(tx[0], tz[0], big, 0, tz[0] + big - 30, 0);
     const Pt left = IsectA(), right = IsectB();
     const double a = Radians(30);
@@ -115,8 +119,8 @@ void Step1() {
 
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void Step2() {
-    const double big = Length1 + Length2;
-    tz[1] = tz[0] - ClampedRoot(big * big - Length1 * Length1);
+    const double big = R + D;
+    tz[1] = tz[0] - ClampedRoot(big * big - R * R);
     Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[1]));
     Line(AuxPen, Dev(315, tz[1]), Dev(105, tz[1]));
     Labels(20, 3, {{Sx(145), Sy(tz[1] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[1] + 15), 0, 0, "m'"}});
@@ -136,15 +140,15 @@ void Step4() {
 
 // The circle n cut from Ф by the frontal plane through A.
 void Step5() {
-    Length3 = tx[1] - tx[0];
+    CircleN = tx[1] - tx[0];
     Select(EdgePen);
-    front.Circle(0, Length3);
-    Labels(20, 3, {{front.X(0), front.Y(0), -Length3 + 15, 20, "n''"}, {Sx(145), Sy(ty[1] - 20), 0, 0, "n'"}});
+    front.Circle(0, CircleN);
+    Labels(20, 3, {{front.X(0), front.Y(0), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(ty[1] - 20), 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
 void Step6() {
-    EllipseTangentsFromPoint(tx[0], tz[0], Length3, Length3, tx[1], tz[1]);
+    EllipseTangentsFromPoint(tx[0], tz[0], CircleN, CircleN, tx[1], tz[1]);
     front.TakeB(2);
     front.Set(3, 1.4 * tx[1] - 0.4 * tx[2], 1.4 * tz[1] - 0.4 * tz[2]);
     front.Set(4, 2 * tx[2] - tx[1], 2 * tz[2] - tz[1]);
@@ -165,6 +169,9 @@ void Step7() {
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
 
 }  // namespace
+
+const double& SphereRadius14_96 = R;
+const double& Distance14_96 = D;
 
 void Text14_96Page1() { PrintPage(Page1); }
 void Text14_96Page2() { PrintPage(Page2); }

@@ -24,11 +24,11 @@ enum {
     Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
 };
 
-double& R = Length1;
-double& M1 = Slope1;    // A'C'
-double& M2 = Slope2;    // b''
-double& M3 = Slope3;    // b'
-double& M4 = Slope4;    // b on П4
+double R;
+double M1;    // A'C'
+double M2;    // b''
+double M3;    // b'
+double M4;    // b on П4
 constexpr double AxisY = 140;
 
 
@@ -364,6 +364,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.97", Page2);
 
 }  // namespace
+
+const double& SphereRadius14_97 = R;
 
 void Illustration14_97() { RunStep(Steps); }
 

@@ -22,14 +22,14 @@ enum { A, B, C, O, D, K1, Bend, P2, P3, Hend };
 // Points of one view.
 enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4 };
 
-double& TrueAB = Length1;
-double& R = Length2;
-double& DepthAB = Length3;
-double& KAB = Slope1;     // A''B''
-double& KAC = Slope2;     // A''C''
-double& KH = Slope3;      // A'2', the horizontal h'
-double& KB1 = Slope4;     // A'1', b'
-double& KB2 = Slope5;     // A''1'', b''
+double TrueAB;
+double R;
+double DepthAB;
+double KAB;     // A''B''
+double KAC;     // A''C''
+double KH;      // A'2', the horizontal h'
+double KB1;     // A'1', b'
+double KB2;     // A''1'', b''
 
 
 void Step0() {
@@ -329,6 +329,8 @@ const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.98", Page3);
 
 }  // namespace
+
+const double& DrawnRadius14_98 = R;
 
 void Illustration14_98() { RunStep(Steps); }
 

@@ -27,16 +27,16 @@ enum {
     S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
 };
 
-double& R = Length1;
-double& Xm = WorkX1;    // the link line of B
-double& Am = WorkX2;    // m's half-axis along x
-double& K1a = Slope1;   // a''
-double& K2a = Slope2;   // a'
-double& K3 = Slope3;    // f''
-double& K4 = Slope4;    // the plane's edge on П4
-double& K5 = Slope5;    // 1'2'
-double& K6 = Slope6;    // n''
-double& K7 = Slope7;    // n'
+double R;
+double Xm;    // the link line of B
+double Am;    // m's half-axis along x
+double K1a;   // a''
+double K2a;   // a'
+double K3;    // f''
+double K4;    // the plane's edge on П4
+double K5;    // 1'2'
+double K6;    // n''
+double K7;    // n'
 constexpr double AxisY = 389.4;
 
 
@@ -368,6 +368,8 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.99", Page2);
 
 }  // namespace
+
+const double& SphereRadius14_99 = R;
 
 void Illustration14_99() { RunStep(Steps); }
 

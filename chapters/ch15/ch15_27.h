@@ -18,8 +18,12 @@ void Illustration15_27();
 void Illustration15_28();
 // The scene of 15.28 laid out at the scale s: the given perspective, its
 // plan, the construction of the viewpoint and the facade, into tx, ty,
-// with Length1 = |F 10| and Length2 = the principal distance.
-void LayoutScene15_28(double s);
+// returning the radius |F 10| of the arc that gives the measuring point N
+// and the principal distance.
+struct ReconstructionLengths {
+    double measureRadius, principalDistance;
+};
+ReconstructionLengths LayoutScene15_28(double s);
 
 // ------------------------------------------------------------ text pages
 void Text15_27Page1();

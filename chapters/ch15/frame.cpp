@@ -9,7 +9,6 @@
 bool PrintShiftedPage(const PageDescription& page) {
     if (TextHidden) return false;
     TextShiftX = Trunc(page.flowShift.Pixels());
-    WorkD1 = page.height.Pixels();
     return PrintPage(page);
 }
 

@@ -76,9 +76,9 @@ constexpr RunFonts LaterFonts15 = LaterFonts15Of();
 constexpr RunShift LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {
     return {b1, b2, b3, b4, static_cast<unsigned char>(b2InPixels ? 0b1100 : 0b1110), true};
 }
-// Prints the page, and leaves its shift in TextShiftX and its body height
-// in WorkD1 for the rules, bullets and erasures drawn after it; prints
-// nothing and returns false while the text is hidden.
+// Prints the page, and leaves its shift in TextShiftX for the rules,
+// bullets and erasures drawn after it; prints nothing and returns false
+// while the text is hidden.
 bool PrintShiftedPage(const PageDescription& page);
 
 // ------------------------------------------------------------ band values

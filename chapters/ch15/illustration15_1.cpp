@@ -17,11 +17,14 @@ constexpr Brush PlaneBrush = TanBrush;
 
 constexpr int StepCount = 13;
 
+// The unit of the sketch, which the views beside it share.
+double Unit;
+
 // The sketch from the origin O and the unit u: points 0-18.
 void BuildSketch(double ox, double oy, double u) {
     OriginX = ox;
     OriginY = oy;
-    Slope25 = u;
+    Unit = u;
     BuildApparatus({{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u},
                     80 * u});
     d.Set(14, tx[1] - 3, ty[1] + 40);                                      // A
@@ -34,24 +37,24 @@ void BuildSketch(double ox, double oy, double u) {
 // The plan and the perspective view beside the sketch of scene 2: points
 // 19-44.
 void BuildViews() {
-    Length3 = std::hypot(tx[1] - tx[2], ty[1] - ty[2]) + 25;   // w
-    Length4 = std::hypot(tx[0] - tx[4], ty[0] - ty[4]);        // e
+    const double w = std::hypot(tx[1] - tx[2], ty[1] - ty[2]) + 25;   // w
+    const double e = std::hypot(tx[0] - tx[4], ty[0] - ty[4]);        // e
     d.Set(19, 445, 400);
-    d.Set(20, tx[19] + Length3, 400);
+    d.Set(20, tx[19] + w, 400);
     d.Set(21, tx[20] + 20, 400);
-    d.Set(22, tx[21] + Length3, 400);
-    d.Set(23, tx[22], ty[22] - 100 * Slope25);
+    d.Set(22, tx[21] + w, 400);
+    d.Set(23, tx[22], ty[22] - 100 * Unit);
     d.Set(24, tx[21], ty[23]);                                    // 21-24: the perspective view
-    d.Set(25, tx[19], 400 + Length4);
+    d.Set(25, tx[19], 400 + e);
     d.Set(26, tx[20], ty[25]);
     d.Set(27, tx[20], ty[23]);
     d.Set(28, tx[19], ty[23]);                                    // 25-28: the plan
     d.Set(29, 0.53 * tx[25] + 0.47 * tx[26], ty[25] - 30);        // S1 in the plan
     d.Set(30, 0.58 * tx[29] + 0.42 * tx[26], 400);                // A' with a bar
     d.Set(31, tx[29], 400);                                       // P1
-    Slope5 = (ty[30] - ty[29]) / (tx[30] - tx[29]);
-    WorkX6 = 400 - 0.78 * (ty[29] - 400);                       // the y of A1
-    d.Set(32, tx[29] + (WorkX6 - ty[29]) / Slope5, WorkX6);       // A1
+    const double raySlope = (ty[30] - ty[29]) / (tx[30] - tx[29]);
+    const double a1Y = 400 - 0.78 * (ty[29] - 400);                       // the y of A1
+    d.Set(32, tx[29] + (a1Y - ty[29]) / raySlope, a1Y);       // A1
     d.Set(33, tx[29] - tx[19] + tx[21], 400);                     // P1 in the perspective
     d.Set(34, tx[21], ty[23] + (ty[12] - ty[7]));                 // the horizon's left end
     d.Set(35, tx[30] - tx[19] + tx[21], 400);                     // A' with a bar

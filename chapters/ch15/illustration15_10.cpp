@@ -240,6 +240,11 @@ void Step9() {
 }
 
 // --------------------------- drawing 3: the horizon beyond the drawing
+// The radii |q1 q2| of the three pairs of compass arcs (over 1-2, 3-4 and
+// 5-6), the slope q of the lines they run on to, and the slope of S1 L1
+// whose angle step 13 marks.
+double ArcRadius12, ArcRadius34, ArcRadius56, QSlope, SidelineSlope;
+
 void ComputeFarHorizon() {
     const double ss1 = 170, delta = 0.23 * 170;
     const double t = ss1 / std::tan(Radians(60));
@@ -273,36 +278,36 @@ void ComputeFarHorizon() {
     onK(14, 7, 12);
     d.Set(15, tx[13] + carry, ty[2]);
     d.Set(16, tx[14] + carry, ty[2]);
-    Length3 = apex(17, 15, 16);
+    ArcRadius12 = apex(17, 15, 16);
     d.Set(18, tx[17] - 20, ty[17]);
     onK(19, 8, 11);
     onK(20, 8, 12);
     d.Set(21, tx[19] + carry, ty[2]);
     d.Set(22, tx[20] + carry, ty[2]);
-    Length4 = apex(23, 21, 22);
+    ArcRadius34 = apex(23, 21, 22);
     d.Set(24, tx[4], 0.23 * ty[4] + 0.77 * ty[10]);
-    Slope7 = d.Slope(10, 11);
-    d.Meet(25, 24, Slope7, 4, 0);
+    SidelineSlope = d.Slope(10, 11);
+    d.Meet(25, 24, SidelineSlope, 4, 0);
     ty[25] = ty[4];
     d.Set(26, 2 * tx[4] - tx[25], ty[4]);
     onK(27, 9, 25);
     onK(28, 9, 26);
     d.Set(29, tx[27] + carry, ty[2] - delta);
     d.Set(30, tx[28] + carry, ty[2] - delta);
-    Length5 = apex(31, 29, 30);
+    ArcRadius56 = apex(31, 29, 30);
     d.Set(32, tx[2] + 40, ty[2] - 8);
-    Slope4 = d.Slope(16, 18);
+    QSlope = d.Slope(16, 18);
     CopyTableToDevice(0, 49);
 }
 
 // The two compass arcs over the base-line points q1 ("1", "3", "5") and
 // q2 ("2", "4", "6") of radius r = |q1 q2|, crossing at the apex and
-// running on to the lines of slope -+q (Slope4).
+// running on to the lines of slope -+q (QSlope).
 void CompassArcs(int q1, int q2, double r) {
     Select(ThinPen(4));
     const Pt a = DevicePt(q2), b = DevicePt(q1);
-    DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -Slope4, 0, 1);
-    DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, Slope4, 0);
+    DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -QSlope, 0, 1);
+    DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, 0);
 }
 
 void Step10() {
@@ -354,8 +359,8 @@ void Step12() {
 void Step13() {
     Select(ThickPen(0));
     const Pt n = DevicePt(11), m = DevicePt(12);
-    DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, Slope7, 3);
-    DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -Slope7, 0, 2);
+    DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, 3);
+    DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, 2);
     Line(ThinPen(4), DevicePt(10), DevicePt(11));
     Line(DevicePt(10), DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
@@ -377,7 +382,7 @@ void Step15() {
 }
 
 void Step16() {
-    CompassArcs(16, 15, Length3);
+    CompassArcs(16, 15, ArcRadius12);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(17)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16)});
     Labels(F1, {LabelNear(DevicePt(17), -3, -22, "A'")});
@@ -397,7 +402,7 @@ void Step18() {
 }
 
 void Step19() {
-    CompassArcs(22, 21, Length4);
+    CompassArcs(22, 21, ArcRadius34);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(23)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22)});
     Labels(F1, {LabelNear(DevicePt(23), -3, -22, "B'")});
@@ -448,7 +453,7 @@ void Step23() {
 }
 
 void Step24() {
-    CompassArcs(30, 29, Length5);
+    CompassArcs(30, 29, ArcRadius56);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(30)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(31)});
     Labels(F1, {LabelNear(DevicePt(31), -5, -22, "C '")});

@@ -170,6 +170,11 @@ Pt FootOnNearSide(Pt p) { return {p.x, ty[31]}; }
 // Where the ray from P toward q meets the line through a of slope k.
 Pt RayMeet(Pt toward, Pt a, double k) { return Meet(d.Stored(14), Slope(d.Stored(14), toward), a, k); }
 
+// The radius of the circle in the square, and the outer ends of the two
+// visible pieces of the diagonal 5₁-D (design units).
+double CircleRadius;
+Pt DiagonalEnd1, DiagonalEnd2;
+
 void ComputeSquare() {
     const double R = Radius;
     d.Set(0, 205, 330);
@@ -205,7 +210,7 @@ void ComputeSquare() {
     d.Set(30, RayAtHeight(d.Stored(18), ty[28]));
     d.Set(31, (tx[22] + tx[25]) / 2, ty[25]);
     const double r = tx[25] - tx[31];
-    Length3 = r;
+    CircleRadius = r;
     d.Set(32, tx[31] - r, ty[31] + r);
     d.Set(33, tx[31] + r, ty[32]);
     IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], 1);
@@ -229,10 +234,8 @@ void ComputeSquare() {
     d.Set(47, RayAtHeight(d.Stored(46), ty[45]));
     d.Set(48, RayAtHeight(d.Stored(46), ty[44]));
     // The outer ends of the two visible pieces of the diagonal 5₁-D.
-    RandomValue = 0.6 * tx[21] + 0.4 * tx[22];
-    WorkY12 = 0.6 * ty[21] + 0.4 * ty[22];
-    WorkX13 = 0.6 * tx[15] + 0.4 * tx[23];
-    WorkY13 = 0.6 * ty[15] + 0.4 * ty[23];
+    DiagonalEnd1 = {0.6 * tx[21] + 0.4 * tx[22], 0.6 * ty[21] + 0.4 * ty[22]};
+    DiagonalEnd2 = {0.6 * tx[15] + 0.4 * tx[23], 0.6 * ty[15] + 0.4 * ty[23]};
     CopyTableToDevice(0, 59);
 }
 
@@ -242,7 +245,7 @@ Pt FootOf(int n) { return DeviceXY(n, 31); }
 
 void FrontHalfCircle() {
     const Pt c = DevicePt(31);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(Length3), 0, 0, 2);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, 2);
     Select(ThinPen(4));
     Path({FootOf(32), DevicePt(32), DevicePt(33), FootOf(33)});
 }
@@ -394,8 +397,8 @@ void Step13() {
 void Step14() {
     WhiteRectPx(DevicePt(11).x, DevicePt(9).y - Sy(3), DevicePt(12).x, DevicePt(14).y + Sy(2));
     Select(ThickPen(9));
-    Line(DevicePt(21), Dev(RandomValue, WorkY12));
-    Line(DevicePt(15), Dev(WorkX13, WorkY13));
+    Line(DevicePt(21), Dev(DiagonalEnd1));
+    Line(DevicePt(15), Dev(DiagonalEnd2));
     Trapezoid();
     HalfCircleAxis();
     Select(ThinPen(4));
@@ -482,7 +485,7 @@ void Step24() {
 // The ellipse, quarter by quarter, from the half-circle's points at 9 to
 // 72 degrees carried into the picture as the points 44 to 48 were.
 void ComputeEllipse() {
-    const double r = Length3;
+    const double r = CircleRadius;
     const Pt o = d.Stored(28);
     const int ends[4][3] = {{29, 27, 0}, {30, 27, 50}, {29, 26, 100}, {30, 26, 150}};
     for (const auto& e : ends) {

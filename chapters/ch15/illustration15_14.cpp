@@ -65,7 +65,6 @@ void ComputeGrid() {
                                            {20, 340},  {30, 320},  {35, 300},  {50, 220},  {20, 250},
                                            {20, 270},  {-45, 300}, {-40, 300}};
     for (int i = 0; i < 13; ++i) d.Set(Control + i, 155.5 + 2 * Controls[i][0], 2 * Controls[i][1] - 240);
-    WorkX8 = 45;
     for (int i = 0; i < ColumnCount; ++i) {
         d.Set(Columns + i, ColumnX(i), RowY(i + 1));
         d.Set(BasePoints + i, ColumnX(i) + Shift, Base);

@@ -32,9 +32,11 @@ constexpr double PrincipalDistance = 255;
 Pt FromL(int p, double x) { return PointAtX(d.Stored(10), d.Slope(10, p), x); }
 Pt FromL(Pt through, double x) { return PointAtX(d.Stored(10), Slope(d.Stored(10), through), x); }
 
+// The radius of the swing about L (from the construction's point 10).
+double SwingRadius;
+
 void ComputeConstruction() {
     const double r = Radius;
-    Length1 = r;
     d.Set(0, 20, 500);
     d.Set(1, 750, 200);
     d.Set(2, 210, ty[0]);
@@ -58,8 +60,8 @@ void ComputeConstruction() {
     d.Set(18, tx[15], ty[16] + rho);
     d.Set(19, tx[10], ty[0]);
     d.Set(20, tx[10], ty[10] + PrincipalDistance);
-    Length4 = std::sqrt((tx[10] - tx[3]) * (tx[10] - tx[3]) + (ty[10] - ty[20]) * (ty[10] - ty[20]));
-    d.Set(21, tx[10] + Length4, ty[10]);
+    SwingRadius = std::sqrt((tx[10] - tx[3]) * (tx[10] - tx[3]) + (ty[10] - ty[20]) * (ty[10] - ty[20]));
+    d.Set(21, tx[10] + SwingRadius, ty[10]);
     d.Meet(22, 21, (ty[7] - ty[21]) / (tx[16] - tx[21]), 0, 0);
     d.Set(23, tx[22] - r, ty[0]);
     d.Set(24, tx[22] + r, ty[0]);
@@ -97,7 +99,7 @@ void ComputeConstruction() {
 // (slot 35), carried into the plane: slots base to base + 9 as the two
 // ellipse points 6 to 9 of each further radius.
 void ComputeFurtherRadius(int base, double h) {
-    const double r = Length1;
+    const double r = Radius;
     ty[base] = ty[35] - h;
     const Pt onCE = {tx[32], ty[base]};
     d.Set(base + 1, FromL(onCE, tx[27]));
@@ -120,14 +122,14 @@ double HalfSquareX() { return DevicePt(36).x - Sx(0.5); }
 void HalfCircleOnCE() {
     Select(ThinPen(4));
     const Pt c = DevicePt(35);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Length1), Sy(Length1), -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), -200, 200, 2);
 }
 
 // The swing of SL about L: the arc from the radial through (x3, y20)
 // counterclockwise to the radial through the point at.
 void Swing(Pt to) {
     const Pt l = DevicePt(10), from = DeviceXY(3, 20);
-    DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(Length4), Sy(Length4)), {from.x, from.y}, {to.x, to.y});
+    DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(SwingRadius), Sy(SwingRadius)), {from.x, from.y}, {to.x, to.y});
 }
 
 void Step0() {
@@ -256,8 +258,8 @@ void Step7() {
     Swing(DevicePt(21));
     Select(ThinPen(9));
     const Pt l = DevicePt(10);
-    Swing({l.x + Sx(Length4) * std::cos(Radians(60)), l.y + Sy(Length4) * std::sin(Radians(60))});
-    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(Length4), Sy(Length4), std::tan(Radians(18)), 0, 2);
+    Swing({l.x + Sx(SwingRadius) * std::cos(Radians(60)), l.y + Sy(SwingRadius) * std::sin(Radians(60))});
+    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(SwingRadius), Sy(SwingRadius), std::tan(Radians(18)), 0, 2);
     Select(ThickPen(0));
     Line(DeviceXY(0, 1), DevicePt(1));
     Dots(ThinPen(4), NoBrush, {DevicePt(10), DevicePt(21)});
@@ -278,7 +280,7 @@ void Step8() {
 void Step9() {
     Select(ThinPen(4));
     const Pt c = DevicePt(22);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Length1), Sy(Length1), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), 0, 0, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24)}, 2.5);
     Labels(R15, {LabelNear(DevicePt(23), 5, 3, "2"), LabelNear(DevicePt(24), -12, 3, "3")});
     Labels(I20, {LabelNear(DevicePt(24), -36, 35, "r")});

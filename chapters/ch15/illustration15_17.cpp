@@ -31,6 +31,12 @@ const Drawing d(DesignUnits);
 enum Slot { Base = 25, P = 26, Lh = 27, Nh = 28, One = 29, Two = 30, Three = 31, Four = 32, DeltaTop = 37, Lp = 40 };
 Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
 
+// The end K of the 45-degree line through E2; the radii of the swings of
+// 18 and 19 about 12 onto the picture plane; the circle's radius and the
+// slope of the side of its square through 48 and 49 (design units).
+Pt KEnd;
+double SwingRadius18, SwingRadius19, CircleRadius, SquareSideSlope;
+
 void ComputeInclinedPlane() {
     d.Set(0, 15, 380);
     d.Set(1, tx[0] + 110, ty[0]);
@@ -41,10 +47,9 @@ void ComputeInclinedPlane() {
     d.Set(6, tx[1], ty[5] - 60);
     d.Set(7, tx[0], ty[6]);
     // The end K of the 45-degree line through E2, and the profile view.
-    RandomValue = tx[5] + 200 * std::cos(Radians(45));
-    WorkY12 = ty[5] + 200 * std::sin(Radians(45));
-    tx[8] = RandomValue + (ty[0] - WorkY12);
-    tx[9] = RandomValue + (ty[2] - WorkY12);
+    KEnd = {tx[5] + 200 * std::cos(Radians(45)), ty[5] + 200 * std::sin(Radians(45))};
+    tx[8] = KEnd.x + (ty[0] - KEnd.y);
+    tx[9] = KEnd.x + (ty[2] - KEnd.y);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = {20, 540}, g2 = {355, 210};
     const double m = Slope(g1, g2), n = -1 / m;
@@ -84,13 +89,13 @@ void ComputeInclinedPlane() {
 
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
-    Length2 = Distance(d, 18, 12);
-    Length1 = Distance(d, 19, 12);
-    Length12 = 37;
-    const double r = Length12;
-    IntersectLineCircle(tx[18], ty[18], Length2, tx[13], ty[13], m);
+    SwingRadius18 = Distance(d, 18, 12);
+    SwingRadius19 = Distance(d, 19, 12);
+    CircleRadius = 37;
+    const double r = CircleRadius;
+    IntersectLineCircle(tx[18], ty[18], SwingRadius18, tx[13], ty[13], m);
     d.TakeA(41);
-    IntersectLineCircle(tx[19], ty[19], Length1, tx[13], ty[13], m);
+    IntersectLineCircle(tx[19], ty[19], SwingRadius19, tx[13], ty[13], m);
     d.TakeB(42);
     d.Set(43, tx[P] - Distance(d, 13, 41), ty[P]);
     d.Set(44, tx[P] + Distance(d, 13, 42), ty[P]);
@@ -100,8 +105,8 @@ void ComputeInclinedPlane() {
     tx[48] = Meet(d.Stored(43), d.Slope(43, 34), d.Stored(Base), 0).x;
     d.Meet(49, 43, d.Slope(43, 38), DeltaTop, 0);
     d.Set(50, (tx[48] + tx[49]) / 2, (ty[Base] + ty[49]) / 2);
-    Slope7 = (ty[49] - ty[Base]) / (tx[49] - tx[48]);
-    IntersectLineCircle(tx[50], ty[50], r, tx[50], ty[50], Slope7);
+    SquareSideSlope = (ty[49] - ty[Base]) / (tx[49] - tx[48]);
+    IntersectLineCircle(tx[50], ty[50], r, tx[50], ty[50], SquareSideSlope);
     d.TakeA(51);
     d.TakeB(52);
     for (int k = 0; k < 3; ++k) d.Meet(53 + k, 34, d.Slope(34, 38), 50 + k, d.Slope(43, 50 + k));
@@ -150,7 +155,7 @@ void GivenRectangleViews() {
 void ProfileLinks() {
     Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
     Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
-    Line(DevicePt(5), Dev(RandomValue, WorkY12));
+    Line(DevicePt(5), Dev(KEnd));
 }
 
 void LabelsOfThreeViews() {
@@ -189,7 +194,7 @@ void Step0() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(0));
-    Line(DevicePt(5), Dev(RandomValue, WorkY12));
+    Line(DevicePt(5), Dev(KEnd));
     Select(LinkPen);
     Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
     Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
@@ -403,7 +408,7 @@ void SwingArc(int c, double r, int a, int b) {
 void Step18() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    SwingArc(18, Length2, 41, 12);
+    SwingArc(18, SwingRadius18, 41, 12);
     Dots({DevicePt(41)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(12)});
     Labels(I18, {LabelNear(DevicePt(41), -5, 6, "U")});
@@ -413,7 +418,7 @@ void Step18() {
 void Step19() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    SwingArc(19, Length1, 12, 42);
+    SwingArc(19, SwingRadius19, 12, 42);
     Dots({DevicePt(42)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(12)});
     Labels(I18, {LabelNear(DevicePt(42), 10, -7, "V")});
@@ -444,7 +449,7 @@ void Step22() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const Pt o = DevicePt(50);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(Length12), Sy(Length12), Slope7, Slope7, 2);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope, 2);
     Dots({DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
 }
 
@@ -499,7 +504,7 @@ void Step29() {
 void Step30() {
     Select(ThinPen(4));
     const Pt o = DevicePt(47);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Length12), Sy(Length12), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, 2);
     Dots({DevicePt(47), DevicePt(60), DevicePt(61)}, 2);
 }
 

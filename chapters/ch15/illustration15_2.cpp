@@ -19,31 +19,35 @@ constexpr Brush PlaneBrush = TanBrush;
 
 constexpr int StepCount = 9;
 
-// The oblique apparatus of scenes 1 and 4 at the scale s (kept in Slope25)
+// The scale of the oblique apparatus of scenes 1 and 4, which the scenes
+// build on.
+double Scale;
+
+// The oblique apparatus of scenes 1 and 4 at the scale s (kept in Scale)
 // with the standing point at (u s, v s) from the origin.
 void BuildOblique(double ox, double oy, double s, double u, double v) {
     OriginX = ox;
     OriginY = oy;
-    Slope25 = s;
-    Length3 = 110 * s * 1.1;
-    Length4 = 50 * s;
-    Length5 = 30 * s * 1.5;
-    BuildApparatus({{OriginX, OriginY}, {Length3, -Length4}, {Length4, Length5}, 0.3, 100 * s, {u * s, v * s},
+    Scale = s;
+    const double width = 110 * s * 1.1;
+    const double depth = 50 * s;
+    const double side = 30 * s * 1.5;
+    BuildApparatus({{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.3, 100 * s, {u * s, v * s},
                     50 * s});
 }
 
 // Scene 1 and the picture view beside it: entries 0-25 and 50-67.
 void BuildScene1() {
     BuildOblique(10, 320, 2.5, 28, 15);
-    const double s = Slope25;
+    const double s = Scale;
     d.Set(14, tx[1] + 12 * s, ty[1] - 65 * s);   // A
     d.Set(15, tx[1] - 15 * s, ty[1] + 20 * s);   // B
     d.Set(16, tx[14], ty[14] + 100 * s);         // A1
     d.Set(17, tx[15], ty[15] + 43 * s);          // B1
-    Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
+    const double kSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
     d.Set(18, LineIsectX, LineIsectY);
-    IntersectLines(tx[4], ty[4], Slope1, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
+    IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
     d.Set(19, LineIsectX, LineIsectY);
     PointAtX(d, 20, 9, d.Slope(9, 16), tx[18]);   // A'1
     PointAtX(d, 21, 9, d.Slope(9, 17), tx[19]);   // B'1
@@ -62,10 +66,10 @@ void BuildScene1() {
     d.Set(55, tx[54] + std::hypot(tx[23] - tx[22], ty[23] - ty[22]) - 10, 380 + (ty[23] - ty[25]) + 2);
     d.Set(56, tx[54], 380 + (ty[20] - ty[24]) + 5);
     d.Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
-    Slope2 = (ty[57] - ty[56]) / (tx[57] - tx[56]);
-    d.Set(58, tx[56] + (380 - ty[56]) / Slope2, 380);   // L'1
+    const double rayLSlope = (ty[57] - ty[56]) / (tx[57] - tx[56]);
+    d.Set(58, tx[56] + (380 - ty[56]) / rayLSlope, 380);   // L'1
     PointAtX(d, 59, 54, d.Slope(54, 55), tx[58]);                     // L'
-    d.Set(60, tx[56] + (base - ty[56]) / Slope2, base);  // N'1
+    d.Set(60, tx[56] + (base - ty[56]) / rayLSlope, base);  // N'1
     PointAtX(d, 61, 54, d.Slope(54, 55), tx[60]);                     // N'
     d.Set(62, tx[54] - 20, 380);                         // P
     d.Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
@@ -132,7 +136,7 @@ void BuildScene3() {
 // Scene 4: a segment parallel to the picture, divided in a ratio.
 void BuildScene4() {
     BuildOblique(440, 450, 2, 22, 12);
-    const double s = Slope25;
+    const double s = Scale;
     d.Set(14, 0.75 * tx[4] + 0.25 * tx[5], 0.75 * ty[4] + 0.25 * ty[5]);
     d.Set(15, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5]);
     const double k = (ty[14] - ty[8]) / (tx[14] - tx[8]);

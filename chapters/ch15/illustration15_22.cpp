@@ -127,7 +127,7 @@ void ComputeStandingCylinder() {
 
 // ------------------------------------------------ figure 2: the cylinder
 // whose front base lies in the picture plane
-constexpr int FrontCentre = 50, Tangent51 = 51, Tangent52 = 52, Length53 = 53, BackFoot = 54,
+constexpr int FrontCentre = 50, Tangent51 = 51, Tangent52 = 52, LengthOnK = 53, BackFoot = 54,
               BackCentre = 55, Tangent56 = 56, Tangent57 = 57, AxisBack = 58, AxisFront = 59,
               FrontFoot = 48;
 constexpr double FrontRadius = 75;
@@ -150,8 +150,8 @@ void ComputeFrontCylinder() {
     TangentPointsFromPoint(tx[FrontCentre], ty[FrontCentre], FrontRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
     d.Set(Tangent51, x1, y1);
     d.Set(Tangent52, x2, y2);
-    d.Set(Length53, 600 - 260, ty[KRight]);
-    d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), Length53, d.Slope(Length53, Dprime));
+    d.Set(LengthOnK, 600 - 260, ty[KRight]);
+    d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
     PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), tx[BackFoot]);
     BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
     TangentPointsFromPoint(tx[BackCentre], ty[BackCentre], BackRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
@@ -443,17 +443,17 @@ void Step18() {
 }
 
 void Step19() {
-    Line(ThickPen(9), DevicePt(Length53), DevicePt(FrontFoot));
+    Line(ThickPen(9), DevicePt(LengthOnK), DevicePt(FrontFoot));
     Select(ThinPen(4));
     Dot(FrontFootPt(), 2);
-    Line(ThinPen(0), DevicePt(Length53, 0, 10), DevicePt(Length53, 0, -10));
+    Line(ThinPen(0), DevicePt(LengthOnK, 0, 10), DevicePt(LengthOnK, 0, -10));
     Labels(18, 1, 0, {LabelNear(FrontFootPt(), -140, -20, "D")});
     Text15_22Page5();
 }
 
 void Step20() {
     Line(ThinPen(0), DevicePt(FrontFoot), DevicePt(BackFoot));
-    Line(ThinPen(4), DevicePt(Length53), DevicePt(Dprime));
+    Line(ThinPen(4), DevicePt(LengthOnK), DevicePt(Dprime));
     Dots({DevicePt(BackFoot)}, 2);
 }
 

@@ -47,13 +47,12 @@ bool SquareTask() { return StepIndex >= 28; }
 
 void ComputeQuadrilateral(const Given& g) {
     const double s = 0.98;
-    Slope25 = s;
     d.Set(0, g.origin);
     d.Set(1, g.origin.x + 410 * s, g.origin.y + 230 * s);
     d.Set(VanishL, g.origin.x + 30 * s, g.origin.y);
     d.Set(VanishF, g.origin.x + 350 * s, g.origin.y);
-    Length3 = 100 * s;
-    d.Set(A, g.origin.x + Length3, g.origin.y + Length3);
+    const double offset = 100 * s;
+    d.Set(A, g.origin.x + offset, g.origin.y + offset);
     d.Set(C, tx[A] + 110 * s, ty[A] + 10 * s);
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     d.Meet(E, VanishL, d.Slope(VanishL, A), VanishF, d.Slope(VanishF, C));
@@ -73,18 +72,17 @@ void ComputeQuadrilateral(const Given& g) {
     d.Set(B1, tx[A1] + g.side.x * s, ty[A1] + g.side.y * s);
     d.Set(C1, tx[B1] + g.fromB.x * s, ty[B1] + g.fromB.y * s);
     d.Set(E1, tx[A1] + g.fromA.x * s, ty[A1] + g.fromA.y * s);
-    Slope2 = 1.0 / 3;
-    PointAlong(d, 24, B1, Slope2, tx[14] - tx[13], LargerX);
-    PointAlong(d, 25, 24, Slope2, tx[12] - tx[14], LargerX);
-    Slope3 = d.Slope(24, C1);
+    const double carrySlope = 1.0 / 3;
+    PointAlong(d, 24, B1, carrySlope, tx[14] - tx[13], LargerX);
+    PointAlong(d, 25, 24, carrySlope, tx[12] - tx[14], LargerX);
+    const double slopeFrom24 = d.Slope(24, C1);
     if (g.square)
-        d.Set(26, tx[C1], LineYAt(tx[25], ty[25], Slope3, tx[C1]));
+        d.Set(26, tx[C1], LineYAt(tx[25], ty[25], slopeFrom24, tx[C1]));
     else
-        d.Meet(26, B1, d.Slope(B1, C1), 25, Slope3);
+        d.Meet(26, B1, d.Slope(B1, C1), 25, slopeFrom24);
     // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
     // the perpendicular from A' to 20 beyond 1'.
     const double m = d.Slope(E1, 26);
-    Slope4 = m;
     d.Meet(27, A1, -1 / m, E1, m);
     PointAlong(d, 28, 27, m, 40, SmallerX);
     PointAlong(d, 29, 26, m, 20, LargerX);
@@ -95,13 +93,12 @@ void ComputeQuadrilateral(const Given& g) {
     d.Set(32, tx[30] + tx[8] - tx[E], ty[30]);
     d.Set(33, tx[30] + tx[A] - tx[E], ty[30]);
     d.Set(34, tx[30] + tx[C] - tx[E], ty[30]);
-    Slope5 = d.Slope(32, 31);
-    d.Meet(35, 34, Slope5, 30, m);
-    d.Meet(36, 33, Slope5, 30, m);
+    const double copySlope = d.Slope(32, 31);
+    d.Meet(35, 34, copySlope, 30, m);
+    d.Meet(36, 33, copySlope, 30, m);
     d.Set(40, tx[35] - tx[30] + tx[E1], ty[35] - ty[30] + ty[E1]);
     d.Set(41, tx[36] - tx[30] + tx[E1], ty[36] - ty[30] + ty[E1]);
     const double toA = d.Slope(A1, 41), toC = d.Slope(C1, 40);
-    Slope6 = toA;
     d.Meet(S1, 41, toA, 40, toC);
     // 6' and 7' fix the picture base in plan; 8', 9', point 8, P1.
     PointAlong(d, 43, 41, m, tx[C] - tx[A], LargerX);
@@ -113,11 +110,11 @@ void ComputeQuadrilateral(const Given& g) {
     else
         d.Meet(47, E1, d.Slope(E1, A1), 44, m);
     d.Meet(48, S1, d.Slope(S1, 47), 40, m);
-    Length8 = Distance(d, 47, 44);
-    d.Set(15, tx[C] - Length8, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - Length8));
+    double carried = Distance(d, 47, 44);
+    d.Set(15, tx[C] - carried, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - carried));
     d.Meet(50, S1, -1 / m, 44, m);
-    Length8 = Distance(d, 50, 47);
-    d.Set(16, tx[15] - Length8, ty[15]);
+    carried = Distance(d, 50, 47);
+    d.Set(16, tx[15] - carried, ty[15]);
     CopyTableToDevice(0, 99);
 }
 
@@ -427,50 +424,48 @@ const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724}, {TouchB, 76}, {To
 
 void ComputeConeScene() {
     const double s = 1.2;
-    Slope25 = s;
     d.Set(0, 20, 140);
     tx[1] = tx[0] + 330;
     d.Set(P, tx[0] + 30, 140);
     d.Set(Centre, 20 + 100 * s, 140 + 150 * s);
     d.Set(AxisEnd, tx[Centre] - 30, ty[Centre] - 40);
-    Slope1 = d.Slope(Centre, AxisEnd);
-    EllipseA = 60 * s;
-    EllipseB = 45 * s;
-    EllipseToPolyBuf(tx[Centre], ty[Centre], EllipseA, EllipseB, Slope1, 500);
+    const double axisSlope = d.Slope(Centre, AxisEnd);
+    const double semiAxisA = 60 * s;
+    const double semiAxisB = 45 * s;
+    EllipseToPolyBuf(tx[Centre], ty[Centre], semiAxisA, semiAxisB, axisSlope, 500);
     for (const EllipsePoint& e : Touching) d.Set(e.slot, PolyBuf[2 * e.point], PolyBuf[2 * e.point + 1]);
     // The trapezium of the tangents: a, b horizontal, c, d through P.
-    Slope2 = d.Slope(P, TouchC);
-    Slope3 = d.Slope(P, TouchD);
-    MeetLevel(ConeE, P, Slope2, ty[TouchB]);
-    MeetLevel(ConeA, P, Slope2, ty[TouchA]);
-    MeetLevel(ConeC, P, Slope3, ty[TouchB]);
-    MeetLevel(ConeB, P, Slope3, ty[TouchA]);
+    const double tangentCSlope = d.Slope(P, TouchC);
+    const double tangentDSlope = d.Slope(P, TouchD);
+    MeetLevel(ConeE, P, tangentCSlope, ty[TouchB]);
+    MeetLevel(ConeA, P, tangentCSlope, ty[TouchA]);
+    MeetLevel(ConeC, P, tangentDSlope, ty[TouchB]);
+    MeetLevel(ConeB, P, tangentDSlope, ty[TouchA]);
     // The diagonal E-B gives the distance point (kept 2 short of it).
-    Slope4 = d.Slope(ConeE, ConeB);
-    MeetLevel(D, ConeE, Slope4, 140);
+    const double diagonalSlope = d.Slope(ConeE, ConeB);
+    MeetLevel(D, ConeE, diagonalSlope, 140);
     tx[D] -= 2;
     Lerp(d, 14, P, ConeE, 1.3);
     Lerp(d, 15, P, ConeC, 1.3);
     // Half the side, the radius and the height of the cone.
-    Length1 = (tx[ConeC] - tx[ConeE]) / 2;
-    Length3 = 1.25 * Length1;
-    const double height = 2.75 * Length1;
-    Length4 = height / 2;
-    MeetLevel(16, ConeE, Slope4, ty[15]);
+    const double halfSide = (tx[ConeC] - tx[ConeE]) / 2;
+    const double radius = 1.25 * halfSide;
+    const double height = 2.75 * halfSide;
+    MeetLevel(16, ConeE, diagonalSlope, ty[15]);
     ty[16] = ty[15] - height;
-    Slope5 = d.Slope(ConeA, ConeC);
-    d.Meet(17, ConeE, Slope4, ConeA, Slope5);
-    Slope6 = d.Slope(16, D);
-    ty[18] = ty[16] + Slope6 * (tx[17] - tx[16]);
+    const double sideSlope = d.Slope(ConeA, ConeC);
+    d.Meet(17, ConeE, diagonalSlope, ConeA, sideSlope);
+    const double slopeToD = d.Slope(16, D);
+    ty[18] = ty[16] + slopeToD * (tx[17] - tx[16]);
     d.Set(19, 70, 500);
-    d.Set(20, 70 + 2 * Length3, 500);
+    d.Set(20, 70 + 2 * radius, 500);
     d.Set(21, 70, 535);
     d.Set(22, 70 + height, 535);
     // The plan of the square with E'C' on the picture base, and S1 the
     // principal distance PD below it.
     d.Set(PlanE, 500, ty[ConeC]);
-    d.Set(PlanA, 500, ty[PlanE] - 2 * Length1);
-    d.Set(PlanB, 500 + 2 * Length1, ty[PlanA]);
+    d.Set(PlanA, 500, ty[PlanE] - 2 * halfSide);
+    d.Set(PlanB, 500 + 2 * halfSide, ty[PlanA]);
     d.Set(PlanC, tx[PlanB], ty[PlanE]);
     d.Set(PlanS, tx[PlanE] - (tx[ConeE] - tx[P]), ty[PlanE] + (tx[D] - tx[P]));
     Lerp(d, PlanE1, PlanS, PlanE, 1.3);

@@ -34,9 +34,13 @@ enum Scene {
 // The point of the line through p and entry i at design x.
 Pt Toward(Pt p, int i, double x) { return PointAtX(p, Slope(p, d.Stored(i)), x); }
 
+// The layout's radius |F 10| and principal distance, read by the steps
+// that draw the arcs.
+ReconstructionLengths Lengths;
+
 }  // namespace
 
-void LayoutScene15_28(double s) {
+ReconstructionLengths LayoutScene15_28(double s) {
     d.Set(O, 30, 40);
     d.Set(VanishL, 30 + 30 * s, 40);
     d.Set(VanishF, 30 + 720 * s, 40);
@@ -55,12 +59,11 @@ void LayoutScene15_28(double s) {
     d.Set(B1, tx[A1] + 250 * s, ty[A1]);
     d.Set(C1, tx[B1], ty[B1] + 100 * s);
     d.Set(E1, tx[A1], ty[C1]);
-    Slope2 = 1.5;
-    PointAlong(d, 24, B1, Slope2, tx[Three] - tx[Two], LargerX);
-    PointAlong(d, 25, 24, Slope2, tx[One] - tx[Three], LargerX);
+    const double carrySlope = 1.5;
+    PointAlong(d, 24, B1, carrySlope, tx[Three] - tx[Two], LargerX);
+    PointAlong(d, 25, 24, carrySlope, tx[One] - tx[Three], LargerX);
     d.Set(26, tx[C1], PointAtX(d.Stored(25), d.Slope(24, C1), tx[C1]).y);
     const double m = d.Slope(E1, 26);
-    Slope3 = m;
     d.Meet(27, A1, -1 / m, E1, m);
     PointAlong(d, 28, 27, m, 40, SmallerX);
     PointAlong(d, 29, 26, m, 20, LargerX);
@@ -70,33 +73,33 @@ void LayoutScene15_28(double s) {
     d.Set(32, tx[W] + tx[One] - tx[E], ty[W]);
     d.Set(33, tx[W] + tx[A] - tx[E], ty[W]);
     d.Set(34, tx[W] + tx[C] - tx[E], ty[W]);
-    Slope4 = d.Slope(32, 31);
-    d.Meet(35, 34, Slope4, W, m);
-    d.Meet(36, 33, Slope4, W, m);
+    const double copySlope = d.Slope(32, 31);
+    d.Meet(35, 34, copySlope, W, m);
+    d.Meet(36, 33, copySlope, W, m);
     d.Set(40, tx[E1] + tx[35] - tx[W], ty[E1] + ty[35] - ty[W]);
     d.Set(41, tx[E1] + tx[36] - tx[W], ty[E1] + ty[36] - ty[W]);
-    Slope5 = d.Slope(41, A1);
+    const double slopeFromA = d.Slope(41, A1);
     const double toC = d.Slope(40, C1);
-    d.Meet(S1, 41, Slope5, 40, toC);
+    d.Meet(S1, 41, slopeFromA, 40, toC);
     // 6', 7' and the trace of the picture plane through 7'.
     PointAlong(d, Six, 41, m, tx[C] - tx[A], LargerX);
-    d.Meet(Seven, Six, Slope5, 40, toC);
+    d.Meet(Seven, Six, slopeFromA, 40, toC);
     PointAlong(d, Trace1, Seven, m, 180, SmallerX);
     PointAlong(d, Trace2, Seven, m, 180, LargerX);
     PointAtX(d, Eight1, Seven, m, tx[E1]);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
-    Length5 = Distance(d, Seven, Eight1);
-    d.Set(Eight, tx[C] - Length5, PointAtX(d.Stored(A), d.Slope(A, E), tx[C] - Length5).y);
+    const double carried = Distance(d, Seven, Eight1);
+    d.Set(Eight, tx[C] - carried, PointAtX(d.Stored(A), d.Slope(A, E), tx[C] - carried).y);
     d.Meet(P1Plan, S1, -1 / m, Seven, m);
-    Length6 = Distance(d, Eight1, P1Plan);
-    d.Set(P1, tx[Eight] - Length6, ty[Eight]);
+    const double toP1 = Distance(d, Eight1, P1Plan);
+    d.Set(P1, tx[Eight] - toP1, ty[Eight]);
     // The principal distance: D on h, point 10 below P; N, the measuring
     // point of E-C, as far left of F as point 10 lies from it.
-    Length2 = Distance(d, S1, P1Plan);
-    d.Set(Dist, tx[P1] + Length2, ty[O] + Length2);
-    Length1 = std::hypot(tx[VanishF] - tx[P1], ty[VanishF] - ty[Dist]);
-    d.Set(N, tx[VanishF] - Length1, ty[O]);
-    tx[TickD] = tx[P1] + Length2 / 2;
+    const double principalDistance = Distance(d, S1, P1Plan);
+    d.Set(Dist, tx[P1] + principalDistance, ty[O] + principalDistance);
+    const double measureRadius = std::hypot(tx[VanishF] - tx[P1], ty[VanishF] - ty[Dist]);
+    d.Set(N, tx[VanishF] - measureRadius, ty[O]);
+    tx[TickD] = tx[P1] + principalDistance / 2;
     Lerp(d, TickS, P1Plan, S1, 0.4);
     // The facade below the plan: the wall, the opening, the triangle.
     d.Set(FacadeE, tx[A1], ty[A1] + 370 * s);
@@ -110,6 +113,7 @@ void LayoutScene15_28(double s) {
     d.Set(68, tx[64], ty[66] - 20 * s);
     d.Set(69, tx[65], ty[68]);
     d.Set(70, tx[64] + 45 * s, ty[68] - 110 * s);
+    return {measureRadius, principalDistance};
 }
 
 namespace {
@@ -153,7 +157,7 @@ void Label1() { Labels(N15, {LabelNear(DevicePt(One), 5, -18, "1")}); }
 
 void Step0() {
     SetCaption("    15.28    Реконструкция  перспективы");
-    LayoutScene15_28(0.87);
+    Lengths = LayoutScene15_28(0.87);
     CopyTableToDevice(0, 99);
     LineAcross(ThickPen(0), DevicePt(O).y);
     Dots(ThinPen(4), ColorBrush(4), {OnH(VanishL), OnH(VanishF)}, R);
@@ -370,7 +374,7 @@ void Step27() {
 
 void Step28() {
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Length2), Sy(Length2)), Point10(), PointD());
+    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), Point10(), PointD());
     Line(ThinPen(2), DevicePt(P1), Point10());
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), Point10()}, R);
     Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
@@ -378,7 +382,7 @@ void Step28() {
 
 void Step29() {
     Line(ThinPen(9), OnH(VanishF), Point10());
-    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Length1), Sy(Length1)), OnH(N), Point10());
+    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N), Point10());
     Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), Point10(), OnH(N)}, R);
     Labels(I18, {LabelNear(OnH(N), -5, -20, "N")});
 }
@@ -431,7 +435,7 @@ enum Element {
 };
 
 void ComputeElement() {
-    LayoutScene15_28(1.13);
+    Lengths = LayoutScene15_28(1.13);
     ty[O] += 270;
     tx[VanishL] -= 30;
     tx[VanishF] -= 30;

@@ -28,7 +28,6 @@ constexpr double PictureP = 590, BaseY = 520, HorizonY = 400;
 double Carried(int i) { return tx[i] < tx[9] ? PictureP - Distance(d, 9, i) : PictureP + Distance(d, 9, i); }
 
 void ComputeInclinedRectangle() {
-    Slope25 = Unit;
     d.Set(0, 50, 290);
     d.Set(1, 50 + 90 * Unit, 290 + 60 * Unit);
     d.Set(2, 50, 290 - 30 * Unit);
@@ -46,24 +45,24 @@ void ComputeInclinedRectangle() {
     tx[11] += 1;
     // P1, S1 and the right-angle sign at P1.
     PointAlong(d, 9, 6, k, 25 * Unit, LargerX);
-    Slope1 = d.Slope(7, 8);
-    const double n = -1 / Slope1;
+    const double kSlope = d.Slope(7, 8);
+    const double n = -1 / kSlope;
     PointAlong(d, 12, 9, n, 130 * Unit, LargerX);
-    PointAlong(d, 13, 9, Slope1, 13, LargerX);
+    PointAlong(d, 13, 9, kSlope, 13, LargerX);
     PointAlong(d, 14, 9, n, 13, LargerX);
-    PointAlong(d, 15, 14, Slope1, 13, LargerX);
+    PointAlong(d, 15, 14, kSlope, 13, LargerX);
     d.Set(16, (tx[13] + tx[14]) / 2 + 0.5, (ty[13] + ty[14]) / 2 + 0.5);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
-    d.Meet(17, 6, Slope1, 12, 0);
+    d.Meet(17, 6, kSlope, 12, 0);
     tx[17] += 1;
-    PointAtX(d, 18, 6, Slope1, tx[12]);
-    PointAtX(d, 23, 6, Slope1, tx[1]);
-    d.Meet(24, 6, Slope1, 1, d.Slope(1, 12));
-    d.Meet(28, 6, Slope1, 0, 0);
-    d.Set(30, Meet(d.Stored(6), Slope1, {tx[0], ty[1]}, n));
-    PointAlong(d, 32, 30, Slope1, 13, SmallerX);
+    PointAtX(d, 18, 6, kSlope, tx[12]);
+    PointAtX(d, 23, 6, kSlope, tx[1]);
+    d.Meet(24, 6, kSlope, 1, d.Slope(1, 12));
+    d.Meet(28, 6, kSlope, 0, 0);
+    d.Set(30, Meet(d.Stored(6), kSlope, {tx[0], ty[1]}, n));
+    PointAlong(d, 32, 30, kSlope, 13, SmallerX);
     PointAlong(d, 33, 30, n, 13, SmallerX);
-    PointAlong(d, 34, 33, Slope1, 13, SmallerX);
+    PointAlong(d, 34, 33, kSlope, 13, SmallerX);
     d.Set(35, (tx[32] + tx[33]) / 2, (ty[32] + ty[33]) / 2 + 0.5);
     // The picture: base line, horizon, P and the carried points.
     d.Set(19, 380, BaseY);
@@ -99,8 +98,8 @@ void ComputeInclinedRectangle() {
     d.Set(53, PointAtX(six, Slope(six, f), tx[55]));
     tx[52] = Meet(l, Slope(l, d.Stored(53)), {0, BaseY}, 0).x;
     d.Set(54, PointAtX(l, Slope(l, d.Stored(55)), tx[52]));
-    PointAlong(d, 10, 9, Slope1, PictureP - tx[51], SmallerX);
-    PointAlong(d, 11, 9, Slope1, tx[52] - PictureP, LargerX);
+    PointAlong(d, 10, 9, kSlope, PictureP - tx[51], SmallerX);
+    PointAlong(d, 11, 9, kSlope, tx[52] - PictureP, LargerX);
     ty[5] = ty[2] - (BaseY - ty[54]);
     CopyTableToDevice(0, 99);
 }

@@ -21,8 +21,7 @@ constexpr int StepCount = 8;
 void BuildSketch() {
     OriginX = 150;
     OriginY = 150;
-    Slope25 = 2.5;
-    const double u = Slope25;
+    const double u = 2.5;
     d.Set(0, OriginX, OriginY);
     d.Set(1, tx[0], ty[0] + 150 * u);
     d.Set(2, tx[0] + 70 * u, ty[1] - 40 * u);
@@ -30,16 +29,16 @@ void BuildSketch() {
     d.Set(4, tx[0], 0.53 * ty[0] + 0.47 * ty[1]);
     d.Set(5, tx[2], 0.53 * ty[3] + 0.47 * ty[2]);              // the horizon
     d.Set(6, (tx[4] + tx[5]) / 2, (ty[4] + ty[5]) / 2);        // P
-    Slope1 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    PointAlong(d, 7, 6, -Slope1, 80 * u, LargerX);  // S
+    const double groundLineSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    PointAlong(d, 7, 6, -groundLineSlope, 80 * u, LargerX);  // S
     d.Set(8, tx[0] - 30 * u, ty[0] - 25 * u);
     d.Set(9, tx[0] - 5 * u, ty[0] + 20 * u);
-    Slope2 = (ty[9] - ty[8]) / (tx[9] - tx[8]);              // of a and b
+    const double abSlope = (ty[9] - ty[8]) / (tx[9] - tx[8]);              // of a and b
     d.Set(10, tx[8] + 15 * u, ty[8] - 25 * u);
-    PointAlong(d, 11, 10, Slope2, 45 * u, LargerX);
-    PointAlong(d, 12, 9, Slope2, 55 * u, LargerX);  // A'
-    PointAlong(d, 13, 11, Slope2, 100 * u, LargerX);  // B'
-    PointAlong(d, 14, 7, Slope2, 120 * u, SmallerX);  // L'
+    PointAlong(d, 11, 10, abSlope, 45 * u, LargerX);
+    PointAlong(d, 12, 9, abSlope, 55 * u, LargerX);  // A'
+    PointAlong(d, 13, 11, abSlope, 100 * u, LargerX);  // B'
+    PointAlong(d, 14, 7, abSlope, 120 * u, SmallerX);  // L'
 }
 
 void Step0() {
@@ -104,13 +103,13 @@ void Step4() {
     d.Set(5, 215, 235);
     d.Set(6, 200, 310);
     d.Set(7, 280, 210);
-    Slope1 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    Slope2 = (ty[7] - ty[6]) / (tx[7] - tx[6]);
-    IntersectLines(tx[4], ty[4], Slope1, tx[6], ty[6], Slope2);
+    const double aSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    const double bSlope = (ty[7] - ty[6]) / (tx[7] - tx[6]);
+    IntersectLines(tx[4], ty[4], aSlope, tx[6], ty[6], bSlope);
     d.Set(8, LineIsectX, LineIsectY);          // L'
-    MeetLevel(9, 5, Slope1, ty[2] + 12);           // A'
+    MeetLevel(9, 5, aSlope, ty[2] + 12);           // A'
     d.Set(10, tx[9], ty[0]);                   // A'1
-    MeetLevel(11, 7, Slope2, ty[2] + 30);          // B'
+    MeetLevel(11, 7, bSlope, ty[2] + 30);          // B'
     d.Set(12, tx[11], ty[0]);                  // B'1
     d.Set(17, tx[8], ty[2]);                   // L'1
     PointAtX(d, 13, 17, d.Slope(17, 10), tx[4]);

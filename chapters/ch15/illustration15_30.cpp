@@ -24,9 +24,11 @@ const Drawing d(DesignUnits);
 // ------------------------------------------- problem 1: a segment's length
 enum : int { P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15 };
 
+// Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x.
+double MeasureRadius;
+
 void ComputeLength() {
-    Slope25 = 1.05;
-    const double s = Slope25;
+    const double s = 1.05;
     d.Set(P1, 315, 315);
     d.Set(D1, 315 - 210 * s, 315);
     d.Set(A1, 315 - 40 * s, 315 + 102 * s);
@@ -38,8 +40,8 @@ void ComputeLength() {
     const Pt horizon = {0, ty[P1]}, base = {0, ty[Base]};
     tx[FU] = Meet(d.Stored(A1), kPlan, horizon, 0).x;
     ty[FU] = ty[P1] - (tx[P1] - tx[D1]) - 35;
-    Length1 = std::sqrt((tx[FU] - tx[P1]) * (tx[FU] - tx[P1]) + (ty[FU] - ty[P1]) * (ty[FU] - ty[P1])) + 1;
-    tx[Mx] = tx[FU] + Length1;
+    MeasureRadius = std::sqrt((tx[FU] - tx[P1]) * (tx[FU] - tx[P1]) + (ty[FU] - ty[P1]) * (ty[FU] - ty[P1])) + 1;
+    tx[Mx] = tx[FU] + MeasureRadius;
     ty[Mx] = ty[P1];
     const Pt m = d.Stored(Mx);
     for (int k = 0; k < 2; ++k) {
@@ -112,7 +114,7 @@ void Step3() {
 
 void Step4() {
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Fh(), Sx(Length1), Sy(Length1)), Mh(), Ud());
+    DrawArc(CurveBox::AboutDevice(Fh(), Sx(MeasureRadius), Sy(MeasureRadius)), Mh(), Ud());
     Dots(ThinPen(4), ColorBrush(4), {Ud()}, Dot25);
     Dots(ThinPen(4), ColorBrush(14), {Mh()}, Dot25);
     Labels(I18, 3, {LabelNear(Mh(), 8, -20, "E")});
@@ -178,13 +180,15 @@ void Step11() {
 enum : int { P2 = 0, D2 = 1, A12 = 2, B12 = 3, C12 = 4, A2 = 5, B2 = 6, C2 = 7, E2 = 8, F2 = 9, M2 = 12 };
 enum : int { SBar = 20, SBar2 = 21 };
 
+// Problem 2: the principal distance |P D|, and the radii of the arcs that
+// mark the angles at A and at S.
+double PrincipalDistance, AngleArcRadius, SArcRadius;
+
 void ComputeAngle() {
-    Slope25 = 0.9;
-    Slope1 = 0.75;
-    const double s = Slope25, g = Slope1;
+    const double s = 0.9, g = 0.75;
     d.Set(P2, 330, 390);
     d.Set(D2, tx[P2] - 180, 390);
-    Length1 = tx[P2] - tx[D2];
+    PrincipalDistance = tx[P2] - tx[D2];
     d.Set(A12, tx[P2] + 150 * s, ty[P2] + 160 * s);
     d.Set(B12, tx[A12] - 100 * s, ty[A12] - 40 * s);
     d.Set(C12, tx[B12] + 15 * s, ty[B12] - 30 * s);
@@ -192,15 +196,15 @@ void ComputeAngle() {
     d.Set(B2, tx[B12], ty[A2] + 20 * s);
     d.Set(C2, tx[C12], ty[A2] - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
-    Length2 = 30;
-    PointAlong(d, 30, A12, kPB, Length2, SmallerX);
-    PointAlong(d, 31, A12, kPC, Length2, SmallerX);
+    AngleArcRadius = 30;
+    PointAlong(d, 30, A12, kPB, AngleArcRadius, SmallerX);
+    PointAlong(d, 31, A12, kPC, AngleArcRadius, SmallerX);
     const Pt horizon = {0, ty[P2]};
     tx[E2] = Meet(d.Stored(A12), kPB, horizon, 0).x;
     tx[F2] = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
-    PointAlong(d, 32, A2, kB, Length2, SmallerX);
-    PointAlong(d, 33, A2, kC, Length2, SmallerX);
+    PointAlong(d, 32, A2, kB, AngleArcRadius, SmallerX);
+    PointAlong(d, 33, A2, kC, AngleArcRadius, SmallerX);
     ty[E2] = ty[A2] + kB * (tx[E2] - tx[A2]);
     ty[F2] = ty[A2] + kC * (tx[F2] - tx[A2]);
     const Pt e = d.Stored(E2), f = d.Stored(F2);
@@ -214,12 +218,12 @@ void ComputeAngle() {
     PointAlong(d, 16, P2, kN, 12, SmallerX);
     PointAlong(d, 17, 16, kEF, 12, SmallerX);
     PointAlong(d, 18, P2, kEF, 12, SmallerX);
-    d.Set(19, tx[P2] + Length1 * std::cos(Radians(155)), ty[P2] + Length1 * std::sin(Radians(155)));
-    PointAlong(d, SBar, P2, kEF, Length1, SmallerX);
+    d.Set(19, tx[P2] + PrincipalDistance * std::cos(Radians(155)), ty[P2] + PrincipalDistance * std::sin(Radians(155)));
+    PointAlong(d, SBar, P2, kEF, PrincipalDistance, SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
-    Length4 = 40;
-    PointAlong(d, 23, SBar2, d.Slope(SBar2, E2), Length4, LargerX);
-    PointAlong(d, 24, SBar2, d.Slope(SBar2, F2), Length4, LargerX);
+    SArcRadius = 40;
+    PointAlong(d, 23, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
+    PointAlong(d, 24, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
     d.Set(40, 550, 500);
     d.Set(41, tx[40] + 200 * g, ty[40] - 100 * g);
@@ -255,8 +259,8 @@ void Step12() {
     ClearScreen();
     Select(ThinPen(0));
     Line({0, DevicePt(P2).y}, {Sx(500), DevicePt(P2).y});
-    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(Length2), Sy(Length2)), DevicePt(31), DevicePt(30));
-    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(Length2), Sy(Length2)), DevicePt(33), DevicePt(32));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(31), DevicePt(30));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(33), DevicePt(32));
     Path(ThickPen(4), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
     Path(ThickPen(4), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
     Select(ThinPen(2));
@@ -337,8 +341,8 @@ void Step18() {
     Path(ThinPen(0), {DevicePt(16), DevicePt(17), DevicePt(18)});
     Select(ThinPen(9));
     const Pt p = DevicePt(P2), dd = DevicePt(D2);
-    DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(Length1)), Trunc(p.x + Sx(Length1)),
-                             Trunc(p.y + Sy(Length1))),
+    DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(PrincipalDistance)), Trunc(p.x + Sx(PrincipalDistance)),
+                             Trunc(p.y + Sy(PrincipalDistance))),
             dd, DevicePt(SBar));
     DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     Line(ThinPen(4), DevicePt(P2), DevicePt(SBar));
@@ -364,7 +368,7 @@ void Step20() {
 
 void Step21() {
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(Length4), Sy(Length4)), DevicePt(23), DevicePt(24));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(23), DevicePt(24));
     Path(ThickPen(4), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
     Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
@@ -374,8 +378,7 @@ void Step21() {
 enum : int { P3 = 0, DU = 1, A3 = 2, B3 = 3, E3 = 4, F3 = 5, K3 = 6, C3 = 7, G3 = 8 };
 
 void ComputeSquare() {
-    Slope25 = 0.9;
-    const double s = Slope25;
+    const double s = 0.9;
     d.Set(P3, 280, 330);
     d.Set(DU, tx[P3] - 140, ty[P3] - 152);
     d.Set(A3, tx[P3] - 120 * s, ty[P3] + 230 * s);

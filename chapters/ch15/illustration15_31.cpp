@@ -31,13 +31,18 @@ void MeetPlus(int into, Pt a, double ka, Pt b, double kb, double dx = 0, double 
 Pt Level(double y) { return {0, y}; }
 
 // ---------------------------------------------- the symmetric square
+// The scale of both squares; the radius of the symmetric square's circle
+// and the semi-axes of its ellipse; the radius of the shifted square's
+// circle (design units).
+double Scale, Radius, EllipseSemiX, EllipseSemiY, ShiftedRadius;
+
 void ComputeSymmetric() {
-    Slope25 = 1;
-    const double s = Slope25;
+    Scale = 1;
+    const double s = Scale;
     d.Set(P, 210, 200);
     d.Set(Ref, 590, 450);
-    Length1 = 100 * s;
-    const double r = Length1;
+    Radius = 100 * s;
+    const double r = Radius;
     d.Set(A, tx[P] - r, ty[Ref] - 20 * s);
     d.Set(Corner, tx[P] + r, ty[A] + r);
     const Pt p = d.Stored(P), dPt = {tx[Ref], ty[P]}, a = d.Stored(A), e = {tx[Corner], ty[A]};
@@ -78,10 +83,10 @@ void ComputeSymmetric() {
     d.Set(30, 2 * tx[P] - tx[28] + 0.5, ty[28]);
     d.Set(31, 2 * tx[P] - tx[29], ty[29]);
     // The ellipse: axis-parallel about (xP, y32), through "1", "2" and 4.
-    EllipseB = (ty[A] - ty[C]) / 2;
+    EllipseSemiY = (ty[A] - ty[C]) / 2;
     ty[32] = (ty[A] + ty[C]) / 2;
-    const double v = (ty[7] - ty[32]) / EllipseB, radicand = 1 - v * v;
-    EllipseA = (tx[7] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
+    const double v = (ty[7] - ty[32]) / EllipseSemiY, radicand = 1 - v * v;
+    EllipseSemiX = (tx[7] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
     CopyTableToDevice(0, 99);
     // The trapezium A, E, C, B for its polygon.
     QuadPts[40] = QuadPts[A];
@@ -111,7 +116,7 @@ void UseBlue() {
 
 // ------------------------------------------------- the shifted square
 void ComputeShifted() {
-    const double s = Slope25;
+    const double s = Scale;
     const Pt p = d.Stored(P), dPt = {tx[Ref], ty[P]};
     d.Set(K, tx[Ref] - 160 * s, ty[Ref] - 10 * s);
     d.Set(M, tx[K] + 270 * s, ty[K]);
@@ -126,8 +131,8 @@ void ComputeShifted() {
     MeetPlus(46, p, kc, Level(ty[H]), 0);
     MeetPlus(47, p, kKP, Level(c.y), 0);
     MeetPlus(48, p, kMP, Level(c.y), 0);
-    Length3 = (tx[H] - tx[G]) / 2;
-    const double r = Length3;
+    ShiftedRadius = (tx[H] - tx[G]) / 2;
+    const double r = ShiftedRadius;
     ty[50] = ty[46] - r;
     const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), f45 = d.Stored(45);
     d.Set(33, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
@@ -187,7 +192,7 @@ void ComputeShifted() {
 // (behind, right), 200 (in front, right), 400 (behind, left) and 600 (in
 // front, left), as whole design units.
 void QuartersToPolyBuf() {
-    const double r = Length3;
+    const double r = ShiftedRadius;
     const Pt p = d.Stored(P), c = d.Stored(Centre);
     const auto put = [](int block, int index, Pt v) {
         PolyBuf[block + index] = static_cast<int>(v.x);
@@ -201,18 +206,18 @@ void QuartersToPolyBuf() {
     put(200, 20, d.Stored(45));
     put(400, 20, d.Stored(46));
     put(600, 20, d.Stored(45));
-    for (ScratchI = 2; ScratchI <= 18; ScratchI += 2) {
-        const double theta = Pi + (ScratchI / 2) * Pi / 20;
+    for (int i = 2; i <= 18; i += 2) {
+        const double theta = Pi + (i / 2) * Pi / 20;
         const Pt x = {tx[46] - r * std::cos(theta), ty[46] + r * std::sin(theta)};
         const Pt u = Meet(d.Stored(46), -std::tan(theta), Level(ty[50]), 0);
         const Pt f = Meet(p, (ty[P] - ty[H]) / (tx[P] - u.x), Level(ty[K]), 0);
         const double k1 = (c.y - ty[H]) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
         const double orth = (ty[P] - ty[H]) / (tx[P] - x.x);
         const Pt behind = Meet(p, orth, c, k1), before = Meet(p, orth, c, k2);
-        put(0, ScratchI, behind);
-        put(200, ScratchI, before);
-        put(400, ScratchI, Meet(c, k2, Level(behind.y), 0));
-        put(600, ScratchI, Meet(c, k1, Level(before.y), 0));
+        put(0, i, behind);
+        put(200, i, before);
+        put(400, i, Meet(c, k2, Level(behind.y), 0));
+        put(600, i, Meet(c, k1, Level(before.y), 0));
     }
 }
 
@@ -227,7 +232,7 @@ Pt OnTop(int i) { return DeviceXY(i, 50); }
 void HalfCircleOnGH() {
     const Pt g = Gd(), h = Hd();
     DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(DevicePt(50).y), Trunc(h.x + Sx(0.5)),
-                             Trunc(DevicePt(46).y + Sy(Length3))),
+                             Trunc(DevicePt(46).y + Sy(ShiftedRadius))),
             h, g);
 }
 void HalfRectangleOnGH() {
@@ -302,7 +307,7 @@ void Step5() {
     UseBlue();
     const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
     DrawArc(
-        CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Length1)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a,
+        CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a,
         e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({DevicePt(O), One(), Two()}, Dot25);
@@ -412,7 +417,7 @@ void Step20() {
 
 void Step21() {
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Pd().x, DevicePt(32).y, EllipseA * Sx(), EllipseB * Sy(), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Pd().x, DevicePt(32).y, EllipseSemiX * Sx(), EllipseSemiY * Sy(), 0, 0, 0);
     UseBlue();
     Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
     Dots({DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);

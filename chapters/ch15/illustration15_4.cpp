@@ -36,18 +36,25 @@ const Scene Scenes[] = {
     {10, 290, 2.4, 121, 45, 0.3, 28, 17, 85},
 };
 
+// The scale of the scene on the screen; the slopes of the depth direction
+// k1 and of the direction of k; of the axis of the pencil (SM, SP or SN);
+// of the two planes' rays from a point of the axis; of the traces drawn
+// parallel (the object traces of scene 1, the plan's traces in the panels).
+// Design units.
+double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, TraceSlope;
+
 void BuildScene(int n) {
     const Scene& c = Scenes[n - 1];
     OriginX = c.ox;
     OriginY = c.oy;
-    Slope25 = c.s;
-    Length3 = c.depthX * c.s;
-    Length4 = 50 * c.s;
-    Length5 = c.sideY * c.s;
-    BuildApparatus({{OriginX, OriginY}, {Length3, -Length4}, {Length4, Length5}, c.f, 100 * c.s,
+    Scale = c.s;
+    const double depth = c.depthX * c.s;
+    const double width = 50 * c.s;
+    const double side = c.sideY * c.s;
+    BuildApparatus({{OriginX, OriginY}, {depth, -width}, {width, side}, c.f, 100 * c.s,
                     {c.standX * c.s, c.standY * c.s}, c.eye * c.s});
-    Slope1 = d.Slope(0, 1);   // k1, the depth direction
-    Slope2 = d.Slope(4, 5);   // k2, the direction of k
+    DepthSlope = d.Slope(0, 1);   // k1, the depth direction
+    KSlope = d.Slope(4, 5);   // k2, the direction of k
 }
 
 // The plan (31-34) and the picture (35-38) beside the sketch, the level of
@@ -57,7 +64,7 @@ struct Panel {
     double yb, g1, w, g2, f2, e, d;
 };
 void BuildPanel(const Panel& p) {
-    const double s = Slope25;
+    const double s = Scale;
     d.Set(31, tx[2] + p.g1, p.yb);
     d.Set(32, tx[31] + Distance(d, 4, 5) + p.w, p.yb);
     d.Set(33, tx[32], p.yb - Distance(d, 0, 1) - 60);
@@ -128,21 +135,21 @@ void PanelFrames(Pen pen) {
 void Step0() {
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(1);
-    const double s = Slope25;
+    const double s = Scale;
     d.Set(10, tx[0] + 15 * s, ty[0] - 2 * s);                 // M
-    Slope3 = d.Slope(9, 10);                                 // the line SM
-    d.Set(11, tx[9] + 20 * s, ty[9] + 20 * s * Slope3);       // N
+    AxisSlope = d.Slope(9, 10);                                 // the line SM
+    d.Set(11, tx[9] + 20 * s, ty[9] + 20 * s * AxisSlope);       // N
     d.Set(13, tx[1] + 10 * s, ty[1] + 15 * s);
-    Slope4 = d.Slope(10, 13);
-    d.Meet(12, 13, Slope3, 11, Slope4);                     // Ω: M N 12 13
+    FirstRaySlope = d.Slope(10, 13);
+    d.Meet(12, 13, AxisSlope, 11, FirstRaySlope);                     // Ω: M N 12 13
     d.Set(14, tx[13] + 20 * s, ty[13] + 20 * s);
-    Slope5 = d.Slope(10, 14);
-    d.Meet(15, 14, Slope3, 11, Slope5);                     // Σ: 14 15 N M
+    SecondRaySlope = d.Slope(10, 14);
+    d.Meet(15, 14, AxisSlope, 11, SecondRaySlope);                     // Σ: 14 15 N M
     d.Set(16, tx[11], ty[11]);
     d.Set(17, tx[10], ty[10]);
-    Slope6 = d.Slope(4, 5);
-    d.Meet(18, 5, Slope6, 13, Slope4);                      // B
-    d.Meet(19, 5, Slope6, 14, Slope5);                      // A
+    TraceSlope = d.Slope(4, 5);
+    d.Meet(18, 5, TraceSlope, 13, FirstRaySlope);                      // B
+    d.Meet(19, 5, TraceSlope, 14, SecondRaySlope);                      // A
     Lerp(d, 20, 19, 14, 0.75);                                // C
     d.Meet(21, 9, d.Slope(9, 20), 19, d.Slope(19, 11));     // C'
     CopyTableToDevice(0, 24);
@@ -219,17 +226,17 @@ void Step6() {
 // ------------------------------------------------------------ scene 2
 void Step7() {
     BuildScene(2);
-    const double s = Slope25, l = 7 * s;
-    IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], Slope2);
+    const double s = Scale, l = 7 * s;
+    IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
     d.Set(14, IsectAX, IsectAY);
     d.Set(15, IsectBX, IsectBY);
-    IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], Slope2);
+    IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], KSlope);
     d.Set(16, IsectAX, IsectAY);
     d.Set(17, IsectBX, IsectBY);
     Lerp(d, 18, 0, 1, 0.92);
     const int near[] = {14, 16, 15, 17};
     for (int k = 0; k < 4; ++k) {
-        d.Meet(19 + k, 18, Slope2, 8, d.Slope(8, near[k]));   // the object traces, to the far side
+        d.Meet(19 + k, 18, KSlope, 8, d.Slope(8, near[k]));   // the object traces, to the far side
         d.Set(23 + k, tx[near[k]], ty[near[k]] - 85 * s);
         d.Set(27 + k, tx[19 + k], ty[19 + k] - 85 * s);
     }
@@ -327,7 +334,7 @@ void Scene3Lines() {
 
 void Scene3Labels() {
     Select(ThickPen(0));
-    DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), Slope3, Slope2, 0);
+    DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), AxisSlope, KSlope, 0);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(22, 1, 0, {LabelNear(DevicePt(15), -28, -47, "a")});
@@ -339,19 +346,19 @@ void Scene3Labels() {
 void Step10() {
     BuildScene(3);
     Lerp(d, 14, 4, 5, 0.9);
-    d.Meet(15, 14, Slope1, 8, Slope2);   // M
+    d.Meet(15, 14, DepthSlope, 8, KSlope);   // M
     Lerp(d, 16, 4, 5, 0.8);
     Lerp(d, 17, 4, 5, 0.65);
-    Slope3 = d.Slope(9, 15);             // the axis SM
-    d.Meet(18, 16, Slope3, 12, Slope2);
-    d.Meet(19, 17, Slope3, 12, Slope2);
-    Slope4 = d.Slope(15, 16);
-    Slope5 = d.Slope(15, 17);
+    AxisSlope = d.Slope(9, 15);             // the axis SM
+    d.Meet(18, 16, AxisSlope, 12, KSlope);
+    d.Meet(19, 17, AxisSlope, 12, KSlope);
+    FirstRaySlope = d.Slope(15, 16);
+    SecondRaySlope = d.Slope(15, 17);
     Lerp(d, 20, 0, 1, 0.92);
-    d.Meet(21, 15, Slope4, 20, Slope2);
-    d.Meet(22, 15, Slope5, 20, Slope2);
-    d.Meet(23, 9, Slope4, 21, Slope3);
-    d.Meet(24, 9, Slope5, 22, Slope3);
+    d.Meet(21, 15, FirstRaySlope, 20, KSlope);
+    d.Meet(22, 15, SecondRaySlope, 20, KSlope);
+    d.Meet(23, 9, FirstRaySlope, 21, AxisSlope);
+    d.Meet(24, 9, SecondRaySlope, 22, AxisSlope);
     BuildPanel({540, 10, 20, 10, 0.4, 0, 17});
     d.Set(44, tx[32] - 20, ty[43]);                          // M1
     d.Set(45, 0.2 * tx[31] + 0.8 * tx[32], ty[35]);
@@ -363,9 +370,9 @@ void Step10() {
     d.Set(51, tx[44] - tx[40] + tx[42], ty[39]);
     d.Set(52, (tx[42] + tx[51]) / 2, ty[39]);
     d.Set(53, (tx[40] + tx[44]) / 2, ty[43]);
-    Slope6 = d.Slope(41, 51);
-    d.Set(54, tx[47] - (ty[39] - ty[35]) / Slope6, ty[39]);
-    d.Set(55, tx[48] - (ty[39] - ty[35]) / Slope6, ty[39]);
+    TraceSlope = d.Slope(41, 51);
+    d.Set(54, tx[47] - (ty[39] - ty[35]) / TraceSlope, ty[39]);
+    d.Set(55, tx[48] - (ty[39] - ty[35]) / TraceSlope, ty[39]);
     CopyTableToDevice(0, 55);
     StorePlanes({{9, 15, 21, 23}, {9, 15, 22, 24}});
     ClearScreen();
@@ -414,8 +421,8 @@ void Step12() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48)});
     Select(ThickPen(0));
     for (int i : {52, 53}) Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
-    DrawCircleArcBetweenSlopes(DevicePt(51).x, DevicePt(51).y, Sy(17), 0.01, Slope6, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(48).x, DevicePt(48).y, Sy(17), -Slope6, 0.01, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(51).x, DevicePt(51).y, Sy(17), 0.01, TraceSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(48).x, DevicePt(48).y, Sy(17), -TraceSlope, 0.01, 3);
     const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(13, 0, 0, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
@@ -448,20 +455,20 @@ void Scene4Labels() {
 
 void Step13() {
     BuildScene(4);
-    const double l = 12 * Slope25;
-    IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], Slope2);
+    const double l = 12 * Scale;
+    IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
     d.Set(14, IsectAX, IsectAY);
     d.Set(15, IsectBX, IsectBY);
-    IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], Slope2);
+    IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], KSlope);
     d.Set(16, IsectAX, IsectAY);
     d.Set(17, IsectBX, IsectBY);
     Lerp(d, 22, 0, 1, 0.95);
     for (int k = 0; k < 4; ++k) {
-        d.Meet(18 + k, 14 + k, Slope1, 8, Slope2);
-        d.Meet(23 + k, 14 + k, Slope1, 22, Slope2);
+        d.Meet(18 + k, 14 + k, DepthSlope, 8, KSlope);
+        d.Meet(23 + k, 14 + k, DepthSlope, 22, KSlope);
     }
-    Slope4 = d.Slope(17, 11);
-    d.Meet(27, 11, Slope1, 26, Slope4);   // the axis SP beyond P
+    FirstRaySlope = d.Slope(17, 11);
+    d.Meet(27, 11, DepthSlope, 26, FirstRaySlope);   // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
     IntersectLineCircle(tx[40], ty[40], l2, tx[31], ty[35], 0);
@@ -540,7 +547,7 @@ void Scene5Marks(double dy1, double idy1) {
     Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), 40, -48), ShiftedBy(DevicePt(10), 63, -48)});
     Path({DevicePt(24), ShiftedBy(DevicePt(24), -30, 60), ShiftedBy(DevicePt(24), -52, 60)});
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), Slope2, Slope3, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), KSlope, AxisSlope, 3);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
@@ -555,16 +562,16 @@ void Step16() {
     Lerp(d, 14, 12, 13, 0.5);   // N
     Lerp(d, 16, 4, 5, 0.23);
     Lerp(d, 15, 4, 5, 0.65);
-    Slope3 = d.Slope(9, 14);  // the axis SN
-    d.Meet(17, 15, Slope3, 8, Slope2);
-    d.Meet(18, 16, Slope3, 8, Slope2);
+    AxisSlope = d.Slope(9, 14);  // the axis SN
+    d.Meet(17, 15, AxisSlope, 8, KSlope);
+    d.Meet(18, 16, AxisSlope, 8, KSlope);
     Lerp(d, 19, 0, 1, 0.95);
-    d.Meet(20, 15, Slope3, 19, Slope2);
-    d.Meet(21, 16, Slope3, 19, Slope2);
-    Slope4 = d.Slope(14, 15);
-    Slope5 = d.Slope(14, 16);
-    d.Meet(22, 20, Slope4, 14, Slope3);
-    d.Meet(23, 21, Slope5, 14, Slope3);
+    d.Meet(20, 15, AxisSlope, 19, KSlope);
+    d.Meet(21, 16, AxisSlope, 19, KSlope);
+    FirstRaySlope = d.Slope(14, 15);
+    SecondRaySlope = d.Slope(14, 16);
+    d.Meet(22, 20, FirstRaySlope, 14, AxisSlope);
+    d.Meet(23, 21, SecondRaySlope, 14, AxisSlope);
     Lerp(d, 24, 4, 5, 0.5);     // N1
     Lerp(d, 55, 14, 15, 0.23);
     Lerp(d, 56, 22, 20, 0.23);
@@ -577,10 +584,10 @@ void Step16() {
     d.Set(47, tx[45] - tx[31] + tx[35], ty[35]);
     d.Set(48, tx[46] - tx[31] + tx[35], ty[35]);
     d.Set(49, 0.45 * tx[31] + 0.55 * tx[32], ty[35]);
-    Slope6 = d.Slope(43, 49);
+    TraceSlope = d.Slope(43, 49);
     for (int k = 0; k < 2; ++k) {
-        d.Set(50 + k, tx[45 + k] + (ty[33] + 15 - ty[35]) / Slope6, ty[33] + 15);
-        d.Set(52 + k, tx[45 + k] + (ty[43] - ty[35]) / Slope6, ty[43]);
+        d.Set(50 + k, tx[45 + k] + (ty[33] + 15 - ty[35]) / TraceSlope, ty[33] + 15);
+        d.Set(52 + k, tx[45 + k] + (ty[43] - ty[35]) / TraceSlope, ty[43]);
     }
     CopyTableToDevice(0, 59);
     StorePlanes({{9, 17, 20, 22}, {9, 18, 21, 23}});
@@ -631,8 +638,8 @@ void Step18() {
     Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(44), DevicePt(49)}, 2);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(49).x, DevicePt(49).y, Sy(12), 0, Slope6, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(45).x, DevicePt(45).y, Sy(12), 0, Slope6, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(49).x, DevicePt(49).y, Sy(12), 0, TraceSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(45).x, DevicePt(45).y, Sy(12), 0, TraceSlope, 0);
     const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(19, 1, 0, {LabelNear(DevicePt(49), -20, 0, "a"), LabelNear(DevicePt(45), 13, -21, "a")});
@@ -656,17 +663,17 @@ void Scene6Labels() {
 
 void Step19() {
     BuildScene(6);
-    d.Meet(14, 12, Slope1, 9, Slope2);
-    d.Meet(15, 13, Slope1, 9, Slope2);   // m
+    d.Meet(14, 12, DepthSlope, 9, KSlope);
+    d.Meet(15, 13, DepthSlope, 9, KSlope);   // m
     d.Set(16, tx[4], 0.7 * ty[12] + 0.3 * ty[4]);
     d.Set(17, tx[5], 0.7 * ty[13] + 0.3 * ty[5]);   // b'
     d.Set(22, tx[16], ty[16] + 74);
     d.Set(23, tx[17], ty[17] + 74);                 // a'
     const double kb = d.Slope(14, 16), ka = d.Slope(14, 22);
-    d.Meet(18, 14, kb, 0, Slope1);
-    d.Meet(19, 15, kb, 3, Slope1);                // b
-    d.Meet(26, 14, ka, 0, Slope1);
-    d.Meet(27, 15, ka, 3, Slope1);                // a
+    d.Meet(18, 14, kb, 0, DepthSlope);
+    d.Meet(19, 15, kb, 3, DepthSlope);                // b
+    d.Meet(26, 14, ka, 0, DepthSlope);
+    d.Meet(27, 15, ka, 3, DepthSlope);                // a
     BuildPanel({540, 7, 15, 8, 0.3, 10, 25});
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.

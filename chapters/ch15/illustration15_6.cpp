@@ -12,6 +12,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// Problem 2: the slopes of the line through A and P and of the line through
+// D and 1, which step 12 marks with their angles.
+double LineASlope, LineDSlope;
+
 constexpr int StepCount = 19;
 
 // A length on the base line: the extension lines 60 down from both ends and
@@ -36,19 +40,19 @@ void Step0() {
     d.Set(6, tx[4] + 140, ty[4] - 50);             // C
     d.Set(7, tx[1] - 120, ty[6] - 10);             // D
     d.Set(8, tx[2] + 60, ty[2]);                   // 1
-    Slope1 = d.Slope(8, 4);
-    d.Meet(9, 0, 0, 8, Slope1);                  // L
-    Slope2 = d.Slope(9, 5);
-    d.Set(10, tx[8], ty[5] + Slope2 * (tx[8] - tx[5]));    // 2
-    MeetLevel(11, 8, Slope1, ty[6]);
-    d.Set(12, tx[11], ty[5] + Slope2 * (tx[11] - tx[5]));
+    const double slopeThroughB = d.Slope(8, 4);
+    d.Meet(9, 0, 0, 8, slopeThroughB);                  // L
+    const double slopeThroughA = d.Slope(9, 5);
+    d.Set(10, tx[8], ty[5] + slopeThroughA * (tx[8] - tx[5]));    // 2
+    MeetLevel(11, 8, slopeThroughB, ty[6]);
+    d.Set(12, tx[11], ty[5] + slopeThroughA * (tx[11] - tx[5]));
     d.Set(13, tx[6], ty[12]);                      // E
     d.Set(14, tx[1] - 60, ty[2]);                  // 3
     d.Set(15, tx[14], ty[14] - 250);               // 4
-    Slope3 = d.Slope(14, 7);
-    d.Meet(16, 0, 0, 14, Slope3);                // N
-    Slope4 = d.Slope(16, 15);
-    d.Set(17, tx[7], ty[16] + Slope4 * (tx[7] - tx[16]));  // F
+    const double slopeThroughD = d.Slope(14, 7);
+    d.Meet(16, 0, 0, 14, slopeThroughD);                // N
+    const double slopeThrough4 = d.Slope(16, 15);
+    d.Set(17, tx[7], ty[16] + slopeThrough4 * (tx[7] - tx[16]));  // F
     CopyTableToDevice(0, 29);
     ClearScreen();
     BaseLineAndHorizon();
@@ -126,17 +130,17 @@ void Step10() {
     d.Set(8, tx[0] + 40, ty[0]);                   // D
     d.Set(9, tx[4] + 180, ty[4]);                  // 1
     d.Set(10, tx[6] + 30, ty[6]);                  // E
-    Slope1 = d.Slope(4, 5);
-    Slope2 = d.Slope(8, 9);
-    d.Meet(11, 8, Slope2, 4, Slope1);            // B
+    LineASlope = d.Slope(4, 5);
+    LineDSlope = d.Slope(8, 9);
+    d.Meet(11, 8, LineDSlope, 4, LineASlope);            // B
     d.Set(12, tx[3] - 250, ty[0]);                 // L
-    Slope3 = d.Slope(10, 12);
-    MeetLevel(13, 12, Slope3, ty[2]);                // 2
+    const double slopeFromE = d.Slope(10, 12);
+    MeetLevel(13, 12, slopeFromE, ty[2]);                // 2
     d.Set(14, tx[13] + 120, ty[2]);                // 3
-    Slope4 = d.Slope(12, 14);
-    MeetLevel(15, 14, Slope4, ty[6]);                // F
+    const double slopeFrom3 = d.Slope(12, 14);
+    MeetLevel(15, 14, slopeFrom3, ty[6]);                // F
     d.Set(16, tx[4] + (tx[9] - tx[4]) / 3, ty[2]); // 4
-    d.Meet(17, 4, Slope1, 16, Slope2);           // C
+    d.Meet(17, 4, LineASlope, 16, LineDSlope);           // C
     d.Set(18, tx[5], ty[2]);                       // P1
     d.Set(19, tx[5], ty[5] + 35);
     d.Set(20, tx[18], ty[18] - 35);
@@ -171,8 +175,8 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), Slope2, 0, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), Slope1, Slope2, 2);
+    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), LineDSlope, 0, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), LineASlope, LineDSlope, 2);
     Line(ThickPen(9), DevicePt(4), DevicePt(11));
     Line(ThinPen(4), DevicePt(9), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(4)});

@@ -31,34 +31,37 @@ void Step0() {
     Text15_7Page1();
 }
 
+// The eye's height in the sketch, which the plan and the perspective view
+// beside it share; in the plan, the slope of a and the radius |L1 S1| of
+// the turn of S1 onto k.  Design units.
+double EyeHeight, PlanLineSlope, TurnRadius;
+
 void Step1() {
     OriginX = 10;
     OriginY = 440;
-    Slope25 = 2.3;
-    const double s = Slope25;
-    Length3 = 110 * s * 1.1;
-    Length4 = 50 * s;
-    Length5 = 30 * s * 1.5;
-    Length6 = 100 * s;
-    Length7 = 40 * s;
-    Length8 = 12 * s;
-    Length9 = 80 * s;
-    BuildApparatus({{OriginX, OriginY}, {Length3, -Length4}, {Length4, Length5}, 0.4, Length6, {Length7, Length8},
-                    Length9});
-    Slope1 = d.Slope(0, 1);
-    Slope2 = d.Slope(4, 5);
+    const double s = 2.3;
+    const double width = 110 * s * 1.1;
+    const double depth = 50 * s;
+    const double side = 30 * s * 1.5;
+    const double height = 100 * s;
+    const double standX = 40 * s;
+    const double standY = 12 * s;
+    EyeHeight = 80 * s;   // the eye's height over the object plane
+    BuildApparatus({{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.4, height, {standX, standY},
+                    EyeHeight});
+    const double kSlope = d.Slope(4, 5);
     Lerp(d, 14, 12, 13, 0.62);   // L
     Lerp(d, 15, 4, 5, 0.65);
     Lerp(d, 16, 4, 5, 0.23);     // A
-    Slope3 = d.Slope(9, 14);   // the direction of a
-    Slope4 = d.Slope(14, 15);
-    Slope5 = d.Slope(14, 16);
-    d.Meet(18, 16, Slope3, 8, Slope2);
+    const double aSlope = d.Slope(9, 14);   // the direction of a
+    const double slopeTo15 = d.Slope(14, 15);
+    const double slopeToA = d.Slope(14, 16);
+    d.Meet(18, 16, aSlope, 8, kSlope);
     Lerp(d, 19, 0, 1, 0.95);
-    d.Meet(20, 15, Slope3, 19, Slope2);
-    d.Meet(21, 16, Slope3, 19, Slope2);
-    d.Meet(22, 20, Slope4, 14, Slope3);
-    d.Meet(23, 21, Slope5, 14, Slope3);
+    d.Meet(20, 15, aSlope, 19, kSlope);
+    d.Meet(21, 16, aSlope, 19, kSlope);
+    d.Meet(22, 20, slopeTo15, 14, aSlope);
+    d.Meet(23, 21, slopeToA, 14, aSlope);
     Lerp(d, 24, 4, 5, 0.62);     // L1
     CopyTableToDevice(0, 24);
     QuadPts2[4] = QuadPts[9];
@@ -94,9 +97,9 @@ void Step1() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(14), DevicePt(24)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(12), Slope2, Slope3, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(16).x, DevicePt(16).y, Sy(12), Slope2, Slope3, 0);
-    DrawCircleArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sy(12), Slope2, Slope3, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(12), kSlope, aSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(16).x, DevicePt(16).y, Sy(12), kSlope, aSlope, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sy(12), kSlope, aSlope, 3);
     SelectTextColour(BlackText);
     PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
     PlaneName(DevicePt(2), -55, 22, "1", -38, 36);
@@ -123,33 +126,33 @@ void Step2() {
     d.Set(S1p, tx[33], ty[33] + 100);
     d.Set(Ap, tx[31] + 90, 435);
     d.Set(36, tx[31] + 235, 435 - 145);
-    Slope6 = d.Slope(Ap, 36);
-    d.Meet(L1p, S1p, Slope6, 31, 0);
-    Length2 = std::hypot(tx[L1p] - tx[S1p], ty[L1p] - ty[S1p]);
-    PointAlong(d, Two, Ap, Slope6, 90, LargerX);
+    PlanLineSlope = d.Slope(Ap, 36);
+    d.Meet(L1p, S1p, PlanLineSlope, 31, 0);
+    TurnRadius = std::hypot(tx[L1p] - tx[S1p], ty[L1p] - ty[S1p]);
+    PointAlong(d, Two, Ap, PlanLineSlope, 90, LargerX);
     d.Set(One, tx[Ap] + 90, 435);
     d.Set(Three, tx[Ap] + 150, 435);
     d.Set(Four, tx[Three] + 40, 435);
-    PointAlong(d, Bp, Ap, Slope6, 150, LargerX);
-    PointAlong(d, Five, Ap, Slope6, 190, LargerX);
-    d.Set(N1p, tx[L1p] - Length2, 435);
+    PointAlong(d, Bp, Ap, PlanLineSlope, 150, LargerX);
+    PointAlong(d, Five, Ap, PlanLineSlope, 190, LargerX);
+    d.Set(N1p, tx[L1p] - TurnRadius, 435);
     Lerp(d, 45, 4, 10, 0.4);                  // N1 in the sketch
-    d.Set(46, tx[45], ty[45] - Length9);      // N in the sketch
+    d.Set(46, tx[45], ty[45] - EyeHeight);      // N in the sketch
     d.Set(47, 2 * tx[46] - tx[9], 2 * ty[46] - ty[9]);
-    d.Set(50, tx[31], ty[31] - Length9);
+    d.Set(50, tx[31], ty[31] - EyeHeight);
     d.Set(51, tx[32], ty[50]);
     d.Set(Lp, tx[L1p], ty[50]);
     d.Set(Pp, tx[33], ty[50]);
     d.Set(Np, tx[N1p], ty[50]);
-    Slope8 = d.Slope(Ap, Lp);
-    d.Meet(55, Ap, Slope8, Np, d.Slope(Np, One));
-    d.Meet(56, Ap, Slope8, Np, d.Slope(Np, Three));
-    d.Meet(57, Ap, Slope8, Np, d.Slope(Np, Four));
+    const double pictureLineSlope = d.Slope(Ap, Lp);
+    d.Meet(55, Ap, pictureLineSlope, Np, d.Slope(Np, One));
+    d.Meet(56, Ap, pictureLineSlope, Np, d.Slope(Np, Three));
+    d.Meet(57, Ap, pictureLineSlope, Np, d.Slope(Np, Four));
     Lerp(d, 58, 56, 57, 0.5);
     CopyTableToDevice(0, 79);
     Select(ThickPen(0));
     Line(DevicePt(31), DevicePt(32));
-    DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, Slope6, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, PlanLineSlope, 0);
     Line(EmeraldPen, DevicePt(L1p), ShiftedBy(DevicePt(L1p), 0, -35));
     Line(ThickPen(4), DevicePt(Ap), DevicePt(36));
     Line(ThinPen(4), DevicePt(33), DevicePt(S1p));
@@ -212,7 +215,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, Slope6, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, PlanLineSlope, 3);
     Line(ThinPen(4), DevicePt(L1p), DevicePt(S1p));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1p)});
     Labels(19, 1, 0, {LabelNear(DevicePt(L1p), -27, 0, "a")});
@@ -220,7 +223,7 @@ void Step9() {
 
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
-    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Length2 * Sx(), Length2 * Sy(), 0, Slope6, 3);
+    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, TurnRadius * Sx(), TurnRadius * Sy(), 0, PlanLineSlope, 3);
 }
 
 void Step10() {

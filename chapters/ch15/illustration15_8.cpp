@@ -13,6 +13,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
+// the slope of the true length 3-4 of AB, whose angle with k is α.
+double TurnSlope, TurnRadius, TrueLengthSlope;
+
 constexpr int StepCount = 16;
 
 enum {
@@ -38,25 +42,25 @@ void Step0() {
     d.Set(Lv, tx[Lh], ty[Lh] - 100);               // L'
     d.Set(B, 0.55 * tx[A] + 0.45 * tx[Lv], 0.55 * ty[A] + 0.45 * ty[Lv]);
     d.Set(L1, tx[Lh], ty[0]);
-    Slope1 = d.Slope(S1, L1);
-    Length1 = std::hypot(tx[L1] - tx[S1], ty[L1] - ty[S1]);
-    d.Set(N1, tx[L1] - Length1, ty[0]);
+    TurnSlope = d.Slope(S1, L1);
+    TurnRadius = std::hypot(tx[L1] - tx[S1], ty[L1] - ty[S1]);
+    d.Set(N1, tx[L1] - TurnRadius, ty[0]);
     d.Set(N, tx[N1], ty[2]);
-    Slope2 = d.Slope(A1, Lh);
-    d.Set(B1, tx[B], ty[A1] + (tx[B] - tx[A1]) * Slope2);
+    const double secondarySlope = d.Slope(A1, Lh);
+    d.Set(B1, tx[B], ty[A1] + (tx[B] - tx[A1]) * secondarySlope);
     MeetLevel(One, N, d.Slope(N, A1), OriginY);
     MeetLevel(Two, N, d.Slope(N, B1), OriginY);
-    Slope3 = d.Slope(N, A);
-    d.Set(Three, tx[One], ty[N] + (tx[One] - tx[N]) * Slope3);
-    Slope5 = d.Slope(N, B);
-    d.Set(Four, tx[Two], ty[N] + (tx[Two] - tx[N]) * Slope5);
-    Slope4 = d.Slope(Three, Four);
-    MeetLevel(Vertex, Four, Slope4, OriginY);
+    const double slopeToA = d.Slope(N, A);
+    d.Set(Three, tx[One], ty[N] + (tx[One] - tx[N]) * slopeToA);
+    const double slopeToB = d.Slope(N, B);
+    d.Set(Four, tx[Two], ty[N] + (tx[Two] - tx[N]) * slopeToB);
+    TrueLengthSlope = d.Slope(Three, Four);
+    MeetLevel(Vertex, Four, TrueLengthSlope, OriginY);
     d.Set(Five, 0.45 * tx[Three] + 0.55 * tx[Four], 0.45 * ty[Three] + 0.55 * ty[Four]);
-    Slope6 = d.Slope(A, Lv);
-    IntersectLines(tx[A], ty[A], Slope6, tx[N], ty[N], d.Slope(N, Five));
+    const double aSlope = d.Slope(A, Lv);
+    IntersectLines(tx[A], ty[A], aSlope, tx[N], ty[N], d.Slope(N, Five));
     d.Set(C, LineIsectX, LineIsectY);
-    d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * Slope2);
+    d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * secondarySlope);
     d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[0]);
     CopyTableToDevice(0, 29);
     BaseLineAndHorizon();
@@ -115,7 +119,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(9), DevicePt(L1), DevicePt(S1));
-    DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, Length1 * Sy(), 0, Slope1, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, 3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(N1)});
     Labels(18, 3, {LabelNear(DevicePt(N1), 7, 3, "N")});
     Labels(13, 0, {LabelNear(DevicePt(N1), 17, 13, "1")});
@@ -161,7 +165,7 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, Slope4, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, 0);
     Line(ThinPen(4), DevicePt(Three), DevicePt(Vertex));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three)});
     Labels(16, 1, 0, {LabelNear(DevicePt(Vertex), 25, -15, "a")});

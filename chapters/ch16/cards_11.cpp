@@ -105,8 +105,9 @@ void PutCardPoint(int at, double x, double y) {
 // count shadows of terminator points from the parameters (a1, a2) on by
 // `step` degrees, each found in the vertical ray plane through the point,
 // with the sketch's own sphere (radius 36.7) and prism.
+constexpr double CardSphereRadius = 36.7;
 int CardContourBranch(int at, double a1, double a2, double step, int count) {
-    const double r = Length1, b = r * InvSqrt3, k3 = 0.301587;
+    const double r = CardSphereRadius, b = r * InvSqrt3, k3 = 0.301587;
     PutCardPoint(at, 150.6, 837.9);
     at += 2;
     for (int i = 0; i < count; ++i, a1 += step, a2 += step) {
@@ -130,7 +131,6 @@ void Card16_12() {
 
 void Card16_13() {
     if (!CardShown(13)) return;
-    Length1 = 36.7;
     PutCardPoint(CardContourBranch(700, 75, -45, -15, 9), 101.3, 885.8);
     const int end = CardContourBranch(500, 105, -15, 15, 7);
     PutCardPoint(end, 159.3, 885.8);

@@ -88,6 +88,8 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
 // ============================================ illustration 16.14
 namespace practice {
 
+double RadiusR;
+
 void UseRays() {
     Select(RayPen);
     Select(ColorBrush(9));

@@ -78,8 +78,9 @@ constexpr Brush DarkBrush = ColorBrush(7);
 // The ray pen and the red brush, selected for the rays and dots that follow.
 void UseRays();
 
-// The radius R of the cylindrical niche and of the half-columns (Length1).
-inline double RadiusR() { return Length1; }
+// The radius R of the cylindrical niche and of the half-columns, set by the
+// points routine of each scene.
+extern double RadiusR;
 
 // Section hatching: the outline that `trace` draws into a path becomes the
 // clip, and the blue pen draws the lines from (10 i ScaleX, 0) to ((10 i -

@@ -23,6 +23,10 @@ enum Scene1 {
 };
 constexpr double r = 50, SourceR = 20, R = 60;
 
+// The semi-axes of the cast shadow's ellipse, and the semi-axes along x of
+// the umbra and of the penumbra (design units).
+double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
+
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
@@ -31,15 +35,15 @@ void BuildScene1() {
     d.Set(T2, IsectBX, IsectBY);
     d.Set(Q1, tx[C] + 1.8 * (tx[T1] - tx[C]), ty[C] + 1.8 * (ty[T1] - ty[C]));
     d.Set(Q2, tx[C] + 1.8 * (tx[T2] - tx[C]), ty[C] + 1.8 * (ty[T2] - ty[C]));
-    Length1 = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;   // the cast shadow's semi-axes
-    Length2 = Length1 / 2;
+    CastSemiAxisX = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;   // the cast shadow's semi-axes
+    CastSemiAxisY = CastSemiAxisX / 2;
     d.Set(E, tx[O], ty[Q1] + 7);
-    d.Set(Plane0, tx[Q2] - 50, ty[Q1] - Length2 - 10);
+    d.Set(Plane0, tx[Q2] - 50, ty[Q1] - CastSemiAxisY - 10);
     d.Set(Plane1, tx[Q1] + 25, ty[Plane0]);
-    d.Set(Plane2, tx[Q1] + 55, ty[Q1] + Length2 + 20);
+    d.Set(Plane2, tx[Q1] + 55, ty[Q1] + CastSemiAxisY + 20);
     d.Set(Plane3, tx[Q2] - 20, ty[Plane2]);
     const double c45 = std::cos(Pi / 4), s45 = std::sin(Pi / 4);
-    d.Set(A1, tx[E] + Length1 * c45, ty[E] + Length2 * s45);
+    d.Set(A1, tx[E] + CastSemiAxisX * c45, ty[E] + CastSemiAxisY * s45);
     d.Meet(A0, C, d.Slope(C, A1), T1, 0);
     d.Set(LetterA, tx[T2] + 12, ty[T1] - 18);
 
@@ -68,8 +72,8 @@ void BuildScene1() {
     d.Set(U2gp, u2 - 0.5, gp);
     d.Set(UmbraC, tx[S] + 0.6, g);
     d.Set(PenumbraC, tx[S] + 0.8, g);
-    Length3 = std::fabs(u1 - u2) / 2;       // the umbra's semi-axis
-    Length4 = std::fabs(v1 - v2) / 2 - 3;   // the penumbra's
+    UmbraSemiAxis = std::fabs(u1 - u2) / 2;       // the umbra's semi-axis
+    PenumbraSemiAxis = std::fabs(v1 - v2) / 2 - 3;   // the penumbra's
 }
 
 void Step0() {
@@ -86,7 +90,7 @@ void Step0() {
     Select(ThinPen(4));
     Select(ColorBrush(7));
     DrawChord(CurveBox::AboutDevice(DevicePt(O), Sx(r), Sy(r)), DevicePt(T2), DevicePt(T1));
-    DrawEllipse(CurveBox::AboutDevice(DevicePt(E), Sx(Length1), Sy(Length2)));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(E), Sx(CastSemiAxisX), Sy(CastSemiAxisY)));
     Line(DevicePt(Plane0), DevicePt(Plane1));
     Line(DevicePt(C), DevicePt(Q2));
     Line(DevicePt(C), DevicePt(Q1));
@@ -107,13 +111,13 @@ void Step1() {
     EllipseOutline(DevicePt(S), Sx(SourceR), Sy(SourceR));
     Select(PenumbraBrush);
     PolygonOf({DevicePt(M2), DevicePt(M1), DevicePt(W2), DevicePt(W1)});
-    DrawEllipse(CurveBox::AboutDevice(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2)));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(PenumbraC), Sx(PenumbraSemiAxis), Sy(PenumbraSemiAxis / 2)));
     Select(UmbraBrush);
     PolygonOf({DevicePt(K1), DevicePt(K2), DevicePt(U2g), DevicePt(U1gp)});
     EllipseOutline(DevicePt(O2), Sx(R), Sy(R));
     Select(ColorBrush(7));
     DrawChord(CurveBox::AboutDevice(DevicePt(O2), Sx(R), Sy(R)), DevicePt(K1), DevicePt(K2));
-    DrawEllipse(CurveBox::AboutDevice(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2)));
+    DrawEllipse(CurveBox::AboutDevice(DevicePt(UmbraC), Sx(UmbraSemiAxis), Sy(UmbraSemiAxis / 2)));
     Select(ColorBrush(14));
     Line(DevicePt(U1gp), DevicePt(L1));
     Line(DevicePt(U2gp), DevicePt(L2));
@@ -121,8 +125,8 @@ void Step1() {
     Line(DevicePt(W1), DevicePt(N1));
     Line(DevicePt(K1), DevicePt(K2));
     Line(DevicePt(M1), DevicePt(M2));
-    EllipseOutline(DevicePt(PenumbraC), Sx(Length4), Sy(Length4 / 2));
-    EllipseOutline(DevicePt(UmbraC), Sx(Length3), Sy(Length3 / 2));
+    EllipseOutline(DevicePt(PenumbraC), Sx(PenumbraSemiAxis), Sy(PenumbraSemiAxis / 2));
+    EllipseOutline(DevicePt(UmbraC), Sx(UmbraSemiAxis), Sy(UmbraSemiAxis / 2));
     Labels(18, 3, {LabelNear(DevicePt(S), -5, -10, "C")});
     Text16_1Page2();
 }

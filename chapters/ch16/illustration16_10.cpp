@@ -34,8 +34,12 @@ enum : int {
     P46, P50 = 50, P51, P52, P53, P54, P60 = 60, P61, P62,
 };
 
-double& Radius = Length1;
+// The cone's base radius; the slopes of the construction; the radii of the
+// cone's sections by the horizontal planes through the prism's edges P10
+// and P11 (design units).
+double Radius;
 double K3, K4, K5, K6;
+double SectionRadius10, SectionRadius11;
 
 Pt ApexFront() { return DeviceXY(P3, P4); }
 // The shadow on the horizontal plane of a point with the front view (x,
@@ -87,16 +91,16 @@ void ComputeConeAndPrism() {
     // circles of the cone's radius at those heights, and on each the
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
-    Length4 = tx[P3] - tx[P28];
-    IntersectLineCircle(tx[P3], ty[P3], Length4, tx[P3], ty[P3], -1 / K5);
+    SectionRadius10 = tx[P3] - tx[P28];
+    IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K5);
     d.TakeA(P29);
-    IntersectLineCircle(tx[P3], ty[P3], Length4, tx[P3], ty[P3], -1 / K6);
+    IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K6);
     d.TakeB(P30);
     d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
-    Length5 = tx[P3] - tx[P31];
-    IntersectLineCircle(tx[P3], ty[P3], Length5, tx[P3], ty[P3], -1 / K5);
+    SectionRadius11 = tx[P3] - tx[P31];
+    IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K5);
     d.TakeA(P32);
-    IntersectLineCircle(tx[P3], ty[P3], Length5, tx[P3], ty[P3], -1 / K6);
+    IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K6);
     d.TakeB(P33);
     d.Meet(P34, P27, K6, P20, K4);
     d.Meet(P35, P26, K5, P20, K4);
@@ -268,7 +272,7 @@ void Step7() {
 }
 void Step8() {
     Line(SectionCirclePen, DevicePt(P13), DeviceXY(P28, P10));
-    CircleAboutApexPlan(Length4);
+    CircleAboutApexPlan(SectionRadius10);
     Dots(BuildPen, NoBrush, {DevicePt(P29), DevicePt(P30)}, 2.5);
 }
 void Step9() {
@@ -282,7 +286,7 @@ void Step9() {
 }
 void Step10() {
     Line(SectionCirclePen, DevicePt(P14), DeviceXY(P31, P11));
-    CircleAboutApexPlan(Length5);
+    CircleAboutApexPlan(SectionRadius11);
     Dots(BuildPen, NoBrush, {DevicePt(P32), DevicePt(P33)}, 2.5);
 }
 void Step11() {
@@ -317,8 +321,8 @@ void Step13() {
     Line(DevicePt(P21), DevicePt(P16));
     Line(DevicePt(P22), DevicePt(P15));
     Select(SectionCirclePen);
-    CircleAboutApexPlan(Length4);
-    CircleAboutApexPlan(Length5);
+    CircleAboutApexPlan(SectionRadius10);
+    CircleAboutApexPlan(SectionRadius11);
     Line(RayPen, DevicePt(P3), DevicePt(P25));
     ConePlanCentres();
     Line(SectionPen, DevicePt(P32), DevicePt(P40));

@@ -94,7 +94,6 @@ void ShadowOnPlan(int into, Pt f, Pt h) {
 
 void ComputePoints() {
     const double s = 1.1;
-    Length1 = R;
     d.Set(AxisStart, 20, 230);
     d.Set(Sign1, 60, 190);
     d.Set(Sign2, 20, 270);

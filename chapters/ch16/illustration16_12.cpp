@@ -16,6 +16,10 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// The radius of the cone's base, of the cylinder and of the sphere, set by
+// the scene that computes each (design units).
+double Radius;
+
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table; each solid fills them afresh.  On the cone
@@ -45,7 +49,7 @@ Pt Point6() { return BaseAt(Five); }
 // left end through its lowest point to its right end.
 void Semicircle() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Length1), Sy(Length1), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Radius), Sy(Radius), 0, 0, 2);
 }
 
 // ------------------------------------------------------------ the cone
@@ -54,8 +58,8 @@ void ComputeConeOfRevolution() {
     d.Set(Start, 20, Base);
     d.Set(Sign1, 60, 420);
     d.Set(Sign2, 30, 480);
-    Length1 = 60 * s;
-    const double r = Length1;
+    Radius = 60 * s;
+    const double r = Radius;
     d.Set(Top, tx[Sign1] + 100 * s, Base - 200 * s);
     d.Set(Low, tx[Top] - r, Base + r);
     d.Set(Right, tx[Top] + r, Base);
@@ -83,7 +87,7 @@ void Cone0() {
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
              LabelNear(DevicePt(Sign2), 2, -2, "s'"),
              LabelNear(DevicePt(Top), 8, -8, "K ''"),
-             LabelNear(Dev(tx[Top] - Length1 + 15, Base - 1.7 * Length1), 0, 0, "l ''")});
+             LabelNear(Dev(tx[Top] - Radius + 15, Base - 1.7 * Radius), 0, 0, "l ''")});
     Text16_12Page1();
 }
 
@@ -153,8 +157,8 @@ void Cone8() {
 // -------------------------------------------------------- the cylinder
 void ComputeCylinderOfRevolution() {
     const double s = 1.3;
-    Length1 = 60 * s;
-    const double r = Length1;
+    Radius = 60 * s;
+    const double r = Radius;
     d.Set(Top, tx[Right] + 100 * s, Base - 200 * s);
     d.Set(Low, tx[Top] - r, Base + r);
     d.Set(Right, tx[Top] + r, Base);
@@ -171,7 +175,7 @@ void Cylinder9() {
     ComputeCylinderOfRevolution();
     Path(OutlinePen, {BaseAt(Low), DeviceXY(Low, Top), DeviceXY(Right, Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(Dev(tx[Top] - Length1 - 25, Base - 1.7 * Length1), 0, 0, "l ''")});
+    LabelsIn(BlackText, 18, 0, 3, {LabelNear(Dev(tx[Top] - Radius - 25, Base - 1.7 * Radius), 0, 0, "l ''")});
     Text16_12Page2();
 }
 
@@ -229,8 +233,8 @@ Pt S8() { return DeviceXY(Top, Low); }
 
 void ComputeSphere() {
     const double s = 1.6;
-    Length1 = 60 * s;
-    const double r = Length1;
+    Radius = 60 * s;
+    const double r = Radius;
     d.Set(Top, tx[Right] + 100 * s, Base - 80 * s);
     IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], -1);
     d.TakeA(Low);
@@ -245,7 +249,7 @@ void ComputeSphere() {
 }
 
 void SphereAxes() {
-    const double r = Length1;
+    const double r = Radius;
     Line(CentrePen, Dev(tx[Top], ty[Top] - r - 10), Dev(tx[Top], ty[Top] + r + 10));
     Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
 }
@@ -254,7 +258,7 @@ void SpherePoints() { Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6()
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
-    DrawArc(CurveBox::AboutDesign({tx[Top], ty[Top]}, Length1, Length1), SpherePoint2(), SpherePoint1());
+    DrawArc(CurveBox::AboutDesign({tx[Top], ty[Top]}, Radius, Radius), SpherePoint2(), SpherePoint1());
 }
 
 // Step 15: the sphere; the band of the pages before is wiped; the caption
@@ -263,7 +267,7 @@ void Sphere15() {
     ComputeSphere();
     WhiteRectPx({0, 0}, {static_cast<double>(ScreenWidth), Sy(135)});
     Select(OutlinePen);
-    EllipseOutline(DevicePt(Top), Sx(Length1), Sy(Length1));
+    EllipseOutline(DevicePt(Top), Sx(Radius), Sy(Radius));
     SphereAxes();
     Dots(BuildPen, ColorBrush(14), {DevicePt(Top)}, 2.5);
     Text16_12Page3();
@@ -305,7 +309,7 @@ void Sphere18() {
 // Step 19: the terminator's ellipse, semi-axis r - 1 along the diameter
 // 1-2 and r / sqrt 3 across it, from the end towards 1.
 void Sphere19() {
-    EllipseToPolyBuf(tx[Top], ty[Top], Length1 - 1, Length1 / std::sqrt(3.0), -1, 200);
+    EllipseToPolyBuf(tx[Top], ty[Top], Radius - 1, Radius / std::sqrt(3.0), -1, 200);
     DrawPolyBufScaled(400, 0);
     SpherePoints();
 }

@@ -155,17 +155,20 @@ void Step6() {
 }
 
 // -------------------------------------------- scene 3, semicircular niche
+// The radius of the arch's shadow on the niche's back wall.
+double ShadowRadius;
+
 void SemicircularNichePoints() {
     const double s = 2.2;
-    Length1 = 45.1 * s;        // the arch's radius R
-    Length3 = 45.1 * s - 0.9;  // the radius of its shadow
+    RadiusR = 45.1 * s;        // the arch's radius R
+    ShadowRadius = 45.1 * s - 0.9;  // the radius of its shadow
     WallPlan(s, 405, 25, 90);
     d.Set(12, tx[11], ty[11] - 120 * s);
     d.Set(13, tx[2], ty[12]);
     d.Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
     d.Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
     d.Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
-    IntersectCircles(tx[14], ty[14], Length1, tx[16], ty[16], Length1);
+    IntersectCircles(tx[14], ty[14], RadiusR, tx[16], ty[16], RadiusR);
     d.Set(17, IsectBX, IsectBY);
     PlanTip(18, 2, 15);
     MixOf(19, 13, 15, 0.6);
@@ -176,9 +179,9 @@ void SemicircularNichePoints() {
 
 void ArchedOpening() {
     Path(OutlinePen, {DevicePt(13), DevicePt(10), DevicePt(11), DevicePt(12)});
-    DrawEllipseArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sx(Length1), Sy(Length1), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
 }
-void ArchShadow() { DrawArc(CurveBox::AboutDevice(DevicePt(16), Sx(Length3), Sy(Length3)), DevicePt(17), DevicePt(15)); }
+void ArchShadow() { DrawArc(CurveBox::AboutDevice(DevicePt(16), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(17), DevicePt(15)); }
 
 void Step7() {
     SemicircularNichePoints();
@@ -211,10 +214,10 @@ void Step10() {
     Select(ThinPen(8));
     Select(CastBrush);
     PolygonOf({DevicePt(10), DeviceXY(10, 13), DeviceXY(15, 13), DeviceXY(15, 10)});
-    DrawChord(CurveBox::AboutDevice(DevicePt(14), Sx(Length1), Sy(Length1)), DevicePt(17), DevicePt(15));
+    DrawChord(CurveBox::AboutDevice(DevicePt(14), Sx(RadiusR), Sy(RadiusR)), DevicePt(17), DevicePt(15));
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawPie(CurveBox::AboutDevice(DevicePt(16), Sx(Length3), Sy(Length3)), DevicePt(17), DevicePt(15));
+    DrawPie(CurveBox::AboutDevice(DevicePt(16), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(17), DevicePt(15));
     const Pt corner = ShiftedBy(DevicePt(15), 10, 10);
     DrawRectangle(Trunc(DevicePt(15).x), Trunc(DevicePt(15).y), Trunc(corner.x), Trunc(corner.y));
     Line(ThinPen(7), DeviceXY(15, 10), DevicePt(15));

@@ -18,7 +18,7 @@ Pt CentreC() { return DeviceXY(14, 1); }
 
 void CylinderNichePoints() {
     const double s = 2.3;
-    Length1 = 50 * s;
+    RadiusR = 50 * s;
     d.Set(0, 30, 390);
     d.Set(1, tx[0], ty[0] + 60 * s);
     d.Set(2, tx[1] + 30 * s, ty[1]);
@@ -28,8 +28,8 @@ void CylinderNichePoints() {
     d.Set(11, tx[5], ty[10]);
     d.Set(12, tx[11], ty[11] - 145 * s);
     d.Set(13, tx[2], ty[12]);
-    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - RadiusR());
-    d.Set(15, tx[14], ty[13] + RadiusR());
+    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - RadiusR);
+    d.Set(15, tx[14], ty[13] + RadiusR);
     d.Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
     d.Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
     CopyTableToDevice(0, 19);
@@ -45,7 +45,7 @@ void CylinderNichePoints() {
 // (WorkX15, WorkY15); in the front view the shadow lies xs - x below the
 // top edge, at WorkY16.
 void EdgePointShadow(double x) {
-    IntersectLineCircle(tx[14], ty[2], RadiusR(), x, ty[2], -1);
+    IntersectLineCircle(tx[14], ty[2], RadiusR, x, ty[2], -1);
     WorkX15 = IsectBX;
     WorkY15 = IsectBY;
     WorkY16 = ty[13] + (WorkX15 - x);
@@ -59,9 +59,9 @@ void Niche() {
     Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR()), Sy(RadiusR())));
+    DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
     Line(OutlinePen, DevicePt(1), DevicePt(2));
-    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR()), Sy(RadiusR()), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
     Line(DevicePt(5), DevicePt(6));
     ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
 }
@@ -108,7 +108,7 @@ void Step12() {
     Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
     Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 10, 14, "1")});
     ScratchI = 0;
-    WorkX8 = 0.4 * RadiusR();
+    WorkX8 = 0.4 * RadiusR;
     WorkX14 = tx[2] + WorkX8;
     EdgePointShadow(WorkX14);
 }
@@ -143,7 +143,7 @@ void Step15() {
 void Step16() {
     ScratchI = 0;
     WorkX14 = tx[2];
-    WorkX8 = 0.025 * RadiusR();
+    WorkX8 = 0.025 * RadiusR;
     for (int j = 0; j <= 80; ++j, ScratchI += 2) {
         EdgePointShadow(WorkX14);
         PolyBuf[2 * j] = Trunc(WorkX15);

@@ -20,34 +20,34 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 void ColumnPoints() {
     const double s = 2.0;
-    Length1 = 50 * s;
+    RadiusR = 50 * s;
     d.Set(0, 20, 510);
     d.Set(1, tx[0], ty[0] - 60 * s);
     d.Set(14, tx[0] + 90 * s, ty[1]);
     d.Set(2, tx[0], ty[1] - 20 * s);
     d.Set(3, tx[1] + 25 * s, ty[1]);
     // The abacus's front 25 screen units (not 25 s) beyond the column.
-    d.Set(4, tx[3], ty[1] + RadiusR() + 25 * Sy());
-    d.Set(5, tx[14] + RadiusR() + 15 * s, ty[4]);
-    d.Set(10, tx[14] - RadiusR(), ty[2] - 10 * s);
-    d.Set(11, tx[14] + RadiusR(), ty[10]);
+    d.Set(4, tx[3], ty[1] + RadiusR + 25 * Sy());
+    d.Set(5, tx[14] + RadiusR + 15 * s, ty[4]);
+    d.Set(10, tx[14] - RadiusR, ty[2] - 10 * s);
+    d.Set(11, tx[14] + RadiusR, ty[10]);
     d.Set(12, tx[10], ty[10] - 120 * s);
     d.Set(13, tx[3], ty[12] - 25 * s);
     d.Set(15, tx[5], ty[5]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(20, tx[14] + RadiusR() * c - 1, ty[1] + RadiusR() * sn - 1);
+    d.Set(20, tx[14] + RadiusR * c - 1, ty[1] + RadiusR * sn - 1);
     d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
     d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
     const double dx = tx[23] - tx[14];
-    d.Set(24, tx[14], ty[23] + ClampedRoot(RadiusR() * RadiusR() - dx * dx) - 2);
-    IntersectLineCircle(tx[24], ty[24], RadiusR(), tx[3], ty[12], 1);
+    d.Set(24, tx[14], ty[23] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
+    IntersectLineCircle(tx[24], ty[24], RadiusR, tx[3], ty[12], 1);
     d.Set(25, IsectAX, IsectAY);
     d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
     IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
     d.Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
     d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
-    IntersectLineCircle(tx[14], ty[1], RadiusR(), tx[4], ty[4], -1);
+    IntersectLineCircle(tx[14], ty[1], RadiusR, tx[4], ty[4], -1);
     d.Set(29, tx[25], IsectAY);
     CopyTableToDevice(0, 99);
 }
@@ -55,7 +55,7 @@ void ColumnPoints() {
 // The plan's circle K of the column about (T14.x, T1.y) and its ends on
 // the wall line.
 Pt CentreK() { return DeviceXY(14, 1); }
-void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(RadiusR()), Sy(RadiusR())), DeviceXY(10, 1), DeviceXY(11, 1)); }
+void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(RadiusR), Sy(RadiusR)), DeviceXY(10, 1), DeviceXY(11, 1)); }
 
 // The wall's band from x 20 to T27.x + 10 and the column's half-disc.
 void TraceColumnSection() {
@@ -87,7 +87,7 @@ void AxisAndStroke() {
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    PolygonOf({{DevicePt(14).x + Sx(RadiusR()), DevicePt(10).y}, {DevicePt(14).x + Sx(RadiusR()), DevicePt(12).y}, DeviceXY(5, 12), DeviceXY(5, 13), DevicePt(28), DeviceXY(28, 27),
+    PolygonOf({{DevicePt(14).x + Sx(RadiusR), DevicePt(10).y}, {DevicePt(14).x + Sx(RadiusR), DevicePt(12).y}, DeviceXY(5, 12), DeviceXY(5, 13), DevicePt(28), DeviceXY(28, 27),
              DeviceXY(21, 27), DeviceXY(21, 10)});
     PolygonOf({DeviceXY(3, 12), DeviceXY(10, 26), DeviceXY(10, 12)});
 }
@@ -100,7 +100,7 @@ void ColumnShadows(Pen pen) {
     PolygonOf({DeviceXY(20, 10), DevicePt(23), DevicePt(25), DeviceXY(10, 26), DeviceXY(10, 12), DeviceXY(11, 12), DeviceXY(11, 10)});
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawPie(CurveBox::AboutDevice(DevicePt(24), Sx(RadiusR()), Sy(RadiusR())), DevicePt(23), DevicePt(25));
+    DrawPie(CurveBox::AboutDevice(DevicePt(24), Sx(RadiusR), Sy(RadiusR)), DevicePt(23), DevicePt(25));
 }
 
 void ShadowOfA() {
@@ -162,7 +162,7 @@ void Step24() {
 
 void Step25() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(RadiusR()), Sy(RadiusR()), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
     Select(RayPen);
     Dots({DevicePt(23)});
 }

@@ -26,20 +26,20 @@ double Ra() { return Length3; }
 
 void AbacusPoints() {
     const double s = 2.1;
-    Length1 = 50 * s;
+    RadiusR = 50 * s;
     Length3 = 80 * s;
     d.Set(0, 20, 490);
     d.Set(1, tx[0], ty[0] - 60 * s);
     d.Set(14, tx[0] + 90 * s, ty[1]);
-    d.Set(2, tx[14] + RadiusR() + 70 * s, ty[1] - 15 * s);
+    d.Set(2, tx[14] + RadiusR + 70 * s, ty[1] - 15 * s);
     d.Set(4, tx[14], ty[1] + Ra());
-    d.Set(10, tx[14] - RadiusR(), ty[2] - 8 * s);
-    d.Set(11, tx[14] + RadiusR(), ty[10]);
+    d.Set(10, tx[14] - RadiusR, ty[2] - 8 * s);
+    d.Set(11, tx[14] + RadiusR, ty[10]);
     d.Set(12, tx[10], ty[10] - 110 * s);
     d.Set(13, tx[14] - Ra(), ty[12] - 25 * s);
     d.Set(15, tx[14] + Ra(), ty[13]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(20, tx[14] + RadiusR() * c, ty[1] + RadiusR() * sn);
+    d.Set(20, tx[14] + RadiusR * c, ty[1] + RadiusR * sn);
     d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
     d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
@@ -74,13 +74,13 @@ void FrontHalf(double r) {
 
 void TraceAbacusColumnSection() {
     TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
-    FrontHalf(RadiusR());
+    FrontHalf(RadiusR);
     TraceClosed({DeviceXY(11, 1), DeviceXY(2, 1), DevicePt(2), DeviceXY(0, 2), DeviceXY(0, 1)});
 }
 
 void PlanAndContours() {
     Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
-    FrontHalf(RadiusR());
+    FrontHalf(RadiusR);
     Line(DeviceXY(11, 1), DeviceXY(2, 1));
     FrontHalf(Ra());
 }
@@ -301,7 +301,7 @@ void Step42() {
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
 void Step43() {
-    ReverseRayFrom({tx[14] + RadiusR() * std::cos(Angle1), ty[1] + RadiusR() * std::sin(Angle1)});
+    ReverseRayFrom({tx[14] + RadiusR * std::cos(Angle1), ty[1] + RadiusR * std::sin(Angle1)});
     if (ScratchI < 3) {
         ++ScratchI;
         HoldStep();
@@ -311,7 +311,7 @@ void Step43() {
 
 // The same from the column's left contour at the wall, A'.
 void Step44() {
-    ReverseRayFrom({tx[14] - RadiusR(), ty[1]});
+    ReverseRayFrom({tx[14] - RadiusR, ty[1]});
     QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
     Select(ErasePen);
     Select(ColorBrush(14));
@@ -326,7 +326,7 @@ void Step45() {
     Angle1 = Pi;
     Angle4 = Pi / 180;
     for (int j = 0; j <= 135; ++j, ++ScratchI) {
-        const double x = tx[14] + RadiusR() * std::cos(Angle1), y = ty[1] + RadiusR() * std::sin(Angle1);
+        const double x = tx[14] + RadiusR * std::cos(Angle1), y = ty[1] + RadiusR * std::sin(Angle1);
         const Pt q = ReverseRay(x, y);
         PolyBuf[2 * j] = DevX(x);
         PolyBuf[2 * j + 1] = DevY(ty[12] + x - q.x);
@@ -340,7 +340,7 @@ void Step45() {
 
 // One reverse ray from the wall between the abacus's end and the column.
 void Step46() {
-    const Pt w = {tx[14] - (RadiusR() + Ra()) / 2, ty[1]};
+    const Pt w = {tx[14] - (RadiusR + Ra()) / 2, ty[1]};
     const Pt q = ReverseRay(w.x, w.y);
     const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
     Select(LinkPen);

@@ -59,34 +59,33 @@ void SetAt(int i, Pt from, Pt by) { d.Set(i, from.x + by.x, from.y + by.y); }
 // ------------------------------------------------------- the construction
 void ComputeStairs() {
     const double k = 1.9;
-    Slope25 = k;
-    Length1 = 50 * k;
-    Length3 = 15 * k;
-    Length4 = 2 * Length3;
-    Length5 = 7 * Length3;
-    Length6 = 9 * Length3;
-    const double riser = 1.3 * Length3, cheek = 35 * k;
+    const double cheekWidth = 50 * k;
+    const double unit = 15 * k;
+    const double treadDepth = 2 * unit;
+    const double landingDepth = 7 * unit;
+    const double flightWidth = 9 * unit;
+    const double riser = 1.3 * unit, cheek = 35 * k;
     // the stairs and the cheek
     d.Set(CheekOut, 50, 460);
-    SetAt(Afoot, d.Stored(CheekOut), WidthStep(Length1));
-    d.Set(Atop, tx[Afoot], ty[Afoot] - Length1);
-    d.Set(CheekOutTop, tx[CheekOut], ty[CheekOut] - Length1);
-    SetAt(Riser1, d.Stored(Afoot), DepthStep(Length3));
+    SetAt(Afoot, d.Stored(CheekOut), WidthStep(cheekWidth));
+    d.Set(Atop, tx[Afoot], ty[Afoot] - cheekWidth);
+    d.Set(CheekOutTop, tx[CheekOut], ty[CheekOut] - cheekWidth);
+    SetAt(Riser1, d.Stored(Afoot), DepthStep(unit));
     d.Set(Riser1Top, tx[Riser1], ty[Riser1] - riser);
-    SetAt(Riser2, StoredXY(Riser1, Riser1Top), DepthStep(Length4));
+    SetAt(Riser2, StoredXY(Riser1, Riser1Top), DepthStep(treadDepth));
     d.Set(Riser2Top, tx[Riser2], ty[Riser2] - riser);
-    SetAt(Riser3, StoredXY(Riser2, Riser2Top), DepthStep(Length4));
+    SetAt(Riser3, StoredXY(Riser2, Riser2Top), DepthStep(treadDepth));
     d.Set(Landing, tx[Riser3], ty[Riser3] - riser);
-    SetAt(LandingBack, StoredXY(Riser3, Landing), DepthStep(Length5));
+    SetAt(LandingBack, StoredXY(Riser3, Landing), DepthStep(landingDepth));
     d.Set(CheekBackTop, tx[LandingBack], ty[LandingBack] - cheek);
     SetAt(UnderD, StoredXY(Riser3, Landing), DepthStep(15 * k));
     d.Set(Dtop, tx[UnderD], ty[UnderD] - cheek);
-    SetAt(CheekOutD, StoredXY(UnderD, Dtop), WidthStep(-Length1));
-    SetAt(CheekOutBack, StoredXY(LandingBack, CheekBackTop), WidthStep(-Length1));
-    SetAt(Right1, d.Stored(Riser1), WidthStep(Length6));
-    SetAt(Right2, d.Stored(Riser2), WidthStep(Length6));
-    SetAt(Right3, d.Stored(Riser3), WidthStep(Length6));
-    SetAt(RightBack, d.Stored(LandingBack), WidthStep(Length6));
+    SetAt(CheekOutD, StoredXY(UnderD, Dtop), WidthStep(-cheekWidth));
+    SetAt(CheekOutBack, StoredXY(LandingBack, CheekBackTop), WidthStep(-cheekWidth));
+    SetAt(Right1, d.Stored(Riser1), WidthStep(flightWidth));
+    SetAt(Right2, d.Stored(Riser2), WidthStep(flightWidth));
+    SetAt(Right3, d.Stored(Riser3), WidthStep(flightWidth));
+    SetAt(RightBack, d.Stored(LandingBack), WidthStep(flightWidth));
     d.Set(RightTop1, tx[Right1], ty[Right1] - riser);
     d.Set(RightTop2, tx[Right2], ty[Right2] - riser);
     d.Set(RightTop3, tx[Right3], ty[Right3] - riser);
@@ -101,36 +100,35 @@ void ComputeStairs() {
     SetAt(CubeFrontTop, d.Stored(CubeRightTop), DepthStep(-60));
     d.Set(CubeLeftTop, tx[CubeLeft], ty[CubeLeft] - 60);
     // the directions: the ray s, its plan s', u, v and the cheek's edge a
-    Slope2 = d.Slope(CubeRight, CubeLeftTop);
-    Slope3 = d.Slope(CubeRight, CubeLeft);
-    Slope4 = d.Slope(CheekOut, Afoot);
-    Slope5 = d.Slope(Riser1, Afoot);
-    Slope6 = Slope(StoredXY(Afoot, Atop), StoredXY(UnderD, Dtop));
+    const double raySlope = d.Slope(CubeRight, CubeLeftTop);
+    const double rayPlanSlope = d.Slope(CubeRight, CubeLeft);
+    const double uSlope = d.Slope(CheekOut, Afoot);
+    const double vSlope = d.Slope(Riser1, Afoot);
+    const double edgeASlope = Slope(StoredXY(Afoot, Atop), StoredXY(UnderD, Dtop));
     // the shadow of the edge A-A' and of the line a
-    d.Set(P1, Meet(d.Stored(Afoot), Slope3, d.Stored(Riser1), Slope4));
+    d.Set(P1, Meet(d.Stored(Afoot), rayPlanSlope, d.Stored(Riser1), uSlope));
     d.Set(P2, tx[P1], ty[P1] - riser);
-    d.Set(B, Meet(StoredXY(Afoot, Atop), Slope6, StoredXY(Riser1, Riser1Top), Slope5));
-    d.Set(Astar, Meet(StoredXY(Afoot, Atop), Slope2, StoredXY(P1, P2), Slope3));
-    Slope7 = d.Slope(B, Astar);
-    d.Set(P3, Meet(d.Stored(B), Slope7, d.Stored(Riser2), Slope4));
-    ty[Clevel] = ty[B] + (tx[Riser2] - tx[B]) * Slope6;
+    d.Set(B, Meet(StoredXY(Afoot, Atop), edgeASlope, StoredXY(Riser1, Riser1Top), vSlope));
+    d.Set(Astar, Meet(StoredXY(Afoot, Atop), raySlope, StoredXY(P1, P2), rayPlanSlope));
+    const double edgeAShadowSlope = d.Slope(B, Astar);
+    d.Set(P3, Meet(d.Stored(B), edgeAShadowSlope, d.Stored(Riser2), uSlope));
+    ty[Clevel] = ty[B] + (tx[Riser2] - tx[B]) * edgeASlope;
     tx[Clevel] = tx[Riser2];
-    Slope8 = (ty[Clevel] - ty[P3]) / (tx[Riser2] - tx[P3]);
-    d.Set(P4, Meet(StoredXY(Riser2, Clevel), Slope8, StoredXY(Riser2, Riser2Top), Slope4));
-    d.Set(Tread3, Meet(d.Stored(P4), Slope7, d.Stored(Riser3), Slope4));
-    d.Set(P5, Meet(d.Stored(Tread3), Slope8, StoredXY(Riser3, Landing), Slope4));
-    d.Set(Dstar, Meet(d.Stored(P5), Slope7, StoredXY(UnderD, Dtop), Slope2));
-    d.Set(P6, Meet(d.Stored(Dstar), Slope5, d.Stored(LandingBack), Slope4));
+    const double riserShadowSlope = (ty[Clevel] - ty[P3]) / (tx[Riser2] - tx[P3]);
+    d.Set(P4, Meet(StoredXY(Riser2, Clevel), riserShadowSlope, StoredXY(Riser2, Riser2Top), uSlope));
+    d.Set(Tread3, Meet(d.Stored(P4), edgeAShadowSlope, d.Stored(Riser3), uSlope));
+    d.Set(P5, Meet(d.Stored(Tread3), riserShadowSlope, StoredXY(Riser3, Landing), uSlope));
+    d.Set(Dstar, Meet(d.Stored(P5), edgeAShadowSlope, StoredXY(UnderD, Dtop), raySlope));
+    d.Set(P6, Meet(d.Stored(Dstar), vSlope, d.Stored(LandingBack), uSlope));
     // the shadow of the flight's right side on the ground
-    d.Set(P7, Meet(d.Stored(Right1), Slope3, StoredXY(Right1, RightTop1), Slope2));
-    d.Set(P8, Meet(d.Stored(P7), Slope5, d.Stored(Right2), Slope2));
-    d.Set(P9, Meet(d.Stored(P8), Slope3, StoredXY(Right2, RightTop2), Slope2));
-    d.Set(P10, Meet(d.Stored(P9), Slope5, d.Stored(Right3), Slope2));
-    d.Set(P11, Meet(d.Stored(P10), Slope3, StoredXY(Right3, RightTop3), Slope2));
-    d.Set(P12, Meet(d.Stored(P11), Slope5, StoredXY(RightBack, RightGround), Slope4));
+    d.Set(P7, Meet(d.Stored(Right1), rayPlanSlope, StoredXY(Right1, RightTop1), raySlope));
+    d.Set(P8, Meet(d.Stored(P7), vSlope, d.Stored(Right2), raySlope));
+    d.Set(P9, Meet(d.Stored(P8), rayPlanSlope, StoredXY(Right2, RightTop2), raySlope));
+    d.Set(P10, Meet(d.Stored(P9), vSlope, d.Stored(Right3), raySlope));
+    d.Set(P11, Meet(d.Stored(P10), rayPlanSlope, StoredXY(Right3, RightTop3), raySlope));
+    d.Set(P12, Meet(d.Stored(P11), vSlope, StoredXY(RightBack, RightGround), uSlope));
     d.Set(WallEnd, 1.2 * tx[P12] - 0.2 * tx[RightBack], 1.2 * ty[P12] - 0.2 * ty[RightGround]);
     CopyTableToDevice(0, 149);
-    ScratchI = 150;
 }
 
 // ------------------------------------------------------------- drawing

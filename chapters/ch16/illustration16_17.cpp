@@ -36,8 +36,7 @@ enum : int {
 };
 
 // The scale of the building and the storey height.
-double ScaleS() { return Slope25; }
-double W() { return WorkY8; }
+double ScaleS, StoreyHeight;
 
 // ------------------------------------------------------- the construction
 // The dimetric directions: X along ex, Y along ey (towards the viewer);
@@ -49,10 +48,8 @@ void Raise(int into, int i, double h) { d.Set(into, tx[i], ty[i] - h); }
 
 void ComputeDimetricBuilding() {
     const double s = 1.5;
-    Slope25 = s;
-    WorkY8 = 70 * s / 4;
-    Angle2 = 41;
-    Angle3 = 7;
+    ScaleS = s;
+    StoreyHeight = 70 * s / 4;
     // the cube of the light direction
     d.Set(0, 50, 100);
     From(1, 0, Ey(40));
@@ -62,11 +59,11 @@ void ComputeDimetricBuilding() {
     Raise(5, 1, 80);
     From(6, 1, Ex(80));
     Raise(7, 6, 80);
-    Slope1 = d.Slope(5, 2);
-    Slope2 = d.Slope(1, 2);
-    Slope3 = d.Slope(3, 2);
-    Slope4 = d.Slope(0, 1);
-    Slope5 = d.Slope(0, 2);
+    const double raySlope = d.Slope(5, 2);
+    const double planRaySlope = d.Slope(1, 2);
+    const double frontRaySlope = d.Slope(3, 2);
+    const double ySlope = d.Slope(0, 1);
+    const double xSlope = d.Slope(0, 2);
     // the wing, the tower and the terrace
     d.Set(10, 50, 520);
     From(11, 10, Ex(40 * s));
@@ -87,8 +84,8 @@ void ComputeDimetricBuilding() {
     From(27, 26, Ey(-85 * s));
     Raise(28, 27, -20 * s);
     Raise(29, 26, -20 * s);
-    PointAtX(d, 30, 27, Slope5, tx[23]);
-    PointAtX(d, 31, 15, Slope4, tx[17]);
+    PointAtX(d, 30, 27, xSlope, tx[23]);
+    PointAtX(d, 31, 15, ySlope, tx[17]);
     // the plinth, its panel marks, the storey and pilaster lines
     Lerp(d, 32, 27, 28, 0.5);
     Lerp(d, 33, 26, 29, 0.5);
@@ -103,35 +100,34 @@ void ComputeDimetricBuilding() {
     Lerp(d, 42, 10, 11, 0.75);
     Lerp(d, 43, 11, 12, 0.5);
     for (int k = 1; k <= 3; ++k) {
-        ty[42 + 2 * k] = ty[15] + k * W();
-        ty[43 + 2 * k] = ty[14] + k * W();
+        ty[42 + 2 * k] = ty[15] + k * StoreyHeight;
+        ty[43 + 2 * k] = ty[14] + k * StoreyHeight;
     }
     From(50, 19, Ex(-5 * s));
     From(51, 18, Ex(5 * s));
     Raise(52, 22, 200 * s);
     // the shadow of the terrace's corner A
-    d.Meet(As, Aa, Slope1, Ap, Slope2);
-    d.Meet(61, As, Slope4, 27, Slope1);
-    PointAtX(d, 62, 61, Slope5, tx[27]);
+    d.Meet(As, Aa, raySlope, Ap, planRaySlope);
+    d.Meet(61, As, ySlope, 27, raySlope);
+    PointAtX(d, 62, 61, xSlope, tx[27]);
     // the wing's shadow on the ground and on the tower's front wall
-    d.Meet(70, 11, Slope2, 12, Slope5);
-    PointAtX(d, 71, 13, Slope3, tx[70]);
+    d.Meet(70, 11, planRaySlope, 12, xSlope);
+    PointAtX(d, 71, 13, frontRaySlope, tx[70]);
     // the tower's shadow across the terrace and the ground
-    d.Meet(80, Bp, Slope2, 21, Slope5);
+    d.Meet(80, Bp, planRaySlope, 21, xSlope);
     Raise(81, 80, 20 * s);
-    d.Meet(Bs, Bp, Slope2, Bb, Slope1);
-    d.Meet(83, 81, Slope2, 27, Slope4);
-    d.Meet(Cs, Bs, Slope4, Cc, Slope1);
-    d.Meet(Ds, Cs, Slope5, Dd, Slope1);
-    d.Meet(86, Ds, Slope4, 27, Slope5);
-    d.Meet(87, Ds, Slope2, 27, Slope5);
-    d.Meet(88, As, Slope4, Bs, Slope2);
+    d.Meet(Bs, Bp, planRaySlope, Bb, raySlope);
+    d.Meet(83, 81, planRaySlope, 27, ySlope);
+    d.Meet(Cs, Bs, ySlope, Cc, raySlope);
+    d.Meet(Ds, Cs, xSlope, Dd, raySlope);
+    d.Meet(86, Ds, ySlope, 27, xSlope);
+    d.Meet(87, Ds, planRaySlope, 27, xSlope);
+    d.Meet(88, As, ySlope, Bs, planRaySlope);
     From(89, 23, Ex(-70 * s));
-    d.Meet(90, 89, Slope2, 27, Slope5);
+    d.Meet(90, 89, planRaySlope, 27, xSlope);
     Raise(91, 90, -20 * s);
-    PointAtX(d, 92, 90, Slope2, tx[Cc]);
+    PointAtX(d, 92, 90, planRaySlope, tx[Cc]);
     CopyTableToDevice(0, 99);
-    ScratchI = 100;
 }
 
 // ------------------------------------------------------------- drawing
@@ -145,8 +141,8 @@ void Contour(int first, std::initializer_list<int> entries) {
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const Pt start = k <= 4 ? DevicePt(37, 0, -k * W()) : DevicePt(17, 0, -(k - 4) * W());
-    Path({start, DevicePt(36, 0, -k * W()), DevicePt(22, 0, -k * W())});
+    const Pt start = k <= 4 ? DevicePt(37, 0, -k * StoreyHeight) : DevicePt(17, 0, -(k - 4) * StoreyHeight);
+    Path({start, DevicePt(36, 0, -k * StoreyHeight), DevicePt(22, 0, -k * StoreyHeight)});
 }
 
 void BuildingEdges() {
@@ -170,11 +166,11 @@ void BuildingEdges() {
 void BuildingDetails() {
     Select(LinePen);
     Path({DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)});
-    for (int i = 40; i <= 43; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * ScaleS()));
+    for (int i = 40; i <= 43; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * ScaleS));
     for (int k = 0; k < 3; ++k) Line(DeviceXY(10, 44 + 2 * k), DeviceXY(11, 45 + 2 * k));
-    Line(DevicePt(50, 0, 25 * ScaleS()), DevicePt(50, 0, 200 * ScaleS()));
-    Line(DevicePt(51, 0, 25 * ScaleS()), DevicePt(51, 0, 130 * ScaleS()));
-    Line(DevicePt(22), DevicePt(22, 0, -10 * W()));
+    Line(DevicePt(50, 0, 25 * ScaleS), DevicePt(50, 0, 200 * ScaleS));
+    Line(DevicePt(51, 0, 25 * ScaleS), DevicePt(51, 0, 130 * ScaleS));
+    Line(DevicePt(22), DevicePt(22, 0, -10 * StoreyHeight));
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
@@ -230,12 +226,12 @@ void Step1() {
     Path({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(26)});
     Path({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
     Select(LinePen);
-    Line(DevicePt(22), DevicePt(22, 0, -10 * W()));
+    Line(DevicePt(22), DevicePt(22, 0, -10 * StoreyHeight));
     Line(DevicePt(22), DevicePt(36));
     Line(DevicePt(32), DevicePt(33));
     Line(DevicePt(37), DevicePt(38));
-    Line(DevicePt(43), DevicePt(43, 0, -20 * ScaleS()));
-    for (ScratchI = 1; ScratchI <= 10; ++ScratchI) Line(DevicePt(22, 0, -ScratchI * W()), DevicePt(36, 0, -ScratchI * W()));
+    Line(DevicePt(43), DevicePt(43, 0, -20 * ScaleS));
+    for (int i = 1; i <= 10; ++i) Line(DevicePt(22, 0, -i * StoreyHeight), DevicePt(36, 0, -i * StoreyHeight));
 }
 void Step2() {
     Select(RayPen);
@@ -356,7 +352,7 @@ void Step17() {
     Line(DevicePt(13), DevicePt(71));
     Select(LinePen);
     Select(ColorBrush(14));
-    for (int k = 1; k <= 3; ++k) Line(DevicePt(37, 0, -k * W()), DevicePt(36, 0, -k * W()));
+    for (int k = 1; k <= 3; ++k) Line(DevicePt(37, 0, -k * StoreyHeight), DevicePt(36, 0, -k * StoreyHeight));
     Line(DevicePt(37), DevicePt(36));
     Dots(LinePen, ColorBrush(14), {DevicePt(11), DevicePt(13), DevicePt(70), DevicePt(71)});
 }

@@ -47,9 +47,9 @@ enum : int {
 // projection (x of l, y of l1): the ray l-p meets the line l1-foot.
 void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
     const double dx = tx[l] - tx[p];
-    Slope2 = (ty[l] - ty[p]) / dx;
-    Slope3 = (ty[lFoot] - ty[pFoot]) / dx;
-    const Pt m = Meet({tx[l], ty[l]}, Slope2, {tx[l], ty[lFoot]}, Slope3);
+    const double lightSlope = (ty[l] - ty[p]) / dx;
+    const double footSlope = (ty[lFoot] - ty[pFoot]) / dx;
+    const Pt m = Meet({tx[l], ty[l]}, lightSlope, {tx[l], ty[lFoot]}, footSlope);
     d.Set(into, m);
 }
 
@@ -60,9 +60,12 @@ void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
 // angle in the Symbol face 18.
 
 // ----------------------------------------------------- scenes 1 to 3
+// The radius of the arc that marks the sun's angle, and the lamp's radius
+// (design units).
+double AngleArcRadius, LampRadius;
+
 void ComputeSuns() {
     double s = 0.8;
-    Slope25 = s;
     d.Set(Horizon, 15, 380);
     d.Set(L1Sun, 15 + 240 * s, 380 - 110 * s);
     d.Set(A1Pt, tx[L1Sun] - 120 * s, 380 + 40 * s);
@@ -70,7 +73,6 @@ void ComputeSuns() {
     ShadowOnObjectPlane(A1Shadow, L1Sun, Horizon, A1Pt, A1Foot);
 
     s = 1;
-    Slope25 = s;
     d.Set(L2Sun, 470, 380 + 120 * s);
     d.Set(A2Pt, 470 - 155 * s, 380 - 40 * s);
     d.Set(A2Foot, tx[A2Pt], 380 + 130 * s);
@@ -82,9 +84,9 @@ void ComputeSuns() {
     d.Set(A3Foot, 620, 380 + 80);
     d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
     d.Set(RayStart, 1.3 * tx[A3Pt] - 0.3 * tx[A3Shadow], 1.3 * ty[A3Pt] - 0.3 * ty[A3Shadow]);
-    Length1 = 30;
+    AngleArcRadius = 30;
     const double a = Radians(45);
-    d.Set(ArcStart, tx[A3Shadow] - Length1 * std::cos(a), ty[A3Shadow] - Length1 * std::sin(a));
+    d.Set(ArcStart, tx[A3Shadow] - AngleArcRadius * std::cos(a), ty[A3Shadow] - AngleArcRadius * std::sin(a));
     CopyTableToDevice(0, 14);
 }
 
@@ -171,7 +173,7 @@ void Step5() {
     Dots(ThinPen(4), ShadowBrush, {sh}, 3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)}, 3);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, Length1, Length1), DevicePt(ArcStart), Pt{sh.x - Sx(30), sh.y});
+    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, AngleArcRadius, AngleArcRadius), DevicePt(ArcStart), Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
     Labels(18, 3, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
     Labels(13, 0, {{s.x, sh.y, 16, -16, "1"}});
@@ -181,7 +183,6 @@ void Step5() {
 // ----------------------------------------------------- scenes 4 and 5
 void ComputeLamps() {
     const double s = 2;
-    Slope25 = s;
     d.Set(Horizon, 15, 270);
     d.Set(Lamp, 15 + 310, 270 - 40 * s);
     d.Set(LampFoot, tx[Lamp], 270 + 100 * s);
@@ -195,10 +196,10 @@ void ComputeLamps() {
     ShadowOnObjectPlane(CShadow, Lamp, LampFoot, CPt, CFoot);
     // B1 lies level with L1: the ray's secondary projection is the
     // horizontal through L1.
-    Slope2 = Slope(tx[Lamp], ty[Lamp], tx[BPt], ty[BPt]);
-    d.Set(BShadow, Meet({tx[Lamp], ty[Lamp]}, Slope2, {0, ty[LampFoot]}, 0));
-    Length1 = 10 * s;
-    d.Set(LampCentre, tx[Lamp] + Length1, ty[Lamp] - 3 * s);
+    double raySlope = Slope(tx[Lamp], ty[Lamp], tx[BPt], ty[BPt]);
+    d.Set(BShadow, Meet({tx[Lamp], ty[Lamp]}, raySlope, {0, ty[LampFoot]}, 0));
+    LampRadius = 10 * s;
+    d.Set(LampCentre, tx[Lamp] + LampRadius, ty[Lamp] - 3 * s);
     ty[StandFoot] = ty[LampFoot] + 5 * s;
 
     // The lamp behind the viewer: its imaginary perspective (L) lies below
@@ -210,9 +211,9 @@ void ComputeLamps() {
     d.Set(ImagLamp, 700, 480 + 20 * s);
     d.Set(A5Pt, 520, ty[Horizon5] + 10 * s);
     d.Set(A5Foot, 520, 480 - 30 * s);
-    Slope2 = d.Slope(ImagFoot, A5Foot);
-    Slope3 = d.Slope(ImagLamp, A5Pt);
-    d.Meet(A5Shadow, ImagFoot, Slope2, ImagLamp, Slope3);
+    raySlope = d.Slope(ImagFoot, A5Foot);
+    const double imageRaySlope = d.Slope(ImagLamp, A5Pt);
+    d.Meet(A5Shadow, ImagFoot, raySlope, ImagLamp, imageRaySlope);
     CopyTableToDevice(0, 99);
 }
 
@@ -224,8 +225,8 @@ void Step8() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(Lamp), DevicePt(LampFoot)});
     Select(LampPen);
     const double cx = tx[LampCentre], cy = ty[LampCentre];
-    DrawArc(CurveBox::AboutDesign({cx, cy}, Length1, Length1), Dev(cx + Length1, cy), Dev(cx - Length1, cy));
-    Line(Dev(cx + Length1, cy), Dev(cx + Length1, ty[StandFoot]));
+    DrawArc(CurveBox::AboutDesign({cx, cy}, LampRadius, LampRadius), Dev(cx + LampRadius, cy), Dev(cx - LampRadius, cy));
+    Line(Dev(cx + LampRadius, cy), Dev(cx + LampRadius, ty[StandFoot]));
     Line(Dev(320, cy), Dev(330, cy));
     Line(ThinPen(2), DevicePt(Lamp), DevicePt(Lamp, 0, 20));
     Line(DevicePt(LampFoot), DevicePt(LampFoot, 0, -20));

@@ -36,14 +36,13 @@ Pt E1Pt() { return DevicePt(E1); }
 // The shadow of a point p with the secondary projection p1: the ray L-p
 // meets the line L1-p1.
 void CastShadowOf(int into, int p, int p1) {
-    Slope2 = Slope(tx[L], ty[H], tx[p1], ty[p1]);
-    Slope3 = d.Slope(L, p);
-    d.Set(into, Meet({tx[L], ty[H]}, Slope2, {tx[L], ty[L]}, Slope3));
+    const double footSlope = Slope(tx[L], ty[H], tx[p1], ty[p1]);
+    const double raySlope = d.Slope(L, p);
+    d.Set(into, Meet({tx[L], ty[H]}, footSlope, {tx[L], ty[L]}, raySlope));
 }
 
 void ComputeSegmentsAndFigure() {
     const double s = 2.55;
-    Slope25 = s;
     d.Set(H, 6, 285);
     d.Set(A, 6 + 282, 285 - 50 * s);
     d.Set(B, 288, 285 + 75 * s);
@@ -73,9 +72,9 @@ void ComputeSegmentsAndFigure() {
     // The ray plane through AB: its trace B-L1 on the object plane meets
     // the secondary projections of the figure's edges GT and GH... at 1'
     // and 2'; above them, 1 and 2 on the edges themselves.
-    Slope4 = Slope(tx[B], ty[B], tx[L], ty[H]);
-    d.Set(P1Foot, Meet({tx[L], ty[H]}, Slope4, {tx[G1], ty[G1]}, d.Slope(F, T1)));
-    d.Set(P2Foot, Meet({tx[L], ty[H]}, Slope4, {tx[F], ty[F]}, d.Slope(F, H1)));
+    const double footRaySlope = Slope(tx[B], ty[B], tx[L], ty[H]);
+    d.Set(P1Foot, Meet({tx[L], ty[H]}, footRaySlope, {tx[G1], ty[G1]}, d.Slope(F, T1)));
+    d.Set(P2Foot, Meet({tx[L], ty[H]}, footRaySlope, {tx[F], ty[F]}, d.Slope(F, H1)));
     PointAtX(d, P1, F, d.Slope(F, G), tx[P1Foot]);
     PointAtX(d, P2, F, d.Slope(F, HPt), tx[P2Foot]);
     d.Meet(AOnFigure, A, d.Slope(A, AShadow), P1, d.Slope(P1, P2));
@@ -83,8 +82,8 @@ void ComputeSegmentsAndFigure() {
     // of GT, then back along the ray to 3 on GT.
     d.Meet(P3Shadow, C, d.Slope(AShadow, C), GShadow, d.Slope(GShadow, TShadow));
     d.Meet(P3, L, d.Slope(L, P3Shadow), G, d.Slope(G, T));
-    Slope5 = d.Slope(F, AOnFigure);
-    d.Meet(P4, E, d.Slope(G, E), F, Slope5);
+    const double slopeToA = d.Slope(F, AOnFigure);
+    d.Meet(P4, E, d.Slope(G, E), F, slopeToA);
 
     // The gaps left in two rays where labels stand.
     d.Set(GapG1, 0.14 * tx[L] + 0.86 * tx[G1], 0.14 * ty[H] + 0.86 * ty[G1]);

@@ -52,7 +52,6 @@ void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0);
 // depth of the top tread in tread depths.
 void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
     ty[E] = ty[F];
-    WorkY8 = r;
     d.Set(P4, tx[P3], ty[P3] - r);
     Lerp(d, P5, F, P3, 1 - kSide);
     Lerp(d, P6, F, P4, 1 - kSide);
@@ -62,15 +61,15 @@ void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
     PointAtX(d, P10, P9, d.Slope(E, P9), tx[P7]);
     PointAtX(d, P11, P10, d.Slope(F, P10), tx[P8]);
     d.Meet(P12, F, d.Slope(F, P7), P4, 0);
-    WorkX8 = tx[P12] - tx[P4];
-    d.Set(P13, tx[P12] + WorkX8, ty[P12]);
+    const double treadDepth = tx[P12] - tx[P4];
+    d.Set(P13, tx[P12] + treadDepth, ty[P12]);
     d.Meet(P14, F, d.Slope(F, P13), E, d.Slope(E, P4));
     PointAtX(d, P15, P10, d.Slope(E, P10), tx[P14]);
     d.Meet(P16, F, d.Slope(F, P15), E, d.Slope(E, P11));
     d.Set(P17, tx[P9], ty[P9] - r);
     PointAtX(d, P18, P17, d.Slope(E, P17), tx[P15]);
     PointAtX(d, P19, P18, d.Slope(F, P18), tx[P16]);
-    d.Set(P20, tx[P13] + topDepth * WorkX8, ty[P13]);
+    d.Set(P20, tx[P13] + topDepth * treadDepth, ty[P13]);
     d.Meet(P21, F, d.Slope(F, P20), E, d.Slope(E, P4));
     PointAtX(d, P22, P18, d.Slope(E, P18), tx[P21]);
     d.Meet(P23, F, d.Slope(F, P22), E, d.Slope(E, P19));
@@ -80,7 +79,6 @@ void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
 
 void ComputeFirstCase() {
     const double s = 1.5;
-    Slope25 = s;
     d.Set(F, 60, 255);
     d.Set(E, 750, 255);
     d.Set(L, 620, 255 + 180 * s);
@@ -122,7 +120,6 @@ void ComputeFirstCase() {
 
 void ComputeSecondCase() {
     const double s = 1.6;
-    Slope25 = s;
     d.Set(F, 60, 240);
     d.Set(E, 750, 240);
     d.Set(L, 760, 240 + 172 * s);
@@ -146,13 +143,13 @@ void ComputeSecondCase() {
     d.Meet(M8, F, d.Slope(F, M1), M2, d.Slope(M2, M6));
     d.Meet(M9, M8, d.Slope(M8, Bs), F, d.Slope(F, P3));
     // Three equal parts of 4-A1 (one per step), carried to AB through U.
-    WorkY9 = (ty[A1s] - ty[M4]) / 3;
-    d.Set(M10, tx[M4], ty[M4] + WorkY9);
-    d.Set(M11, tx[M4], ty[M4] + 2 * WorkY9);
+    const double third = (ty[A1s] - ty[M4]) / 3;
+    d.Set(M10, tx[M4], ty[M4] + third);
+    d.Set(M11, tx[M4], ty[M4] + 2 * third);
     d.Meet(M13, U, d.Slope(U, M10), As, d.Slope(As, Bs));
     d.Meet(M14, U, d.Slope(U, M11), As, d.Slope(As, Bs));
-    WorkY10 = ty[P15] - ty[P18];
-    d.Set(M12, tx[P15], ty[P15] + WorkY10);
+    const double riserHeight = ty[P15] - ty[P18];
+    d.Set(M12, tx[P15], ty[P15] + riserHeight);
     d.Meet(M15, F, d.Slope(F, M12), M2, d.Slope(M2, M7));
     OnHorizonOf(V, M6, MAShadow);
     d.Meet(S49, F, d.Slope(F, P10), M13, d.Slope(M13, M7));

@@ -23,7 +23,6 @@ constexpr Brush ShadowBrush = MidGreyBrush;
 
 void ComputeTriangle() {
     const double s = 1.25;
-    Slope25 = s;
     tx[H] = 30;
     ty[H] = 335;
     d.Set(L, 665, ty[H] + 200);
@@ -38,14 +37,14 @@ void ComputeTriangle() {
     PointShadow(Bs, L, B, L1, B1);
     PointShadow(Cs, L, C, L1, C1);
     // The competing points: the ray L-B crossed with the line AC.
-    Slope2 = d.Slope(L, B);
-    Slope3 = d.Slope(A, C);
-    d.Meet(P12, L, Slope2, A, Slope3);
+    const double rayBSlope = d.Slope(L, B);
+    const double sideACSlope = d.Slope(A, C);
+    d.Meet(P12, L, rayBSlope, A, sideACSlope);
     // Their secondary projections on the vertical through them.
-    Slope1 = d.Slope(L1, B1);
-    d.Set(P1_1, tx[P12], ty[H] + Slope1 * (tx[P12] - tx[L1]));
-    Slope1 = d.Slope(A1, C1);
-    d.Set(P2_1, tx[P12], ty[A1] + Slope1 * (tx[P12] - tx[A1]));
+    double secondarySlope = d.Slope(L1, B1);
+    d.Set(P1_1, tx[P12], ty[H] + secondarySlope * (tx[P12] - tx[L1]));
+    secondarySlope = d.Slope(A1, C1);
+    d.Set(P2_1, tx[P12], ty[A1] + secondarySlope * (tx[P12] - tx[A1]));
     CopyTableToDevice(0, 99);
 }
 

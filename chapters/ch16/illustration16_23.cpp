@@ -30,7 +30,6 @@ enum : int {
 
 void ComputePatchAndSolids() {
     const double s = 1.2;
-    Slope25 = s;
     d.Set(O, -15, 290);
     d.Set(P1, tx[O] + 80 * s, ty[O] + 150 * s);
     d.Set(P2, tx[P1] + 220 * s, ty[P1] + 60 * s);
@@ -54,8 +53,8 @@ void ComputePatchAndSolids() {
     PointAtX(d, Q21, F, d.Slope(F, P5), tx[Q14]);
     PointAtX(d, N, F, d.Slope(F, P6), tx[N1]);
     PointAtX(d, B, F, d.Slope(F, P6), tx[B1]);
-    WorkY8 = 200 * s;
-    d.Set(A, tx[B], ty[B] - WorkY8);
+    const double height = 200 * s;
+    d.Set(A, tx[B], ty[B] - height);
     PointAtX(d, C, F1, d.Slope(F1, A), tx[N]);
     PointAtX(d, Q30, E1, d.Slope(E1, A), tx[Q20]);
     PointAtX(d, G, F1, d.Slope(F1, Q30), tx[Q21]);

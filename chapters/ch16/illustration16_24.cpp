@@ -34,8 +34,12 @@ enum : int {
 // L1: the x of L on the horizon.
 Pt QL1() { return DeviceXY(L, Left); }
 
+// The slope of the last arrow drawn: the trace's at first, then each ray's
+// from L; step 3 draws its arrowhead again.
+double ArrowSlope;
+
 void ComputeBalcony() {
-    const double s = Slope25 = 1.03;
+    const double s = 1.03;
     d.Set(Left, -100, 300);
     d.Set(Right, 900, 300);
     d.Set(WallNearLow, 350 * s, 300 + 200 * s);
@@ -66,7 +70,7 @@ void ComputeBalcony() {
     PointAtX(d, BStar, L, d.Slope(L, B), tx[Point1]);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
-    Slope1 = trace;
+    ArrowSlope = trace;
     d.Set(Arrow1, 80, l1y + trace * (80 - l1x));
 
     CopyTableToDevice(0, 99);
@@ -78,10 +82,10 @@ OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, Dev
 
 // The ray from L through entry i, with its arrowhead at design x on it.
 void Ray(int arrow, int to, double x) {
-    Slope1 = d.Slope(L, to);
+    ArrowSlope = d.Slope(L, to);
     PointAtX(d, arrow, L, d.Slope(L, to), x);
     Select(ThinPen(9));
-    DrawCircleNeedle(tx[arrow], ty[arrow], 15, Slope1, 0);   // the arrowhead, pointing away from L
+    DrawCircleNeedle(tx[arrow], ty[arrow], 15, ArrowSlope, 0);   // the arrowhead, pointing away from L
     Line(DevicePt(L), DevicePt(to));
 }
 
@@ -128,7 +132,7 @@ void Step2() {
 
 void Step3() {
     Line(ThinPen(9), QL1(), DevicePt(Point1));
-    DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, Slope1, 0);
+    DrawCircleNeedle(tx[Arrow1], ty[Arrow1], 15, ArrowSlope, 0);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(Point1)}, 2.5);
     Labels(16, 0, 0, {LabelNear(DevicePt(Point1), -2, 4, "1")});
     // "от  L" with its index, which follows the measured letter at every

@@ -33,8 +33,11 @@ enum : int {
 // The x where the line through i and j meets the horizon.
 double HorizonX(int i, int j) { return tx[i] + (ty[Horizon] - ty[i]) / d.Slope(i, j); }
 
+// The slopes of the secondary projection's arrow and of the ray's arrow.
+double SecondaryArrowSlope, RayArrowSlope;
+
 void ComputeAbacus() {
-    const double s = Slope25 = 3.2;
+    const double s = 3.2;
     d.Set(Horizon, 20, 420);
     ty[Height] = 420 - 2100;
     d.Set(A, 20 + 50 * s, 420 - 50 * s);
@@ -67,8 +70,8 @@ void ComputeAbacus() {
     PointAtX(d, Point4, Point3, d.Slope(Point3, AStar), tx[TopLeft]);
     PointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), tx[TopLeft]);
     PointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), tx[TopRight]);
-    Slope1 = d.Slope(A, Point1);
-    Slope2 = d.Slope(L, A);
+    SecondaryArrowSlope = d.Slope(A, Point1);
+    RayArrowSlope = d.Slope(L, A);
     CopyTableToDevice(0, 99);
 }
 
@@ -141,7 +144,7 @@ void Step2() {
 
 void Step3() {
     Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
-    DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, Slope1, 0);
+    DrawCircleNeedle(tx[SecondaryArrow], ty[SecondaryArrow], 12, SecondaryArrowSlope, 0);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
@@ -153,7 +156,7 @@ void Step3() {
 
 void Step4() {
     Line(ThinPen(9), DevicePt(L), DevicePt(AStar));
-    DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, Slope2, 0);
+    DrawCircleNeedle(tx[RayArrow], ty[RayArrow], 12, RayArrowSlope, 0);
     Line(ThinPen(2), DevicePt(Point1), DevicePt(AStar));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(AStar), DevicePt(Point1)});
     Labels(18, 0, 3, {LabelNear(DevicePt(RayArrow), -30, -60, "из  L"), LabelNear(DevicePt(AStar), -7, 4, "A*")});

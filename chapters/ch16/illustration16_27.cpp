@@ -34,11 +34,15 @@ enum : int {
 };
 
 // ------------------------------------------------------------ the geometry
+// The scale of the room, its picture and its table.
+double Scale;
+
 void ComputeRoom() {
-    const double s = Slope25 = 1.02;
-    Length1 = 380;
+    Scale = 1.02;
+    const double s = Scale;
+    const double frameSide = 380;
     d.Set(FrameTL, 30, 140);
-    d.Set(FrameBR, 30 + Length1 * s, 140 + Length1 * s);
+    d.Set(FrameBR, 30 + frameSide * s, 140 + frameSide * s);
     const double x0 = tx[FrameTL], y0 = ty[FrameTL], x1 = tx[FrameBR], y1 = ty[FrameBR];
     d.Set(FrameBL, x0, y1);
     d.Set(FrameTR, x1, y0);
@@ -69,12 +73,12 @@ void ComputePicture() {
     d.Meet(Back, WallTL, d.Slope(WallTL, WallTR), F, 0);
     Lerp(d, PN1, PA1, Back, -0.04);
     d.Meet(PM1, F, d.Slope(F, PN1), PB1, d.Slope(PB1, Back));
-    const double s = Slope25;
-    WorkY8 = 85 * s;
-    WorkY9 = 210 * s;
-    d.Set(PA, tx[PA1], ty[PA1] - WorkY8);
+    const double s = Scale;
+    const double heightA = 85 * s;
+    const double heightN = 210 * s;
+    d.Set(PA, tx[PA1], ty[PA1] - heightA);
     PointAtX(d, PB, F, d.Slope(F, PA), tx[PB1]);
-    d.Set(PN, tx[PN1], ty[PN1] - WorkY9);
+    d.Set(PN, tx[PN1], ty[PN1] - heightN);
     PointAtX(d, PM, F, d.Slope(F, PN), tx[PM1]);
     d.Meet(P4f, L1, d.Slope(L1, PM1), F, d.Slope(F, FrameBL));
     PointAtX(d, P4, L, d.Slope(L, PM), tx[P4f]);
@@ -91,13 +95,13 @@ void WallShadow(int wall, int shadow, int floor, int corner) {
 }
 
 void ComputeTable() {
-    const double s = Slope25;
+    const double s = Scale;
     d.Set(T50, tx[WallBL] + 65 * s, ty[FrameBR] - 8 * s);
     Lerp(d, T51, T50, F, 0.24);
     Lerp(d, T52, T50, Back, 0.1);
     d.Meet(T53, Back, d.Slope(Back, T51), F, d.Slope(F, T52));
-    WorkY10 = 82 * s;
-    d.Set(T54, tx[T50], ty[T50] - WorkY10);
+    const double heightT = 82 * s;
+    d.Set(T54, tx[T50], ty[T50] - heightT);
     PointAtX(d, T55, F, d.Slope(F, T54), tx[T51]);
     PointAtX(d, T56, Back, d.Slope(Back, T54), tx[T52]);
     PointAtX(d, T57, F, d.Slope(F, T56), tx[T53]);

@@ -71,17 +71,25 @@ RayPass PassAt(Pt centre, double planY, double theta) {
     return {p, q, {p.x, planY}, {q.x, planY - (q.x - p.x)}};
 }
 
+// The passes of the rays: the PolyBuf entry of the current pass's shadow
+// point (the entries before it hold the earlier passes'), the angle of the
+// pass and the step between passes, in degrees; the current pass's P'', the
+// x of its foot on the axis and the y of P*1, kept for the erasing pass.
+int PassEntry;
+double PassAngle, AngleStep;
+Pt PassFront;
+double PassFootX, PassShadowY;
+
 // One pass drawn: the links (green), the rays (red) and red dots at P'',
 // P' and P*1; P'' and (Q.x, P*1.y) kept for the erasing pass, P*1 kept in
 // PolyBuf beside the earlier ones.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
-    WorkX14 = p.front.x;
-    WorkY14 = p.front.y;
-    WorkX15 = p.foot.x;
-    WorkY15 = p.shadow.y;
-    PolyBuf[ScratchI] = Trunc(p.shadow.x);
-    PolyBuf[ScratchI + 1] = Trunc(p.shadow.y);
+    PassFront = p.front;
+    PassFootX = p.foot.x;
+    PassShadowY = p.shadow.y;
+    PolyBuf[PassEntry] = Trunc(p.shadow.x);
+    PolyBuf[PassEntry + 1] = Trunc(p.shadow.y);
     Select(ThinPen(2));
     Line(Dev(p.front), Dev(p.plan));
     Line(Dev(p.foot), Dev(p.shadow));
@@ -93,8 +101,8 @@ void DrawPass(Pt centre, double planY, double theta) {
 
 // The pass erased in white, the dots of P*1 of every pass so far kept.
 void ErasePass(double planY) {
-    const Pt front = {WorkX14, WorkY14}, foot = {WorkX15, Axis}, plan = {WorkX14, planY},
-             shadow = {WorkX15, WorkY15};
+    const Pt front = PassFront, foot = {PassFootX, Axis}, plan = {PassFront.x, planY},
+             shadow = {PassFootX, PassShadowY};
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Line(Dev(front), Dev(foot));
@@ -116,7 +124,7 @@ void MendAfterErase(int first) {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = first; i <= ScratchI; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
+    for (int i = first; i <= PassEntry; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
 }
 
 
@@ -185,11 +193,11 @@ void CentreRaysO() {
 
 void Step4() {
     CentreRaysO();
-    Angle4 = 32;
-    ScratchI = 0;
+    AngleStep = 32;
+    PassEntry = 0;
 }
 
-void Step5() { DrawPass(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2); }
+void Step5() { DrawPass(d.Stored(Of), ty[Oh], PassEntry * AngleStep / 2); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
@@ -200,19 +208,19 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Oh)}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
-    if (ScratchI < 19) {
+    if (PassEntry < 19) {
         StepIndex -= 2;
-        ScratchI += 2;
+        PassEntry += 2;
     }
 }
 
 // The shadow of circle b on П1, the ellipse, from 577 of its points.
 void Step7() {
-    Angle4 = 0.625;
-    for (ScratchI = 0; ScratchI <= 1152; ScratchI += 2) {
-        const RayPass p = PassAt(d.Stored(Of), ty[Oh], ScratchI * Angle4 / 2);
-        PolyBuf[ScratchI] = Trunc(p.shadow.x);
-        PolyBuf[ScratchI + 1] = Trunc(p.shadow.y);
+    AngleStep = 0.625;
+    for (PassEntry = 0; PassEntry <= 1152; PassEntry += 2) {
+        const RayPass p = PassAt(d.Stored(Of), ty[Oh], PassEntry * AngleStep / 2);
+        PolyBuf[PassEntry] = Trunc(p.shadow.x);
+        PolyBuf[PassEntry + 1] = Trunc(p.shadow.y);
     }
     Select(ThinPen(9));
     DrawPolyBufScaled(576, 0);
@@ -300,12 +308,12 @@ void Step13() {
     BreakNames();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Angle4 = 14;
-    Angle1 = 27;
-    ScratchI = 2;
+    AngleStep = 14;
+    PassAngle = 27;
+    PassEntry = 2;
 }
 
-void Step14() { DrawPass(d.Stored(Sf), ty[Sh], Angle1); }
+void Step14() { DrawPass(d.Stored(Sf), ty[Sh], PassAngle); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
@@ -322,10 +330,10 @@ void Step15() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
                 DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     BreakNames();
-    if (ScratchI < 19) {
+    if (PassEntry < 19) {
         StepIndex -= 2;
-        ScratchI += 2;
-        Angle1 += Angle4;
+        PassEntry += 2;
+        PassAngle += AngleStep;
     }
 }
 

@@ -35,7 +35,13 @@ enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
 
 // The base radius, kept from step 0 for the second cone and set again at
 // step 21.
-double& Radius = Length1;
+double Radius;   // the cone's base radius (design units)
+// Scene 3's passes: the PolyBuf entry of the current pass, the angle of the
+// top circle's point in half-degrees and the step between passes; the
+// current point's plan and its shadow on the frontal plane (design units).
+int PassEntry;
+double PassAngle, AngleStep;
+Pt PassPlan, PassShadow;
 
 Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
 Pt AxisBelow(int i) { return AxisPointAt(DevicePt(i).x); }
@@ -417,12 +423,12 @@ void Scene3Step25() {
     Line(LinkPen, AxisBelow(P28), DStar());
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
     DStarLabels();
-    Angle4 = -29;
-    Angle1 = 40;
-    ScratchI = 0;
+    AngleStep = -29;
+    PassAngle = 40;
+    PassEntry = 0;
 }
 
-// One point of the top circle at Angle1 half-degrees, in plan, and its
+// One point of the top circle at PassAngle half-degrees, in plan, and its
 // shadow on the frontal plane (design units).
 Pt TopPoint(double angle) {
     const double t = angle * Pi / 360;
@@ -435,11 +441,11 @@ Pt FrontShadow(Pt plan) {
 // The construction of one point: links, rays, dots (or all of it again in
 // white).
 void PointConstruction(bool erase) {
-    const Pt w14 = {WorkX14, WorkY14}, w15 = {WorkX15, WorkY15};
-    const Pt plan = Dev(w14), front = Dev(WorkX14, ty[P21]), shadow = Dev(w15), foot = Dev(WorkX15, ty[P0]);
+    const Pt w14 = PassPlan, w15 = PassShadow;
+    const Pt plan = Dev(w14), front = Dev(PassPlan.x, ty[P21]), shadow = Dev(w15), foot = Dev(PassShadow.x, ty[P0]);
     Select(erase ? ErasePen : LinkPen);
-    Line(plan, Dev(WorkX14, WorkY14 - 20));
-    Line(front, Dev(WorkX14, ty[P21] + 20));
+    Line(plan, Dev(PassPlan.x, PassPlan.y - 20));
+    Line(front, Dev(PassPlan.x, ty[P21] + 20));
     Line(foot, shadow);
     Select(erase ? ErasePen : RayPen);
     Select(erase ? ColorBrush(14) : ColorBrush(9));
@@ -449,11 +455,9 @@ void PointConstruction(bool erase) {
     if (!erase) Dots({shadow}, 2);
 }
 void Scene3Step26() {
-    const Pt w = TopPoint(Angle1), shadow = FrontShadow(w);
-    WorkX14 = w.x;
-    WorkY14 = w.y;
-    WorkX15 = shadow.x;
-    WorkY15 = shadow.y;
+    const Pt w = TopPoint(PassAngle), shadow = FrontShadow(w);
+    PassPlan = w;
+    PassShadow = shadow;
     PointConstruction(false);
 }
 // Step 27 paints the point's construction out, draws again what the white
@@ -469,7 +473,7 @@ void Scene3Step27() {
     Line(LinkPen, AxisBelow(P28), DStar());
     CylinderGenerators();
     Dots(RayPen, ColorBrush(9), {}, 2);
-    for (double a = 40; a >= Angle1; a += Angle4) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
+    for (double a = 40; a >= PassAngle; a += AngleStep) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
     CylinderViews();
     Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25), TopCentreFront(), AxisBelow(P28),
@@ -479,10 +483,10 @@ void Scene3Step27() {
     GeneratorLabels();
     TangentLabels();
     CylinderLabels();
-    if (ScratchI < 11) {
+    if (PassEntry < 11) {
         StepIndex -= 2;
-        Angle1 += Angle4;
-        ScratchI += 2;
+        PassAngle += AngleStep;
+        PassEntry += 2;
     }
 }
 // Step 28: the shadow of the top circle on the frontal plane, from D* to
@@ -491,11 +495,11 @@ void Scene3Step27() {
 void Scene3Step28() {
     PolyBuf[0] = Trunc(tx[P28]);
     PolyBuf[1] = Trunc(ty[P28]);
-    Angle1 = 87;
-    for (ScratchI = 2; ScratchI <= 494; ScratchI += 2, Angle1 -= 1) {
-        const Pt shadow = FrontShadow(TopPoint(Angle1));
-        PolyBuf[ScratchI] = Trunc(shadow.x);
-        PolyBuf[ScratchI + 1] = Trunc(shadow.y);
+    PassAngle = 87;
+    for (PassEntry = 2; PassEntry <= 494; PassEntry += 2, PassAngle -= 1) {
+        const Pt shadow = FrontShadow(TopPoint(PassAngle));
+        PolyBuf[PassEntry] = Trunc(shadow.x);
+        PolyBuf[PassEntry + 1] = Trunc(shadow.y);
     }
     const double closing[][2] = {{tx[P22], ty[P0]},       {tx[P29], ty[P0]},      {tx[P24], ty[P24]},
                                  {tx[P25], ty[P25]},      {tx[P28] + 1, ty[P0]}, {tx[P28] + 1, ty[P28]}};

@@ -403,7 +403,7 @@ void Step25() {
 
 // ------------------------------------------------- scene 3, axonometry
 // The base ellipse about C (the plan of the apex S) with semi-axes
-// EllipseA, EllipseB; E2, E3 the contact points of the contour generators;
+// BaseA, BaseB; E2, E3 the contact points of the contour generators;
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
 // F1, F2 the contact points of the tangents from S*; entries 20-34 the
 // five passes of the reverse rays (a base point, the meeting of its
@@ -415,10 +415,14 @@ enum : int {
 };
 constexpr int LastPass = 32;
 double RaySlope, SegmentSlope;
+// The semi-axes of the base ellipse; the first entry of the pass that the
+// reverse-ray steps draw.
+double BaseA, BaseB;
+int PassEntry;
 
 Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
-    return {tx[C] + EllipseA * std::cos(t), ty[C] + EllipseB * std::sin(t)};
+    return {tx[C] + BaseA * std::cos(t), ty[C] + BaseB * std::sin(t)};
 }
 // Entry into := where the line from S* through the base point w meets the
 // shadow of AB; the reverse ray of slope s from there meets the generator
@@ -433,9 +437,9 @@ void ComputeAxonometricScene() {
     const double s = 1.3;
     d.Set(C, 270, 400);
     d.Set(S, tx[C], ty[C] - 200 * s);
-    EllipseA = 70 * s * 1.22;
-    EllipseB = 70 * s * 0.71;
-    EllipseTangentsFromPoint(tx[C], ty[C], EllipseA, EllipseB, tx[S], ty[S]);
+    BaseA = 70 * s * 1.22;
+    BaseB = 70 * s * 0.71;
+    EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[S], ty[S]);
     d.TakeA(E2);
     d.Set(E3, IsectBX - 1.5, IsectBY);
     d.Set(A, tx[E3] - 70 * s, ty[C] + 15 * s);
@@ -447,12 +451,12 @@ void ComputeAxonometricScene() {
     RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope, C, secondary);
-    EllipseTangentsFromPoint(tx[C], ty[C], EllipseA, EllipseB, tx[SStar], ty[SStar]);
+    EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[SStar], ty[SStar]);
     d.Set(F1, IsectAX, IsectAY - 1);
     d.TakeB(F2);
     d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
     SegmentSlope = d.Slope(A, BStar3);
-    IntersectLineEllipse(tx[C], ty[C], EllipseA, EllipseB, tx[A], ty[A], SegmentSlope);
+    IntersectLineEllipse(tx[C], ty[C], BaseA, BaseB, tx[A], ty[A], SegmentSlope);
     d.TakeA(Foot);
     for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
         d.Set(i, BasePoint(t));
@@ -466,11 +470,11 @@ void ComputeAxonometricScene() {
 
 void NearHalf() {
     Select(OutlinePen);
-    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB + 1), DevicePt(E3), DevicePt(E2));
+    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB + 1), DevicePt(E3), DevicePt(E2));
 }
 void FarHalf() {
     Select(HiddenPen);
-    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), DevicePt(E2), DevicePt(E3));
+    DrawArc(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB), DevicePt(E2), DevicePt(E3));
 }
 void Contours() {
     Line(OutlinePen, DevicePt(S), DevicePt(E2));
@@ -482,13 +486,13 @@ void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(SStar), DevicePt
 void ConeOwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawChord(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB), DevicePt(F1), DevicePt(E2));
+    DrawChord(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB), DevicePt(F1), DevicePt(E2));
     PolygonOf({DevicePt(F1), DevicePt(S), DevicePt(E2)});
 }
 void WhiteBase() {
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, EllipseA, EllipseB));
+    DrawEllipse(CurveBox::AboutDesign({tx[C], ty[C]}, BaseA, BaseB));
 }
 void LightSignLines() {
     Line(SignPen, DevicePt(L0), DevicePt(Ls));
@@ -573,21 +577,21 @@ void Step34() {
     Dots({DevicePt(KStar)}, 1.8);
     Dots({DevicePt(K)}, 2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(K), 3, -21, "K")});
-    ScratchI = Pass;
+    PassEntry = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void Step35() {
-    const int i = ScratchI;
+    const int i = PassEntry;
     Path(BuildPen, {DevicePt(SStar), DevicePt(i), DevicePt(S)});
     Dots({DevicePt(SStar), DevicePt(S)}, 2.5);
 }
 void Step36() {
-    const int i = ScratchI;
+    const int i = PassEntry;
     Line(RayPen, DevicePt(i + 1), DevicePt(i + 2));
     Dots({DevicePt(i + 2)}, 2.5);
-    if (ScratchI < LastPass - 1) {
-        ScratchI += 3;
+    if (PassEntry < LastPass - 1) {
+        PassEntry += 3;
         StepIndex -= 2;
     }
 }
