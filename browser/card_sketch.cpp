@@ -5,6 +5,8 @@
 #include "kit/curves.h"
 #include "kit/solvers.h"
 
+#include <vector>
+
 namespace {
 
 struct SketchPen {
@@ -12,7 +14,7 @@ struct SketchPen {
     bool hovered;
     double ox, oy;
     // Corners held by 'H' strokes for the next polygon.
-    mutable int held = 0;
+    mutable std::vector<POINT> held;
 
     double X(double x) const { return (ox + x) * ScaleX; }
     double Y(double y) const { return (oy + y) * ScaleY - ScrollPixels; }
@@ -37,14 +39,13 @@ struct SketchPen {
     }
 
     void Polygon(const CardStroke& s) const {
-        for (int k = 0; k < s.n; ++k) QuadPts[held + k] = {IX(s.p[2 * k]), IY(s.p[2 * k + 1])};
-        ::Polygon(ScreenDC, QuadPts.data(), held + s.n);
-        held = 0;
+        Hold(s);
+        DrawPolygon(held);
+        held.clear();
     }
 
     void Hold(const CardStroke& s) const {
-        for (int k = 0; k < s.n; ++k) QuadPts[held + k] = {IX(s.p[2 * k]), IY(s.p[2 * k + 1])};
-        held += s.n;
+        for (int k = 0; k < s.n; ++k) held.push_back({IX(s.p[2 * k]), IY(s.p[2 * k + 1])});
     }
 
     void Marks(const CardStroke& s) const {
@@ -112,11 +113,8 @@ struct SketchPen {
         case 'Z': {
             const int bottom = IY(p[1]);
             const int top = Trunc(bottom - 50 * ScaleY);
-            QuadPts[0] = {IX(p[0]), bottom};
-            QuadPts[1] = {IX(p[2]), bottom};
-            QuadPts[2] = {IX(p[4]), top};
-            QuadPts[3] = {IX(p[6]), top};
-            ::Polygon(ScreenDC, QuadPts.data(), 4);
+            const POINT corners[] = {{IX(p[0]), bottom}, {IX(p[2]), bottom}, {IX(p[4]), top}, {IX(p[6]), top}};
+            DrawPolygon(corners);
             break;
         }
         case 'S': SelectSlot(SlotOfPaletteCode(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0]))); break;

@@ -229,8 +229,6 @@ short ScoreCurrentTask() {
     int right = TaskItemCount(type) - wrong;
     double points = right - wrong;
     if (points < 0) points = 0;
-    ScratchI = static_cast<short>(right);
-    ScratchJ = static_cast<short>(wrong);
     tx[0] = points;
     DrawScoreLine(right, wrong, points);
     return 2;

@@ -440,19 +440,15 @@ void DrawWedgeMark(double x, double y, double k, double r, double s) {
         p3x = x;
         p3y = y + r * s;
     } else {
-        IntersectLineCircle(x, y, r, x, y, -1 / k);
-        p1x = IsectAX;
-        p1y = IsectAY;
-        p2x = IsectBX;
-        p2y = IsectBY;
-        IntersectLineCircle(x, y, std::fabs(s) * r, x, y, k);
-        if (s < 0) {
-            p3x = IsectAX;
-            p3y = IsectAY;
-        } else {
-            p3x = IsectBX;
-            p3y = IsectBY;
-        }
+        const Crossings across = IntersectLineCircle(x, y, r, x, y, -1 / k);
+        p1x = across.a.x;
+        p1y = across.a.y;
+        p2x = across.b.x;
+        p2y = across.b.y;
+        const Crossings along = IntersectLineCircle(x, y, std::fabs(s) * r, x, y, k);
+        const Pt tip = s < 0 ? along.a : along.b;
+        p3x = tip.x;
+        p3y = tip.y;
     }
     DrawLine(p1x, p1y, p2x, p2y);
     LineTo(ScreenDC, Trunc(p3x), Trunc(p3y));

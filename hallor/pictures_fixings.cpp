@@ -299,27 +299,19 @@ void WingNut() {
         double cx = side == 0 ? PX(20) + r : PX(200) - r, cy = PY(66);
         double topX = side == 0 ? PX(80.75) : PX(139.25);
         double baseX = side == 0 ? PX(69.5) : PX(150.5);
-        EllipseTangentsFromPoint(cx, cy, r, r, topX, PY(79.5));
-        double t1x = IsectAX, t1y = IsectAY;
-        EllipseTangentsFromPoint(cx, cy, r, r, baseX, PY(120));
-        double t2x = IsectBX, t2y = IsectBY;
-        if (side == 1) {
-            // The mirror images of the left wing's points.
-            EllipseTangentsFromPoint(cx, cy, r, r, topX, PY(79.5));
-            t1x = IsectBX;
-            t1y = IsectBY;
-            EllipseTangentsFromPoint(cx, cy, r, r, baseX, PY(120));
-            t2x = IsectAX;
-            t2y = IsectAY;
-        }
+        // The right wing takes the mirror images of the left wing's points.
+        const Crossings fromTop = EllipseTangentsFromPoint(cx, cy, r, r, topX, PY(79.5));
+        const Crossings fromBase = EllipseTangentsFromPoint(cx, cy, r, r, baseX, PY(120));
+        const Pt t1 = side == 0 ? fromTop.a : fromTop.b;
+        const Pt t2 = side == 0 ? fromBase.b : fromBase.a;
         if (side == 0)
-            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t1x),
-                Trunc(t1y), Trunc(t2x), Trunc(t2y));
+            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t1.x),
+                Trunc(t1.y), Trunc(t2.x), Trunc(t2.y));
         else
-            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t2x),
-                Trunc(t2y), Trunc(t1x), Trunc(t1y));
-        DrawLine(topX, PY(79.5), t1x, t1y);
-        DrawLine(baseX, PY(120), t2x, t2y);
+            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t2.x),
+                Trunc(t2.y), Trunc(t1.x), Trunc(t1.y));
+        DrawLine(topX, PY(79.5), t1.x, t1.y);
+        DrawLine(baseX, PY(120), t2.x, t2.y);
     }
     Run({94.25, 79.5, 94.25, 115, 89.25, 120});
     Run({125.75, 79.5, 125.75, 115, 130.75, 120});

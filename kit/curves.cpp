@@ -1,6 +1,7 @@
 #include "kit/curves.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kit/device.h"
 #include "kit/drawing.h"
@@ -8,30 +9,30 @@
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
-void DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2,
-                                 int which) {
-    IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k1);
+Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1,
+                                      double k2, int which) {
+    const Crossings first = IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k1);
     bool startUpper = which == 0 || which == 1;
-    double sx = startUpper ? IsectAX : IsectBX;
-    double sy = startUpper ? IsectAY : IsectBY;
-    IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k2);
+    const Pt start = startUpper ? first.a : first.b;
+    const Crossings second = IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k2);
     bool endUpper = which == 0 || which == 2;
-    double ex = endUpper ? IsectAX : IsectBX;
-    double ey = endUpper ? IsectAY : IsectBY;
-    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {sx, sy}, {ex, ey});
+    const Pt end = endUpper ? second.a : second.b;
+    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), start, end);
+    return second;
 }
 
-void DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which) {
-    SlopeVector(k1, r);
+Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which) {
+    const Pt u1 = SlopeVector(k1, r);
     double sign1 = which == 0 || which == 1 ? 1 : -1;
-    double sx = cx + sign1 * LineIsectX;
-    double sy = cy + sign1 * LineIsectY;
-    SlopeVector(k2, r);
+    double sx = cx + sign1 * u1.x;
+    double sy = cy + sign1 * u1.y;
+    const Pt u2 = SlopeVector(k2, r);
     double sign2 = which == 0 || which == 2 ? 1 : -1;
-    double ex = cx + sign2 * LineIsectX;
-    double ey = cy + sign2 * LineIsectY;
+    double ex = cx + sign2 * u2.x;
+    double ey = cy + sign2 * u2.y;
     Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(sx), Trunc(sy),
         Trunc(ex), Trunc(ey));
+    return u2;
 }
 
 int DrawPolyBuf(int n, int start) {
@@ -59,6 +60,32 @@ static void FillClippedPath() {
     SelectClipPath(ScreenDC, RGN_AND);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
+}
+
+void DrawPointPath(const POINT* points, int count) {
+    if (count < 2) return;
+    DrawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+    for (int i = 2; i < count; ++i) LineTo(ScreenDC, points[i].x, points[i].y);
+}
+
+void DrawPointPathScaled(const POINT* points, int count) {
+    if (count < 2) return;
+    const double sx = ScaleX;
+    const double sy = ScaleY;
+    DrawLine(points[0].x * sx, points[0].y * sy, points[1].x * sx, points[1].y * sy);
+    for (int i = 2; i < count; ++i) LineTo(ScreenDC, Trunc(points[i].x * sx), Trunc(points[i].y * sy));
+}
+
+void FillPointPath(const POINT* points, int count) {
+    BeginPath(ScreenDC);
+    DrawPointPath(points, count);
+    FillClippedPath();
+}
+
+void FillPointPathScaled(const POINT* points, int count) {
+    BeginPath(ScreenDC);
+    DrawPointPathScaled(points, count);
+    FillClippedPath();
 }
 
 void FillPolyBuf(int n, int start) {
@@ -92,40 +119,73 @@ void DrawParabola(double x0, double y0, double x1, double k, int n) {
     DrawPolyBuf(i / 2 - 1, mirror);
 }
 
-void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side) {
+namespace {
+// The points of ParabolaByFocusPoints, and the radius of the last pair into
+// *lastRadius.
+std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, double h, int m,
+                                   int side, double* lastRadius) {
     const double sx = ScaleX;
     const double sy = ScaleY;
+    const int half = m / 2;   // the first point of the second branch
+    std::vector<POINT> points(m > 0 ? m : 0);
     double k = (fy - vy) / (fx - vx);
     double dX = 2 * vx - fx;   // the foot of the directrix on the axis
     double dY = 2 * vy - fy;
-    Length3 = std::sqrt((fx - vx) * (fx - vx) + (fy - vy) * (fy - vy));
-    PolyBuf[0] = PolyBuf[m] = Trunc(vx * sx);
-    PolyBuf[1] = PolyBuf[m + 1] = Trunc(vy * sy);
-    for (int i = 2; i < m; i += 2) {
-        Length3 += h;
-        IntersectLineCircle(dX, dY, Length3, dX, dY, k);
-        double qx = side == 0 ? IsectAX : IsectBX;
-        double qy = side == 0 ? IsectAY : IsectBY;
-        IntersectLineCircle(fx, fy, Length3, qx, qy, -1 / k);
-        PolyBuf[i] = Trunc(IsectBX * sx);
-        PolyBuf[i + 1] = Trunc(IsectBY * sy);
-        PolyBuf[i + m] = Trunc(IsectAX * sx);
-        PolyBuf[i + m + 1] = Trunc(IsectAY * sy);
+    // The radius grows by h a point: the distance to the focus equals the
+    // distance to the directrix.
+    double radius = std::sqrt((fx - vx) * (fx - vx) + (fy - vy) * (fy - vy));
+    *lastRadius = radius;
+    if (m <= 0) return points;
+    points[0] = points[half] = {Trunc(vx * sx), Trunc(vy * sy)};
+    for (int j = 1; j < half; ++j) {
+        radius += h;
+        const Crossings onAxis = IntersectLineCircle(dX, dY, radius, dX, dY, k);
+        const Pt q = side == 0 ? onAxis.a : onAxis.b;
+        const Crossings found = IntersectLineCircle(fx, fy, radius, q.x, q.y, -1 / k);
+        points[j] = {Trunc(found.b.x * sx), Trunc(found.b.y * sy)};
+        points[j + half] = {Trunc(found.a.x * sx), Trunc(found.a.y * sy)};
     }
+    *lastRadius = radius;
+    return points;
 }
 
-void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n) {
-    PolyBuf[0] = PolyBuf[2 * n + 2] = Trunc(x0);
-    PolyBuf[1] = PolyBuf[2 * n + 3] = Trunc(y0);
+// The points into PolyBuf from index 0, x at even, y at odd index.
+void StoreInPolyBuf(const std::vector<POINT>& points) {
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        PolyBuf[2 * j] = points[j].x;
+        PolyBuf[2 * j + 1] = points[j].y;
+    }
+}
+}  // namespace
+
+std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
+                                         int side) {
+    double lastRadius;
+    return ParabolaByFocus(vx, vy, fx, fy, h, m, side, &lastRadius);
+}
+
+void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side) {
+    StoreInPolyBuf(ParabolaByFocus(vx, vy, fx, fy, h, m, side, &Length3));
+}
+
+std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n) {
+    std::vector<POINT> points(n >= 0 ? 2 * n + 2 : 0);
+    if (n < 0) return points;
+    const int vx = Trunc(x0);
+    const int vy = Trunc(y0);
+    points[0] = points[n + 1] = {vx, vy};
     double dx = w / n;
     double m = h / (w * w);
     for (int i = 1; i <= n; ++i) {
-        PolyBuf[2 * i] = Trunc(PolyBuf[0] - i * dx);
-        int y = Trunc(PolyBuf[1] + m * dx * dx * i * i);
-        PolyBuf[2 * i + 1] = y;
-        PolyBuf[2 * n + 2 * i + 3] = y;
-        PolyBuf[2 * n + 2 * i + 2] = Trunc(PolyBuf[0] + i * dx);
+        int y = Trunc(vy + m * dx * dx * i * i);
+        points[i] = {Trunc(vx - i * dx), y};
+        points[n + 1 + i] = {Trunc(vx + i * dx), y};
     }
+    return points;
+}
+
+void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n) {
+    StoreInPolyBuf(ParabolaPoints(x0, y0, w, h, n));
 }
 
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {

@@ -1,16 +1,73 @@
 // Arcs, conic curves and the polyline buffer PolyBuf.  Device pixels.
 #pragma once
 
-void DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2,
-                                 int which);
-void DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which);
+#include <vector>
+
+#include "kit/point.h"
+#include "kit/solvers.h"
+
+// The slope that stands for an upright line in the arcs between slopes (a
+// line through the centre steep enough to end at the top and the bottom).
+constexpr double UprightSlope = 200;
+
+// Which ends of the two diameters an arc between slopes runs between.  Each
+// slope's diameter has a first end (the ellipse's upper end, the one of
+// smaller y; the circle's right-hand end) and a second; the arc runs counter-
+// clockwise on the screen from an end of the k1 diameter to an end of the k2
+// diameter.  The values are the `which` numbers the routines take.
+enum ArcEnds : int {
+    FirstToFirst = 0,
+    FirstToSecond = 1,
+    SecondToFirst = 2,
+    SecondToSecond = 3,
+};
+
+// The arc of the ellipse of radii rx, ry about (cx, cy) between the slopes
+// k1 and k2, in the pen in force; k1 = k2 with FirstToFirst is the whole
+// outline (EllipseOutline of kit/drawing.h).  Returns the crossings of the
+// k2 diameter with the ellipse, which it also leaves in IsectAX..IsectBY
+// (kept until the last caller reads the returned value).
+Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1,
+                                      double k2, int which);
+// The same for the circle of radius r.  Returns the vector of length r along
+// k2 pointing right (SlopeVector), which it also leaves in LineIsectX/Y
+// (kept until the last caller reads the returned value).
+Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which);
 // Polyline of the n + 1 points from PolyBuf[start]; returns start + 2n + 2,
 // the index after the stretch.
 int DrawPolyBuf(int n, int start);
 int DrawPolyBufScaled(int n, int start);
 void FillPolyBuf(int n, int start);
 void FillPolyBufScaled(int n, int start);
+// The same over a drawing's own points: the path through count points (one
+// DrawLine, then LineTo, as DrawPolyBuf draws), and its inside filled in the
+// brush in force (the outline becomes the clip for one full-screen
+// rectangle).  The Scaled forms take the points in design units and scale
+// each as DrawPolyBufScaled does.
+void DrawPointPath(const POINT* points, int count);
+void DrawPointPathScaled(const POINT* points, int count);
+void FillPointPath(const POINT* points, int count);
+void FillPointPathScaled(const POINT* points, int count);
+template <class Points, class = IfCornerContainer<Points>>
+inline void DrawPointPath(const Points& points) {
+    DrawPointPath(std::data(points), static_cast<int>(std::size(points)));
+}
+template <class Points, class = IfCornerContainer<Points>>
+inline void FillPointPath(const Points& points) {
+    FillPointPath(std::data(points), static_cast<int>(std::size(points)));
+}
 void DrawParabola(double x0, double y0, double x1, double k, int n);
+// The parabola of vertex v and focus f (design units) as m / 2 points of
+// each branch into PolyBuf (device pixels), the radius h longer a point;
+// Length3 is left the radius of the last pair (kept until the last caller
+// takes the returned points).
 void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side);
 void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n);
+// The points those two leave in PolyBuf, returned (point j is PolyBuf[2j],
+// PolyBuf[2j + 1]): m / 2 points of each branch for the parabola by its
+// focus (m even), 2n + 2 for the other (the left branch from the vertex,
+// then the right one).
+std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
+                                         int side);
+std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n);
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n);

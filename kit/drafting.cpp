@@ -81,9 +81,13 @@ double LineYAt(double px, double py, double k, double x) { return py + (x - px) 
 // ----------------------------------------------- faces with a temporary brush
 
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
+    FillFacesTemp(colour, QuadPts.data(), firsts, n);
+}
+
+void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n) {
     GdiSlots[10] = CreateSolidBrush(colour);
     Select(TemporaryBrush);
-    for (int first : firsts) Polygon(ScreenDC, &QuadPts[first], n);
+    for (int first : firsts) Polygon(ScreenDC, corners + first, n);
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
 }
@@ -107,12 +111,12 @@ void RayOf(double cx, double cy, double x, double y, double* k, bool* forward) {
 }
 }  // namespace
 
-void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
+Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy) {
     double k1, k2;
     bool f1, f2;
     RayOf(cx, cy, px, py, &k1, &f1);
     RayOf(cx, cy, qx, qy, &k2, &f2);
-    DrawCircleArcBetweenSlopes(cx, cy, r, k1, k2, (f1 ? 0 : 2) + (f2 ? 0 : 1));
+    return DrawCircleArcBetweenSlopes(cx, cy, r, k1, k2, (f1 ? FirstToFirst : SecondToFirst) + (f2 ? 0 : 1));
 }
 
 

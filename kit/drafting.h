@@ -13,6 +13,7 @@
 
 #include "platform/win.h"
 #include "kit/palette.h"
+#include "kit/point.h"
 
 // Creates a pen (style PS_*, width in pixels, colour) into a temporary slot
 // (TemporaryPen or SecondTemporaryPen) and selects it.
@@ -58,13 +59,19 @@ double LineYAt(double px, double py, double k, double x);
 // the current pen, with a solid brush of the colour created into the free
 // slot 10; then selects the white brush (slot 85) in its place and frees it.
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
+// The same over a drawing's own corners: the polygons of n corners from
+// corners[first] for each first given.
+void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n);
 
 // ------------------------------------------------------- arcs between points
 // The arc of the circle of centre (cx, cy) and radius r (device pixels),
 // outline only in the current pen, drawn counterclockwise as seen on the
 // screen from the direction of (px, py) to the direction of (qx, qy), both
 // seen from the centre (the points need not lie on the circle).
-void CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
+// Returns what DrawCircleArcBetweenSlopes returns for the ray to (qx, qy):
+// the vector of length r along it pointing right, also left in LineIsectX/Y
+// (kept until the last caller reads the returned value).
+Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
 
 // -------------------------------------- segments of the point table in one view
 // The frontal (tx, tz) or horizontal (tx, ty) projection of the segment

@@ -1,6 +1,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "kit/curves.h"
 #include "kit/device.h"
@@ -116,11 +117,13 @@ Pt Meet(Pt a, double ka, Pt b, double kb) {
 }
 
 // ------------------------------------------------------- circles, ellipses
-void EllipseOutline(Pt centre, double rx, double ry) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, rx, ry, 0, 0, 0);
+Crossings EllipseOutline(Pt centre, double rx, double ry) {
+    return DrawEllipseArcBetweenSlopes(centre.x, centre.y, rx, ry, 0, 0, FirstToFirst);
 }
 
-void EllipseOutline(Pt centre, double r) { DrawCircleArcBetweenSlopes(centre.x, centre.y, r, 0, 0, 0); }
+Pt EllipseOutline(Pt centre, double r) {
+    return DrawCircleArcBetweenSlopes(centre.x, centre.y, r, 0, 0, FirstToFirst);
+}
 
 // ------------------------------------------------------------------- ticks
 void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
@@ -165,10 +168,10 @@ void Drawing::Labels(double h, int face, int style, std::initializer_list<TableL
     ReleaseFont();
 }
 
-void Drawing::Ellipse(int i, double rx, double ry) const {
+Crossings Drawing::Ellipse(int i, double rx, double ry) const {
     const double dx = units_ == DesignUnits ? Sx(rx) : rx;
     const double dy = units_ == DesignUnits ? Sy(ry) : ry;
-    EllipseOutline(At(i), dx, dy);
+    return EllipseOutline(At(i), dx, dy);
 }
 
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
@@ -182,17 +185,41 @@ void SetCaption(const char* caption) { SetWindowTextA((HWND)(HANDLE)MainWindow, 
 // ------------------------------------------------------------------- steps
 namespace {
 bool StepHeld = false;   // set by HoldStep during the step RunStep runs
+int RunStepDepth = 0;    // how many RunStep calls are running a step
+bool StepGoing = false;  // set by GoToStep during the step RunStep runs
+int StepGoal = 0;        // the step GoToStep named
 }
 
 void HoldStep() { StepHeld = true; }
 
+void GoToStep(int step) {
+    if (RunStepDepth > 0) {
+        StepGoing = true;
+        StepGoal = step;
+    } else {
+        StepIndex = static_cast<short>(step);
+    }
+}
+
+void AdvanceStep() { ++StepIndex; }
+
 void RunStep(const StepRoutine* steps, int count) {
     if (StepIndex == count) return;
     const bool outerHeld = StepHeld;
+    const bool outerGoing = StepGoing;
+    const int outerGoal = StepGoal;
     StepHeld = false;
+    StepGoing = false;
+    ++RunStepDepth;
     if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
-    if (!StepHeld) ++StepIndex;
+    --RunStepDepth;
+    if (StepGoing)
+        StepIndex = static_cast<short>(StepGoal);
+    else if (!StepHeld)
+        ++StepIndex;
     StepHeld = outerHeld;
+    StepGoing = outerGoing;
+    StepGoal = outerGoal;
 }
 
 // ---------------------------------------------------------- the axis
@@ -276,6 +303,34 @@ void ClipToPolygon(std::initializer_list<Pt> corners) {
 }
 
 void RemoveClip() { SelectClipRgn(ScreenDC, nullptr); }
+
+void BeginClipPath() { BeginPath(ScreenDC); }
+
+void CloseClipFigure() { CloseFigure(ScreenDC); }
+
+void ClipToPath() {
+    EndPath(ScreenDC);
+    SelectClipPath(ScreenDC, RGN_AND);
+}
+
+// ------------------------------------------------------ measuring text
+SIZE TextExtent(const char* text) { return TextExtent(text, static_cast<int>(std::strlen(text))); }
+
+SIZE TextExtent(const char* text, int length) {
+    // A length that ends inside a UTF-8 letter takes in its continuation
+    // bytes, so that no letter is measured in part.
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+    SIZE size{};
+    GetTextExtentPoint32A(ScreenDC, text, length, &size);
+    return size;
+}
+
+// ------------------------------------------------------ turned labels
+void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
+    SelectFont(escapement, Trunc(h * Sy()), face, style);
+    TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
+    ReleaseFont();
+}
 
 // ------------------------------------------------------ names of shadows
 void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) {

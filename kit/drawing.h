@@ -34,12 +34,12 @@
 #include "kit/drafting.h"
 #include "kit/globals.h"
 #include "kit/marks.h"
+#include "kit/point.h"
+#include "kit/solvers.h"
 
 // ------------------------------------------------------------------ points
-// A point in device pixels (or design units, where a routine says so).
-struct Pt {
-    double x, y;
-};
+// Pt (kit/point.h): a point in device pixels (or design units, where a
+// routine says so).
 
 // A whole number of design units scaled in float (see "lengths scaled in
 // float" below).
@@ -85,6 +85,20 @@ void PathTo(Pt p);
 void DrawPolygon(const POINT* corners, int n);
 void DrawPolygon(Pen pen, Brush brush, const POINT* corners, int n);
 void DrawPolyline(const POINT* corners, int n);
+// The same over every corner of a contiguous container of POINTs: a
+// drawing's own C array, std::array or std::vector.
+template <class Corners, class = IfCornerContainer<Corners>>
+inline void DrawPolygon(const Corners& corners) {
+    DrawPolygon(std::data(corners), static_cast<int>(std::size(corners)));
+}
+template <class Corners, class = IfCornerContainer<Corners>>
+inline void DrawPolygon(Pen pen, Brush brush, const Corners& corners) {
+    DrawPolygon(pen, brush, std::data(corners), static_cast<int>(std::size(corners)));
+}
+template <class Corners, class = IfCornerContainer<Corners>>
+inline void DrawPolyline(const Corners& corners) {
+    DrawPolyline(std::data(corners), static_cast<int>(std::size(corners)));
+}
 void DrawRectangle(int left, int top, int right, int bottom);
 void DrawRectangle(Pen pen, Brush brush, int left, int top, int right, int bottom);
 // A rectangle with corners rounded by ellipses of w by h pixels.
@@ -149,13 +163,19 @@ inline Pt IsectB() { return {IsectBX, IsectBY}; }
 
 // ------------------------------------------------------- circles, ellipses
 // The whole outline of an ellipse of radii rx, ry (device pixels) about a
-// device point, unfilled, in the current pen: the arc whose ends coincide.
-void EllipseOutline(Pt centre, double rx, double ry);
-// The whole outline of the circle of radius r, from its rightmost point;
-// it leaves IsectA and IsectB as they were (LineIsectX, LineIsectY hold the
-// radius along x), which the constructions that draw a circle between two
-// solves rely on.
-void EllipseOutline(Pt centre, double r);
+// device point, unfilled, in the current pen: the arc whose ends coincide
+// (DrawEllipseArcBetweenSlopes with k1 = k2 = 0, FirstToFirst).  Returns the
+// ends of its level diameter (a the right-hand one when rx > 0), which it
+// also leaves in IsectA and IsectB (kept until the last caller reads the
+// returned value).
+Crossings EllipseOutline(Pt centre, double rx, double ry);
+// The whole outline of the circle of radius r, from its rightmost point
+// (DrawCircleArcBetweenSlopes with k1 = k2 = 0, FirstToFirst); it leaves
+// IsectA and IsectB as they were, which the constructions that draw a
+// circle between two solves rely on.  Returns the radius along x, (r, 0),
+// which it also leaves in LineIsectX, LineIsectY (kept until the last caller
+// reads the returned value).
+Pt EllipseOutline(Pt centre, double r);
 
 // ------------------------------------------------------------------- ticks
 // A short stroke from p + (dx1, dy1) to p + (dx2, dy2), offsets in design
@@ -216,9 +236,10 @@ public:
     void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
-    // it leaves IsectA and IsectB set as DrawEllipseArcBetweenSlopes does.
-    void Circle(int i, double r) const { Ellipse(i, r, r); }
-    void Ellipse(int i, double rx, double ry) const;
+    // it returns the ends of the level diameter (device pixels) and leaves
+    // them in IsectA and IsectB, as EllipseOutline does.
+    Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
+    Crossings Ellipse(int i, double rx, double ry) const;
 
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
@@ -250,9 +271,17 @@ void SetCaption(const char* caption);
 // A step that is to run again at the next press (an animation that draws a
 // frame a press, a construction that takes one vertex a press) calls
 // HoldStep: RunStep then leaves StepIndex where it was.
+//
+// GoToStep(step): the next press runs `step`.  Inside a step RunStep runs,
+// StepIndex becomes `step` when the step returns (instead of moving on by
+// one; it wins over HoldStep); outside RunStep (an illustration driven by
+// its own switch over StepIndex) StepIndex becomes `step` at once.
+// AdvanceStep: an illustration driven by its own switch moves on by one.
 using StepRoutine = void (*)();
 void RunStep(const StepRoutine* steps, int count);
 void HoldStep();
+void GoToStep(int step);
+void AdvanceStep();
 template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
@@ -346,6 +375,27 @@ void WhiteRectPx(Pen edge, Pt a, Pt b);
 // (a path), and the clip removed again.
 void ClipToPolygon(std::initializer_list<Pt> corners);
 void RemoveClip();
+// A clip region of any outline the kit's words draw: BeginClipPath starts
+// collecting what is drawn next as a path (nothing reaches the screen),
+// CloseClipFigure closes the figure drawn so far back to its start,
+// ClipToPath ends the path and narrows the clip region to its inside; the
+// clip stays until RemoveClip.
+void BeginClipPath();
+void CloseClipFigure();
+void ClipToPath();
+
+// ------------------------------------------------------ measuring text
+// The size in device pixels of text (its first `length` bytes; a length
+// that ends inside a letter counts the whole letter) in the font in force.
+SIZE TextExtent(const char* text);
+SIZE TextExtent(const char* text, int length);
+
+// ------------------------------------------------------ turned labels
+// A label in a font of height h design units (times ScaleY, truncated),
+// face and style as Labels takes them, turned by `escapement` tenths of a
+// degree, its turned top-left corner at the device point p plus the design
+// offset (dx, dy); the font is released.
+void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
 
 // ------------------------------------------------------ names of shadows
 // The name of a shadow point: its letter with star, primes or parentheses
@@ -461,6 +511,9 @@ inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * 
 // index start + 2 k).
 void StorePolyPoint(int index, Pt p);
 Pt PolyBufPoint(int index);
+// The point p truncated to whole device pixels, for a drawing's own array
+// of corners (what StorePolyPoint stores).
+inline POINT PixelPoint(Pt p) { return {Trunc(p.x), Trunc(p.y)}; }
 
 // ---- lines to the window's edges
 // A horizontal line at device y across the whole window, from its left edge

@@ -43,13 +43,11 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         case PieceFont::Sign: SelectFont(0, Trunc(28 * SY()), 1, 0); break;
         case PieceFont::Sub: SelectFont(0, Trunc(17 * SY()), 0, 0); break;
         case PieceFont::SubZero:
-            WorkX16 = ScaleX > 1.0 ? -3.0 : 0.0;
-            x += WorkX16;
+            x += ScaleX > 1.0 ? -3.0 : 0.0;
             SelectFont(0, Trunc(17 * SY()), 0, 0);
             break;
         case PieceFont::SubLast: {
-            WorkX16 = ScaleY > 1.65 ? 5 * SX() : 0.0;
-            x += WorkX16;
+            x += ScaleY > 1.65 ? 5 * SX() : 0.0;
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it.

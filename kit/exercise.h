@@ -41,7 +41,7 @@ constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
     return {pieces, N};
 }
 // Prints the pieces of `row` below the pixel row top `rowTop`, each font
-// released after its piece.  The sub-index offsets go through WorkX16.
+// released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
 
 // ------------------------------------------------------ clicks and panels

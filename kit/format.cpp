@@ -43,11 +43,8 @@ bool IsExactTie(double value, char conv, int precision) {
     return true;
 }
 
-}  // namespace
-
-int FormatText(char* buffer, std::size_t size, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+// The whole result of format, as FormatText formats it.
+std::string FormatWhole(const char* format, va_list args) {
     std::string out;
     const char* f = format;
     while (*f) {
@@ -130,6 +127,23 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
                 break;
         }
     }
+    return out;
+}
+
+}  // namespace
+
+std::string FormatString(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string out = FormatWhole(format, args);
+    va_end(args);
+    return out;
+}
+
+int FormatText(char* buffer, std::size_t size, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string out = FormatWhole(format, args);
     va_end(args);
     const int needed = static_cast<int>(out.size());
     if (size == 0) return needed;   // only the length asked

@@ -50,6 +50,7 @@ double LineIsectX, LineIsectY;
 double IsectAX, IsectAY, IsectBX, IsectBY;
 
 unsigned int RandomState = 1;
+double ClockKey;
 double RandomValue;
 SYSTEMTIME ClockTime{};
 

@@ -78,7 +78,9 @@ extern double IsectAX, IsectAY, IsectBX, IsectBY;
 
 // ----------------------------------------------------------- random values
 extern unsigned int RandomState;   // the generator's state; 1 at program start
-extern double RandomValue;         // the key SeedRandomFromClock drew last; also a working value
+extern double ClockKey;            // the key SeedRandomFromClock drew last
+extern double RandomValue;         // a working value; SeedRandomFromClock also leaves its key here,
+                                   // kept until the last caller reads ClockKey
 extern SYSTEMTIME ClockTime;       // the last clock reading
 
 // ---------------------------------------------------------- exercise layout

@@ -1,5 +1,7 @@
 #include "kit/random_layout.h"
 
+#include <utility>
+
 #include "kit/globals.h"
 
 int RandomDraw() {
@@ -17,11 +19,13 @@ int ClockSkipCount(int hour, int minute, int second) {
     return n;
 }
 
-void SeedRandomFromClock() {
+double SeedRandomFromClock() {
     GetSystemTime(&ClockTime);
     int n = ClockSkipCount(ClockTime.wHour, ClockTime.wMinute, ClockTime.wSecond);
     for (int i = 0; i < n; ++i) RandomDraw();
-    RandomValue = RandomKey();
+    ClockKey = RandomKey();
+    RandomValue = ClockKey;
+    return ClockKey;
 }
 
 namespace {
@@ -31,14 +35,12 @@ namespace {
 // With orEqual the keys are exchanged also when equal.
 template <class Swap>
 void SortByKeys(int first, int last, bool orEqual, Swap swap) {
-    for (ScratchI = static_cast<short>(first); ScratchI < last; ++ScratchI) {
-        for (ScratchJ = static_cast<short>(ScratchI + 1); ScratchJ <= last; ++ScratchJ) {
-            bool exchange = orEqual ? tx[ScratchI] <= tx[ScratchJ] : tx[ScratchI] < tx[ScratchJ];
+    for (int i = first; i < last; ++i) {
+        for (int j = i + 1; j <= last; ++j) {
+            bool exchange = orEqual ? tx[i] <= tx[j] : tx[i] < tx[j];
             if (!exchange) continue;
-            WorkD1 = tx[ScratchI];
-            tx[ScratchI] = tx[ScratchJ];
-            tx[ScratchJ] = WorkD1;
-            swap(ScratchI, ScratchJ);
+            std::swap(tx[i], tx[j]);
+            swap(i, j);
         }
     }
 }
@@ -49,9 +51,7 @@ void DrawKeys(int first, int last) {
 
 template <class A>
 void SwapDoubles(A& a, int i, int j) {
-    WorkD1 = a[i];
-    a[i] = a[j];
-    a[j] = WorkD1;
+    std::swap(a[i], a[j]);
 }
 
 }  // namespace
@@ -132,9 +132,7 @@ void PrepareAnswerSlots() {
         for (int v = 1; v <= 4; ++v) AnswerFlags[51 + v] = static_cast<short>(v);
         DrawKeys(1, 4);
         SortByKeys(1, 4, true, [](int i, int j) {
-            ScratchK = AnswerFlags[51 + i];
-            AnswerFlags[51 + i] = AnswerFlags[51 + j];
-            AnswerFlags[51 + j] = ScratchK;
+            std::swap(AnswerFlags[51 + i], AnswerFlags[51 + j]);
         });
     } while (AnswerFlags[52] == 1 || AnswerFlags[53] == 2 || AnswerFlags[54] == 3 ||
              AnswerFlags[55] == 4);

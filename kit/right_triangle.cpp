@@ -19,9 +19,14 @@ void DeltaLabel(double x, double y, const char* letter, double h) {
 }
 
 void PointAlongSlope(double x, double y, double k, double r, double* px, double* py) {
-    SlopeVector(k, r);
-    *px = x + LineIsectX;
-    *py = y + LineIsectY;
+    const Pt p = PointAlongSlope(x, y, k, r);
+    *px = p.x;
+    *py = p.y;
+}
+
+Pt PointAlongSlope(double x, double y, double k, double r) {
+    const Pt v = SlopeVector(k, r);
+    return {x + v.x, y + v.y};
 }
 
 double SegmentLength(double x1, double y1, double x2, double y2) {

@@ -6,44 +6,50 @@
 #include "kit/device.h"
 #include "kit/globals.h"
 
+namespace {
+// The result of a solve that left its points in IsectAX..IsectBY.
+Crossings Found(int count) { return {count, {IsectAX, IsectAY}, {IsectBX, IsectBY}}; }
+}  // namespace
+
 // ------------------------------------------------------- lines and circles
 
-void IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
+Pt IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
     // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
     // the screen when they reach the device.
     LineIsectX = Quotient(y2 - x2 * k2 - y1 + x1 * k1, k1 - k2);
     LineIsectY = (LineIsectX - x1) * k1 + y1;
+    return {LineIsectX, LineIsectY};
 }
 
-int IntersectLineCircle(double cx, double cy, double r, double px, double py, double k) {
+Crossings IntersectLineCircle(double cx, double cy, double r, double px, double py, double k) {
     double a = (py - cy) + (cx - px) * k;
     double t = k * a / (k * k + 1);
     double c = (a * a - r * r) / (k * k + 1);
     double D = t * t - c;
-    if (D < 0) return 0;
+    if (D < 0) return Found(0);
     double s = std::sqrt(D);
     IsectAX = cx - t + s;
     IsectBX = cx - t - s;
     IsectAY = (IsectAX - px) * k + py;
     IsectBY = (IsectBX - px) * k + py;
-    if (s == 0) return 1;
+    if (s == 0) return Found(1);
     if (IsectBX < IsectAX) {
         std::swap(IsectAX, IsectBX);
         std::swap(IsectAY, IsectBY);
     }
-    return 2;
+    return Found(2);
 }
 
-int IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2) {
+Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2) {
     double dx = x1 - x2;
     double dy = y1 - y2;
     double h = (r2 * r2 - r1 * r1) / 2;
-    if (dx == 0 && dy == 0) return r1 == r2 ? 3 : 0;
+    if (dx == 0 && dy == 0) return Found(r1 == r2 ? 3 : 0);
     if (dy == 0) {   // centres level: A is the lower point
         double X = h / dx + (x1 + x2) / 2;
         IsectAX = IsectBX = X;
         double w = r1 * r1 - (X - x1) * (X - x1);
-        if (w < 0) return 0;
+        if (w < 0) return Found(0);
         int result = 1;
         if (w > 0) {
             result = 2;
@@ -51,13 +57,13 @@ int IntersectCircles(double x1, double y1, double r1, double x2, double y2, doub
         }
         IsectAY = y1 + w;
         IsectBY = y1 - w;
-        return result;
+        return Found(result);
     }
     if (dx == 0) {   // centres one above the other: A is the right-hand point
         double Y = h / dy + (y1 + y2) / 2;
         IsectAY = IsectBY = Y;
         double w = r1 * r1 - (Y - y1) * (Y - y1);
-        if (w < 0) return 0;
+        if (w < 0) return Found(0);
         int result = 1;
         if (w > 0) {
             result = 2;
@@ -65,7 +71,7 @@ int IntersectCircles(double x1, double y1, double r1, double x2, double y2, doub
         }
         IsectAX = x1 + w;
         IsectBX = x1 - w;
-        return result;
+        return Found(result);
     }
     // The common chord (radical line) cut with circle 2.
     double q = (dx * dx + dy * dy) / 2;
@@ -112,7 +118,15 @@ int TangentPointsFromPoint(double cx, double cy, double r, double px, double py,
     return 2;
 }
 
-void CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
+Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py) {
+    Crossings found{0, {0, 0}, {0, 0}};
+    found.count = TangentPointsFromPoint(cx, cy, r, px, py, &found.a.x, &found.a.y, &found.b.x,
+                                         &found.b.y);
+    return found;
+}
+
+CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
+                                       double y3) {
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
@@ -120,6 +134,7 @@ void CircleThroughThreePoints(double x1, double y1, double x2, double y2, double
     EllipseB2 = std::sqrt((x1 - LineIsectX) * (x1 - LineIsectX) + (y1 - LineIsectY) * (y1 - LineIsectY));
     WorkD1 = std::atan2(y1 - LineIsectY, x1 - LineIsectX) * 180 / Pi;
     WorkD2 = std::atan2(y3 - LineIsectY, x3 - LineIsectX) * 180 / Pi;
+    return {{LineIsectX, LineIsectY}, EllipseB2, WorkD1, WorkD2};
 }
 
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
@@ -128,10 +143,11 @@ int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, 
     return tX >= 0 && tX <= 1 && tY >= 0 && tY <= 1 ? 1 : 0;
 }
 
-void SlopeVector(double k, double r) {
+Pt SlopeVector(double k, double r) {
     double n = std::sqrt(k * k + 1);
     LineIsectX = r / n;
     LineIsectY = r * k / n;
+    return {LineIsectX, LineIsectY};
 }
 
 // ------------------------------------------------------------------ conics
@@ -163,14 +179,16 @@ int IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0
 }
 }  // namespace
 
-int IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
+Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py,
+                               double k) {
     double c0 = (x0 - px) * k - y0 + py;
-    if (a == 0 || b == 0) return IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k);
+    if (a == 0 || b == 0)
+        return Found(IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k));
     double A = k * k / (b * b) + 1 / (a * a);
     double B = 2 * k * c0 / (b * b);
     double C = c0 * c0 / (b * b) - 1;
     double D = B * B - 4 * A * C;
-    if (D < 0) return 0;
+    if (D < 0) return Found(0);
     double s = std::sqrt(D);
     double uA = (-B + s) / A * 0.5;
     double uB = (-B - s) / A * 0.5;
@@ -182,10 +200,10 @@ int IntersectLineEllipse(double x0, double y0, double a, double b, double px, do
         std::swap(IsectAX, IsectBX);
         std::swap(IsectAY, IsectBY);
     }
-    return 1;
+    return Found(1);
 }
 
-void EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
+Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
     double q = std::sqrt(k * k * a * a + b * b);
     double u = k * a * a / q;
     IsectAX = x0 + u;
@@ -196,19 +214,20 @@ void EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) 
         std::swap(IsectAX, IsectBX);
         std::swap(IsectAY, IsectBY);
     }
+    return Found(2);
 }
 
-int EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
+Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py) {
     double X = px - x0;
     double Y = py - y0;
-    if (X * X / (a * a) + Y * Y / (b * b) <= 1) return 0;
+    if (X * X / (a * a) + Y * Y / (b * b) <= 1) return Found(0);
     if (Y == 0) {
         double u = a * a / X;
         double w = b * std::sqrt(1 - u * u / (a * a));
         IsectAX = IsectBX = x0 + u;
         IsectAY = y0 - w;
         IsectBY = y0 + w;
-        return 1;
+        return Found(1);
     }
     double S = a * a * Y * Y + b * b * X * X;
     double T = a * a * a * a * (b - Y) * (b + Y);
@@ -220,21 +239,21 @@ int EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px
     IsectAX = uA + x0;
     IsectBY = b * b * (1 - X * uB / (a * a)) / Y + y0;
     IsectBX = uB + x0;
-    return 1;
+    return Found(1);
 }
 
-int IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
-    if (std::fabs(a - b) < 1e-20) return -1;
+Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r) {
+    if (std::fabs(a - b) < 1e-20) return Found(-1);
     double d = cx - x0;
     double e = 1 - b * b / (a * a);
     double D = d * d * b * b / (a * a) + (r * r - b * b) * e;
-    if (D < 0) return 0;
+    if (D < 0) return Found(0);
     double uA = (std::sqrt(D) + d) / e;
     double uB = (d - std::sqrt(D)) / e;
     bool aCounts = std::fabs(uA) <= a;
     bool bCounts = std::fabs(uB) <= a;
     int count = 0;
-    if (!aCounts && !bCounts) return 0;
+    if (!aCounts && !bCounts) return Found(0);
     if (!aCounts) {
         IsectAX = uB;
         IsectAY = b * std::sqrt(1 - uB * uB / (a * a));
@@ -259,10 +278,10 @@ int IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, 
         IsectBX += x0;
         IsectBY = y0 - IsectBY;
     }
-    return count;
+    return Found(count);
 }
 
-void EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
+Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t) {
     double c = 1 / std::sqrt(k * k + 1);
     double X = a * std::cos(t);
     double Y = b * std::sin(t);
@@ -272,15 +291,34 @@ void EllipsePointPair(double cx, double cy, double a, double b, double k, double
     IsectAY = cy + v;
     IsectBX = cx - u;
     IsectBY = cy - v;
+    return Found(2);
 }
 
-void EllipseDiameterParams(double a, double b, double k) {
+Crossings EllipseDiameterParams(double a, double b, double k) {
     double wide = a * a + b * b * k * k;
     double tall = b * b + a * a * k * k;
     IsectAX = std::sqrt(wide / (k * k + 1));
     IsectAY = std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)));
     IsectBY = std::sqrt(tall / (k * k + 1));
     IsectBX = std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1)));
+    return Found(2);
+}
+
+void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into) {
+    double c = 1 / std::sqrt(k * k + 1);
+    for (int i = 0; i <= 2 * n; ++i) {
+        double t = i * Pi / n;
+        double X = a * std::cos(t);
+        double Y = b * std::sin(t);
+        into[i].x = Trunc((X - Y * k) * c + cx);
+        into[i].y = Trunc((X * k + Y) * c + cy);
+    }
+}
+
+std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n) {
+    std::vector<POINT> points(n >= 0 ? 2 * n + 1 : 0);
+    if (n >= 0) EllipseToPoints(cx, cy, a, b, k, n, points.data());
+    return points;
 }
 
 void EllipseToPolyBuf(double cx, double cy, double a, double b, double k, int n) {
@@ -324,4 +362,17 @@ void IntersectLineParabola(double a, double b, double c, double d, double e, dou
     *y1 = b + m * (*x1 - a) * (*x1 - a);
     *x2 = h - w;
     *y2 = b + m * (*x2 - a) * (*x2 - a);
+}
+
+Crossings ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f) {
+    Crossings found{2, {0, 0}, {0, 0}};
+    ParabolaTangentsFromPoint(a, b, c, d, e, f, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
+    return found;
+}
+
+Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f,
+                                double g) {
+    Crossings found{2, {0, 0}, {0, 0}};
+    IntersectLineParabola(a, b, c, d, e, f, g, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
+    return found;
 }

@@ -1,33 +1,94 @@
-// Line, circle and conic solvers.  Results go to the shared result globals
-// (LineIsectX/Y, IsectAX..IsectBY) or through pointers, as told.
+// Line, circle and conic solvers.  Each returns what it finds; the forms
+// that leave results in the shared result globals (LineIsectX/Y,
+// IsectAX..IsectBY, EllipseB2, WorkD1/WorkD2) still leave them there,
+// kept until the last caller reads the returned value.
 #pragma once
 
+#include <vector>
+
+#include "kit/point.h"
+#include "platform/win.h"
+
+// What a solve that finds up to two points returns: count as the solver
+// counts (0 none, 1, 2; -1 or 3 where a solver says so), a the first point
+// (what IsectA was), b the second (IsectB).  a and b hold exactly what the
+// solver left in IsectAX..IsectBY, so a point the count does not cover is
+// whatever those held before the call.
+struct Crossings {
+    int count;
+    Pt a, b;
+    // The count, for the callers that test the number the solver returned
+    // (`if (IntersectLineCircle(...) == 0)`); kept until the last caller
+    // reads the returned value.
+    operator int() const { return count; }
+};
+
 // ---- lines and circles
-void IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2);
-int IntersectLineCircle(double cx, double cy, double r, double px, double py, double k);
-int IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2);
-// 0 when the point is inside the circle (no tangent), 1 when |dx| or |dy| = r
-// (the point itself in both pairs), else 2 (point 1 the larger x).
+// Where the line through (x1, y1) of slope k1 meets the line through
+// (x2, y2) of slope k2 (also left in LineIsectX/Y).
+Pt IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2);
+// The line through (px, py) of slope k and the circle about (cx, cy) of
+// radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
+Crossings IntersectLineCircle(double cx, double cy, double r, double px, double py, double k);
+// Two circles: count 0, 1, 2 or 3 (the same circle).  With level centres a
+// is the lower point, with centres one above the other the right-hand one,
+// else as IntersectLineCircle gives the common chord.
+Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2);
+// The tangent points on the circle seen from (px, py): 0 when the point is
+// inside the circle (no tangent), 1 when |dx| or |dy| = r (the point itself
+// in both pairs), else 2 (point 1 the larger x).  The pointer form writes
+// nothing for 0; the returning form's a and b are (0, 0) then.
 int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1,
                            double* y1, double* x2, double* y2);
-// Centre in LineIsectX/Y, radius in EllipseB2, angles (degrees) in WorkD1/WorkD2.
-void CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3);
+Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py);
+// The circle through three points: its centre, radius, and the angles in
+// degrees (atan2 of the screen's y) from the centre to the first and the
+// third point.  Also left in LineIsectX/Y (centre), EllipseB2 (radius) and
+// WorkD1/WorkD2 (the angles).
+struct CircleThrough {
+    Pt centre;
+    double radius, fromDegrees, toDegrees;
+};
+CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
+                                       double y3);
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
-// Vector of length r along slope k, pointing right, in LineIsectX/Y.
-void SlopeVector(double k, double r);
+// The vector of length r along slope k, pointing right (also left in
+// LineIsectX/Y).
+Pt SlopeVector(double k, double r);
 
 // ---- conics
-int IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k);
-void EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
-int EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py);
-int IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r);
-void EllipsePointPair(double cx, double cy, double a, double b, double k, double t);
-void EllipseDiameterParams(double a, double b, double k);
-// 2n + 1 points of the tilted ellipse into PolyBuf[0 .. 4n + 1].
+// The line through (px, py) of slope k and the ellipse about (x0, y0) of
+// semi-axes a (across) and b: count 0 or 1 (a found, a the smaller y).
+Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py,
+                               double k);
+// The two points of the ellipse whose tangent has slope k (count 2, a the
+// smaller y).
+Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
+// The tangent points seen from (px, py): count 0 (inside) or 1.
+Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, double px, double py);
+// The ellipse and the circle of radius r about (cx, y0): count -1 (the
+// ellipse is a circle), 0, 1 (a) or 2 (a the smaller x); upper half.
+Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, double cx, double r);
+// The point of parameter t of the tilted ellipse (a) and its opposite (b),
+// count 2.
+Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t);
+// The extents of the tilted ellipse (count 2): a = (IsectAX, IsectAY), b =
+// (IsectBX, IsectBY) as the old form leaves them.
+Crossings EllipseDiameterParams(double a, double b, double k);
+// 2n + 1 points of the tilted ellipse into PolyBuf[0 .. 4n + 1]; the form
+// with `into` writes them as points into the caller's array of at least
+// 2n + 1 entries instead, the other returns them.
 void EllipseToPolyBuf(double cx, double cy, double a, double b, double k, int n);
+void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into);
+std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
 // n + 1 points of half the outline into tx[0..n], ty[0..n].
 void HalfEllipseToArrays(double cx, double cy, double a, double b, double k, int n);
+// The parabola solvers, through pointers or returning both points (count 2,
+// a the pointers' first point, b the second).
 void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f,
                                double* x1, double* y1, double* x2, double* y2);
+Crossings ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f);
 void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g,
                            double* x1, double* y1, double* x2, double* y2);
+Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f,
+                                double g);

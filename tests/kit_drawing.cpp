@@ -2,6 +2,8 @@
 // drawing, the release of the palette and of temporary pens, fonts, the
 // whole-screen clears, and a headless picture of each kind of figure.
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -907,4 +909,176 @@ TEST(PageRules, PlainProductsKeepTheirRounding) {
     EXPECT_EQ(floatShift.Pixels(), static_cast<double>(-10 * ScaleX));
     EXPECT_NE(floatShift.Pixels(), TallShift(-10).Pixels());
     ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// ------------------------------------------------ what the arcs leave, returned
+// The arcs between slopes return the crossings (ellipse) or the vector
+// (circle) of their second slope, which they also leave in the result words.
+TEST_F(KitSurface, ArcsReturnWhatTheyLeave) {
+    SelectSlot(201 + 4);
+    const struct Case {
+        double k1, k2;
+        int which;
+    } cases[] = {{0, 0, FirstToFirst}, {1, -1, FirstToSecond}, {0.5, UprightSlope, SecondToFirst},
+                 {UprightSlope, 0, SecondToSecond}};
+    for (const Case& c : cases) {
+        const Crossings e = DrawEllipseArcBetweenSlopes(300, 300, 120, 60, c.k1, c.k2, c.which);
+        EXPECT_EQ(e.count, 1);
+        EXPECT_EQ(e.a.x, IsectAX);
+        EXPECT_EQ(e.a.y, IsectAY);
+        EXPECT_EQ(e.b.x, IsectBX);
+        EXPECT_EQ(e.b.y, IsectBY);
+        const Pt v = DrawCircleArcBetweenSlopes(300, 300, 80, c.k1, c.k2, c.which);
+        EXPECT_EQ(v.x, LineIsectX);
+        EXPECT_EQ(v.y, LineIsectY);
+    }
+    // The whole outlines: the level diameter's ends, the radius along x.
+    const Crossings ends = EllipseOutline({300, 300}, 120, 60);
+    EXPECT_DOUBLE_EQ(ends.a.x, 420);
+    EXPECT_DOUBLE_EQ(ends.b.x, 180);
+    EXPECT_DOUBLE_EQ(ends.a.y, 300);
+    const Pt radius = EllipseOutline({300, 300}, 80);
+    EXPECT_EQ(radius.x, 80);
+    EXPECT_EQ(radius.y, 0);
+    const Drawing d(DevicePixels);
+    d.Set(5, 100, 100);
+    const Crossings circle = d.Circle(5, 30);
+    EXPECT_DOUBLE_EQ(circle.a.x, 130);
+    EXPECT_DOUBLE_EQ(circle.b.x, 70);
+}
+
+// ------------------------------------------------------------------- steps
+namespace {
+int Ran = -1;
+void StepZero() { Ran = 0; }
+void StepBackToZero() {
+    Ran = 1;
+    GoToStep(0);
+}
+void StepHeldButGoing() {
+    Ran = 2;
+    HoldStep();
+    GoToStep(0);
+}
+void StepHeld() {
+    Ran = 3;
+    HoldStep();
+}
+}  // namespace
+
+TEST(KitSteps, GoToStepNamesTheNextPress) {
+    const StepRoutine steps[] = {StepZero, StepBackToZero, StepHeldButGoing, StepHeld};
+    const struct Case {
+        short before;
+        int ran;
+        short after;
+    } cases[] = {
+        {0, 0, 1},   // moves on by one
+        {1, 1, 0},   // GoToStep inside a step: the step it names, not one more
+        {2, 2, 0},   // GoToStep wins over HoldStep
+        {3, 3, 3},   // HoldStep alone stays
+    };
+    for (const Case& c : cases) {
+        StepIndex = c.before;
+        Ran = -1;
+        RunStep(steps);
+        EXPECT_EQ(Ran, c.ran);
+        EXPECT_EQ(StepIndex, c.after) << "from " << c.before;
+    }
+    // Outside RunStep (an illustration's own switch over StepIndex) both act
+    // at once.
+    StepIndex = 4;
+    GoToStep(7);
+    EXPECT_EQ(StepIndex, 7);
+    AdvanceStep();
+    EXPECT_EQ(StepIndex, 8);
+    StepIndex = 0;
+}
+
+// ------------------------------------------------- clipping and measuring
+// A clip made of a path drawn by kit words: the full-screen rectangle that
+// follows paints only inside it, and RemoveClip lets it paint everywhere.
+TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
+    SelectSlot(201 + 9);
+    SelectSlot(ColorBrushBase + 9);
+    BeginClipPath();
+    Path({{100, 100}, {300, 100}, {300, 250}});
+    CloseClipFigure();
+    ClipToPath();
+    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
+    EXPECT_EQ(Pixel(260, 130), 255u);          // inside the triangle
+    EXPECT_EQ(Pixel(120, 230), 16777215u);     // outside it
+    EXPECT_EQ(Pixel(500, 500), 16777215u);
+    RemoveClip();
+    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
+    EXPECT_EQ(Pixel(500, 500), 255u);
+}
+
+TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
+    SelectFont(0, 25, 0, 0);
+    const char* text = "Аб1";   // two two-byte letters and a digit
+    SIZE whole{};
+    GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &whole);
+    EXPECT_EQ(TextExtent(text).cx, whole.cx);
+    EXPECT_EQ(TextExtent(text).cy, whole.cy);
+    SIZE first{};
+    GetTextExtentPoint32A(ScreenDC, text, 2, &first);
+    EXPECT_EQ(TextExtent(text, 2).cx, first.cx);
+    EXPECT_EQ(TextExtent(text, 1).cx, first.cx);   // inside the first letter: all of it
+    EXPECT_EQ(TextExtent(text, 3).cx, TextExtent(text, 4).cx);
+    ReleaseFont();
+}
+
+// ------------------------------------------ a drawing's own arrays of points
+// The forms over a caller's points draw exactly what the PolyBuf forms draw.
+TEST_F(KitSurface, OwnPointArraysDrawAsPolyBufDoes) {
+    const std::vector<POINT> points = {{100, 100}, {300, 120}, {260, 300}, {120, 260}};
+    auto picture = [this] {
+        std::vector<COLORREF> pixels;
+        for (int y = 80; y < 320; y += 2)
+            for (int x = 80; x < 320; x += 2) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    auto storePolyBuf = [&] {
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            PolyBuf[2 * j] = points[j].x;
+            PolyBuf[2 * j + 1] = points[j].y;
+        }
+    };
+    SelectSlot(201 + 4);   // a dashed-free 2-px pen
+    storePolyBuf();
+    DrawPolyBuf(3, 0);
+    const auto byPolyBuf = picture();
+    ClearScreen();
+    SelectSlot(201 + 4);
+    DrawPointPath(points);
+    EXPECT_EQ(picture(), byPolyBuf);
+
+    ClearScreen();
+    SelectSlot(181 + 0);
+    SelectSlot(ColorBrushBase + 9);
+    storePolyBuf();
+    FillPolyBuf(3, 0);
+    const auto filled = picture();
+    ClearScreen();
+    SelectSlot(181 + 0);
+    SelectSlot(ColorBrushBase + 9);
+    FillPointPath(points);
+    EXPECT_EQ(picture(), filled);
+
+    // Polygons over containers: a C array, std::array, std::vector.
+    ClearScreen();
+    const POINT corners[] = {{400, 100}, {500, 100}, {500, 200}};
+    const std::array<POINT, 3> same = {{{400, 100}, {500, 100}, {500, 200}}};
+    SelectSlot(ColorBrushBase + 9);
+    DrawPolygon(corners);
+    EXPECT_EQ(Pixel(480, 120), 255u);
+    ClearScreen();
+    DrawPolygon(ThinPen(0), ColorBrush(9), same);
+    EXPECT_EQ(Pixel(480, 120), 255u);
+    ClearScreen();
+    SelectSlot(181 + 0);
+    DrawPolyline(std::vector<POINT>(std::begin(corners), std::end(corners)));
+    EXPECT_EQ(Pixel(450, 100), 0u);
+    EXPECT_EQ(Pixel(480, 120), 16777215u);
 }

@@ -131,3 +131,17 @@ TEST(KitGlobals, PiIsFourTimesTheArcTangentOfOne) {
     EXPECT_EQ(Pi, before);
     EXPECT_EQ(Pi, 4.0 * std::atan(1.0));
 }
+
+// FormatString gives the whole result FormatText gives, however long, with
+// the same rounding of ties.
+TEST(KitFormat, FormatStringIsTheWholeResult) {
+    std::string letters;
+    for (int i = 0; i < 200; ++i) letters += "ж";
+    const long cutsBefore = FormatTextCuts();
+    const std::string whole = FormatString("%s %2.1f %d", letters.c_str(), 1.25, 7);
+    EXPECT_EQ(whole, letters + " 1.3 7");
+    EXPECT_EQ(FormatTextCuts(), cutsBefore);
+    char out[32];
+    FormatText(out, sizeof out, "%i из %i: %2.1f", 3, 4, -0.25);
+    EXPECT_EQ(FormatString("%i из %i: %2.1f", 3, 4, -0.25), out);
+}

@@ -42,12 +42,15 @@ TEST(KitRandom, ClockSkipCount) {
 
 TEST(KitRandom, SeedRandomFromClockSkipsByTheClock) {
     RandomState = 1;
-    SeedRandomFromClock();
+    ClockKey = RandomValue = -1;
+    const double key = SeedRandomFromClock();
     int n = ClockSkipCount(ClockTime.wHour, ClockTime.wMinute, ClockTime.wSecond);
     unsigned int state = 1;
     for (int i = 0; i <= n; ++i) state = state * 214013u + 2531011u;
     EXPECT_EQ(RandomState, state);
-    EXPECT_DOUBLE_EQ(RandomValue, ((state >> 16) & 32767u) / 32767.0);
+    EXPECT_DOUBLE_EQ(key, ((state >> 16) & 32767u) / 32767.0);
+    EXPECT_EQ(ClockKey, key);
+    EXPECT_EQ(RandomValue, key);
 }
 
 namespace {

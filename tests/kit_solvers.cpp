@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "kit/drawing.h"
 #include "kit/kit.h"
@@ -494,4 +495,164 @@ TEST(KitCurves, ParabolaByFocusPointsAreAsFarFromFocusAsFromDirectrix) {
     double side1 = (PolyBuf[4] - 100) * 2 - (PolyBuf[5] - 100);
     double side2 = (PolyBuf[m + 4] - 100) * 2 - (PolyBuf[m + 5] - 100);
     EXPECT_LT(side1 * side2, 0);
+}
+
+// ------------------------------------------------- the solvers' returned values
+// Each solver returns exactly what it leaves in the shared result words, so
+// that a caller may read either; the cases cover two crossings, a tangency,
+// none, and an upright (very steep) line.
+namespace {
+
+void ExpectReturnedAsLeft(const Crossings& found, int count) {
+    EXPECT_EQ(found.count, count);
+    EXPECT_EQ(static_cast<int>(found), count);
+    EXPECT_EQ(found.a.x, IsectAX);
+    EXPECT_EQ(found.a.y, IsectAY);
+    EXPECT_EQ(found.b.x, IsectBX);
+    EXPECT_EQ(found.b.y, IsectBY);
+}
+
+}  // namespace
+
+TEST(KitSolvers, CrossingsAreWhatTheSolversLeave) {
+    const struct Case {
+        const char* what;
+        Crossings (*solve)();
+        int count;
+    } cases[] = {
+        {"line-circle, two", [] { return IntersectLineCircle(0, 0, 5, -10, 3, 0); }, 2},
+        {"line-circle, tangent", [] { return IntersectLineCircle(0, 0, 5, -10, 5, 0); }, 1},
+        {"line-circle, none", [] { return IntersectLineCircle(0, 0, 5, -10, 6, 0); }, 0},
+        {"line-circle, upright", [] { return IntersectLineCircle(0, 0, 5, 3, 0, UprightSlope); }, 2},
+        {"circles, two", [] { return IntersectCircles(0, 0, 5, 6, 2, 5); }, 2},
+        {"circles, level, touching", [] { return IntersectCircles(0, 0, 5, 10, 0, 5); }, 1},
+        {"circles, apart", [] { return IntersectCircles(0, 0, 1, 10, 3, 1); }, 0},
+        {"circles, the same", [] { return IntersectCircles(1, 1, 2, 1, 1, 2); }, 3},
+        {"line-ellipse", [] { return IntersectLineEllipse(0, 0, 10, 5, -2, 1, 0.5); }, 1},
+        {"line-ellipse, none", [] { return IntersectLineEllipse(0, 0, 10, 5, 0, 30, 0); }, 0},
+        {"line-ellipse, upright", [] { return IntersectLineEllipse(0, 0, 10, 5, 4, 0, UprightSlope); }, 1},
+        {"line-ellipse, flat", [] { return IntersectLineEllipse(0, 0, 10, 0, 3, -2, 1); }, 1},
+        {"ellipse points with slope", [] { return EllipsePointsWithSlope(2, 3, 10, 5, 0.75); }, 2},
+        {"ellipse tangents", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 8); }, 1},
+        {"ellipse tangents, level", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 20, 0); }, 1},
+        {"ellipse tangents, inside", [] { return EllipseTangentsFromPoint(0, 0, 10, 5, 1, 1); }, 0},
+        {"ellipse-circle, two", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 7); }, 2},
+        {"ellipse-circle, none", [] { return IntersectEllipseCircle(0, 0, 10, 5, 0, 3); }, 0},
+        {"ellipse-circle, a circle", [] { return IntersectEllipseCircle(0, 0, 5, 5, 0, 3); }, -1},
+        {"ellipse point pair", [] { return EllipsePointPair(2, 3, 10, 5, 0.5, 0.3); }, 2},
+        {"ellipse diameter", [] { return EllipseDiameterParams(10, 5, 0.5); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PoisonResults();
+        ExpectReturnedAsLeft(c.solve(), c.count);
+    }
+}
+
+// The int a solver returned still reads as before: compared, switched on,
+// summed.
+TEST(KitSolvers, CrossingsReadAsTheirCount) {
+    EXPECT_TRUE(IntersectLineCircle(0, 0, 5, -10, 6, 0) == 0);
+    EXPECT_FALSE(IntersectLineCircle(0, 0, 5, -10, 3, 0) == 0);
+    int n = IntersectCircles(0, 0, 5, 6, 2, 5);
+    EXPECT_EQ(n, 2);
+    switch (IntersectEllipseCircle(0, 0, 5, 5, 0, 3)) {
+    case -1: break;
+    default: ADD_FAILURE() << "a circle for an ellipse gives -1";
+    }
+}
+
+TEST(KitSolvers, PointsAreWhatTheSolversLeave) {
+    const struct LinesCase {
+        double x1, y1, k1, x2, y2, k2;
+    } lines[] = {{0, 0, 1, 10, 0, -1}, {0, 5, 0, 3, -1, UprightSlope}, {0, 0, 1, 0, 1, 1}};
+    for (const LinesCase& c : lines) {
+        PoisonResults();
+        const Pt p = IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2);
+        // Parallel lines give infinities; both forms the same ones.
+        EXPECT_TRUE(p.x == LineIsectX || (std::isnan(p.x) && std::isnan(LineIsectX)));
+        EXPECT_TRUE(p.y == LineIsectY || (std::isnan(p.y) && std::isnan(LineIsectY)));
+    }
+    for (double k : {0.0, 0.75, -2.0, UprightSlope}) {
+        PoisonResults();
+        const Pt v = SlopeVector(k, 7);
+        EXPECT_EQ(v.x, LineIsectX) << k;
+        EXPECT_EQ(v.y, LineIsectY) << k;
+    }
+    const struct CircleCase {
+        double x1, y1, x2, y2, x3, y3;
+    } circles[] = {{0, 5, 5, 0, 0, -5}, {1, 2, 7, 3, 4, 9}, {-3, 0, 0, 4, 3, 0}};
+    for (const CircleCase& c : circles) {
+        PoisonResults();
+        const CircleThrough found = CircleThroughThreePoints(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+        EXPECT_EQ(found.centre.x, LineIsectX);
+        EXPECT_EQ(found.centre.y, LineIsectY);
+        EXPECT_EQ(found.radius, EllipseB2);
+        EXPECT_EQ(found.fromDegrees, WorkD1);
+        EXPECT_EQ(found.toDegrees, WorkD2);
+    }
+}
+
+TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
+    const struct Case {
+        double cx, cy, r, px, py;
+    } cases[] = {{0, 0, 5, 13, 1}, {0, 0, 5, 5, 9}, {0, 0, 5, 1, 1}, {2, 3, 4, 12, 3}};
+    for (const Case& c : cases) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        const int n = TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py, &x1, &y1, &x2, &y2);
+        const Crossings found = TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py);
+        EXPECT_EQ(found.count, n);
+        EXPECT_EQ(found.a.x, x1);
+        EXPECT_EQ(found.a.y, y1);
+        EXPECT_EQ(found.b.x, x2);
+        EXPECT_EQ(found.b.y, y2);
+    }
+    double x1, y1, x2, y2;
+    ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1, &x1, &y1, &x2, &y2);
+    Crossings found = ParabolaTangentsFromPoint(0, 0, 1, 1, 0.5, -1);
+    EXPECT_EQ(found.count, 2);
+    EXPECT_EQ(found.a.x, x1);
+    EXPECT_EQ(found.a.y, y1);
+    EXPECT_EQ(found.b.x, x2);
+    EXPECT_EQ(found.b.y, y2);
+    IntersectLineParabola(0, 0, 1, 1, 0, 2, 1, &x1, &y1, &x2, &y2);
+    found = IntersectLineParabola(0, 0, 1, 1, 0, 2, 1);
+    EXPECT_EQ(found.a.x, x1);
+    EXPECT_EQ(found.a.y, y1);
+    EXPECT_EQ(found.b.x, x2);
+    EXPECT_EQ(found.b.y, y2);
+}
+
+// The points of an ellipse and of the parabolas, returned, are what the
+// PolyBuf forms store: point j at PolyBuf[2j], PolyBuf[2j + 1].
+TEST(KitSolvers, ReturnedPointsAreWhatPolyBufHolds) {
+    InitPi();
+    auto expectPolyBuf = [](const std::vector<POINT>& points) {
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            EXPECT_EQ(points[j].x, PolyBuf[2 * j]) << j;
+            EXPECT_EQ(points[j].y, PolyBuf[2 * j + 1]) << j;
+        }
+    };
+    for (double k : {0.0, 0.5, -3.0}) {
+        EllipseToPolyBuf(300.5, 200.25, 100, 40, k, 18);
+        const std::vector<POINT> points = EllipsePoints(300.5, 200.25, 100, 40, k, 18);
+        ASSERT_EQ(points.size(), 37u);
+        expectPolyBuf(points);
+        POINT own[37];
+        EllipseToPoints(300.5, 200.25, 100, 40, k, 18, own);
+        for (int j = 0; j < 37; ++j) EXPECT_EQ(own[j].x, points[j].x);
+    }
+    ParabolaToPolyBuf(400.7, 100.2, 120, 90, 12);
+    const std::vector<POINT> parabola = ParabolaPoints(400.7, 100.2, 120, 90, 12);
+    ASSERT_EQ(parabola.size(), 26u);
+    expectPolyBuf(parabola);
+    ScaleX = 1.28f;
+    ScaleY = 1.5f;
+    for (int side : {0, 1}) {
+        ParabolaByFocusToPolyBuf(200, 300, 230, 280, 3.0, 40, side);
+        const std::vector<POINT> byFocus = ParabolaByFocusPoints(200, 300, 230, 280, 3.0, 40, side);
+        ASSERT_EQ(byFocus.size(), 40u);
+        expectPolyBuf(byFocus);
+    }
+    ScaleX = ScaleY = 1.0f;
 }

@@ -41,12 +41,6 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a
     return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};
 }
 
-void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text) {
-    SelectFont(escapement, Trunc(h * Sy()), face, style);
-    TextAt(Trunc(p.x + Sx(dx)), Trunc(p.y + Sy(dy)), text);
-    ReleaseFont();
-}
-
 // ------------------------------------------------- leaders with a shelf
 void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen) {
     Path(pen, {p, {p.x + Sx(dx1), p.y + Sy(dy1)}, {p.x + Sx(dx2), p.y + Sy(dy2)}});

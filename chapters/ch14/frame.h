@@ -72,13 +72,6 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                                    double side1, double side2);
 
-// ---------------------------------------------------------- turned labels
-// A label along an inclined line: the font of height h design units (times
-// ScaleY, truncated), face and style as Labels takes them, turned by
-// `escapement` tenths of a degree, its turned top-left corner at the device
-// point p plus the design offset (dx, dy); the font is released.
-void TurnedLabel(double h, int face, int style, int escapement, Pt p, double dx, double dy, const char* text);
-
 // ------------------------------------------------- leaders with a shelf
 // A leader from the device point p to p + (dx1, dy1) and on to
 // p + (dx2, dy2) (the shelf under its label), offsets in design units, in

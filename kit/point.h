@@ -1,0 +1,19 @@
+// The kit's point types: Pt, and whole-pixel POINTs in a caller's container.
+#pragma once
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#include "platform/win.h"
+
+// A point in device pixels (or design units, where a routine says so).
+struct Pt {
+    double x, y;
+};
+
+// Enables a routine over a contiguous container of POINTs (a C array,
+// std::array, std::vector), read through std::data and std::size.
+template <class Corners>
+using IfCornerContainer = std::enable_if_t<std::is_same_v<
+    std::remove_cv_t<std::remove_reference_t<decltype(*std::data(std::declval<const Corners&>()))>>, POINT>>;
