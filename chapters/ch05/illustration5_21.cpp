@@ -215,7 +215,7 @@ void Step4() {
 void Step5() {
     const double slopeLeg = (tz[3] - ty[5]) / (tx[3] - tx[5]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
-    const double legLength = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5;
+    const double legLength = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5 * ScaleY;
     CutLineInto(7, tx[5], ty[5], legLength, tx[5], ty[5], -1 / slopeLeg, true);
     tx[22] = (tx[7] + tx[5]) / 2;
     ty[22] = (ty[7] + ty[5]) / 2;
