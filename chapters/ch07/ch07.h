@@ -1,5 +1,5 @@
-// Chapter 7, curves: the cards of items 1-16 and the step functions and text
-// pages of illustrations 7.1 to 7.10.
+// Chapter 7, curves: the cards, step functions and text pages of
+// illustrations 7.1 to 7.10.
 #pragma once
 
 #include "browser/browser.h"

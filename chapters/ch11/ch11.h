@@ -1,5 +1,6 @@
-// Chapter 11, the development of surfaces: the cards, the step functions
-// and the text pages of illustrations 11.1 to 11.18.
+// Chapter 11, the development of surfaces: the cards of items 1-18, the
+// step functions and the text pages of illustrations 11.1 to 11.17 (the
+// exercise 11.18 has exercise11_18.h).
 #pragma once
 
 #include "browser/browser.h"
