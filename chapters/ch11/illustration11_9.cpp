@@ -53,14 +53,14 @@ void Stations(int k) {
 // The 17 outline points: station 0's upper end, the upper ends of stations
 // 1 to 3, the right pole, the lower ends back to station 0 and on to -3,
 // the left pole, the upper ends of -3 to -1 and station 0's upper end.
+POINT GoreOutline[17];
 void MeridianOutline() {
     for (int n = 0; n < 17; ++n) {
         const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
         const int a = k < 0 ? -k : k;
         const bool upper = n <= 3 || n >= 13;
         const double y = a == 4 ? Hc.y : upper ? Hc.y - Half[a] : Hc.y + Half[a];
-        PolyBuf[2 * n] = Trunc(Station(k));
-        PolyBuf[2 * n + 1] = Trunc(y);
+        GoreOutline[n] = {Trunc(Station(k)), Trunc(y)};
     }
 }
 
@@ -69,13 +69,13 @@ void MeridianOutline() {
 void OutlineSegments() {
     static const int pairs[7][2] = {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {15, 9}, {14, 10}, {13, 11}};
     for (const auto& p : pairs)
-        DrawLine(PolyBuf[2 * p[0]], PolyBuf[2 * p[0] + 1], PolyBuf[2 * p[1]], PolyBuf[2 * p[1] + 1]);
+        DrawLine(GoreOutline[p[0]].x, GoreOutline[p[0]].y, GoreOutline[p[1]].x, GoreOutline[p[1]].y);
 }
 
 void Gore(bool copy) {
     Select(ThickPen(4));
     Select(LavenderGreyBrush);
-    FillPolyBuf(16, 0);
+    FillPointPath(GoreOutline);
     if (!copy) {
         Select(ThinPen(9));
         OutlineSegments();
@@ -89,18 +89,18 @@ void Gore(bool copy) {
         Select(ThickPen(6));
         DrawLine(Station(-4), Hc.y, Station(4), Hc.y);
         Select(ThickPen(4));
-        DrawPolyBuf(16, 0);
+        DrawPointPath(GoreOutline);
         return;
     }
-    DrawPolyBuf(16, 0);
+    DrawPointPath(GoreOutline);
     Select(ThickPen(6));
-    DrawLine(PolyBuf[8], PolyBuf[9], PolyBuf[24], PolyBuf[25]);
+    DrawLine(GoreOutline[4].x, GoreOutline[4].y, GoreOutline[12].x, GoreOutline[12].y);
     Select(ThinPen(9));
     OutlineSegments();
 }
 
 void ShiftUp() {
-    for (int n = 0; n < 17; ++n) PolyBuf[2 * n + 1] = Trunc(PolyBuf[2 * n + 1] - W);
+    for (POINT& p : GoreOutline) p.y = Trunc(p.y - W);
 }
 
 void GivenSphere() {
@@ -218,7 +218,7 @@ void Step7_8_9_10() {
 void Step11() {
     MeridianOutline();
     Select(ThickPen(9));
-    DrawPolyBuf(16, 0);
+    DrawPointPath(GoreOutline);
 }
 
 void Step12() {
