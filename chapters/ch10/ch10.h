@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <span>
+
 // ---------------------------------------------------------------- cards
 void Card10_1();
 void Card10_2();
@@ -67,10 +69,11 @@ void Text10_13Page2();
 void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
-// The samples first..last (in either direction) of a PolyBuf stretch that
-// starts at element `base` (sample k at base + 2k).
+// The samples first..last (in either direction) of a sampled line (sample
+// k at samples[k], device pixels).
 struct SampleRun10 {
-    int base, first, last;
+    std::span<const POINT> samples;
+    int first, last;
 };
 // How a run's y are taken: as stored, or mirrored about the level `axis`
 // (each y taken as trunc(2 * axis - y) - lift).
@@ -84,9 +87,9 @@ constexpr SampleView10 AsStored10 = {false, 0, 0};
 // (ContinueSampleRun10).
 void DrawSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
 void ContinueSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
-// The x and y of sample k of the stretch at `base`.
-double SampleX10(int base, int k);
-double SampleY10(int base, int k);
+// The x and y of sample k of a sampled line.
+double SampleX10(std::span<const POINT> samples, int k);
+double SampleY10(std::span<const POINT> samples, int k);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
