@@ -5,6 +5,7 @@
 
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
+#include "chapters/ch10/illustration10_9.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -195,15 +196,18 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
         {[] { bt::Driver({"open 10.9", "press 30"}); },
          [] {
              EXPECT_EQ(StepIndex, 31);
-             EXPECT_EQ(PolyBuf[0], Trunc(tx[2]));
-             EXPECT_EQ(PolyBuf[1], Trunc(tz[2]));
-             EXPECT_EQ(PolyBuf[300], Trunc(tx[0]));
-             EXPECT_EQ(PolyBuf[301], Trunc(tz[0]));
-             for (int start : {0, 300, 600, 900, 1300, 1700})
-                 for (int i = 0; i < 300; ++i) {
-                     EXPECT_NE(PolyBuf[start + i], DeviceFarOff) << start + i;
-                     EXPECT_LT(std::abs(PolyBuf[start + i]), 20000) << start + i;
-                 }
+             using ill10_9::Branch1, ill10_9::Branch2;
+             EXPECT_EQ(Branch1.frontal[0].x, Trunc(tx[2]));
+             EXPECT_EQ(Branch1.frontal[0].y, Trunc(tz[2]));
+             EXPECT_EQ(Branch2.frontal[0].x, Trunc(tx[0]));
+             EXPECT_EQ(Branch2.frontal[0].y, Trunc(tz[0]));
+             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+                 for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
+                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                         for (const int v : {(*stretch)[i].x, (*stretch)[i].y}) {
+                             EXPECT_NE(v, DeviceFarOff) << i;
+                             EXPECT_LT(std::abs(v), 20000) << i;
+                         }
          }},
         bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
