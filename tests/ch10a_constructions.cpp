@@ -137,14 +137,14 @@ class Sweeps10 : public testing::TestWithParam<Size> {};
 class Shapes10 : public testing::TestWithParam<Size> {};
 
 // 10.3 takes forty presses at every size (nine planes in the cycle), and its
-// fine pass ends at index 126 with the base points.
+// fine pass ends at point 63 of each branch with the base points.
 TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.3", "press 38"}); },
                                     [] {
                                         EXPECT_EQ(StepIndex, 13);
-                                        EXPECT_EQ(PolyBuf[126], Trunc(tx[7]));
-                                        EXPECT_EQ(PolyBuf[127], Trunc(OriginY));
-                                        EXPECT_EQ(PolyBuf[326], Trunc(tx[8]));
+                                        EXPECT_EQ(ill10_3::BranchA[63].x, Trunc(tx[7]));
+                                        EXPECT_EQ(ill10_3::BranchA[63].y, Trunc(OriginY));
+                                        EXPECT_EQ(ill10_3::BranchB[63].x, Trunc(tx[8]));
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));

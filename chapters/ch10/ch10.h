@@ -8,6 +8,7 @@
 
 #include "platform/win.h"
 
+#include <array>
 #include <span>
 
 // ---------------------------------------------------------------- cards
@@ -107,6 +108,14 @@ extern double PointCX, PointCY;
 }  // namespace ill10_12
 
 // Illustration 10.2: the values its steps set and read.
+// Illustration 10.3: the line's two branches (through the first and the
+// second crossing of each level's section circles) as its last pass left
+// them, device pixels: the pass's points from 1 on, the highest point at 0.
+namespace ill10_3 {
+constexpr int BranchPoints = 102;
+extern std::array<POINT, BranchPoints> BranchA, BranchB;
+}  // namespace ill10_3
+
 namespace ill10_2 {
 // The points of the shown planes, device pixels (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
