@@ -152,18 +152,17 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
 }
 
 // 10.4 takes eighty presses; after the fine pass each stretch ends at its
-// point of touching at the index its 94 levels give.
+// point of touching at the point its 94 levels give.
 TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 10.4", "press 78"}); },
          [] {
              EXPECT_EQ(StepIndex, 19);
-             const int first[6] = {0, 200, 400, 600, 800, 1000};
-             const int end[6] = {86, 146, 190, 86, 190, 146};
+             const int end[6] = {43, 73, 95, 43, 95, 73};
              const int touch[6] = {5, 5, 6, 6, 7, 7};
              for (int s = 0; s < 6; ++s) {
-                 EXPECT_EQ(PolyBuf[first[s] + end[s]], Trunc(tx[touch[s]])) << "stretch " << first[s];
-                 EXPECT_EQ(PolyBuf[first[s] + end[s] + 1], Trunc(OriginY)) << "stretch " << first[s];
+                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].x, Trunc(tx[touch[s]])) << "stretch " << s;
+                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].y, Trunc(OriginY)) << "stretch " << s;
              }
          },
          [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},

@@ -116,6 +116,13 @@ constexpr int BranchPoints = 102;
 extern std::array<POINT, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
 
+// Illustration 10.4: the points of the line's six stretches as its last
+// pass left them, device pixels (each stretch from its first point at 0).
+namespace ill10_4 {
+constexpr int StretchCapacity = 100;
+extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
+}  // namespace ill10_4
+
 namespace ill10_2 {
 // The points of the shown planes, device pixels (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
