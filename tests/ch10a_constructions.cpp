@@ -5,6 +5,7 @@
 
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
+#include "chapters/ch10/illustration10_9.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -136,14 +137,14 @@ class Sweeps10 : public testing::TestWithParam<Size> {};
 class Shapes10 : public testing::TestWithParam<Size> {};
 
 // 10.3 takes forty presses at every size (nine planes in the cycle), and its
-// fine pass ends at index 126 with the base points.
+// fine pass ends at point 63 of each branch with the base points.
 TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.3", "press 38"}); },
                                     [] {
                                         EXPECT_EQ(StepIndex, 13);
-                                        EXPECT_EQ(PolyBuf[126], Trunc(tx[7]));
-                                        EXPECT_EQ(PolyBuf[127], Trunc(OriginY));
-                                        EXPECT_EQ(PolyBuf[326], Trunc(tx[8]));
+                                        EXPECT_EQ(ill10_3::BranchA[63].x, Trunc(tx[7]));
+                                        EXPECT_EQ(ill10_3::BranchA[63].y, Trunc(OriginY));
+                                        EXPECT_EQ(ill10_3::BranchB[63].x, Trunc(tx[8]));
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));
@@ -151,18 +152,17 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
 }
 
 // 10.4 takes eighty presses; after the fine pass each stretch ends at its
-// point of touching at the index its 94 levels give.
+// point of touching at the point its 94 levels give.
 TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 10.4", "press 78"}); },
          [] {
              EXPECT_EQ(StepIndex, 19);
-             const int first[6] = {0, 200, 400, 600, 800, 1000};
-             const int end[6] = {86, 146, 190, 86, 190, 146};
+             const int end[6] = {43, 73, 95, 43, 95, 73};
              const int touch[6] = {5, 5, 6, 6, 7, 7};
              for (int s = 0; s < 6; ++s) {
-                 EXPECT_EQ(PolyBuf[first[s] + end[s]], Trunc(tx[touch[s]])) << "stretch " << first[s];
-                 EXPECT_EQ(PolyBuf[first[s] + end[s] + 1], Trunc(OriginY)) << "stretch " << first[s];
+                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].x, Trunc(tx[touch[s]])) << "stretch " << s;
+                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].y, Trunc(OriginY)) << "stretch " << s;
              }
          },
          [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
@@ -195,15 +195,18 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
         {[] { bt::Driver({"open 10.9", "press 30"}); },
          [] {
              EXPECT_EQ(StepIndex, 31);
-             EXPECT_EQ(PolyBuf[0], Trunc(tx[2]));
-             EXPECT_EQ(PolyBuf[1], Trunc(tz[2]));
-             EXPECT_EQ(PolyBuf[300], Trunc(tx[0]));
-             EXPECT_EQ(PolyBuf[301], Trunc(tz[0]));
-             for (int start : {0, 300, 600, 900, 1300, 1700})
-                 for (int i = 0; i < 300; ++i) {
-                     EXPECT_NE(PolyBuf[start + i], DeviceFarOff) << start + i;
-                     EXPECT_LT(std::abs(PolyBuf[start + i]), 20000) << start + i;
-                 }
+             using ill10_9::Branch1, ill10_9::Branch2;
+             EXPECT_EQ(Branch1.frontal[0].x, Trunc(tx[2]));
+             EXPECT_EQ(Branch1.frontal[0].y, Trunc(tz[2]));
+             EXPECT_EQ(Branch2.frontal[0].x, Trunc(tx[0]));
+             EXPECT_EQ(Branch2.frontal[0].y, Trunc(tz[0]));
+             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+                 for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
+                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                         for (const int v : {(*stretch)[i].x, (*stretch)[i].y}) {
+                             EXPECT_NE(v, DeviceFarOff) << i;
+                             EXPECT_LT(std::abs(v), 20000) << i;
+                         }
          }},
         bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

@@ -8,6 +8,9 @@
 
 #include "platform/win.h"
 
+#include <array>
+#include <span>
+
 // ---------------------------------------------------------------- cards
 void Card10_1();
 void Card10_2();
@@ -67,10 +70,11 @@ void Text10_13Page2();
 void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
-// The samples first..last (in either direction) of a PolyBuf stretch that
-// starts at element `base` (sample k at base + 2k).
+// The samples first..last (in either direction) of a sampled line (sample
+// k at samples[k], device pixels).
 struct SampleRun10 {
-    int base, first, last;
+    std::span<const POINT> samples;
+    int first, last;
 };
 // How a run's y are taken: as stored, or mirrored about the level `axis`
 // (each y taken as trunc(2 * axis - y) - lift).
@@ -84,9 +88,9 @@ constexpr SampleView10 AsStored10 = {false, 0, 0};
 // (ContinueSampleRun10).
 void DrawSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
 void ContinueSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
-// The x and y of sample k of the stretch at `base`.
-double SampleX10(int base, int k);
-double SampleY10(int base, int k);
+// The x and y of sample k of a sampled line.
+double SampleX10(std::span<const POINT> samples, int k);
+double SampleY10(std::span<const POINT> samples, int k);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
@@ -104,6 +108,21 @@ extern double PointCX, PointCY;
 }  // namespace ill10_12
 
 // Illustration 10.2: the values its steps set and read.
+// Illustration 10.3: the line's two branches (through the first and the
+// second crossing of each level's section circles) as its last pass left
+// them, device pixels: the pass's points from 1 on, the highest point at 0.
+namespace ill10_3 {
+constexpr int BranchPoints = 102;
+extern std::array<POINT, BranchPoints> BranchA, BranchB;
+}  // namespace ill10_3
+
+// Illustration 10.4: the points of the line's six stretches as its last
+// pass left them, device pixels (each stretch from its first point at 0).
+namespace ill10_4 {
+constexpr int StretchCapacity = 100;
+extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
+}  // namespace ill10_4
+
 namespace ill10_2 {
 // The points of the shown planes, device pixels (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).

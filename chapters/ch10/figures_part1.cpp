@@ -1,14 +1,14 @@
 // Figures that several illustrations of chapter 10 draw: runs of the
-// sampled lines of intersection kept in PolyBuf.
+// sampled lines of intersection.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 
-double SampleX10(int base, int k) { return PolyBuf[base + 2 * k]; }
-double SampleY10(int base, int k) { return PolyBuf[base + 2 * k + 1]; }
+double SampleX10(std::span<const POINT> samples, int k) { return samples[k].x; }
+double SampleY10(std::span<const POINT> samples, int k) { return samples[k].y; }
 
 namespace {
-double RunY(int base, int k, SampleView10 view) {
-    const double y = SampleY10(base, k);
+double RunY(std::span<const POINT> samples, int k, SampleView10 view) {
+    const double y = SampleY10(samples, k);
     return view.mirror ? Trunc(2 * view.axis - y) - view.lift : y;
 }
 
@@ -16,7 +16,7 @@ double RunY(int base, int k, SampleView10 view) {
 void RunOn(SampleRun10 run, int k, SampleView10 view) {
     const int step = run.last >= run.first ? 1 : -1;
     for (; step > 0 ? k <= run.last : k >= run.last; k += step)
-        PathTo({SampleX10(run.base, k), RunY(run.base, k, view)});
+        PathTo({SampleX10(run.samples, k), RunY(run.samples, k, view)});
 }
 }  // namespace
 
@@ -24,8 +24,8 @@ void DrawSampleRun10(SampleRun10 run, SampleView10 view) {
     if (run.first == run.last) return;
     const int step = run.last >= run.first ? 1 : -1;
     const int k = run.first;
-    DrawLine(SampleX10(run.base, k), RunY(run.base, k, view), SampleX10(run.base, k + step),
-             RunY(run.base, k + step, view));
+    DrawLine(SampleX10(run.samples, k), RunY(run.samples, k, view), SampleX10(run.samples, k + step),
+             RunY(run.samples, k + step, view));
     RunOn(run, k + 2 * step, view);
 }
 

@@ -67,3 +67,6 @@ void StoreDesignSample(int start, int k, double x, double y) {
     PolyBuf[start + 2 * k] = Trunc(Sx(x));
     PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
 }
+
+POINT DeviceSample(double x, double y) { return {Trunc(x), Trunc(y)}; }
+POINT DesignSample(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }

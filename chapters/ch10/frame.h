@@ -46,3 +46,7 @@ void SortRowsByKeys(int n);
 // (StoreSample) or from design units (StoreDesignSample).
 void StoreSample(int start, int k, double x, double y);
 void StoreDesignSample(int start, int k, double x, double y);
+// A sample of a sampled line, in whole device pixels: from device pixels
+// (DeviceSample) or from design units (DesignSample).
+POINT DeviceSample(double x, double y);
+POINT DesignSample(double x, double y);

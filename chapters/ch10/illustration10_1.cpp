@@ -8,6 +8,7 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 using namespace ch10;
@@ -39,12 +40,10 @@ double SphereParallelRadius = 0;
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
-// Stretches of the dense line in PolyBuf: plan of the first point, plan of
+// The dense line's samples 1..DenseCount: plan of the first point, plan of
 // its mirror image, front projection.
-constexpr int FirstPlan = 0;
-constexpr int SecondPlan = 400;
-constexpr int Front = 800;
 constexpr int DenseCount = 198;
+std::array<POINT, DenseCount + 1> FirstPlan{}, SecondPlan{}, FrontProjection{};
 
 void ApexAndCentreLabels() {
     Label(tx[Apex], tz[Apex], -10, -26, "S''");
@@ -88,18 +87,15 @@ void SampleSectionLine() {
     for (int k = 1; k <= DenseCount; ++k) {
         Level += PlaneSpacing;
         SolveLevelPlane();
-        PolyBuf[FirstPlan + 2 * k] = Trunc(tx[SectionPoint]);
-        PolyBuf[FirstPlan + 2 * k + 1] = Trunc(ty[SectionPoint]);
-        PolyBuf[SecondPlan + 2 * k] = Trunc(tx[SectionMirror]);
-        PolyBuf[SecondPlan + 2 * k + 1] = Trunc(ty[SectionMirror]);
-        PolyBuf[Front + 2 * k] = Trunc(tx[SectionMirror]);
-        PolyBuf[Front + 2 * k + 1] = Trunc(tz[SectionMirror]);
+        FirstPlan[k] = DeviceSample(tx[SectionPoint], ty[SectionPoint]);
+        SecondPlan[k] = DeviceSample(tx[SectionMirror], ty[SectionMirror]);
+        FrontProjection[k] = DeviceSample(tx[SectionMirror], tz[SectionMirror]);
     }
 }
 
 void FrontLine() {
-    DrawLine(tx[ContourA], tz[ContourA], SampleX10(Front, 1), SampleY10(Front, 1));
-    ContinueSampleRun10({Front, 2, DenseCount});
+    DrawLine(tx[ContourA], tz[ContourA], SampleX10(FrontProjection, 1), SampleY10(FrontProjection, 1));
+    ContinueSampleRun10({FrontProjection, 2, DenseCount});
     PathTo({tx[ContourB], tz[ContourB]});
 }
 

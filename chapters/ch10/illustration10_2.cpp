@@ -7,6 +7,7 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 using namespace ch10;
@@ -54,13 +55,12 @@ double CylinderHalfWidth = 0;
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
-// Stretches of the dense line in PolyBuf.
-constexpr int LeftFirst = 0;
-constexpr int LeftSecond = 400;
-constexpr int RightFirst = 800;
-constexpr int RightSecond = 1000;
+// The dense line's plan, sampled from the contour points A (LeftCount
+// samples of each branch) and B (RightCount): each branch and its mirror.
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
+std::array<POINT, LeftCount> LeftFirst{}, LeftSecond{};
+std::array<POINT, RightCount> RightFirst{}, RightSecond{};
 
 void ApexFrontAndPlanLabels() {
     Label(tx[Apex], tz[Apex], -10, -26, "S''");
@@ -123,37 +123,33 @@ void SampleSectionLine() {
     for (int k = 0; k < LeftCount - 1; ++k) {
         Level += PlaneSpacing;
         SolveLeftLevelPlane();
-        PolyBuf[LeftFirst + 2 * k] = Trunc(tx[LeftCut]);
-        PolyBuf[LeftFirst + 2 * k + 1] = Trunc(ty[LeftCut]);
-        PolyBuf[LeftSecond + 2 * k] = Trunc(tx[LeftCut]);
-        PolyBuf[LeftSecond + 2 * k + 1] = Trunc(ty[RightCut]);
+        LeftFirst[k] = DeviceSample(tx[LeftCut], ty[LeftCut]);
+        LeftSecond[k] = DeviceSample(tx[LeftCut], ty[RightCut]);
     }
     PlaneSpacing = std::fabs(tz[ContourB] - tz[SurfaceCentre] - SurfaceRadius) / 100;
     Level = tz[ContourB];
     for (int k = 0; k < RightCount - 1; ++k) {
         Level += PlaneSpacing;
         SolveRightLevelPlane();
-        PolyBuf[RightFirst + 2 * k] = Trunc(tx[RightCut]);
-        PolyBuf[RightFirst + 2 * k + 1] = Trunc(ty[RightCutUpper]);
-        PolyBuf[RightSecond + 2 * k] = Trunc(tx[RightCut]);
-        PolyBuf[RightSecond + 2 * k + 1] = Trunc(ty[RightCutLower]);
+        RightFirst[k] = DeviceSample(tx[RightCut], ty[RightCutUpper]);
+        RightSecond[k] = DeviceSample(tx[RightCut], ty[RightCutLower]);
     }
 }
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
-void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
+void LeftBranch(std::span<const POINT> line, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
-    DrawLine(tx[ContourA], ty[Apex], SampleX10(base, 0), SampleY10(base, 0));
-    ContinueSampleRun10({base, 1, split});
+    DrawLine(tx[ContourA], ty[Apex], SampleX10(line, 0), SampleY10(line, 0));
+    ContinueSampleRun10({line, 1, split});
     Select(lowerPen);
-    ContinueSampleRun10({base, split, 198});
+    ContinueSampleRun10({line, split, 198});
 }
-void RightBranch(int base, int d, int leftBase) {
-    DrawLine(tx[ContourB], ty[Apex], SampleX10(base, 0), SampleY10(base, 0));
-    ContinueSampleRun10({base, 1, 98});
+void RightBranch(std::span<const POINT> line, int d, std::span<const POINT> leftLine) {
+    DrawLine(tx[ContourB], ty[Apex], SampleX10(line, 0), SampleY10(line, 0));
+    ContinueSampleRun10({line, 1, 98});
     PathTo(PixelPt(SectionPoints[d].x, SectionPoints[d].y));
-    PathTo({SampleX10(leftBase, 198), SampleY10(leftBase, 198)});
+    PathTo({SampleX10(leftLine, 198), SampleY10(leftLine, 198)});
 }
 
 const TextLine PageLines[] = {
@@ -388,10 +384,14 @@ void Steps34To35() {
         RightBranch(RightSecond, 3, LeftSecond);
         Select(ThinPen(14));
         Select(ColorBrush(14));
-        const int gaps[][2] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
-                               {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
-                               {RightSecond, 23}, {RightSecond, 3}};
-        for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
+        struct Gap {
+            std::span<const POINT> line;
+            int sample;
+        };
+        const Gap gaps[] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
+                            {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
+                            {RightSecond, 23}, {RightSecond, 3}};
+        for (const Gap& g : gaps) DrawCircle(SampleX10(g.line, g.sample), SampleY10(g.line, g.sample), 4 * ScaleY);
         Select(ThinPen(4));
     }
     SectionPointDots(SectionPoints, 22);

@@ -9,9 +9,17 @@
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace ill10_3 {
+std::array<POINT, BranchPoints> BranchA{}, BranchB{};
+}  // namespace ill10_3
+
+using ill10_3::BranchA;
+using ill10_3::BranchB;
 
 namespace {
 
@@ -62,9 +70,7 @@ constexpr int FineLevels = 100;
 
 bool PlaneHasPoints10_3 = false;
 int PlanesShown = 0;
-int PassEnd = 2;   // the index I after the last pass
-
-constexpr int BranchB = 200;
+int PassEnd = 2;   // twice the point after the last pass's ones
 
 void CrossAtCentre(double x, double y, bool downOnly) {
     if (downOnly) {
@@ -131,15 +137,13 @@ void Pass(int levels, double spacing, bool fine) {
         Level = FirstLevel() + k * PlaneSpacing;
         SectionCircle(Level);
         if (!LevelCirclesMeet()) continue;
-        PolyBuf[index] = Trunc(LevelCut.a.x);
-        PolyBuf[BranchB + index] = Trunc(LevelCut.b.x);
-        PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(Level);
+        BranchA[index / 2] = DeviceSample(LevelCut.a.x, Level);
+        BranchB[index / 2] = DeviceSample(LevelCut.b.x, Level);
         index += 2;
     }
     if (fine) {
-        PolyBuf[index] = Trunc(tx[BasePoint1]);
-        PolyBuf[BranchB + index] = Trunc(tx[BasePoint2]);
-        PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(OriginY);
+        BranchA[index / 2] = DeviceSample(tx[BasePoint1], OriginY);
+        BranchB[index / 2] = DeviceSample(tx[BasePoint2], OriginY);
     }
     PassEnd = index;
 }
@@ -196,9 +200,15 @@ void PaintOverPlane() {
     if (PlanesShown < CyclePlanes) GoToStep(4);
 }
 
-// The eleven dashes of the hidden part of the line: segments, first index.
-const int HiddenDashes[][2] = {{2, 0},  {2, 200}, {5, 8},  {4, 208}, {5, 26}, {5, 226},
-                               {5, 40}, {5, 54},  {5, 68}, {5, 82},  {5, 96}};
+// The eleven dashes of the hidden part of the line: on which branch, from
+// which point, how many segments.
+struct HiddenDash {
+    bool second;
+    int first, segments;
+};
+const HiddenDash HiddenDashes[] = {{false, 0, 2},  {true, 0, 2},   {false, 4, 5},  {true, 4, 4},
+                                   {false, 13, 5}, {true, 13, 5},  {false, 20, 5}, {false, 27, 5},
+                                   {false, 34, 5}, {false, 41, 5}, {false, 48, 5}};
 
 const TextLine PageLines[] = {
     {458, 30, "Пересекая круговой конус (прямой или"},
@@ -422,8 +432,8 @@ void Step11() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = 2; i <= PassEnd - 2; i += 2) {
-        Dot(PolyBuf[i], PolyBuf[i + 1], 2);
-        Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
+        Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
+        Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
     }
     Dot(tx[HighestPoint], tz[TouchCentre], 2);
     Dot(tx[BasePoint1], OriginY, 2);
@@ -437,20 +447,19 @@ void Step11() {
 }
 
 void Step12() {
-    PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[HighestPoint]);
-    PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[TouchCentre]);
+    BranchA[0] = BranchB[0] = DeviceSample(tx[HighestPoint], tz[TouchCentre]);
     Pass(FineLevels, 2 * ScaleY, true);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
     DrawFigure();
     Select(ThickPen(4));
-    DrawPolyBuf(PassEnd / 2, 0);
-    DrawPolyBuf(PassEnd / 2, BranchB);
+    DrawPointPath(BranchA.data(), PassEnd / 2 + 1);
+    DrawPointPath(BranchB.data(), PassEnd / 2 + 1);
     Pass(CoarseLevels, 20 * ScaleY, false);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int i = 0; i <= PassEnd - 2; i += 2) {
-        Dot(PolyBuf[i], PolyBuf[i + 1], 2);
-        Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
+        Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
+        Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
     }
     Dot(tx[BasePoint1], OriginY, 2);
     Dot(tx[BasePoint2], OriginY, 2);
@@ -486,13 +495,15 @@ void Step13() {
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);
-    if (end > from) DrawPolyBuf((end - from) / 2, from);
-    DrawPolyBuf(32, end + 136);
+    if (end > from) DrawPointPath(BranchA.data() + from / 2, (end - from) / 2 + 1);
+    // The second branch's last 32 segments.
+    DrawPointPath(BranchB.data() + end / 2 - 32, 33);
     Select(DashedPen(12));
     DrawLine(tx[CylinderRight], OriginY, tx[CylinderRight], OriginY - 58 * ScaleY);
     DrawLine(tx[CylinderRight], tz[CylinderRight], tx[CylinderLeft], tz[CylinderLeft]);
     Select(ThinPen(4));
-    for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
+    for (const HiddenDash& dash : HiddenDashes)
+        DrawPointPath((dash.second ? BranchB : BranchA).data() + dash.first, dash.segments + 1);
     ApexFrontAndPlanLabels();
 }
 

@@ -7,9 +7,16 @@
 // Steps 12 to 17 run once for each of the eleven planes (step 17 goes back
 // to step 12).
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace ill10_4 {
+std::array<std::array<POINT, StretchCapacity>, 6> StretchLines{};
+}  // namespace ill10_4
+
+using ill10_4::StretchLines;
 
 namespace {
 
@@ -65,15 +72,15 @@ constexpr int CyclePlanes = 11;
 // falls on the axis by rounding.
 constexpr int FineLevels = 94;
 
-// One stretch of the line: its first PolyBuf index, the slot of its level
-// point and the point of touching it ends at.
+// One stretch of the line: the slot of its level point and the point of
+// touching it ends at.
 struct Stretch {
-    int first, slot, end;
+    int slot, end;
 };
-const Stretch Stretches[6] = {{0, StretchLevel1, Touch12},   {200, StretchLevel2, Touch12},
-                              {400, StretchLevel3, Touch13}, {600, StretchLevel4, Touch13},
-                              {800, StretchLevel5, Touch23}, {1000, StretchLevel6, Touch23}};
+const Stretch Stretches[6] = {{StretchLevel1, Touch12}, {StretchLevel2, Touch12}, {StretchLevel3, Touch13},
+                              {StretchLevel4, Touch13}, {StretchLevel5, Touch23}, {StretchLevel6, Touch23}};
 
+// Twice the number of points each stretch holds.
 int StretchIndex[6] = {2, 2, 2, 2, 2, 2};
 int PlanesShown = 0;
 bool FoundNow[6] = {};
@@ -118,9 +125,7 @@ void StoreStretchPoint(int s, double x, double y, double w) {
     FoundNow[s] = true;
     tx[Stretches[s].slot] = x;
     ty[Stretches[s].slot] = y;
-    const int i = Stretches[s].first + StretchIndex[s];
-    PolyBuf[i] = Trunc(x);
-    PolyBuf[i + 1] = Trunc(w);
+    StretchLines[s][StretchIndex[s] / 2] = DeviceSample(x, w);
     StretchIndex[s] += 2;
 }
 
@@ -144,7 +149,7 @@ void LevelCirclePoints(double w) {
     }
 }
 
-void DrawStretch(int s) { DrawPolyBuf(StretchIndex[s] / 2, Stretches[s].first); }
+void DrawStretch(int s) { DrawPointPath(StretchLines[s].data(), StretchIndex[s] / 2 + 1); }
 
 double FirstLevel() { return std::fmin(tz[Pierce1], std::fmin(tz[Pierce2], tz[Pierce3])); }
 
@@ -373,8 +378,7 @@ void Step6() {
     ResetStretches();
     const int starts[6] = {8, 9, 10, 8, 10, 9};
     for (int s = 0; s < 6; ++s) {
-        PolyBuf[Stretches[s].first] = Trunc(tx[starts[s]]);
-        PolyBuf[Stretches[s].first + 1] = Trunc(tz[starts[s]]);
+        StretchLines[s][0] = DeviceSample(tx[starts[s]], tz[starts[s]]);
     }
     Select(ThinPen(14));
     TouchingLinks();
@@ -506,7 +510,7 @@ void Step17() {
     for (int s = 0; s < 6; ++s) {
         if (StretchIndex[s] <= 2) continue;
         for (int i = 0; i < StretchIndex[s]; i += 2)
-            Dot(PolyBuf[Stretches[s].first + i], PolyBuf[Stretches[s].first + i + 1], 2);
+            Dot(StretchLines[s][i / 2].x, StretchLines[s][i / 2].y, 2);
     }
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {
@@ -524,9 +528,7 @@ void Step18() {
         LevelCirclePoints(w);
     }
     for (int s = 0; s < 6; ++s) {
-        const int i = Stretches[s].first + StretchIndex[s];
-        PolyBuf[i] = Trunc(tx[Stretches[s].end]);
-        PolyBuf[i + 1] = Trunc(OriginY);
+        StretchLines[s][StretchIndex[s] / 2] = DeviceSample(tx[Stretches[s].end], OriginY);
     }
     Select(ThickPen(4));
     DrawStretch(0);
@@ -549,7 +551,7 @@ void Step19() {
     Line({CircleRight(), tz[CylinderCentre]}, {CircleRight(), OriginY - 30 * ScaleY});
     Line({tx[Corner3], OriginY}, {CircleLeft(), tz[Contour2]});
     Line({CircleLeft(), tz[CylinderCentre]}, {CircleLeft(), OriginY - 90 * ScaleY});
-    DrawLine(tx[Corner1], OriginY, PolyBuf[0], PolyBuf[1]);
+    DrawLine(tx[Corner1], OriginY, StretchLines[0][0].x, StretchLines[0][0].y);
     Line({CircleLeft(), tz[CylinderCentre]}, {CircleRight(), tz[CylinderCentre]});
     Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
     for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
@@ -569,7 +571,7 @@ void Step19() {
     Line({CircleRight(), OriginY}, {CircleRight(), OriginY - 30 * ScaleY});
     Line({tx[Apex], tz[Apex]}, {CircleLeft(), tz[Contour2]});
     Line({CircleLeft(), OriginY}, {CircleLeft(), OriginY - 90 * ScaleY});
-    DrawLine(tx[Apex], tz[Apex], PolyBuf[0], PolyBuf[1]);
+    DrawLine(tx[Apex], tz[Apex], StretchLines[0][0].x, StretchLines[0][0].y);
     IncircleCentreLines();
     PyramidLabels();
 }

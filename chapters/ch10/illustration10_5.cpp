@@ -9,6 +9,8 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
+#include <array>
+
 namespace {
 
 // The point table's entries: the points 1' and 2' where the two bases
@@ -29,6 +31,11 @@ enum : int {
 
 void DrawFigure(int mode);
 void SetUpFigure();
+
+// The dense line's two branches from the base points 1 and 2 to the point
+// where they meet (samples 0..19), in the plan and in the front view.
+constexpr int DenseSamples = 20;
+std::array<POINT, DenseSamples> PlanFirst{}, PlanSecond{}, FrontFirst{}, FrontSecond{};
 
 // The two cones in design units: the ends of their bases on the axis, the
 // bases' centres in the plan and their radii, the apexes (one x, the front
@@ -213,10 +220,10 @@ void Step1() {
     ty[Base1] = circles.a.y;
     tx[Base2] = circles.b.x;
     ty[Base2] = circles.b.y;
-    StoreDesignSample(0, 0, tx[Base1], ty[Base1]);
-    StoreDesignSample(200, 0, tx[Base2], ty[Base2]);
-    StoreDesignSample(400, 0, tx[Base1], OriginY);
-    StoreDesignSample(600, 0, tx[Base2], OriginY);
+    PlanFirst[0] = DesignSample(tx[Base1], ty[Base1]);
+    PlanSecond[0] = DesignSample(tx[Base2], ty[Base2]);
+    FrontFirst[0] = DesignSample(tx[Base1], OriginY);
+    FrontSecond[0] = DesignSample(tx[Base2], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[Base1], ty[Base1]), 2);
@@ -346,37 +353,37 @@ void Step9() {
         ty[DensePointB] = sections.b.y;
         const int first = ty[DensePointB] < ty[DensePointA] ? DensePointA : DensePointB;
         const int second = DensePointA + DensePointB - first;
-        StoreDesignSample(0, j, tx[first], ty[first]);
-        StoreDesignSample(200, j, tx[second], ty[second]);
-        StoreDesignSample(400, j, tx[first], PlaneLevel);
-        StoreDesignSample(600, j, tx[second], PlaneLevel);
+        PlanFirst[j] = DesignSample(tx[first], ty[first]);
+        PlanSecond[j] = DesignSample(tx[second], ty[second]);
+        FrontFirst[j] = DesignSample(tx[first], PlaneLevel);
+        FrontSecond[j] = DesignSample(tx[second], PlaneLevel);
         PlaneLevel -= PlaneSpacing;
     }
     const double cx = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
     const double cy = 0.35 * ty[DensePointA] + 0.65 * ty[DensePointB];
     const double fy = (cx - 90) * Right1Slope + Apex1FrontY;
-    StoreDesignSample(0, 19, cx, cy);
-    StoreDesignSample(200, 19, cx, cy);
-    StoreDesignSample(400, 19, cx, fy);
-    StoreDesignSample(600, 19, cx, fy);
+    PlanFirst[19] = DesignSample(cx, cy);
+    PlanSecond[19] = DesignSample(cx, cy);
+    FrontFirst[19] = DesignSample(cx, fy);
+    FrontSecond[19] = DesignSample(cx, fy);
     Select(ThinPen(9));
-    DrawPolyBuf(19, 0);
-    DrawPolyBuf(19, 200);
-    DrawPolyBuf(19, 400);
-    DrawPolyBuf(19, 600);
-    DrawCircle(PolyBuf[38], PolyBuf[39], 2 * ScaleY);
-    DrawCircle(PolyBuf[438], PolyBuf[439], 2 * ScaleY);
+    DrawPointPath(PlanFirst);
+    DrawPointPath(PlanSecond);
+    DrawPointPath(FrontFirst);
+    DrawPointPath(FrontSecond);
+    DrawCircle(PlanFirst[19].x, PlanFirst[19].y, 2 * ScaleY);
+    DrawCircle(FrontFirst[19].x, FrontFirst[19].y, 2 * ScaleY);
 }
 
 void Step10() {
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
     DrawFigure(1);
     Select(ThickPen(4));
-    DrawPolyBuf(19, 0);
-    DrawPolyBuf(19, 200);
-    DrawPolyBuf(19, 400);
+    DrawPointPath(PlanFirst);
+    DrawPointPath(PlanSecond);
+    DrawPointPath(FrontFirst);
     Select(DashedPen(12));
-    DrawPolyBuf(19, 600);
+    DrawPointPath(FrontSecond);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

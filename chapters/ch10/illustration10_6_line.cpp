@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 #include "chapters/ch10/illustration10_6.h"
 
+#include <array>
 #include <cmath>
 
 using namespace ill10_6;
@@ -28,11 +29,17 @@ constexpr int RearSamples = 44;
 int FrontCount = 0;   // twice the number of front samples
 int RearCount = 0;
 
-// One sample at depth d into the stretches of starts[0..3]: outer and
-// inner on the left generator, outer and inner on the right one.  A point
+// The line's pieces, sample k of a sweep at index k: outer and inner
+// branch on the left generator, outer and inner on the right one, for the
+// planes in front of the cylinder's axis and for those behind it.
+enum : int { LeftOuter, LeftInner, RightOuter, RightInner };
+using SweepPieces = std::array<std::array<POINT, RearSamples>, 4>;
+SweepPieces FrontLine{}, RearLine{};
+
+// Sample k of the four pieces at depth d.  A point
 // whose generator misses its circle (the left inner ones inside the left
 // foot) is not computed: nothing draws it.
-void Sample(double d, int k, const int starts[4]) {
+void Sample(double d, int k, SweepPieces& pieces) {
     const Crossings lineCircle = IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
     tx[OuterCut] = lineCircle.b.x;
     tx[InnerCut] = lineCircle.a.x;
@@ -48,46 +55,45 @@ void Sample(double d, int k, const int starts[4]) {
         const double q = r[i] * r[i] - (x[i] - TorusCentreX) * (x[i] - TorusCentreX);
         if (q < 0) continue;
         tz[z[i]] = TorusCentreY - std::sqrt(q);
-        StoreDesignSample(starts[i], k, x[i], tz[z[i]]);
+        pieces[i][k] = DesignSample(x[i], tz[z[i]]);
     }
 }
 
 void ComputeLine() {
-    const int front[4] = {0, 200, 400, 600};
-    const int rear[4] = {800, 1000, 1200, 1400};
     const double spacing = 2;
     FrontCount = 0;
     for (int k = 0; k < FrontSamples; ++k) {
         OriginY = TubePlanY + TubeRadius - k * spacing;
-        Sample(OriginY, k, front);
+        Sample(OriginY, k, FrontLine);
         FrontCount += 2;
     }
     RearCount = 0;
     for (int k = 0; k < RearSamples; ++k) {
         OriginY = CylinderY - k * spacing;
-        Sample(OriginY, k, rear);
+        Sample(OriginY, k, RearLine);
         RearCount += 2;
     }
-    StoreDesignSample(200, 7, tx[Point3], TorusCentreY);
-    StoreDesignSample(800, 43, CylinderX, tz[Point11Second]);
-    StoreDesignSample(1000, 31, tx[Point9], TorusCentreY);
-    StoreDesignSample(1000, 43, CylinderX, tz[Point11]);
-    StoreDesignSample(1200, 43, CylinderX, tz[Point11Second]);
-    StoreDesignSample(1400, 43, CylinderX, tz[Point11]);
+    FrontLine[LeftInner][7] = DesignSample(tx[Point3], TorusCentreY);
+    RearLine[LeftOuter][43] = DesignSample(CylinderX, tz[Point11Second]);
+    RearLine[LeftInner][31] = DesignSample(tx[Point9], TorusCentreY);
+    RearLine[LeftInner][43] = DesignSample(CylinderX, tz[Point11]);
+    RearLine[RightOuter][43] = DesignSample(CylinderX, tz[Point11Second]);
+    RearLine[RightInner][43] = DesignSample(CylinderX, tz[Point11]);
 }
 
 void FrontPieces() {
     const int c = FrontCount / 2;
-    DrawPolyBuf(c - 1, 0);
-    DrawPolyBuf(7, 200);
-    DrawPolyBuf(c - 1, 400);
-    DrawPolyBuf(c - 1, 600);
+    DrawPointPath(FrontLine[LeftOuter].data(), c);
+    DrawPointPath(FrontLine[LeftInner].data(), 8);
+    DrawPointPath(FrontLine[RightOuter].data(), c);
+    DrawPointPath(FrontLine[RightInner].data(), c);
 }
 void RearPieces() {
-    DrawPolyBuf(43, 800);
-    DrawPolyBuf(12, 1062);
-    DrawPolyBuf(43, 1200);
-    DrawPolyBuf(43, 1400);
+    DrawPointPath(RearLine[LeftOuter]);
+    // The left inner branch behind the axis starts at point 9 (sample 31).
+    DrawPointPath(RearLine[LeftInner].data() + 31, 13);
+    DrawPointPath(RearLine[RightOuter]);
+    DrawPointPath(RearLine[RightInner]);
 }
 
 // The pieces of the torus's front outline inside the cylinder.

@@ -11,6 +11,7 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -41,6 +42,12 @@ double PlaneLevel = 0, PlaneSpacing = 0, ConeSectionRadius = 0, SectionHalfWidth
 double TipArcCentreX = 0, TipArcRadius = 0;
 
 constexpr int Divisions = 130;
+// The dense line, sampled at the planes 0..Divisions: its two branches in
+// the profile view (left and right of the axis) and in the top view (above
+// and below the axis line; these are drawn up to the last plane before the
+// tip, where the tip's arc closes them).
+std::array<POINT, Divisions + 1> ProfileLeftBranch{}, ProfileRightBranch{};
+std::array<POINT, Divisions + 1> PlanUpperBranch{}, PlanLowerBranch{};
 
 // Fixed values of the figure (design units).
 constexpr double AxisY = 412.5;   // the rib's axis line in the top view
@@ -93,11 +100,11 @@ void SideLines() {
 // The dense line and the arc that closes the two top-view branches
 // through the lowest point.
 void DrawLineAndTip() {
-    DrawPolyBuf(Divisions, 0);
-    DrawPolyBuf(Divisions, 300);
-    DrawPolyBuf(Divisions - 1, 600);
-    DrawPolyBuf(Divisions - 1, 900);
-    const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
+    DrawPointPath(ProfileLeftBranch);
+    DrawPointPath(ProfileRightBranch);
+    DrawPointPath(PlanUpperBranch.data(), Divisions);
+    DrawPointPath(PlanLowerBranch.data(), Divisions);
+    const int px = PlanUpperBranch[Divisions - 1].x, py = PlanUpperBranch[Divisions - 1].y;
     DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY),
             PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
 }
@@ -129,19 +136,19 @@ void SolveCurve(int n) {
     for (int k = 1; k <= n - 1; ++k) {
         level += PlaneSpacing;
         SectionAtHeight(level);
-        StoreDesignSample(0, k, ProfileAxis - SectionHalfWidth, level);
-        StoreDesignSample(300, k, ProfileAxis + SectionHalfWidth, level);
-        StoreDesignSample(600, k, tx[RoundingCut], AxisY - SectionHalfWidth);
-        StoreDesignSample(900, k, tx[RoundingCut], AxisY + SectionHalfWidth);
+        ProfileLeftBranch[k] = DesignSample(ProfileAxis - SectionHalfWidth, level);
+        ProfileRightBranch[k] = DesignSample(ProfileAxis + SectionHalfWidth, level);
+        PlanUpperBranch[k] = DesignSample(tx[RoundingCut], AxisY - SectionHalfWidth);
+        PlanLowerBranch[k] = DesignSample(tx[RoundingCut], AxisY + SectionHalfWidth);
     }
-    StoreDesignSample(0, 0, ProfileAxis - RibHalfWidth, TopY);
-    StoreDesignSample(300, 0, ProfileAxis + RibHalfWidth, TopY);
-    StoreDesignSample(600, 0, RibTopEndX, AxisY - RibHalfWidth);
-    StoreDesignSample(900, 0, RibTopEndX, AxisY + RibHalfWidth);
-    StoreDesignSample(0, n, ProfileAxis, ContourEndY);
-    StoreDesignSample(300, n, ProfileAxis, ContourEndY);
-    StoreDesignSample(600, n, ContourEndX, AxisY);
-    StoreDesignSample(900, n, ContourEndX, AxisY);
+    ProfileLeftBranch[0] = DesignSample(ProfileAxis - RibHalfWidth, TopY);
+    ProfileRightBranch[0] = DesignSample(ProfileAxis + RibHalfWidth, TopY);
+    PlanUpperBranch[0] = DesignSample(RibTopEndX, AxisY - RibHalfWidth);
+    PlanLowerBranch[0] = DesignSample(RibTopEndX, AxisY + RibHalfWidth);
+    ProfileLeftBranch[n] = DesignSample(ProfileAxis, ContourEndY);
+    ProfileRightBranch[n] = DesignSample(ProfileAxis, ContourEndY);
+    PlanUpperBranch[n] = DesignSample(ContourEndX, AxisY);
+    PlanLowerBranch[n] = DesignSample(ContourEndX, AxisY);
 }
 
 // The figure's outlines; with `fill` the two rectangles are filled with the
@@ -327,8 +334,8 @@ void Step10() {
 
 void Step11() {
     SolveCurve(Divisions);
-    const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
-    const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
+    const double px = PlanUpperBranch[Divisions - 1].x / ScaleX;
+    const double py = PlanUpperBranch[Divisions - 1].y / ScaleY;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     tx[ChordMiddle] = (px + ContourEndX) / 2;
     ty[ChordMiddle] = (py + AxisY) / 2;

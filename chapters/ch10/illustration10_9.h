@@ -2,6 +2,9 @@
 #pragma once
 
 #include "kit/palette.h"
+#include "platform/win.h"
+
+#include <array>
 
 // Set by the set-up and steps 0-9, read by the spheres and the sweeps of
 // step 30: the dome's axis (x) and the centre of its plan (y); the centre
@@ -36,6 +39,19 @@ extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;
 extern double LargestRadius, SmallestRadius, SphereSpacing;
+
+// The line's two branches, as step 30 samples them: the points stored so
+// far (count) of each of its three stretches, the frontal view and the plan
+// halves above and below the centre line (device pixels; the first count
+// of each are the branch's).
+constexpr int StretchPoints = 150;
+struct LineBranch {
+    std::array<POINT, StretchPoints> frontal{}, upper{}, lower{};
+    int count = 0;
+};
+// The branch on the cone's circle right of the dome's axis (from C'') and
+// the one left of it (from A'').
+extern LineBranch Branch1, Branch2;
 
 // Marks of radius r at every point found so far (the outline points, the
 // points of change of visibility, the points of the spheres shown), in

@@ -12,6 +12,10 @@
 
 using namespace ill10_9;
 
+namespace ill10_9 {
+LineBranch Branch1, Branch2;
+}  // namespace ill10_9
+
 namespace {
 
 // The point table's entries of the sweeps: the point of the sphere shown
@@ -21,24 +25,15 @@ enum : int { ParallelPoint = 100, ConePoint = 102 };
 // A hundred radius steps between Rmax and Rmin: the sweeps take the 99
 // radii strictly between them, counted so that neither end enters twice.
 constexpr int SweepRadii = 99;
-// Each stretch holds at most this many points: the stretches of the two
-// branches lie 150 points apart, and a branch is kept inside its own.
-constexpr int StretchPoints = 150;
-
-struct Branch {
-    int frontal, upper, lower;   // stretch starts
-    int count;                   // points stored
-};
-Branch Branch1 = {0, 600, 1300, 0};
-Branch Branch2 = {300, 900, 1700, 0};
+using Branch = LineBranch;
 
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
 // for the branch's last point.
 void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
-    StoreSample(b.frontal, b.count, x, y);
-    StoreSample(b.upper, b.count, x, planY);
-    StoreSample(b.lower, b.count, x, 2 * PlanCentreY - planY);
+    b.frontal[b.count] = DeviceSample(x, y);
+    b.upper[b.count] = DeviceSample(x, planY);
+    b.lower[b.count] = DeviceSample(x, 2 * PlanCentreY - planY);
     ++b.count;
 }
 
@@ -81,12 +76,12 @@ void BuildBranch(Branch& b, bool right) {
 // The plan polylines: the last 36 segments solid (the points on the upper
 // half of the cone, seen from above), the rest dashed.
 constexpr int SolidSegments = 36;
-void PlanSolid(int start, int n) {
-    if (n <= SolidSegments) DrawPolyBuf(n, start);
-    else DrawPolyBuf(SolidSegments, start + 2 * n - 2 * SolidSegments);
+void PlanSolid(const POINT* line, int n) {
+    if (n <= SolidSegments) DrawPointPath(line, n + 1);
+    else DrawPointPath(line + n - SolidSegments, SolidSegments + 1);
 }
-void PlanDashed(int start, int n) {
-    if (n > SolidSegments) DrawPolyBuf(n - SolidSegments, start);
+void PlanDashed(const POINT* line, int n) {
+    if (n > SolidSegments) DrawPointPath(line, n - SolidSegments + 1);
 }
 
 }  // namespace
@@ -99,28 +94,28 @@ void Illustration10_9Line(int step) {
         BuildBranch(Branch2, false);
         const int m1 = Branch1.count - 1, m2 = Branch2.count - 1;
         Select(ThickPen(4));
-        DrawPolyBuf(m1, 0);
-        DrawPolyBuf(m1, 600);
-        DrawPolyBuf(m1, 1300);
-        DrawPolyBuf(m2, 300);
-        DrawPolyBuf(m2, 900);
-        DrawPolyBuf(m2, 1700);
+        DrawPointPath(Branch1.frontal.data(), m1 + 1);
+        DrawPointPath(Branch1.upper.data(), m1 + 1);
+        DrawPointPath(Branch1.lower.data(), m1 + 1);
+        DrawPointPath(Branch2.frontal.data(), m2 + 1);
+        DrawPointPath(Branch2.upper.data(), m2 + 1);
+        DrawPointPath(Branch2.lower.data(), m2 + 1);
         AllMarks(2, ThinPen(4), ColorBrush(14));
         return;
     }
     ClearScreen();
     DrawFigure(2);
     Select(ThickPen(4));
-    DrawPolyBuf(n1, 0);
-    DrawPolyBuf(n2, 300);
-    PlanSolid(600, n1);
-    PlanSolid(1300, n1);
-    PlanSolid(900, n2);
-    PlanSolid(1700, n2);
+    DrawPointPath(Branch1.frontal.data(), n1 + 1);
+    DrawPointPath(Branch2.frontal.data(), n2 + 1);
+    PlanSolid(Branch1.upper.data(), n1);
+    PlanSolid(Branch1.lower.data(), n1);
+    PlanSolid(Branch2.upper.data(), n2);
+    PlanSolid(Branch2.lower.data(), n2);
     Select(DashedPen(12));
-    PlanDashed(600, n1);
-    PlanDashed(1300, n1);
-    PlanDashed(900, n2);
-    PlanDashed(1700, n2);
+    PlanDashed(Branch1.upper.data(), n1);
+    PlanDashed(Branch1.lower.data(), n1);
+    PlanDashed(Branch2.upper.data(), n2);
+    PlanDashed(Branch2.lower.data(), n2);
     Text10_9Page1();
 }
