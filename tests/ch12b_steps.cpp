@@ -95,15 +95,15 @@ TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.10", "press 7"}); },
                                         [&] {
                                             ASSERT_EQ(StepIndex, 8);
-                                            const POINT t = QuadPts[20];
-                                            EXPECT_EQ(QuadPts[13].x, t.x);
-                                            EXPECT_EQ(QuadPts[13].y, t.y);
-                                            EXPECT_EQ(QuadPts[19].x, t.x);
-                                            EXPECT_EQ(QuadPts[19].y, t.y);
+                                            const POINT t = parallelepiped::Corners[20];
+                                            EXPECT_EQ(parallelepiped::Corners[13].x, t.x);
+                                            EXPECT_EQ(parallelepiped::Corners[13].y, t.y);
+                                            EXPECT_EQ(parallelepiped::Corners[19].x, t.x);
+                                            EXPECT_EQ(parallelepiped::Corners[19].y, t.y);
                                             for (int i = 0; i < 8; ++i) {
-                                                const POINT& given = QuadPts[i];
-                                                const POINT& image = QuadPts[12 + i];
-                                                const POINT& base = QuadPts[i < 4 ? 1 : 7];
+                                                const POINT& given = parallelepiped::Corners[i];
+                                                const POINT& image = parallelepiped::Corners[12 + i];
+                                                const POINT& base = parallelepiped::Corners[i < 4 ? 1 : 7];
                                                 EXPECT_EQ(image.x - given.x, t.x - base.x) << i;
                                                 EXPECT_EQ(image.y - given.y, t.y - base.y) << i;
                                             }

@@ -51,14 +51,13 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
 // point M of the terminator whose two views share their x, keeps the
 // shadow of M on the face (frontal view and plan, one above the other) in
 // QuadPts 56 + 2j and 57 + 2j, and the press after the fourth step 26 is
-// step 27; the last step is 29, after which presses change nothing.  The
-// grid's card of 16.13 leaves its own radius in Length1, which step 0
-// replaces by the sphere's.
+// step 27; the last step is 29, after which presses change nothing.  Step 0
+// sets the sphere's radius.
 TEST(Illustration16_13, FourPassesOverTheTerminator) {
     std::vector<bt::Step> steps = {
         [] { bt::Driver({"open 16.13"}); },
         [] {
-            EXPECT_DOUBLE_EQ(Length1, 54);
+            EXPECT_DOUBLE_EQ(sphere_and_prism::SphereRadius, 54);
             bt::Driver({"press 19"});
         },
         [] { EXPECT_EQ(StepIndex, 20); }};
@@ -67,9 +66,9 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
         steps.push_back([pass] {
             SCOPED_TRACE(pass);
             EXPECT_EQ(StepIndex, 21);
-            EXPECT_EQ(ScratchJ, 2 * pass);
-            EXPECT_DOUBLE_EQ(Angle1, 110 + 20 * pass);
-            EXPECT_NEAR(WorkX14, WorkX15, 1e-9);
+            EXPECT_EQ(sphere_and_prism::PassEntry, 2 * pass);
+            EXPECT_DOUBLE_EQ(sphere_and_prism::PlanAngle, 110 + 20 * pass);
+            EXPECT_NEAR(sphere_and_prism::CurrentM.plan.x, sphere_and_prism::CurrentM.front.x, 1e-9);
             EXPECT_EQ(QuadPts[56 + 2 * pass].x, QuadPts[57 + 2 * pass].x);
             EXPECT_LT(QuadPts[56 + 2 * pass].y, QuadPts[57 + 2 * pass].y);
             bt::Driver({"press 6"});

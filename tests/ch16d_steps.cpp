@@ -29,10 +29,10 @@ template <int I>
 double Tx() { return tx[I]; }
 template <int I>
 double Ty() { return ty[I]; }
-double ShadowX() { return WorkX15; }
-double ShadowY() { return WorkY15; }
-double FrontY() { return WorkY16; }
-double EdgeX() { return WorkX14; }
+double ShadowX() { return practice::LastRay.shadow.x; }
+double ShadowY() { return practice::LastRay.shadow.y; }
+double FrontY() { return practice::LastRay.shadowFrontY; }
+double EdgeX() { return practice::LastRay.fromX; }
 
 void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
     for (const Point& p : points) {

@@ -86,7 +86,7 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
             {[] { bt::Driver({"open 16.22", "press 24"}); },
              [] {
                  ASSERT_EQ(StepIndex, 25);
-                 EXPECT_NEAR(Length3, -20.77, 0.01);
+                 EXPECT_NEAR(cylinder_about_p::TopMinorAxis, -20.77, 0.01);
                  EXPECT_NEAR(PolyBuf[2], tx[24], 3);
                  EXPECT_NEAR(PolyBuf[3], ty[24], 3);
                  EXPECT_NEAR(PolyBuf[318], tx[25], 6);   // the lines turn fast near the tangent

@@ -47,7 +47,7 @@ TEST(Illustration16_26, FindsThePointsOfTheConstruction) {
          [] { bt::Driver({"press 29"}); },
          [] {
              ASSERT_EQ(StepIndex, 30);
-             EXPECT_NEAR(Length7, 85.15, 0.011);
+             EXPECT_NEAR(arch_in_block::ArchRadius, 85.15, 0.011);
              ExpectPoints({
                  {60, 270, 211.96},     {61, 565.49, 267.06},  {62, 270, 280.92},     {63, 329.45, 277.00},
                  {64, 217.51, 284.38},  {65, 540.55, 206.84},  {66, 232.24, 236.71},  {67, 311.24, 227.20},

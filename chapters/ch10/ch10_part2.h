@@ -1,5 +1,5 @@
 // Chapter 10, the intersection of surfaces, second part: the cards, step
-// functions and text pages of illustrations 10.14 to 10.24.
+// functions and text pages of illustrations 10.14 to 10.21.
 #pragma once
 
 #include "browser/browser.h"

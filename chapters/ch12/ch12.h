@@ -1,6 +1,9 @@
-// Chapter 12, axonometry: the cards, the step functions and the text pages
-// of illustrations 12.1 to 12.18.
+// Chapter 12, axonometry: the cards of items 1-18, and the step functions
+// and the text pages of illustrations 12.1, 12.4, 12.9, 12.10, 12.13 and
+// 12.17 (the others' are in ch12_part2.h and ch12_part3.h).
 #pragma once
+
+#include <array>
 
 #include "browser/browser.h"
 #include "kit/kit.h"
@@ -33,6 +36,12 @@ void Illustration12_4();
 void Illustration12_13();
 void Illustration12_9();
 void Illustration12_10();
+// 12.10's corners in whole pixels, as its steps leave them: A-D 0-3, E-H
+// 4-7, the plane 8-11, A'-D' 12-15, E'-H' 16-19 and T, the common
+// projection of B and H, 20.
+namespace parallelepiped {
+extern std::array<POINT, 21> Corners;
+}  // namespace parallelepiped
 void Illustration12_17();
 
 // ------------------------------------------------------------ text pages

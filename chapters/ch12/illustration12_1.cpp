@@ -5,6 +5,7 @@
 #include "chapters/ch12/ch12.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -438,7 +439,8 @@ void Step0() {
     PlaceDesign(11, 410, 510);
     PlaceDesign(12, 710, 530);
     PlaceDesign(13, 780, 280);
-    for (int i = 0; i < 4; ++i) QuadPts[i] = POINT{Trunc(tx[10 + i]), Trunc(ty[10 + i])};
+    POINT plane[4];   // the plane П, in whole pixels
+    for (int i = 0; i < 4; ++i) plane[i] = POINT{Trunc(tx[10 + i]), Trunc(ty[10 + i])};
     PlaceDesign(14, 170, 150);
     PlaceDesign(15, 70, 50);
     PlaceDesign(16, 110, 230);
@@ -474,7 +476,7 @@ void Step0() {
 
     Select(ThinPen(0));
     Select(BlushBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(plane, 4);
     DrawLine(rayX, rayY, rayTipX, rayTipY);
     Select(ColorBrush(0));
     DrawArrowHead(rayTipX, rayTipY, raySlope, 20 * ScaleY, 0, 2);
@@ -579,23 +581,27 @@ void PaintWhite(double x0, double y0, double x1, double y1) {
 double AxisLength, CubeEdge, CubeFrontX;
 
 // The cube of front vertex C (CubeFrontX, AnswerTop), edge vectors a (along X)
-// and b (into the depth), device offsets.
-void Cube(double ax, double ay, double bx, double by, bool keepTopX) {
-    auto at = [](int i, double x, double y) { QuadPts[i] = POINT{Trunc(x), Trunc(y)}; };
+// and b (into the depth), device offsets: its three visible faces in whole
+// pixels, corners 0-3, 5-8 and 10-13.
+using CubeCorners = std::array<POINT, 14>;
+CubeCorners Cube(double ax, double ay, double bx, double by, bool keepTopX) {
+    CubeCorners corners{};
+    auto at = [&corners](int i, double x, double y) { corners[i] = POINT{Trunc(x), Trunc(y)}; };
     const double c = -CubeEdge * ScaleY;
     at(0, CubeFrontX, AnswerTop);
-    at(1, QuadPts[0].x + ax, QuadPts[0].y + ay);
-    at(2, QuadPts[1].x, QuadPts[1].y + c);
-    at(3, QuadPts[0].x, QuadPts[0].y + c);
-    QuadPts[5] = QuadPts[1];
-    QuadPts[6] = QuadPts[2];
-    at(7, QuadPts[2].x + bx, QuadPts[2].y + by);
-    at(8, QuadPts[7].x, QuadPts[7].y - c);
-    QuadPts[10] = QuadPts[2];
-    QuadPts[11] = QuadPts[7];
-    at(12, QuadPts[7].x - ax, QuadPts[7].y - ay);
-    if (keepTopX) QuadPts[12].x = QuadPts[2].x;
-    QuadPts[13] = QuadPts[3];
+    at(1, corners[0].x + ax, corners[0].y + ay);
+    at(2, corners[1].x, corners[1].y + c);
+    at(3, corners[0].x, corners[0].y + c);
+    corners[5] = corners[1];
+    corners[6] = corners[2];
+    at(7, corners[2].x + bx, corners[2].y + by);
+    at(8, corners[7].x, corners[7].y - c);
+    corners[10] = corners[2];
+    corners[11] = corners[7];
+    at(12, corners[7].x - ax, corners[7].y - ay);
+    if (keepTopX) corners[12].x = corners[2].x;
+    corners[13] = corners[3];
+    return corners;
 }
 
 struct Standard {
@@ -651,17 +657,18 @@ void StandardStep(int step) {
         yAxisSlope = 1;
     }
     const double s2 = 1 / std::sqrt(2.0);
+    CubeCorners cube;
     switch (step) {
     case 5:
-        Cube(-E * std::cos(30 * r) * ScaleX, E * std::sin(30 * r) * ScaleY, -E * std::cos(30 * r) * ScaleX,
+        cube = Cube(-E * std::cos(30 * r) * ScaleX, E * std::sin(30 * r) * ScaleY, -E * std::cos(30 * r) * ScaleX,
              -E * std::sin(30 * r) * ScaleY, true);
         break;
     case 6:
-        Cube(-E * std::cos(7 * r) * ScaleX, E * std::sin(7 * r) * ScaleY, -0.5 * E * std::cos(42 * r) * ScaleX,
+        cube = Cube(-E * std::cos(7 * r) * ScaleX, E * std::sin(7 * r) * ScaleY, -0.5 * E * std::cos(42 * r) * ScaleX,
              -0.5 * E * std::sin(42 * r) * ScaleY, false);
         break;
-    case 7: Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
-    default: Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
+    case 7: cube = Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
+    default: cube = Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
     }
     Select(ThickPen(12));
     DrawLine(OriginX, OriginY, Xx, Xy);
@@ -669,11 +676,11 @@ void StandardStep(int step) {
     DrawLine(OriginX, OriginY, Zx, Zy);
     Select(ThinPen(12));
     Select(ButtonBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&cube[0], 4);
     Select(DoneButtonBrush);
-    DrawPolygon(&QuadPts[5], 4);
+    DrawPolygon(&cube[5], 4);
     Select(PaleLavenderBrush);
-    DrawPolygon(&QuadPts[10], 4);
+    DrawPolygon(&cube[10], 4);
     Select(ColorBrush(12));
     DrawArrowHead(Xx, Xy, xAxisSlope - 0.04, 15 * ScaleY, 1, 2);
     DrawArrowHead(Yx, Yy, yAxisSlope + 0.04, 15 * ScaleY, 0, 2);

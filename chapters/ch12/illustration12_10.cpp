@@ -1,13 +1,16 @@
 // Illustration 12.10: the parallelepiped ABCDEFGH projected onto the plane
 // П along its diagonal BH, given the projection B' of B and the face ABCD
 // parallel to П.  B and H share one projection; both faces project into
-// translates of themselves.  Device points, truncated, in QuadPts.
+// translates of themselves.  Device points, truncated, in Corners.
 #include "chapters/ch12/ch12.h"
 #include "kit/drawing.h"
 
-namespace {
+namespace parallelepiped {
+std::array<POINT, 21> Corners;
+}  // namespace parallelepiped
+using parallelepiped::Corners;
 
-constexpr int StepCount = 8;
+namespace {
 
 const TextLine Page1Lines[] = {
     {40, 10, "Построить  проекцию  параллелепипеда"},
@@ -32,12 +35,12 @@ MORLIN_PAGE("12.10", Page1);
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("12.10", Page2);
 
-// QuadPts positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
+// Corners positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
 // E'-H' 16-19; T, the common projection of B and H, 20.
 constexpr int T = 20;
 // Point i of the table, device pixels.
-Pt Q(int i) { return {double(QuadPts[i].x), double(QuadPts[i].y)}; }
-void PutCornerPx(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+Pt Q(int i) { return {double(Corners[i].x), double(Corners[i].y)}; }
+void PutCornerPx(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 void FrameCorner(int i, double u, double v) { PutCornerPx(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
 void ProjectedDots() {
     Select(ThinPen(4));
@@ -73,9 +76,9 @@ void Step0() {
     PutCornerPx(T, 2.4 * Q(7).x - 1.4 * Q(1).x, 2.4 * Q(7).y - 1.4 * Q(1).y);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[8], 4);
+    DrawPolygon(&Corners[8], 4);
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&Corners[0], 4);
     Line(Q(0), Q(4));
     Line(Q(3), Q(7));
     Line(Q(2), Q(6));
@@ -110,7 +113,7 @@ void Step1() {
     for (int i = 0; i < 4; ++i) PutCornerPx(12 + i, Q(i).x + Q(T).x - Q(1).x, Q(i).y + Q(T).y - Q(1).y);
     Select(ThinPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[12], 4);
+    DrawPolygon(&Corners[12], 4);
     Select(ColorBrush(14));
     Dots({Q(12), Q(13), Q(14), Q(15)}, FloatScaled{3});
     LabelsOfPoints({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
@@ -164,7 +167,7 @@ void Step7() {
     LabelsOfPoints({TLabel});
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
 
 }  // namespace
 

@@ -124,8 +124,8 @@ void Step16() {
     for (int i = 0; i < 60; ++i) {
         const double t = i * Pi / 30;
         const double u = 1.22 * Rcyl * std::cos(t), v = 0.71 * Rcyl * std::sin(t);
-        QuadPts[i] = {Trunc((u + v / K) * c + C.x), Trunc((-u / K + v) * c + C.y)};
-        const Pt q = {double(QuadPts[i].x), double(QuadPts[i].y)};
+        const POINT end = {Trunc((u + v / K) * c + C.x), Trunc((-u / K + v) * c + C.y)};
+        const Pt q = {double(end.x), double(end.y)};
         const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
         const int xi = Trunc(x.x), yi = Trunc(x.y);
         if (i <= 30) {

@@ -9,6 +9,7 @@
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -185,7 +186,11 @@ void SlotPlanLines() {
     Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy}, {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
 }
 
-void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+// The faces drawn filled, in whole pixels: the notched end face (corners
+// 0-5) and the shoulder tops Q1-Q4 (10-25), kept for the steps that draw
+// them again.
+std::array<POINT, 26> Faces;
+void PutQuadCorner(int q, double x, double y) { Faces[q] = {Trunc(x), Trunc(y)}; }
 void CornerT(int q, int n) { PutQuadCorner(q, tx[n], ty[n]); }
 void CornerU(int q, int n) { PutQuadCorner(q, tx[n], tz[n]); }
 
@@ -314,7 +319,7 @@ void Step7() {
     for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
     Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
-    DrawPolygon(&QuadPts[0], 6);
+    DrawPolygon(&Faces[0], 6);
     Select(ThickPen(9));
     U.Line(20, 17);
     U.Line(20, 19);
@@ -364,7 +369,7 @@ void Step10() {
     DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, 2);
 }
 
-// The shoulder tops Q1-Q4 in QuadPts 10-25.
+// The shoulder tops Q1-Q4 in Faces 10-25.
 void ShoulderCorners() {
     CornerT(10, 29), CornerT(11, 31), CornerU(12, 21), CornerU(13, 17);
     CornerT(14, 33), CornerT(15, 35), CornerU(16, 20), CornerU(17, 22);
@@ -373,7 +378,7 @@ void ShoulderCorners() {
 }
 void ShoulderTops() {
     Select(ColorBrush(14));
-    for (int q = 10; q < 26; q += 4) DrawPolygon(&QuadPts[q], 4);
+    for (int q = 10; q < 26; q += 4) DrawPolygon(&Faces[q], 4);
 }
 
 void Step11() {
@@ -589,7 +594,7 @@ void Step23() {
     T.Line(43, 10);
     T.Line(44, 12);
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 6);
+    DrawPolygon(&Faces[0], 6);
     U.Line(17, 20);
     PathTo({tx[19], tz[19]});
     TU(16, 20);
@@ -676,7 +681,7 @@ void Step28() {
     ty[46] = LineIsectY;
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[14], 4);
+    DrawPolygon(&Faces[14], 4);
     TU(12, 12);
     TU(16, 20);
     U.Line(22, 39);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 7;
 constexpr double R = 140;
 
 const TextLine Page1Lines[] = {
@@ -197,7 +196,7 @@ void Step6() {
     DrawAxes();
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};
 
 }  // namespace
 

@@ -173,7 +173,8 @@ void Step7() {
     ArcSlope3 = Slope(Ot, P7);
     ArcSlope4 = Slope(Ot, P9);
     const Pt m[4] = {Raised(P14, 0.35 * Hh), Raised(P13, 0.35 * Hh), Raised(P15, 0.35 * Hh), {P15.x, P15.y + Sy(5)}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(m[i].x), Trunc(m[i].y)};
+    POINT face[4];
+    for (int i = 0; i < 4; ++i) face[i] = {Trunc(m[i].x), Trunc(m[i].y)};
     WhiteClear();
     Flats();
     ArcAt(Ot, Rf, ArcSlope4, ArcSlope6, 3);
@@ -182,7 +183,7 @@ void Step7() {
     ArcAt(O, Rf, ArcSlope4, ArcSlope3, 3);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(face, 4);
     Select(ThickPen(4));
     Line(P15, P16);
     for (const Pt& p : {P14, P15, P16}) Line(p, Raised(p, 0.35 * Hh));
@@ -224,11 +225,12 @@ void Step14() {
     MeetEllipse(Oh, Rf, T2, ArcSlope1, U3, U4);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
     const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
-    for (int i = 0; i < 8; ++i) QuadPts[10 + i] = {Trunc(q[i].x), Trunc(q[i].y)};
+    POINT faces[8];
+    for (int i = 0; i < 8; ++i) faces[i] = {Trunc(q[i].x), Trunc(q[i].y)};
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[10], 4);
-    DrawPolygon(&QuadPts[14], 4);
+    DrawPolygon(&faces[0], 4);
+    DrawPolygon(&faces[4], 4);
     Select(ThickPen(4));
     Line(T1, U2);
     Line(T3, U1);

@@ -8,6 +8,7 @@
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -181,18 +182,21 @@ void CylinderOutlines() {
     Line({Ox - a, EY(4)}, {Ox - a, EY(5.1)});
     Line({Ox + a, EY(4)}, {Ox + a, EY(5.1)});
 }
+// The cup's two front faces in whole pixels (corners 0-5 and 6-10), set by
+// the step that builds them and drawn again by later steps.
+std::array<POINT, 11> Faces;
 void ErasePolygons() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 6);
-    DrawPolygon(&QuadPts[6], 5);
+    DrawPolygon(&Faces[0], 6);
+    DrawPolygon(&Faces[6], 5);
 }
 // The chord of WholeEllipseArc(r2, 3.25h) from T17 to T16, in the pen and brush in force.
 void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
     DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[17], ty[17]}, {tx[16], ty[16]});
 }
-void PutQuadCorner(int q, double x, double y) { QuadPts[q] = {Trunc(x), Trunc(y)}; }
+void PutQuadCorner(int q, double x, double y) { Faces[q] = {Trunc(x), Trunc(y)}; }
 
 void Step0() {
     const double sx = ScaleX, sy = ScaleY;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
 constexpr double Kv = 2.4;
 
 const TextLine PageLines[] = {
@@ -190,7 +189,7 @@ void SideSection() {
 
 void Step9() { Hatch(SideSection); }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int StepCount = 5;
-
 // The point table holds design units.
 const Drawing d(DesignUnits);
 
@@ -160,7 +158,7 @@ void Step4() {
     EdgeLabels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 4;
-
 Pt Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
 double R, XM, Hstep;
 int Sections;   // the sections drawn so far
@@ -131,7 +129,7 @@ MORLIN_PAGE("12.7", Page2);
 
 PageFont SectionBodyFont() { return {TwoLevelFontHeight(21, 20), 0, 0}; }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};
 
 }  // namespace
 

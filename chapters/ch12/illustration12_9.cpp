@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 8;
-
 const TextLine PageLines[] = {
     {470, 30, "Чтобы найти точку пересечения прямой"},
     {455, 50, "с  плоскостью,  заключим  прямую  во"},
@@ -158,7 +156,7 @@ void Step7() {
     Text12_9Page1();
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
 const PageDescription Page = {.height = Body12, .colour = BlackText, .lines = PageLines};
 MORLIN_PAGE("12.9", Page);
 

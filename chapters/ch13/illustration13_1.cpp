@@ -5,6 +5,7 @@
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -12,6 +13,11 @@ namespace {
 // The slope of the direction s of the parallel projection (from A to A'),
 // and of the axis of affinity m; device pixels.
 double DirectionSlope, AxisSlope;
+
+// Figure 1 in whole pixels, kept for its thumbnail beside figure 2: the
+// plane P (corners 0-3) and the plane S (4-7), the arrow of s from 8 to 9
+// with its barbs 11 and 12 about 10.
+std::array<POINT, 13> Figure1;
 
 // A corner derived from the already truncated corner `from`.
 POINT CornerOffset(const POINT& from, double dx, double dy) {
@@ -52,14 +58,14 @@ void WhiteFrom(double designY) {
 
 void Step0() {
     SetCaption("    13.1   Понятие  родства");
-    QuadPts[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
-    QuadPts[1] = CornerOffset(QuadPts[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
-    QuadPts[2] = CornerOffset(QuadPts[1], 250 * std::cos(Radians(30)), 250 * std::sin(Radians(30)));
-    QuadPts[3] = CornerOffset(QuadPts[2], -375 * std::cos(Radians(12)), 375 * std::sin(Radians(12)));
-    QuadPts[4] = CornerOffset(QuadPts[0], 220 * std::cos(Radians(50)), -220 * std::sin(Radians(50)));
-    QuadPts[5] = CornerOffset(QuadPts[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
-    QuadPts[6] = QuadPts[1];
-    QuadPts[7] = QuadPts[0];
+    Figure1[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
+    Figure1[1] = CornerOffset(Figure1[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
+    Figure1[2] = CornerOffset(Figure1[1], 250 * std::cos(Radians(30)), 250 * std::sin(Radians(30)));
+    Figure1[3] = CornerOffset(Figure1[2], -375 * std::cos(Radians(12)), 375 * std::sin(Radians(12)));
+    Figure1[4] = CornerOffset(Figure1[0], 220 * std::cos(Radians(50)), -220 * std::sin(Radians(50)));
+    Figure1[5] = CornerOffset(Figure1[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
+    Figure1[6] = Figure1[1];
+    Figure1[7] = Figure1[0];
     tx[0] = 25 * ScaleX;
     ty[0] = 400 * ScaleY;
     tx[1] = 400 * ScaleX;
@@ -69,49 +75,49 @@ void Step0() {
     tx[3] = 300 * ScaleX;
     tz[3] = 290 * ScaleY;
     DirectionSlope = (ty[2] - tz[1]) / (tx[2] - tx[1]);
-    AxisSlope = (QuadPts[1].y - ty[0]) / (QuadPts[1].x - tx[0]);
+    AxisSlope = (Figure1[1].y - ty[0]) / (Figure1[1].x - tx[0]);
     const double lineSlope = (tz[3] - tz[1]) / (tx[3] - tx[1]);
     d.Set(5, Meet({tx[1], tz[1]}, lineSlope, {tx[0], ty[0]}, AxisSlope));
     const double imageSlope = (ty[5] - ty[2]) / (tx[5] - tx[2]);
     d.Set(4, Meet({tx[3], tz[3]}, DirectionSlope, {tx[5], ty[5]}, imageSlope));
     // The arrow of the direction s.
-    QuadPts[8] = {Trunc(tx[1] - 335 * ScaleX), Trunc(tz[1] - 30 * ScaleY)};
-    QuadPts[9].x = Trunc(QuadPts[8].x + 30 * ScaleX);
-    QuadPts[9].y = Trunc(QuadPts[8].y + (QuadPts[9].x - QuadPts[8].x) * DirectionSlope);
-    QuadPts[10] = {Trunc(0.2 * QuadPts[8].x + 0.8 * QuadPts[9].x), Trunc(0.2 * QuadPts[8].y + 0.8 * QuadPts[9].y)};
-    IntersectLineCircle(QuadPts[10].x, QuadPts[10].y, 6 * ScaleY, QuadPts[10].x, QuadPts[10].y, -1 / DirectionSlope);
-    QuadPts[11] = {Trunc(IsectAX), Trunc(IsectAY)};
-    QuadPts[12] = {Trunc(IsectBX), Trunc(IsectBY)};
+    Figure1[8] = {Trunc(tx[1] - 335 * ScaleX), Trunc(tz[1] - 30 * ScaleY)};
+    Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
+    Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
+    Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
+    IntersectLineCircle(Figure1[10].x, Figure1[10].y, 6 * ScaleY, Figure1[10].x, Figure1[10].y, -1 / DirectionSlope);
+    Figure1[11] = {Trunc(IsectAX), Trunc(IsectAY)};
+    Figure1[12] = {Trunc(IsectBX), Trunc(IsectBY)};
 
     Select(ThinPen(0));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&Figure1[0], 4);
     Select(DoneButtonBrush);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&Figure1[4], 4);
     Select(ThickPen(2));
-    DrawLine(QuadPts[8].x, QuadPts[8].y, QuadPts[9].x, QuadPts[9].y);
-    Path({PixelPt(QuadPts[11].x, QuadPts[11].y), PixelPt(QuadPts[9].x, QuadPts[9].y),
-          PixelPt(QuadPts[12].x, QuadPts[12].y)});
-    Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+    DrawLine(Figure1[8].x, Figure1[8].y, Figure1[9].x, Figure1[9].y);
+    Path({PixelPt(Figure1[11].x, Figure1[11].y), PixelPt(Figure1[9].x, Figure1[9].y),
+          PixelPt(Figure1[12].x, Figure1[12].y)});
+    Line(ThickPen(9), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
 
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{double(QuadPts[0].x), double(QuadPts[0].y), 35, -8, "m"}});
+    Labels(21, 0, 3, {{double(Figure1[0].x), double(Figure1[0].y), 35, -8, "m"}});
     SelectTextColour(BlackText);
-    const double qx = QuadPts[8].x, qy = QuadPts[8].y;
+    const double qx = Figure1[8].x, qy = Figure1[8].y;
     Labels(24, 0, 3, {{qx, qy, -13, 20, "s"}});
     Line(ThinPen(0), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX), Trunc(qy + 23 * ScaleY));
     Labels(28, 1, 0,
-           {{double(QuadPts[4].x), double(QuadPts[4].y), 30, -36, "S"},
-            {double(QuadPts[3].x), double(QuadPts[3].y), 80, -17, "P"}});
+           {{double(Figure1[4].x), double(Figure1[4].y), 30, -36, "S"},
+            {double(Figure1[3].x), double(Figure1[3].y), 80, -17, "P"}});
     Text13_1Page1();
 }
 
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
 void Step9() {
     WhiteFrom(160);
-    tx[20] = QuadPts[0].x;
-    ty[20] = QuadPts[0].y - 20 * ScaleY;
-    tx[21] = QuadPts[1].x + 120 * ScaleX;
+    tx[20] = Figure1[0].x;
+    ty[20] = Figure1[0].y - 20 * ScaleY;
+    tx[21] = Figure1[1].x + 120 * ScaleX;
     ty[21] = ty[20] + AxisSlope * (tx[21] - tx[20]);
     tx[22] = tx[20] + 115 * ScaleX;
     ty[22] = ty[20] + AxisSlope * (tx[22] - tx[20]);
@@ -157,8 +163,8 @@ void Step9() {
     const double thumbX = 545 * ScaleX;
     const double thumbY = 290 * ScaleY;
     for (int i = 0; i <= 12; ++i) {
-        QuadPts[i].x = Trunc(thumbScale * QuadPts[i].x + thumbX);
-        QuadPts[i].y = Trunc(thumbScale * QuadPts[i].y + thumbY);
+        Figure1[i].x = Trunc(thumbScale * Figure1[i].x + thumbX);
+        Figure1[i].y = Trunc(thumbScale * Figure1[i].y + thumbY);
     }
     auto map = [&](double& x, double& y) {
         x = thumbScale * x + thumbX;
@@ -171,10 +177,10 @@ void Step9() {
     map(tx[5], ty[5]);
     Select(ThinPen(0));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(&Figure1[0], 4);
     Select(DoneButtonBrush);
-    DrawPolygon(&QuadPts[4], 4);
-    Line(ThickPen(9), QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
+    DrawPolygon(&Figure1[4], 4);
+    Line(ThickPen(9), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
     Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
     DrawLine(tx[2], ty[2], tx[5], ty[5]);
     Line(ThickPen(2), tx[1], tz[1], tx[2], ty[2]);
@@ -182,7 +188,7 @@ void Step9() {
     Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(17, 0, 3,
-           {{double(QuadPts[0].x), double(QuadPts[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
+           {{double(Figure1[0].x), double(Figure1[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
     SelectTextColour(BlackText);
     Labels(17, 0, 3,
            {{tx[1], tz[1], 7, -15, "A"},
@@ -190,8 +196,8 @@ void Step9() {
             {tx[3], tz[3], -8, -20, "B"},
             {tx[4], ty[4], -8, 4, "B'"}});
     Labels(21, 1, 0,
-           {{double(QuadPts[4].x), double(QuadPts[4].y), 10, -26, "S"},
-            {double(QuadPts[3].x), double(QuadPts[3].y), 20, -5, "P"}});
+           {{double(Figure1[4].x), double(Figure1[4].y), 10, -26, "S"},
+            {double(Figure1[3].x), double(Figure1[3].y), 20, -5, "P"}});
 }
 
 // Figure 3: the axis moved up, the pair A, A' and the point B.

@@ -57,10 +57,11 @@ void Step0() {
         tx[i] = pts[i][0] * ScaleX;
         ty[i] = OriginY + pts[i][1] * ScaleY;
     }
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[i]), Trunc(ty[i])};
+    POINT abcd[4];
+    for (int i = 0; i < 4; ++i) abcd[i] = {Trunc(tx[i]), Trunc(ty[i])};
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(abcd, 4);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[0] + ScaleX, ty[0] + ScaleY}, {tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[6], ty[6]}}, FloatScaled{3});
     d.Line(ThickPen(5), 4, 5);
@@ -76,16 +77,17 @@ void Step0() {
 }
 
 void Step10() {
+    POINT image[4];
     for (int k = 0; k < 4; ++k) {
         static const int order[] = {6, 8, 10, 12};   // A', D', C', B'
-        QuadPts[4 + k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
+        image[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     }
     Select(ThickPen(14));
     DrawLine(tx[8], ty[8], tx[11], ty[11]);
     Path({{tx[8], ty[8]}, {tx[6], ty[6]}, {tx[12], ty[12]}, {tx[10], ty[10]}});
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(image, 4);
     Select(ColorBrush(14));
     d.Dots(ThinPen(4), NoBrush, {12, 10, 8, 6}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[8], ty[8], -2, -23, "D '"}});

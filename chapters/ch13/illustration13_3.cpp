@@ -48,7 +48,8 @@ void Step5() {
     }
     // A', B', C', D' in the order of the outline.
     static const int outline[4] = {0, 1, 3, 2};
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
+    POINT plan[4];
+    for (int k = 0; k < 4; ++k) plan[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(500 * ScaleX), ScreenHeight);
@@ -58,7 +59,7 @@ void Step5() {
     ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(plan, 4);
     Path({{tx[0], Fy(0)}, {tx[1], Fy(1)}, {tx[3], Fy(3)}});
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
@@ -196,10 +197,11 @@ void Step13() {
 
 void Step14() {
     static const int outline[4] = {0, 1, 3, 2};
-    for (int k = 0; k < 4; ++k) QuadPts[4 + k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
+    POINT front[4];
+    for (int k = 0; k < 4; ++k) front[k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(front, 4);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}}, FloatScaled{3});
     Text13_3Page4();

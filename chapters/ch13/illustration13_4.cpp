@@ -26,14 +26,24 @@ const PageDescription Page1 = {.height = Body13B,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.4", Page1);
 
-// The points in device pixels.
+// The points in device pixels: the axis m from its left end, A and A', P
+// the midpoint of AA' (with the ticks of its halves) and O where the
+// perpendicular at P meets m, 1 and 2 where the circle about O through A
+// and A' meets m; the leader of the radius's name with its arrowhead; the
+// right-angle signs at P, A and A' (four corners each); where the names n,
+// k, n' and k' stand.
 const Drawing d(DevicePixels);
+enum : int {
+    AxisStart = 0, AxisEnd = 1, A = 2, A1 = 3, P = 4, O = 5, One = 6, Two = 7, TickAP = 10, TickPA1 = 11,
+    SignAtP = 12, Leader = 16, LeaderBend = 17, ArrowBase = 18, ArrowBarb1 = 19, ArrowBarb2 = 20, SignAtA = 21,
+    SignAtA1 = 25, NameN = 30, NameK = 31, NameN1 = 32, NameK1 = 33,
+};
 
 void DotsAA() {
-    d.Dots(ThinPen(4), ColorBrush(4), {2, 3}, FloatScaled{3});
+    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
 }
 void DotsOneTwo() {
-    d.Dots(ThinPen(9), ColorBrush(14), {6, 7}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
 }
 void SetMidpoint(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
@@ -65,26 +75,26 @@ void TickAcross(int i) { Tick(d.At(i), FloatScaled{-7}, FloatScaled{-2}, FloatSc
 double AxisSlope, CircleRadius;
 
 void Step4() {
-    CircleRadius = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-    tx[16] = tx[5] + CircleRadius * std::cos(Pi * 70 / 180);
-    ty[16] = ty[5] - CircleRadius * std::sin(Pi * 70 / 180);
-    tx[17] = tx[16] + 26 * ScaleX;
-    ty[17] = ty[16] - 40 * ScaleY;
-    const double leaderSlope = d.Slope(16, 17);
-    tx[18] = tx[16] + 6 * ScaleX;
-    ty[18] = ty[16] + 6 * ScaleX * leaderSlope;
-    IntersectLineCircle(tx[18], ty[18], 4 * ScaleY, tx[18], ty[18], -1 / leaderSlope);
-    d.TakeA(19);
-    d.TakeB(20);
-    ty[20] -= ScaleY;
+    CircleRadius = std::hypot(tx[A1] - tx[O], ty[A1] - ty[O]);
+    tx[Leader] = tx[O] + CircleRadius * std::cos(Pi * 70 / 180);
+    ty[Leader] = ty[O] - CircleRadius * std::sin(Pi * 70 / 180);
+    tx[LeaderBend] = tx[Leader] + 26 * ScaleX;
+    ty[LeaderBend] = ty[Leader] - 40 * ScaleY;
+    const double leaderSlope = d.Slope(Leader, LeaderBend);
+    tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
+    ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
+    IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase], ty[ArrowBase], -1 / leaderSlope);
+    d.TakeA(ArrowBarb1);
+    d.TakeB(ArrowBarb2);
+    ty[ArrowBarb2] -= ScaleY;
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], CircleRadius, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[O], ty[O], CircleRadius, 0, 0, 0);
     Select(ThinPen(0));
-    Path({{tx[16], ty[16]}, {tx[17], ty[17]}, {tx[16] + 115 * ScaleX, ty[17]}});
-    DrawLine(tx[16], ty[16], tx[19], ty[19]);
-    DrawLine(tx[16], ty[16], tx[20], ty[20]);
+    Path({{tx[Leader], ty[Leader]}, {tx[LeaderBend], ty[LeaderBend]}, {tx[Leader] + 115 * ScaleX, ty[LeaderBend]}});
+    DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb1], ty[ArrowBarb1]);
+    DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb2], ty[ArrowBarb2]);
     DotsAA();
-    Labels(21, 0, 3, {{tx[16], ty[16], 30, -64, "R = | OA |"}});
+    Labels(21, 0, 3, {{tx[Leader], ty[Leader], 30, -64, "R = | OA |"}});
 }
 
 }  // namespace
@@ -96,87 +106,87 @@ namespace {
 void Step0() {
     SetCaption("    13.4  Главные  направления");
     OriginY = 260 * ScaleY;
-    tx[0] = 59 * ScaleX;
-    ty[0] = OriginY - 171 * ScaleY;
-    tx[1] = 423 * ScaleX;
-    ty[1] = OriginY + 217 * ScaleY;
-    tx[2] = 36 * ScaleX;
-    ty[2] = OriginY + 125 * ScaleY;
-    tx[3] = 196 * ScaleX;
-    ty[3] = OriginY - 194 * ScaleY;
-    d.Line(ThickPen(5), 0, 1);
+    tx[AxisStart] = 59 * ScaleX;
+    ty[AxisStart] = OriginY - 171 * ScaleY;
+    tx[AxisEnd] = 423 * ScaleX;
+    ty[AxisEnd] = OriginY + 217 * ScaleY;
+    tx[A] = 36 * ScaleX;
+    ty[A] = OriginY + 125 * ScaleY;
+    tx[A1] = 196 * ScaleX;
+    ty[A1] = OriginY - 194 * ScaleY;
+    d.Line(ThickPen(5), AxisStart, AxisEnd);
     DotsAA();
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[3], ty[3], -5, -25, "A'"}, {tx[2], ty[2], -15, 2, "A"}, {tx[1], ty[1], -100, -90, "m"}});
+           {{tx[A1], ty[A1], -5, -25, "A'"}, {tx[A], ty[A], -15, 2, "A"}, {tx[AxisEnd], ty[AxisEnd], -100, -90, "m"}});
     Text13_4Page1();
 }
 
 void Step1() {
-    d.Line(ThickPen(10), 2, 3);
-    d.Dots(ThinPen(4), NoBrush, {2, 3}, FloatScaled{3});
+    d.Line(ThickPen(10), A, A1);
+    d.Dots(ThinPen(4), NoBrush, {A, A1}, FloatScaled{3});
 }
 
 void Step2() {
-    SetMidpoint(4, 2, 3);
-    SetMidpoint(10, 2, 4);
-    SetMidpoint(11, 4, 3);
+    SetMidpoint(P, A, A1);
+    SetMidpoint(TickAP, A, P);
+    SetMidpoint(TickPA1, P, A1);
     Select(ThickPen(0));
-    TickAcross(10);
-    TickAcross(11);
-    d.Dots(ThinPen(9), ColorBrush(9), {4}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[4], ty[4], -21, -13, "P"}});
+    TickAcross(TickAP);
+    TickAcross(TickPA1);
+    d.Dots(ThinPen(9), ColorBrush(9), {P}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[P], ty[P], -21, -13, "P"}});
 }
 
 void Step3() {
-    const double pairSlope = d.Slope(2, 3);
-    AxisSlope = d.Slope(0, 1);
-    IntersectLines(tx[4], ty[4], -1 / pairSlope, tx[0], ty[0], AxisSlope);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
-    RightAngleSign(CornersInto(4, pairSlope, true, false, false, 1, 0, 12), 2 * ScaleY);
-    d.Line(ThickPen(6), 4, 5);
-    d.Dots(ThinPen(9), ColorBrush(9), {5, 4}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[5], ty[5], -15, 3, "O"}});
+    const double pairSlope = d.Slope(A, A1);
+    AxisSlope = d.Slope(AxisStart, AxisEnd);
+    IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
+    tx[O] = LineIsectX;
+    ty[O] = LineIsectY;
+    RightAngleSign(CornersInto(P, pairSlope, true, false, false, 1, 0, SignAtP), 2 * ScaleY);
+    d.Line(ThickPen(6), P, O);
+    d.Dots(ThinPen(9), ColorBrush(9), {O, P}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[O], ty[O], -15, 3, "O"}});
 }
 
 void Step5() {
-    IntersectLineCircle(tx[5], ty[5], CircleRadius, tx[0], ty[0], AxisSlope);
-    d.TakeA(6);
-    d.TakeB(7);
+    IntersectLineCircle(tx[O], ty[O], CircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
+    d.TakeA(One);
+    d.TakeB(Two);
     DotsOneTwo();
-    Labels(18, 0, 0, {{tx[6], ty[6], -3, -22, "1"}, {tx[7], ty[7], 12, -9, "2"}});
+    Labels(18, 0, 0, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
 }
 
 void Step6() {
-    SetMidpoint(30, 6, 2);
-    SetMidpoint(31, 2, 7);
+    SetMidpoint(NameN, One, A);
+    SetMidpoint(NameK, A, Two);
     Select(ThickPen(9));
-    Path({{tx[6], ty[6]}, {tx[2], ty[2]}, {tx[7], ty[7]}});
-    d.Dots(ThinPen(4), ColorBrush(4), {2}, FloatScaled{3});
+    Path({{tx[One], ty[One]}, {tx[A], ty[A]}, {tx[Two], ty[Two]}});
+    d.Dots(ThinPen(4), ColorBrush(4), {A}, FloatScaled{3});
     DotsOneTwo();
     SelectTextColour(RedText);
-    Labels(22, 0, 3, {{tx[30], ty[30], -17, 0, "n"}, {tx[31], ty[31], 0, 4, "k"}});
+    Labels(22, 0, 3, {{tx[NameN], ty[NameN], -17, 0, "n"}, {tx[NameK], ty[NameK], 0, 4, "k"}});
 }
 
 void Step7() {
-    SetMidpoint(32, 6, 3);
-    SetMidpoint(33, 3, 7);
+    SetMidpoint(NameN1, One, A1);
+    SetMidpoint(NameK1, A1, Two);
     Select(ThickPen(9));
-    Path({{tx[6], ty[6]}, {tx[3], ty[3]}, {tx[7], ty[7]}});
-    d.Dots(ThinPen(4), ColorBrush(4), {3}, FloatScaled{3});
+    Path({{tx[One], ty[One]}, {tx[A1], ty[A1]}, {tx[Two], ty[Two]}});
+    d.Dots(ThinPen(4), ColorBrush(4), {A1}, FloatScaled{3});
     DotsOneTwo();
-    Labels(22, 0, 3, {{tx[32], ty[32], -1, 0, "n'"}, {tx[33], ty[33], 0, -27, "k'"}});
+    Labels(22, 0, 3, {{tx[NameN1], ty[NameN1], -1, 0, "n'"}, {tx[NameK1], ty[NameK1], 0, -27, "k'"}});
 }
 
 void Step8() {
-    const double nSlope = d.Slope(2, 6);
-    RightAngleSign(CornersInto(2, nSlope, true, true, true, 1, 1, 21), 2 * ScaleY);
+    const double nSlope = d.Slope(A, One);
+    RightAngleSign(CornersInto(A, nSlope, true, true, true, 1, 1, SignAtA), 2 * ScaleY);
 }
 
 void Step9() {
-    const double nImageSlope = d.Slope(3, 6);
-    RightAngleSign(CornersInto(3, nImageSlope, true, false, false, 1, 1, 25), 2 * ScaleY);
+    const double nImageSlope = d.Slope(A1, One);
+    RightAngleSign(CornersInto(A1, nImageSlope, true, false, false, 1, 1, SignAtA1), 2 * ScaleY);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

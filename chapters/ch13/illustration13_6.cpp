@@ -23,6 +23,14 @@ double LineAFrontSlope, LineAPlanSlope, AffinityAxisSlope, GeneratorFrontSlope;
 // Set by the last step, which draws the base again without the apex's marks.
 bool BaseRedrawn;
 
+// The given cone, its base and lines a and b; the section point of entry k
+// on the generator through entry 21; the axis of affinity with its rays and
+// the construction of K; the construction's names.
+void DrawConeBase();
+void FindSectionPoint(int k);
+void DrawAffinity();
+void DrawConstructionLabels();
+
 const TextLine Page1Lines[] = {
     {535, 10, "Найдём сечение конуса плоскостью,"},
     {528, 30, "используя родство проекций."},
@@ -165,7 +173,7 @@ void Step0() {
         ty[k] = ty[k - 2] - 25 * Scale;
     }
     BaseRedrawn = false;
-    Cone13_6DrawBase();
+    DrawConeBase();
     SelectTextColour(BlackText);
     GivenNames(21);
     Text13_6Page1();
@@ -176,11 +184,11 @@ void Step0() {
 void CycleStart(double w, double rest, int k, bool markEntry20) {
     tx[21] = w * tx[1] + rest * tx[2];
     tz[21] = w * tz[1] + rest * tz[2];
-    Cone13_6SectionPoint(k);
+    FindSectionPoint(k);
     ClearScreen();
-    Cone13_6DrawLabels();
-    Cone13_6DrawBase();
-    Cone13_6DrawAffinity();
+    DrawConstructionLabels();
+    DrawConeBase();
+    DrawAffinity();
     if (markEntry20) {
         Dot(plan.At(20));
         Dot(front.At(20));
@@ -221,15 +229,13 @@ void CycleStep(int offset, int k) {
 void Step62() {
     BaseRedrawn = true;
     ClearScreen();
-    Cone13_6DrawBase();
+    DrawConeBase();
     SectionPolylines();
     GivenNames(20);
     AllPages();
 }
 
-}  // namespace
-
-void Cone13_6DrawBase() {
+void DrawConeBase() {
     Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[1], tz[1]), Dev(tx[2], tz[2]));
@@ -250,7 +256,7 @@ void Cone13_6DrawBase() {
     }
 }
 
-void Cone13_6SectionPoint(int k) {
+void FindSectionPoint(int k) {
     GeneratorFrontSlope = (tz[0] - tz[21]) / (tx[0] - tx[21]);
     IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[0], tz[0], GeneratorFrontSlope);
     tx[21] = IsectBX;
@@ -277,7 +283,7 @@ void AffinityRays() {
     Dot(plan.At(8));
 }
 
-void Cone13_6DrawAffinity() {
+void DrawAffinity() {
     Line(ThickPen(5), plan.At(9), plan.At(10));
     AffinityRays();
     Select(ThinPen(4));
@@ -289,7 +295,7 @@ void Cone13_6DrawAffinity() {
     Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0)});
 }
 
-void Cone13_6DrawLabels() {
+void DrawConstructionLabels() {
     LeaderOfS();
     LabelGroup(20, 3,
           {{front.At(0), -27, -14, "S''"}, {front.At(4), -30, 0, "a''"}, {front.At(6), -30, 0, "b''"}, {plan.At(4), -30, -15, "a'"},
@@ -297,6 +303,8 @@ void Cone13_6DrawLabels() {
     LabelGroup(16, 0,
           {{plan.At(7), -12, -16, "1"}, {plan.At(8), -12, -16, "2"}, {front.At(12), -20, -8, "3''"}, {plan.At(12), -18, -5, "3'"}});
 }
+
+}  // namespace
 
 void Text13_6Page1() { PrintPage(Page1); }
 

@@ -25,6 +25,14 @@ const PageDescription Page1 = {.height = Body13D,
 MORLIN_PAGE("13.7", Page1);
 
 const Drawing d(DesignUnits);
+// The axis m from its left end; A and A'; K, the midpoint of AA', with the
+// ticks of its halves; O on m below K; N and M where the circle about O
+// through A and A' meets m; 1 and 2 on the given circle along AN and AM,
+// their images 1' and 2'; the right-angle sign at K.
+enum : int {
+    AxisStart = 0, AxisEnd = 1, A = 3, A1 = 4, K = 5, TickAK = 6, TickKA1 = 7, O = 10, N = 11, M = 12,
+    P1 = 15, P2 = 16, P1Image = 17, P2Image = 18, SignLeg1 = 20, SignLeg2 = 21, SignCorner = 22, SignDot = 23,
+};
 
 // The radius of the given circle about A; the slopes of the direction of
 // affinity AA' and of the axis m; the radius of the circle about the axis
@@ -36,49 +44,49 @@ void Step0() {
     SetCaption("    13.7  Эллипс, родственный окружности");
     const double scale = 1.25;
     OriginY = 260;
-    tx[0] = 30;
-    ty[0] = OriginY;
-    tx[1] = tx[0] + 350 * scale;
-    ty[1] = OriginY - 50 * scale;
+    tx[AxisStart] = 30;
+    ty[AxisStart] = OriginY;
+    tx[AxisEnd] = tx[AxisStart] + 350 * scale;
+    ty[AxisEnd] = OriginY - 50 * scale;
     CircleRadius = 50 * scale;
-    tx[3] = tx[0] + 50 * scale;
-    ty[3] = ty[0] - 80 * scale;
-    tx[4] = tx[3] + 150 * scale;
-    ty[4] = ty[0] + 120 * scale;
-    d.Line(ThickPen(5), 0, 1);
+    tx[A] = tx[AxisStart] + 50 * scale;
+    ty[A] = ty[AxisStart] - 80 * scale;
+    tx[A1] = tx[A] + 150 * scale;
+    ty[A1] = ty[AxisStart] + 120 * scale;
+    d.Line(ThickPen(5), AxisStart, AxisEnd);
     Select(ThickPen(4));
-    d.Circle(3, CircleRadius);
-    d.Line(ThickPen(10), 3, 4);
-    d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
+    d.Circle(A, CircleRadius);
+    d.Line(ThickPen(10), A, A1);
+    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
     SelectTextColour(BlackText);
     d.Labels(20, 0, 3,
-             {{3, -20, -14, "A"},
-              {4, 2, 0, "A'"},
-              {3, -50, -70, "a"},
-              {1, -150, -1, "m"}});
+             {{A, -20, -14, "A"},
+              {A1, 2, 0, "A'"},
+              {A, -50, -70, "a"},
+              {AxisEnd, -150, -1, "m"}});
     Text13_7Page1();
 }
 
 void Step2() {
-    DirectionSlope = d.Slope(3, 4);
-    AxisSlope = d.Slope(0, 1);
-    d.Meet(10, 5, -1 / DirectionSlope, 0, AxisSlope);
+    DirectionSlope = d.Slope(A, A1);
+    AxisSlope = d.Slope(AxisStart, AxisEnd);
+    d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
     const double r = 13;
-    IntersectLineCircle(tx[5], ty[5], r, tx[5], ty[5], DirectionSlope);
-    d.TakeA(20);
-    IntersectLineCircle(tx[5], ty[5], r, tx[5], ty[5], -1 / DirectionSlope);
-    d.TakeB(21);
-    IntersectLineCircle(tx[21], ty[21], r, tx[21], ty[21], DirectionSlope);
-    d.TakeA(22);
-    tx[23] = (tx[20] + tx[21]) / 2;
-    ty[23] = (ty[20] + ty[21]) / 2;
-    d.Line(ThickPen(6), 5, 10);
-    d.Dots(ThinPen(4), ColorBrush(14), {10}, FloatScaled{3});
-    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
-    d.Path(ThinPen(0), {20, 22, 21});
+    IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], DirectionSlope);
+    d.TakeA(SignLeg1);
+    IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], -1 / DirectionSlope);
+    d.TakeB(SignLeg2);
+    IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2], DirectionSlope);
+    d.TakeA(SignCorner);
+    tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
+    ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;
+    d.Line(ThickPen(6), K, O);
+    d.Dots(ThinPen(4), ColorBrush(14), {O}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(9), {K}, FloatScaled{3});
+    d.Path(ThinPen(0), {SignLeg1, SignCorner, SignLeg2});
     Select(ColorBrush(0));
-    d.Dots({23}, FloatScaled{2});
-    d.Labels(20, 0, 3, {{10, 5, -1, "O"}});
+    d.Dots({SignDot}, FloatScaled{2});
+    d.Labels(20, 0, 3, {{O, 5, -1, "O"}});
 }
 
 }  // namespace
@@ -88,72 +96,72 @@ void Text13_7Page1() { PrintPage(Page1); }
 namespace {
 
 void Step1() {
-    tx[5] = (tx[3] + tx[4]) / 2;
-    ty[5] = (ty[3] + ty[4]) / 2;
-    tx[6] = 0.45 * tx[3] + 0.55 * tx[5];
-    ty[6] = 0.45 * ty[3] + 0.55 * ty[5];
-    tx[7] = (tx[5] + tx[4]) / 2;
-    ty[7] = (ty[5] + ty[4]) / 2;
+    tx[K] = (tx[A] + tx[A1]) / 2;
+    ty[K] = (ty[A] + ty[A1]) / 2;
+    tx[TickAK] = 0.45 * tx[A] + 0.55 * tx[K];
+    ty[TickAK] = 0.45 * ty[A] + 0.55 * ty[K];
+    tx[TickKA1] = (tx[K] + tx[A1]) / 2;
+    ty[TickKA1] = (ty[K] + ty[A1]) / 2;
     Select(ThickPen(0));
-    Tick(d.At(6), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-    Tick(d.At(7), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
-    d.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
-    d.Labels(20, 0, 3, {{5, -21, -9, "K"}});
+    Tick(d.At(TickAK), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
+    Tick(d.At(TickKA1), FloatScaled{-7}, FloatScaled{0}, FloatScaled{7}, FloatScaled{0});
+    d.Dots(ThinPen(9), ColorBrush(9), {K}, FloatScaled{3});
+    d.Labels(20, 0, 3, {{K, -21, -9, "K"}});
 }
 
 void Step3() {
-    CentreCircleRadius = std::hypot(tx[10] - tx[3], ty[10] - ty[3]);
+    CentreCircleRadius = std::hypot(tx[O] - tx[A], ty[O] - ty[A]);
     Select(ThickPen(6));
-    d.Circle(10, CentreCircleRadius);
-    d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
+    d.Circle(O, CentreCircleRadius);
+    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
 }
 
 void Step4() {
-    IntersectLineEllipse(tx[10], ty[10], CentreCircleRadius, CentreCircleRadius, tx[0], ty[0], AxisSlope);
+    IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
     // IsectA has the smaller y here: N, the upper point.
-    tx[11] = IsectAX;
-    ty[11] = IsectAY;
-    tx[12] = IsectBX;
-    ty[12] = IsectBY;
-    d.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
-    d.Labels(20, 0, 3, {{11, 7, 1, "N"}, {12, -18, 3, "M"}});
+    tx[N] = IsectAX;
+    ty[N] = IsectAY;
+    tx[M] = IsectBX;
+    ty[M] = IsectBY;
+    d.Dots(ThinPen(9), ColorBrush(14), {N, M}, FloatScaled{3});
+    d.Labels(20, 0, 3, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
 
 void Step5() {
-    d.Path(ThickPen(9), {11, 3, 12});
-    d.Path(ThickPen(9), {11, 4, 12});
-    d.Dots(ThinPen(4), ColorBrush(4), {3, 4}, FloatScaled{3});
-    d.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
+    d.Path(ThickPen(9), {N, A, M});
+    d.Path(ThickPen(9), {N, A1, M});
+    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
+    d.Dots(ThinPen(9), ColorBrush(14), {N, M}, FloatScaled{3});
 }
 
 void Step6() {
-    const double slopeToN = d.Slope(3, 11);
-    ImageNSlope = d.Slope(4, 11);
-    IntersectLineEllipse(tx[3], ty[3], CircleRadius, CircleRadius, tx[3], ty[3], slopeToN);
-    d.TakeB(15);
-    IntersectLineEllipse(tx[3], ty[3], CircleRadius, CircleRadius, tx[3], ty[3], -1 / slopeToN);
-    d.TakeB(16);
-    d.Dots(ThinPen(4), NoBrush, {15, 16}, FloatScaled{3});
-    d.Labels(17, 0, 0, {{15, 7, -17, "1"}, {16, 8, -19, "2"}});
+    const double slopeToN = d.Slope(A, N);
+    ImageNSlope = d.Slope(A1, N);
+    IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
+    d.TakeB(P1);
+    IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], -1 / slopeToN);
+    d.TakeB(P2);
+    d.Dots(ThinPen(4), NoBrush, {P1, P2}, FloatScaled{3});
+    d.Labels(17, 0, 0, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }
 
 void Step7() {
-    d.Meet(17, 15, DirectionSlope, 4, ImageNSlope);
-    d.Meet(18, 16, DirectionSlope, 4, -1 / ImageNSlope);
-    d.Line(ThickPen(10), 15, 17);
-    d.Line(ThickPen(10), 16, 18);
-    d.Dots(ThinPen(4), NoBrush, {15, 16, 17, 18}, FloatScaled{3});
-    d.Labels(17, 0, 0, {{17, 10, -12, "1'"}, {18, -19, -6, "2'"}});
+    d.Meet(P1Image, P1, DirectionSlope, A1, ImageNSlope);
+    d.Meet(P2Image, P2, DirectionSlope, A1, -1 / ImageNSlope);
+    d.Line(ThickPen(10), P1, P1Image);
+    d.Line(ThickPen(10), P2, P2Image);
+    d.Dots(ThinPen(4), NoBrush, {P1, P2, P1Image, P2Image}, FloatScaled{3});
+    d.Labels(17, 0, 0, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
 }
 
 void Step8() {
-    const double semiAxisN = std::hypot(tx[17] - tx[4], ty[17] - ty[4]);
-    const double semiAxisM = std::hypot(tx[18] - tx[4], ty[18] - ty[4]);
-    EllipseToPolyBuf(tx[4], ty[4], semiAxisN, semiAxisM, ImageNSlope, 500);
+    const double semiAxisN = std::hypot(tx[P1Image] - tx[A1], ty[P1Image] - ty[A1]);
+    const double semiAxisM = std::hypot(tx[P2Image] - tx[A1], ty[P2Image] - ty[A1]);
+    EllipseToPolyBuf(tx[A1], ty[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
     Select(ThickPen(4));
     DrawPolyBufScaled(1000, 0);
-    d.Dots(ThinPen(4), NoBrush, {17, 18}, FloatScaled{3});
-    d.Labels(20, 0, 3, {{4, -30, 50, "a'"}});
+    d.Dots(ThinPen(4), NoBrush, {P1Image, P2Image}, FloatScaled{3});
+    d.Labels(20, 0, 3, {{A1, -30, 50, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -7,6 +7,7 @@
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -49,13 +50,16 @@ void DesignLabelGroup(double h, int style, std::initializer_list<Name> names) {
 void ItalicLetters(std::initializer_list<Name> names) { DesignLabelGroup(20, 3, names); }
 void DigitLabels(std::initializer_list<Name> names) { DesignLabelGroup(16, 0, names); }
 
-void StoreCorner(int k, Pt p) { QuadPts[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
-// A filled triangle from QuadPts[first..first + 2]; the white brush is then
+// The triangles drawn filled, in whole pixels: ABC from corner 0, A'B'C'
+// from 3, and those of the later stages after them.
+std::array<POINT, 12> Triangles;
+void StoreCorner(int k, Pt p) { Triangles[k] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))}; }
+// A filled triangle from Triangles[first..first + 2]; the white brush is then
 // selected again for the dots.
 void FilledTriangle(int first) {
     Select(ThickPen(4));
     Select(ButtonBrush);
-    DrawPolygon(&QuadPts[first], 3);
+    DrawPolygon(&Triangles[first], 3);
     Select(ColorBrush(14));
 }
 void AxisOfAffinity() {

@@ -328,7 +328,7 @@ void Quiz13_9Score() {
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
-    tx[0] = Quiz13_9Points(question, &right, &wrong);
+    const double points = Quiz13_9Points(question, &right, &wrong);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
@@ -345,6 +345,6 @@ void Quiz13_9Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[0]);
+    DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode13_9 = 2;
 }

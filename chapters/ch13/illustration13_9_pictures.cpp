@@ -3,6 +3,7 @@
 // drawing call (Dev), so the pictures do not depend on the answers: the same
 // picture each time, scaled with the window.
 #include <cmath>
+#include <vector>
 
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
@@ -14,9 +15,9 @@ Pt OnLineAtX(Pt p, double k, double x) { return {x, p.y + k * (x - p.x)}; }
 Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
 
 void Polygon5(std::initializer_list<Pt> pts) {
-    int n = 0;
-    for (const Pt& p : pts) QuadPts[n++] = {Trunc(p.x * Sx()), Trunc(p.y * Sy())};
-    DrawPolygon(QuadPts.data(), n);
+    std::vector<POINT> corners;
+    for (const Pt& p : pts) corners.push_back({Trunc(p.x * Sx()), Trunc(p.y * Sy())});
+    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
 
 // A group of labels in one font, in black: each at its point plus an offset.

@@ -15,8 +15,6 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
-constexpr int StepCount = 13;
-
 // The unit of the sketch, which the views beside it share.
 double Unit;
 
@@ -269,7 +267,6 @@ void Step5() { RaysOfA(); }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 25;
-
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
@@ -460,7 +458,7 @@ void Step24() {
     Text15_10Page8();
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                                       Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                                       Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                                       Step21, Step22, Step23, Step24};

@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr int StepCount = 17;
-
 const Drawing d(DesignUnits);
-
 
 #define Italic 19, 0, 3
 #define Greek 20, 1, 0
@@ -270,7 +267,7 @@ void Step16() {
     Labels(Italic, {LabelNear(DevicePt(38), 2, 3, "L")});
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,
                                       Step6,  Step7,  Step8,  Step9,  Step10, Step11,
                                       Step12, Step13, Step14, Step15, Step16};
 

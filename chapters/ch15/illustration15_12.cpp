@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 22;
-
 const Drawing d(DesignUnits);
 
 constexpr Brush FigureBrush = PaleGreenBrush;
@@ -334,7 +332,7 @@ void Step20() {
 
 void Step21() { Text15_12Page4(); }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21};
 

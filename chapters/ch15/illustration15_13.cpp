@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 26;
-
 const Drawing d(DesignUnits);
 
 constexpr Pen BlueAxisDashDot = DashDotPen(12);
@@ -521,7 +519,7 @@ void Step25() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(44), DevicePt(39), DevicePt(26), DevicePt(36), DevicePt(48), DevicePt(30), DevicePt(47), DevicePt(37), DevicePt(27), DevicePt(45), DevicePt(38)}, 2.5);
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                                       Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                                       Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                                       Step21, Step22, Step23, Step24, Step25};

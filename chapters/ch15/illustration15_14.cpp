@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 const Drawing d(DesignUnits);
-
 
 #define I19 19, 0, 3
 #define I18 18, 0, 3
@@ -511,7 +508,7 @@ void Step29() {
     PlanCurveDots();
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                                       Step24, Step25, Step26, Step27, Step28, Step29};

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 const Drawing d(DesignUnits);
 
 constexpr Pen AxisDashDot = DashDotPen(0);
@@ -500,7 +498,7 @@ void Step29() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18), DevicePt(33), DevicePt(34)}, 2);
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                                       Step24, Step25, Step26, Step27, Step28, Step29};

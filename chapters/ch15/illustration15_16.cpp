@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr int StepCount = 16;
-
 const Drawing d(DesignUnits);
-
 
 #define I18 18, 0, 3
 #define R15 15, 0, 0
@@ -300,7 +297,7 @@ void Step15() {
     Labels0();
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
 
 }  // namespace

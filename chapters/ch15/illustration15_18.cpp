@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 19;
-
 const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = BoxFrontBrush;
@@ -274,7 +272,7 @@ void Step18() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                                       Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                                       Step14, Step15, Step16, Step17, Step18};
 

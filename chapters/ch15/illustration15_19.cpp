@@ -15,10 +15,7 @@
 
 namespace {
 
-constexpr int StepCount = 17;
-
 const Drawing d(DesignUnits);
-
 
 #define I18 18, 0, 3
 #define Sym18 18, 1, 0
@@ -289,7 +286,7 @@ void Step16() {
     Path({DevicePt(Bp), DevicePt(Ap), DevicePt(Ep)});
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                                       Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
 
 }  // namespace

@@ -17,8 +17,6 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
-constexpr int StepCount = 9;
-
 // The scale of the oblique apparatus of scenes 1 and 4, which the scenes
 // build on.
 double Scale;
@@ -407,7 +405,6 @@ void Step8() {
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 30;
-
 const Drawing d(DesignUnits);
 
 // The entries of the point table.
@@ -432,7 +430,7 @@ void Step29() {
     Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,

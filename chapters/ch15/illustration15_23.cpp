@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 12;
-
 const Drawing d(DesignUnits);
 
 // The entries of the point table.  The cylinder's (step 0):
@@ -304,7 +302,7 @@ void Step11() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4,  Step5,
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
                                       Step6, Step7, Step8, Step9, Step10, Step11};
 
 }  // namespace

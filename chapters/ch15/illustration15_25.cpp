@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 79;
-
 const Drawing d(DesignUnits);
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
@@ -1168,7 +1166,7 @@ void Step78() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
     Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41,

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 17;
-
 const Drawing d(DesignUnits);
 
 // The slots of the point table; families are numbered from 1.
@@ -275,7 +273,7 @@ void Step16() {
     Text15_26Page5();
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                                       Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 73;
 
 const Drawing d(DesignUnits);
 
@@ -655,7 +654,7 @@ void Step72() {
     Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(17)}, R);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
     Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27,

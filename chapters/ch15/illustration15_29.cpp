@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 27;
 constexpr double Dot25 = 2.5;
 
 const Drawing d(DesignUnits);
@@ -119,7 +118,6 @@ Pt FrontA() { return DeviceXY(10, 5); }
 void RectBetween(Pt a, Pt b) {
     DrawRectangle(Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x), Trunc(a.y < b.y ? b.y : a.y));
 }
-
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
 // brush).
@@ -376,7 +374,7 @@ void Step26() {
     Labels(I18, 3, {LabelNear(FrontA(), -25, -10, "A''")});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26,
 };

@@ -13,8 +13,6 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
-constexpr int StepCount = 8;
-
 // Entry into := the point at distance r from entry from on the line of
 // slope k through it: the one of larger x, or of smaller x.
 // Entry into := where the line through entry i of slope k meets y.
@@ -284,7 +282,6 @@ void Step7() {
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

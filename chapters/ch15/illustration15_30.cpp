@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 32;
 constexpr double Dot25 = 2.5;
 
 const Drawing d(DesignUnits);
@@ -486,7 +485,7 @@ void Step31() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(C3), DevicePt(G3), DevicePt(A3), DevicePt(B3)}, Dot25);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31,

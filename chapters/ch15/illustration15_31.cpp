@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StepCount = 50;
-
 const Drawing d(DesignUnits);
 
 constexpr double Dot25 = 2.5;
@@ -629,7 +627,7 @@ void Step49() {
     Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(63), DevicePt(65), DevicePt(64), DevicePt(66), DevicePt(73), DevicePt(75), DevicePt(74), DevicePt(76), DevicePt(47), DevicePt(48), DevicePt(45), DevicePt(46), DevicePt(Centre)}, Dot25);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
     Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int StepCount = 31;
 constexpr double R = 2.5;         // the radius of every point mark
 constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
@@ -602,7 +601,7 @@ void Step30() {
     Labels(18, 3, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }
 
-const StepRoutine Steps[StepCount] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
+const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                                       Step24, Step25, Step26, Step27, Step28, Step29, Step30};

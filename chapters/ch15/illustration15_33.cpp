@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int StepCount = 44;
 constexpr double R = 2.5;   // the radius of every point mark
 
 const Drawing d(DesignUnits);
@@ -623,7 +622,7 @@ void Step43() {
     Labels(18, 3, {LabelNear(DevicePt(14), -5, 5, "D")});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,

@@ -16,8 +16,6 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
-constexpr int StepCount = 22;
-
 // Entry into := where the line through i of slope ki meets the line
 // through j of slope kj.
 
@@ -748,7 +746,6 @@ void Step21() {
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

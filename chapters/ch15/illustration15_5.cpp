@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 // Problem 1: k, h, the given points and the ends of the lines drawn.
 struct DesignPoint {
     double x, y;
@@ -252,7 +250,6 @@ void Step10() {
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -16,8 +16,6 @@ const Drawing d(DesignUnits);
 // D and 1, which step 12 marks with their angles.
 double LineASlope, LineDSlope;
 
-constexpr int StepCount = 19;
-
 // A length on the base line: the extension lines 60 down from both ends and
 // the dimension line 55 below the base line.
 void Dimension(int i, int j) {
@@ -225,7 +223,6 @@ void Step18() {
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

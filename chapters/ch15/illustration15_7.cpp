@@ -15,8 +15,6 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
-constexpr int StepCount = 17;
-
 // Draws a 2-px line over again in white.
 void WhiteOver(int i, int j) { Line(ThickPen(14), DevicePt(i), DevicePt(j)); }
 
@@ -314,7 +312,6 @@ void Step16() {
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -17,13 +17,10 @@ const Drawing d(DesignUnits);
 // the slope of the true length 3-4 of AB, whose angle with k is α.
 double TurnSlope, TurnRadius, TrueLengthSlope;
 
-constexpr int StepCount = 16;
-
 enum {
     P = 4, P1 = 5, S1 = 6, A1 = 7, A = 8, Lh = 9, Lv = 10, B = 11, L1 = 12, N1 = 13, N = 14, B1 = 15,
     One = 16, Two = 17, Three = 18, Four = 19, Vertex = 20, Five = 21, C = 22, C1 = 23, Foot = 24,
 };
-
 
 void Step0() {
     SetCaption("    15.8  Определить  длину  отрезка");
@@ -195,7 +192,6 @@ void Step15() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

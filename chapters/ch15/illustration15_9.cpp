@@ -11,8 +11,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr int StepCount = 25;
-
 constexpr COLORREF RatioRed = 195;
 
 void Ratio(std::initializer_list<OffsetLabel> labels) {
@@ -290,7 +288,6 @@ void Step24() {
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17,
                              Step18, Step19, Step20, Step21, Step22, Step23, Step24};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

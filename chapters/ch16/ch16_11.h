@@ -18,8 +18,6 @@ void Illustration16_13();
 // FormatBuf1 from the point table; the length the text needed.
 int FormatCaption16_11();
 int FormatCaption16_12();
-// The redraw of 16.13's scene as it stands after its step 18.
-void Scene16_13();
 
 // ------------------------------------------------------------ text pages
 void Text16_11Page1();
@@ -30,3 +28,21 @@ void Text16_12Page2();
 void Text16_12Page3();
 void Text16_13Page1();
 void Text16_13Page2();
+
+// ============================================ illustration 16.13
+// The sphere and the passes of steps 20-26 over points M of its terminator,
+// as the steps leave them (design units, degrees).
+namespace sphere_and_prism {
+// The shadow of a point M: M' and M'', where the vertical ray plane through
+// M meets the plans of the edges D-B and E-A, and M*2 and its plan M*1.
+struct MShadow {
+    Pt plan, front, q16, q17, star2, star1;
+};
+extern double SphereRadius;
+// The pass: the QuadPts entry of the shadow of M (from the first of the
+// passes' entries on), M's plan and frontal angles and their step, and M
+// with its shadow.
+extern int PassEntry;
+extern double PlanAngle, FrontAngle, AngleStep;
+extern MShadow CurrentM;
+}  // namespace sphere_and_prism

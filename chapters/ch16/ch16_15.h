@@ -22,11 +22,6 @@ void Illustration16_15();
 void Illustration16_16();
 void Illustration16_17();
 
-// Design-unit layout of the composite solid of 16.15 for scale s and ball
-// centre (x0, y0), with its device copy and the ball's own-shadow ellipse,
-// and the solid of the last layout drawn with all its own shadows.
-void Solid16_15Layout(double s, double x0, double y0);
-void Solid16_15Draw();
 
 // ------------------------------------------------------------ text pages
 void Text16_15Page1();

@@ -24,3 +24,10 @@ void Text16_22Page4();
 void Text16_23Page1();
 void Text16_23Page2();
 void Text16_23Page3();
+
+// ============================================ illustration 16.22
+// The cylinder about P: the minor semi-axis of its top's ellipse in the
+// picture (design units, signed), set by the step that builds the cylinder.
+namespace cylinder_about_p {
+extern double TopMinorAxis;
+}  // namespace cylinder_about_p

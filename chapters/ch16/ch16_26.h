@@ -28,3 +28,10 @@ void Text16_27Page1();
 void Text16_27Page2();
 void Text16_27Page3();
 void Text16_27Page4();
+
+// ============================================ illustration 16.26
+// The arch in the block's front face: its radius (design units), set by the
+// step that builds it.
+namespace arch_in_block {
+extern double ArchRadius;
+}  // namespace arch_in_block

@@ -89,6 +89,7 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
 namespace practice {
 
 double RadiusR;
+TracedRay LastRay;
 
 void UseRays() {
     Select(RayPen);

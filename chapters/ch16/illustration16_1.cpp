@@ -13,9 +13,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-
-constexpr int StepCount = 28;
-
 // --------------------------------------------------- scene 1: two sketches
 enum Scene1 {
     O, C, T1, T2, Q1, Q2, E, Plane0, Plane1, Plane2, Plane3, A1, A0, S, O2, K1, K2, L1, L2, M1, M2, N1, N2,
@@ -526,7 +523,7 @@ void Step27() {
     Labels(16, 0, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,

@@ -13,6 +13,14 @@
 
 #include <cmath>
 
+namespace sphere_and_prism {
+double SphereRadius;
+int PassEntry;
+double PlanAngle, FrontAngle, AngleStep;
+MShadow CurrentM;
+}  // namespace sphere_and_prism
+using namespace sphere_and_prism;
+
 namespace {
 
 const Drawing d(DesignUnits);
@@ -71,10 +79,14 @@ double EdgeSlope() { return (ty[C1] - ty[F1]) / (tx[C1] - tx[F1]); }  // k3, the
 Pt AxisAt(int k) { return DeviceXY(k, Start); }
 Pt AtHeightE(int k) { return DeviceXY(k, E2); }
 
+// The minor semi-axis of the sphere's shadow's ellipse on the plane (design
+// units).
+double ShadowMinorAxis;
+
 void ComputePoints() {
     const double s = 1.2;
-    Length1 = 45 * s;
-    const double r = Length1;
+    SphereRadius = 45 * s;
+    const double r = SphereRadius;
     d.Set(Start, 15, Axis);
     d.Set(Sign1, 50, 180);
     d.Set(Sign2, 20, 240);
@@ -119,7 +131,7 @@ void ComputePoints() {
     IntersectLineCircle(tx[OStar], ty[OStar], r, tx[OStar], ty[OStar], 1);
     d.TakeA(Minor1);
     d.TakeB(Minor2);
-    Length3 = Distance(d, OStar, NStar);
+    ShadowMinorAxis = Distance(d, OStar, NStar);
     d.Set(One1, 0.756 * tx[D1] + 0.244 * tx[B1], 0.756 * ty[D1] + 0.244 * ty[B1]);
     d.Set(Two1, 0.23 * tx[D1] + 0.77 * tx[B1], 0.23 * ty[D1] + 0.77 * ty[B1]);
     d.Meet(Three1, O1, -1, D1, k3);
@@ -131,33 +143,22 @@ void ComputePoints() {
     CopyTableToDevice(0, 99);
 }
 
-// The shadow of the point M of the terminator given by Angle1 (plan) and
-// Angle2 (frontal view, 120 degrees less, so that both views share the x):
-// M' in WorkX14/WorkY14, M'' in WorkX15/WorkY15; the vertical ray plane
-// through M meets the plans of the edges D-B and E-A at WorkX16/WorkY16 and
-// WorkX17/WorkY17; it cuts the face along the line from (WorkX16, axis) to
-// (WorkX17, E''.y); the ray through M'' meets that line at M*2
-// (WorkX18/WorkY18), whose plan is M*1 (WorkX19/WorkY19).
-void ShadowOfM() {
-    const double r = Length1, b = r / std::sqrt(3.0), k3 = EdgeSlope();
-    EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(Angle1));
-    WorkX14 = IsectBX;
-    WorkY14 = IsectBY;
-    EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(Angle2));
-    WorkX15 = IsectAX;
-    WorkY15 = IsectAY;
-    const Pt m1 = {WorkX14, WorkY14};
+// The shadow of the point M of the terminator given by its plan angle and
+// its frontal angle (120 degrees less, so that both views share the x): M'
+// and M''; the vertical ray plane through M meets the plans of the edges
+// D-B and E-A at q16 and q17; it cuts the face along the line from
+// (q16.x, axis) to (q17.x, E''.y); the ray through M'' meets that line at
+// M*2, whose plan is M*1.  Design units.
+MShadow ShadowOfM(double planAngle, double frontAngle) {
+    const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
+    EllipsePointPair(tx[O1], ty[O1], r, b, 1, Radians(planAngle));
+    const Pt m1 = {IsectBX, IsectBY};
+    EllipsePointPair(tx[O2], ty[O2], r, b, -1, Radians(frontAngle));
+    const Pt mFront = {IsectAX, IsectAY};
     const Pt q16 = Meet(m1, -1, d.Stored(D1), k3), q17 = Meet(m1, -1, d.Stored(E1), k3);
-    WorkX16 = q16.x;
-    WorkY16 = q16.y;
-    WorkX17 = q17.x;
-    WorkY17 = q17.y;
-    const double section = (ty[E2] - Axis) / (WorkX17 - WorkX16);
-    const Pt m2 = Meet({WorkX15, WorkY15}, 1, {WorkX16, Axis}, section);
-    WorkX18 = m2.x;
-    WorkY18 = m2.y;
-    WorkX19 = m2.x;
-    WorkY19 = WorkY14 - (m2.x - WorkX14);
+    const double section = (ty[E2] - Axis) / (q17.x - q16.x);
+    const Pt m2 = Meet(mFront, 1, {q16.x, Axis}, section);
+    return {m1, mFront, q16, q17, m2, {m2.x, m1.y - (m2.x - m1.x)}};
 }
 
 // ------------------------------------------------------ recurring figures
@@ -172,7 +173,7 @@ void SignLines() {
 void SignLabels() { LabelsIn(BlackText, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")}); }
 
 void CentreLinesOfSpheres() {
-    const double r = Length1;
+    const double r = SphereRadius;
     Select(CentrePen);
     for (int c : {O2, O1}) {
         Line(Dev(tx[c] - r, ty[c]), Dev(tx[c] + r, ty[c]));
@@ -190,7 +191,7 @@ void PrismOutline() {
 // The terminator of one view, from the device centre: points 0-200 of
 // the ellipse in PolyBuf, of semi-axes r ScaleX and r ScaleY / sqrt 3.
 void TerminatorToPolyBuf(int centre, double k) {
-    EllipseToPolyBuf(DevicePt(centre).x, DevicePt(centre).y, Sx(Length1), Sy(Length1) / std::sqrt(3.0), k, 100);
+    EllipseToPolyBuf(DevicePt(centre).x, DevicePt(centre).y, Sx(SphereRadius), Sy(SphereRadius) / std::sqrt(3.0), k, 100);
 }
 
 // The terminator's halves: in the frontal view 0-100 seen, 100-200
@@ -213,7 +214,7 @@ void Terminators() {
 // (the terminator's ellipse and the half-disc on the light's side) painted
 // back white, the outline, the terminator.
 void SphereWithShadow(int centre, double k, int e1, int e2) {
-    const double r = Length1;
+    const double r = SphereRadius;
     Select(AxisPen);
     Select(OwnBrush);
     DrawEllipse(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r));
@@ -245,7 +246,7 @@ void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(B1), DevicePt(C
 // r sqrt 3, in design units; the stretch in front of the prism (points 14-67)
 // painted and outlined.
 void SphereCastShadow() {
-    EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
+    EllipseToPolyBuf(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100);
     Select(AxisPen);
     Select(CastBrush);
     FillPolyBufScaled(53, 28);
@@ -264,10 +265,8 @@ void PrismLabels(double c2dx, double c2dy) {
 Pt PointOneFront() { return AxisAt(One1); }
 Pt PointTwoFront() { return AxisAt(Two1); }
 
-}  // namespace
-
 // The scene as it stands after step 18, without clearing.
-void Scene16_13() {
+void SceneAfterStep18() {
     AxisLine();
     SignLines();
     PrismOwnShadows();
@@ -286,8 +285,6 @@ void Scene16_13() {
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
 }
 
-namespace {
-
 // ------------------------------------------------------------------ steps
 // Step 0: the sphere and the prism in two views.
 void Step0() {
@@ -296,8 +293,8 @@ void Step0() {
     AxisLine();
     SignLines();
     Select(OutlinePen);
-    EllipseOutline(DevicePt(O2), Sx(Length1), Sy(Length1));
-    EllipseOutline(DevicePt(O1), Sx(Length1), Sy(Length1));
+    EllipseOutline(DevicePt(O2), Sx(SphereRadius), Sy(SphereRadius));
+    EllipseOutline(DevicePt(O1), Sx(SphereRadius), Sy(SphereRadius));
     Path({DevicePt(D2), DevicePt(E2), DevicePt(A2), DevicePt(B2)});
     Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
     Path({DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
@@ -397,7 +394,7 @@ void Step10() {
 }
 
 void Step11() {
-    EllipseToPolyBuf(tx[OStar], ty[OStar], Length1, Length3, 1, 100);
+    EllipseToPolyBuf(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100);
     Line(RayPen, DevicePt(H7), DevicePt(Minor1));
     Line(DevicePt(H8), DevicePt(Minor2));
     Line(BuildPen, DevicePt(Minor1), DevicePt(Minor2));
@@ -464,27 +461,27 @@ void Step18() {
 // Step 19: the scene redrawn; the passes over a point M begin.
 void Step19() {
     ClearScreen();
-    Scene16_13();
-    ScratchJ = 0;
-    Angle1 = 110;
-    Angle2 = -10;
-    Angle4 = 20;
+    SceneAfterStep18();
+    PassEntry = 0;
+    PlanAngle = 110;
+    FrontAngle = -10;
+    AngleStep = 20;
     Text16_13Page1();
     Text16_13Page2();
 }
 
 // Steps 20-25: one pass for the point M.
-Pt PointM() { return Dev(WorkX14, WorkY14); }
-Pt M2() { return Dev(WorkX15, WorkY15); }
-Pt Q16() { return Dev(WorkX16, WorkY16); }
-Pt Q17() { return Dev(WorkX17, WorkY17); }
-Pt Q16Axis() { return Dev(WorkX16, Axis); }
-Pt Q17Face() { return Dev(WorkX17, ty[E2]); }
+Pt PointM() { return Dev(CurrentM.plan); }
+Pt M2() { return Dev(CurrentM.front); }
+Pt Q16() { return Dev(CurrentM.q16); }
+Pt Q17() { return Dev(CurrentM.q17); }
+Pt Q16Axis() { return Dev(CurrentM.q16.x, Axis); }
+Pt Q17Face() { return Dev(CurrentM.q17.x, ty[E2]); }
 
 void Step20() {
-    ShadowOfM();
-    QuadPts[MFirst + ScratchJ] = {DevX(WorkX18), DevY(WorkY18)};
-    QuadPts[MFirst + 1 + ScratchJ] = {DevX(WorkX19), DevY(WorkY19)};
+    CurrentM = ShadowOfM(PlanAngle, FrontAngle);
+    QuadPts[MFirst + PassEntry] = {DevX(CurrentM.star2.x), DevY(CurrentM.star2.y)};
+    QuadPts[MFirst + 1 + PassEntry] = {DevX(CurrentM.star1.x), DevY(CurrentM.star1.y)};
     Line(LinkPen, PointM(), M2());
     Dots(ThinPen(9), ColorBrush(9), {PointM(), M2()}, 2.5);
 }
@@ -506,13 +503,13 @@ void Step23() {
 }
 
 void Step24() {
-    Line(RayPen, M2(), DevicePt(MFirst + ScratchJ));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + ScratchJ)}, 2.5);
+    Line(RayPen, M2(), DevicePt(MFirst + PassEntry));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + PassEntry)}, 2.5);
 }
 
 void Step25() {
-    Line(LinkPen, DevicePt(MFirst + ScratchJ), DevicePt(MFirst + 1 + ScratchJ));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + ScratchJ), DevicePt(MFirst + 1 + ScratchJ)}, 2.5);
+    Line(LinkPen, DevicePt(MFirst + PassEntry), DevicePt(MFirst + 1 + PassEntry));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + PassEntry), DevicePt(MFirst + 1 + PassEntry)}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
@@ -521,35 +518,32 @@ void Step26() {
     ClearScreen();
     Text16_13Page1();
     Text16_13Page2();
-    Scene16_13();
-    for (int i = 0; i <= ScratchJ; i += 2) Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + i), DevicePt(MFirst + 1 + i)}, 2.5);
-    ScratchJ += 2;
-    Angle1 += Angle4;
-    Angle2 += Angle4;
-    if (ScratchJ < 7) StepIndex -= 7;
+    SceneAfterStep18();
+    for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + i), DevicePt(MFirst + 1 + i)}, 2.5);
+    PassEntry += 2;
+    PlanAngle += AngleStep;
+    FrontAngle += AngleStep;
+    if (PassEntry < 7) StepIndex -= 7;
 }
 
 // The points of one branch of the contour on the face: from L* on, the
 // shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
 // from PolyBuf entry front + 2 and M*1 from entry plan + 2, count points.
 void TraceBranch(double a1, double a2, double step, int count, int front, int plan) {
-    Angle1 = a1;
-    Angle2 = a2;
-    Angle4 = step;
     PolyBuf[front] = QuadPts[LStar2].x;
     PolyBuf[front + 1] = QuadPts[LStar2].y;
     PolyBuf[plan] = QuadPts[LStar1].x;
     PolyBuf[plan + 1] = QuadPts[LStar1].y;
     for (int i = 2; i <= 2 * count; i += 2) {
         if (i > 2) {
-            Angle1 += Angle4;
-            Angle2 += Angle4;
+            a1 += step;
+            a2 += step;
         }
-        ShadowOfM();
-        PolyBuf[front + i] = DevX(WorkX18);
-        PolyBuf[front + i + 1] = DevY(WorkY18);
-        PolyBuf[plan + i] = DevX(WorkX19);
-        PolyBuf[plan + i + 1] = DevY(WorkY19);
+        const MShadow m = ShadowOfM(a1, a2);
+        PolyBuf[front + i] = DevX(m.star2.x);
+        PolyBuf[front + i + 1] = DevY(m.star2.y);
+        PolyBuf[plan + i] = DevX(m.star1.x);
+        PolyBuf[plan + i + 1] = DevY(m.star1.y);
     }
 }
 

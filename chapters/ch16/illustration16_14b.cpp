@@ -40,15 +40,20 @@ void CylinderNichePoints() {
     QuadPts[23] = POINT{QuadPts[6].x, QuadPts[0].y};
 }
 
+// The point of the top edge whose rays are shown (its plan abscissa) and
+// the step to the next one; the pass over the repeated step 15.
+double EdgeX, EdgeStep;
+int RepeatedPasses;
+
 // The shadow of the top edge's point of plan abscissa x (design units): the
 // plan ray of slope -1 from (x, T2.y) meets C, at the larger x, in
-// (WorkX15, WorkY15); in the front view the shadow lies xs - x below the
-// top edge, at WorkY16.
+// LastRay.shadow; in the front view the shadow lies xs - x below the top
+// edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
     IntersectLineCircle(tx[14], ty[2], RadiusR, x, ty[2], -1);
-    WorkX15 = IsectBX;
-    WorkY15 = IsectBY;
-    WorkY16 = ty[13] + (WorkX15 - x);
+    LastRay.fromX = x;
+    LastRay.shadow = {IsectBX, IsectBY};
+    LastRay.shadowFrontY = ty[13] + (LastRay.shadow.x - x);
 }
 
 void TraceNicheSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
@@ -80,8 +85,8 @@ void NicheLabels() {
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
-    const Pt plan = {Sx(WorkX14), DevicePt(2).y}, front = {Sx(WorkX14), DevicePt(13).y};
-    const Pt shadow = Dev(WorkX15, WorkY15), frontShadow = Dev(WorkX15, WorkY16);
+    const Pt plan = {Sx(EdgeX), DevicePt(2).y}, front = {Sx(EdgeX), DevicePt(13).y};
+    const Pt shadow = Dev(LastRay.shadow.x, LastRay.shadow.y), frontShadow = Dev(LastRay.shadow.x, LastRay.shadowFrontY);
     Line(plan, shadow);
     Line(front, frontShadow);
     Dots({plan, shadow, front, frontShadow}, 2.5);
@@ -107,20 +112,20 @@ void Step12() {
     Dots({DevicePt(2), DevicePt(13), DevicePt(14), DevicePt(15)});
     Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
     Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 10, 14, "1")});
-    ScratchI = 0;
-    WorkX8 = 0.4 * RadiusR;
-    WorkX14 = tx[2] + WorkX8;
-    EdgePointShadow(WorkX14);
+    RepeatedPasses = 0;
+    EdgeStep = 0.4 * RadiusR;
+    EdgeX = tx[2] + EdgeStep;
+    EdgePointShadow(EdgeX);
 }
 
 void Step13() {
     Select(RayPen);
     Select(ColorBrush(9));
-    Dots({{Sx(WorkX14), DevicePt(2).y}, {Sx(WorkX14), DevicePt(13).y}}, 2.5);
+    Dots({{Sx(EdgeX), DevicePt(2).y}, {Sx(EdgeX), DevicePt(13).y}}, 2.5);
 }
 
 void Step14() {
-    Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
+    Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
     Line(SectionPen, DevicePt(2), DeviceXY(5, 2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DeviceXY(5, 2)});
     Select(RayPen);
@@ -129,26 +134,25 @@ void Step14() {
 }
 
 void Step15() {
-    WorkX14 += WorkX8;
-    EdgePointShadow(WorkX14);
-    Line(LinkPen, Dev(WorkX15, WorkY16), Dev(WorkX15, WorkY15));
+    EdgeX += EdgeStep;
+    EdgePointShadow(EdgeX);
+    Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
     Select(RayPen);
     CurrentRays();
-    if (ScratchI < 2) {
-        ++ScratchI;
+    if (RepeatedPasses < 2) {
+        ++RepeatedPasses;
         HoldStep();
     }
 }
 
 void Step16() {
-    ScratchI = 0;
-    WorkX14 = tx[2];
-    WorkX8 = 0.025 * RadiusR;
-    for (int j = 0; j <= 80; ++j, ScratchI += 2) {
-        EdgePointShadow(WorkX14);
-        PolyBuf[2 * j] = Trunc(WorkX15);
-        PolyBuf[2 * j + 1] = Trunc(ty[13] + WorkX15 - WorkX14);
-        WorkX14 += WorkX8;
+    EdgeX = tx[2];
+    EdgeStep = 0.025 * RadiusR;
+    for (int j = 0; j <= 80; ++j) {
+        EdgePointShadow(EdgeX);
+        PolyBuf[2 * j] = Trunc(LastRay.shadow.x);
+        PolyBuf[2 * j + 1] = Trunc(ty[13] + LastRay.shadow.x - EdgeX);
+        EdgeX += EdgeStep;
     }
     PolyBuf[162] = Trunc(tx[13]);
     PolyBuf[163] = Trunc(ty[13]);

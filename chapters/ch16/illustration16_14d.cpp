@@ -20,31 +20,36 @@ const Drawing d(DesignUnits);
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The column's radius R and the abacus's Ra (Length3), both about (T14.x,
-// T1.y) in the plan: the circles K and Ka.
-double Ra() { return Length3; }
+// The column's radius R and the abacus's Ra, both about (T14.x, T1.y) in
+// the plan: the circles K and Ka.
+double AbacusRadius;
+// The reverse rays'
+// angle on the column and its step; the edge point of the direct rays and
+// its step; the passes over a repeated step (design units, radians).
+double RayAngle, AngleStep, EdgeX, EdgeStep;
+int RepeatedPasses;
 
 void AbacusPoints() {
     const double s = 2.1;
     RadiusR = 50 * s;
-    Length3 = 80 * s;
+    AbacusRadius = 80 * s;
     d.Set(0, 20, 490);
     d.Set(1, tx[0], ty[0] - 60 * s);
     d.Set(14, tx[0] + 90 * s, ty[1]);
     d.Set(2, tx[14] + RadiusR + 70 * s, ty[1] - 15 * s);
-    d.Set(4, tx[14], ty[1] + Ra());
+    d.Set(4, tx[14], ty[1] + AbacusRadius);
     d.Set(10, tx[14] - RadiusR, ty[2] - 8 * s);
     d.Set(11, tx[14] + RadiusR, ty[10]);
     d.Set(12, tx[10], ty[10] - 110 * s);
-    d.Set(13, tx[14] - Ra(), ty[12] - 25 * s);
-    d.Set(15, tx[14] + Ra(), ty[13]);
+    d.Set(13, tx[14] - AbacusRadius, ty[12] - 25 * s);
+    d.Set(15, tx[14] + AbacusRadius, ty[13]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
     d.Set(20, tx[14] + RadiusR * c, ty[1] + RadiusR * sn);
     d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
     d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
     d.Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
-    d.Set(25, tx[14] + Ra() * c, ty[1] + Ra() * sn);
+    d.Set(25, tx[14] + AbacusRadius * c, ty[1] + AbacusRadius * sn);
     d.Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
     d.Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
     d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
@@ -54,14 +59,14 @@ void AbacusPoints() {
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    IntersectLineCircle(tx[14], ty[1], Ra(), x, y, -1);
+    IntersectLineCircle(tx[14], ty[1], AbacusRadius, x, y, -1);
     return IsectA();
 }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.
 double FrontArcY(double x) {
     const double d = x - tx[14];
-    return ty[1] + ClampedRoot(Ra() * Ra() - d * d);
+    return ty[1] + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
 }
 double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
 
@@ -82,7 +87,7 @@ void PlanAndContours() {
     Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
     FrontHalf(RadiusR);
     Line(DeviceXY(11, 1), DeviceXY(2, 1));
-    FrontHalf(Ra());
+    FrontHalf(AbacusRadius);
 }
 
 void AxisAndStroke() {
@@ -117,20 +122,16 @@ void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 
 // --------------------------------------------------------- reverse rays
 // The reverse ray from the column's or the wall's point c: its edge point
-// Q, the shadow's front y in WorkY16, the links, the rays, the arrows
+// Q, the shadow's front y in LastRay, the links, the rays, the arrows
 // (radius 12) and the dots.
 void ReverseRayFrom(Pt c) {
-    WorkX14 = c.x;
-    WorkY14 = c.y;
     const Pt q = ReverseRay(c.x, c.y);
-    WorkX15 = q.x;
-    WorkY15 = q.y;
-    WorkY16 = ty[12] + (c.x - q.x);
-    WorkX17 = 0.4 * c.x + 0.6 * q.x;
-    WorkY17 = 0.4 * c.y + 0.6 * q.y;
-    WorkX18 = 0.6 * c.x + 0.4 * q.x;
-    WorkY18 = 0.4 * ty[12] + 0.6 * WorkY16;
-    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, WorkY16);
+    LastRay = {c.x, q, ty[12] + (c.x - q.x)};
+    const double planArrowX = 0.4 * c.x + 0.6 * q.x;
+    const double planArrowY = 0.4 * c.y + 0.6 * q.y;
+    const double frontArrowX = 0.6 * c.x + 0.4 * q.x;
+    const double frontArrowY = 0.4 * ty[12] + 0.6 * LastRay.shadowFrontY;
+    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, LastRay.shadowFrontY);
     Select(LinkPen);
     LinkLine(Q, -15);
     LinkLine(qEdge, 15);
@@ -139,8 +140,8 @@ void ReverseRayFrom(Pt c) {
     Select(RayPen);
     Line(C, Q);
     Line(qEdge, shadow);
-    DrawCircleNeedle(WorkX17, WorkY17, 12, -1, 1);
-    DrawCircleNeedle(WorkX18, WorkY18, 12, 1, 0);
+    DrawCircleNeedle(planArrowX, planArrowY, 12, -1, 1);
+    DrawCircleNeedle(frontArrowX, frontArrowY, 12, 1, 0);
     Dots({C, Q, qEdge, shadow});
 }
 
@@ -176,15 +177,17 @@ void Bars() {
     Tick(DevicePt(28), 6, -24, 12, -24);
 }
 
-// A direct ray from the front arc's point at WorkX14 to the wall, from its
+// A direct ray from the front arc's point at EdgeX to the wall, from its
 // edge at the design y `edge`: the links (the one at the wall `wallLink`
 // long), the rays and the dots (the wall's foot too when `footDot`).
 void DirectRay(double edge, double wallLink, bool footDot) {
-    WorkY14 = FrontArcY(WorkX14);
-    WorkX15 = WallX(WorkX14);
-    WorkY15 = edge + (WorkX15 - WorkX14);
-    const Pt p = Dev(WorkX14, WorkY14), onEdge = Dev(WorkX14, edge), wall = Dev(WorkX15, ty[1]),
-             f = Dev(WorkX15, WorkY15);
+    const double arcY = FrontArcY(EdgeX);
+    const double wallX = WallX(EdgeX);
+    const double shadowY = edge + (wallX - EdgeX);
+    LastRay.fromX = EdgeX;
+    LastRay.shadow = {wallX, shadowY};
+    const Pt p = Dev(EdgeX, arcY), onEdge = Dev(EdgeX, edge), wall = Dev(wallX, ty[1]),
+             f = Dev(wallX, shadowY);
     Select(LinkPen);
     LinkLine(p, -15);
     LinkLine(onEdge, 15);
@@ -294,25 +297,25 @@ void Step42() {
     Line(DeviceXY(22, 12), DevicePt(24));
     Dots({DevicePt(23), DevicePt(24)});
     Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, -2, "2''")});
-    ScratchI = 0;
-    Angle1 = Radians(80);
-    Angle4 = Radians(25);
+    RepeatedPasses = 0;
+    RayAngle = Radians(80);
+    AngleStep = Radians(25);
 }
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
 void Step43() {
-    ReverseRayFrom({tx[14] + RadiusR * std::cos(Angle1), ty[1] + RadiusR * std::sin(Angle1)});
-    if (ScratchI < 3) {
-        ++ScratchI;
+    ReverseRayFrom({tx[14] + RadiusR * std::cos(RayAngle), ty[1] + RadiusR * std::sin(RayAngle)});
+    if (RepeatedPasses < 3) {
+        ++RepeatedPasses;
         HoldStep();
-        Angle1 += Angle4;
+        RayAngle += AngleStep;
     }
 }
 
 // The same from the column's left contour at the wall, A'.
 void Step44() {
     ReverseRayFrom({tx[14] - RadiusR, ty[1]});
-    QuadPts[31] = POINT{QuadPts[10].x, DevY(WorkY16)};
+    QuadPts[31] = POINT{QuadPts[10].x, DevY(LastRay.shadowFrontY)};
     Select(ErasePen);
     Select(ColorBrush(14));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
@@ -322,15 +325,14 @@ void Step44() {
 // The shadow of the abacus's lower edge on the column, from A'' (180
 // degrees) to 1'' (45 degrees).
 void Step45() {
-    ScratchI = 0;
-    Angle1 = Pi;
-    Angle4 = Pi / 180;
-    for (int j = 0; j <= 135; ++j, ++ScratchI) {
-        const double x = tx[14] + RadiusR * std::cos(Angle1), y = ty[1] + RadiusR * std::sin(Angle1);
+    double angle = Pi;
+    const double angleStep = Pi / 180;
+    for (int j = 0; j <= 135; ++j) {
+        const double x = tx[14] + RadiusR * std::cos(angle), y = ty[1] + RadiusR * std::sin(angle);
         const Pt q = ReverseRay(x, y);
         PolyBuf[2 * j] = DevX(x);
         PolyBuf[2 * j + 1] = DevY(ty[12] + x - q.x);
-        Angle1 -= Angle4;
+        angle -= angleStep;
     }
     PolyBuf[272] = DevX(tx[20]);
     PolyBuf[273] = DevY(ty[23]);
@@ -340,7 +342,7 @@ void Step45() {
 
 // One reverse ray from the wall between the abacus's end and the column.
 void Step46() {
-    const Pt w = {tx[14] - (RadiusR + Ra()) / 2, ty[1]};
+    const Pt w = {tx[14] - (RadiusR + AbacusRadius) / 2, ty[1]};
     const Pt q = ReverseRay(w.x, w.y);
     const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
     Select(LinkPen);
@@ -410,18 +412,18 @@ void Step50() {
     Select(AxisPen);
     Tick(DevicePt(28), 6, -24, 12, -24);
     Labels(16, 0, {LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
-    ScratchI = 0;
-    WorkX8 = (tx[25] - tx[22]) / 4;
-    WorkX14 = tx[22] + 2 + WorkX8;
+    RepeatedPasses = 0;
+    EdgeStep = (tx[25] - tx[22]) / 4;
+    EdgeX = tx[22] + 2 + EdgeStep;
 }
 
 // Direct rays from the lower edge between 3 and 4.
 void Step51() {
     DirectRay(ty[12], 18, true);
-    if (ScratchI < 2) {
-        ++ScratchI;
+    if (RepeatedPasses < 2) {
+        ++RepeatedPasses;
         HoldStep();
-        WorkX14 += WorkX8;
+        EdgeX += EdgeStep;
     }
 }
 
@@ -438,18 +440,18 @@ void Step52() {
 
 void Step53() {
     AllConstructions(false, false);
-    ScratchI = 0;
-    WorkX8 = (tx[15] - tx[25]) / 5;
-    WorkX14 = tx[25] + WorkX8 + 6;
+    RepeatedPasses = 0;
+    EdgeStep = (tx[15] - tx[25]) / 5;
+    EdgeX = tx[25] + EdgeStep + 6;
 }
 
 // Direct rays from the upper edge beyond 4.
 void Step54() {
     DirectRay(ty[13], 15, false);
-    if (ScratchI < 3) {
-        ++ScratchI;
+    if (RepeatedPasses < 3) {
+        ++RepeatedPasses;
         HoldStep();
-        WorkX14 += WorkX8;
+        EdgeX += EdgeStep;
     }
 }
 

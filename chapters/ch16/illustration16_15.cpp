@@ -17,9 +17,13 @@
 
 namespace {
 
-constexpr int StepCount = 34;
-
 const Drawing d(DesignUnits);
+
+// The composite solid laid out in design units for scale s and ball centre
+// (x0, y0), with its device copy and the ball's own-shadow ellipse; the
+// solid of the last layout drawn with all its own shadows.
+void LayoutSolid(double s, double x0, double y0);
+void DrawSolid();
 
 // Where the two cast-shadow polylines stand in PolyBuf, behind the 1001
 // points of the ball's own-shadow ellipse.
@@ -36,8 +40,12 @@ int Pass = 0;
 
 // ------------------------------------------------------- the layout
 double X0() { return tx[0]; }
-double BallR() { return Length1; }
-
+// The radii of the ball, of the neck and of the cones' common base, and the
+// slope of the truncated cone's left generator, set by the layout; the
+// radius of the cone's parallel at the current sample and the step between
+// samples of the cylinder's shadow on the cone (design units).
+double BallRadius, NeckRadius, BaseRadius, TruncatedGeneratorSlope;
+double ConeParallelRadius, SampleStep;
 
 // The ball's box: its device centre less and plus the scaled radius, each
 // corner truncated.
@@ -46,7 +54,7 @@ struct Box {
 };
 Box BallBox() {
     const Pt c = DevicePt(0);
-    return {Trunc(c.x - Sx(BallR())), Trunc(c.y - Sy(BallR())), Trunc(c.x + Sx(BallR())), Trunc(c.y + Sy(BallR()))};
+    return {Trunc(c.x - Sx(BallRadius)), Trunc(c.y - Sy(BallRadius)), Trunc(c.x + Sx(BallRadius)), Trunc(c.y + Sy(BallRadius))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
@@ -54,7 +62,6 @@ Box BallBox() {
 void HalfPlan(double rho, double y) {
     DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
 }
-
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
@@ -75,8 +82,8 @@ void ConesOutline() {
 void AxisAndBallCentreLine() {
     Select(DashDotPen(0));
     const Pt c = DevicePt(0);
-    DrawLine(c.x, c.y - Sy(BallR()) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
-    DrawLine(c.x - Sx(BallR()) - 10 * Sx(), c.y, c.x + Sx(BallR()) + 10 * Sx(), c.y);
+    DrawLine(c.x, c.y - Sy(BallRadius) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
+    DrawLine(c.x - Sx(BallRadius) - 10 * Sx(), c.y, c.x + Sx(BallRadius) + 10 * Sx(), c.y);
 }
 
 // The outline view of steps 0 and 15: the whole circle of the ball, hidden
@@ -84,7 +91,7 @@ void AxisAndBallCentreLine() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(BallR()), Sy(BallR()), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(BallRadius), Sy(BallRadius), 0, 0, 0);
     DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
@@ -101,23 +108,27 @@ void OutlineView(bool ownShadows) {
 // Point M of the ball's own-shadow line (ellipse point 304 + c / 2, back in
 // design units), the parallel through it, its plan M' and the plan and the
 // frontal view of its shadow M* on the cylinder.
+// In design units also the parallel's radius and its ends in the front
+// view, and M*.
 struct BallSample {
     Pt m, mPlan, starPlan, star;
+    double parallelRadius;
+    Pt parallelLeft, parallelRight, starDesign;
 };
 BallSample SampleBall(int c) {
     const int k = 304 + c / 2;
-    WorkX14 = PolyBuf[2 * k] / Sx();
-    WorkY14 = PolyBuf[2 * k + 1] / Sy();
+    const double mx = PolyBuf[2 * k] / Sx();
+    const double my = PolyBuf[2 * k + 1] / Sy();
     const double x0 = X0();
-    Length5 = ClampedRoot(BallR() * BallR() - (ty[0] - WorkY14) * (ty[0] - WorkY14));
-    WorkX15 = x0 - Length5;
-    WorkX16 = 2 * x0 - WorkX15;
-    WorkY15 = ty[2] + ClampedRoot(Length5 * Length5 - (x0 - WorkX14) * (x0 - WorkX14)) - 1;
-    IntersectLineCircle(x0, ty[2], Length3, WorkX14, WorkY15, -1);
-    WorkX17 = IsectAX;
-    WorkY17 = IsectAY - 2;
-    WorkY18 = WorkX17 - WorkX14 + WorkY14;
-    return {Dev(WorkX14, WorkY14), Dev(WorkX14, WorkY15), Dev(WorkX17, WorkY17), Dev(WorkX17, WorkY18)};
+    const double r = ClampedRoot(BallRadius * BallRadius - (ty[0] - my) * (ty[0] - my));
+    const double left = x0 - r;
+    const double right = 2 * x0 - left;
+    const double planY = ty[2] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
+    IntersectLineCircle(x0, ty[2], NeckRadius, mx, planY, -1);
+    const double starX = IsectAX;
+    const double starPlanY = IsectAY - 2;
+    const double starY = starX - mx + my;
+    return {Dev(mx, my), Dev(mx, planY), Dev(starX, starPlanY), Dev(starX, starY), r, {left, my}, {right, my}, {starX, starY}};
 }
 
 // The 28 points of the ball's shadow polyline: the start on the cylinder's
@@ -125,10 +136,10 @@ BallSample SampleBall(int c) {
 // on the cylinder's top edge 5 units right of that generator.
 void BuildBallShadow() {
     for (int c = 2; c <= 52; c += 2) {
-        SampleBall(c);
+        const BallSample s = SampleBall(c);
         const int at = BallShadowAt + c;
-        PolyBuf[at] = Trunc(Sx(WorkX17));
-        PolyBuf[at + 1] = Trunc(Sy(WorkY18));
+        PolyBuf[at] = Trunc(Sx(s.starDesign.x));
+        PolyBuf[at + 1] = Trunc(Sy(s.starDesign.y));
     }
     PolyBuf[BallShadowAt] = Trunc(Sx(tx[10]));
     PolyBuf[BallShadowAt + 1] = Trunc(PolyBuf[BallShadowAt + 3] + 14 * Sy());
@@ -160,9 +171,9 @@ void SampleCone() {
     const double dx = tx[14] - tx[10];
     ty[14] = ty[2] - dx;
     ty[15] = ty[10] - dx;
-    Length6 = std::hypot(tx[14] - x0, ty[15] - ty[2]);
-    tx[16] = x0 - Length6 - 0.5;
-    ty[16] = ty[2] + (tx[16] - tx[1]) * Slope3;
+    ConeParallelRadius = std::hypot(tx[14] - x0, ty[15] - ty[2]);
+    tx[16] = x0 - ConeParallelRadius - 0.5;
+    ty[16] = ty[2] + (tx[16] - tx[1]) * TruncatedGeneratorSlope;
     tx[17] = 2 * x0 - tx[16];
     IntersectLines(tx[14], ty[2], 1, 0, ty[16], 0);
     tx[18] = LineIsectX;
@@ -178,13 +189,13 @@ int ConeY(int n) { return PolyBuf[ConeShadowAt + 2 * n + 1]; }
 // ------------------------------------------------------------- steps
 void Step0() {
     SetCaption("    16.15   Составное  тело  вращения");
-    Solid16_15Layout(1.41, 170, 95);
+    LayoutSolid(1.41, 170, 95);
     OutlineView(false);
     Text16_15Page1();
 }
 void Step1() {
     Select(ThickPen(6));
-    HalfPlan(Length4, DevicePt(3).y);
+    HalfPlan(BaseRadius, DevicePt(3).y);
 }
 void Step2() { Line(DeviceXY(0, 5), DeviceXY(5, 3)); }
 void Step3() { Line(DeviceXY(5, 3), DevicePt(6)); }
@@ -215,7 +226,7 @@ void Step10() {
 }
 void Step11() {
     Select(ThickPen(6));
-    HalfPlan(Length3, DevicePt(2).y);
+    HalfPlan(NeckRadius, DevicePt(2).y);
 }
 void Step12() { Line(DeviceXY(0, 2), DevicePt(10)); }
 void Step13() {
@@ -231,30 +242,30 @@ void Step15() {
 }
 void Step16() {
     ClearScreen();
-    Solid16_15Draw();
+    DrawSolid();
     Text16_15Page1();
 }
 void Step17() {
     ClearScreen();
-    Solid16_15Layout(3.5, 200, -50);
-    Solid16_15Draw();
+    LayoutSolid(3.5, 200, -50);
+    DrawSolid();
     Text16_15Page2();
 }
 void Step18() {
     Select(ThickPen(6));
-    HalfPlan(Length3, DevicePt(2).y);
-    HalfPlan(BallR(), DevicePt(2).y);
+    HalfPlan(NeckRadius, DevicePt(2).y);
+    HalfPlan(BallRadius, DevicePt(2).y);
     Select(ThinPen(4));
     Line(DeviceXY(0, 2), DevicePt(10));
     Select(DashDotPen(0));
-    DrawLine(Sx(X0() - BallR() - 10), DevicePt(2).y, Sx(X0() + BallR() + 10), DevicePt(2).y);
+    DrawLine(Sx(X0() - BallRadius - 10), DevicePt(2).y, Sx(X0() + BallRadius + 10), DevicePt(2).y);
     Pass = 0;
 }
 void Step19() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(4));
-    Line(Dev(WorkX15, WorkY14), Dev(WorkX16, WorkY14));
-    HalfPlan(Length5, DevicePt(2).y);
+    Line(Dev(s.parallelLeft), Dev(s.parallelRight));
+    HalfPlan(s.parallelRadius, DevicePt(2).y);
     Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan}, 2);
 }
 void Step20() {
@@ -279,7 +290,7 @@ void Step21() {
 void Step22() { FillBallShadow(); }
 void Step23() {
     ClearScreen();
-    Solid16_15Draw();
+    DrawSolid();
     FillBallShadow();
     Text16_15Page2();
 }
@@ -291,8 +302,8 @@ void PageField() {
 }
 void Step24() {
     ClearScreen();
-    Solid16_15Layout(8, 300, -450);
-    Solid16_15Draw();
+    LayoutSolid(8, 300, -450);
+    DrawSolid();
     PageField();
     Text16_15Page3();
 }
@@ -300,15 +311,15 @@ void Step25() {
     Select(ThinPen(0));
     DrawLine(Sx(tx[1] - 10), DevicePt(2).y, Sx(tx[2] + 10), DevicePt(2).y);
     Select(ThickPen(6));
-    HalfPlan(Length3, DevicePt(2).y);
+    HalfPlan(NeckRadius, DevicePt(2).y);
     Line(DeviceXY(0, 2), DevicePt(10));
     Line(DevicePt(10), DevicePt(13));
     Pass = 2;
-    WorkX8 = (tx[9] - tx[10]) / 4;
+    SampleStep = (tx[9] - tx[10]) / 4;
     tx[14] = tx[9];
 }
 void Step26() {
-    tx[14] -= WorkX8;
+    tx[14] -= SampleStep;
     SampleCone();
     StoreConePoint(Pass / 2, Sx(tx[18]), Sy(ty[16]));
     const Pt g = Dev(tx[10], ty[14]);
@@ -324,7 +335,7 @@ void Step27() {
 }
 void Step28() {
     Select(ThinPen(4));
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(Length6), Sy(Length6), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(ConeParallelRadius), Sy(ConeParallelRadius), 0, 0, 2);
     Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
 }
 void Step29() {
@@ -353,8 +364,8 @@ void Step31() {
 }
 void Step32() {
     ClearScreen();
-    Solid16_15Layout(8, 300, -450);
-    Solid16_15Draw();
+    LayoutSolid(8, 300, -450);
+    DrawSolid();
     Select(ThinPen(0));
     Select(ShadowBrush);
     FillPolyBuf(5, ConeShadowAt);
@@ -368,8 +379,8 @@ void Step32() {
 // of their own; the neck's edges they reach are drawn again.
 void Step33() {
     ClearScreen();
-    Solid16_15Layout(1.41, 170, 95);
-    Solid16_15Draw();
+    LayoutSolid(1.41, 170, 95);
+    DrawSolid();
     BuildBallShadow();
     tx[14] = tx[9] - (tx[9] - tx[10]) / 4;
     SampleCone();
@@ -384,48 +395,46 @@ void Step33() {
     Text16_15Page1();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
     Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33,
 };
 
-}  // namespace
-
-void Solid16_15Layout(double s, double x0, double y0) {
+void LayoutSolid(double s, double x0, double y0) {
     // the ball, the neck and the common base of the two cones
     const double r = 50 * s;
-    Length1 = r;
-    Length3 = 0.65 * r;
+    BallRadius = r;
+    NeckRadius = 0.65 * r;
     d.Set(0, x0, y0);
-    d.Set(1, x0 - Length3 + 0.5, y0 + std::sqrt(r * r - Length3 * Length3));
-    d.Set(2, x0 + Length3 - 0.5, ty[1] + 60 * s);
-    Length4 = 1.25 * r;
-    const double b = Length4;
+    d.Set(1, x0 - NeckRadius + 0.5, y0 + std::sqrt(r * r - NeckRadius * NeckRadius));
+    d.Set(2, x0 + NeckRadius - 0.5, ty[1] + 60 * s);
+    BaseRadius = 1.25 * r;
+    const double b = BaseRadius;
     d.Set(3, x0 - b, ty[2] + 70 * s);
     d.Set(4, x0 + b, ty[3] + 3 * r);
-    Slope2 = (ty[4] - ty[3]) / (x0 - tx[3]);
+    const double invertedGeneratorSlope = (ty[4] - ty[3]) / (x0 - tx[3]);
     ty[5] = ty[3] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    IntersectLines(x0, ty[5], Slope2, 0, ty[3], 0);
+    IntersectLines(x0, ty[5], invertedGeneratorSlope, 0, ty[3], 0);
     tx[5] = LineIsectX;
     IntersectLineCircle(x0, ty[3], b, tx[5], ty[3], 1);
     d.TakeB(6);
     // the truncated cone, the same way with its left generator
-    Slope3 = (ty[2] - ty[3]) / (tx[1] - tx[3]);
-    IntersectLines(x0, ty[5], Slope3, 0, ty[3], 0);
+    TruncatedGeneratorSlope = (ty[2] - ty[3]) / (tx[1] - tx[3]);
+    IntersectLines(x0, ty[5], TruncatedGeneratorSlope, 0, ty[3], 0);
     tx[7] = LineIsectX;
     IntersectLineCircle(x0, ty[3], b, tx[7], ty[3], 1);
     d.TakeB(8);
     // its apex, and its own-shadow generator cut at the neck's foot
-    ty[9] = ty[3] - (x0 - tx[4]) * Slope3;
-    Slope4 = (ty[9] - ty[3]) / (x0 - tx[8]);
-    IntersectLines(tx[8], ty[3], Slope4, 0, ty[2], 0);
+    ty[9] = ty[3] - (x0 - tx[4]) * TruncatedGeneratorSlope;
+    const double ownShadowSlope = (ty[9] - ty[3]) / (x0 - tx[8]);
+    IntersectLines(tx[8], ty[3], ownShadowSlope, 0, ty[2], 0);
     tx[9] = LineIsectX;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    IntersectLineCircle(x0, ty[2], Length3, x0, ty[2], 1);
+    IntersectLineCircle(x0, ty[2], NeckRadius, x0, ty[2], 1);
     d.TakeB(10);
     IntersectLineCircle(x0, y0, r, x0, y0, -1);
     d.TakeA(11);
@@ -433,7 +442,6 @@ void Solid16_15Layout(double s, double x0, double y0) {
     IntersectLineCircle(tx[10], ty[10], 70 * Sy(), tx[10], ty[10], -1);
     d.TakeB(13);
     CopyTableToDevice(0, 49);
-    ScratchI = 50;
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one
     QuadPts[50] = {QuadPts[0].x, QuadPts[4].y};
@@ -448,7 +456,7 @@ void Solid16_15Layout(double s, double x0, double y0) {
     EllipseToPolyBuf(QuadPts[0].x, QuadPts[0].y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500);
 }
 
-void Solid16_15Draw() {
+void DrawSolid() {
     const Box box = BallBox();
     const POINT* q = &QuadPts[0];
     // the ball all grey, then the lit parts white: inside the own-shadow
@@ -478,5 +486,7 @@ void Solid16_15Draw() {
     AxisAndBallCentreLine();
     Select(ShadowBrush);
 }
+
+}  // namespace
 
 void Illustration16_15() { RunStep(Steps); }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int StepCount = 21;
-
 const Drawing d(DesignUnits);
 
 constexpr Brush OwnBrush = MidGreyBrush;
@@ -406,7 +404,7 @@ void Step20() {
     CubeLabels();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int StepCount = 19;
-
 const Drawing d(DesignUnits);
 
 // Pens and brushes of the palette.
@@ -365,7 +363,7 @@ void Step18() {
     Building();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
 };

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 const Drawing d(DesignUnits);
 
 constexpr Pen LampPen = ThickPen(4);
@@ -40,7 +38,6 @@ enum : int {
     AShadow = 25, CShadow = 26, BShadow = 27, LampCentre = 30, StandFoot = 31,
     ImagFoot = 35, ImagLamp = 36, A5Pt = 37, A5Foot = 38, A5Shadow = 40,
 };
-
 
 // The shadow of the point (x of p, y of p) with the secondary projection
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary
@@ -283,7 +280,7 @@ void Step13() {
     Labels(18, 3, {LabelNear(s, 8, -8, "A*")});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, nullptr, nullptr, Step8, Step9, Step10, Step11, Step12, Step13,
 };
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 23;
-
 const Drawing d(DesignUnits);
 
 constexpr Pen SegmentPen = ThickPen(4);
@@ -397,7 +395,7 @@ void Step22() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(AOnFigure), DevicePt(P4)});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
 };

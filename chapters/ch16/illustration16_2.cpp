@@ -13,9 +13,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-
-constexpr int StepCount = 21;
-
 enum Point {
     As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, M, P1f, P2f, P1h, P2h, Es1,
     Es2, Omega1, Omega2, P3f, P4f, Sigma1, P3h, P4h, Di1, Di2, Fs2,
@@ -231,7 +228,7 @@ void Step20() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Es2), DevicePt(Fs2)});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
 };

@@ -13,9 +13,12 @@
 
 #include <cmath>
 
-namespace {
+namespace cylinder_about_p {
+double TopMinorAxis;
+}  // namespace cylinder_about_p
+using namespace cylinder_about_p;
 
-constexpr int StepCount = 26;
+namespace {
 
 const Drawing d(DesignUnits);
 
@@ -43,9 +46,13 @@ void SourceTicks() {
 // ================================================= scene 1: the sun behind
 constexpr int F1 = 2, F = 3;
 
+// The slope of the last ray found (the sun's through the solid's corners,
+// the sign's arrow, a ray of the cylinder's shadow); the semi-axes of the
+// cylinder's base ellipse (design units).
+double RaySlope, BaseA, BaseB;
+
 void ComputeParallelepiped() {
     const double s = 1.1;
-    Slope25 = s;
     d.Set(H, 10, 300);
     d.Set(L, tx[H] + 310 * s, ty[H] + 210 * s);
     d.Set(L1, tx[L], ty[H]);
@@ -54,21 +61,21 @@ void ComputeParallelepiped() {
     d.Set(4, tx[H] + 150 * s, ty[L] - 50 * s);
     Lerp(d, 5, F1, 4, 0.7);
     Lerp(d, 7, F, 4, 0.65);
-    Slope2 = d.Slope(F1, 7);
-    Slope3 = d.Slope(F, 5);
-    d.Meet(6, F1, Slope2, F, Slope3);
+    double secondarySlope = d.Slope(F1, 7);
+    double raySlope = d.Slope(F, 5);
+    d.Meet(6, F1, secondarySlope, F, raySlope);
     d.Set(8, tx[4], ty[4] - 120 * s);
     Lerp(d, 9, F1, 8, 0.7);
     Lerp(d, 11, F, 8, 0.65);
-    Slope2 = d.Slope(F1, 11);
-    Slope3 = d.Slope(F, 9);
-    d.Meet(10, F1, Slope2, F, Slope3);
+    secondarySlope = d.Slope(F1, 11);
+    raySlope = d.Slope(F, 9);
+    d.Meet(10, F1, secondarySlope, F, raySlope);
     PointShadow(12, L, 8, L1, 4);
     PointShadow(13, L, 11, L1, 7);
     PointShadow(14, L, 10, L1, 6);
     // Where the shadow of the top edge 11-10 passes behind the edge 7-11.
-    Slope1 = d.Slope(F1, 13);
-    d.Set(15, tx[7], ty[F1] + Slope1 * (tx[7] - tx[F1]));
+    RaySlope = d.Slope(F1, 13);
+    d.Set(15, tx[7], ty[F1] + RaySlope * (tx[7] - tx[F1]));
     CopyTableToDevice(0, 99);
 }
 
@@ -132,18 +139,18 @@ void Step5() {
 // ======================================= scene 2: rays parallel to the picture
 constexpr int SignLow = 35, SignHigh = 36, SignArrow1 = 37, SignArrow = 38, ShadowCorner = 55;
 
-// Entry into := where the ray through entry i (slope Slope1) meets the
+// Entry into := where the ray through entry i (slope RaySlope) meets the
 // horizontal through entry base.
 void ParallelShadow(int into, int i, int base) {
-    IntersectLines(tx[i], ty[i], Slope1, 0, ty[base], 0);
+    IntersectLines(tx[i], ty[i], RaySlope, 0, ty[base], 0);
     d.Set(into, LineIsectX, LineIsectY);
 }
 
 void ComputeSideLitSolid() {
-    for (ScratchI = 2; ScratchI <= 12; ++ScratchI) d.Set(40 + ScratchI, tx[ScratchI] + 460, ty[ScratchI]);
+    for (int i = 2; i <= 12; ++i) d.Set(40 + i, tx[i] + 460, ty[i]);
     d.Set(SignLow, 510, ty[L] - 20);
     d.Set(SignHigh, 460, ty[SignLow] - 50);
-    Slope1 = d.Slope(SignHigh, SignLow);
+    RaySlope = d.Slope(SignHigh, SignLow);
     d.Set(SignArrow1, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh], ty[SignLow]);
     d.Set(SignArrow, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh] - 0.5, 0.65 * ty[SignLow] + 0.35 * ty[SignHigh]);
     ParallelShadow(52, 48, 44);
@@ -166,7 +173,7 @@ void Step6() {
     Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
     Select(ThinPen(9));
     DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
-    DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, Slope1, 0);
+    DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, RaySlope, 0);
     HorizonBetween(Sx(440), ScreenWidth);
     Select(ColorBrush(14));
     Solid2();
@@ -215,24 +222,23 @@ constexpr int O = 2, P = 3, TopCentre = 14, LeftContour = 15, RightContour = 16,
 // The root of a radicand clamped at 0, so that a point just off the
 // ellipse never turns into a NaN.
 // The half-height of the ellipse (semi-axes a, b) at abscissa x.
-double Half(double x, double b) { return ClampedRoot(EllipseA * EllipseA - (x - tx[O]) * (x - tx[O])) * b / EllipseA; }
+double Half(double x, double b) { return ClampedRoot(BaseA * BaseA - (x - tx[O]) * (x - tx[O])) * b / BaseA; }
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopEllipseY(double x, bool front) {
-    return front ? ty[TopCentre] + Half(x, Length3) : ty[TopCentre] - Half(x, Length3);
+    return front ? ty[TopCentre] + Half(x, TopMinorAxis) : ty[TopCentre] - Half(x, TopMinorAxis);
 }
 
 void ComputeCylinderAboutP() {
     const double s = 1;
-    Slope25 = s;
     d.Set(H, 10, 250);
     d.Set(L, tx[H] + 600 * s, ty[H] + 280 * s);
     d.Set(L1, tx[L], ty[H]);
     d.Set(O, tx[H] + 200 * s, ty[H] + 200 * s);
     d.Set(P, tx[O], ty[H]);
-    EllipseA = 80 * s;
-    EllipseB = 60 * s;
-    const double a = EllipseA, b = EllipseB;
+    BaseA = 80 * s;
+    BaseB = 60 * s;
+    const double a = BaseA, b = BaseB;
     EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
     d.TakeA(4);
     d.TakeB(5);
@@ -249,7 +255,7 @@ void ComputeCylinderAboutP() {
     d.Set(11, tx[7], ty[6] - 350 * s);
     d.Set(12, tx[8], ty[P] + d.Slope(P, 10) * (tx[8] - tx[P]));
     d.Set(13, tx[9], ty[P] + d.Slope(P, 11) * (tx[9] - tx[P]));
-    Length3 = (ty[11] - ty[12]) / 2;
+    TopMinorAxis = (ty[11] - ty[12]) / 2;
     d.Set(TopCentre, tx[O], (ty[12] + ty[11]) / 2);
     d.Set(LeftContour, tx[O] - a, ty[O]);
     tx[RightContour] = tx[O] + a - 0.6;
@@ -270,7 +276,7 @@ void ComputeCylinderAboutP() {
     d.Set(31, tx[T1], ty[O] - Half(tx[T1], b));
     d.Set(32, tx[T1], TopEllipseY(tx[T1], true));
     d.Set(33, tx[T1], TopEllipseY(tx[T1], false));
-    EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, Length3, tx[P], ty[P]);
+    EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
     d.TakeA(34);
     d.TakeB(35);
     CopyTableToDevice(0, 99);
@@ -279,13 +285,13 @@ void ComputeCylinderAboutP() {
 // The device centres and radii of the two ellipses.
 Pt BaseCentre() { return DevicePt(O); }
 Pt TopCentreAt() { return DeviceXY(O, TopCentre); }
-double RadiusX() { return Sx(EllipseA); }
+double RadiusX() { return Sx(BaseA); }
 
 void EllipseAbout(Pt centre, double ry) {
     DrawEllipseArcBetweenSlopes(centre.x, centre.y, RadiusX(), ry, 0, 0, 0);
 }
-void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(EllipseB)); }
-void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(Length3)); }
+void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(BaseB)); }
+void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
 
 // The halves of an ellipse between its contour ends at the x of the two
 // contour generators.
@@ -306,12 +312,12 @@ void ContourGenerators() {
 // hidden halves dashed.
 void CylinderContour() {
     Select(OutlinePen);
-    FrontHalf(TopCentreAt(), Sy(Length3), true);
-    FrontHalf(BaseCentre(), Sy(EllipseB), false);
+    FrontHalf(TopCentreAt(), Sy(TopMinorAxis), true);
+    FrontHalf(BaseCentre(), Sy(BaseB), false);
     ContourGenerators();
     Select(HiddenPen);
-    FrontHalf(TopCentreAt(), Sy(Length3), false);
-    FrontHalf(BaseCentre(), Sy(EllipseB), true);
+    FrontHalf(TopCentreAt(), Sy(TopMinorAxis), false);
+    FrontHalf(BaseCentre(), Sy(BaseB), true);
 }
 
 void AxisTicks() {
@@ -436,25 +442,25 @@ void Step23() {
 // the generators facing L1; the rays through their top points fall on
 // those lines.  Then the straight stretches of the contour close the region.
 void ShadowOfTopCircle() {
-    WorkX8 = (tx[T1] - tx[T2]) * 0.00625;
-    WorkY8 = (ty[T1] - ty[T2]) * 0.00625;
+    const double stepX = (tx[T1] - tx[T2]) * 0.00625;
+    const double stepY = (ty[T1] - ty[T2]) * 0.00625;
     PolyBuf[0] = Trunc(tx[Shadow1]);
     PolyBuf[1] = Trunc(ty[Shadow1]);
-    for (ScratchI = 2; ScratchI <= 318; ScratchI += 2) {
-        const int k = ScratchI / 2;
-        RandomValue = tx[T1] - k * WorkX8;
-        WorkY12 = ty[T1] - k * WorkY8;
-        Slope1 = Slope(tx[L1], ty[L1], RandomValue, WorkY12);
-        IntersectLineEllipse(tx[O], ty[O], EllipseA, EllipseB, tx[L1], ty[L1], Slope1);
-        WorkX13 = IsectAX;
-        WorkY13 = IsectAY;
-        WorkY14 = TopEllipseY(WorkX13, WorkY13 >= ty[O]);
-        Slope2 = Slope(tx[L], ty[L], WorkX13, WorkY14);
-        IntersectLines(tx[L1], ty[L1], Slope1, tx[L], ty[L], Slope2);
-        WorkX15 = LineIsectX;
-        WorkY15 = LineIsectY;
-        PolyBuf[ScratchI] = Trunc(WorkX15);
-        PolyBuf[ScratchI + 1] = Trunc(WorkY15);
+    for (int i = 2; i <= 318; i += 2) {
+        const int k = i / 2;
+        const double chordX = tx[T1] - k * stepX;
+        const double chordY = ty[T1] - k * stepY;
+        RaySlope = Slope(tx[L1], ty[L1], chordX, chordY);
+        IntersectLineEllipse(tx[O], ty[O], BaseA, BaseB, tx[L1], ty[L1], RaySlope);
+        const double baseX = IsectAX;
+        const double baseY = IsectAY;
+        const double topY = TopEllipseY(baseX, baseY >= ty[O]);
+        const double topRaySlope = Slope(tx[L], ty[L], baseX, topY);
+        IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
+        const double shadowX = LineIsectX;
+        const double shadowY = LineIsectY;
+        PolyBuf[i] = Trunc(shadowX);
+        PolyBuf[i + 1] = Trunc(shadowY);
     }
     const double tail[] = {tx[Shadow2], ty[Shadow2], tx[RightContour], ty[RightContour],
                            tx[RightContour], ty[O], tx[T1], ty[T1]};
@@ -479,9 +485,9 @@ void Step25() {
     Line(DevicePt(T1), DevicePt(Top1));
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(EllipseB))), DevicePt(30),
+    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(BaseB))), DevicePt(30),
               DevicePt(31));
-    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(Length3))), DevicePt(33),
+    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopMinorAxis))), DevicePt(33),
               DevicePt(32));
     DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x), Trunc(DevicePt(TopCentre).y));
     CylinderContour();
@@ -491,7 +497,7 @@ void Step25() {
     SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
     Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
 };

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const Drawing d(DesignUnits);
 
 constexpr Brush CastBrush = ColorBrush(7);
@@ -210,7 +208,7 @@ void Step9() {
     Labels(17, 0, 3, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 

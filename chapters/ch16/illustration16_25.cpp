@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int StepCount = 10;
-
 const Drawing d(DesignUnits);
 
 constexpr Pen CastPen = ThinPen(7);
@@ -225,7 +223,7 @@ void Step9() {
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 

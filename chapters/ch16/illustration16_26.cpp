@@ -12,9 +12,12 @@
 #include "chapters/ch16/ch16_26.h"
 #include "kit/drawing.h"
 
-namespace {
+namespace arch_in_block {
+double ArchRadius;
+}  // namespace arch_in_block
+using namespace arch_in_block;
 
-constexpr int StepCount = 64;
+namespace {
 
 const Drawing d(DesignUnits);
 
@@ -40,8 +43,12 @@ void CrossLevel(int into, int i, int j, double y) {
 double YOnLineThrough(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
 
 // ------------------------------------------------------------ the geometry
+// The radius of the arc over F1 F2 about centre 7; the radii of the swings
+// of S about F1 and F2 onto the horizon (N1, N2).
+double ArcRadius, SwingRadius1, SwingRadius2;
+
 void ComputeBlock() {
-    const double s = Slope25 = 0.84;
+    const double s = 0.84;
     d.Set(Right, 550, 340);
     d.Set(F2, 550 - 1400 * s, 340);
     d.Set(F1, 550 - 20, 340);
@@ -53,16 +60,16 @@ void ComputeBlock() {
     CrossLevel(17, C3, F1, base);
     CrossLevel(18, C3, F2, base);
     d.Meet(C6, C4, d.Slope(C4, F2), C5, d.Slope(C5, F1));
-    Length1 = (tx[F1] - tx[F2]) / 2;
-    d.Set(Centre7, tx[F1] - Length1, 340);
+    ArcRadius = (tx[F1] - tx[F2]) / 2;
+    d.Set(Centre7, tx[F1] - ArcRadius, 340);
     const double dx = tx[C4] + 20 * s - tx[Centre7];
-    d.Set(S, tx[C4] + 20 * s, 340 - ClampedRoot(Length1 * Length1 - dx * dx));
+    d.Set(S, tx[C4] + 20 * s, 340 - ClampedRoot(ArcRadius * ArcRadius - dx * dx));
     d.Set(D, tx[S] - 0.95 * (ty[Right] - ty[S]), 340);
-    Length3 = ty[Right] - ty[S];
-    Length4 = std::sqrt(Length3 * Length3 + (tx[F1] - tx[S]) * (tx[F1] - tx[S]));
-    d.Set(N1, tx[F1] - Length4, 340);
-    Length5 = std::sqrt(Length3 * Length3 + (tx[F2] - tx[S]) * (tx[F2] - tx[S]));
-    d.Set(N2, tx[F2] + Length5, 340);
+    const double height = ty[Right] - ty[S];
+    SwingRadius1 = std::sqrt(height * height + (tx[F1] - tx[S]) * (tx[F1] - tx[S]));
+    d.Set(N1, tx[F1] - SwingRadius1, 340);
+    SwingRadius2 = std::sqrt(height * height + (tx[F2] - tx[S]) * (tx[F2] - tx[S]));
+    d.Set(N2, tx[F2] + SwingRadius2, 340);
     CrossLevel(12, N1, C4, base);
     CrossLevel(13, N1, C3, base);
     CrossLevel(15, N2, C5, base);
@@ -89,8 +96,8 @@ void ComputeBlock() {
     PointAtX(d, 41, F1, d.Slope(F1, 20), tx[39]);
     PointAtX(d, 42, F1, d.Slope(F1, 23), tx[40]);
     PointAtX(d, 49, F2, d.Slope(41, 42), tx[46]);
-    Length2 = std::abs(tx[28] - tx[16]) + 6;
-    d.Set(34, tx[51], ty[19] + Length2);
+    const double lift = std::abs(tx[28] - tx[16]) + 6;
+    d.Set(34, tx[51], ty[19] + lift);
     PointAtX(d, 52, F1, d.Slope(F1, 34), tx[C5]);
     PointAtX(d, 53, F2, d.Slope(F2, 52), tx[C3]);
     PointAtX(d, 54, F2, d.Slope(F2, 52), tx[32]);
@@ -106,7 +113,7 @@ void ComputeBlock() {
 // The front arch points for the angle a (radians, negative upwards) of the
 // true-size circle: on the left and the right jamb.
 void FrontPoints(double a, Pt* left, Pt* right) {
-    const double r = Length7, cx = tx[18], cy = ty[61];
+    const double r = ArchRadius, cx = tx[18], cy = ty[61];
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
     const Pt jl = {tx[32], YOnLineThrough(f2.x, f2.y, cx, ys, tx[32])};
@@ -132,15 +139,15 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = tx[18], cy = ty[61];
-    IntersectLineCircle(cx, cy, Length7, cx, cy, Slope(cx, cy, x, y));
+    IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
     d.TakeB(into);
 }
 
 void ComputeArch() {
     // The key of the front arch takes the slot of D.
     PointAtX(d, 60, F2, d.Slope(F2, 54), tx[26]);
-    Length7 = tx[28] - tx[25];
-    const double r = Length7;
+    ArchRadius = tx[28] - tx[25];
+    const double r = ArchRadius;
     d.Set(61, tx[18] + r, ty[34] + r);
     const double cx = tx[18], cy = ty[61];
     const Pt f2 = d.Stored(F2);
@@ -151,14 +158,14 @@ void ComputeArch() {
     d.TakeB(65);
     d.Set(66, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(54))));
     d.Set(67, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(55))));
-    WorkY8 = 45;
-    d.Set(68, tx[61], cy - WorkY8);
+    const double rise = 45;
+    d.Set(68, tx[61], cy - rise);
     CircleHit(69, tx[68], ty[68]);
     d.Set(70, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[30]));
     d.Set(71, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[32]));
     d.Set(72, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(71))));
     d.Set(73, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(70))));
-    d.Set(74, tx[61], cy - 3.5 * WorkY8);
+    d.Set(74, tx[61], cy - 3.5 * rise);
     CircleHit(75, tx[74], ty[74]);
     d.Set(76, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[30]));
     d.Set(77, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[32]));
@@ -290,7 +297,7 @@ void Step0() {
 }
 
 void Step1() {
-    DrawArc(CurveBox::AboutDesign(d.Stored(Centre7), Length1, Length1), DevicePt(F1), DevicePt(F2));
+    DrawArc(CurveBox::AboutDesign(d.Stored(Centre7), ArcRadius, ArcRadius), DevicePt(F1), DevicePt(F2));
     Dot(DevicePt(F1), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(F1), -37, -150, "m")});
 }
@@ -318,7 +325,7 @@ void Step3() {
 
 void Step4() {
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign(d.Stored(F1), Length4, Length4), DevicePt(S), DevicePt(N1));
+    DrawArc(CurveBox::AboutDesign(d.Stored(F1), SwingRadius1, SwingRadius1), DevicePt(S), DevicePt(N1));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(DevicePt(S), 2.5);
@@ -330,7 +337,7 @@ void Step4() {
 
 void Step5() {
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign(d.Stored(F2), Length5, Length5), DevicePt(N2), DevicePt(S));
+    DrawArc(CurveBox::AboutDesign(d.Stored(F2), SwingRadius2, SwingRadius2), DevicePt(N2), DevicePt(S));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(DevicePt(S), 2.5);
@@ -620,8 +627,8 @@ void HiddenBlockEdges() {
 Pt Centre() { return DeviceXY(18, 61); }
 void QuarterCircle() {
     const Pt q61 = DevicePt(61);
-    DrawArc(CurveBox::Pixels(Trunc(DevicePt(18).x - Sx(Length7)), Trunc(DevicePt(34).y), Trunc(q61.x),
-                             Trunc(q61.y + Sy(Length7))),
+    DrawArc(CurveBox::Pixels(Trunc(DevicePt(18).x - Sx(ArchRadius)), Trunc(DevicePt(34).y), Trunc(q61.x),
+                             Trunc(q61.y + Sy(ArchRadius))),
             q61, DeviceXY(18, 34));
 }
 void FrontArches() {
@@ -1125,7 +1132,7 @@ void Step63() {
     Text16_26Page4();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
     Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,

@@ -12,9 +12,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-
-constexpr int StepCount = 14;
-
 enum Point {
     As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, S1, S1f, P1h, S2, P2h, Di1,
     Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf,
@@ -207,7 +204,7 @@ void Step13() {
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
 };
 

@@ -9,9 +9,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-
-constexpr int StepCount = 10;
-
 // The entries of the point table (design units).
 enum Point {
     A, B, C, C1, Under, E, D, E1, SignS, SignS1, SignStart, Cs, EdgeUnder, BCopy, Ei, P1, S2, P2, Es,
@@ -45,7 +42,6 @@ void BuildAxonometry() {
     d.Meet(P2, S2, RaySlope, A, d.Slope(A, C));
     d.Meet(Es, E, RaySlope, P2, d.Slope(P2, P1));
 }
-
 
 const char* const Title = "    16.4   Тень  в  аксонометрии";
 
@@ -157,7 +153,7 @@ void Step9() {
     SetCaption(FormatBuf2.data());
 }
 
-const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
+const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 

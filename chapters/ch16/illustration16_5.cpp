@@ -12,7 +12,6 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr int StepCount = 18;
 constexpr double r = 50, Axis = 350;
 
 enum Point {
@@ -126,7 +125,6 @@ void MendAfterErase(int first) {
     Select(ColorBrush(9));
     for (int i = first; i <= PassEntry; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
 }
-
 
 void Step0() {
     SetCaption("    16.5   Тень  плоской  фигуры");
@@ -375,7 +373,7 @@ void Step17() {
     BreakNames();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17,
 };
