@@ -10,13 +10,16 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope2To3;
-double PlanSlope0To1;
+double FrontF;    // f''
+double PlanAB;    // A'B'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
+// halving AB; the corners of the right-angle signs from FrontSign and
+// PlanSign on (four each).
+enum : int { A, B, FStart, FEnd, C = 5, K, TickA = 10, TickB, FrontSign, PlanSign = 16 };
 
 
 const RunLine Page1Runs[] = {
@@ -93,81 +96,81 @@ void Step0() {
     OriginX = 50;
     OriginY = 280;
     const double s = 2;    // design units per unit of the construction
-    tx[0] = OriginX + 40 * s;
-    tz[0] = OriginY - 100 * s;
-    ty[0] = OriginY + 50 * s;
-    tx[1] = OriginX + 120 * s;
-    tz[1] = tz[0];
-    ty[1] = OriginY + 30 * s;
-    tx[2] = tx[0] - 40 * s;
-    tz[2] = tz[0] + 80 * s;
-    tx[3] = tx[1] + 50 * s;
-    tz[3] = tz[0] + 10 * s;
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
+    tx[A] = OriginX + 40 * s;
+    tz[A] = OriginY - 100 * s;
+    ty[A] = OriginY + 50 * s;
+    tx[B] = OriginX + 120 * s;
+    tz[B] = tz[A];
+    ty[B] = OriginY + 30 * s;
+    tx[FStart] = tx[A] - 40 * s;
+    tz[FStart] = tz[A] + 80 * s;
+    tx[FEnd] = tx[B] + 50 * s;
+    tz[FEnd] = tz[A] + 10 * s;
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
     f.Line(GivenPen, 2, 3);
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, -27, -12, "A''"}, {1, 12, -12, "B''"}, {2, 12, -1, "f ''"}});
-    h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {1, 12, -12, "B'"}});
+    f.Labels(20, 0, 3, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
+    h.Labels(20, 0, 3, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
     Text14_31Page1();
 }
 
 void Step1() {
-    f.Line(ThickPen(6), 0, 1);
-    h.Line(0, 1);
+    f.Line(ThickPen(6), A, B);
+    h.Line(A, B);
     Select(ThinPen(4));
-    Dots({f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
+    Dots({f.At(A), f.At(B), h.At(A), h.At(B)}, FloatScaled{3});
     Text14_31Page2();
 }
 
 void Step2() {
-    tx[5] = (tx[0] + tx[1]) / 2;
-    tz[5] = (tz[0] + tz[1]) / 2;
-    ty[5] = (ty[0] + ty[1]) / 2;
-    f.Set(10, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
-    f.Set(11, (tx[1] + tx[5]) / 2, (tz[1] + tz[5]) / 2);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(5), h.At(5)}, FloatScaled{3});
+    tx[C] = (tx[A] + tx[B]) / 2;
+    tz[C] = (tz[A] + tz[B]) / 2;
+    ty[C] = (ty[A] + ty[B]) / 2;
+    f.Set(TickA, (tx[A] + tx[C]) / 2, (tz[A] + tz[C]) / 2);
+    f.Set(TickB, (tx[B] + tx[C]) / 2, (tz[B] + tz[C]) / 2);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(C), h.At(C)}, FloatScaled{3});
     Select(TickPen);
-    Tick(f.At(10), -3, 6, 3, -6);
-    Tick(f.At(11), -3, 6, 3, -6);
-    f.Labels(20, 0, 3, {{5, -7, -24, "C''"}});
-    h.Labels(20, 0, 3, {{5, -7, -24, "C'"}});
+    Tick(f.At(TickA), -3, 6, 3, -6);
+    Tick(f.At(TickB), -3, 6, 3, -6);
+    f.Labels(20, 0, 3, {{C, -7, -24, "C''"}});
+    h.Labels(20, 0, 3, {{C, -7, -24, "C'"}});
     Text14_31Page3();
 }
 
 void Step3() {
-    FrontSlope2To3 = f.Slope(2, 3);
-    f.Meet(6, 5, -1 / FrontSlope2To3, 2, FrontSlope2To3);   // K''
-    f.Line(ThickPen(5), 5, 6);
+    FrontF = f.Slope(FStart, FEnd);
+    f.Meet(K, C, -1 / FrontF, FStart, FrontF);   // K''
+    f.Line(ThickPen(5), C, K);
     Select(ThinPen(9));
-    f.Dots({5, 6}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 6, FrontSlope2To3, true, -1 / FrontSlope2To3, true, 12, 13), 2 * ScaleY);
-    f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
+    f.Dots({C, K}, FloatScaled{3});
+    RightAngleSign(CornersIntoTable(f, K, FrontF, true, -1 / FrontF, true, FrontSign, 13), 2 * ScaleY);
+    f.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
 void Step4() {
-    PlanSlope0To1 = h.Slope(0, 1);
-    ty[6] = ty[5] - (tx[6] - tx[5]) / PlanSlope0To1;   // K'
-    Line(ThickLinkPen, f.At(6), h.At(6));
-    h.Line(ThickPen(5), 5, 6);
-    RightAngleSign(CornersIntoTable(h, 5, PlanSlope0To1, true, -1 / PlanSlope0To1, false, 16, 13), 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
+    PlanAB = h.Slope(A, B);
+    ty[K] = ty[C] - (tx[K] - tx[C]) / PlanAB;   // K'
+    Line(ThickLinkPen, f.At(K), h.At(K));
+    h.Line(ThickPen(5), C, K);
+    RightAngleSign(CornersIntoTable(h, C, PlanAB, true, -1 / PlanAB, false, PlanSign, 13), 2 * ScaleY);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{K, 7, 2, "K'"}});
     Text14_31Page5();
 }
 
 void Step5() {
-    Line(GivenPen, Dev(tx[2], ty[6]), Dev(tx[3], ty[6]));
+    Line(GivenPen, Dev(tx[FStart], ty[K]), Dev(tx[FEnd], ty[K]));
     Select(ThinPen(9));
-    h.Dots({6}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[2] + 10), Sy(ty[6] + 4), 0, 0, "f '"}});
+    h.Dots({K}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[FStart] + 10), Sy(ty[K] + 4), 0, 0, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-const double& FrontF14_31 = FrontSlope2To3;
+const double& FrontF14_31 = FrontF;
 
 void Text14_31Page1() { PrintPage(Page1); }
 void Text14_31Page2() { PrintPage(Page2); }

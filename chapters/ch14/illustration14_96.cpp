@@ -4,9 +4,8 @@
 // A; the frontal plane through A cuts Ф in the circle n, and f'' is the
 // tangent from A'' to n''.
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units.
-//   0 O   1 A   2 point 1 of contact   3, 4 the ends of f''
+// A point of the table keeps its x in tx, the y of its plan in ty and
+// that of its frontal view in tz, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -21,6 +20,9 @@ double CircleN;  // the circle n of the frontal plane through A
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
+
+// The centre O, the point A, the point 1 of contact and the ends of f''.
+enum : int { O, A, Contact, FStart, FEnd };
 
 
 // --------------------------------------------------------------- pages
@@ -72,29 +74,29 @@ void Step0() {
     R = 20 * 5.25;
     D = 65;
     const double r = R;
-    tx[0] = 210;
-    tz[0] = 315 - r - 30;
-    ty[0] = 315 + r + 30;
+    tx[O] = 210;
+    tz[O] = 315 - r - 30;
+    ty[O] = 315 + r + 30;
     const double a = Radians(40);
-    tx[1] = tx[0] + r * std::cos(a);
-    ty[1] = ty[0] + r * std::sin(a);
+    tx[A] = tx[O] + r * std::cos(a);
+    ty[A] = ty[O] + r * std::sin(a);
     const double q = Radians(45);
-    const Pt on = {tx[0] - r * std::cos(q), tz[0] + r * std::sin(q)};
-    const Pt out = {tx[0] - (r + 30) * std::cos(q), tz[0] + (r + 30) * std::sin(q)};
+    const Pt on = {tx[O] - r * std::cos(q), tz[O] + r * std::sin(q)};
+    const Pt out = {tx[O] - (r + 30) * std::cos(q), tz[O] + (r + 30) * std::sin(q)};
     Callout(on, out, -20, -1.0, 0);
     Select(EdgePen);
-    front.Circle(0, r);
-    plan.Circle(0, r);
-    Line(ThickLinkPen, plan.At(1), Dev(tx[1], ty[1] - 40));
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(1)});
+    front.Circle(O, r);
+    plan.Circle(O, r);
+    Line(ThickLinkPen, plan.At(A), Dev(tx[A], ty[A] - 40));
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(A)});
     Select(AxisPen);
     Line(Dev(210, 70), Dev(210, 290));
     Line(Dev(210, 340), Dev(210, 560));
     Line(Dev(100, 180), Dev(320, 180));
     Line(Dev(100, 450), Dev(320, 450));
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{0, -24, -20, "O''"}});
-    plan.Labels(19, 0, 3, {{0, -21, -20, "O'"}, {1, 0, 3, "A'"}});
+    front.Labels(19, 0, 3, {{O, -24, -20, "O''"}});
+    plan.Labels(19, 0, 3, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
     Labels(19, 3, {{Sx(out.x), Sy(out.y), -15, -19, "R"}});
     Labels(20, 0, {{Sx(115), Sy(87), 0, 0, "Ф''"}, {Sx(105), Sy(370), 0, 0, "Ф'"}});
     Text14_96Page1();
@@ -103,14 +105,14 @@ void Step0() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void Step1() {
     const double big = R + D;
-    const Crossings onCircle = IntersectLineCircle(tx[0], tz[0], big, 0, tz[0] + big - 30, 0);
+    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], big, 0, tz[O] + big - 30, 0);
     const Pt left = onCircle.a, right = onCircle.b;
     const double a = Radians(30);
-    const Pt on = {tx[0] + big * std::cos(a), tz[0] - big * std::sin(a)};
-    const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
+    const Pt on = {tx[O] + big * std::cos(a), tz[O] - big * std::sin(a)};
+    const Pt out = {tx[O] + 200 * std::cos(a), tz[O] - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(big), Sy(big)), Dev(right), Dev(left));
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(big), Sy(big)), Dev(right), Dev(left));
     Labels(20, 3, {{Sx(out.x), Sy(out.y), 5, -20, "R + d"}});
     Labels(20, 0, {{Sx(50), Sy(55), 0, 0, "Ф''"}});
     Labels(15, 0, {{Sx(63), Sy(65), 0, 0, "1"}});
@@ -120,49 +122,49 @@ void Step1() {
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void Step2() {
     const double big = R + D;
-    tz[1] = tz[0] - ClampedRoot(big * big - R * R);
-    Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[1]));
-    Line(AuxPen, Dev(315, tz[1]), Dev(105, tz[1]));
-    Labels(20, 3, {{Sx(145), Sy(tz[1] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[1] + 15), 0, 0, "m'"}});
+    tz[A] = tz[O] - ClampedRoot(big * big - R * R);
+    Line(ThickLinkPen, Dev(315, 450), Dev(315, tz[A]));
+    Line(AuxPen, Dev(315, tz[A]), Dev(105, tz[A]));
+    Labels(20, 3, {{Sx(145), Sy(tz[A] - 20), 0, 0, "m''"}, {Sx(125), Sy(ty[A] + 15), 0, 0, "m'"}});
 }
 
 void Step3() {
-    Line(ThickLinkPen, Dev(tx[1], ty[1] - 40), front.At(1));
-    Dots(ThinPen(9), ColorBrush(9), {front.At(1)});
-    front.Labels(19, 0, 3, {{1, -25, -19, "A''"}});
+    Line(ThickLinkPen, Dev(tx[A], ty[A] - 40), front.At(A));
+    Dots(ThinPen(9), ColorBrush(9), {front.At(A)});
+    front.Labels(19, 0, 3, {{A, -25, -19, "A''"}});
 }
 
 void Step4() {
-    Line(EdgePen, Dev(345, ty[1]), Dev(75, ty[1]));
-    Dots(ThinPen(9), NoBrush, {plan.At(1)});
-    Labels(20, 3, {{Sx(355), Sy(ty[1] - 12), 0, 0, "f '"}});
+    Line(EdgePen, Dev(345, ty[A]), Dev(75, ty[A]));
+    Dots(ThinPen(9), NoBrush, {plan.At(A)});
+    Labels(20, 3, {{Sx(355), Sy(ty[A] - 12), 0, 0, "f '"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
 void Step5() {
-    CircleN = tx[1] - tx[0];
+    CircleN = tx[A] - tx[O];
     Select(EdgePen);
-    front.Circle(0, CircleN);
-    Labels(20, 3, {{front.X(0), front.Y(0), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(ty[1] - 20), 0, 0, "n'"}});
+    front.Circle(O, CircleN);
+    Labels(20, 3, {{front.X(O), front.Y(O), -CircleN + 15, 20, "n''"}, {Sx(145), Sy(ty[A] - 20), 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
 void Step6() {
-    front.Set(2, EllipseTangentsFromPoint(tx[0], tz[0], CircleN, CircleN, tx[1], tz[1]).b);
-    front.Set(3, 1.4 * tx[1] - 0.4 * tx[2], 1.4 * tz[1] - 0.4 * tz[2]);
-    front.Set(4, 2 * tx[2] - tx[1], 2 * tz[2] - tz[1]);
+    front.Set(Contact, EllipseTangentsFromPoint(tx[O], tz[O], CircleN, CircleN, tx[A], tz[A]).b);
+    front.Set(FStart, 1.4 * tx[A] - 0.4 * tx[Contact], 1.4 * tz[A] - 0.4 * tz[Contact]);
+    front.Set(FEnd, 2 * tx[Contact] - tx[A], 2 * tz[Contact] - tz[A]);
     front.Line(EdgePen, 3, 4);
-    Dots(ThinPen(9), NoBrush, {front.At(1)});
-    Dots(MarkPen, ColorBrush(14), {front.At(2)});
-    front.Labels(20, 0, 3, {{4, 10, -33, "f ''"}});
-    front.Labels(16, 0, 0, {{2, 7, 1, "1''"}});
+    Dots(ThinPen(9), NoBrush, {front.At(A)});
+    Dots(MarkPen, ColorBrush(14), {front.At(Contact)});
+    front.Labels(20, 0, 3, {{FEnd, 10, -33, "f ''"}});
+    front.Labels(16, 0, 0, {{Contact, 7, 1, "1''"}});
 }
 
 void Step7() {
-    ty[2] = ty[1];
-    Line(ThickLinkPen, front.At(2), plan.At(2));
-    Dots(MarkPen, NoBrush, {plan.At(2), front.At(2)});
-    plan.Labels(16, 0, 0, {{2, -4, 3, "1'"}});
+    ty[Contact] = ty[A];
+    Line(ThickLinkPen, front.At(Contact), plan.At(Contact));
+    Dots(MarkPen, NoBrush, {plan.At(Contact), front.At(Contact)});
+    plan.Labels(16, 0, 0, {{Contact, -4, 3, "1'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};
