@@ -120,10 +120,9 @@ void DrawParabola(double x0, double y0, double x1, double k, int n) {
 }
 
 namespace {
-// The points of ParabolaByFocusPoints, and the radius of the last pair into
-// *lastRadius.
+// The points of ParabolaByFocusPoints.
 std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, double h, int m,
-                                   int side, double* lastRadius) {
+                                   int side) {
     const double sx = ScaleX;
     const double sy = ScaleY;
     const int half = m / 2;   // the first point of the second branch
@@ -134,7 +133,6 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
     // The radius grows by h a point: the distance to the focus equals the
     // distance to the directrix.
     double radius = std::sqrt((fx - vx) * (fx - vx) + (fy - vy) * (fy - vy));
-    *lastRadius = radius;
     if (m <= 0) return points;
     points[0] = points[half] = {Trunc(vx * sx), Trunc(vy * sy)};
     for (int j = 1; j < half; ++j) {
@@ -145,7 +143,6 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
         points[j] = {Trunc(found.b.x * sx), Trunc(found.b.y * sy)};
         points[j + half] = {Trunc(found.a.x * sx), Trunc(found.a.y * sy)};
     }
-    *lastRadius = radius;
     return points;
 }
 
@@ -160,12 +157,11 @@ void StoreInPolyBuf(const std::vector<POINT>& points) {
 
 std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
                                          int side) {
-    double lastRadius;
-    return ParabolaByFocus(vx, vy, fx, fy, h, m, side, &lastRadius);
+    return ParabolaByFocus(vx, vy, fx, fy, h, m, side);
 }
 
 void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side) {
-    StoreInPolyBuf(ParabolaByFocus(vx, vy, fx, fy, h, m, side, &Length3));
+    StoreInPolyBuf(ParabolaByFocus(vx, vy, fx, fy, h, m, side));
 }
 
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n) {

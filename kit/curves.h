@@ -58,9 +58,7 @@ inline void FillPointPath(const Points& points) {
 }
 void DrawParabola(double x0, double y0, double x1, double k, int n);
 // The parabola of vertex v and focus f (design units) as m / 2 points of
-// each branch into PolyBuf (device pixels), the radius h longer a point;
-// Length3 is left the radius of the last pair (kept until the last caller
-// takes the returned points).
+// each branch into PolyBuf (device pixels), the radius h longer a point.
 void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side);
 void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n);
 // The points those two leave in PolyBuf, returned (point j is PolyBuf[2j],

@@ -475,25 +475,29 @@ TEST(KitCurves, ParabolaByFocusPointsAreAsFarFromFocusAsFromDirectrix) {
     // Vertex (100, 100), focus (110, 120): the axis has slope 2, the focus
     // lies towards larger x from the directrix, so side 1.
     ScaleX = ScaleY = 1.0f;
-    const int m = 20;
-    ParabolaByFocusToPolyBuf(100, 100, 110, 120, 5, m, 1);
-    EXPECT_EQ(PolyBuf[0], 100);
-    EXPECT_EQ(PolyBuf[1], 100);
-    EXPECT_EQ(PolyBuf[m], 100);
-    EXPECT_EQ(PolyBuf[m + 1], 100);
+    const int m = 20, half = m / 2;
+    const std::vector<POINT> points = ParabolaByFocusPoints(100, 100, 110, 120, 5, m, 1);
+    ASSERT_EQ(points.size(), std::size_t(m));
+    EXPECT_EQ(points[0].x, 100);
+    EXPECT_EQ(points[0].y, 100);
+    EXPECT_EQ(points[half].x, 100);
+    EXPECT_EQ(points[half].y, 100);
+    // The radius grows by h a point: the last pair lies vf + h (half - 1)
+    // from the focus (within the pixels' truncation).
     const double vf = std::sqrt(500.0);
-    EXPECT_NEAR(Length3, vf + 5 * (m / 2 - 1), 1e-9);
+    for (int j : {half - 1, m - 1})
+        EXPECT_NEAR(std::hypot(points[j].x - 110, points[j].y - 120), vf + 5 * (half - 1), 2.0) << j;
     // The directrix passes through D = (90, 80) across the axis (1, 2)/sqrt 5.
-    for (int i = 2; i < 2 * m; i += 2) {
-        if (i == m) continue;   // the second branch's vertex
-        double x = PolyBuf[i], y = PolyBuf[i + 1];
+    for (int j = 1; j < m; ++j) {
+        if (j == half) continue;   // the second branch's vertex
+        double x = points[j].x, y = points[j].y;
         double toFocus = std::hypot(x - 110, y - 120);
         double toDirectrix = ((x - 90) * 1 + (y - 80) * 2) / std::sqrt(5.0);
-        EXPECT_NEAR(toFocus, toDirectrix, 2.0) << i;
+        EXPECT_NEAR(toFocus, toDirectrix, 2.0) << j;
     }
     // The two branches lie on either side of the axis.
-    double side1 = (PolyBuf[4] - 100) * 2 - (PolyBuf[5] - 100);
-    double side2 = (PolyBuf[m + 4] - 100) * 2 - (PolyBuf[m + 5] - 100);
+    double side1 = (points[2].x - 100) * 2 - (points[2].y - 100);
+    double side2 = (points[half + 2].x - 100) * 2 - (points[half + 2].y - 100);
     EXPECT_LT(side1 * side2, 0);
 }
 
