@@ -49,9 +49,9 @@ void BuildApparatus(const Apparatus& a) {
 }
 
 void MeetLevel(int into, int i, double k, double y) {
-    IntersectLines(0, y, 0, tx[i], ty[i], k);
-    tx[into] = LineIsectX;
-    ty[into] = LineIsectY;
+    const Pt meet = IntersectLines(0, y, 0, tx[i], ty[i], k);
+    tx[into] = meet.x;
+    ty[into] = meet.y;
 }
 
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {

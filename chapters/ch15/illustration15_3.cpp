@@ -103,8 +103,8 @@ void Step4() {
     d.Set(7, 280, 210);
     const double aSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     const double bSlope = (ty[7] - ty[6]) / (tx[7] - tx[6]);
-    IntersectLines(tx[4], ty[4], aSlope, tx[6], ty[6], bSlope);
-    d.Set(8, LineIsectX, LineIsectY);          // L'
+    const Pt meet = IntersectLines(tx[4], ty[4], aSlope, tx[6], ty[6], bSlope);
+    d.Set(8, meet.x, meet.y);          // L'
     MeetLevel(9, 5, aSlope, ty[2] + 12);           // A'
     d.Set(10, tx[9], ty[0]);                   // A'1
     MeetLevel(11, 7, bSlope, ty[2] + 30);          // B'
