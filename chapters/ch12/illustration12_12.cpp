@@ -647,8 +647,8 @@ void Step24() {
     StoreC(4, Cxn(3), Cyn(3) - (ty[44] - tz[44]));
     StoreC(13, FaceMidX, (tz[43] + tz[44]) / 2);
     StoreC(14, FaceMidX, (tz[10] + tz[12]) / 2);
-    IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
-    StoreC(5, LineIsectX, LineIsectY);
+    const Pt crossing = IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    StoreC(5, crossing.x, crossing.y);
     StoreC(6, (tx[15] + tx[16]) / 2, (ty[15] + ty[16]) / 2);
     StoreC(7, Cxn(6), tz[28] + NotchRadius);
     StoreC(8, tx[27], tz[27] + NotchRadius);

@@ -138,8 +138,8 @@ void NamedEllipse(int f) {
         AxisWithKnots(cx - r * cx1, cy + r * sx1, cx + r * cx1, cy - r * sx1);
     } else {
         AxisWithKnots(cx - r, cy, cx + r, cy);
-        IntersectLineCircle(cx, cy, r / 2, cx, cy, 1);
-        AxisWithKnots(IsectAX, IsectAY, IsectBX, IsectBY);
+        const Crossings found = IntersectLineCircle(cx, cy, r / 2, cx, cy, 1);
+        AxisWithKnots(found.a.x, found.a.y, found.b.x, found.b.y);
     }
     for (const auto& e : ends) Knot(e[0], e[1]);
     // Leaders to the semi-axes, and their values.

@@ -84,8 +84,8 @@ void ConeAndCylinder(Pt o) {
         x[j] = Meet(v, Slope(v, d[j]), ej, k);
     }
     const Pt e97 = E(97);
-    IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
-    const double s7 = Slope(o, {IsectBX, IsectBY});
+    const Crossings found = IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
+    const double s7 = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(0));

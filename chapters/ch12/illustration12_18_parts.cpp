@@ -132,8 +132,8 @@ void Isometry(short mode) {
     const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
-    IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
-    Seg(W3(), {IsectAX, IsectAY});
+    const Crossings found = IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
+    Seg(W3(), {found.a.x, found.a.y});
     PolylineThrough({Pr.Project(0, -15, 35), W7(), B3(), B4(), PointB1()});
     Seg(B3(), B2());
     PolylineThrough({Pr.Project(20, -15, 55), W6(), W2()});

@@ -117,12 +117,12 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
-    // IsectA has the smaller y here: N, the upper point.
-    tx[N] = IsectAX;
-    ty[N] = IsectAY;
-    tx[M] = IsectBX;
-    ty[M] = IsectBY;
+    const Crossings onAxis = IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
+    // The first crossing has the smaller y here: N, the upper point.
+    tx[N] = onAxis.a.x;
+    ty[N] = onAxis.a.y;
+    tx[M] = onAxis.b.x;
+    ty[M] = onAxis.b.y;
     d.Dots(ThinPen(9), ColorBrush(14), {N, M}, FloatScaled{3});
     d.Labels(20, 0, 3, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }

@@ -41,8 +41,8 @@ void BuildApparatus(const Apparatus& a) {
     set(7, tx[6] - a.side.x, ty[6] - a.side.y);
     set(8, tx[0] + a.stand.x, ty[0] + a.stand.y);
     set(9, tx[8], ty[8] - a.eye);
-    IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8], a.depth.y / a.depth.x);
-    set(10, LineIsectX, LineIsectY);
+    const Pt crossing = IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8], a.depth.y / a.depth.x);
+    set(10, crossing.x, crossing.y);
     set(11, tx[10], ty[10] - a.eye);
     set(12, tx[4], ty[4] - a.eye);
     set(13, tx[5], ty[5] - a.eye);

@@ -140,9 +140,8 @@ void BuildScene4() {
     const double k = (ty[14] - ty[8]) / (tx[14] - tx[8]);
     const Crossings hits = IntersectLineCircle(tx[14], ty[14], 54 * s, tx[8], ty[8], k);
     d.Set(16, hits.b.x, hits.b.y);   // A1
-    IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
-                   (ty[15] - ty[8]) / (tx[15] - tx[8]));
-    d.Set(17, LineIsectX, LineIsectY);   // B1
+    d.Set(17, IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
+                             (ty[15] - ty[8]) / (tx[15] - tx[8])));   // B1
     d.Set(18, tx[16], ty[16] - 80 * s);  // A
     d.Set(19, tx[17], ty[17] - 50 * s);  // B
     PointAtX(d, 20, 9, d.Slope(9, 18), tx[14]);      // A'

@@ -342,8 +342,8 @@ void Step23() {
     const Pt e2 = hits2.a;
     const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
-    const double b = std::hypot(IsectAX - c.x, IsectAY - c.y);
+    const Crossings found = IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
+    const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     EllipseToPolyBuf(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(4));
     DrawPolyBufScaled(1400, 0);

@@ -809,12 +809,12 @@ void ComputeBuilding() {
     // the horizon.
     d.Set(S62, tx[VBase] + 20, ty[VBase] - 140);
     d.Set(S63, tx[S62] + 60, ty[VH]);
-    IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
-    PointAtX(d, S64, S63, d.Slope(S63, S62), LineIsectX);
+    const Pt crossing = IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
+    PointAtX(d, S64, S63, d.Slope(S63, S62), crossing.x);
     d.Set(S65, tx[VH] + 10, ty[VBase] - 140);
     d.Set(S66, tx[S65] - 60, ty[VH]);
-    IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
-    PointAtX(d, S67, S66, d.Slope(S66, S65), LineIsectX);
+    const Pt crossing2 = IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
+    PointAtX(d, S67, S66, d.Slope(S66, S65), crossing2.x);
     const Pt left = {tx[R60], ty[S64]}, right = {tx[R61], ty[S67]};
     const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
     d.Set(Apex68, meet.x, meet.y);

@@ -247,9 +247,8 @@ void Step7() {
     d.Set(17, tx[15], ty[0] - 120);                         // a'1
     d.Set(18, tx[12], ty[0] - 100);
     d.Set(19, tx[13], ty[0] - 40);                          // b'1
-    IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
-                   (ty[15] - ty[14]) / (tx[15] - tx[14]));
-    d.Set(20, LineIsectX, LineIsectY);
+    d.Set(20, IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
+                             (ty[15] - ty[14]) / (tx[15] - tx[14])));
     CopyTableToDevice(0, 20);
     const Pt n = XOfYOf(DevicePt(4), DevicePt(6)), l = XOfYOf(DevicePt(5), DevicePt(6)), e = XOfYOf(DevicePt(7), DevicePt(6));
     ClearScreen();

@@ -257,7 +257,8 @@ void Step12() {
     double r = Radius, x = tx[Cut];
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
-        if (IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1) > 0) x = IsectAX;
+        const Crossings section = IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1);
+        if (section.count > 0) x = section.a.x;
         PolyBuf[2 * k] = Trunc(x);
         PolyBuf[2 * k + 1] = Trunc(ty[S2] - r * GeneratorSlope);
     }
