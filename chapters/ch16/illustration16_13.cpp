@@ -523,7 +523,7 @@ void Step26() {
     PassEntry += 2;
     PlanAngle += AngleStep;
     FrontAngle += AngleStep;
-    if (PassEntry < 7) StepIndex -= 7;
+    if (PassEntry < 7) GoToStep(StepIndex - 6);
 }
 
 // The points of one branch of the contour on the face: from L* on, the

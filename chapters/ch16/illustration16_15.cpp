@@ -279,7 +279,7 @@ void Step20() {
     Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 void Step21() {
@@ -344,7 +344,7 @@ void Step29() {
     Dots(ThinPen(9), ColorBrush(9), {Dev(tx[18], ty[16])}, 2);
     if (Pass < 5) {
         Pass += 2;
-        StepIndex -= 4;
+        GoToStep(StepIndex - 3);
     }
 }
 void Step30() {

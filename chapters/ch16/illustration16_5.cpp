@@ -207,7 +207,7 @@ void Step6() {
     MendAfterErase(0);
     CentreRaysO();
     if (PassEntry < 19) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         PassEntry += 2;
     }
 }
@@ -329,7 +329,7 @@ void Step15() {
                 DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     BreakNames();
     if (PassEntry < 19) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         PassEntry += 2;
         PassAngle += AngleStep;
     }

@@ -484,7 +484,7 @@ void Scene3Step27() {
     TangentLabels();
     CylinderLabels();
     if (PassEntry < 11) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         PassAngle += AngleStep;
         PassEntry += 2;
     }

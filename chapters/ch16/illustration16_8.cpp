@@ -593,7 +593,7 @@ void Step36() {
     Dots({DevicePt(i + 2)}, 2.5);
     if (PassEntry < LastPass - 1) {
         PassEntry += 3;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 // Step 37: the shadow on the cone, 963 points of integer design
