@@ -2,8 +2,10 @@
 // page 1, dragged by its title bar, accepted by "ОК" or closed by its cross.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "hallor/hallor.h"
+#include "kit/format.h"
 
 namespace {
 
@@ -175,21 +177,21 @@ void DrawRegistrationCard(int active) {
     ReleaseTestFont();
     // Date and time: the machine's local time.
     GetLocalTime(&ClockTime);
-    if (ClockTime.wMonth < 10)
-        FormatText(FormatBuf6, "%i.0%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
-    else
-        FormatText(FormatBuf6, "%i.%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
-    FormatText(FormatBuf7, "%i", ClockTime.wHour);
+    const std::string date =
+        ClockTime.wMonth < 10
+            ? FormatString("%i.0%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear)
+            : FormatString("%i.%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
+    const std::string hour = FormatString("%i", ClockTime.wHour);
     int minute = ClockTime.wMinute / 5 * 5;
-    FormatText(FormatBuf8, minute < 10 ? "0%i" : "%i", minute);
+    const std::string minutes = FormatString(minute < 10 ? "0%i" : "%i", minute);
     SetTextColor(ScreenDC, 7864320);
     SelectTestFont(0, DevY(19), 0, 3);
-    TextAt(Trunc(CX(25)), Trunc(CY(210)), FormatBuf6);
-    TextAt(Trunc(CX(160)), Trunc(CY(210)), FormatBuf7);
+    TextAt(Trunc(CX(25)), Trunc(CY(210)), date.c_str());
+    TextAt(Trunc(CX(160)), Trunc(CY(210)), hour.c_str());
     ReleaseTestFont();
     SelectTestFont(0, DevY(16), 0, 0);
-    TextAt(Trunc(CardLeft + 162 * ScaleX + 10.0 * std::strlen(FormatBuf7) * ScaleX),
-           Trunc(CardTop + 206 * ScaleY), FormatBuf8);
+    TextAt(Trunc(CardLeft + 162 * ScaleX + 10.0 * hour.size() * ScaleX),
+           Trunc(CardTop + 206 * ScaleY), minutes.c_str());
     ReleaseTestFont();
     // "ОК" button.
     Select(ThickPen(14));

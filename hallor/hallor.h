@@ -59,9 +59,6 @@ extern short MouseX, MouseY;
 extern HMENU MainMenu;
 extern const char WindowTitle[];
 
-// Further text buffers (FormatBuf1..4 are the kit's).
-extern CheckedArray<char, 160> FormatBuf5, FormatBuf6, FormatBuf7, FormatBuf8;
-
 // What the final page showed, so that closing a panel over it shows the
 // same counts, points and grade again (a recomputation could change the
 // grade through the timer).

@@ -2,8 +2,10 @@
 // lines, the final result page and the page routine that draws them all.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "hallor/hallor.h"
+#include "kit/format.h"
 
 namespace {
 
@@ -200,9 +202,9 @@ void DrawMarkLine() {
     SelectTestFont(0, DevY(18), 0, 0);
     DesignText(50, 65, "оценка (1--5):");
     if (ManualMarks[PageIndex + 1] > 0) {
-        FormatText(FormatBuf5, "%i", ManualMarks[PageIndex + 1]);
+        const std::string mark = FormatString("%i", ManualMarks[PageIndex + 1]);
         SetTextColor(ScreenDC, 255);
-        DesignText(150, 65, FormatBuf5);
+        DesignText(150, 65, mark.c_str());
     }
     ReleaseTestFont();
     SetTextColor(ScreenDC, 0);

@@ -2,8 +2,10 @@
 // settings menu.
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "hallor/hallor.h"
+#include "kit/format.h"
 
 namespace {
 
@@ -72,8 +74,7 @@ INT_PTR InitSettingsDlg(HWND dialog) {
     // The copies are taken before the edit's text is set: setting it makes
     // the edit report a change, which reads the same value back.
     SavedTimeLimit = static_cast<short>(TimeLimitSeconds);
-    FormatText(FormatBuf5, "%i", TimeLimitSeconds / 60);
-    SetWindowTextA(GetDlgItem(dialog, 1000), FormatBuf5);
+    SetWindowTextA(GetDlgItem(dialog, 1000), FormatString("%i", TimeLimitSeconds / 60).c_str());
     SetCheck(dialog, 1002, DefaultStyle);
     SetCheck(dialog, 1003, StepwiseStyle);
     SetCheck(dialog, 1004, ReviewStyle);
@@ -93,11 +94,13 @@ INT_PTR InitSettingsDlg(HWND dialog) {
 
 void SettingsDlgCommand(HWND dialog, int command, HWND, int notification) {
     switch (command) {
-        case 1000:
+        case 1000: {
             if (notification != EN_CHANGE) return;
-            GetWindowTextA(GetDlgItem(dialog, 1000), FormatBuf5, 3);
-            TimeLimitSeconds = TimeLimitFromMinutesText(FormatBuf5, SavedTimeLimit);
+            char minutes[3] = {};
+            GetWindowTextA(GetDlgItem(dialog, 1000), minutes, 3);
+            TimeLimitSeconds = TimeLimitFromMinutesText(minutes, SavedTimeLimit);
             return;
+        }
         case IDOK: {
             // The styles keep their working values when their button is
             // still the ticked one, so that a score line shown or a mark

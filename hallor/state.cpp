@@ -36,7 +36,6 @@ HMENU MainMenu = nullptr;
 const char WindowTitle[] =
     "      ИНЖЕНЕРНАЯ  ГРАФИКА  - ТЕСТ              Hallor   V  4 . 5";
 
-CheckedArray<char, 160> FormatBuf5{}, FormatBuf6{}, FormatBuf7{}, FormatBuf8{};
 FinalPageRecord FinalRecord{};
 
 // ------------------------------------------------------------------ palette

@@ -97,8 +97,10 @@ void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { La
 // ------------------------------------------------------ slopes, crossings
 namespace {
 // IntersectLines, where an upright line (an infinite slope, as Slope gives
-// it) meets a line of finite slope at its own x.
-void MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
+// it) meets a line of finite slope at its own x.  The crossing is also left
+// in LineIsectX/Y, as IntersectLines leaves it, kept until the last caller
+// reads the returned value.
+Pt MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
     if (std::isinf(k1) && std::isfinite(k2)) {
         LineIsectX = x1;
         LineIsectY = (x1 - x2) * k2 + y2;
@@ -106,14 +108,14 @@ void MeetLines(double x1, double y1, double k1, double x2, double y2, double k2)
         LineIsectX = x2;
         LineIsectY = (x2 - x1) * k1 + y1;
     } else {
-        IntersectLines(x1, y1, k1, x2, y2, k2);
+        return IntersectLines(x1, y1, k1, x2, y2, k2);
     }
+    return {LineIsectX, LineIsectY};
 }
 }  // namespace
 
 Pt Meet(Pt a, double ka, Pt b, double kb) {
-    MeetLines(a.x, a.y, ka, b.x, b.y, kb);
-    return {LineIsectX, LineIsectY};
+    return MeetLines(a.x, a.y, ka, b.x, b.y, kb);
 }
 
 // ------------------------------------------------------- circles, ellipses
@@ -175,8 +177,8 @@ Crossings Drawing::Ellipse(int i, double rx, double ry) const {
 }
 
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
-    MeetLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
-    Set(into, LineIsectX, LineIsectY);
+    const Pt p = MeetLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
+    Set(into, p.x, p.y);
 }
 
 // ----------------------------------------------------------------- caption
@@ -260,11 +262,9 @@ void Lerp(const Drawing& view, int into, int p, int q, double t) {
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt p = view.Stored(from);
-    IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
-    if (largerX)
-        view.TakeB(into);
-    else
-        view.TakeA(into);
+    const Crossings c = IntersectLineCircle(p.x, p.y, r, p.x, p.y, k);
+    const Pt q = largerX ? c.b : c.a;
+    view.Set(into, q.x, q.y);
 }
 
 double Distance(const Drawing& view, int i, int j) {
@@ -482,10 +482,10 @@ RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy)
 
 RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift,
                                      double dotDx, double dotDy) {
-    SlopeVector(kn, side);
-    const Pt u = Dev(LineIsectX, LineIsectY);
-    SlopeVector(kw, side);
-    const Pt w = Dev(LineIsectX, LineIsectY);
+    const Pt alongN = SlopeVector(kn, side);
+    const Pt u = Dev(alongN.x, alongN.y);
+    const Pt alongW = SlopeVector(kw, side);
+    const Pt w = Dev(alongW.x, alongW.y);
     const Pt p1 = {v.x + su * u.x, v.y + su * u.y};
     const Pt p3 = {v.x + sw * w.x, v.y + sw * w.y};
     return {p1,

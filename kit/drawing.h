@@ -10,11 +10,14 @@
 //
 //   const Drawing d(DesignUnits);          // tx, ty in design units
 //   const Drawing front(DevicePixels, tx, tz);   // a frontal view in pixels
+//   constexpr Pen AxisPen = DashDotPen(0);
 //
-//   d.Line(AxisPen, 0, 1);
-//   d.Dots(185, 75, {3, 4});
-//   d.Labels(20, 0, 3, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
-//   d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
+//   void Given() {
+//       d.Line(AxisPen, 0, 1);
+//       d.Dots(ThinPen(9), ColorBrush(9), {3, 4});
+//       d.Labels(20, 0, 3, {{3, -20, -14, "A"}, {4, 2, 0, "A'"}});
+//       d.Meet(5, 3, d.Slope(3, 4), 0, 0.5);     // entry 5: where they cross
+//   }
 //
 // Free points (Pt) and the free routines below are device pixels; design
 // offsets and radii are scaled here (dx by ScaleX, dy and r by ScaleY), as
@@ -468,8 +471,12 @@ void DrawEllipse(const CurveBox& box);
 // product of 20 is 36 and the double one lies a little below, so a font cut
 // from it is one pixel lower.  The forms that take one say which product a
 // drawing keeps:
-//   Dot(p, FloatScaled{3}), Dots(pen, brush, {...}, FloatScaled{2}),
-//   Tick(p, FloatScaled{-7}, ...), Labels(FloatScaled{20}, style, {...}).
+//   void Marks(Pt p, Pt q) {
+//       Dot(p, FloatScaled{3});
+//       Dots(ThinPen(0), ColorBrush(14), {p, q}, FloatScaled{2});
+//       Tick(p, FloatScaled{-7}, FloatScaled{-7}, FloatScaled{7}, FloatScaled{7});
+//       Labels(FloatScaled{20}, 3, {{p.x, p.y, 6, -22, "A"}});
+//   }
 void Dot(double x, double y, FloatScaled r);
 void Dot(Pt p, FloatScaled r);
 void Dots(std::initializer_list<Pt> points, FloatScaled r);

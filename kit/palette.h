@@ -1,7 +1,7 @@
 // The palette by name: every pen and brush that MakeDrawingTools makes (and
 // the few slots that drawings fill with objects of their own) has the name
 // the drawings give it, so that a line of code reads as its sentence does:
-// "ThinPen 9, the circle about 3" is d.Circle(ThinPen(9), 3, r).
+// "ThinPen 9, the dots at 3 and 4" is d.Dots(ThinPen(9), ColorBrush(9), {3, 4}).
 //
 //   ThinPen(k), ThickPen(k), ColorBrush(k)   the sixteen base colours k = 0-15
 //                                            (1-px pens, 2-px pens (3 px for

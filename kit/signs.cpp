@@ -33,52 +33,46 @@ void DrawCheckMark(int x, int y, double s, Pen pen) {
 void DrawBox(int x, int y, int w, int h, int dx, int dy) {
     Select(BoxFrontBrush);
     Rectangle(ScreenDC, x, y, x + w, Trunc(y + h + static_cast<double>(ScaleY)));
-    QuadPts[20] = {x, y};
-    QuadPts[21] = {x + w, y};
-    QuadPts[22] = {x + w + dx, y - dy};
-    QuadPts[23] = {x + dx, y - dy};
+    const POINT top[4] = {{x, y}, {x + w, y}, {x + w + dx, y - dy}, {x + dx, y - dy}};
     Select(BoxTopBrush);
-    Polygon(ScreenDC, QuadPts.data() + 20, 4);
-    QuadPts[24] = {x + w, y};
-    QuadPts[25] = {x + w + dx, y - dy};
-    QuadPts[26] = {x + w + dx, y + h - dy};
-    QuadPts[27] = {x + w, y + h};
+    Polygon(ScreenDC, top, 4);
+    const POINT side[4] = {{x + w, y}, {x + w + dx, y - dy}, {x + w + dx, y + h - dy}, {x + w, y + h}};
     Select(BoxSideBrush);
-    Polygon(ScreenDC, QuadPts.data() + 24, 4);
+    Polygon(ScreenDC, side, 4);
 }
 
 void DrawCircleNeedle(double cx, double cy, double r, double k, int side) {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    IntersectLineCircle(cx, cy, r, cx, cy, k);
-    double px = side == 0 ? IsectAX : IsectBX;
-    double py = side == 0 ? IsectAY : IsectBY;
-    IntersectCircles(cx, cy, r, px, py, 0.3 * r);
-    DrawLine(IsectAX * sx, IsectAY * sy, cx * sx, cy * sy);
-    LineTo(ScreenDC, Trunc(IsectBX * sx), Trunc(IsectBY * sy));
+    const Crossings rim = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    const Pt tip = side == 0 ? rim.a : rim.b;
+    const Crossings barbs = IntersectCircles(cx, cy, r, tip.x, tip.y, 0.3 * r);
+    DrawLine(barbs.a.x * sx, barbs.a.y * sy, cx * sx, cy * sy);
+    LineTo(ScreenDC, Trunc(barbs.b.x * sx), Trunc(barbs.b.y * sy));
 }
 
-void DrawArrowHead(double x, double y, double k, double l, int side, int form) {
+ArrowCorners DrawArrowHead(double x, double y, double k, double l, int side, int form) {
     // k = 0 puts the barbs on a perpendicular of infinite slope: their points
     // come out without value and Trunc sends them off the screen.
-    IntersectLineCircle(x, y, l, x, y, k);
-    double px = side == 0 ? IsectAX : IsectBX;
-    double py = side == 0 ? IsectAY : IsectBY;
-    IntersectLineCircle(x, y, 0.75 * l, x, y, k);
-    double mx = side == 0 ? IsectAX : IsectBX;
-    double my = side == 0 ? IsectAY : IsectBY;
-    IntersectLineCircle(px, py, 0.24 * l, px, py, Quotient(-1, k));
-    QuadPts[0] = QuadPts[4] = {Trunc(x), Trunc(y)};
-    QuadPts[1] = {Trunc(IsectAX), Trunc(IsectAY)};
-    QuadPts[2] = {Trunc(mx), Trunc(my)};
-    QuadPts[3] = {Trunc(IsectBX), Trunc(IsectBY)};
-    if (form == 0) Polygon(ScreenDC, QuadPts, 3);
-    else if (form == 1) Polygon(ScreenDC, QuadPts.data() + 2, 3);
-    else if (form == 2) Polygon(ScreenDC, QuadPts, 4);
+    const Crossings back = IntersectLineCircle(x, y, l, x, y, k);
+    const Pt b = side == 0 ? back.a : back.b;
+    const Crossings notch = IntersectLineCircle(x, y, 0.75 * l, x, y, k);
+    const Pt m = side == 0 ? notch.a : notch.b;
+    const Crossings barbs = IntersectLineCircle(b.x, b.y, 0.24 * l, b.x, b.y, Quotient(-1, k));
+    const ArrowCorners corners = {{{Trunc(x), Trunc(y)},
+                                   {Trunc(barbs.a.x), Trunc(barbs.a.y)},
+                                   {Trunc(m.x), Trunc(m.y)},
+                                   {Trunc(barbs.b.x), Trunc(barbs.b.y)},
+                                   {Trunc(x), Trunc(y)}}};
+    for (int i = 0; i < 5; ++i) QuadPts[i] = corners[i];
+    if (form == 0) Polygon(ScreenDC, corners.data(), 3);
+    else if (form == 1) Polygon(ScreenDC, corners.data() + 2, 3);
+    else if (form == 2) Polygon(ScreenDC, corners.data(), 4);
+    return corners;
 }
 
 void DrawCircleWithDiameter(double cx, double cy, double k, double r) {
     DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0);
-    IntersectLineCircle(cx, cy, 1.25 * r, cx, cy, k);
-    DrawLine(IsectAX, IsectAY, IsectBX, IsectBY);
+    const Crossings ends = IntersectLineCircle(cx, cy, 1.25 * r, cx, cy, k);
+    DrawLine(ends.a.x, ends.a.y, ends.b.x, ends.b.y);
 }

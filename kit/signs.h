@@ -1,6 +1,8 @@
 // Signs, arrows and small figures.
 #pragma once
 
+#include <array>
+
 #include "kit/palette.h"
 
 void DrawAngleSign(float x, float y, float s);
@@ -12,6 +14,12 @@ void DrawCheckMark(int x, int y, double s, Pen pen);
 void DrawBox(int x, int y, int w, int h, int dx, int dy);
 // Design units, scaled inside.
 void DrawCircleNeedle(double cx, double cy, double r, double k, int side);
-// Overwrites QuadPts[0..4] and IsectAX..IsectBY.
-void DrawArrowHead(double x, double y, double k, double l, int side, int form);
+// An arrow head with its tip at (x, y) along slope k, l long, its back
+// towards the smaller x (side 0) or the larger (side 1): form 0 fills the
+// half tip - first barb - notch, form 1 the half notch - second barb - tip,
+// form 2 the whole notched head.
+// Returns its corners: tip, first barb, notch, second barb, tip; also left
+// in QuadPts[0..4], kept until the last caller reads the returned value.
+using ArrowCorners = std::array<POINT, 5>;
+ArrowCorners DrawArrowHead(double x, double y, double k, double l, int side, int form);
 void DrawCircleWithDiameter(double cx, double cy, double k, double r);

@@ -3,19 +3,21 @@
 //
 // How a chapter writes a page
 //
+//   const TextLine Page1Lines[] = {
+//       {420, 63, "Прямая, не параллельная ни одной из"},
+//       {400, 86, "плоскостей проекций П1, П2, П3, ..."},
+//   };
+//   const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21), .colour = BlackText,
+//                                  .lines = Page1Lines, .shift = {0, 0, 0, 0, -5},
+//                                  .title = {450, 30, "Прямая общего положения", 27, BlueText}};
+//   MORLIN_PAGE("4.2", Page1);
+//
 //   void Text4_2Page1() {
-//       if (TextHidden) return;
-//       PrintTitle(450, 30, "Прямая общего положения", 27, 0xff0000);
-//       static const TextLine Lines[] = {
-//           {420, 63, "Прямая, не параллельная ни одной из"},
-//           {400, 86, "плоскостей проекций, ..."},
-//       };
-//       SetTextColor(ScreenDC, 0);
-//       PrintLines(Lines, BandedFontHeight(22, 22, 21.5, 21), 0, 0, BandShift(0, 0, 0, 0, -5));
+//       if (!PrintPage(Page1)) return;      // hidden: nothing more either
 //       // The "П" of the second line gets its subscript right after it,
 //       // one design unit clear of its ink:
-//       const PageFont body = {BandedFontHeight(22, 22, 21.5, 21), 0, 0};
-//       PieceAfterText(body, PageX(400, 400), Lines[1].text, "П", {ScaledFontHeight(15), 0, 0},
+//       const PageFont body = {Page1.height.Pixels(), 0, 0};
+//       PieceAfterText(body, PageX(400, 400), Page1Lines[1].text, "П", {ScaledFontHeight(15), 0, 0},
 //                      "1", 96 * ScaleY, 1);
 //   }
 //
@@ -204,14 +206,18 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // pieces at their own x, its title.  One routine prints every description,
 // and a page that computes or stages pieces starts from the same routine:
 //
-//   const TextLine Page1Lines[] = {{480, 10, "Построим эллипс, ..."}, ...};
+//   const TextLine Page1Lines[] = {{480, 10, "Построим эллипс, родственный окружности."}};
 //   const PageDescription Page1 = {BandedHeight(21, 20.5, 20, 20), BlackText, Page1Lines};
 //   MORLIN_PAGE("13.7", Page1);
+//   const TextLine Page2Lines[] = {{480, 10, "Ось родства s проходит через точку A."}};
+//   const PageDescription Page2 = {BandedHeight(21, 20.5, 20, 20), BlackText, Page2Lines};
+//   MORLIN_PAGE("13.7", Page2);
 //
 //   void Text13_7Page1() { PrintPage(Page1); }
 //   void Text13_7Page2() {
 //       if (!PrintPage(Page2)) return;      // hidden: nothing more either
-//       PieceAfterText(...);
+//       const PageFont body = {Page2.height.Pixels(), 0, 0}, index = {ScaledFontHeight(15), 0, 0};
+//       PieceAfterText(body, PageX(480, 480), Page2Lines[0].text, "A", index, "1", 18 * ScaleY, 1);
 //   }
 
 // A height rule, evaluated at the present scale when the page is printed
@@ -365,9 +371,9 @@ struct SeparatorRule {
 // (a bar over a name, a raised sign):
 //
 //   const RunLine Page1Runs[] = {
-//       {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
+//       {450, 10, BlueText, {{RunFont::Body, "Задача:"}}},
 //       {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
-//       {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue},
+//       {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", BlueText},
 //                             {RunFont::Body, ",  если  "}}},
 //       {450, 55, BlackText, {{RunFont::Rule}}},
 //   };
@@ -482,14 +488,14 @@ constexpr RunFonts DefaultRunFonts = {};
 // once; a run in another colour says so.
 //
 //   const SetLine Page1Lines[] = {
-//       {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
+//       {460, 460, 10, BlueText, {{RunFont::Body, 0, "Задача:"}}},
 //       {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
-//                                  {RunFont::Italic, 5, "k", 0, GivenBlue},
+//                                  {RunFont::Italic, 5, "k", 0, BlueText},
 //                                  {RunFont::Body, 5, "провести"}}},
 //       {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
-//                                  {RunFont::Symbol, 5, "S", -2, GivenBlue}, ...}},
+//                                  {RunFont::Symbol, 5, "S", -2, BlueText}}},
 //   };
-//   const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {},
+//   const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = {},
 //                                  .setsTextFontHeight = true, .setLines = Page1Lines};
 //
 // Device places: the line's first run at (PageX(lineX, x) + the page's

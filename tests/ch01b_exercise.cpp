@@ -43,7 +43,7 @@ void SortPicturesOneClick() {
         if (AnswerFlags[51 + p] != p) wrong = p;
     }
     if (wrong == 0) return;
-    const int k = ScratchK, l = ScratchL;
+    const int k = Quiz1_14Selected, l = Quiz1_14Partner;
     if (k > 0 && l > 0) {
         int r = wrong;
         if (r == k || r == l) {
@@ -67,14 +67,14 @@ void SortPicturesOneClick() {
 // Clicks that leave no picture selected.
 void AddDropSelection(std::vector<bt::Step>& steps) {
     steps.push_back([] {
-        if (ScratchK > 0 && ScratchL > 0) {
+        if (Quiz1_14Selected > 0 && Quiz1_14Partner > 0) {
             int r = 1;
-            while (r == ScratchK || r == ScratchL) ++r;
+            while (r == Quiz1_14Selected || r == Quiz1_14Partner) ++r;
             ClickBox(10, r);
         }
     });
     steps.push_back([] {
-        if (ScratchK > 0) ClickBox(10, ScratchK);
+        if (Quiz1_14Selected > 0) ClickBox(10, Quiz1_14Selected);
     });
 }
 
@@ -250,7 +250,7 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
     // Pictures 2, 1, 3, 4: places 1 and 2 swapped back.
     AddDropSelection(steps);
     steps.push_back([] {
-        EXPECT_EQ(ScratchK, 0);
+        EXPECT_EQ(Quiz1_14Selected, 0);
         ClickBox(10, 1);
         ClickBox(10, 2);
     });
@@ -264,8 +264,8 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
         EXPECT_EQ(Buf(FormatBuf1), "2");
         EXPECT_EQ(Buf(FormatBuf2), "2");
         EXPECT_EQ(Buf(FormatBuf3), "0.5");
-        EXPECT_EQ(ScratchK, 0);
-        EXPECT_EQ(ScratchL, 0);
+        EXPECT_EQ(Quiz1_14Selected, 0);
+        EXPECT_EQ(Quiz1_14Partner, 0);
         EXPECT_EQ(RedMarks(), 2);
     });
     steps.push_back([] { bt::Key(27); });

@@ -100,7 +100,7 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.6", "press 11"}); },
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
-                                        EXPECT_EQ(ScratchI, 15);
+                                        EXPECT_EQ(SegmentBlinks3_6, 15);
                                         const int mx = Trunc((tx[12] + tx[18]) / 2);
                                         const int my = Trunc((ty[12] + ty[18]) / 2);
                                         EXPECT_EQ(GetPixel(ScreenDC, mx, my), 12451840u);

@@ -90,19 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Chapter3, Constructions3c, testing::ValuesIn(Constructi
 TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.15", "press 4"}); },
                                     [] {
-                                        EXPECT_NEAR(EllipseA, 72.8, 0.06);
-                                        EXPECT_NEAR(EllipseB, 76.9, 0.06);
+                                        using namespace ill3_15;
+                                        EXPECT_NEAR(SectionAxisA, 72.8, 0.06);
+                                        EXPECT_NEAR(SectionAxisB, 76.9, 0.06);
                                         bt::Driver({"press 2"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(EllipseB, 76.9 * 1.01, 0.07);
+                                        using namespace ill3_15;
+                                        EXPECT_NEAR(SectionAxisB, 76.9 * 1.01, 0.07);
                                         bt::Driver({"press 22"});
                                     },
                                     [] {
+                                        using namespace ill3_15;
                                         EXPECT_EQ(StepIndex, 29);
-                                        EXPECT_NEAR(EllipseA, 68.6, 0.06);
-                                        EXPECT_NEAR(Length3, 68.6, 0.06);
-                                        EXPECT_NEAR(EllipseB, 60.1, 0.06);
+                                        EXPECT_NEAR(SectionAxisA, 68.6, 0.06);
+                                        EXPECT_NEAR(ParallelRadius, 68.6, 0.06);
+                                        EXPECT_NEAR(SectionAxisB, 60.1, 0.06);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -127,35 +130,38 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 3.14", "press 1"}); },
          [] {
-             const double a = Length1 * ScaleX, b = Length1 * ScaleY;
-             EXPECT_NEAR(OnEllipse(tx[3], ty[3], WorkX1, WorkY1, a, b), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(tx[4], ty[4], WorkX1, WorkY1, a, b), 1, 1e-9);
+             using namespace ill3_14;
+             const double a = Radius * ScaleX, b = Radius * ScaleY;
+             EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, a, b), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, a, b), 1, 1e-9);
              bt::Driver({"press 7"});
          },
          [] {
+             using namespace ill3_14;
              EXPECT_EQ(StepIndex, 9);
              const double k = static_cast<double>(ScaleY) / ScaleX;
-             EXPECT_LT(EllipseA, Length1 * ScaleX);
-             EXPECT_LT(EllipseA * k, Length1 * ScaleY);
-             EXPECT_NEAR(OnEllipse(tx[4], ty[4], WorkX1, WorkY1, EllipseA, EllipseA * k), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(tx[3], ty[3], WorkX1, WorkY1, EllipseA, EllipseA * k), 1, 1e-9);
+             EXPECT_LT(SectionRadius, Radius * ScaleX);
+             EXPECT_LT(SectionRadius * k, Radius * ScaleY);
+             EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
          }},
         options);
     EXPECT_TRUE(ran);
     const bool ranCone = bt::RunMorlin(
         {[] { bt::Driver({"open 3.15", "press 28"}); },
          [] {
+             using namespace ill3_15;
              EXPECT_EQ(StepIndex, 29);
-             const double a = Length1 * ScaleX, b = Length1 * ScaleY;
+             const double a = FigureRadius * ScaleX, b = FigureRadius * ScaleY;
              // 4' and 5' lie on the parallel through C, and the ends of both
              // axes of the section inside the base.
              const double k = static_cast<double>(ScaleY) / ScaleX;
-             EXPECT_NEAR(OnEllipse(WorkX3, ty[4], WorkX1, WorkY1, Length3, Length3 * k), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(WorkX3, ty[5], WorkX1, WorkY1, Length3, Length3 * k), 1, 1e-9);
-             EXPECT_LT(OnEllipse(tx[2], WorkY1, WorkX1, WorkY1, a, b), 1);
-             EXPECT_LT(OnEllipse(tx[3], WorkY1, WorkX1, WorkY1, a, b), 1);
-             EXPECT_LT(OnEllipse(WorkX3, ty[4], WorkX1, WorkY1, a, b), 1);
-             EXPECT_LT(OnEllipse(WorkX3, ty[5], WorkX1, WorkY1, a, b), 1);
+             EXPECT_NEAR(OnEllipse(CentreCX, ty[4], AxisX, PlanCentreY, ParallelRadius, ParallelRadius * k), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(CentreCX, ty[5], AxisX, PlanCentreY, ParallelRadius, ParallelRadius * k), 1, 1e-9);
+             EXPECT_LT(OnEllipse(tx[2], PlanCentreY, AxisX, PlanCentreY, a, b), 1);
+             EXPECT_LT(OnEllipse(tx[3], PlanCentreY, AxisX, PlanCentreY, a, b), 1);
+             EXPECT_LT(OnEllipse(CentreCX, ty[4], AxisX, PlanCentreY, a, b), 1);
+             EXPECT_LT(OnEllipse(CentreCX, ty[5], AxisX, PlanCentreY, a, b), 1);
          }},
         options);
     EXPECT_TRUE(ranCone);

@@ -214,7 +214,7 @@ TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
         {[] { bt::Driver({"open 5.15", "press 8"}); },
          [] {
              // M-N is d long and square to the image of S; T'-D is parallel to it.
-             EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), Length1, 1e-6);
+             EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), ill5_15::DistanceD, 1e-6);
              EXPECT_NEAR(Cosine(2, 10, 11, 12), 0, 1e-9);
              EXPECT_NEAR(std::fabs(Cosine(2, 10, 13, 14)), 1, 1e-9);
              bt::Driver({"open 5.16", "press 8"});

@@ -11,7 +11,9 @@
 
 namespace {
 
-enum Coord { X, Y, Z, L1, L3, L4 };   // tx, ty (horizontal view), tz (frontal view), Length1/3/4
+// tx, ty (horizontal view), tz (frontal view); 5.18's length of A'B', 5.19's
+// radii of A and B.
+enum Coord { X, Y, Z, PlanLengthAB, RadiusA, RadiusB };
 
 struct Expected {
     int index;
@@ -30,9 +32,9 @@ double Value(int index, Coord c) {
     case X: return tx[index];
     case Y: return ty[index];
     case Z: return tz[index];
-    case L1: return Length1;
-    case L3: return Length3;
-    case L4: return Length4;
+    case PlanLengthAB: return ill5_18::PlanLengthAB;
+    case RadiusA: return ill5_19::RadiusA;
+    case RadiusB: return ill5_19::RadiusB;
     }
     return 0;
 }
@@ -42,9 +44,9 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // 5.18: B-bar' on the line of A' parallel to X, B'' at the height the
     // true length gives.
-    {"5.18", 6, {{0, L1, 262.49}, {3, X, 362.49}, {0, Y, 325.0}, {3, Z, 38.9}}},
+    {"5.18", 6, {{0, PlanLengthAB, 262.49}, {3, X, 362.49}, {0, Y, 325.0}, {3, Z, 38.9}}},
     // 5.19: P' where A'B' meets the trace, the radii, A-bar' and B-bar'.
-    {"5.19", 6, {{5, X, 317.4}, {5, Y, 265.0}, {0, L3, 286.9}, {0, L4, 90.4}, {6, X, 488.4}, {6, Y, 495.4},
+    {"5.19", 6, {{5, X, 317.4}, {5, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4}, {6, X, 488.4}, {6, Y, 495.4},
                  {7, X, 371.3}, {7, Y, 337.6}}},
 };
 
@@ -85,7 +87,7 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
                                                                      (std::hypot(ux, uy) * std::hypot(vx, vy)));
                                         EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
                                         // M-bar lies at R from O' on the perpendicular to L'N'.
-                                        EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), Length1, 1e-6);
+                                        EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), ill5_20::RadiusM, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -109,7 +111,7 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
              EXPECT_NEAR(AngleDeg(tx[3] - tx[5], tz[3] - ty[5], tx[7] - tx[5], ty[7] - ty[5]), 90, 1e-6);
              EXPECT_NEAR(std::hypot(tx[7] - tx[5], ty[7] - ty[5]) - std::hypot(tx[3] - tx[5], tz[3] - ty[5]), 5, 1e-6);
              // C'' lies on the frontal line through 1'' parallel to f0.
-             EXPECT_NEAR((ty[11] - ty[1]) - (tx[11] - tx[9]) * Slope2, 0, 1e-6);
+             EXPECT_NEAR((ty[11] - ty[1]) - (tx[11] - tx[9]) * ill5_21::SlopeF0, 0, 1e-6);
              bt::Driver({"open 5.22", "press 14"});
          },
          [] {
@@ -145,7 +147,7 @@ TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
                                     [] {
                                         EXPECT_GT(tx[5], tx[1]);
                                         EXPECT_GT((tx[6] - tx[1]) * (tx[5] - tx[1]), 0);
-                                        EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), Length1);
+                                        EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), ill5_21::RadiusB);
                                     }},
                                    bt::Size(1600, 900));
     EXPECT_TRUE(ran);

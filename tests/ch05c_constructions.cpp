@@ -25,25 +25,29 @@ struct Construction {
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
 
+// The angle in degrees between lines of slopes k1 and k2.
+double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2) / (1 + k1 * k2))) * 180 / Pi; }
+
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
-    {"5.26", 8, {{"Kx", [] { return WorkX13; }, 76.2}, {"Ky", [] { return WorkY13; }, 240.5},
-                 {"dy", [] { return Length5; }, 97.41}, {"A'y", [] { return ty[1]; }, 437.41},
-                 {"B'y", [] { return ty[2]; }, 534.82}, {"R", [] { return Length1; }, 133.33},
-                 {"half side", [] { return Length3; }, 115.47}}},
+    {"5.26", 8, {{"Kx", [] { return ill5_26::KX; }, 76.2}, {"Ky", [] { return ill5_26::KY; }, 240.5},
+                 {"dy", [] { return ill5_26::DepthDifference; }, 97.41}, {"A'y", [] { return ty[1]; }, 437.41},
+                 {"B'y", [] { return ty[2]; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
+                 {"half side", [] { return ill5_26::HalfSide; }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
     {"5.27", 20, {{"B'y", [] { return ty[2]; }, 484.43}, {"A'y", [] { return ty[4]; }, 344.43},
-                  {"A''y", [] { return WorkY12; }, 38}, {"1'x", [] { return WorkX13; }, 85.93},
-                  {"1'y", [] { return WorkY13; }, 450.51}, {"slope", [] { return Slope3; }, -1.1270},
-                  {"C''y", [] { return WorkY14; }, 240.87}, {"O'x", [] { return tx[5]; }, 200},
+                  {"A''y", [] { return ill5_27::AfY; }, 38}, {"1'x", [] { return ill5_27::Turned1X; }, 85.93},
+                  {"1'y", [] { return ill5_27::Turned1Y; }, 450.51},
+                  {"slope", [] { return ill5_27::SlopeACf; }, -1.1270},
+                  {"C''y", [] { return ill5_27::CfY; }, 240.87}, {"O'x", [] { return tx[5]; }, 200},
                   {"O'y", [] { return ty[5]; }, 391.21}, {"O''y", [] { return tz[5]; }, 139.43},
-                  {"2'x", [] { return WorkX17; }, 248.46}, {"B''y", [] { return tz[2]; }, 60.95},
+                  {"2'x", [] { return ill5_27::Point2X; }, 248.46}, {"B''y", [] { return tz[2]; }, 60.95},
                   {"D''y", [] { return tz[3]; }, 217.92}}},
     // 5.30: the ends of the two solutions on h'.
     {"5.30", 2, {{"1x", [] { return tx[3]; }, 330 - 150 * std::sqrt(3.0)}}},
     // 5.32: both solutions lie at 65 degrees to m in the true shape.
-    {"5.32", 6, {{"angle B", [] { return std::atan(std::fabs((Slope20 - Slope1) / (1 + Slope20 * Slope1))) * 180 / Pi; }, 65},
-                 {"angle C", [] { return std::atan(std::fabs((Slope21 - Slope1) / (1 + Slope21 * Slope1))) * 180 / Pi; }, 65}}},
+    {"5.32", 6, {{"angle B", [] { return AngleBetween(ill5_32::SlopeAB2, ill5_32::SlopeM2); }, 65},
+                 {"angle C", [] { return AngleBetween(ill5_32::SlopeAC2, ill5_32::SlopeM2); }, 65}}},
 };
 
 class Constructions5c : public testing::TestWithParam<Construction> {};
@@ -74,7 +78,7 @@ TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
                                         auto at = [](int i, double height) {
                                             return std::vector<double>{tx[i], ty[i], OriginY - height};
                                         };
-                                        const auto a = at(4, WorkY12), b = at(2, tz[2]), c = at(1, WorkY14),
+                                        const auto a = at(4, ill5_27::AfY), b = at(2, tz[2]), c = at(1, ill5_27::CfY),
                                                    d = at(3, tz[3]);
                                         auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
                                             return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
@@ -103,10 +107,10 @@ TEST(Erasures5_27, NothingIsLeftWhiteUnderTheErasedLinks) {
          },
          [] {
              EXPECT_EQ(StepIndex, 19);
-             EXPECT_EQ(GetPixel(ScreenDC, Trunc(WorkX17), Trunc(OriginY)), 0u);
+             EXPECT_EQ(GetPixel(ScreenDC, Trunc(ill5_27::Point2X), Trunc(OriginY)), 0u);
              // The dot's inside is red along the erased column.
              for (int dy = -2; dy <= 2; ++dy)
-                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(WorkX17), Trunc(ty[2]) + dy), 255u) << dy;
+                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(ill5_27::Point2X), Trunc(ty[2]) + dy), 255u) << dy;
          }});
     EXPECT_TRUE(ran);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chapters/ch10/ch10.h"
+#include "chapters/ch10/frame.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -88,12 +89,12 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.10", "press 50"}); },
                                     [] {
                                         EXPECT_EQ(StepIndex, 51);
-                                        EXPECT_NEAR(PolyBuf[0], 287, 1);
-                                        EXPECT_NEAR(PolyBuf[1], 208, 1);
-                                        EXPECT_NEAR(PolyBuf[300], 430, 1);
-                                        EXPECT_NEAR(PolyBuf[301], 451, 1);
-                                        EXPECT_NEAR(PolyBuf[302], 399, 1);
-                                        EXPECT_NEAR(PolyBuf[303], 438, 1);
+                                        EXPECT_NEAR(ill10_10::BranchSamples[0], 287, 1);
+                                        EXPECT_NEAR(ill10_10::BranchSamples[1], 208, 1);
+                                        EXPECT_NEAR(ill10_10::BranchSamples[300], 430, 1);
+                                        EXPECT_NEAR(ill10_10::BranchSamples[301], 451, 1);
+                                        EXPECT_NEAR(ill10_10::BranchSamples[302], 399, 1);
+                                        EXPECT_NEAR(ill10_10::BranchSamples[303], 438, 1);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -101,17 +102,19 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
 // 10.12: C'' opens both branches; the dense family gives 56 planes at
 // every 4:3 size, so each branch ends at index 114 with A'' and B''.
 TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.12", "press 14"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.12", "press 14"});
+                                    },
                                     [] {
-                                        EXPECT_NEAR(WorkX29, 165.5, 0.15);
+                                        EXPECT_NEAR(ill10_12::PointCX, 165.5, 0.15);
                                         EXPECT_EQ(PolyBuf[0], 165);
                                         EXPECT_EQ(PolyBuf[1], 200);
-                                        EXPECT_NEAR(WorkX16, 287.5, 0.15);
-                                        EXPECT_NEAR(WorkY16, 319.7, 0.15);
-                                        EXPECT_NEAR(WorkY21, 530.3, 0.15);
-                                        EXPECT_NEAR(WorkY13, 83.3, 0.15);
-                                        EXPECT_EQ(PolyBuf[114], Trunc(WorkX3 - EllipseA));
-                                        EXPECT_EQ(PolyBuf[414], Trunc(WorkX16));
+                                        EXPECT_NEAR(ill10_12::PointBX, 287.5, 0.15);
+                                        EXPECT_NEAR(ill10_12::PointBPlanY, 319.7, 0.15);
+                                        EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
+                                        EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
+                                        EXPECT_EQ(PolyBuf[114], Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
+                                        EXPECT_EQ(PolyBuf[414], Trunc(ill10_12::PointBX));
                                         EXPECT_EQ(PolyBuf[415], Trunc(OriginY));
                                     }});
     EXPECT_TRUE(ran);
@@ -175,11 +178,11 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
         {[] { bt::Driver({"open 10.2", "press 32"}); },
          [] {
              for (int i = 18; i < 22; ++i) {
-                 EXPECT_GE(QuadPts[i].y, Trunc(ty[0] - AnswerTop)) << i;
-                 EXPECT_LE(QuadPts[i].y, Trunc(ty[0] + AnswerTop)) << i;
-                 EXPECT_GE(QuadPts[i].x, Trunc(tx[3] - Length4)) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].y, Trunc(ty[0] - AnswerTop)) << i;
+                 EXPECT_LE(ill10_2::SectionPoints[i].y, Trunc(ty[0] + AnswerTop)) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].x, Trunc(tx[3] - ch10::SurfaceRadius)) << i;
              }
-             EXPECT_NE(QuadPts[20].y, QuadPts[21].y);
+             EXPECT_NE(ill10_2::SectionPoints[20].y, ill10_2::SectionPoints[21].y);
          }},
         bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

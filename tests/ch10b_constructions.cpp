@@ -32,7 +32,7 @@ TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
              EXPECT_NEAR(ty[17], 445.44, 0.05);
              EXPECT_NEAR(tx[18], 289.8, 0.05);
              EXPECT_NEAR(ty[18], 430.4, 0.05);
-             EXPECT_NEAR(Slope25, -0.110588, 1e-5);
+             EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
              EXPECT_NEAR(tx[25], 363.40, 0.01);
              EXPECT_NEAR(ty[25], 270.36, 0.01);
              EXPECT_NEAR(tx[26], 376.60, 0.01);
@@ -44,14 +44,14 @@ TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
          [] { bt::Driver({"press 5"}); },
          [] {
              const double w = (ty[26] - ty[25]) / 5;
-             EXPECT_NEAR(AnswerTop, ty[25] + w, 1e-9);
+             EXPECT_NEAR(ill10_14::TraceY, ty[25] + w, 1e-9);
              EXPECT_GT(ty[70], ty[71]);
              EXPECT_GT(ty[50], ty[51]);
          },
          [] { bt::Driver({"press 12"}); },
          [] {
              const double w = (ty[26] - ty[25]) / 5;
-             EXPECT_NEAR(AnswerTop, ty[25] + 5 * w - 12, 1e-9);
+             EXPECT_NEAR(ill10_14::TraceY, ty[25] + 5 * w - 12, 1e-9);
          }});
     EXPECT_TRUE(ran);
 }
@@ -102,22 +102,24 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
         {158.94, 386.40, 89.79, 252.98, 347.96}, {179.83, 370.47, 87.60, 268.47, 347.64},
         {200.72, 354.54, 82.87, 292.34, 353.97}, {221.60, 338.61, 75.12, 330.27, 384.13},
     };
-    std::vector<bt::Step> steps = {[] { bt::Driver({"open 10.15", "press 3"}); },
+    std::vector<bt::Step> steps = {[] {
+                                       bt::Driver({"open 10.15", "press 3"});
+                                   },
                                    [] {
-                                       EXPECT_NEAR(WorkX17, 213.94, 0.01);
-                                       EXPECT_NEAR(WorkY17, 54.50, 0.01);
-                                       EXPECT_NEAR(WorkX18, 346.70, 0.01);
-                                       EXPECT_NEAR(WorkY18, 228.57, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointAX, 213.94, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointAY, 54.50, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointBX, 346.70, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointBY, 228.57, 0.01);
                                    }};
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
         steps.push_back([p, &passes] {
             const int i = 10 + p;
-            EXPECT_EQ(ScratchI, i);
-            EXPECT_EQ(ScratchJ, 1) << i;
-            EXPECT_NEAR(WorkY19, passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(WorkX2, passes[p].centre, 0.01) << i;
-            EXPECT_NEAR(Length1, passes[p].radius, 0.01) << i;
+            EXPECT_EQ(ill10_15::LastCurvePoint, i);
+            EXPECT_EQ(ill10_15::CommonPoints, 1) << i;
+            EXPECT_NEAR(ill10_15::PlaneY, passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(ill10_15::AuxBaseX, passes[p].centre, 0.01) << i;
+            EXPECT_NEAR(ill10_15::AuxBaseRadius, passes[p].radius, 0.01) << i;
             EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
             EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
@@ -126,7 +128,7 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
     }
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 13);
-        EXPECT_EQ(ScratchI, 17);
+        EXPECT_EQ(ill10_15::LastCurvePoint, 17);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
@@ -137,29 +139,32 @@ class Cylinders10_15 : public testing::TestWithParam<Size> {};
 // a neighbour of the one before; the plan's halves mirror each other.
 TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.15", "press 76"}); },
+        {[] {
+             bt::Driver({"open 10.15", "press 76"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 14);
              for (int base : {0, 300, 600}) {
-                 const double endY = base == 0 ? WorkY18 : WorkY2;
-                 EXPECT_EQ(PolyBuf[base], Trunc(WorkX17 * ScaleX)) << base;
-                 EXPECT_EQ(PolyBuf[base + 202], Trunc(WorkX18 * ScaleX)) << base;
+                 const double endY = base == 0 ? ill10_15::PointBY : ill10_15::PlanAxisY;
+                 EXPECT_EQ(PolyBuf[base], Trunc(ill10_15::PointAX * ScaleX)) << base;
+                 EXPECT_EQ(PolyBuf[base + 202], Trunc(ill10_15::PointBX * ScaleX)) << base;
                  EXPECT_EQ(PolyBuf[base + 203], Trunc(endY * ScaleY)) << base;
                  // Every point lies on the spheroid between A and B.
                  for (int k = 1; k <= 101; ++k) {
                      const int x = PolyBuf[base + 2 * k], y = PolyBuf[base + 2 * k + 1];
-                     EXPECT_GE(x, Trunc(WorkX17 * ScaleX) - 1) << base << " " << k;
-                     EXPECT_LE(x, Trunc(WorkX18 * ScaleX) + 1) << base << " " << k;
+                     EXPECT_GE(x, Trunc(ill10_15::PointAX * ScaleX) - 1) << base << " " << k;
+                     EXPECT_LE(x, Trunc(ill10_15::PointBX * ScaleX) + 1) << base << " " << k;
                      if (base == 0) {
-                         EXPECT_GE(y, Trunc(WorkY17 * ScaleY)) << k;
-                         EXPECT_LE(y, Trunc(WorkY18 * ScaleY)) << k;
+                         EXPECT_GE(y, Trunc(ill10_15::PointAY * ScaleY)) << k;
+                         EXPECT_LE(y, Trunc(ill10_15::PointBY * ScaleY)) << k;
                      } else {
-                         EXPECT_LE(std::abs(y - WorkY2 * ScaleY), Length3 * ScaleY + 1) << base << " " << k;
+                         EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
+                             << base << " " << k;
                      }
                  }
              }
-             EXPECT_LE(PolyBuf[300 + 101], Trunc(WorkY2 * ScaleY));
-             EXPECT_GE(PolyBuf[600 + 101], Trunc(WorkY2 * ScaleY));
+             EXPECT_LE(PolyBuf[300 + 101], Trunc(ill10_15::PlanAxisY * ScaleY));
+             EXPECT_GE(PolyBuf[600 + 101], Trunc(ill10_15::PlanAxisY * ScaleY));
          },
          [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
         bt::Size(GetParam().width, GetParam().height));
@@ -182,23 +187,25 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         {218.16, 105.84, 266.88, 143.26, 113.52, 376.78}, {232.37, 98.80, 251.40, 125.00, 125.87, 370.84},
         {246.57, 87.44, 237.82, 103.84, 149.42, 362.49},
     };
-    std::vector<bt::Step> steps = {[] { bt::Driver({"open 10.16", "press 3"}); },
+    std::vector<bt::Step> steps = {[] {
+                                       bt::Driver({"open 10.16", "press 3"});
+                                   },
                                    [] {
-                                       EXPECT_NEAR(WorkX16, 156.39, 0.01);
-                                       EXPECT_NEAR(WorkY16, 118.75, 0.01);
-                                       EXPECT_NEAR(WorkX17, 300.56, 0.01);
-                                       EXPECT_NEAR(WorkY17, 237.10, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointAX, 156.39, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointAY, 118.75, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointBX, 300.56, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointBY, 237.10, 0.01);
                                    }};
     for (int p = 0; p < 9; ++p) {
         steps.push_back([] { bt::Driver({"press 1"}); });
         steps.push_back([p, &passes] {
             const int i = 10 + p;
-            EXPECT_EQ(ScratchI, i);
-            EXPECT_GT(ScratchJ, 0) << i;
+            EXPECT_EQ(ill10_16::CurvePoint, i);
+            EXPECT_GT(ill10_16::CommonPoints, 0) << i;
             EXPECT_NEAR(ty[1], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(Length1, passes[p].radius, 0.01) << i;
+            EXPECT_NEAR(ill10_16::ParallelRadius, passes[p].radius, 0.01) << i;
             EXPECT_NEAR(tx[5], passes[p].centre, 0.01) << i;
-            EXPECT_NEAR(Length5, passes[p].baseRadius, 0.01) << i;
+            EXPECT_NEAR(ill10_16::AuxBaseRadius, passes[p].baseRadius, 0.01) << i;
             EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
             EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
@@ -211,18 +218,18 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         EXPECT_EQ(PolyBuf[2 * 36], PolyBuf[2 * 152]);
         EXPECT_EQ(PolyBuf[2 * 36 + 1], PolyBuf[2 * 152 + 1]);
         EXPECT_EQ(PolyBuf[400 + 2 * 36 + 1], PolyBuf[400 + 2 * 152 + 1]);
-        EXPECT_EQ(PolyBuf[0], Trunc(WorkX17));
-        EXPECT_EQ(PolyBuf[1], Trunc(WorkY17));
+        EXPECT_EQ(PolyBuf[0], Trunc(ill10_16::PointBX));
+        EXPECT_EQ(PolyBuf[1], Trunc(ill10_16::PointBY));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
-        EXPECT_NEAR(PolyBuf[400 + 3], WorkY1, 1);
-        EXPECT_NEAR(PolyBuf[400 + 2], WorkX17, 1);
+        EXPECT_NEAR(PolyBuf[400 + 3], ill10_16::PlanCentreY, 1);
+        EXPECT_NEAR(PolyBuf[400 + 2], ill10_16::PointBX, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(ScratchK, 1);
+        EXPECT_EQ(ill10_16::FinishedShown, 1);
     });
     steps.push_back([] { bt::Driver({"press 2"}); });
     steps.push_back([] { EXPECT_EQ(StepIndex, 15); });
@@ -233,19 +240,35 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
 // k and the ellipse b', whose visible arc ends next to the common points of
 // a and b.
 TEST(Quadrics10_17, SecondConicAndItsPlan) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.17", "press 8"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.17", "press 8"});
+                                    },
                                     [] {
                                         const double expected[][2] = {
-                                            {WorkX19, 193.67}, {WorkY19, 177.93}, {tx[1], 302.41}, {ty[1], 370.92},
-                                            {tx[2], 219.63},   {tx[3], 248.04},   {tz[3], 274.42}, {tx[4], 271.38},
-                                            {ty[4], 361.93},   {ty[3], 341.55},   {Length3, 54.37}, {Length4, 106.45},
-                                            {tx[5], 219.63},   {ty[5], 357.24},   {tx[6], 283.89}, {ty[6], 367.97},
-                                            {Slope8, -2.2321}, {WorkX15, 194.18}, {WorkY15, 366.27}, {WorkX17, 302.08},
+                                            {ill10_17::Point1X, 193.67},
+                                            {ill10_17::Point1Y, 177.93},
+                                            {tx[1], 302.41},
+                                            {ty[1], 370.92},
+                                            {tx[2], 219.63},
+                                            {tx[3], 248.04},
+                                            {tz[3], 274.42},
+                                            {tx[4], 271.38},
+                                            {ty[4], 361.93},
+                                            {ty[3], 341.55},
+                                            {ill10_17::ConicA, 54.37},
+                                            {ill10_17::ConicB, 106.45},
+                                            {tx[5], 219.63},
+                                            {ty[5], 357.24},
+                                            {tx[6], 283.89},
+                                            {ty[6], 367.97},
+                                            {ill10_17::ConicEndSlope, -2.2321},
+                                            {ill10_17::Tangent1aX, 194.18},
+                                            {ill10_17::Tangent1aY, 366.27},
+                                            {ill10_17::Tangent2aX, 302.08},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
                                     },
-                                    [] { bt::Driver({"press 6"}); },
-                                    [] { EXPECT_EQ(StepIndex, 15); }});
+                                    [] { bt::Driver({"press 6"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
 }
 
@@ -277,7 +300,7 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
              EXPECT_NEAR(std::hypot(tx[2] - tx[1], ty[2] - ty[1]), 120, 1e-9);
              EXPECT_NEAR(tx[0], 220, 1e-9);
              EXPECT_NEAR(ty[0], 107.2, 1e-9);
-             EXPECT_NEAR(WorkY1, 252.1, 0.05);
+             EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
              EXPECT_NEAR(ty[3], ty[2] + (tx[2] - 220), 1e-9);
          },
          [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
@@ -293,7 +316,7 @@ TEST(CircularSections10_20, LevelSectionsOnWideClients) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.20", "press 7"}); },
                                         [] {
                                             EXPECT_EQ(StepIndex, 8);
-                                            EXPECT_EQ(Slope2, 0);
+                                            EXPECT_EQ(ill10_20::CircleSlope, 0);
                                         }},
                                        size);
         EXPECT_TRUE(ran);
@@ -308,17 +331,19 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
                                         EXPECT_EQ(StepIndex, 8);
                                         EXPECT_NEAR(ty[1], 77.888, 0.001);
                                         EXPECT_NEAR(ty[2], 229.112, 0.001);
-                                        EXPECT_NEAR(Slope2, 1.37477, 1e-5);
+                                        EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
                                         EXPECT_NEAR(tx[3], 247.015, 0.001);
                                         EXPECT_NEAR(ty[4], 36.644, 0.001);
                                         // Half a section is the sphere's radius.
-                                        EXPECT_NEAR(std::hypot(WorkX1 - RandomValue, WorkY2 - ty[1]), Length4, 1e-9);
+                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
+                                                               ill10_20::SphereCentreY - ty[1]),
+                                                    ill10_20::MajorSemiAxis, 1e-9);
                                         const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
                                                                     {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
                                                                     {8, 361, 421}, {9, 315, 357}};
                                         for (const auto& e : expected) {
-                                            EXPECT_EQ(QuadPts[e[0]].x, e[1]) << e[0];
-                                            EXPECT_EQ(QuadPts[e[0]].y, e[2]) << e[0];
+                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
+                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
                                         }
                                     },
                                     [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
@@ -328,18 +353,33 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
 // 10.21 at 800x600: the chord of the second circle, its centre, radius and
 // the tangent points of its plan, which lie on the vertical of A''.
 TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.21", "press 9"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.21", "press 9"});
+                                    },
                                     [] {
                                         const double expected[][2] = {
-                                            {WorkX14, 216.125}, {WorkY14, 340.912}, {tx[1], 236.974}, {tz[1], 119.703},
-                                            {tx[2], 279.259},   {tz[2], 238.063},   {tx[0], 258.117}, {tz[0], 178.883},
-                                            {tx[3], 162.408},   {tx[4], 299.380},   {Length5, 68.486}, {Length6, 62.843},
-                                            {tx[7], 262.981},   {ty[7], 373.843},   {ty[8], 496.157}, {tx[9], 294.241},
-                                            {tx[10], 211.974},  {tz[10], 49.724},
+                                            {ill10_21::Tangent1X, 216.125},
+                                            {ill10_21::Tangent1Y, 340.912},
+                                            {tx[1], 236.974},
+                                            {tz[1], 119.703},
+                                            {tx[2], 279.259},
+                                            {tz[2], 238.063},
+                                            {tx[0], 258.117},
+                                            {tz[0], 178.883},
+                                            {tx[3], 162.408},
+                                            {tx[4], 299.380},
+                                            {ill10_21::LevelCircleRadius, 68.486},
+                                            {ill10_21::PlanSemiAxis, 62.843},
+                                            {tx[7], 262.981},
+                                            {ty[7], 373.843},
+                                            {ty[8], 496.157},
+                                            {tx[9], 294.241},
+                                            {tx[10], 211.974},
+                                            {tz[10], 49.724},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = tx[1] + (WorkY2 - tz[1]) / Slope6;
+                                        const double x = tx[1] + (ill10_21::ParallelY - tz[1]) / ill10_21::ChordSlope;
                                         EXPECT_NEAR(x, tx[7], 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
@@ -350,18 +390,47 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
 // contact and the crossings of the outline generators; the first conic
 // passes through A''.
 TEST(Monge10_19, ChordsOfContactAndConics) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.19", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.19", "press 7"});
+                                    },
                                     [] {
                                         const double expected[][2] = {
-                                            {RandomValue, 356.4}, {WorkY12, 302.9}, {WorkX13, 195.3}, {WorkY13, 170.3},
-                                            {WorkX14, 290.9},     {WorkY14, 502.5}, {WorkX15, 12.0},  {WorkY15, 272.8},
-                                            {WorkX17, 309.8},     {WorkY17, 173.3}, {WorkX18, 302.0}, {WorkY18, 367.2},
-                                            {tx[30], 99.3},       {ty[30], 40.4},   {tx[31], 81.5},   {ty[31], 482.8},
-                                            {tx[0], 151.5},       {ty[0], 387.6},   {tx[1], 90.4},    {ty[1], 261.6},
-                                            {tx[2], 306.3},       {ty[2], 261.6},   {tx[3], 253.5},   {ty[3], 137.7},
-                                            {tx[4], 342.2},       {ty[4], 346.1},   {tx[5], 383.7},   {ty[5], 219.9},
-                                            {tx[6], 120.2},       {ty[6], 361.8},   {tx[7], 91.8},    {ty[7], 228.2},
-                                            {tx[8], 194.9},       {ty[8], 423.4},   {tx[9], 87.5},    {ty[9], 334.9},
+                                            {ill10_19::Touch1aX, 356.4},
+                                            {ill10_19::Touch1aY, 302.9},
+                                            {ill10_19::Touch1bX, 195.3},
+                                            {ill10_19::Touch1bY, 170.3},
+                                            {ill10_19::End1aX, 290.9},
+                                            {ill10_19::End1aY, 502.5},
+                                            {ill10_19::End1bX, 12.0},
+                                            {ill10_19::End1bY, 272.8},
+                                            {ill10_19::Touch2aX, 309.8},
+                                            {ill10_19::Touch2aY, 173.3},
+                                            {ill10_19::Touch2bX, 302.0},
+                                            {ill10_19::Touch2bY, 367.2},
+                                            {tx[30], 99.3},
+                                            {ty[30], 40.4},
+                                            {tx[31], 81.5},
+                                            {ty[31], 482.8},
+                                            {tx[0], 151.5},
+                                            {ty[0], 387.6},
+                                            {tx[1], 90.4},
+                                            {ty[1], 261.6},
+                                            {tx[2], 306.3},
+                                            {ty[2], 261.6},
+                                            {tx[3], 253.5},
+                                            {ty[3], 137.7},
+                                            {tx[4], 342.2},
+                                            {ty[4], 346.1},
+                                            {tx[5], 383.7},
+                                            {ty[5], 219.9},
+                                            {tx[6], 120.2},
+                                            {ty[6], 361.8},
+                                            {tx[7], 91.8},
+                                            {ty[7], 228.2},
+                                            {tx[8], 194.9},
+                                            {ty[8], 423.4},
+                                            {tx[9], 87.5},
+                                            {ty[9], 334.9},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
                                         const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
@@ -380,11 +449,11 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
         {[] { bt::Driver({"open 10.16", "press 85"}); },
          [] {
              EXPECT_EQ(StepIndex, 14);
-             EXPECT_EQ(ScratchI, 19);
+             EXPECT_EQ(ill10_16::CurvePoint, 19);
              for (int k = 0; k <= 36; ++k) {
-                 EXPECT_LE(std::abs(PolyBuf[400 + 2 * k + 1] - WorkY1), Length3 + 1) << k;
-                 EXPECT_GE(PolyBuf[2 * k + 1], Trunc(WorkY16) - 1) << k;
-                 EXPECT_LE(PolyBuf[2 * k + 1], Trunc(WorkY2 + Length4)) << k;
+                 EXPECT_LE(std::abs(PolyBuf[400 + 2 * k + 1] - ill10_16::PlanCentreY), ill10_16::SpheroidA + 1) << k;
+                 EXPECT_GE(PolyBuf[2 * k + 1], Trunc(ill10_16::PointAY) - 1) << k;
+                 EXPECT_LE(PolyBuf[2 * k + 1], Trunc(ill10_16::SpheroidY + ill10_16::SpheroidB)) << k;
              }
          }},
         bt::Size(GetParam().width, GetParam().height));

@@ -125,7 +125,8 @@ TEST(ChaseGame10_23, ThePreyJumpsInsideTheField) {
             if (ExerciseMode10_23 == 0) return;
             if (k > 0) {
                 const double dx = PreyX10_23 - track->x, dy = PreyY10_23 - track->y;
-                const bool xBack = PreyX10_23 == 118 || PreyX10_23 == 680, yBack = PreyY10_23 == 65 || PreyY10_23 == 490;
+                const bool xBack = PreyX10_23 == 118 || PreyX10_23 == 680,
+                           yBack = PreyY10_23 == 65 || PreyY10_23 == 490;
                 EXPECT_TRUE(std::fabs(dx) <= 100 || xBack) << dx;
                 EXPECT_TRUE(std::fabs(dy) <= 100 || yBack) << dy;
                 EXPECT_GE(PreyX10_23, 100);

@@ -1,7 +1,8 @@
 // Illustrations whose constructions meet an upright or a level line, or two
 // points that fall together, at clients that are not 4:3: a vertical tangent
 // at a tall shape, a level segment whose perpendicular is upright, two foci
-// that meet in the centre of a circle.  Each is run at such a shape to its
+// that meet in the centre of a circle, a rim that truncation brings down to
+// a vertex.  Each is run at such a shape to its
 // last step: the driver ends cleanly and the sanitizer build (float division
 // by zero included) reports nothing.
 #include <string>
@@ -31,6 +32,9 @@ const ShapeCase Cases[] = {
     {"Scene3_16Wide", "3200x600", {"open 3.16"}, 22},
     {"Surfaces12_12Wide", "2400x600", {"open 12.12"}, 30},
     {"Conics10_24Strip", "2779x185", {"open 10.24"}, 10},
+    // Eight pixels high, 8.3's truncated rim comes no further out than the
+    // vertex of its two-sheet hyperboloid's meridians.
+    {"Hyperboloid8_3Low", "800x8", {"open 8.3"}, 10},
 };
 
 class ShapesNotFourThree : public ::testing::TestWithParam<ShapeCase> {};

@@ -2,15 +2,25 @@
 // at window shapes from 1x1 to 4000x3000, run under the sanitizers: keys,
 // pointer moves, clicks and drags (inside and outside the client), the scroll
 // bar, every menu command with its dialogs answered, the clock, pictures and
-// reports, and in Morlin openings of illustrations of every chapter in turn.
-// Nothing may fault, hang or be refused, and the driver must end with status
-// 0.  The seeds are fixed: every run makes the same scripts.
+// reports, and in Morlin openings of illustrations of every chapter in turn
+// (by `open`, or at the smallest shapes by pixel clicks on the row and the
+// card where a pixel of each lies inside them); Hallor is first played to
+// its final page.  Then walks: every item that `open` reaches, opened and
+// pressed on to its last step, at a 4:3, a tall and a wide shape.  The items
+// come from the registered tables, so an item added to a table is stormed
+// and walked too.  Nothing may fault, hang or be refused, and the driver must
+// end with status 0.  The seeds are fixed: every run makes the same scripts.
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "browser/browser.h"
 #include "tests/drivers_support.h"
+#include "tools/morlin_driver.h"
 
 namespace {
 
@@ -46,9 +56,45 @@ const Shape Shapes[] = {
     {4000, 3000},
 };
 
-// The items of each chapter that `open` reaches (14.112 to 14.114 lie below
-// the furthest the grid of chapter 14 scrolls).
-const int ChapterItems[] = {0, 15, 18, 18, 30, 33, 18, 18, 18, 15, 24, 18, 18, 9, 111, 33, 27};
+// An item of a chapter, as `open` names it.
+struct Item {
+    int chapter, item;
+    std::string Name() const { return std::to_string(chapter) + "." + std::to_string(item); }
+};
+
+// The items of a chapter that `open` reaches, from the registered tables:
+// each item a table names whose card the grid brings into view (14.112 to
+// 14.114 lie below the furthest the grid of chapter 14 scrolls).
+std::vector<Item> Reachable(int chapter) {
+    std::vector<Item> items;
+    for (int i = 1; i <= ChapterItems(chapter); ++i)
+        if (FindIllustration(chapter, i) && morlin_driver::CardReachable(chapter, i)) items.push_back({chapter, i});
+    return items;
+}
+
+// The programs' scale at a client size: client / 800 and / 600 as floats.
+float ScaleOf(int pixels, double design) { return static_cast<float>(pixels / design); }
+
+// The clicks that reach an item at a shape too small for `open`: back to
+// the contents by its menu command, a click on a pixel of the chapter's row,
+// the grid scrolled line by line to the first scroll at which a pixel of
+// the card lies inside it, a click there.  None where no scroll gives one.
+std::vector<std::string> ClicksTo(const Item& it, int width, int height) {
+    const float sx = ScaleOf(width, 800), sy = ScaleOf(height, 600);
+    for (int scroll = 0; scroll <= MaxScroll(it.chapter); scroll += 10) {
+        morlin_driver::Targets t{};
+        if (!morlin_driver::FindTargets(it.chapter, it.item, sx, sy, scroll, &t)) {
+            if (!t.row) return {};
+            continue;
+        }
+        std::vector<std::string> clicks = {"menu 40002", "px move 0 0",
+                                           "px click " + std::to_string(t.rowX) + " " + std::to_string(t.rowY)};
+        for (int s = 0; s < scroll; s += 10) clicks.push_back("scroll down");
+        clicks.push_back("px click " + std::to_string(t.cardX) + " " + std::to_string(t.cardY));
+        return clicks;
+    }
+    return {};
+}
 
 struct Program {
     const char* name;
@@ -71,12 +117,31 @@ bool Opens(const Shape& s) { return s.width >= 100 && s.height >= 100; }
 class Storm {
 public:
     // Each script opens the chapters in turn from its own first one, so that
-    // the openings of all scripts fall evenly on the sixteen chapters.
+    // the openings of all scripts fall evenly on the sixteen chapters.  At a
+    // shape too small for `open`, the items that clicks reach stand in.
     Storm(bool hallor, const Shape& shape, unsigned seed)
-        : hallor_(hallor), shape_(shape), rng_(seed), chapter_(seed % 16) {}
+        : hallor_(hallor), shape_(shape), rng_(seed), chapter_(seed % 16) {
+        for (int c = 1; c <= ChapterCount; ++c) {
+            if (Opens(shape_)) {
+                reachable_[c] = Reachable(c);
+                continue;
+            }
+            for (const Item& it : Reachable(c))
+                if (!ClicksTo(it, shape_.width, shape_.height).empty()) reachable_[c].push_back(it);
+        }
+    }
 
     std::vector<std::string> Script(const std::string& picture) {
         add("move 400 300");
+        if (hallor_) {
+            // The card hidden, each page's answers clicked in place, on to
+            // the next page: after page 9 the final page.
+            add("esc");
+            for (int page = 1; page <= 9; ++page) {
+                add("solve");
+                add("enter");
+            }
+        }
         add("report");
         int n = CommandCount(shape_);
         const int focus = static_cast<int>(shape_.items.size());
@@ -166,11 +231,20 @@ private:
                 if (hallor_) {
                     const char* const own[] = {"solve", "gauge", "hash 0 0 800 600", "hash -100 -100 9000 9000"};
                     add(own[Pick(4)]);
-                } else if (Opens(shape_)) {
-                    // The next chapter in turn, any item of it.
-                    int chapter = 1 + chapter_++ % 16;
-                    int item = 1 + Pick(ChapterItems[chapter]);
-                    add("open " + std::to_string(chapter) + "." + std::to_string(item));
+                } else {
+                    // The next chapter in turn that has an item to reach, any
+                    // item of it.
+                    for (int tries = 0; tries < 16; ++tries) {
+                        const std::vector<Item>& items = reachable_[1 + chapter_++ % 16];
+                        if (items.empty()) continue;
+                        const Item& it = items[Pick(static_cast<int>(items.size()))];
+                        if (Opens(shape_)) {
+                            add("open " + it.Name());
+                        } else {
+                            for (const std::string& click : ClicksTo(it, shape_.width, shape_.height)) add(click);
+                        }
+                        break;
+                    }
                 }
                 break;
             case 16:
@@ -186,6 +260,7 @@ private:
     Shape shape_;
     std::mt19937 rng_;
     unsigned chapter_;
+    std::vector<Item> reachable_[ChapterCount + 1];
     std::vector<std::string> lines_;
 };
 
@@ -208,6 +283,9 @@ TEST_P(DriverStorm, RandomInputAtEveryWindowShapeEndsCleanly) {
         EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err.substr(0, 4000);
         EXPECT_FALSE(r.ErrHas("script error")) << r.err.substr(0, 4000);
         EXPECT_TRUE(r.Has("title: ")) << r.out.substr(0, 2000);
+        if (hallor) {
+            EXPECT_TRUE(r.Has("final: right ")) << r.out.substr(0, 2000);
+        }
         std::remove(script.c_str());
     }
     std::remove(picture.c_str());
@@ -221,5 +299,98 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(Programs[std::get<0>(info.param)].name) + "_" + std::to_string(s.width) + "x" +
                std::to_string(s.height);
     });
+
+// The walks.  At each shape, each chapter's case opens its reachable items
+// in turn and presses each on to its last step.
+struct WalkShape {
+    const char* name;
+    int width, height;
+};
+const WalkShape WalkShapes[] = {{"FourThree", 1024, 768}, {"Tall", 600, 2400}, {"Wide", 2400, 600}};
+
+// How many presses take an item to its last step.  The picture record's walk
+// presses on while a press changes the step the illustration is at or its
+// picture, and records that last press too, so the highest count of presses
+// it records for an item is the item's walk.  An item it has not met yet (a
+// new one) gets the cap, which no recorded walk reaches.
+constexpr int MaxWalk = 300;
+int WalkOf(const Item& it) {
+    static const std::map<std::string, int> walks = [] {
+        std::map<std::string, int> w;
+        std::ifstream in(MORLIN_RECORD_DIR "/morlin-800x600.txt");
+        for (std::string line; std::getline(in, line);) {
+            // "C.I-P pixels texts"; the screens' lines name no item.
+            const std::string name = line.substr(0, line.find(' '));
+            const size_t dash = name.rfind('-');
+            if (name.empty() || name[0] < '0' || name[0] > '9' || dash == std::string::npos) continue;
+            int& presses = w[name.substr(0, dash)];
+            presses = std::max(presses, std::atoi(name.c_str() + dash + 1));
+        }
+        return w;
+    }();
+    const auto found = walks.find(it.Name());
+    return found == walks.end() ? MaxWalk : std::min(found->second, MaxWalk);
+}
+
+// The item each report names, in order.
+std::vector<std::string> ReportedItems(const std::string& out) {
+    std::vector<std::string> items;
+    std::istringstream in(out);
+    std::string chapter;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("chapter: ", 0) == 0) chapter = line.substr(9);
+        if (line.rfind("item: ", 0) == 0) items.push_back(chapter + "." + line.substr(6));
+    }
+    return items;
+}
+
+// A case: a run of at most WalkItems reachable items of one chapter at one
+// shape, so that the cases stay short and run side by side.
+constexpr size_t WalkItems = 40;
+struct WalkCase {
+    int shape, chapter;
+    size_t from;   // index into the chapter's reachable items
+};
+std::vector<WalkCase> WalkCases() {
+    std::vector<WalkCase> cases;
+    for (int shape = 0; shape < static_cast<int>(std::size(WalkShapes)); ++shape)
+        for (int chapter = 1; chapter <= ChapterCount; ++chapter)
+            for (size_t from = 0; from < Reachable(chapter).size(); from += WalkItems)
+                cases.push_back({shape, chapter, from});
+    return cases;
+}
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << WalkShapes[c.shape].name << ", chapter " << c.chapter << " from its item " << c.from + 1;
+}
+
+class DriverWalk : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(DriverWalk, EveryReachableItemOpensAndRunsToItsLastStep) {
+    const WalkShape& shape = WalkShapes[GetParam().shape];
+    const std::vector<Item> all = Reachable(GetParam().chapter);
+    const std::vector<Item> items(all.begin() + GetParam().from,
+                                  all.begin() + std::min(all.size(), GetParam().from + WalkItems));
+    std::string text = "move 400 300\n";
+    for (const Item& it : items)
+        text += "open " + it.Name() + "\nreport\npress " + std::to_string(WalkOf(it)) + "\nreport\n";
+    const std::string script = drivers::WriteFile("walk_script", text);
+    const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    drivers::Result r = drivers::Drive(MORLIN_HEADLESS, {"--size", size, "-f", script});
+    std::remove(script.c_str());
+    EXPECT_EQ(r.status, 0) << r.err.substr(0, 4000);
+    EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err.substr(0, 4000);
+    EXPECT_FALSE(r.ErrHas("script error")) << r.err.substr(0, 4000);
+    // Each item reported as it opens and again after its walk.
+    std::vector<std::string> expected;
+    for (const Item& it : items) expected.insert(expected.end(), 2, it.Name());
+    EXPECT_EQ(ReportedItems(r.out), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, DriverWalk, ::testing::ValuesIn(WalkCases()),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                             return std::string(WalkShapes[info.param.shape].name) + "_" +
+                                    std::to_string(info.param.chapter) + "_from" + std::to_string(info.param.from + 1);
+                         });
 
 }  // namespace

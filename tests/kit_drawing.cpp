@@ -400,22 +400,21 @@ TEST_F(KitPictures, ArrowsAndSigns) {
     SelectSlot(ColorBrushBase + 0);
     // A whole notched head on slope 1, lying towards larger x: tip at (100,
     // 100), back at l = 60 along the line, barbs 0.24 l off it.
-    DrawArrowHead(100, 100, 1, 60, 1, 2);
+    const ArrowCorners head = DrawArrowHead(100, 100, 1, 60, 1, 2);
     double d = 60 / std::sqrt(2.0);
-    EXPECT_EQ(QuadPts[0].x, 100);
-    EXPECT_EQ(QuadPts[4].y, 100);
-    EXPECT_EQ(QuadPts[2].x, Trunc(100 + 0.75 * d));
-    EXPECT_NEAR(QuadPts[1].x, 100 + d - 0.24 * d, 1.0);
-    EXPECT_NEAR(QuadPts[1].y, 100 + d + 0.24 * d, 1.0);
-    EXPECT_NEAR(QuadPts[3].x, 100 + d + 0.24 * d, 1.0);
+    EXPECT_EQ(head[0].x, 100);
+    EXPECT_EQ(head[4].y, 100);
+    EXPECT_EQ(head[2].x, Trunc(100 + 0.75 * d));
+    EXPECT_NEAR(head[1].x, 100 + d - 0.24 * d, 1.0);
+    EXPECT_NEAR(head[1].y, 100 + d + 0.24 * d, 1.0);
+    EXPECT_NEAR(head[3].x, 100 + d + 0.24 * d, 1.0);
     EXPECT_EQ(Pixel(Trunc(100 + 0.4 * d), Trunc(100 + 0.4 * d)), 0u);
     DrawArrowHead(300, 100, -0.5, 60, 0, 0);
     DrawArrowHead(300, 200, -0.5, 60, 0, 1);
     DrawArrowHead(500, 100, 3, 60, 0, 2);
     // Slope 0 has no perpendicular of finite slope: the barbs go off screen,
     // and drawing goes on without harm.
-    DrawArrowHead(650, 100, 0, 60, 1, 2);
-    EXPECT_EQ(QuadPts[1].x, DeviceFarOff);
+    EXPECT_EQ(DrawArrowHead(650, 100, 0, 60, 1, 2)[1].x, DeviceFarOff);
 
     SelectSlot(181 + 0);
     DrawAngleSign(140, 300, 40);

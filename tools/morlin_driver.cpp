@@ -42,13 +42,8 @@ bool PixelInside(double lo, double hi, double target, int* pixel) {
     return true;
 }
 
-// Where the pointer goes to reach item I of chapter C at a scale and a scroll
-// position: the pixel row inside the contents row's band, and the pixel
-// inside the card's face (and inside the grid's own bounds).
-struct Targets {
-    int rowX, rowY, cardX, cardY;
-    bool row, card;   // whether each has a pixel
-};
+}  // namespace
+
 bool FindTargets(int chapter, int item, float sx, float sy, int scroll, Targets* t) {
     const int r = (item - 1) / 3, c = (item - 1) % 3;
     // The bands in the program's own float products, so that a pixel on the
@@ -65,6 +60,8 @@ bool FindTargets(int chapter, int item, float sx, float sy, int scroll, Targets*
               PixelInside(top, bottom, (180.0 * r + 95 - 18.0 * scroll) * sy, &t->cardY);
     return t->row && t->card;
 }
+
+namespace {
 
 // The scroll position the grid reaches for a card of row r: line-downs of 10
 // from the top while the row lies below the view.

@@ -28,4 +28,17 @@ std::string CheckCommand(const std::vector<std::string>& words);
 // Whether the grid of chapter c lets card i come into view.
 bool CardReachable(int chapter, int item);
 
+// Where the pointer goes to reach item I of chapter C at a scale (the
+// programs' ScaleX and ScaleY) and a scroll position of the grid: a pixel
+// strictly inside the contents row's band and one inside the card's face
+// (and inside the grid's own bounds), as the programs' hit tests judge
+// them.  `row` and `card` say whether each has such a pixel; true when both
+// have.  `open` points there at the scroll it scrolls to; at another scroll a
+// card may have a pixel where it has none at that one.
+struct Targets {
+    int rowX, rowY, cardX, cardY;
+    bool row, card;   // whether each has a pixel
+};
+bool FindTargets(int chapter, int item, float sx, float sy, int scroll, Targets* t);
+
 }  // namespace morlin_driver

@@ -23,6 +23,10 @@ void Illustration1_15();
 // ------------------------------------------------------------ exercise 1.14
 // 0 off, 1 answering, 2 a score panel is shown.
 extern short ExerciseMode1_14;
+// Question 10's selection: the place clicked first (0 for none) and the
+// place it was swapped with (0 before a swap); the clicks on the pictures
+// set them, a new page of question 10 and its score panel clear them.
+extern short Quiz1_14Selected, Quiz1_14Partner;
 // Left-button releases while ExerciseMode1_14 is above 0.
 void Quiz1_14Click(LPARAM lParam);
 // The score panel of question StepIndex (1..10); sets the mode to 2.

@@ -14,6 +14,13 @@ void SetSketchOrigin() {
     ty[1] = ty[0] + 0 * Sy();
 }
 
+void PicturePlaneLetter() {
+    SelectTextColour(BlackText);
+    SelectFont(0, DevY(32), 0, 0);
+    TextAt(DevX(555), DevY(430), "П");
+    ReleaseFont();
+}
+
 void DrawingAxes() {
     Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);

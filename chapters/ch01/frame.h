@@ -3,6 +3,10 @@
 // OriginY) with their names.
 #pragma once
 
+// The letter П of the picture plane of 1.1 and 1.2 at design (555, 430),
+// black, in the 32-unit face.
+void PicturePlaneLetter();
+
 // The sketch's origin 0 at design (310, 100) (SketchOriginX, SketchOriginY)
 // and the end 1 of its X axis 80 units to the left.
 void SetSketchOrigin();

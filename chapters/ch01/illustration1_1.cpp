@@ -3,6 +3,7 @@
 // of central projection (a line projects into a line, parallel lines meet in
 // K', lines parallel to П stay parallel).  Fifteen steps in four scenes.
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
@@ -11,15 +12,16 @@ namespace {
 // The centre of projection S, device pixels; each scene sets it.
 double CentreX, CentreY;
 
-// The plane П into QuadPts and painted; its letter written at (30, 315)
-// unless withLetter asks DrawPlaneQuad to write it.
-void DrawPlane1_1(bool withLetter) {
+// The plane П painted, its letter at (555, 430) when withLetter, else at
+// (30, 315).
+void DrawPicturePlane(bool withLetter) {
     const double s = Sx(), t = Sy();
-    QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
-    QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
-    QuadPts[2] = {Trunc(435 * s), Trunc(350 * t)};
-    QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
-    DrawPlaneQuad(withLetter ? 1 : 0);
+    const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
+                            {Trunc(570 * s), Trunc(480 * t)},
+                            {Trunc(435 * s), Trunc(350 * t)},
+                            {Trunc(10 * s), Trunc(350 * t)}};
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
+    if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
         Labels(32, 0, {{0, 0, 30, 315, "П"}});
@@ -154,7 +156,7 @@ namespace {
 void Step0() {
     SetCaption("   1.1  Центральное  проецирование");
     ComputePointScene();
-    DrawPlane1_1(false);
+    DrawPicturePlane(false);
     ProjectingLineOfA();
     Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}, {tx[0], ty[0]}, {tx[1], ty[1]}});
     SelectTextColour(BlackText);
@@ -237,7 +239,7 @@ void Step7() {
     const double Sxp = CentreX;
     const double Syp = CentreY;
     ClearScreen();
-    DrawPlane1_1(false);
+    DrawPicturePlane(false);
     ProjectingLineOfA();
     const double a1x = 0.7 * Sxp + 0.3 * tx[0], a1y = 0.7 * Syp + 0.3 * ty[0];
     const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
@@ -262,7 +264,7 @@ void Step8() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    DrawPlane1_1(true);
+    DrawPicturePlane(true);
     CentreX = 320 * s;
     CentreY = 100 * t;
     tx[3] = 100 * s;
@@ -316,7 +318,7 @@ void Step9() {
 
 void Step10() {
     ClearScreen();
-    DrawPlane1_1(false);
+    DrawPicturePlane(false);
     ComputeLineScene();
     Select(ThickPen(4));
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
@@ -366,7 +368,7 @@ void Step13() {
 
 void Step14() {
     ClearScreen();
-    DrawPlane1_1(false);
+    DrawPicturePlane(false);
     DrawScene4();
     Text1_1Page3();
     Text1_1Page4();

@@ -23,6 +23,11 @@
 
 namespace {
 
+// The front view of the segment turned into a frontal (step 16), along
+// which the equal-length marks are drawn; the line of the profile
+// construction (step 19) on which step 23 finds N'.
+double TurnedLineSlope, ProfileLineSlope;
+
 // Point i from design x and the heights of its projections above (negative)
 // or below the axis.
 void SetPoint(int i, double x, double h, double f) {
@@ -122,16 +127,16 @@ void SubscriptLabel(double x, double y, double dx, double dy, const char* text) 
 }
 
 void CompetingPointsFrontal() {
-    Slope4 = Slope(tx[1], tz[1], tx[2], tz[2]);
-    Slope5 = Slope(tx[3], tz[3], tx[4], tz[4]);
-    IntersectLines(tx[1], tz[1], Slope4, tx[3], tz[3], Slope5);
-    tx[5] = LineIsectX;
-    tz[5] = LineIsectY;
-    Slope6 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    Slope7 = Slope(tx[3], ty[3], tx[4], ty[4]);
+    const double abFront = Slope(tx[1], tz[1], tx[2], tz[2]);
+    const double cdFront = Slope(tx[3], tz[3], tx[4], tz[4]);
+    const Pt meet = IntersectLines(tx[1], tz[1], abFront, tx[3], tz[3], cdFront);
+    tx[5] = meet.x;
+    tz[5] = meet.y;
+    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
+    const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
     tx[6] = tx[5];
-    ty[5] = ty[1] + (tx[5] - tx[1]) * Slope6;
-    ty[6] = ty[3] + (tx[5] - tx[3]) * Slope7;
+    ty[5] = ty[1] + (tx[5] - tx[1]) * abPlan;
+    ty[6] = ty[3] + (tx[5] - tx[3]) * cdPlan;
     Select(ThickPen(10));
     DrawLine(tx[5], tz[5], tx[6], ty[6]);
     Select(ThickPen(12));
@@ -149,11 +154,11 @@ void CompetingPointsFrontal() {
 }
 
 void CompetingPointsHorizontal() {
-    Slope6 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    Slope7 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(tx[1], ty[1], Slope6, tx[3], ty[3], Slope7);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
+    const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    const Pt meet = IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
     Select(ThickPen(10));
     DrawLine(tx[5], ty[5], tx[5], onCD);
@@ -181,14 +186,14 @@ void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2)
 }
 
 // Two parallel marks beside the line through the midpoint (mx, my) along
-// Slope11: the chord 8 * ScaleY pixels either side of the midpoint, drawn
+// TurnedLineSlope: the chord 8 * ScaleY pixels either side of the midpoint, drawn
 // twice, moved by (0, -5) and (-4, +2).
 void ParallelMarks(int mid, int first, int second) {
-    IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], Slope11);
-    tx[first] = IsectAX;
-    tz[first] = IsectAY;
-    tx[second] = IsectBX;
-    tz[second] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[mid], tz[mid], 8 * Sy(), tx[mid], tz[mid], TurnedLineSlope);
+    tx[first] = cut.a.x;
+    tz[first] = cut.a.y;
+    tx[second] = cut.b.x;
+    tz[second] = cut.b.y;
     Select(ThinPen(0));
     DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
     DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(),
@@ -203,11 +208,11 @@ void Step0() {
     SetPoint(2, 265, 180, -205);
     SetPoint(3, 100, 225, -130);
     SetPoint(0, 196.75, 153.75, -157.75);
-    Slope4 = Slope(tx[3], ty[3], tx[0], ty[0]);
-    Slope5 = Slope(tx[3], tz[3], tx[0], tz[0]);
+    const double planSlope = Slope(tx[3], ty[3], tx[0], ty[0]);
+    const double frontSlope = Slope(tx[3], tz[3], tx[0], tz[0]);
     tx[4] = 310 * Sx();
-    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope4;
-    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope5;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * planSlope;
+    tz[4] = tz[3] + (tx[4] - tx[3]) * frontSlope;
     ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(1);
     Select(ThickPen(10));
@@ -224,11 +229,11 @@ void Step12() {
     SetPoint(6, 160, 240, -210);
     SetPoint(10, 160, 145, -140);
     SetPoint(7, 60, 180, -120);
-    Slope4 = Slope(tx[7], ty[7], tx[10], ty[10]);
-    Slope5 = Slope(tx[7], tz[7], tx[10], tz[10]);
+    const double planSlope = Slope(tx[7], ty[7], tx[10], ty[10]);
+    const double frontSlope = Slope(tx[7], tz[7], tx[10], tz[10]);
     tx[8] = 300 * Sx();
-    ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
-    tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
+    ty[8] = ty[7] + (tx[8] - tx[7]) * planSlope;
+    tz[8] = tz[7] + (tx[8] - tx[7]) * frontSlope;
     ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(5);
     DrawNMarks(10, ColorBrush(9));
@@ -263,11 +268,11 @@ void Step14() {
     tz[7] -= 25 * Sy();
     ty[10] = 0.38 * ty[5] + 0.62 * ty[6];
     tz[10] = 0.3 * tz[5] + 0.7 * tz[6];
-    Slope4 = Slope(tx[7], ty[7], tx[10], ty[10]);
-    Slope5 = Slope(tx[7], tz[7], tx[10], tz[10]);
+    const double planSlope = Slope(tx[7], ty[7], tx[10], ty[10]);
+    const double frontSlope = Slope(tx[7], tz[7], tx[10], tz[10]);
     tx[8] = 260 * Sx();
-    ty[8] = ty[7] + (tx[8] - tx[7]) * Slope4;
-    tz[8] = tz[7] + (tx[8] - tx[7]) * Slope5;
+    ty[8] = ty[7] + (tx[8] - tx[7]) * planSlope;
+    tz[8] = tz[7] + (tx[8] - tx[7]) * frontSlope;
     DrawSegments(5);
     DrawNMarks(10, ColorBrush(14));
     ProjectionAxis(ScreenWidth, ThickPen(0));
@@ -277,14 +282,14 @@ void Step14() {
 }
 
 void Step15() {
-    Slope1 = -std::tan(Pi / 18);
+    const double turnSlope = -std::tan(Pi / 18);
     const double ax = tx[5], af = tz[5];
-    IntersectLineCircle(ax, af, 1.1 * (ty[10] - ty[5]), ax, af, Slope1);
-    tx[11] = IsectBX;
-    tz[11] = IsectBY;
-    IntersectLineCircle(ax, af, 1.1 * (ty[6] - ty[5]), ax, af, Slope1);
-    tx[12] = IsectBX;
-    tz[12] = IsectBY;
+    const Crossings cut = IntersectLineCircle(ax, af, 1.1 * (ty[10] - ty[5]), ax, af, turnSlope);
+    tx[11] = cut.b.x;
+    tz[11] = cut.b.y;
+    const Crossings cut2 = IntersectLineCircle(ax, af, 1.1 * (ty[6] - ty[5]), ax, af, turnSlope);
+    tx[12] = cut2.b.x;
+    tz[12] = cut2.b.y;
     tx[13] = (tx[11] + tx[12]) / 2;
     tz[13] = (tz[11] + tz[12]) / 2;
     ty[13] = (ty[10] + ty[6]) / 2;
@@ -311,9 +316,9 @@ void Step15() {
 }
 
 void Step16() {
-    Slope11 = Slope(tx[12], tz[12], tx[6], tz[6]);
+    TurnedLineSlope = Slope(tx[12], tz[12], tx[6], tz[6]);
     tx[15] = tx[10];
-    tz[15] = tz[11] + (tx[10] - tx[11]) * Slope11;
+    tz[15] = tz[11] + (tx[10] - tx[11]) * TurnedLineSlope;
     Select(ThickPen(10));
     DrawLine(tx[12], tz[12], tx[6], tz[6]);
     Select(ThinPen(12));
@@ -356,9 +361,9 @@ void Step19() {
     for (int k = 0; k < 4; ++k) {
         tx[10 + k] = tx[5] + (ty[5 + k] - OriginY) * Sx() / Sy() * 1.07;
     }
-    Slope10 = Slope(tx[10], ty[5], tx[13], ty[8]);
+    ProfileLineSlope = Slope(tx[10], ty[5], tx[13], ty[8]);
     tx[14] = tx[13] + 20 * Sx();
-    ty[14] = ty[5] + (tx[14] - tx[10]) * Slope10;
+    ty[14] = ty[5] + (tx[14] - tx[10]) * ProfileLineSlope;
     Select(ThinPen(0));
     DrawLine(tx[5], OriginY, tx[14], ty[14]);
     Text1_10Page9();
@@ -386,11 +391,11 @@ void Step21() {
 }
 
 void Step22() {
-    Slope8 = Slope(tx[10], tz[5], tx[11], tz[6]);
-    Slope9 = Slope(tx[12], tz[7], tx[13], tz[8]);
-    IntersectLines(tx[10], tz[5], Slope8, tx[12], tz[7], Slope9);
-    tx[15] = LineIsectX;
-    tz[15] = LineIsectY;
+    const double abProfile = Slope(tx[10], tz[5], tx[11], tz[6]);
+    const double cdProfile = Slope(tx[12], tz[7], tx[13], tz[8]);
+    const Pt meet = IntersectLines(tx[10], tz[5], abProfile, tx[12], tz[7], cdProfile);
+    tx[15] = meet.x;
+    tz[15] = meet.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[15], tz[15], 3);
@@ -406,7 +411,7 @@ void DrawNViews(const NLabels& n) {
 }
 
 void Step23() {
-    ty[15] = ty[5] + (tx[15] - tx[10]) * Slope10;
+    ty[15] = ty[5] + (tx[15] - tx[10]) * ProfileLineSlope;
     Select(ThickPen(10));
     DrawLine(tx[15], tz[15], tx[5], tz[15]);
     Path({{tx[15], tz[15]}, {tx[15], ty[15]}, {tx[5], ty[15]}});
@@ -449,8 +454,8 @@ void Step3() {
 void Step5() {
     ClearArea(ClearRight());
     ty[3] -= 30 * Sy();
-    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope2;
+    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
+    ty[4] = ty[3] + (tx[4] - tx[3]) * abPlan;
     tz[1] -= 20 * Sy();
     DrawConfiguration(1, FirstSet);
 }
@@ -466,11 +471,11 @@ void Step7() {
 }
 
 void Step8() {
-    Slope2 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(tx[1], ty[1], Slope2, tx[3], ty[3], Slope3);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
+    const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    const Pt meet = IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     tz[5] = OriginY - 60 * Sy();
     Select(ThinPen(9));
     Select(ColorBrush(9));

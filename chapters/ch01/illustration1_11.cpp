@@ -10,6 +10,7 @@
 // The point table holds device values in tx, ty.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <initializer_list>
 #include <string>
 
@@ -31,13 +32,13 @@ void DesignText(double x, double y, double h, int style, const char* text) {
 // The point of the circle of radius r (pixels) about entry o towards entry
 // end, into entry tip.
 void TowardsEnd(int o, int end, double r, int tip) {
-    IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], d.Slope(o, end));
+    const Crossings cut = IntersectLineCircle(tx[o], ty[o], r, tx[o], ty[o], d.Slope(o, end));
     if (tx[end] < tx[o]) {
-        tx[tip] = IsectAX;
-        ty[tip] = IsectAY;
+        tx[tip] = cut.a.x;
+        ty[tip] = cut.a.y;
     } else {
-        tx[tip] = IsectBX;
-        ty[tip] = IsectBY;
+        tx[tip] = cut.b.x;
+        ty[tip] = cut.b.y;
     }
 }
 
@@ -60,17 +61,18 @@ const VectorLabel VectorLabels[] = {
 };
 
 void FillEllipse(int centre, double a, double b, double k) {
-    EllipseToPolyBuf(tx[centre], ty[centre], a, b, k, 100);
+    const std::vector<POINT> outline = EllipsePoints(tx[centre], ty[centre], a, b, k, 100);
     Select(ColorBrush(11));
-    FillPolyBuf(200, 0);
+    FillPointPath(outline);
 }
 
 void Step0() {
     SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
+    POINT picturePlane[4];
     for (int k = 0; k < 4; ++k) {
         d.Set(10 + k, Dev(plane[k][0], plane[k][1]));
-        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+        picturePlane[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     }
     d.Set(14, Dev(170, 150));
     d.Set(15, Dev(70, 50));
@@ -92,12 +94,12 @@ void Step0() {
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
     const double sx0 = 0.7 * tx[14] + 0.3 * tx[20], sy0 = 0.7 * ty[14] + 0.3 * ty[20];
     const double slope = d.Slope(14, 20);
-    IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
-    const double sx1 = IsectBX, sy1 = IsectBY;
+    const Crossings cut = IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
+    const double sx1 = cut.b.x, sy1 = cut.b.y;
 
     Select(ThinPen(0));
     Select(BlushBrush);
-    DrawPolygon(QuadPts, 4);
+    DrawPolygon(picturePlane, 4);
     Select(ThinPen(0));
     DrawLine(sx0, sy0, sx1, sy1);
     Select(ColorBrush(0));
@@ -225,9 +227,8 @@ void DrawCube(const CubeView& v) {
     const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
     Select(ThinPen(12));
     for (int f = 0; f < 3; ++f) {
-        for (int k = 0; k < 4; ++k) QuadPts[5 * f + k] = faces[f][k];
         Select(brushes[f]);
-        DrawPolygon(&QuadPts[5 * f], 4);
+        DrawPolygon(faces[f], 4);
     }
 }
 
@@ -236,11 +237,9 @@ void DrawCubeView(int n) {
     ClearScreen();
     OriginX = v.ox * Sx();
     OriginY = 300 * Sy();
-    Length1 = 250;
-    WorkX6 = 700 * Sx();
     AnswerTop = v.cornerY * Sy();
-    Length3 = 100;
-    const double L = Length1;
+    // The axes' length before the view shortens them, design units.
+    const double L = 250;
     tx[0] = OriginX;
     ty[0] = OriginY;
     tx[1] = OriginX - L * std::cos(Radians(v.xDeg)) * Sx();
@@ -271,7 +270,7 @@ void DrawCubeView(int n) {
     SelectTextColour(BlackText);
     double circleDy;
     if (v.angleMarks == 0) {
-        DrawCircleArcBetweenSlopes(ox, oy, 20 * Sy(), 0, 0, 0);
+        EllipseOutline({ox, oy}, 20 * Sy());
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
@@ -280,8 +279,8 @@ void DrawCubeView(int n) {
         ReleaseFont();
         circleDy = 29;
     } else {
-        DrawCircleArcBetweenSlopes(ox, oy, 15 * Sy(), 200, slopeX, 3);
-        DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, 200, 3);
+        DrawCircleArcBetweenSlopes(ox, oy, 15 * Sy(), UprightSlope, slopeX, SecondToSecond);
+        DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         SelectFont(0, Trunc(18 * Sy()), 0, 0);
@@ -374,24 +373,29 @@ struct PageItem {
     const char* after = nullptr;
 };
 
-constexpr PageItem RuledItem(double x, XRule rule, std::initializer_list<double> v, double y, int face,
-                     double h, int style, COLORREF colour, const char* text) {
-    PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, face, h, style, colour, text};
+// The face, height, style and colour of a text item.
+struct ItemStyle {
+    int face;
+    double height;
+    int style;
+    COLORREF colour;
+};
+constexpr PageItem RuledItem(double x, XRule rule, std::initializer_list<double> v, double y, ItemStyle look,
+                             const char* text) {
+    PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, look.face, look.height, look.style, look.colour, text};
     int i = 0;
     for (double value : v) item.v[i++] = value;
     return item;
 }
 // Plain, shifted by s(-20), and banded text.
-constexpr PageItem PlainItem(double x, double y, int face, double h, int style, COLORREF c, const char* t) {
-    return RuledItem(x, Plain, {}, y, face, h, style, c, t);
+constexpr PageItem PlainItem(double x, double y, ItemStyle look, const char* t) {
+    return RuledItem(x, Plain, {}, y, look, t);
 }
-constexpr PageItem ShiftedItem(double x, double shift, double y, int face, double h, int style, COLORREF c,
-                     const char* t) {
-    return RuledItem(x, Shifted, {shift}, y, face, h, style, c, t);
+constexpr PageItem ShiftedItem(double x, double shift, double y, ItemStyle look, const char* t) {
+    return RuledItem(x, Shifted, {shift}, y, look, t);
 }
-constexpr PageItem BandedItem(double x, std::initializer_list<double> band, double y, int face, double h,
-                     int style, COLORREF c, const char* t) {
-    return RuledItem(x, Banded, band, y, face, h, style, c, t);
+constexpr PageItem BandedItem(double x, std::initializer_list<double> band, double y, ItemStyle look, const char* t) {
+    return RuledItem(x, Banded, band, y, look, t);
 }
 constexpr PageItem VectorBarItem(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
     PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, 0, 0, 0, Current, nullptr};
@@ -516,36 +520,36 @@ void PrintItems(const PageItem (&items)[N]) {
 
 
 const PageItem Page1[] = {
-    ShiftedItem(425, -20, 10, 0, 20, 0, BlackText, "Для увеличения наглядности используется аксо-"),
-    ShiftedItem(405, -20, 30, 0, 20, 0, BlackText, "нометрическая проекция:  объект проецируется на"),
-    ShiftedItem(405, -20, 50, 0, 20, 0, BlackText, "плоскость вместе с прикреплёнными к нему декар-"),
-    ShiftedItem(405, -20, 70, 0, 20, 0, BlackText, "товыми координатными осями."),
-    ShiftedItem(425, -20, 90, 0, 20, 0, BlackText, "Если все  проецирующие  прямые  параллельны,"),
-    ShiftedItem(405, -20, 110, 0, 20, 0, BlackText, "аксонометрия  может быть косоугольной или пря-"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, BlackText, "моугольной в зависимости от угла"),
-    BandedItem(724, {0, -10, -19, -18, -12}, 130, 0, 20, 0, BlackText, "(s ,"),
-    BandedItem(766, {0, -10, -19, -18, -12}, 130, 0, 20, 0, BlackText, ") ."),
-    ShiftedItem(425, -20, 150, 0, 20, 0, BlackText, "Если в пространстве отрезки параллельны коор-"),
-    ShiftedItem(405, -20, 170, 0, 20, 0, BlackText, "динатным осям,  на аксонометрической плоскости"),
-    ShiftedItem(405, -20, 190, 0, 20, 0, BlackText, "они параллельны аксонометрическим осям."),
-    PlainItem(35, 280, 0, 20, 0, BlackText, "Сохраняется также и пропорциональность."),
-    PlainItem(15, 300, 0, 20, 0, BlackText, "Поэтому,  если декартовы координаты точки"),
-    PlainItem(15, 320, 0, 20, 0, BlackText, "равны"),
-    PlainItem(132, 320, 0, 20, 0, BlackText, ", то есть"),
-    PlainItem(15, 370, 0, 20, 0, BlackText, "то в параллельной аксонометрии"),
-    Before(BandedItem(679, {0, -10, -19, -18, -12}, 130, 1, 21, 0, BlackText, "j  = Р"), &Page1[7]),
-    BandedItem(752, {0, -10, -19, -18, -12}, 130, 1, 21, 0, BlackText, "P"),
-    PlainItem(72, 320, 0, 21, 3, BlackText, "x,  y,  z"),
-    PlainItem(70, 345, 0, 21, 3, BlackText, "R  =  x e  +  y e  +  z e   ,"),
-    PlainItem(70, 395, 0, 21, 3, BlackText, "R   =  x e '  +  y e '  +  z e '  ,"),
-    PlainItem(83, 355, 0, 15, 3, BlackText, "A"),
-    PlainItem(83, 405, 0, 15, 3, BlackText, "A'"),
-    BandedItem(136, {0, -2, 0, -5, -1}, 354, 0, 15, 3, BlackText, "x"),
-    BandedItem(140, {0, -2, 0, -5, -1}, 405, 0, 15, 3, BlackText, "x"),
-    BandedItem(189, {0, -4, 0, -8, 0}, 354, 0, 15, 3, BlackText, "y"),
-    BandedItem(202, {0, -4, 0, -8, 0}, 405, 0, 15, 3, BlackText, "y"),
-    BandedItem(242, {0, -6, 0, -14, 2}, 354, 0, 15, 3, BlackText, "z"),
-    BandedItem(264, {0, -6, 0, -14, 2}, 405, 0, 15, 3, BlackText, "z"),
+    ShiftedItem(425, -20, 10, {0, 20, 0, BlackText}, "Для увеличения наглядности используется аксо-"),
+    ShiftedItem(405, -20, 30, {0, 20, 0, BlackText}, "нометрическая проекция:  объект проецируется на"),
+    ShiftedItem(405, -20, 50, {0, 20, 0, BlackText}, "плоскость вместе с прикреплёнными к нему декар-"),
+    ShiftedItem(405, -20, 70, {0, 20, 0, BlackText}, "товыми координатными осями."),
+    ShiftedItem(425, -20, 90, {0, 20, 0, BlackText}, "Если все  проецирующие  прямые  параллельны,"),
+    ShiftedItem(405, -20, 110, {0, 20, 0, BlackText}, "аксонометрия  может быть косоугольной или пря-"),
+    ShiftedItem(405, -20, 130, {0, 20, 0, BlackText}, "моугольной в зависимости от угла"),
+    BandedItem(724, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, "(s ,"),
+    BandedItem(766, {0, -10, -19, -18, -12}, 130, {0, 20, 0, BlackText}, ") ."),
+    ShiftedItem(425, -20, 150, {0, 20, 0, BlackText}, "Если в пространстве отрезки параллельны коор-"),
+    ShiftedItem(405, -20, 170, {0, 20, 0, BlackText}, "динатным осям,  на аксонометрической плоскости"),
+    ShiftedItem(405, -20, 190, {0, 20, 0, BlackText}, "они параллельны аксонометрическим осям."),
+    PlainItem(35, 280, {0, 20, 0, BlackText}, "Сохраняется также и пропорциональность."),
+    PlainItem(15, 300, {0, 20, 0, BlackText}, "Поэтому,  если декартовы координаты точки"),
+    PlainItem(15, 320, {0, 20, 0, BlackText}, "равны"),
+    PlainItem(132, 320, {0, 20, 0, BlackText}, ", то есть"),
+    PlainItem(15, 370, {0, 20, 0, BlackText}, "то в параллельной аксонометрии"),
+    Before(BandedItem(679, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "j  = Р"), &Page1[7]),
+    BandedItem(752, {0, -10, -19, -18, -12}, 130, {1, 21, 0, BlackText}, "P"),
+    PlainItem(72, 320, {0, 21, 3, BlackText}, "x,  y,  z"),
+    PlainItem(70, 345, {0, 21, 3, BlackText}, "R  =  x e  +  y e  +  z e   ,"),
+    PlainItem(70, 395, {0, 21, 3, BlackText}, "R   =  x e '  +  y e '  +  z e '  ,"),
+    PlainItem(83, 355, {0, 15, 3, BlackText}, "A"),
+    PlainItem(83, 405, {0, 15, 3, BlackText}, "A'"),
+    BandedItem(136, {0, -2, 0, -5, -1}, 354, {0, 15, 3, BlackText}, "x"),
+    BandedItem(140, {0, -2, 0, -5, -1}, 405, {0, 15, 3, BlackText}, "x"),
+    BandedItem(189, {0, -4, 0, -8, 0}, 354, {0, 15, 3, BlackText}, "y"),
+    BandedItem(202, {0, -4, 0, -8, 0}, 405, {0, 15, 3, BlackText}, "y"),
+    BandedItem(242, {0, -6, 0, -14, 2}, 354, {0, 15, 3, BlackText}, "z"),
+    BandedItem(264, {0, -6, 0, -14, 2}, 405, {0, 15, 3, BlackText}, "z"),
     VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134),
     VectorBarItem(72, 83, Plain, {}, 345),
     VectorBarItem(128, 136, Banded, {0, -2, 0, -5, 1}, 349),
@@ -558,37 +562,37 @@ const PageItem Page1[] = {
 };
 
 const PageItem Page2[] = {
-    PlainItem(35, 422, 0, 20, 0, Current, "Итак, поточечные построения в аксонометрии"),
-    PlainItem(15, 442, 0, 20, 0, Current, "также выполняются  координатными  ломаными"),
-    PlainItem(15, 462, 0, 20, 0, Current, "(с той разницей,  что единичные  векторы  вдоль"),
-    PlainItem(15, 482, 0, 20, 0, Current, "аксонометрических  осей  компланарны)."),
-    PlainItem(35, 505, 0, 20, 0, DarkRedText, "Аксонометрическое  отображение  обратимо,"),
-    PlainItem(15, 525, 0, 20, 0, DarkRedText, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
+    PlainItem(35, 422, {0, 20, 0, Current}, "Итак, поточечные построения в аксонометрии"),
+    PlainItem(15, 442, {0, 20, 0, Current}, "также выполняются  координатными  ломаными"),
+    PlainItem(15, 462, {0, 20, 0, Current}, "(с той разницей,  что единичные  векторы  вдоль"),
+    PlainItem(15, 482, {0, 20, 0, Current}, "аксонометрических  осей  компланарны)."),
+    PlainItem(35, 505, {0, 20, 0, DarkRedText}, "Аксонометрическое  отображение  обратимо,"),
+    PlainItem(15, 525, {0, 20, 0, DarkRedText}, "причём  позволяет  обходиться  одной  плоскостью  проекций."),
 };
 
 const PageItem Page3[] = {
-    ShiftedItem(410, -20, 32, 0, 21, 1, BlackText, "теорема Польке:"),
-    PlainItem(35, 300, 0, 20, 0, BlackText, "Eсли декартовы координаты точки A"),
-    ShiftedItem(425, -20, 8, 0, 20, 0, BlackText, "Немаловажное значение имеет"),
-    ShiftedItem(410, -20, 108, 0, 20, 0, BlackText, "Величины"),
-    ShiftedItem(410, -20, 154, 0, 20, 0, BlackText, "называются  коэффициентами  искажения  вдоль"),
-    ShiftedItem(410, -20, 174, 0, 20, 0, BlackText, "координатных  осей."),
-    ShiftedItem(410, -20, 195, 0, 20, 0, BlackText, "Если"),
-    ShiftedItem(540, -20, 195, 0, 20, 0, BlackText, "- это изометрия. Если совпадают"),
-    ShiftedItem(410, -20, 215, 0, 20, 0, BlackText, "два коэффициента искажения  - это диметрия."),
-    ShiftedItem(560, -20, 32, 0, 20, 0, DarkRedText, "Направления  аксонометричес-"),
-    ShiftedItem(410, -20, 54, 0, 20, 0, DarkRedText, "ких осей и масштабные отрезки на них можно вы-"),
-    ShiftedItem(410, -20, 76, 0, 20, 0, DarkRedText, "бирать совершенно произвольно."),
-    PlainItem(415, 130, 0, 22, 3, BlackText, "u = |e ' | : |e  | ,"),
-    PlainItem(540, 130, 0, 22, 3, BlackText, "v = |e ' | : |e  | ,"),
-    PlainItem(665, 130, 0, 22, 3, BlackText, "w = |e ' | : |e  |"),
-    ShiftedItem(455, -20, 194, 0, 22, 3, BlackText, "u = v = w"),
-    ShiftedItem(461, 4, 139, 0, 15, 3, BlackText, "x"),
-    ShiftedItem(510, 4, 139, 0, 15, 3, BlackText, "x"),
-    ShiftedItem(586, 4, 139, 0, 15, 3, BlackText, "y"),
-    ShiftedItem(635, 4, 139, 0, 15, 3, BlackText, "y"),
-    ShiftedItem(714, 4, 139, 0, 15, 3, BlackText, "z"),
-    ShiftedItem(763, 4, 139, 0, 15, 3, BlackText, "z"),
+    ShiftedItem(410, -20, 32, {0, 21, 1, BlackText}, "теорема Польке:"),
+    PlainItem(35, 300, {0, 20, 0, BlackText}, "Eсли декартовы координаты точки A"),
+    ShiftedItem(425, -20, 8, {0, 20, 0, BlackText}, "Немаловажное значение имеет"),
+    ShiftedItem(410, -20, 108, {0, 20, 0, BlackText}, "Величины"),
+    ShiftedItem(410, -20, 154, {0, 20, 0, BlackText}, "называются  коэффициентами  искажения  вдоль"),
+    ShiftedItem(410, -20, 174, {0, 20, 0, BlackText}, "координатных  осей."),
+    ShiftedItem(410, -20, 195, {0, 20, 0, BlackText}, "Если"),
+    ShiftedItem(540, -20, 195, {0, 20, 0, BlackText}, "- это изометрия. Если совпадают"),
+    ShiftedItem(410, -20, 215, {0, 20, 0, BlackText}, "два коэффициента искажения  - это диметрия."),
+    ShiftedItem(560, -20, 32, {0, 20, 0, DarkRedText}, "Направления  аксонометричес-"),
+    ShiftedItem(410, -20, 54, {0, 20, 0, DarkRedText}, "ких осей и масштабные отрезки на них можно вы-"),
+    ShiftedItem(410, -20, 76, {0, 20, 0, DarkRedText}, "бирать совершенно произвольно."),
+    PlainItem(415, 130, {0, 22, 3, BlackText}, "u = |e ' | : |e  | ,"),
+    PlainItem(540, 130, {0, 22, 3, BlackText}, "v = |e ' | : |e  | ,"),
+    PlainItem(665, 130, {0, 22, 3, BlackText}, "w = |e ' | : |e  |"),
+    ShiftedItem(455, -20, 194, {0, 22, 3, BlackText}, "u = v = w"),
+    ShiftedItem(461, 4, 139, {0, 15, 3, BlackText}, "x"),
+    ShiftedItem(510, 4, 139, {0, 15, 3, BlackText}, "x"),
+    ShiftedItem(586, 4, 139, {0, 15, 3, BlackText}, "y"),
+    ShiftedItem(635, 4, 139, {0, 15, 3, BlackText}, "y"),
+    ShiftedItem(714, 4, 139, {0, 15, 3, BlackText}, "z"),
+    ShiftedItem(763, 4, 139, {0, 15, 3, BlackText}, "z"),
     VectorBarItem(453, 461, Shifted, {4}, 135),
     VectorBarItem(502, 510, Shifted, {4}, 135),
     VectorBarItem(577, 585, Shifted, {4}, 135),
@@ -598,60 +602,60 @@ const PageItem Page3[] = {
 };
 
 const PageItem Page4[] = {
-    PlainItem(15, 280, 0, 20, 0, Current, "Имеет место соотношение"),
-    PlainItem(15, 327, 0, 20, 0, Current, "где"),
-    PlainItem(93, 327, 0, 20, 0, Current, "( s ,"),
-    PlainItem(140, 327, 0, 20, 0, Current, ")."),
-    PlainItem(35, 353, 0, 20, 0, Current, "В случае прямоугольной изометрии"),
-    PlainItem(15, 375, 0, 20, 0, Current, "так что"),
-    PlainItem(160, 375, 0, 20, 0, Current, "откуда"),
-    PlainItem(35, 401, 0, 20, 0, Current, "Часто применяется прямоугольная диметрия,"),
-    PlainItem(15, 422, 0, 20, 0, Current, "когда"),
-    PlainItem(217, 422, 0, 20, 0, Current, "В  этом  случае  полу-"),
-    PlainItem(15, 444, 0, 20, 0, Current, "чаем"),
-    PlainItem(165, 444, 0, 20, 0, Current, "откуда"),
-    PlainItem(35, 472, 0, 20, 0, Current, "Удобна  в применении  косоугольная  димет-"),
-    PlainItem(15, 493, 0, 20, 0, Current, "рия  (кавальерная  проекция)  с  углом"),
-    PlainItem(126, 327, 1, 20, 0, Current, "P"),
-    BandedItem(260, {0, 0, 0, 0, 7}, 305, 1, 20, 0, Current, "j ,"),
-    BandedItem(50, {0, 0, -3, -3, -3}, 327, 1, 20, 0, Current, "j  = Р"),
-    BandedItem(318, {0, -10, -16, -14, 12}, 353, 1, 20, 0, Current, "j  = 90  ,"),
-    BandedItem(315, {0, -10, -16, -14, 12}, 493, 1, 20, 0, Current, "j  = 63  ."),
-    PlainItem(70, 305, 0, 22, 3, Current, "u"),
-    PlainItem(94, 305, 0, 22, 3, Current, "+ v"),
-    PlainItem(133, 305, 0, 22, 3, Current, "+ w   = 2 + ctg"),
-    PlainItem(80, 375, 0, 22, 3, Current, "3 u   = 2 ,"),
-    PlainItem(223, 375, 0, 22, 3, Current, "u = v = w = 0.82 ."),
-    PlainItem(68, 422, 0, 22, 3, Current, "u = w ,  v = 0.5 u ."),
-    PlainItem(62, 444, 0, 22, 3, Current, "2.25 u   = 2 ,"),
-    PlainItem(230, 444, 0, 22, 3, Current, "u = 0.94, v = 0.47."),
-    PlainItem(82, 305, 0, 15, 0, Current, "2"),
-    PlainItem(123, 305, 0, 15, 0, Current, "2"),
-    PlainItem(165, 305, 0, 15, 0, Current, "2"),
-    BandedItem(251, {0, 0, 0, 0, 7}, 305, 0, 15, 0, Current, "2"),
-    PlainItem(108, 375, 0, 15, 0, Current, "2"),
-    PlainItem(113, 444, 0, 15, 0, Current, "2"),
+    PlainItem(15, 280, {0, 20, 0, Current}, "Имеет место соотношение"),
+    PlainItem(15, 327, {0, 20, 0, Current}, "где"),
+    PlainItem(93, 327, {0, 20, 0, Current}, "( s ,"),
+    PlainItem(140, 327, {0, 20, 0, Current}, ")."),
+    PlainItem(35, 353, {0, 20, 0, Current}, "В случае прямоугольной изометрии"),
+    PlainItem(15, 375, {0, 20, 0, Current}, "так что"),
+    PlainItem(160, 375, {0, 20, 0, Current}, "откуда"),
+    PlainItem(35, 401, {0, 20, 0, Current}, "Часто применяется прямоугольная диметрия,"),
+    PlainItem(15, 422, {0, 20, 0, Current}, "когда"),
+    PlainItem(217, 422, {0, 20, 0, Current}, "В  этом  случае  полу-"),
+    PlainItem(15, 444, {0, 20, 0, Current}, "чаем"),
+    PlainItem(165, 444, {0, 20, 0, Current}, "откуда"),
+    PlainItem(35, 472, {0, 20, 0, Current}, "Удобна  в применении  косоугольная  димет-"),
+    PlainItem(15, 493, {0, 20, 0, Current}, "рия  (кавальерная  проекция)  с  углом"),
+    PlainItem(126, 327, {1, 20, 0, Current}, "P"),
+    BandedItem(260, {0, 0, 0, 0, 7}, 305, {1, 20, 0, Current}, "j ,"),
+    BandedItem(50, {0, 0, -3, -3, -3}, 327, {1, 20, 0, Current}, "j  = Р"),
+    BandedItem(318, {0, -10, -16, -14, 12}, 353, {1, 20, 0, Current}, "j  = 90  ,"),
+    BandedItem(315, {0, -10, -16, -14, 12}, 493, {1, 20, 0, Current}, "j  = 63  ."),
+    PlainItem(70, 305, {0, 22, 3, Current}, "u"),
+    PlainItem(94, 305, {0, 22, 3, Current}, "+ v"),
+    PlainItem(133, 305, {0, 22, 3, Current}, "+ w   = 2 + ctg"),
+    PlainItem(80, 375, {0, 22, 3, Current}, "3 u   = 2 ,"),
+    PlainItem(223, 375, {0, 22, 3, Current}, "u = v = w = 0.82 ."),
+    PlainItem(68, 422, {0, 22, 3, Current}, "u = w ,  v = 0.5 u ."),
+    PlainItem(62, 444, {0, 22, 3, Current}, "2.25 u   = 2 ,"),
+    PlainItem(230, 444, {0, 22, 3, Current}, "u = 0.94, v = 0.47."),
+    PlainItem(82, 305, {0, 15, 0, Current}, "2"),
+    PlainItem(123, 305, {0, 15, 0, Current}, "2"),
+    PlainItem(165, 305, {0, 15, 0, Current}, "2"),
+    BandedItem(251, {0, 0, 0, 0, 7}, 305, {0, 15, 0, Current}, "2"),
+    PlainItem(108, 375, {0, 15, 0, Current}, "2"),
+    PlainItem(113, 444, {0, 15, 0, Current}, "2"),
     Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"),
     Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"),
     VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
 };
 
 const PageItem Page5[] = {
-    ShiftedItem(410, -20, 10, 0, 20, 0, DarkRedText, "Чтобы вести измерения вдоль аксонометрических"),
-    ShiftedItem(385, -20, 30, 0, 20, 0, DarkRedText, "осей стандартными единицами длины,  используются"),
-    ShiftedItem(385, -20, 50, 0, 20, 0, DarkRedText, "приведённые  коэффициенты  искажения"),
-    ShiftedItem(385, -20, 94, 0, 20, 0, DarkRedText, "Число"),
-    ShiftedItem(461, -20, 94, 0, 20, 0, DarkRedText, "(коэффициент  приведения)  выбирают так,"),
-    ShiftedItem(385, -20, 114, 0, 20, 0, DarkRedText, "чтобы все или большая  часть  приведённых коэффи-"),
-    ShiftedItem(385, -20, 134, 0, 20, 0, DarkRedText, "циентов  искажения  были  бы  равны  1."),
-    ShiftedItem(360, -10, 159, 0, 20, 0, DarkRedText, "Прямоугольная изометрия:"),
-    ShiftedItem(360, -10, 181, 0, 20, 0, DarkRedText, "Прямоугольная диметрия:"),
-    ShiftedItem(365, -10, 203, 0, 20, 0, DarkRedText, "Косоугольная диметрия:"),
-    PlainItem(445, 72, 0, 20, 3, BlackText, "U = u  K ,  V = v  K ,  W = w  K ."),
-    ShiftedItem(441, -20, 94, 0, 20, 3, BlackText, "K"),
-    PlainItem(573, 159, 0, 20, 3, BlackText, "U = V = W = 1,  K = 1.22."),
-    PlainItem(566, 181, 0, 20, 3, BlackText, "U = W = 1, V = 0.5,  K = 1.06."),
-    PlainItem(566, 203, 0, 20, 3, BlackText, "U = W = 1, V = 0.5,  K = 1."),
+    ShiftedItem(410, -20, 10, {0, 20, 0, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
+    ShiftedItem(385, -20, 30, {0, 20, 0, DarkRedText}, "осей стандартными единицами длины,  используются"),
+    ShiftedItem(385, -20, 50, {0, 20, 0, DarkRedText}, "приведённые  коэффициенты  искажения"),
+    ShiftedItem(385, -20, 94, {0, 20, 0, DarkRedText}, "Число"),
+    ShiftedItem(461, -20, 94, {0, 20, 0, DarkRedText}, "(коэффициент  приведения)  выбирают так,"),
+    ShiftedItem(385, -20, 114, {0, 20, 0, DarkRedText}, "чтобы все или большая  часть  приведённых коэффи-"),
+    ShiftedItem(385, -20, 134, {0, 20, 0, DarkRedText}, "циентов  искажения  были  бы  равны  1."),
+    ShiftedItem(360, -10, 159, {0, 20, 0, DarkRedText}, "Прямоугольная изометрия:"),
+    ShiftedItem(360, -10, 181, {0, 20, 0, DarkRedText}, "Прямоугольная диметрия:"),
+    ShiftedItem(365, -10, 203, {0, 20, 0, DarkRedText}, "Косоугольная диметрия:"),
+    PlainItem(445, 72, {0, 20, 3, BlackText}, "U = u  K ,  V = v  K ,  W = w  K ."),
+    ShiftedItem(441, -20, 94, {0, 20, 3, BlackText}, "K"),
+    PlainItem(573, 159, {0, 20, 3, BlackText}, "U = V = W = 1,  K = 1.22."),
+    PlainItem(566, 181, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."),
+    PlainItem(566, 203, {0, 20, 3, BlackText}, "U = W = 1, V = 0.5,  K = 1."),
     DotItem(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
     DotItem(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
     DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
@@ -660,41 +664,41 @@ const PageItem Page5[] = {
 // The opening sentence of pages 6 to 9, printed by each of them in the
 // colour in force (page 6 sets black first).
 const PageItem StandardOpening[] = {
-    ShiftedItem(425, -20, 10, 0, 20, 0, Current, "Наиболее  эффективные  виды аксонометрии за-"),
-    ShiftedItem(405, -20, 30, 0, 20, 0, Current, "фиксированы в ГОСТ и именуются стандартными,"),
-    ShiftedItem(405, -20, 50, 0, 20, 0, Current, "или практическими. Среди них:"),
+    ShiftedItem(425, -20, 10, {0, 20, 0, Current}, "Наиболее  эффективные  виды аксонометрии за-"),
+    ShiftedItem(405, -20, 30, {0, 20, 0, Current}, "фиксированы в ГОСТ и именуются стандартными,"),
+    ShiftedItem(405, -20, 50, {0, 20, 0, Current}, "или практическими. Среди них:"),
 };
 
 const PageItem Page6[] = {
-    ShiftedItem(423, -20, 110, 0, 20, 0, BlackText, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, BlackText, "бражаемые а данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, 0, 20, 0, BlackText, "ся  на  22%."),
-    ShiftedItem(423, -20, 170, 0, 20, 0, BlackText, "На  рис.  изображён  изометрический  куб."),
-    ShiftedItem(420, -20, 80, 0, 23, 1, BlackText, "Приведённая прямоугольная изометрия"),
+    ShiftedItem(423, -20, 110, {0, 20, 0, BlackText}, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, {0, 20, 0, BlackText}, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, {0, 20, 0, BlackText}, "ся  на  22%."),
+    ShiftedItem(423, -20, 170, {0, 20, 0, BlackText}, "На  рис.  изображён  изометрический  куб."),
+    ShiftedItem(420, -20, 80, {0, 23, 1, BlackText}, "Приведённая прямоугольная изометрия"),
 };
 
 const PageItem Page7[] = {
-    ShiftedItem(423, -20, 110, 0, 20, 0, Current, "За счёт коэффициента приведения.объекты, изо-"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, Current, "бражаемые а данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, 0, 20, 0, Current, "ся  на  6%."),
-    ShiftedItem(423, -20, 170, 0, 20, 0, Current, "Данная диметрия может быть фронтальной,  го-"),
-    ShiftedItem(405, -20, 190, 0, 20, 0, Current, "ризонтальной  или  профильной."),
-    ShiftedItem(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб во фронтальной прямо-"),
-    ShiftedItem(405, -20, 230, 0, 20, 0, Current, "угольной  диметрии "),
-    ShiftedItem(430, -20, 80, 0, 23, 1, Current, "Приведённая прямоугольная диметрия"),
+    ShiftedItem(423, -20, 110, {0, 20, 0, Current}, "За счёт коэффициента приведения.объекты, изо-"),
+    ShiftedItem(405, -20, 130, {0, 20, 0, Current}, "бражаемые а данной аксонометрии,  увеличивают-"),
+    ShiftedItem(405, -20, 150, {0, 20, 0, Current}, "ся  на  6%."),
+    ShiftedItem(423, -20, 170, {0, 20, 0, Current}, "Данная диметрия может быть фронтальной,  го-"),
+    ShiftedItem(405, -20, 190, {0, 20, 0, Current}, "ризонтальной  или  профильной."),
+    ShiftedItem(423, -20, 210, {0, 20, 0, Current}, "На рис.  изображён  куб во фронтальной прямо-"),
+    ShiftedItem(405, -20, 230, {0, 20, 0, Current}, "угольной  диметрии "),
+    ShiftedItem(430, -20, 80, {0, 23, 1, Current}, "Приведённая прямоугольная диметрия"),
 };
 
 const PageItem Page8[] = {
-    ShiftedItem(423, -20, 110, 0, 20, 0, Current, "За счёт косоугольности проецирования  изобра-"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, Current, "жение вдоль одной оси сжимается.  Эта ось может"),
-    ShiftedItem(405, -20, 150, 0, 20, 0, Current, "быть направлена под углом  45  , 60   или  30  ."),
-    ShiftedItem(423, -20, 170, 0, 20, 0, Current, "Диметрия может  быть  фронтальной,  горизон-"),
-    ShiftedItem(405, -20, 190, 0, 20, 0, Current, "тальной  или  профильной."),
-    ShiftedItem(423, -20, 210, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 230, 0, 20, 0, Current, "угольной диметрии с направлением оси Y под  45"),
-    ShiftedItem(405, -20, 250, 0, 20, 0, Current, "(такую разновидность  кавальерной  проекции  на-"),
-    ShiftedItem(405, -20, 270, 0, 20, 0, Current, "зывают кабинетной проекцией)."),
-    ShiftedItem(430, -20, 80, 0, 23, 1, Current, "Приведённая косоугольная диметрия"),
+    ShiftedItem(423, -20, 110, {0, 20, 0, Current}, "За счёт косоугольности проецирования  изобра-"),
+    ShiftedItem(405, -20, 130, {0, 20, 0, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
+    ShiftedItem(405, -20, 150, {0, 20, 0, Current}, "быть направлена под углом  45  , 60   или  30  ."),
+    ShiftedItem(423, -20, 170, {0, 20, 0, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
+    ShiftedItem(405, -20, 190, {0, 20, 0, Current}, "тальной  или  профильной."),
+    ShiftedItem(423, -20, 210, {0, 20, 0, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    ShiftedItem(405, -20, 230, {0, 20, 0, Current}, "угольной диметрии с направлением оси Y под  45"),
+    ShiftedItem(405, -20, 250, {0, 20, 0, Current}, "(такую разновидность  кавальерной  проекции  на-"),
+    ShiftedItem(405, -20, 270, {0, 20, 0, Current}, "зывают кабинетной проекцией)."),
+    ShiftedItem(430, -20, 80, {0, 23, 1, Current}, "Приведённая косоугольная диметрия"),
     Degree(592, {61, 49, 40, 42, 47}, 155, &Page8[2], "45"),
     Degree(626, {61, 49, 40, 42, 52}, 155, &Page8[2], "60"),
     Degree(695, {67, 49, 34, 39, 55}, 155, &Page8[2], "30"),
@@ -702,19 +706,19 @@ const PageItem Page8[] = {
 };
 
 const PageItem Page9[] = {
-    ShiftedItem(425, -20, 110, 0, 20, 0, Current, "Две  оси  проецируемого на аксонометрическую"),
-    ShiftedItem(405, -20, 130, 0, 20, 0, Current, "плоскость  декартова   трёхгранника   параллельны"),
-    ShiftedItem(405, -20, 150, 0, 20, 0, Current, "аксонометрической плоскости, а направление про-"),
-    ShiftedItem(405, -20, 170, 0, 20, 0, Current, "ецирования наклонено под углом 45 .   Коэффици-"),
-    ShiftedItem(405, -20, 190, 0, 20, 0, Current, "ент  приведения  равен  1."),
-    ShiftedItem(425, -20, 210, 0, 20, 0, Current, "Данная  изометрия  может  быть   фронтальной,"),
-    ShiftedItem(405, -20, 230, 0, 20, 0, Current, "горизонтальной или профильной в зависимости от"),
-    ShiftedItem(405, -20, 250, 0, 20, 0, Current, "обозначения  аксонометрических  осей."),
-    ShiftedItem(425, -20, 270, 0, 20, 0, Current, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 290, 0, 20, 0, Current, "угольной изометрии  Эту разновидность кавальер-"),
-    ShiftedItem(405, -20, 310, 0, 20, 0, Current, "ной  проекции  называют  также   артиллерийской"),
-    ShiftedItem(405, -20, 330, 0, 20, 0, Current, "проекцией,  что  связано  со  сферой  применения."),
-    ShiftedItem(430, -20, 80, 0, 23, 1, Current, "Косоугольная изометрия"),
+    ShiftedItem(425, -20, 110, {0, 20, 0, Current}, "Две  оси  проецируемого на аксонометрическую"),
+    ShiftedItem(405, -20, 130, {0, 20, 0, Current}, "плоскость  декартова   трёхгранника   параллельны"),
+    ShiftedItem(405, -20, 150, {0, 20, 0, Current}, "аксонометрической плоскости, а направление про-"),
+    ShiftedItem(405, -20, 170, {0, 20, 0, Current}, "ецирования наклонено под углом 45 .   Коэффици-"),
+    ShiftedItem(405, -20, 190, {0, 20, 0, Current}, "ент  приведения  равен  1."),
+    ShiftedItem(425, -20, 210, {0, 20, 0, Current}, "Данная  изометрия  может  быть   фронтальной,"),
+    ShiftedItem(405, -20, 230, {0, 20, 0, Current}, "горизонтальной или профильной в зависимости от"),
+    ShiftedItem(405, -20, 250, {0, 20, 0, Current}, "обозначения  аксонометрических  осей."),
+    ShiftedItem(425, -20, 270, {0, 20, 0, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
+    ShiftedItem(405, -20, 290, {0, 20, 0, Current}, "угольной изометрии  Эту разновидность кавальер-"),
+    ShiftedItem(405, -20, 310, {0, 20, 0, Current}, "ной  проекции  называют  также   артиллерийской"),
+    ShiftedItem(405, -20, 330, {0, 20, 0, Current}, "проекцией,  что  связано  со  сферой  применения."),
+    ShiftedItem(430, -20, 80, {0, 23, 1, Current}, "Косоугольная изометрия"),
     Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
 

@@ -81,11 +81,6 @@ void TwoViewLine(int a, int b) {
     DrawLine(tx[a], tz[a], tx[b], tz[b]);
 }
 
-void LineNames(double hx, double hy, double hdx, double hdy, const char* h, double fx, double fy,
-               double fdx, double fdy, const char* f) {
-    Labels(21, 3, {{hx, hy, hdx, hdy, h}, {fx, fy, fdx, fdy, f}});
-}
-
 void Step0() {
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
@@ -116,22 +111,22 @@ void Step2() {
     SlopeOfMFront = (tz[0] - tz[1]) / (tx[0] - tx[1]);
     Select(ThickPen(4));
     TwoViewLine(3, 4);
-    LineNames(tx[5], ty[5], 20, 2, "m'", tx[5], tz[5], 20, -10, "m''");
+    Labels(21, 3, {{tx[5], ty[5], 20, 2, "m'"}, {tx[5], tz[5], 20, -10, "m''"}});
 }
 
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
-    IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], SlopeOfMPlan);
-    d.Set(6, IsectAX, IsectAY);
-    d.Set(7, IsectBX, IsectBY);
-    IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], SlopeOfMFront);
-    tx[8] = IsectAX;
-    tz[8] = IsectAY;
-    tx[9] = IsectBX;
-    tz[9] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], SlopeOfMPlan);
+    d.Set(6, cut.a.x, cut.a.y);
+    d.Set(7, cut.b.x, cut.b.y);
+    const Crossings cut2 = IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], SlopeOfMFront);
+    tx[8] = cut2.a.x;
+    tz[8] = cut2.a.y;
+    tx[9] = cut2.b.x;
+    tz[9] = cut2.b.y;
     DrawLine(tx[6], ty[6], tx[7], ty[7]);
     DrawLine(tx[8], tz[8], tx[9], tz[9]);
-    LineNames(tx[6], ty[6], 20, 2, "n'", tx[8], tz[8], 20, -10, "n''");
+    Labels(21, 3, {{tx[6], ty[6], 20, 2, "n'"}, {tx[8], tz[8], 20, -10, "n''"}});
 }
 
 // k through C and B, again with the pen of step 2.
@@ -140,7 +135,7 @@ void Step4() {
     ExtendEntry(11, 1, 2, 0.3);
     Middle(12, 10, 11);
     TwoViewLine(10, 11);
-    LineNames(tx[12], ty[12], 5, 2, "k'", tx[12], tz[12], 15, -10, "k''");
+    Labels(21, 3, {{tx[12], ty[12], 5, 2, "k'"}, {tx[12], tz[12], 15, -10, "k''"}});
 }
 
 void Step5() {

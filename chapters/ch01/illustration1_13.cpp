@@ -131,20 +131,27 @@ void Relation(double h, int e, double dx, double dy, const char* text) {
     LabelAtEntry(e, dx, dy, text);
     ReleaseFont();
 }
-// The same followed by the subscript of its П (Times, height subH) at the
-// device point (subX, subY), moved right only as far as it takes to clear
+// A text of a given height (design units) at a point.
+struct SizedText {
+    double height;
+    Pt at;
+    const char* text;
+};
+// The relation (at an offset from entry e) followed by the subscript of its
+// П (Times) at a device point, moved right only as far as it takes to clear
 // the ink of the Π by a design unit (the signs of the Symbol face in use
 // can be wider than those the fixed offsets were set for), and kept within
 // three units of it where the offsets, which follow ScaleX, run away from
 // the text, which follows the smaller scale, on windows wider than 4:3.
-void IndexedRelation(double h, int e, double dx, double dy, const char* text, double subH,
-                     double subX, double subY, const char* digit) {
-    Relation(h, e, dx, dy, text);
-    const double clear = TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + dx * Sx()), text).right + 1 * Sx();
-    const PageFont sub = {Trunc(subH * Sy()), 0, 0};
-    const InkSpan ink = TextInk(sub, 0, digit);
+void IndexedRelation(int e, SizedText relation, SizedText subscript) {
+    const double h = relation.height;
+    Relation(h, e, relation.at.x, relation.at.y, relation.text);
+    const double clear =
+        TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right + 1 * Sx();
+    const PageFont sub = {Trunc(subscript.height * Sy()), 0, 0};
+    const InkSpan ink = TextInk(sub, 0, subscript.text);
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
-    PrintPiece(sub, FitPieceInto(sub, digit, subX, clear, reach), subY, digit);
+    PrintPiece(sub, FitPieceInto(sub, subscript.text, subscript.at.x, clear, reach), subscript.at.y, subscript.text);
 }
 void SmallLabel(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, 0, 0);
@@ -158,13 +165,12 @@ void SmallPx(double x, double y, const char* text) {
 }
 
 // A trace name: italic base, upright "0", the plane in the Symbol face.
-void TraceName(int e, double bx, double by, const char* base, double zx, double zy,
-               double px, double py, const char* plane) {
+void TraceName(int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset, const char* plane) {
     LabelFont(20, 0, 3);
-    LabelAtEntry(e, bx, by, base);
+    LabelAtEntry(e, baseOffset.x, baseOffset.y, base);
     ReleaseFont();
-    SmallLabel(14, e, zx, zy, "0");
-    Relation(19, e, px, py, plane);
+    SmallLabel(14, e, zeroOffset.x, zeroOffset.y, "0");
+    Relation(19, e, planeOffset.x, planeOffset.y, plane);
 }
 
 // ----------------------------------------------------------------- Σ
@@ -184,7 +190,7 @@ void ComputeSigma(double f, double shift) {
 }
 
 void SigmaRelation(double subDx) {
-    IndexedRelation(19, 11, -62, -50, "S ^ P", 13, tx[11] + subDx * Sx(), ty[11] - 40 * Sy(), "1");
+    IndexedRelation(11, {19, {-62, -50}, "S ^ P"}, {13, {tx[11] + subDx * Sx(), ty[11] - 40 * Sy()}, "1"});
 }
 
 void SigmaRightAngle() {
@@ -192,8 +198,8 @@ void SigmaRightAngle() {
 }
 
 void SigmaTraceNames() {
-    TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(S)");
-    TraceName(23, -50, 5, "f ''", -41, 15, -30, 5, "(S)");
+    TraceName(21, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
+    TraceName(23, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
 }
 
 void Step0() {
@@ -349,7 +355,8 @@ void OmegaLabels(bool leader) {
     DrawingLetters(!leader);
     SetSubscriptShift(5);
     Relation(21, 11, 20, 35, "W");
-    IndexedRelation(21, 11, -100, -30, "W ^ P", 14, tx[11] - 55 * Sx() + SubscriptShift, ty[11] - 20 * Sy(), "2");
+    IndexedRelation(11, {21, {-100, -30}, "W ^ P"},
+                    {14, {tx[11] - 55 * Sx() + SubscriptShift, ty[11] - 20 * Sy()}, "2"});
 }
 
 void Step5() {
@@ -404,8 +411,8 @@ void Step6() {
     OmegaLabels(true);
     Labels(21, 1, 0, {{leaderX, leaderY, -67, -50, "W"}});
     Labels(20, 3, {{leaderX, leaderY, -53, -50, "''"}});
-    TraceName(21, -5, 5, "h'", 5, 15, 13, 5, "(W)");
-    TraceName(23, -80, 5, "f ''", -71, 15, -60, 5, "(W)");
+    TraceName(21, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
+    TraceName(23, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
 
 void Step7() {
@@ -451,7 +458,8 @@ void ThetaLabels(bool all) {
     DrawingLetters(all);
     Relation(21, 11, -40, 10, "Q");
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -120, -40, "Q ^ P", 14, tx[11] - 75 * Sx() + SubscriptShift, ty[11] - 30 * Sy(), "3");
+    IndexedRelation(11, {21, {-120, -40}, "Q ^ P"},
+                    {14, {tx[11] - 75 * Sx() + SubscriptShift, ty[11] - 30 * Sy()}, "3"});
 }
 
 void Step9() {
@@ -498,8 +506,8 @@ void Step10() {
     SketchAxes();
     ProjectionAxis(380 * Sx());
     ThetaLabels(false);
-    TraceName(24, 5, 5, "h'", 15, 15, 23, 5, "(Q)");
-    TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(Q)");
+    TraceName(24, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
+    TraceName(21, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
     Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
     Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
     Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
@@ -597,7 +605,8 @@ void Step16() {
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
     SetSubscriptShift(4);
-    IndexedRelation(21, 11, -40, -35, "L | | P", 14, tx[11] + 2 * Sx() + SubscriptShift, ty[11] - 25 * Sy(), "1");
+    IndexedRelation(11, {21, {-40, -35}, "L | | P"},
+                    {14, {tx[11] + 2 * Sx() + SubscriptShift, ty[11] - 25 * Sy()}, "1"});
 }
 
 void Step17() {
@@ -641,7 +650,7 @@ void Step18() {
     SketchLetters();
     LambdaRelation();
     Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
-    TraceName(21, 10, -25, "f ''", 19, -15, 30, -25, "(L)");
+    TraceName(21, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
     Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
     Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
     Text1_13Page11();
@@ -650,7 +659,8 @@ void Step18() {
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -160, -80, "G | | P", 14, tx[11] - 119 * Sx() + SubscriptShift, ty[11] - 70 * Sy(), "2");
+    IndexedRelation(11, {21, {-160, -80}, "G | | P"},
+                    {14, {tx[11] - 119 * Sx() + SubscriptShift, ty[11] - 70 * Sy()}, "2"});
 }
 
 void Step19() {
@@ -702,7 +712,7 @@ void Step20() {
     SketchLetters();
     GammaRelation();
     Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
-    TraceName(22, 10, 4, "h'", 18, 14, 29, 4, "(G)");
+    TraceName(22, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
     LabelFont(20, 0, 3);
     LabelAtEntry(21, -30, 4, "'");
     ReleaseFont();
@@ -728,7 +738,8 @@ void Step21() {
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
-    IndexedRelation(21, 11, -140, -60, "F | | P", 14, tx[11] - 96 * Sx() + SubscriptShift, ty[11] - 50 * Sy(), "3");
+    IndexedRelation(11, {21, {-140, -60}, "F | | P"},
+                    {14, {tx[11] - 96 * Sx() + SubscriptShift, ty[11] - 50 * Sy()}, "3"});
     Text1_13Page13();
 }
 

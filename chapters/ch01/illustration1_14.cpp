@@ -9,8 +9,10 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/format.h"
 
 short ExerciseMode1_14 = 0;
+short Quiz1_14Selected = 0, Quiz1_14Partner = 0;
 
 // Entries of AnswerFlags per question: statement or box k of question q uses
 // entry firstEntry + k - 1; the divisor is the number of right options.
@@ -90,8 +92,7 @@ void DrawHeader(int question) {
     if (question == 1) {
         TextAt(DevX(40), DevY(10), Titles[1].title);
     } else {
-        FormatText(FormatBuf1, "%i. %s", question, Titles[question].title);
-        TextAt(DevX(40), DevY(10), FormatBuf1);
+        TextAt(DevX(40), DevY(10), FormatString("%i. %s", question, Titles[question].title).c_str());
     }
     if (Titles[question].second) TextAt(DevX(255), DevY(35), Titles[question].second);
     ReleaseFont();
@@ -130,8 +131,8 @@ void DrawBoxQuestion(int question) {
 void Draw1_14Question10() {
     ClearScreen();
     DrawAnswerBand(1);
-    ScratchK = 0;
-    ScratchL = 0;
+    Quiz1_14Selected = 0;
+    Quiz1_14Partner = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
@@ -155,17 +156,13 @@ void Draw1_14Summary() {
     for (int q = 1; q <= 10; ++q) {
         int right = 0, wrong = 0;
         points += Quiz1_14Points(q, &right, &wrong);
-        ScratchI = (short)right;
-        ScratchJ = (short)wrong;
         totalRight += right;
         totalWrong += wrong;
     }
-    ScratchK = (short)totalRight;
-    ScratchL = (short)totalWrong;
     tx[0] = points;
     tx[1] = points * 0.1 * 5;
-    ScratchI = (short)MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
-    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, tx[1], ScratchI);
+    const short mark = (short)MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, tx[1], mark);
     ExerciseMode1_14 = 0;
 }
 
@@ -205,5 +202,5 @@ void Illustration1_14() {
     } else {
         Draw1_14Summary();
     }
-    ++StepIndex;
+    AdvanceStep();
 }

@@ -115,13 +115,11 @@ void DrawAxonometric(int n, int tableBase) {
             edgeSlope = (p[P6].y - p[P5].y) / (p[P6].x - p[P5].x);
             ribSlope = (p[P7].y - p[P6].y) / (p[P7].x - p[P6].x);
         }
-        Slope1 = edgeSlope;
-        Slope2 = ribSlope;
         const Pt cut = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         Line(p[P9t], p[P5t]);
         PathTo(cut);
-        IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
-        Line({LineIsectX, LineIsectY}, p[P6t]);
+        const Pt meet = IntersectLines(p[P5t].x, p[P5t].y, edgeSlope, p[P12r].x, p[P12r].y, ribSlope);
+        Line({meet.x, meet.y}, p[P6t]);
     }
     PathTo(p[P7t]);
     PathTo(p[P8t]);
@@ -193,10 +191,6 @@ void DrawAxesChoice(short highlight, short position) {
     }
     DrawRectangle(Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX), Trunc(CellY + CellHeight * (double)ScaleY));
     SelectTextColour(BlackText);
-    Length3 = 85;
-    Length4 = 60;
-    Length5 = 22;
-    Length6 = 18;
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;
     Select(ThickPen(0));

@@ -41,8 +41,8 @@ void ClickPictures(double x, double y) {
                           PictureTop[p] + 150 * Sy())) {
             continue;
         }
-        short& k = ScratchK;
-        short& l = ScratchL;
+        short& k = Quiz1_14Selected;
+        short& l = Quiz1_14Partner;
         if (k == 0) {
             k = p;
             l = 0;

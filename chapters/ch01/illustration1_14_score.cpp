@@ -12,7 +12,7 @@
 namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition1_14(int question, int k) {
+POINT QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(AnswerRowTop[k]);
     if (question <= 3) return WrongMarkAtSlot4(k);
     return WrongMarkAtSlot6(k);
@@ -27,13 +27,11 @@ void Quiz1_14Score() {
     if (question >= 1 && question <= 9) {
         SelectFont(0, Trunc(28 * Sy()), 0, 1);
         tx[0] = Quiz1_14Points(question, &right, &wrong);
-        ScratchI = (short)right;
-        ScratchJ = (short)wrong;
         const Quiz1_14Question& q = Quiz1_14Questions[question];
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz1_14IsRight(entry)) {
-                POINT at = QuestionMarkPosition1_14(question, k);
+                POINT at = QuestionMarkPosition(question, k);
                 TextAt(at.x, at.y, "?");
             }
         }
@@ -42,11 +40,9 @@ void Quiz1_14Score() {
         // The cells are redrawn unhighlighted before any font of the panel
         // is selected: the cells select and release fonts of their own.
         for (short p = 1; p <= 4; ++p) DrawAxesChoice(0, p);
-        ScratchK = 0;
-        ScratchL = 0;
+        Quiz1_14Selected = 0;
+        Quiz1_14Partner = 0;
         tx[0] = Quiz1_14Points(10, &right, &wrong);
-        ScratchI = (short)right;
-        ScratchJ = (short)wrong;
         SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * Sy()), 0, 0);
         for (int p = 1; p <= 4; ++p) {

@@ -187,6 +187,6 @@ const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPa
 void Illustration1_15() {
     // The pages run round: the press after the last page shows the first
     // again.
-    if (StepIndex == static_cast<int>(std::size(Steps))) StepIndex = 0;
+    if (StepIndex == static_cast<int>(std::size(Steps))) GoToStep(0);
     RunStep(Steps);
 }

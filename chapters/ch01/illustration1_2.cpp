@@ -4,6 +4,7 @@
 // and orthogonal projection, and the right angle kept by orthogonal
 // projection.  Ten steps; points in device pixels in tx/ty.
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
@@ -21,26 +22,27 @@ void PutOnLine(int to, int from, double k, double x) { d.Set(to, x, ty[from] + (
 // The point of the line through point i of slope k at device y.
 void PutAtHeight(int to, int from, double k, double y) { d.Set(to, tx[from] + (y - ty[from]) / k, y); }
 
-void Plane1_2() {
+void DrawPicturePlane() {
     const double s = Sx(), t = Sy();
-    QuadPts[0] = {Trunc(100 * s), Trunc(480 * t)};
-    QuadPts[1] = {Trunc(570 * s), Trunc(480 * t)};
-    QuadPts[2] = {Trunc(435 * s), Trunc(350 * t)};
-    QuadPts[3] = {Trunc(10 * s), Trunc(350 * t)};
-    DrawPlaneQuad(1);
+    const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
+                            {Trunc(570 * s), Trunc(480 * t)},
+                            {Trunc(435 * s), Trunc(350 * t)},
+                            {Trunc(10 * s), Trunc(350 * t)}};
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
+    PicturePlaneLetter();
 }
 
 // The arrow s from the tail to the tip T of slope k; the back point of its
 // head goes to index q (the first solver point when the arrow points right).
 void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
     const double t = Sy();
-    IntersectLineCircle(tx[tip], ty[tip], 15 * t, tx[tip], ty[tip], k);
+    const Crossings cut = IntersectLineCircle(tx[tip], ty[tip], 15 * t, tx[tip], ty[tip], k);
     if (pointsRight)
-        d.Set(q, IsectAX, IsectAY);
+        d.Set(q, cut.a.x, cut.a.y);
     else
-        d.Set(q, IsectBX, IsectBY);
-    IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
-    const double w1x = IsectAX, w1y = IsectAY, w2x = IsectBX, w2y = IsectBY;
+        d.Set(q, cut.b.x, cut.b.y);
+    const Crossings cut2 = IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
+    const double w1x = cut2.a.x, w1y = cut2.a.y, w2x = cut2.b.x, w2y = cut2.b.y;
     Select(ThinPen(12));
     d.Line(tail, tip);
     DrawLine(tx[tip], ty[tip], w1x, w1y);
@@ -73,7 +75,7 @@ void Step0() {
     const double t = Sy();
     SetCaption("   1.2  Параллельное  проецирование");
     SelectTextColour(BlackText);
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(0, 210 * s, 120 * t);
     d.Set(1, 360 * s, 420 * t);
     DirectionS = d.Slope(0, 1);
@@ -134,7 +136,7 @@ void Step4() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(0, 300 * s, 50 * t);
     d.Set(1, 280 * s, 90 * t);
     DirectionS = d.Slope(0, 1);
@@ -188,7 +190,7 @@ void Step8() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(0, 200 * s, 150 * t);
     d.Set(1, 170 * s, 175 * t);
     DirectionS = d.Slope(0, 1);
@@ -226,7 +228,7 @@ void Step9() {
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    Plane1_2();
+    DrawPicturePlane();
     d.Set(1, 140 * s, 220 * t);
     d.Set(2, 300 * s, 300 * t);
     d.Set(5, 355 * s, 190 * t);

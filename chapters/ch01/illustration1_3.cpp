@@ -88,8 +88,8 @@ void TurnHorizontalPlane() {
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
-        const double px = IsectAX, py = IsectAY;
+        const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
+        const double px = cut.a.x, py = cut.a.y;
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = tx[10] - f.x, my = ty[10];
@@ -131,8 +131,8 @@ void TurnProfilePlane() {
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
-        const double px = IsectAX, py = IsectAY;
+        const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
+        const double px = cut.a.x, py = cut.a.y;
         tx[10] = f.ox + (px - f.ox) * f.y / f.r;
         ty[10] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = tx[10], ny = ty[10] - f.z;
@@ -198,7 +198,7 @@ void ScaledAxes() {
 }
 
 // The caption and the points of the picture, set at the first step.
-void SetUp1_3() {
+void SetUpPicture() {
     const double s = Sx(), t = Sy();
     SetCaption("   1.3  Эпюр  Монжа");
     OriginX = 290 * s;
@@ -362,7 +362,7 @@ void Step6() {
 void Step7() {
     const Frame1_3 f = CurrentFrame();
     Select(ThickPen(10));
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     RightAngleSign(CornersOnAxes({f.axX, f.oy}, -1, -1, 12, -5, -5), Sy(2), NoPen, NoBrush);
@@ -385,14 +385,14 @@ void Step7() {
 void Step9() {
     const Frame1_3 f = CurrentFrame();
     Select(ThickPen(14));
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(12));
     DrawLine(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
     Select(ThinPen(9));
     Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, {f.ox + 130 * f.s, f.oy + 40 * f.t},
           {f.ox + 252 * f.s, f.oy + 40 * f.t}});
-    DrawCircleArcBetweenSlopes(f.ox + 58 * f.s, f.oy + 10 * f.t, 3 * f.s, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, 0);
+    EllipseOutline({f.ox + 58 * f.s, f.oy + 10 * f.t}, 3 * f.s);
+    DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, FirstToFirst);
     Select(ThickPen(10));
     DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
     DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
@@ -577,7 +577,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 void Illustration1_3() {
     if (StepIndex == 22) return;
-    if (StepIndex == 0) SetUp1_3();
+    if (StepIndex == 0) SetUpPicture();
     RunStep(Steps);
 }
 
@@ -795,7 +795,7 @@ const TextLine Hidden1_3[] = {
     {410, 510, "ют  штриховыми."},
 };
 
-void PrintHidden1_3(double up, double shift) {
+void PrintHiddenLinesPage(double up, double shift) {
     TextLine lines[std::size(Hidden1_3)];
     for (size_t i = 0; i < std::size(Hidden1_3); ++i)
         lines[i] = {Hidden1_3[i].x, Hidden1_3[i].y - up, Hidden1_3[i].text};
@@ -815,7 +815,7 @@ void Text1_3Page12() {
         {410, 390, "изображать на эпюре."},
     };
     PrintLines(Lines, TextFontHeight, 0, 0, TallScreenShift(-10));
-    PrintHidden1_3(0, TallScreenShift(-10));
+    PrintHiddenLinesPage(0, TallScreenShift(-10));
 }
 
 void Text1_3Page13() {
@@ -831,7 +831,7 @@ void Text1_3Page13() {
     // The words after П keep their distance into the line in the text's scale.
     static const TextLine After = {539, 510, ",  скрываясь  за ней.  Соответст-"};
     const double d = TallScreenShift(-10);
-    PrintHidden1_3(40, d);
+    PrintHiddenLinesPage(40, d);
     PrintLines(Lines, TextFontHeight, 0, 0, d);
     PrintAfter(410, After, TextFontHeight, 0, d);
     Subscript(519, ScaledFontHeight(16), "1", Lines[1], TextFontHeight, d);

@@ -19,6 +19,16 @@ constexpr COLORREF CrimsonRoseText = 5898430;   // (190, 0, 90)
 
 const Drawing d(DevicePixels);
 
+// The oblique view's factor along Y (half the cosine of 45 degrees); the
+// box's depth along Y (design units) and height (device pixels); its
+// corners in whole pixels, in three runs that close its visible faces
+// (5-8, 10-13 and 15-18), set with the box and drawn by the later steps.
+double ObliqueFactor, BoxDepth, BoxHeight;
+POINT BoxCorners[19];
+// The depths of the horizontal projections 1 and 4 as fractions of the
+// plane's side (step 5), by which the turns of the planes carry them.
+double NearDepthRatio, FarDepthRatio;
+
 // ------------------------------------------------------------ first scene
 struct Scene1 {
     double ox, oy, Ls, Lt;       // origin, plane side across and down
@@ -38,9 +48,9 @@ Scene1 BoxScene() {
     c.x0 = tx[10];
     c.x1 = tx[11];
     c.y0 = ty[10];
-    c.y1 = ty[10] + WorkX13;
+    c.y1 = ty[10] + BoxDepth;
     c.z0 = tz[10];
-    c.z1 = tz[10] + WorkX14;
+    c.z1 = tz[10] + BoxHeight;
     c.Xa = c.ox - c.x0;
     c.Xb = c.ox - c.x1;
     c.Ya = c.oy + c.y0 * t;
@@ -48,14 +58,14 @@ Scene1 BoxScene() {
     c.Za = c.oy - c.z0;
     c.Zb = c.oy - c.z1;
     c.Ua = c.ox + c.y0 * t;
-    c.Ub = c.Ua + WorkX13 * s;
+    c.Ub = c.Ua + BoxDepth * s;
     return c;
 }
 
 // The picture of a space point of the oblique view.
 void Picture(int i, double x, double y, double z) {
-    tx[i] = OriginX - x + Angle4 * y * Sx();
-    ty[i] = OriginY + Angle4 * y * Sy() - z;
+    tx[i] = OriginX - x + ObliqueFactor * y * Sx();
+    ty[i] = OriginY + ObliqueFactor * y * Sy() - z;
 }
 
 void ComputeBoxScene() {
@@ -63,14 +73,13 @@ void ComputeBoxScene() {
     OriginX = 290 * s;
     OriginY = 270 * t;
     AnswerTop = 255;
-    Angle4 = 0.5 * std::cos(Radians(45));
-    Angle1 = Angle4;
-    tx[1] = OriginX + AnswerTop * Angle4 * s;
-    ty[1] = OriginY + AnswerTop * Angle4 * t;
+    ObliqueFactor = 0.5 * std::cos(Radians(45));
+    tx[1] = OriginX + AnswerTop * ObliqueFactor * s;
+    ty[1] = OriginY + AnswerTop * ObliqueFactor * t;
     const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t,
                  z1 = z0 + 110 * t;
-    WorkX13 = 175;
-    WorkX14 = 110 * t;
+    BoxDepth = 175;
+    BoxHeight = 110 * t;
     const double cx[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
     const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
     const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
@@ -92,29 +101,29 @@ void ComputeBoxScene() {
     const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 8; ++i) {
         Picture(60 + i, cx[i], cy[i], cz[i]);
-        QuadPts[q[i]] = {Trunc(tx[60 + i]), Trunc(ty[60 + i])};
+        BoxCorners[q[i]] = {Trunc(tx[60 + i]), Trunc(ty[60 + i])};
     }
-    QuadPts[4] = QuadPts[0];
-    QuadPts[9] = QuadPts[5];
-    QuadPts[10] = QuadPts[2];
-    QuadPts[11] = QuadPts[3];
-    QuadPts[12] = QuadPts[8];
-    QuadPts[13] = QuadPts[7];
-    QuadPts[15] = QuadPts[2];
-    QuadPts[16] = QuadPts[7];
-    QuadPts[17] = QuadPts[6];
-    QuadPts[18] = QuadPts[1];
+    BoxCorners[4] = BoxCorners[0];
+    BoxCorners[9] = BoxCorners[5];
+    BoxCorners[10] = BoxCorners[2];
+    BoxCorners[11] = BoxCorners[3];
+    BoxCorners[12] = BoxCorners[8];
+    BoxCorners[13] = BoxCorners[7];
+    BoxCorners[15] = BoxCorners[2];
+    BoxCorners[16] = BoxCorners[7];
+    BoxCorners[17] = BoxCorners[6];
+    BoxCorners[18] = BoxCorners[1];
 }
 
 void BoxFaces() {
     Select(LavenderGreyBrush);
-    DrawPolygon(QuadPts.data() + 5, 4);
-    DrawPolygon(QuadPts.data() + 10, 4);
+    DrawPolygon(BoxCorners + 5, 4);
+    DrawPolygon(BoxCorners + 10, 4);
     Select(MistBrush);
-    DrawPolygon(QuadPts.data() + 15, 4);
+    DrawPolygon(BoxCorners + 15, 4);
 }
 
-void QLine(int a, int b) { DrawLine(QuadPts[a].x, QuadPts[a].y, QuadPts[b].x, QuadPts[b].y); }
+void QLine(int a, int b) { DrawLine(BoxCorners[a].x, BoxCorners[a].y, BoxCorners[b].x, BoxCorners[b].y); }
 
 void ObliqueAxes(const Scene1& c) {
     DrawLine(c.ox - c.Ls, c.oy, c.ox, c.oy);
@@ -125,7 +134,7 @@ void ObliqueAxes(const Scene1& c) {
 void ProjectingLines() {
     const int from[12] = {20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42, 43};
     const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
-    for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], QuadPts[to[i]].x, QuadPts[to[i]].y);
+    for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], BoxCorners[to[i]].x, BoxCorners[to[i]].y);
 }
 
 void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
@@ -187,15 +196,15 @@ void AttachedArrowheads(const Scene1& c) {
 }
 
 void TurnHorizontal(const Scene1& c) {
-    WorkY7 = -1.2;
-    WorkY4 = 0.015 * Pi;
-    while (WorkY7 <= 0.376) {
-        EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, WorkY7);
-        const double px = IsectAX, py = IsectAY;
-        tx[24] = c.ox + (px - c.ox) * Slope2;
-        ty[24] = c.oy + (py - c.oy) * Slope2;
-        tx[27] = c.ox + (px - c.ox) * Slope3;
-        ty[27] = c.oy + (py - c.oy) * Slope3;
+    double angle = -1.2;
+    const double angleStep = 0.015 * Pi;
+    while (angle <= 0.376) {
+        const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, angle);
+        const double px = cut.a.x, py = cut.a.y;
+        tx[24] = c.ox + (px - c.ox) * NearDepthRatio;
+        ty[24] = c.oy + (py - c.oy) * NearDepthRatio;
+        tx[27] = c.ox + (px - c.ox) * FarDepthRatio;
+        ty[27] = c.oy + (py - c.oy) * FarDepthRatio;
         const double m0x = tx[24], m0y = ty[24], m3x = tx[27], m3y = ty[27];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
@@ -224,7 +233,7 @@ void TurnHorizontal(const Scene1& c) {
                 Sleep(8);
             }
         }
-        WorkY7 = WorkY7 + WorkY4;
+        angle = angle + angleStep;
     }
     Select(ThickPen(9));
     DrawLine(c.ox, c.oy, c.ox, c.oy + c.Lt);
@@ -241,15 +250,15 @@ void TurnHorizontal(const Scene1& c) {
 }
 
 void TurnProfile(const Scene1& c) {
-    WorkY7 = Pi / 3 + 0.126;
-    WorkY4 = 0.015 * Pi;
-    while (WorkY7 >= -0.375) {
-        EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, WorkY7);
-        const double px = IsectAX, py = IsectAY;
-        tx[44] = c.ox + (px - c.ox) * Slope2;
-        ty[44] = c.oy + (py - c.oy) * Slope2;
-        tx[47] = c.ox + (px - c.ox) * Slope3;
-        ty[47] = c.oy + (py - c.oy) * Slope3;
+    double angle = Pi / 3 + 0.126;
+    const double angleStep = 0.015 * Pi;
+    while (angle >= -0.375) {
+        const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, angle);
+        const double px = cut.a.x, py = cut.a.y;
+        tx[44] = c.ox + (px - c.ox) * NearDepthRatio;
+        ty[44] = c.oy + (py - c.oy) * NearDepthRatio;
+        tx[47] = c.ox + (px - c.ox) * FarDepthRatio;
+        ty[47] = c.oy + (py - c.oy) * FarDepthRatio;
         const double n0x = tx[44], n0y = ty[44], n3x = tx[47], n3y = ty[47];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
@@ -273,7 +282,7 @@ void TurnProfile(const Scene1& c) {
                   {n0x, n0y - c.z0}});
             if (!erase) Sleep(8);
         }
-        WorkY7 = WorkY7 - WorkY4;
+        angle = angle - angleStep;
     }
     Select(ThickPen(9));
     DrawLine(c.ox, c.oy, c.ox + c.Ls, c.oy);
@@ -285,7 +294,7 @@ void TurnProfile(const Scene1& c) {
     DrawLine(c.Ub, c.Za, c.Ub, c.oy);
     DrawLine(c.ox, c.Za, c.Ua, c.Za);
     DrawLine(c.ox, c.Zb, c.Ua, c.Zb);
-    DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), 200, 0, 0);
+    DrawCircleArcBetweenSlopes(c.ox, c.oy, c.y0 * Sy(), UprightSlope, 0, FirstToFirst);
     Select(ThickPen(12));
     Path({{c.Ua, c.Za}, {c.Ub, c.Za}, {c.Ub, c.Zb}, {c.Ua, c.Zb}, {c.Ua, c.Za}});
 }
@@ -298,11 +307,11 @@ void Step0() {
     BoxFaces();
     Select(ThickPen(9));
     QLine(1, 2);
-    PathTo(PixelPt(QuadPts[3].x, QuadPts[3].y));
+    PathTo(PixelPt(BoxCorners[3].x, BoxCorners[3].y));
     QLine(5, 6);
-    PathTo(PixelPt(QuadPts[7].x, QuadPts[7].y));
-    PathTo(PixelPt(QuadPts[8].x, QuadPts[8].y));
-    PathTo(PixelPt(QuadPts[5].x, QuadPts[5].y));
+    PathTo(PixelPt(BoxCorners[7].x, BoxCorners[7].y));
+    PathTo(PixelPt(BoxCorners[8].x, BoxCorners[8].y));
+    PathTo(PixelPt(BoxCorners[5].x, BoxCorners[5].y));
     QLine(1, 6);
     QLine(2, 7);
     QLine(3, 8);
@@ -343,9 +352,9 @@ void Step2() {
     const Scene1 c = BoxScene();
     Select(ColorBrush(14));
     Select(ThickPen(14));
-    DrawPolygon(QuadPts.data() + 5, 4);
-    DrawPolygon(QuadPts.data() + 10, 4);
-    DrawPolygon(QuadPts.data() + 15, 4);
+    DrawPolygon(BoxCorners + 5, 4);
+    DrawPolygon(BoxCorners + 10, 4);
+    DrawPolygon(BoxCorners + 15, 4);
     Select(ThinPen(14));
     ProjectingLines();
     Select(ThickPen(12));
@@ -377,8 +386,8 @@ void Step4() {
 void Step5() {
     const double s = Sx(), t = Sy();
     const Scene1 c = BoxScene();
-    Slope2 = (ty[20] - c.oy) / (c.ey - c.oy);
-    Slope3 = (ty[23] - c.oy) / (c.ey - c.oy);
+    NearDepthRatio = (ty[20] - c.oy) / (c.ey - c.oy);
+    FarDepthRatio = (ty[23] - c.oy) / (c.ey - c.oy);
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
@@ -486,8 +495,7 @@ Scene2 FigureScene() {
 
 void ComputeFigureScene() {
     const double s = Sx(), t = Sy();
-    Slope2 = 1.4;
-    const double m = Slope2;
+    const double m = 1.4;
     OriginX = 270 * s;
     OriginY = 300 * t;
     tx[10] = 55 * s;
@@ -503,8 +511,8 @@ void ComputeFigureScene() {
     tz[14] = tz[13] + 80 * m * t;
     tz[23] = tz[11] - 30 * m * t;
     tz[24] = tz[13] + 30 * m * t;
-    Slope25 = (tz[13] - tz[12]) / (tx[13] - tx[12]);
-    tx[15] = tx[12] + (tz[24] - tz[12]) / Slope25;
+    const double edgeSlope = (tz[13] - tz[12]) / (tx[13] - tx[12]);
+    tx[15] = tx[12] + (tz[24] - tz[12]) / edgeSlope;
     tx[21] = OriginX + ty[10] * s;
     tx[22] = tx[21] + 130 * m * s;
     tx[23] = tx[21] + 30 * m * s;
@@ -530,7 +538,7 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
     LabelFont(17, 0, 3);
     for (int i = 0; i < m; ++i) TextAt(Trunc(labels[i].x), Trunc(labels[i].y), labels[i].text);
     ReleaseFont();
-    for (ScratchI = 1; ScratchI < 30; ++ScratchI) {
+    for (int blink = 1; blink < 30; ++blink) {
         for (int pass = 0; pass < 2; ++pass) {
             Select(ThickPen(pass == 0 ? 9 : 14));
             for (int i = 0; i < n; ++i) DrawLine(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
@@ -860,13 +868,13 @@ void Text1_4Page2() {
     SelectFont(0, TextFontHeight, 0, 0);
     TextAt(aroundX, Trunc(around.y * t), around.text);
     ReleaseFont();
-    WorkX16 = BandShift(2, -12, -20, -23, 1);
-    PrintPieceAt(707, 470, PageX(410, 707) - 707 * s + WorkX16, TextFontHeight, 0, "на 90   во-");
+    const double shift = BandShift(2, -12, -20, -23, 1);
+    PrintPieceAt(707, 470, PageX(410, 707) - 707 * s + shift, TextFontHeight, 0, "на 90   во-");
     // The subscripts follow their П a design unit after its ink: their fixed
     // places stand 4 to 21 units clear of the letter in this face.  The
     // degree signs stay at their places where those lie 1 to 4 units after
     // the digits of their 90, otherwise at the nearer of those.
-    const double pieceX = Trunc(PageX(410, 707) + WorkX16);
+    const double pieceX = Trunc(PageX(410, 707) + shift);
     const PageFont body = {TextFontHeight, 0, 0}, sub = {ScaledFontHeight(16), 0, 0};
     const InkSpan piece = TextInk(body, pieceX, "на 90");
     const double ninety = TextInk(body, Trunc(Lines[5].x * s), Lines[5].text).right;
@@ -887,7 +895,7 @@ void Text1_4Page4() {
     ClearTextArea();
     PrintTitle(550, 340, "Эпюр Монжа", 27, BlackText);
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(20.5, 19.5));
-    WorkX16 = ScaleY > 1.15 ? 0.0 : -10.0;
+    const double shift = ScaleY > 1.15 ? 0.0 : -10.0;
     static const TextLine Lines[] = {
         {430, 370, "В качестве декартова трёхгранника естественно"},
         {405, 390, "использовать габаритный параллелепид, так как он"},
@@ -896,7 +904,7 @@ void Text1_4Page4() {
         {405, 450, "щих функциональной нагрузки. Можно обойтись и"},
         {405, 470, "без внешних объекту координатных осей"},
     };
-    PrintLines(Lines, TextFontHeight, 0, 0, WorkX16);
+    PrintLines(Lines, TextFontHeight, 0, 0, shift);
 }
 
 void Text1_4Page5() { PrintPage(Page5); }
@@ -933,7 +941,7 @@ void Text1_4Page7() {
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
     const double end = TextInk({h, 0, 0}, Trunc(Page7Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
-    WorkX16 = BandShift(-23, -18, -8, -7, 1);
+    const double shift = BandShift(-23, -18, -8, -7, 1);
     const double r = 3 * Sy();
-    DrawCircle(FitSpanInto(767 * Sx() + WorkX16, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);
+    DrawCircle(FitSpanInto(767 * Sx() + shift, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);
 }

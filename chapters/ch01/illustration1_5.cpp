@@ -10,18 +10,27 @@
 
 namespace {
 
+// The point table: A and B (x in tx, the horizontal projection's y in ty,
+// the frontal one's in tz); the Monge line from its foot on the axis to its
+// end (step 1); the profile projections of A and B (x in tx); the ends of a
+// sketch's axes X, Y, Z and the sketch's A and B.
+enum : int {
+    MongeFoot = 0, A = 1, B = 2, MongeEnd = 3, AProfile = 11, BProfile = 12,
+    SketchXEnd = 11, SketchYEnd = 12, SketchZEnd = 13, SketchA = 21, SketchB = 22,
+};
+
 // The spatial sketches of steps 7 and 8: the origin of the trihedral in
 // device pixels and its axes' length in design units; step 8 draws its
 // sketch beside the earlier one, whose origin it keeps.
 double SketchX, SketchY, SketchAxisLength;
 
 void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
-    tx[1] = xa;
-    tx[2] = xb;
-    ty[1] = OriginY + ha;
-    tz[1] = OriginY + fa;
-    ty[2] = OriginY + hb;
-    tz[2] = OriginY + fb;
+    tx[A] = xa;
+    tx[B] = xb;
+    ty[A] = OriginY + ha;
+    tz[A] = OriginY + fa;
+    ty[B] = OriginY + hb;
+    tz[B] = OriginY + fb;
 }
 
 void LabelledAxis() {
@@ -33,31 +42,31 @@ void LabelledAxis() {
 
 void Segments() {
     Select(ThickPen(4));
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[A], ty[A], tx[B], ty[B]);
+    DrawLine(tx[A], tz[A], tx[B], tz[B]);
 }
 
 // Hollow point circles: ThinPen 4 with the brush in force (white).
 void HollowMarksAB() {
     Select(ThinPen(4));
-    TwoViewMarks(1, 3);
-    TwoViewMarks(2, 3);
+    TwoViewMarks(A, 3);
+    TwoViewMarks(B, 3);
 }
 
 void LinksAB() {
     Select(ThinPen(10));
-    TwoViewLink(1);
-    TwoViewLink(2);
+    TwoViewLink(A);
+    TwoViewLink(B);
 }
 
 void LabelsAB() {
     LabelFont(20, 0, 3);
-    TwoViewLabels(1, "A'", -5, 4, "A''", -10, -24);
-    TwoViewLabels(2, "B'", -5, 4, "B''", -10, -24);
+    TwoViewLabels(A, "A'", -5, 4, "A''", -10, -24);
+    TwoViewLabels(B, "B'", -5, 4, "B''", -10, -24);
     ReleaseFont();
 }
 
-void AxisRightAngle() { RightAngleSign(CornersOnAxes({tx[1], OriginY}, -1, -1, 12, -6, -6), Sy(2), NoPen, NoBrush); }
+void AxisRightAngle() { RightAngleSign(CornersOnAxes({tx[A], OriginY}, -1, -1, 12, -6, -6), Sy(2), NoPen, NoBrush); }
 
 // Erases the axis and its label (and the right-angle sign when asked),
 // moves the axis by dy and draws it again in black with its sign.
@@ -80,35 +89,35 @@ void MoveAxis(double dy, bool eraseSign) {
 void Sketch(bool withSegment) {
     const double s = Sx(), t = Sy();
     const double wx = SketchX, wy = SketchY, L = SketchAxisLength;
-    tx[11] = wx - L * s;
-    ty[11] = wy;
-    tx[12] = wx + 0.6 * L * s;
-    ty[12] = wy + 0.6 * L * t;
-    tx[13] = wx;
-    ty[13] = wy - L * t;
+    tx[SketchXEnd] = wx - L * s;
+    ty[SketchXEnd] = wy;
+    tx[SketchYEnd] = wx + 0.6 * L * s;
+    ty[SketchYEnd] = wy + 0.6 * L * t;
+    tx[SketchZEnd] = wx;
+    ty[SketchZEnd] = wy - L * t;
     // The frontal plane (X-Z) and the horizontal one (X-Y) of the trihedral.
     POINT frontal[4] = {{Trunc(wx), Trunc(wy)},
-                        {Trunc(tx[11]), Trunc(ty[11])},
+                        {Trunc(tx[SketchXEnd]), Trunc(ty[SketchXEnd])},
                         {Trunc(wx - L * s), Trunc(wy - L * t)},
-                        {Trunc(tx[13]), Trunc(ty[13])}};
+                        {Trunc(tx[SketchZEnd]), Trunc(ty[SketchZEnd])}};
     POINT horizontal[4] = {{Trunc(wx), Trunc(wy)},
-                           {Trunc(tx[11]), Trunc(ty[11])},
+                           {Trunc(tx[SketchXEnd]), Trunc(ty[SketchXEnd])},
                            {Trunc(wx - L * s + 0.6 * L * s), Trunc(wy + 0.6 * L * t)},
-                           {Trunc(tx[12]), Trunc(ty[12])}};
+                           {Trunc(tx[SketchYEnd]), Trunc(ty[SketchYEnd])}};
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
     DrawPolygon(frontal, 4);
     Select(BoxSideBrush);
     DrawPolygon(horizontal, 4);
     Select(ThinPen(0));
-    for (int i = 11; i <= 13; ++i) DrawLine(wx, wy, tx[i], ty[i]);
+    for (int i = SketchXEnd; i <= SketchZEnd; ++i) DrawLine(wx, wy, tx[i], ty[i]);
     if (withSegment) {
-        tx[21] = wx - 40 * s;
-        ty[21] = wy - 20 * t;
-        tx[22] = wx + 20 * s;
-        ty[22] = wy - 55 * t;
+        tx[SketchA] = wx - 40 * s;
+        ty[SketchA] = wy - 20 * t;
+        tx[SketchB] = wx + 20 * s;
+        ty[SketchB] = wy - 55 * t;
         Select(ThickPen(4));
-        DrawLine(tx[21], ty[21], tx[22], ty[22]);
+        DrawLine(tx[SketchA], ty[SketchA], tx[SketchB], ty[SketchB]);
     }
     Dots(ThinPen(9), ColorBrush(9), {{wx, wy}}, 2);
 }
@@ -135,36 +144,36 @@ void Step0() {
 void Step1() {
     const double s = Sx();
     const double t = Sy();
-    tx[0] = 200 * s;
-    tx[3] = 320 * s;
-    ty[3] = OriginY + 120 * t;
+    tx[MongeFoot] = 200 * s;
+    tx[MongeEnd] = 320 * s;
+    ty[MongeEnd] = OriginY + 120 * t;
     const double mongeSlope = 120 * t / (120 * s);
-    tx[11] = tx[0] + (ty[1] - OriginY) / mongeSlope;
-    tx[12] = tx[0] + (ty[2] - OriginY) / mongeSlope;
+    tx[AProfile] = tx[MongeFoot] + (ty[A] - OriginY) / mongeSlope;
+    tx[BProfile] = tx[MongeFoot] + (ty[B] - OriginY) / mongeSlope;
     Select(ThinPen(0));
-    DrawLine(tx[0], OriginY, tx[3], ty[3]);
+    DrawLine(tx[MongeFoot], OriginY, tx[MongeEnd], ty[MongeEnd]);
 }
 
 void Step2() {
     Select(ThinPen(10));
-    DrawLine(tx[1], ty[1], tx[11], ty[1]);
-    DrawLine(tx[2], ty[2], tx[12], ty[2]);
-    DrawLine(tx[1], tz[1], tx[11], tz[1]);
-    DrawLine(tx[2], tz[2], tx[12], tz[2]);
-    DrawLine(tx[11], tz[1], tx[11], ty[1]);
-    DrawLine(tx[12], tz[2], tx[12], ty[2]);
+    DrawLine(tx[A], ty[A], tx[AProfile], ty[A]);
+    DrawLine(tx[B], ty[B], tx[BProfile], ty[B]);
+    DrawLine(tx[A], tz[A], tx[AProfile], tz[A]);
+    DrawLine(tx[B], tz[B], tx[BProfile], tz[B]);
+    DrawLine(tx[AProfile], tz[A], tx[AProfile], ty[A]);
+    DrawLine(tx[BProfile], tz[B], tx[BProfile], ty[B]);
     Select(ThickPen(4));
-    DrawLine(tx[11], tz[1], tx[12], tz[2]);
+    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     HollowMarksAB();
-    Dot(tx[11], tz[1], 3);
-    Dot(tx[12], tz[2], 3);
-    Labels(20, 3, {{tx[11], tz[1], -25, -24, "A'''"}, {tx[12], tz[2], -10, -24, "B'''"}});
+    Dot(tx[AProfile], tz[A], 3);
+    Dot(tx[BProfile], tz[B], 3);
+    Labels(20, 3, {{tx[AProfile], tz[A], -25, -24, "A'''"}, {tx[BProfile], tz[B], -10, -24, "B'''"}});
 }
 
 void Step3() {
     const double s = Sx();
-    tx[1] += 70 * s;
-    tx[2] += 70 * s;
+    tx[A] += 70 * s;
+    tx[B] += 70 * s;
     ClearScreen();
     LabelledAxis();
     LinksAB();
@@ -187,8 +196,8 @@ void Step5() {
 void Step6() {
     const double s = Sx();
     const double t = Sy();
-    tz[1] -= 100 * t;
-    tz[2] -= 100 * t;
+    tz[A] -= 100 * t;
+    tz[B] -= 100 * t;
     // The drawing area, up to the page (which stands 10 units
     // further left on tall screens).
     WhiteRectPx(0, 0, 400 * s + TallScreenShift(-5), ScreenHeight);
@@ -207,9 +216,9 @@ void Step7() {
     SketchY = 445 * t;
     SketchAxisLength = 90;
     Sketch(true);
-    Labels(14, 0, {{tx[11], ty[11], -12, -5, "X"}, {tx[12], ty[12], -3, 4, "Y"},
-                   {tx[13], ty[13], 4, 2, "Z"}});
-    Labels(14, 3, {{tx[21], ty[21], -15, -5, "A"}, {tx[22], ty[22], 5, -5, "B"}});
+    Labels(14, 0, {{tx[SketchXEnd], ty[SketchXEnd], -12, -5, "X"}, {tx[SketchYEnd], ty[SketchYEnd], -3, 4, "Y"},
+                   {tx[SketchZEnd], ty[SketchZEnd], 4, 2, "Z"}});
+    Labels(14, 3, {{tx[SketchA], ty[SketchA], -15, -5, "A"}, {tx[SketchB], ty[SketchB], 5, -5, "B"}});
 }
 
 void Step8() {

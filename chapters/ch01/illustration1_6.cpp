@@ -131,9 +131,9 @@ void Step5() {
     // the true length it carries.
     const double turnedSlope = 0.2;
     const double r = (tz[5] - tz[6]) + 10 * t;
-    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], turnedSlope);
-    tx[7] = IsectBX;
-    ty[7] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], turnedSlope);
+    tx[7] = cut.b.x;
+    ty[7] = cut.b.y;
     tx[13] = 0.5 * (tx[6] + tx[7]);
     ty[13] = 0.5 * (ty[6] + ty[7]);
     Select(ThickPen(2));
@@ -214,9 +214,9 @@ void Step11() {
     const double t = Sy();
     tx[20] = tx[5] + 30 * s;
     ty[20] = ty[6] - 20 * t;
-    IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
-    tx[21] = IsectBX;
-    ty[21] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
+    tx[21] = cut.b.x;
+    ty[21] = cut.b.y;
     Select(ThinPen(0));
     DrawLine(tx[20], ty[20], tx[21], ty[21]);
 }

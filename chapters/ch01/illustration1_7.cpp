@@ -81,6 +81,15 @@ void ProfileProjectionsAB() {
     MongeLink(12, tx[22]);
 }
 
+// The slopes of the line's front view and plan, set where the line is
+// drawn and read by the steps that find its traces on it.
+double FrontSlope, PlanSlope;
+// The Monge line through the origin (step 25), which carries the profile
+// points to the plan (step 26).
+double MongeLineSlope;
+// The constant line of the drawing that replaces the Monge line (step 30).
+double ConstantLineSlope;
+
 // y of the line through (x0, y0) of slope k at x, and x where it meets y.
 double YOnLine(double x0, double y0, double k, double x) { return y0 + (x - x0) * k; }
 double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k; }
@@ -138,9 +147,9 @@ void Step2() {
     const double t = Sy();
     tx[20] = tx[1] + 30 * s;
     ty[20] = ty[1] - 20 * t;
-    IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
-    tx[21] = IsectBX;
-    ty[21] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
+    tx[21] = cut.b.x;
+    ty[21] = cut.b.y;
     RolePen(0);
     DrawLine(tx[20], ty[20], tx[21], ty[21]);
 }
@@ -178,12 +187,12 @@ void Step4() {
 
 void Step5() {
     const double s = Sx();
-    Slope2 = (tz[2] - tz[1]) / (300 * s - 80 * s);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    const double frontSlope = (tz[2] - tz[1]) / (300 * s - 80 * s);
+    const double planSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     for (int i = 3; i <= 4; ++i) {
         tx[i] = tx[1] + (i == 3 ? 120 : 200) * s;
-        ty[i] = YOnLine(tx[1], ty[1], Slope3, tx[i]);
-        tz[i] = YOnLine(80 * s, tz[1], Slope2, tx[i]);
+        ty[i] = YOnLine(tx[1], ty[1], planSlope, tx[i]);
+        tz[i] = YOnLine(80 * s, tz[1], frontSlope, tx[i]);
     }
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}});
     PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
@@ -220,11 +229,11 @@ void Step8() {
 }
 
 // The line of parts V and VI, its plan 1-2 and its front view 3-4 set by
-// Put: the slopes of both views (Slope2 of the front view, Slope3 of the
-// plan), the X axis and the two views in the line's pen.
+// Put: the slopes of both views (FrontSlope, PlanSlope), the X axis and
+// the two views in the line's pen.
 void DrawLineOfViews() {
-    Slope2 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    FrontSlope = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    PlanSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     ProjectionAxis(Sx(390));
     RolePen('p');
     DrawLine(tx[1], ty[1], tx[2], ty[2]);
@@ -250,8 +259,8 @@ void Step9() {
 }
 
 void Step10() {
-    tx[5] = XAt(tx[3], tz[3], Slope2, OriginY);
-    ty[5] = YOnLine(tx[1], ty[1], Slope3, tx[5]);
+    tx[5] = XAt(tx[3], tz[3], FrontSlope, OriginY);
+    ty[5] = YOnLine(tx[1], ty[1], PlanSlope, tx[5]);
     RolePen('m');
     DrawLine(tx[4], tz[4], tx[5], OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}});
@@ -284,8 +293,8 @@ void Step12() {
 }
 
 void Step13() {
-    tx[10] = XAt(tx[1], ty[1], Slope3, OriginY);
-    tz[10] = YOnLine(tx[3], tz[3], Slope2, tx[10]);
+    tx[10] = XAt(tx[1], ty[1], PlanSlope, OriginY);
+    tz[10] = YOnLine(tx[3], tz[3], FrontSlope, tx[10]);
     RolePen('w');
     DrawLine(tx[5], ty[5], tx[7], ty[7]);
     RolePen('d');
@@ -319,11 +328,11 @@ void Step15() {
 
 void Step16() {
     const double s = Sx();
-    tx[5] = XAt(tx[3], tz[3], Slope2, OriginY);
-    ty[5] = YOnLine(tx[1], ty[1], Slope3, tx[5]);
+    tx[5] = XAt(tx[3], tz[3], FrontSlope, OriginY);
+    ty[5] = YOnLine(tx[1], ty[1], PlanSlope, tx[5]);
     tx[6] = 5 * s;
-    ty[6] = YOnLine(tx[1], ty[1], Slope3, tx[6]);
-    tz[6] = YOnLine(tx[3], tz[3], Slope2, tx[6]);
+    ty[6] = YOnLine(tx[1], ty[1], PlanSlope, tx[6]);
+    tz[6] = YOnLine(tx[3], tz[3], FrontSlope, tx[6]);
     RolePen('m');
     DrawLine(tx[3], tz[3], tx[5], OriginY);
     RolePen('u');
@@ -347,11 +356,11 @@ void Step17() {
 
 void Step18() {
     const double s = Sx();
-    tx[10] = XAt(tx[1], ty[1], Slope3, OriginY);
-    tz[10] = YOnLine(tx[3], tz[3], Slope2, tx[10]);
+    tx[10] = XAt(tx[1], ty[1], PlanSlope, OriginY);
+    tz[10] = YOnLine(tx[3], tz[3], FrontSlope, tx[10]);
     tx[7] = tx[10] + 50 * s;
-    ty[7] = YOnLine(tx[1], ty[1], Slope3, tx[7]);
-    tz[7] = YOnLine(tx[3], tz[3], Slope2, tx[7]);
+    ty[7] = YOnLine(tx[1], ty[1], PlanSlope, tx[7]);
+    tz[7] = YOnLine(tx[3], tz[3], FrontSlope, tx[7]);
     RolePen('m');
     DrawLine(tx[2], ty[2], tx[10], OriginY);
     RolePen('u');
@@ -398,8 +407,8 @@ void Step21() {
     PlaceFromAxis(1, 10, -15, -270);
     PlaceFromAxis(2, 290, 130, 10);
     WeightedEntry(30, 1, 0.5, 2, 0.5);
-    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    Slope3 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    PlanSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    FrontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     ProjectionAxis(Sx(390));
     DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
     RolePen('p');
@@ -410,8 +419,8 @@ void Step21() {
 }
 
 void Step22() {
-    tx[11] = XAt(tx[1], ty[1], Slope2, OriginY);
-    tz[11] = YOnLine(tx[1], tz[1], Slope3, tx[11]);
+    tx[11] = XAt(tx[1], ty[1], PlanSlope, OriginY);
+    tz[11] = YOnLine(tx[1], tz[1], FrontSlope, tx[11]);
     RolePen('l');
     DrawLine(tx[11], OriginY, tx[11], tz[11]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}, {tx[11], OriginY}});
@@ -421,15 +430,15 @@ void Step22() {
 
 void Step23() {
     tx[12] = OriginX;
-    ty[12] = YOnLine(tx[1], ty[1], Slope2, OriginX);
-    tz[12] = YOnLine(tx[1], tz[1], Slope3, OriginX);
+    ty[12] = YOnLine(tx[1], ty[1], PlanSlope, OriginX);
+    tz[12] = YOnLine(tx[1], tz[1], FrontSlope, OriginX);
     Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}});
     PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
 }
 
 void Step24() {
-    tx[13] = XAt(tx[1], tz[1], Slope3, OriginY);
-    ty[13] = YOnLine(tx[1], ty[1], Slope2, tx[13]);
+    tx[13] = XAt(tx[1], tz[1], FrontSlope, OriginY);
+    ty[13] = YOnLine(tx[1], ty[1], PlanSlope, tx[13]);
     RolePen('l');
     DrawLine(tx[13], OriginY, tx[13], ty[13]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[13], OriginY}, {tx[13], ty[13]}});
@@ -442,9 +451,9 @@ void Step25() {
     const double t = Sy();
     tx[20] = 370 * s;
     ty[20] = OriginY + 150 * t;
-    Slope25 = (ty[20] - OriginY) / (tx[20] - OriginX);
-    IntersectLines(OriginX, OriginY, Slope25, OriginX, ty[12], 0);
-    tx[14] = LineIsectX;
+    MongeLineSlope = (ty[20] - OriginY) / (tx[20] - OriginX);
+    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[12], 0);
+    tx[14] = meet.x;
     RolePen(0);
     DrawLine(OriginX, OriginY, tx[20], ty[20]);
     RolePen('k');
@@ -454,8 +463,8 @@ void Step25() {
 }
 
 void Step26() {
-    IntersectLines(OriginX, OriginY, Slope25, tx[13], ty[13], 0);
-    tx[15] = LineIsectX;
+    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[13], ty[13], 0);
+    tx[15] = meet.x;
     RolePen('l');
     const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], OriginY};
     DrawPath(path, 3);
@@ -480,9 +489,9 @@ void Step27() {
 void Step28() {
     const double t = Sy();
     ClearArea();
-    Slope4 = (tz[12] - tz[11]) / (tx[14] - OriginX);
-    tx[31] = XAt(tx[14], tz[12], Slope4, tz[1]);
-    tx[32] = XAt(tx[14], tz[12], Slope4, tz[2]);
+    const double profileSlope = (tz[12] - tz[11]) / (tx[14] - OriginX);
+    tx[31] = XAt(tx[14], tz[12], profileSlope, tz[1]);
+    tx[32] = XAt(tx[14], tz[12], profileSlope, tz[2]);
     ProjectionAxis(Sx(390));
     DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
     DrawLine(OriginX, OriginY, tx[20], ty[20]);
@@ -531,14 +540,14 @@ void Step30() {
     ty[5] = OriginY;
     tx[6] = 370 * s;
     ty[6] = OriginY + 210 * t;
-    Slope1 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+    ConstantLineSlope = (ty[6] - ty[5]) / (tx[6] - tx[5]);
     RolePen(0);
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
 }
 
 void Step31() {
-    tx[21] = XAt(tx[5], ty[5], Slope1, ty[11]);
-    tx[22] = XAt(tx[5], ty[5], Slope1, ty[12]);
+    tx[21] = XAt(tx[5], ty[5], ConstantLineSlope, ty[11]);
+    tx[22] = XAt(tx[5], ty[5], ConstantLineSlope, ty[12]);
     ProfileProjectionsAB();
     RolePen('p');
     DrawLine(tx[21], tz[11], tx[22], tz[12]);
@@ -554,9 +563,9 @@ void Step32() {
 }
 
 void Step33() {
-    Slope4 = (tz[12] - tz[11]) / (tx[22] - tx[21]);
-    tx[25] = XAt(tx[21], tz[11], Slope4, OriginY);
-    tz[26] = YOnLine(tx[21], tz[11], Slope4, tx[5]);
+    const double profileSlope = (tz[12] - tz[11]) / (tx[22] - tx[21]);
+    tx[25] = XAt(tx[21], tz[11], profileSlope, OriginY);
+    tz[26] = YOnLine(tx[21], tz[11], profileSlope, tx[5]);
     RolePen('p');
     DrawLine(tx[25], OriginY, tx[5], tz[26]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}});
@@ -581,7 +590,7 @@ void Step34() {
 
 void Step35() {
     const double t = Sy();
-    ty[25] = OriginY + (tx[25] - tx[5]) * Slope1;
+    ty[25] = OriginY + (tx[25] - tx[5]) * ConstantLineSlope;
     RolePen('l');
     const double path[6] = {tx[25], OriginY, tx[25], ty[25], tx[1], ty[25]};
     DrawPath(path, 3);
@@ -721,18 +730,13 @@ const PageDescription Page4 = {.height = FixedHeight(20.5),
                                .runs = Page4Runs};
 MORLIN_PAGE("1.7", Page4);
 
-// A page in black whose shift on tall screens WorkX16 keeps for what is
-// set into its lines later.
-void PrintKeepingShift(const PageDescription& page) {
-    if (PrintPage(page)) WorkX16 = page.shift.Pixels();
-}
 
 }  // namespace
 
-void Text1_7Page1() { PrintKeepingShift(Page1); }
-void Text1_7Page2() { PrintKeepingShift(Page2); }
-void Text1_7Page3() { PrintKeepingShift(Page3); }
-void Text1_7Page4() { PrintKeepingShift(Page4); }
+void Text1_7Page1() { PrintPage(Page1); }
+void Text1_7Page2() { PrintPage(Page2); }
+void Text1_7Page3() { PrintPage(Page3); }
+void Text1_7Page4() { PrintPage(Page4); }
 
 void Text1_7Page5() {
     if (TextHidden == 1) return;
@@ -750,23 +754,21 @@ void Text1_7Page5() {
     };
     SelectFont(0, TextFontHeight, 0, 0);
     for (const TextLine& l : Lines) TextAt(Trunc(l.x * s), Trunc(l.y * t), l.text);
-    WorkX16 = BandShift(3, -4, -8, -10, -5);
+    const double firstShift = BandShift(3, -4, -8, -10, -5);
     // (the pieces keep their distance into the line in the text's own scale)
-    const double firstX = Trunc(PageX(405, 582) + WorkX16);
+    const double firstX = Trunc(PageX(405, 582) + firstShift);
     TextAt(firstX, Trunc(300 * t), "равно  0.   Горизонтальную");
-    WorkX16 = BandShift(3, -1, -8, -12, -7);
-    const double secondX = Trunc(PageX(430, 665) + WorkX16);
+    const double secondShift = BandShift(3, -1, -8, -12, -7);
+    const double secondX = Trunc(PageX(430, 665) + secondShift);
     TextAt(secondX, Trunc(360 * t), "прямая заслоне-");
     ReleaseFont();
     // The subscripts of П follow the letter a design unit after its ink:
     // their fixed places stand 8 to 10 units clear of it in this face.
     const PageFont body = {TextFontHeight, 0, 0}, sub = {ScaledFontHeight(15), 0, 0};
-    WorkX16 = BandShift(3, -1, -6, -10, -7);
     PieceAfterText(body, Trunc(Lines[3].x * s), Lines[3].text, "П", sub, "1", 308 * t, 1);
-    WorkX16 = BandShift(3, -1, -6, -12, -9);
     PieceAfterText(body, Trunc(Lines[6].x * s), Lines[6].text, "П", sub, "1", 368 * t, 1);
 }
 
-void Text1_7Page6() { PrintKeepingShift(Page6); }
-void Text1_7Page7() { PrintKeepingShift(Page7); }
-void Text1_7Page8() { PrintKeepingShift(Page8); }
+void Text1_7Page6() { PrintPage(Page6); }
+void Text1_7Page7() { PrintPage(Page7); }
+void Text1_7Page8() { PrintPage(Page8); }

@@ -30,6 +30,9 @@ void SketchPoint(int i, double d, double* x, double* y) {
     *y = SketchOriginY + 0.5 * (f * t - tz[i]);
 }
 
+// The sketch's plane of level in whole pixels.
+POINT LevelPlane[4];
+
 void SetPlane(int step) {
     const double s = Sx(), t = Sy();
     double q[4][2];
@@ -49,7 +52,7 @@ void SetPlane(int step) {
         const double c[4][2] = {{x1, SketchOriginY}, {x2, 210 * t}, {x2, 70 * t}, {x1, SketchOriginY - 140 * t}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     }
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
+    for (int i = 0; i < 4; ++i) LevelPlane[i] = {Trunc(q[i][0]), Trunc(q[i][1])};
 }
 
 void LineNames(int step) {
@@ -107,7 +110,7 @@ void DrawLevelLine() {
 
     DrawThreeViewAxes();
     DrawThreeViewLinks(1, 2);
-    DrawPlaneQuad(0);
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane);
     Select(ThickPen(9));
     DrawThreeViewSegment(1, 2);
     double ax, ay, bx, by;

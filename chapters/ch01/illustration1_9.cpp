@@ -50,8 +50,9 @@ void ViewCircles(int first, int last, double r) {
 // matching field of the drawing.
 void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, double y2) {
     const double s = Sx(), t = Sy();
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
-    DrawPlaneQuad(0);
+    POINT plane[4];
+    for (int i = 0; i < 4; ++i) plane[i] = {Trunc(q[i][0] * s), Trunc(q[i][1] * t)};
+    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
     DrawRectangle(Trunc(x1 * s), Trunc(y1 * t), Trunc(x2 * s), Trunc(y2 * t));
 }
 
@@ -236,7 +237,7 @@ void Illustration1_9() {
 
 namespace {
 
-constexpr TitleLine Title1_9(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
+constexpr TitleLine PageTitle(double y) { return {485, y, "Параллельные прямые", 25, 0}; }
 
 // A sentence across the top strip with two phrases in colour.
 // Pages 3 and 4: the sentence on parallel lines of level across the top,
@@ -283,7 +284,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = Title1_9(290)};
+                               .title = PageTitle(290)};
 MORLIN_PAGE("1.9", Page1);
 
 const TextLine Page2Lines[] = {
@@ -304,7 +305,7 @@ const PageBlock Page2Runs[] = {
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .title = Title1_9(290),
+                               .title = PageTitle(290),
                                .runs = Page2Runs};
 MORLIN_PAGE("1.9", Page2);
 
@@ -325,7 +326,7 @@ const PageBlock Page5Runs[] = {
 const PageDescription Page5 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .title = Title1_9(295),
+                               .title = PageTitle(295),
                                .runs = Page5Runs};
 MORLIN_PAGE("1.9", Page5);
 

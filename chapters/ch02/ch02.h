@@ -6,6 +6,7 @@
 #include "browser/browser.h"
 #include "kit/kit.h"
 #include <span>
+#include <vector>
 
 #include "platform/win.h"
 #include "kit/drawing.h"
@@ -123,19 +124,14 @@ inline void DrawCardDiscs(std::span<const CardDisc> discs) {
     for (const CardDisc& d : discs) DrawCircle(d.x * ScaleX, CardY2(d.y), d.r * ScaleY);
 }
 // A filled card polygon: the corners in design units, outlined with the
-// selected pen and filled with the selected brush (corners go through
-// QuadPts).
+// selected pen and filled with the selected brush.
 struct CardPoint {
     double x, y;
 };
 inline void DrawCardPolygon(std::span<const CardPoint> corners) {
-    int n = 0;
-    for (const CardPoint& p : corners) {
-        QuadPts[n].x = Trunc(p.x * ScaleX);
-        QuadPts[n].y = Trunc(CardY2(p.y));
-        n++;
-    }
-    DrawPolygon(QuadPts.data(), n);
+    std::vector<POINT> outline;
+    for (const CardPoint& p : corners) outline.push_back({Trunc(p.x * ScaleX), Trunc(CardY2(p.y))});
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 
 // The body height of the text pages of 2.1, 2.2 and 2.7: trunc(22 * ScaleY)

@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr int StepCount = 11;
+// The front view's slope of the side BC (step 2), on which step 3 finds
+// 1''; the slope of the horizontal's plan h' (step 9), on which step 10
+// finds the point's plan.
+double SlopeOfBCFront, HorizontalPlanSlope;
 
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
@@ -72,18 +75,18 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    Slope3 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    Slope25 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-    IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope2);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    SlopeOfBCFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    HorizontalPlanSlope = (ty[4] - ty[1]) / (tx[4] - tx[1]);
+    const Pt meet = IntersectLines(tx[1], ty[1], HorizontalPlanSlope, tx[2], ty[2], bcPlan);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     RedDot({tx[5] + ScaleX, ty[5]});
     Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
 }
 
 void Step3() {
-    tz[5] = tz[2] + (tx[5] - tx[2]) * Slope3;
+    tz[5] = tz[2] + (tx[5] - tx[2]) * SlopeOfBCFront;
     Select(ThickLinkPen);
     DrawLine(tx[5], ty[5], tx[5], tz[5]);
     // The red brush of step 2 is still selected.
@@ -93,9 +96,9 @@ void Step3() {
 }
 
 void Step4() {
-    Slope1 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    const double hFront = (tz[5] - tz[4]) / (tx[5] - tx[4]);
     tx[6] = tx[1];
-    tz[6] = tz[4] + (tx[6] - tx[4]) * Slope1;
+    tz[6] = tz[4] + (tx[6] - tx[4]) * hFront;
     Select(LinePen);
     DrawLine(tx[4], tz[4], tx[6], tz[6]);
     FoundDiscKeepBrush(tx[6], tz[6]);
@@ -138,14 +141,14 @@ void Step6() {
 }
 
 void Step7() {
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    Slope4 = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    Slope5 = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    tx[7] = tx[1] + (tz[0] - tz[1]) / Slope2;
-    tx[8] = tx[3] + (tz[0] - tz[3]) / Slope4;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
-    ty[8] = ty[3] + (tx[8] - tx[3]) * Slope5;
+    const double abFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    const double cdFront = (tz[4] - tz[3]) / (tx[4] - tx[3]);
+    const double cdPlan = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    tx[7] = tx[1] + (tz[0] - tz[1]) / abFront;
+    tx[8] = tx[3] + (tz[0] - tz[3]) / cdFront;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * abPlan;
+    ty[8] = ty[3] + (tx[8] - tx[3]) * cdPlan;
     tz[7] = tz[0];
     tz[8] = tz[0];
     RedDot({tx[7], tz[7]});
@@ -165,9 +168,9 @@ void Step8() {
 }
 
 void Step9() {
-    Slope25 = (ty[8] - ty[7]) / (tx[8] - tx[7]);
-    ty[5] = ty[7] + (tx[5] - tx[7]) * Slope25;
-    ty[6] = ty[7] + (tx[6] - tx[7]) * Slope25;
+    HorizontalPlanSlope = (ty[8] - ty[7]) / (tx[8] - tx[7]);
+    ty[5] = ty[7] + (tx[5] - tx[7]) * HorizontalPlanSlope;
+    ty[6] = ty[7] + (tx[6] - tx[7]) * HorizontalPlanSlope;
     Select(LinePen);
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -176,7 +179,7 @@ void Step9() {
 }
 
 void Step10() {
-    ty[0] = ty[7] + (tx[0] - tx[7]) * Slope25;
+    ty[0] = ty[7] + (tx[0] - tx[7]) * HorizontalPlanSlope;
     Select(LinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[0]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int StepCount = 8;
+// The views of the diagonal through vertices 1 and 2 (step 1), on which
+// its traces lie (steps 1 and 4).
+double DiagonalFrontSlope, DiagonalPlanSlope;
 
 constexpr Pen PlanePen = ThickPen(4);
 constexpr Pen Diagonal1Pen = ThickPen(5);
@@ -82,7 +84,7 @@ const TextLine Solution[] = {
 };
 
 // The pages: a heading in blue and the lines after it in black, moved by
-// TextColumnShift (the line under the second page's heading follows WorkX16).
+// TextColumnShift (the line under the second page's heading follows it).
 constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
 
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
@@ -108,15 +110,14 @@ MORLIN_PAGE("2.10", Page2);
 }  // namespace
 
 void Text2_10Page1() {
-    if (!PrintPage(Page1)) return;
-    WorkX16 = TextColumnShift();
+    PrintPage(Page1);
 }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
-    WorkX16 = TextColumnShift();
+    const double shift = TextColumnShift();
     Select(ThinPen(4));
-    DrawLine(Trunc(440 * (double)ScaleX + WorkX16), DevY(135), ScreenWidth, DevY(135));
+    DrawLine(Trunc(440 * (double)ScaleX + shift), DevY(135), ScreenWidth, DevY(135));
 }
 
 void Card2_10() {
@@ -148,11 +149,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    DiagonalFrontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    DiagonalPlanSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     tz[3] = OriginY;
-    tx[3] = tx[2] + (OriginY - tz[2]) / Slope2;
-    ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
+    tx[3] = tx[2] + (OriginY - tz[2]) / DiagonalFrontSlope;
+    ty[3] = ty[2] + (tx[3] - tx[2]) * DiagonalPlanSlope;
     Select(Diagonal1Pen);
     DrawLine(tx[2], tz[2], tx[3], tz[3]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[2], tz[2]}});
@@ -183,8 +184,8 @@ void Step3() {
 
 void Step4() {
     ty[4] = OriginY;
-    tx[4] = tx[1] + (OriginY - ty[1]) / Slope3;
-    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+    tx[4] = tx[1] + (OriginY - ty[1]) / DiagonalPlanSlope;
+    tz[4] = tz[1] + (tx[4] - tx[1]) * DiagonalFrontSlope;
     Select(Diagonal2Pen);
     DrawLine(tx[4], ty[4], tx[2], ty[2]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[2], ty[2]}});

@@ -14,6 +14,13 @@ constexpr COLORREF MaroonText = 1310830;   // (110, 0, 20)
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
 
+// The views of the two lines of the given plane that the sought lines
+// through M follow, set by the step that draws each and read by the steps
+// after: in variant 1 the sides AB and BC, in variant 2 the line a (both
+// views) and k' with the front view of the line through 1 and 2 on it, in
+// variant 3 the horizontal and frontal traces.
+double FirstLineFront, FirstLinePlan, SecondLineFront, SecondLinePlan;
+
 void MarksM(int k) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -31,17 +38,17 @@ void SegmentBoth(int i, int j) {
     Line(LinePen, tx[i], ty[i], tx[j], ty[j]);
 }
 
-void FilledTriangle(Pen pen, Brush brush, double x1, double y1, double x2, double y2, double x3, double y3) {
+void FilledTriangle(Pen pen, Brush brush, Pt a, Pt b, Pt c) {
     Select(pen);
     Select(brush);
-    POINT p[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+    POINT p[3] = {{Trunc(a.x), Trunc(a.y)}, {Trunc(b.x), Trunc(b.y)}, {Trunc(c.x), Trunc(c.y)}};
     DrawPolygon(p, 3);
 }
 void TriangleF(Brush brush, int a, int b, int c) {
-    FilledTriangle(LinePen, brush, tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]);
+    FilledTriangle(LinePen, brush, {tx[a], tz[a]}, {tx[b], tz[b]}, {tx[c], tz[c]});
 }
 void TriangleH(Brush brush, int a, int b, int c) {
-    FilledTriangle(LinePen, brush, tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]);
+    FilledTriangle(LinePen, brush, {tx[a], ty[a]}, {tx[b], ty[b]}, {tx[c], ty[c]});
 }
 
 // ------------------------------------------------------------ variant 1
@@ -63,12 +70,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    SlopeVector(Slope2, 150 * Sy());
-    tx[5] = tx[4] - LineIsectX;
-    tz[5] = tz[4] - LineIsectY;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope3;
+    FirstLineFront = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    FirstLinePlan = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    const Pt step = SlopeVector(FirstLineFront, 150 * Sy());
+    tx[5] = tx[4] - step.x;
+    tz[5] = tz[4] - step.y;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * FirstLinePlan;
     SegmentBoth(4, 5);
     WhiteMarks(5);
     LabelsIn(BlackText, 20, 0, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
@@ -76,12 +83,12 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    SlopeVector(Slope4, 100 * Sy());
-    tx[6] = tx[4] + LineIsectX;
-    tz[6] = tz[4] + LineIsectY;
-    ty[6] = ty[4] + (tx[6] - tx[4]) * Slope5;
+    SecondLineFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    SecondLinePlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    const Pt step = SlopeVector(SecondLineFront, 100 * Sy());
+    tx[6] = tx[4] + step.x;
+    tz[6] = tz[4] + step.y;
+    ty[6] = ty[4] + (tx[6] - tx[4]) * SecondLinePlan;
     SegmentBoth(4, 6);
     WhiteMarks(6);
     LabelsIn(BlackText, 20, 0, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
@@ -95,20 +102,20 @@ void Step3() {
 }
 
 void Step4() {
-    Slope20 = (tz[6] - tz[5]) / (tx[6] - tx[5]);
-    Slope21 = (ty[6] - ty[5]) / (tx[6] - tx[5]);
-    IntersectLines(tx[2], tz[2], Slope4, tx[4], tz[4], Slope2);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
-    IntersectLines(tx[2], tz[2], Slope4, tx[5], tz[5], Slope20);
-    tx[9] = LineIsectX;
-    tz[9] = LineIsectY;
-    IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope3);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
-    IntersectLines(tx[2], ty[2], Slope5, tx[5], ty[5], Slope21);
-    tx[10] = LineIsectX;
-    ty[10] = LineIsectY;
+    const double parallelFront = (tz[6] - tz[5]) / (tx[6] - tx[5]);
+    const double parallelPlan = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+    const Pt meet = IntersectLines(tx[2], tz[2], SecondLineFront, tx[4], tz[4], FirstLineFront);
+    tx[7] = meet.x;
+    tz[7] = meet.y;
+    const Pt meet2 = IntersectLines(tx[2], tz[2], SecondLineFront, tx[5], tz[5], parallelFront);
+    tx[9] = meet2.x;
+    tz[9] = meet2.y;
+    const Pt meet3 = IntersectLines(tx[2], ty[2], SecondLinePlan, tx[4], ty[4], FirstLinePlan);
+    tx[8] = meet3.x;
+    ty[8] = meet3.y;
+    const Pt meet4 = IntersectLines(tx[2], ty[2], SecondLinePlan, tx[5], ty[5], parallelPlan);
+    tx[10] = meet4.x;
+    ty[10] = meet4.y;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
     // MKL lies above ABC.
     TriangleF(SoughtBrush, 4, 5, 6);
@@ -130,23 +137,23 @@ void Step5() {
     StoreViewPoint(1, 120, 320, 90);
     StoreViewPoint(2, 320, 420, 240);
     StoreViewPoint(3, 150, 400, 40);
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    FirstLineFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    FirstLinePlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     tx[4] = 350 * Sx();
-    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
-    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
+    tz[4] = tz[3] + (tx[4] - tx[3]) * FirstLineFront;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * FirstLinePlan;
     StoreViewPoint(5, 80, 440, 180);
 
     // The two parallelograms of the given plane.
     POINT f[4], h[4];
     f[0] = {Trunc(tx[1] - 40 * Sx()), Trunc(tz[1] - 10 * Sy())};
-    f[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(tz[1] + 3 * Sy() + (tx[2] - tx[1] + 28 * Sx()) * Slope2)};
+    f[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(tz[1] + 3 * Sy() + (tx[2] - tx[1] + 28 * Sx()) * FirstLineFront)};
     f[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * Sy())};
     f[2] = {f[1].x + f[3].x - f[0].x, f[1].y + f[3].y - f[0].y};
     h[0] = {Trunc(tx[1] - 40 * Sx()), Trunc(ty[1] - 35 * Sy())};
-    h[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(ty[1] - 35 * Sy() + (tx[2] + 43 * Sx() - tx[1]) * Slope3)};
+    h[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(ty[1] - 35 * Sy() + (tx[2] + 43 * Sx() - tx[1]) * FirstLinePlan)};
     h[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * Sy())};
-    h[2] = {f[2].x, Trunc(ty[3] + 10 * Sy() + (f[2].x - tx[3]) * Slope3)};
+    h[2] = {f[2].x, Trunc(ty[3] + 10 * Sy() + (f[2].x - tx[3]) * FirstLinePlan)};
 
     ClearScreen();
     Select(ThinPen(14));
@@ -166,22 +173,22 @@ void Step6() {
     ty[6] = 460 * Sy();
     tx[7] = 340 * Sx();
     ty[7] = 330 * Sy();
-    Slope4 = (ty[6] - ty[7]) / (tx[6] - tx[7]);
+    SecondLinePlan = (ty[6] - ty[7]) / (tx[6] - tx[7]);
     Line(LinePen, tx[6], ty[6], tx[7], ty[7]);
     LabelsIn(BlackText, 21, 0, 3, {{tx[7], ty[7], -9, 11, "k '"}});
     Text2_11Page3();
 }
 
 void Step7() {
-    IntersectLines(tx[1], ty[1], Slope3, tx[6], ty[6], Slope4);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
-    tz[8] = tz[1] + (tx[8] - tx[1]) * Slope2;
-    IntersectLines(tx[3], ty[3], Slope3, tx[6], ty[6], Slope4);
-    tx[9] = LineIsectX;
-    ty[9] = LineIsectY;
-    tz[9] = tz[3] + (tx[9] - tx[3]) * Slope2;
-    Slope5 = (tz[9] - tz[8]) / (tx[9] - tx[8]);
+    const Pt meet = IntersectLines(tx[1], ty[1], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
+    tz[8] = tz[1] + (tx[8] - tx[1]) * FirstLineFront;
+    const Pt meet2 = IntersectLines(tx[3], ty[3], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
+    tx[9] = meet2.x;
+    ty[9] = meet2.y;
+    tz[9] = tz[3] + (tx[9] - tx[3]) * FirstLineFront;
+    SecondLineFront = (tz[9] - tz[8]) / (tx[9] - tx[8]);
     Select(LinkPen);
     TwoViewLink(8);
     TwoViewLink(9);
@@ -191,21 +198,21 @@ void Step7() {
 }
 
 void Step8() {
-    SlopeVector(Slope5, 65 * Sy());
-    tx[15] = tx[8] + LineIsectX;
-    tz[15] = tz[8] + LineIsectY;
-    tx[16] = tx[9] - LineIsectX;
-    tz[16] = tz[9] - LineIsectY;
+    const Pt step = SlopeVector(SecondLineFront, 65 * Sy());
+    tx[15] = tx[8] + step.x;
+    tz[15] = tz[8] + step.y;
+    tx[16] = tx[9] - step.x;
+    tz[16] = tz[9] - step.y;
     Line(LinePen, tx[15], tz[15], tx[16], tz[16]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[8], tz[8]}, {tx[9], tz[9]}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
 }
 
 void Step9() {
-    SlopeVector(Slope3, 100 * Sy());
-    tx[10] = tx[5] + LineIsectX;
-    ty[10] = ty[5] + LineIsectY;
-    tz[10] = tz[5] + (tx[10] - tx[5]) * Slope2;
+    const Pt step = SlopeVector(FirstLinePlan, 100 * Sy());
+    tx[10] = tx[5] + step.x;
+    ty[10] = ty[5] + step.y;
+    tz[10] = tz[5] + (tx[10] - tx[5]) * FirstLineFront;
     Line(LinePen, tx[5], ty[5], tx[10], ty[10]);
     Line(LinePen, tx[5], tz[5], tx[10], tz[10]);
     WhiteMarks(10);
@@ -213,10 +220,10 @@ void Step9() {
 }
 
 void Step10() {
-    SlopeVector(Slope5, 160 * Sy());
-    tx[11] = tx[10] - LineIsectX;
-    tz[11] = tz[10] - LineIsectY;
-    ty[11] = ty[10] + (tx[11] - tx[10]) * Slope4;
+    const Pt step = SlopeVector(SecondLineFront, 160 * Sy());
+    tx[11] = tx[10] - step.x;
+    tz[11] = tz[10] - step.y;
+    ty[11] = ty[10] + (tx[11] - tx[10]) * SecondLinePlan;
     Line(LinePen, tx[10], tz[10], tx[11], tz[11]);
     Line(LinePen, tx[10], ty[10], tx[11], ty[11]);
     WhiteMarks(11);
@@ -246,8 +253,8 @@ void Step13() {
     ty[2] = OriginY + 170 * Sy();
     tx[0] = 150 * Sx();
     StoreViewPoint(5, 100, 390, 170);
-    Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    FirstLinePlan = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    SecondLineFront = (tz[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
     ProjectionAxis(400 * Sx(), AxisPen);
     Path(LinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
@@ -262,7 +269,7 @@ void Step13() {
 void Step14() {
     tx[6] = tx[5] + 90 * Sx();
     tz[6] = tz[5];
-    ty[6] = ty[5] + 90 * Sx() * Slope2;
+    ty[6] = ty[5] + 90 * Sx() * FirstLinePlan;
     Line(LinePen, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5]);
     Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
     LabelsIn(BlackText, 21, 0, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
@@ -272,15 +279,15 @@ void Step14() {
 void Step15() {
     tx[7] = tx[5] + 120 * Sx();
     ty[7] = ty[5];
-    tz[7] = tz[5] + 120 * Sx() * Slope3;
+    tz[7] = tz[5] + 120 * Sx() * SecondLineFront;
     DrawLine(tx[5], ty[5], tx[7] + 40 * Sx(), ty[5]);
     DrawLine(tx[5], tz[5], tx[7], tz[7]);
     LabelsIn(BlackText, 19, 0, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
 }
 
 void Step16() {
-    FilledTriangle(ThinPen(14), SoughtBrush, tx[5], ty[5], tx[6], ty[6], tx[7] + 40 * Sx(), ty[5]);
-    FilledTriangle(ThinPen(14), SoughtBrush, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5], tx[7], tz[7]);
+    FilledTriangle(ThinPen(14), SoughtBrush, {tx[5], ty[5]}, {tx[6], ty[6]}, {tx[7] + 40 * Sx(), ty[5]});
+    FilledTriangle(ThinPen(14), SoughtBrush, {tx[5], tz[5]}, {tx[6] + 30 * Sx(), tz[5]}, {tx[7], tz[7]});
     Line(LinePen, tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
     Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
     Line(LinePen, tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);
@@ -384,13 +391,13 @@ void Text2_11Page4() {
     // 560; on windows wider than 4:3 the text grows as ScaleY only, so their
     // distance into the line follows the text's scale, not ScaleX.
     auto inLine = [](double x) { return PageX(560, x); };
-    WorkX16 = S1[band] * Sx();
-    PrintPiece({subH, 0, 0}, inLine(608) + WorkX16, 374 * Sy(), "0");
-    WorkX16 = S2[band] * Sx();
-    PrintPiece({subH, 0, 0}, inLine(613) + WorkX16, 396 * Sy(), "0");
-    WorkX16 = S3[band] * Sx();
-    PrintPiece({signH, 1, 0}, inLine(626) + WorkX16, 363 * Sy(), "(S)");
-    PrintPiece({signH, 1, 0}, inLine(632) + WorkX16, 385 * Sy(), "(S)");
+    const double firstShift = S1[band] * Sx();
+    PrintPiece({subH, 0, 0}, inLine(608) + firstShift, 374 * Sy(), "0");
+    const double secondShift = S2[band] * Sx();
+    PrintPiece({subH, 0, 0}, inLine(613) + secondShift, 396 * Sy(), "0");
+    const double signShift = S3[band] * Sx();
+    PrintPiece({signH, 1, 0}, inLine(626) + signShift, 363 * Sy(), "(S)");
+    PrintPiece({signH, 1, 0}, inLine(632) + signShift, 385 * Sy(), "(S)");
 }
 
 void Card2_11() {

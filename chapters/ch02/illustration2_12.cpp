@@ -9,6 +9,10 @@
 
 namespace {
 
+// The slope of AB's front view, the frontal trace of the frontally
+// projecting plane through it.
+double SlopeOfABFront;
+
 
 enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 
@@ -126,7 +130,7 @@ void GivenSegment() {
     OriginY = 260 * Sy();
     StoreViewPoint(1, 100, 360, 210);
     StoreViewPoint(2, 200, 410, 80);
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SlopeOfABFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     SelectTextColour(BlackText);
     BasePicture(NoTraces, false);
     Text2_12Page1();
@@ -134,9 +138,9 @@ void GivenSegment() {
 
 // The frontally projecting plane through AB: its traces.
 void FrontalPlaneTraces() {
-    tx[0] = tx[1] + (OriginY - tz[1]) / Slope2;
+    tx[0] = tx[1] + (OriginY - tz[1]) / SlopeOfABFront;
     tx[3] = tx[2] + 50 * Sx();
-    tz[3] = tz[1] + (tx[3] - tx[1]) * Slope2;
+    tz[3] = tz[1] + (tx[3] - tx[1]) * SlopeOfABFront;
     TraceLines(FrontalSet);
     LabelTraceSet(FrontalSet);
     MarksF();
@@ -159,10 +163,10 @@ void GivenSegmentAgain() {
 
 // The horizontally projecting plane through AB: its traces.
 void HorizontalPlaneTraces() {
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[0] = tx[1] + (OriginY - ty[1]) / Slope3;
+    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tx[0] = tx[1] + (OriginY - ty[1]) / abPlan;
     tx[3] = tx[2] + 50 * Sx();
-    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+    ty[3] = ty[1] + (tx[3] - tx[1]) * abPlan;
     TraceLines(HorizontalSet);
     LabelTraceSet(HorizontalSet);
     MarksH();

@@ -7,7 +7,14 @@
 
 namespace {
 
-constexpr int StepCount = 9;
+// The point table: the projecting line m (M' its plan, its frontal end in
+// tz), the triangle ABC, the points 1 and 2 of the auxiliary lines, and in
+// tz alone the front views M'' and where m'' meets A''B''.
+enum : int { M = 0, A = 1, B = 2, C = 3, P1 = 4, P2 = 5, MFront = 6, MOnAB = 7 };
+
+// The front views' slopes of the sides AB and CB (step 3), on which the
+// points of the horizontal and frontal are found.
+double SlopeOfABFront, SlopeOfCBFront;
 
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(5);
@@ -17,8 +24,8 @@ void TriangleFigure() {
     Select(TriangleBrush);
     POINT f[3], h[3];
     for (int i = 0; i < 3; ++i) {
-        f[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        h[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        f[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
+        h[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
     }
     DrawPolygon(f, 3);
     DrawPolygon(h, 3);
@@ -27,37 +34,37 @@ void TriangleFigure() {
 // m'' with the part between its crossing of A''B'' and M'' dashed.
 void LineWithVisibility() {
     Select(LinePen);
-    DrawLine(tx[0], tz[0], tx[0], tz[7]);
-    DrawLine(tx[0], tz[6], tx[0], OriginY);
+    DrawLine(tx[M], tz[M], tx[M], tz[MOnAB]);
+    DrawLine(tx[M], tz[MFront], tx[M], OriginY);
     Select(HiddenPen);
-    DrawLine(tx[0], tz[7], tx[0], tz[6]);
+    DrawLine(tx[M], tz[MOnAB], tx[M], tz[MFront]);
 }
 
 void FrontalF() {
     Select(FrontalPen);
-    DrawLine(tx[1] - 20 * Sx(), ty[0], tx[3] + 20 * Sx(), ty[0]);
+    DrawLine(tx[A] - 20 * Sx(), ty[M], tx[C] + 20 * Sx(), ty[M]);
 }
 void FrontalFF() {
     Select(FrontalPen);
-    DrawLine(tx[4], tz[4], tx[5], tz[5]);
+    DrawLine(tx[P1], tz[P1], tx[P2], tz[P2]);
 }
 
 void LabelsABC() {
     SelectTextColour(BlackText);
     Labels(21, 3,
-           {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], -2, 2, "B'"}, {tx[3], ty[3], 8, -12, "C '"},
-            {tx[1], tz[1], -23, -12, "A''"}, {tx[2], tz[2], 2, -22, "B''"}, {tx[3], tz[3], 10, -10, "C ''"}});
+           {{tx[A], ty[A], -20, -12, "A'"}, {tx[B], ty[B], -2, 2, "B'"}, {tx[C], ty[C], 8, -12, "C '"},
+            {tx[A], tz[A], -23, -12, "A''"}, {tx[B], tz[B], 2, -22, "B''"}, {tx[C], tz[C], 10, -10, "C ''"}});
 }
 void LabelsM(double mHeight) {
-    Labels(mHeight, 3, {{tx[0], tz[0], -32, 0, "m''"}});
-    Labels(22, 3, {{tx[0], ty[0], -5, 5, "m'"}});
+    Labels(mHeight, 3, {{tx[M], tz[M], -32, 0, "m''"}});
+    Labels(22, 3, {{tx[M], ty[M], -5, 5, "m'"}});
 }
-void LabelMH() { Labels(20, 3, {{tx[0], ty[0], -5, -24, "M '"}}); }
-void LabelFH() { Labels(20, 3, {{tx[3], ty[0], -5, 5, "f '"}}); }
-void LabelsH12() { Labels(16, 0, {{tx[4], ty[0], -10, 5, "1'"}, {tx[5], ty[0], 4, 5, "2'"}}); }
-void LabelsF12() { Labels(16, 0, {{tx[4], tz[4], -10, -21, "1''"}, {tx[5], tz[5], 2, -21, "2''"}}); }
-void LabelFF() { Labels(20, 3, {{tx[4], tz[4], 25, -10, "f ''"}}); }
-void LabelMF() { Labels(20, 3, {{tx[0], tz[6], 8, -2, "M ''"}}); }
+void LabelMH() { Labels(20, 3, {{tx[M], ty[M], -5, -24, "M '"}}); }
+void LabelFH() { Labels(20, 3, {{tx[C], ty[M], -5, 5, "f '"}}); }
+void LabelsH12() { Labels(16, 0, {{tx[P1], ty[M], -10, 5, "1'"}, {tx[P2], ty[M], 4, 5, "2'"}}); }
+void LabelsF12() { Labels(16, 0, {{tx[P1], tz[P1], -10, -21, "1''"}, {tx[P2], tz[P2], 2, -21, "2''"}}); }
+void LabelFF() { Labels(20, 3, {{tx[P1], tz[P1], 25, -10, "f ''"}}); }
+void LabelMF() { Labels(20, 3, {{tx[M], tz[MFront], 8, -2, "M ''"}}); }
 
 const TextLine PageLines[] = {
     {470, 300, "Точку встречи проецирующей прямой"},
@@ -105,78 +112,78 @@ namespace {
 void Step0() {
     SetCaption("    2.13  Проецирующая  прямая");
     OriginY = 260 * Sy();
-    StoreViewPoint(0, 200, 420, 25);
-    StoreViewPoint(1, 80, 390, 230);
-    StoreViewPoint(2, 220, 520, 50);
-    StoreViewPoint(3, 320, 310, 190);
+    StoreViewPoint(M, 200, 420, 25);
+    StoreViewPoint(A, 80, 390, 230);
+    StoreViewPoint(B, 220, 520, 50);
+    StoreViewPoint(C, 320, 310, 190);
     TriangleFigure();
     Select(LinePen);
-    DrawLine(tx[0], tz[0], tx[0], OriginY);
+    DrawLine(tx[M], tz[M], tx[M], OriginY);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(tx[0], ty[0], 3);
+    Dot(tx[M], ty[M], 3);
     LabelsABC();
     LabelsM(21);
     Text2_13Page1();
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
     LabelMH();
 }
 
 void Step2() {
     FrontalF();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
     LabelFH();
 }
 
 void Step3() {
-    Slope2 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-    Slope4 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope5 = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-    tx[4] = tx[2] + (ty[0] - ty[2]) / Slope2;
-    tx[5] = tx[2] + (ty[0] - ty[2]) / Slope3;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}});
+    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    const double cbPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
+    SlopeOfABFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    SlopeOfCBFront = (tz[B] - tz[C]) / (tx[B] - tx[C]);
+    tx[P1] = tx[B] + (ty[M] - ty[B]) / abPlan;
+    tx[P2] = tx[B] + (ty[M] - ty[B]) / cbPlan;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[M]}, {tx[P2], ty[M]}});
     LabelsH12();
 }
 
 void Step4() {
-    tz[4] = tz[2] + (tx[4] - tx[2]) * Slope4;
-    tz[5] = tz[2] + (tx[5] - tx[2]) * Slope5;
+    tz[P1] = tz[B] + (tx[P1] - tx[B]) * SlopeOfABFront;
+    tz[P2] = tz[B] + (tx[P2] - tx[B]) * SlopeOfCBFront;
     Select(LinkPen);
-    DrawLine(tx[4], ty[0], tx[4], tz[4]);
-    DrawLine(tx[5], ty[0], tx[5], tz[5]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}, {tx[4], ty[0]}, {tx[5], ty[0]}});
+    DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
+    DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[P1], ty[M]}, {tx[P2], ty[M]}});
     LabelsF12();
 }
 
 void Step5() {
     FrontalFF();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[5], tz[5]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}, {tx[P2], tz[P2]}});
     LabelFF();
 }
 
 void Step6() {
-    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    tz[6] = tz[4] + (tx[0] - tx[4]) * Slope25;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[6]}});
+    const double frontalFront = (tz[P2] - tz[P1]) / (tx[P2] - tx[P1]);
+    tz[MFront] = tz[P1] + (tx[M] - tx[P1]) * frontalFront;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[MFront]}});
     LabelMF();
 }
 
 void Step7() {
-    tz[7] = tz[4] + (tx[0] - tx[4]) * Slope4;
+    tz[MOnAB] = tz[P1] + (tx[M] - tx[P1]) * SlopeOfABFront;
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     TriangleFigure();
     LineWithVisibility();
     FrontalF();
     FrontalFF();
     Select(LinkPen);
-    DrawLine(tx[4], ty[0], tx[4], tz[4]);
-    DrawLine(tx[5], ty[0], tx[5], tz[5]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[0]}, {tx[5], ty[0]}, {tx[0], ty[0]}, {tx[4], tz[4]}, {tx[5], tz[5]},
-                   {tx[0], tz[6]}});
+    DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
+    DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[M]}, {tx[P2], ty[M]}, {tx[M], ty[M]}, {tx[P1], tz[P1]}, {tx[P2], tz[P2]},
+                   {tx[M], tz[MFront]}});
     LabelsABC();
     LabelsM(22);
     LabelMH();
@@ -193,8 +200,8 @@ void Step8() {
     LineWithVisibility();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(tx[0], tz[6], 3);
-    Dot(tx[0], ty[0], 3);
+    Dot(tx[M], tz[MFront], 3);
+    Dot(tx[M], ty[M], 3);
     LabelsABC();
     LabelsM(22);
     LabelMH();

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The views of the line m, set where each problem gives it; the line of
+// the given plane that m meets in the view where the plane projects into
+// a line (the frontal or horizontal trace, or A''B'' in problem 4); and
+// B'C' (problem 4), on which the competing point of the plan is found.
+double SlopeOfMFront, SlopeOfMPlan, CuttingLineSlope, SlopeOfBCPlan;
+
 constexpr Brush RegionBrush = PaleLavenderBrush;
 constexpr COLORREF RegionColour = 16772075;   // of PaleLavenderBrush
 constexpr Pen ShaftPen = ThickPen(9);
@@ -92,9 +98,9 @@ void Step0() {
     tz[3] = 40 * Sy();
     tx[0] = 310 * Sx();
     ty[0] = 540 * Sy();
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    Slope25 = (tz[3] - OriginY) / (tx[3] - tx[0]);
+    SlopeOfMFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SlopeOfMPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    CuttingLineSlope = (tz[3] - OriginY) / (tx[3] - tx[0]);
     Region(tx[0], OriginY, 0, ty[0]);
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
@@ -106,10 +112,10 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLines(tx[1], tz[1], Slope2, tx[3], tz[3], Slope25);
-    tx[4] = LineIsectX;
-    tz[4] = LineIsectY;
-    ty[4] = ty[1] + (tx[4] - tx[1]) * Slope3;
+    const Pt meet = IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[3], tz[3], CuttingLineSlope);
+    tx[4] = meet.x;
+    tz[4] = meet.y;
+    ty[4] = ty[1] + (tx[4] - tx[1]) * SlopeOfMPlan;
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
     Label20(tx[4], tz[4], 15, -7, "M ''");
 }
@@ -146,7 +152,7 @@ void Step6() {
     ty[3] = 510 * Sy();
     tx[0] = 50 * Sx();
     tz[0] = 30 * Sy();
-    Slope25 = (ty[3] - OriginY) / (tx[3] - tx[0]);
+    CuttingLineSlope = (ty[3] - OriginY) / (tx[3] - tx[0]);
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     Region(tx[0], OriginY, 400 * Sx(), tz[0]);
     ProjectionAxis(400 * Sx(), AxisPen);
@@ -158,10 +164,10 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[1], ty[1], Slope3, tx[3], ty[3], Slope25);
-    tx[4] = LineIsectX;
-    ty[4] = LineIsectY;
-    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope2;
+    const Pt meet = IntersectLines(tx[1], ty[1], SlopeOfMPlan, tx[3], ty[3], CuttingLineSlope);
+    tx[4] = meet.x;
+    ty[4] = meet.y;
+    tz[4] = tz[1] + (tx[4] - tx[1]) * SlopeOfMFront;
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
     Label20(tx[4], ty[4], 9, -18, "M '");
 }
@@ -199,8 +205,8 @@ void Step11() {
 void Step12() {
     StoreViewPoint(1, 80, 310, 210);
     StoreViewPoint(2, 310, 510, 50);
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    SlopeOfMFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SlopeOfMPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     tz[11] = OriginY - 120 * Sy();
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     Region(0, OriginY, 400 * Sx(), ScreenHeight);
@@ -213,8 +219,8 @@ void Step12() {
 }
 
 void Step13() {
-    tx[11] = tx[1] + (tz[11] - tz[1]) / Slope2;
-    ty[11] = ty[1] + (tx[11] - tx[1]) * Slope3;
+    tx[11] = tx[1] + (tz[11] - tz[1]) / SlopeOfMFront;
+    ty[11] = ty[1] + (tx[11] - tx[1]) * SlopeOfMPlan;
     Dots(ThinPen(9), ColorBrush(9), {{tx[11], tz[11]}});
     Label20(tx[11], tz[11], -20, -22, "M ''");
 }
@@ -246,21 +252,22 @@ void Step16() {
 void Step17() {
     StoreViewPoint(1, 80, 310, 80);
     StoreViewPoint(2, 310, 510, 180);
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope3 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    SlopeOfMFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SlopeOfMPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
     StoreViewPoint(4, 60, 380, 140);
     StoreViewPoint(5, 250, 510, 110);
-    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    CuttingLineSlope = (tz[5] - tz[4]) / (tx[5] - tx[4]);
     tx[6] = 340 * Sx();
-    tz[6] = tz[4] + (340 * Sx() - tx[4]) * Slope25;
+    tz[6] = tz[4] + (340 * Sx() - tx[4]) * CuttingLineSlope;
     ty[6] = 340 * Sy();
-    Slope1 = (ty[5] - ty[6]) / (tx[5] - tx[6]);
-    for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
+    SlopeOfBCPlan = (ty[5] - ty[6]) / (tx[5] - tx[6]);
+    POINT planABC[3];
+    for (int i = 0; i < 3; ++i) planABC[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
     ClearScreen();
     Select(LinePen);
     Select(RegionBrush);
     DrawLine(tx[4], tz[4], tx[6], tz[6]);
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(planABC, 3);
     DrawLineM();
     for (int k = 4; k <= 6; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     for (int k = 4; k <= 6; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
@@ -271,10 +278,10 @@ void Step17() {
 }
 
 void Step18() {
-    IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope3;
+    const Pt meet = IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[4], tz[4], CuttingLineSlope);
+    tx[7] = meet.x;
+    tz[7] = meet.y;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * SlopeOfMPlan;
     Dots(ThinPen(9), ColorBrush(9), {{tx[7], tz[7]}});
     Label20(tx[7], tz[7], -2, -24, "M ''");
 }
@@ -293,9 +300,9 @@ void Step20() {
 }
 
 void Step21() {
-    IntersectLines(tx[5], ty[5], Slope1, tx[1], ty[1], Slope3);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[5], ty[5], SlopeOfBCPlan, tx[1], ty[1], SlopeOfMPlan);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
     Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
     Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
     Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
@@ -332,8 +339,9 @@ void Card2_14() {
     static const CardPoint Upper[] = {{385, 760}, {412, 780}, {360, 810}};
     Select(ColorBrush(14));
     Select(ThinPen(14));
-    for (int i = 0; i < 3; ++i) QuadPts[3 + i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
-    DrawPolygon(QuadPts.data() + 3, 3);
+    POINT upper[3];
+    for (int i = 0; i < 3; ++i) upper[i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
+    DrawPolygon(upper, 3);
     Select(CardThinPen2(14));
     static const CardSegment Axis[] = {{280, 815, 510, 815}};
     DrawCardSegments(Axis);

@@ -7,27 +7,27 @@
 
 namespace {
 
-constexpr int StepCount = 5;
-
+// The four points and the crossing of A'D' and B'C' in the plan.
+enum : int { Crossing = 0, A = 1, B = 2, C = 3, D = 4 };
 
 void DrawMarks() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int k = 1; k <= 4; ++k) Dot(tx[k], ty[k], 3);
-    for (int k = 1; k <= 4; ++k) Dot(tx[k], tz[k], 3);
+    for (int k = A; k <= D; ++k) Dot(tx[k], ty[k], 3);
+    for (int k = A; k <= D; ++k) Dot(tx[k], tz[k], 3);
 }
 
 void LabelsABCD() {
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{tx[1], ty[1], -20, -12, "A'"}, {tx[2], ty[2], 2, 5, "B'"}, {tx[3], ty[3], 10, -10, "C '"},
-            {tx[4], ty[4], -10, 3, "D'"}, {tx[1], tz[1], -26, -12, "A''"}, {tx[2], tz[2], 7, -2, "B''"},
-            {tx[3], tz[3], 8, -14, "C ''"}, {tx[4], tz[4], -10, 5, "D''"}});
+           {{tx[A], ty[A], -20, -12, "A'"}, {tx[B], ty[B], 2, 5, "B'"}, {tx[C], ty[C], 10, -10, "C '"},
+            {tx[D], ty[D], -10, 3, "D'"}, {tx[A], tz[A], -26, -12, "A''"}, {tx[B], tz[B], 7, -2, "B''"},
+            {tx[C], tz[C], 8, -14, "C ''"}, {tx[D], tz[D], -10, 5, "D''"}});
 }
 
-// The closed polyline 1-2-4-3-1 through one projection.
+// The closed polyline A-B-D-C-A through one projection.
 void DrawPatch(const CheckedArray<double, 200>& y) {
-    Path({{tx[1], y[1]}, {tx[2], y[2]}, {tx[4], y[4]}, {tx[3], y[3]}, {tx[1], y[1]}});
+    Path({{tx[A], y[A]}, {tx[B], y[B]}, {tx[D], y[D]}, {tx[C], y[C]}, {tx[A], y[A]}});
 }
 
 const TextLine Page1Lines[] = {
@@ -51,7 +51,6 @@ const TextLine Page2Lines[] = {
     {388, 340, "AB, BD, DC, CA,  получим  неплоский четырёх-"},
     {388, 360, "угольный  отсек с прямолинейными границами."},
 };
-
 
 // The pages in black; page 1 in grey (variant 2) while page 2 is read.
 const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
@@ -92,10 +91,10 @@ void Step0() {
     SetCaption("    2.15  Неплоский  отсек");
     SelectTextColour(BlackText);
     OriginY = 280 * Sy();
-    StoreViewPoint(1, 90, 320, 180);
-    StoreViewPoint(2, 140, 480, 220);
-    StoreViewPoint(3, 220, 330, 40);
-    StoreViewPoint(4, 330, 500, 150);
+    StoreViewPoint(A, 90, 320, 180);
+    StoreViewPoint(B, 140, 480, 220);
+    StoreViewPoint(C, 220, 330, 40);
+    StoreViewPoint(D, 330, 500, 150);
     ProjectionAxis(380 * Sx(), AxisPen);
     DrawMarks();
     LabelsABCD();
@@ -103,22 +102,22 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-    Slope3 = (ty[2] - ty[3]) / (tx[2] - tx[3]);
-    IntersectLines(tx[1], ty[1], Slope2, tx[2], ty[2], Slope3);
-    tx[0] = LineIsectX;
-    ty[0] = LineIsectY;
+    const double adPlan = (ty[D] - ty[A]) / (tx[D] - tx[A]);
+    const double bcPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
+    const Pt meet = IntersectLines(tx[A], ty[A], adPlan, tx[B], ty[B], bcPlan);
+    tx[Crossing] = meet.x;
+    ty[Crossing] = meet.y;
     Select(LinePen);
-    DrawLine(tx[1], ty[1], tx[4], ty[4]);
-    DrawLine(tx[2], ty[2], tx[3], ty[3]);
-    DrawLine(tx[1], tz[1], tx[4], tz[4]);
-    DrawLine(tx[2], tz[2], tx[3], tz[3]);
+    DrawLine(tx[A], ty[A], tx[D], ty[D]);
+    DrawLine(tx[B], ty[B], tx[C], ty[C]);
+    DrawLine(tx[A], tz[A], tx[D], tz[D]);
+    DrawLine(tx[B], tz[B], tx[C], tz[C]);
     DrawMarks();
 }
 
 void Step2() {
     Select(ThickLinkPen);
-    DrawLine(tx[0], ty[0], tx[0], tz[3]);
+    DrawLine(tx[Crossing], ty[Crossing], tx[Crossing], tz[C]);
 }
 
 void Step3() {

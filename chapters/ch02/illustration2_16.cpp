@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace ill2_16 {
 
@@ -16,15 +17,12 @@ void PathXY(Pen pen, std::initializer_list<double> xy) {
     DrawPath(xy.begin(), (int)xy.size() / 2);
 }
 
-void DrawFace(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries) {
+void DrawFace(Pen pen, Brush brush, View v, std::initializer_list<int> entries) {
     Select(pen);
     Select(brush);
-    int n = 0;
-    for (int k : entries) {
-        QuadPts[first + n] = {Trunc(tx[k]), Trunc(YOf(k, v))};
-        n++;
-    }
-    DrawPolygon(QuadPts.data() + first, n);
+    std::vector<POINT> corners;
+    for (int k : entries) corners.push_back({Trunc(tx[k]), Trunc(YOf(k, v))});
+    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
 
 void ShadeBrush(int r, int g, int b, double k) {
@@ -69,18 +67,18 @@ void Step0() {
     }
     Select(ThinPen(4));
     ShadeBrush(255, 245, 205, 0.8);
-    DrawFace(NoPen, NoBrush, Picture, 6, {0, 3, 4});
-    DrawFace(NoPen, NoBrush, Picture, 18, {14, 15, 25, 24});
+    DrawFace(NoPen, NoBrush, Picture, {0, 3, 4});
+    DrawFace(NoPen, NoBrush, Picture, {14, 15, 25, 24});
     DropShadeBrush();
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(4), NoBrush, Picture, 0, {0, 1, 2});
-    DrawFace(NoPen, NoBrush, Picture, 10, {11, 12, 22, 21});
+    DrawFace(ThinPen(4), NoBrush, Picture, {0, 1, 2});
+    DrawFace(NoPen, NoBrush, Picture, {11, 12, 22, 21});
     DropShadeBrush();
     plan.Path(EdgePen, {15, 25});
     ShadeBrush(255, 245, 205, 0.9);
-    DrawFace(ThinPen(4), NoBrush, Picture, 3, {0, 2, 3});
-    DrawFace(NoPen, NoBrush, Picture, 14, {12, 13, 23, 22});
-    DrawFace(NoPen, NoBrush, Picture, 22, {11, 12, 13, 14, 15});
+    DrawFace(ThinPen(4), NoBrush, Picture, {0, 2, 3});
+    DrawFace(NoPen, NoBrush, Picture, {12, 13, 23, 22});
+    DrawFace(NoPen, NoBrush, Picture, {11, 12, 13, 14, 15});
     DropShadeBrush();
     plan.Path(EdgePen, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
     plan.Path(EdgePen, {0, 1});
@@ -124,9 +122,9 @@ void Step1() {
 }
 
 void Step2() {
-    DrawFace(ThinPen(4), BoxFrontBrush, Picture, 0, {0, 1, 2});
-    DrawFace(ThinPen(4), MistBrush, Picture, 3, {0, 2, 3});
-    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, 6, {0, 3, 4});
+    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {0, 1, 2});
+    DrawFace(ThinPen(4), MistBrush, Picture, {0, 2, 3});
+    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {0, 3, 4});
     plan.Path(EdgePen, {0, 1});
     plan.Path(EdgePen, {0, 4});
     plan.Path(EdgePen, {1, 2, 3, 4});
@@ -143,10 +141,10 @@ void Step3() {
         tx[11 + i] = k[i] * tx[0] + (1 - k[i]) * tx[1 + i];
         ty[11 + i] = k[i] * ty[0] + (1 - k[i]) * ty[1 + i];
     }
-    DrawFace(ThinPen(4), BoxFrontBrush, Picture, 10, {11, 1, 2, 12});
-    DrawFace(ThinPen(4), MistBrush, Picture, 14, {12, 2, 3, 13});
-    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, 18, {13, 3, 4, 14});
-    DrawFace(EdgePen, PlaneQuadBrush, Picture, 22, {11, 12, 13, 14, 15});
+    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {11, 1, 2, 12});
+    DrawFace(ThinPen(4), MistBrush, Picture, {12, 2, 3, 13});
+    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {13, 3, 4, 14});
+    DrawFace(EdgePen, PlaneQuadBrush, Picture, {11, 12, 13, 14, 15});
     plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
     plan.Path(HiddenPen, {4, 5, 1});
     plan.Path(HiddenPen, {15, 5});
@@ -171,6 +169,11 @@ void PrismMarkersAndLabels() {
                  {tx[14], ty[14], 20, 0, "1"}, {tx[15], ty[15], 10, 14, "1"}});
 }
 
+// The prism's three side faces and its top in the pictorial view (step 4),
+// painted by step 5.
+POINT SideFaces[3][4];
+POINT TopFace[5];
+
 void Step4() {
     // The prism from the pyramid's base: the shifts across are measured in
     // ScaleY, as the pyramid's heights are.
@@ -182,9 +185,9 @@ void Step4() {
     }
     const int faces[3][4] = {{1, 2, 12, 11}, {2, 3, 13, 12}, {3, 4, 14, 13}};
     for (int f = 0; f < 3; ++f) {
-        for (int i = 0; i < 4; ++i) QuadPts[4 * f + i] = {Trunc(tx[faces[f][i]]), Trunc(ty[faces[f][i]])};
+        for (int i = 0; i < 4; ++i) SideFaces[f][i] = {Trunc(tx[faces[f][i]]), Trunc(ty[faces[f][i]])};
     }
-    for (int i = 0; i < 5; ++i) QuadPts[12 + i] = {Trunc(tx[11 + i]), Trunc(ty[11 + i])};
+    for (int i = 0; i < 5; ++i) TopFace[i] = {Trunc(tx[11 + i]), Trunc(ty[11 + i])};
     WhiteArea(390, -1);
     plan.Path(EdgePen, {1, 2, 3, 4, 5, 1});
     plan.Path(EdgePen, {11, 12, 13, 14, 15, 11});
@@ -202,11 +205,11 @@ void Step5() {
     const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
     for (int f = 0; f < 3; ++f) {
         Select(fills[f]);
-        DrawPolygon(QuadPts.data() + 4 * f, 4);
+        DrawPolygon(SideFaces[f], 4);
     }
     Select(EdgePen);
     Select(PlaneQuadBrush);
-    DrawPolygon(QuadPts.data() + 12, 5);
+    DrawPolygon(TopFace, 5);
     plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
     plan.Path(HiddenPen, {15, 5});
     plan.Path(HiddenPen, {4, 5, 1});
@@ -260,20 +263,20 @@ void Step6() {
 void Step7() {
     Select(ThinPen(4));
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(4), NoBrush, Picture, 0, {V[7], V[1], V[2]});
+    DrawFace(ThinPen(4), NoBrush, Picture, {V[7], V[1], V[2]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.95);
-    DrawFace(ThinPen(4), NoBrush, Picture, 3, {V[6], V[7], V[1]});
+    DrawFace(ThinPen(4), NoBrush, Picture, {V[6], V[7], V[1]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.88);
-    DrawFace(ThinPen(4), NoBrush, Picture, 6, {V[6], V[1], V[5]});
-    DrawFace(ThinPen(4), NoBrush, Picture, 15, {V[9], V[6], V[7], V[8]});
+    DrawFace(ThinPen(4), NoBrush, Picture, {V[6], V[1], V[5]});
+    DrawFace(ThinPen(4), NoBrush, Picture, {V[9], V[6], V[7], V[8]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.83);
-    DrawFace(ThinPen(4), NoBrush, Picture, 9, {V[6], V[9], V[5]});
+    DrawFace(ThinPen(4), NoBrush, Picture, {V[6], V[9], V[5]});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.78);
-    DrawFace(ThinPen(4), NoBrush, Picture, 12, {V[4], V[5], V[9]});
+    DrawFace(ThinPen(4), NoBrush, Picture, {V[4], V[5], V[9]});
     DropShadeBrush();
     plan.Path(HiddenPen, {V[4], V[8]});
     plan.Path(HiddenPen, {V[3], V[8]});
@@ -424,7 +427,7 @@ const TextLine Page12Lines[] = {
 // (a prime after the letter stands above the digit and does not count);
 // otherwise the digit moves the least way into that gap.
 void PageSubscript(double x, double y, const double (&s)[5], const TextLine& line, size_t headLen) {
-    WorkX16 = s[ScaleBand()] * Sy();
+    const double shift = s[ScaleBand()] * Sy();
     const std::string text = line.text;
     const double lineX = DevX(line.x);
     const PageFont body = {TextFontHeight, 0, 0};
@@ -436,7 +439,7 @@ void PageSubscript(double x, double y, const double (&s)[5], const TextLine& lin
         hi = TextInk(body, lineX, line.text).right - (rest.right - rest.left) - Sx();
     }
     const PageFont digit = {Trunc(15 * Sy()), 0, 0};
-    PrintPiece(digit, FitPieceInto(digit, "1", x * Sx() + WorkX16, lo, hi), y * Sy(), "1");
+    PrintPiece(digit, FitPieceInto(digit, "1", x * Sx() + shift, lo, hi), y * Sy(), "1");
 }
 // The length of a line up to and including the n-th (from 1) occurrence of
 // a letter.
@@ -622,13 +625,14 @@ void Card2_16() {
     TextAt(DevX(14), Trunc(832 * Sy() + 80 * Sy() - ScrollPixels), "2.16  Многогранники");
     static const CardPoint Cube[] = {{20, 980}, {20, 1060}, {100, 1060}, {128, 1032}, {128, 952}, {48, 952}};
     static const CardPoint Tetra[] = {{106, 1008}, {170, 1053}, {234, 1008}, {170, 934}};
-    for (int i = 0; i < 6; ++i) QuadPts[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
-    for (int i = 0; i < 4; ++i) QuadPts[6 + i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
+    POINT cube[6], tetra[4];
+    for (int i = 0; i < 6; ++i) cube[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
+    for (int i = 0; i < 4; ++i) tetra[i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
     Select(ColorBrush(14));
     Select(CardThickPen2(16));
-    DrawPolygon(QuadPts.data() + 6, 4);
+    DrawPolygon(tetra, 4);
     DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
-    DrawPolygon(QuadPts.data(), 6);
+    DrawPolygon(cube, 6);
     Path({{20 * Sx(), CardY2(980)}, {100 * Sx(), CardY2(980)}, PixelPt(DevX(128), Trunc(CardY2(952)))});
     DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
 }

@@ -30,9 +30,8 @@ inline const Drawing front(DevicePixels, tx, tz);
 inline const Drawing& InView(View v) { return v == Frontal ? front : plan; }
 // A polyline through device points (x, y pairs).
 void PathXY(Pen pen, std::initializer_list<double> xy);
-// A face through entries: outlined with pen, filled with brush (QuadPts
-// from first on).
-void DrawFace(Pen pen, Brush brush, View v, int first, std::initializer_list<int> entries);
+// A face through entries: outlined with pen, filled with brush.
+void DrawFace(Pen pen, Brush brush, View v, std::initializer_list<int> entries);
 // A face in a brush made from the base colour (r, g, b) times k, kept in
 // TemporaryBrush for the faces painted with it and deleted after them.
 void ShadeBrush(int r, int g, int b, double k);

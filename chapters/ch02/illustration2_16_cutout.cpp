@@ -9,6 +9,10 @@
 
 namespace ill2_16 {
 
+// The slope of A'C' (step 31), to which the cut's lines in the plan run
+// parallel.
+double AcPlanSlope;
+
 void LeaderLine(double x, double y, double dx1, double dy1, double dx2) {
     PathXY(LeaderPen, {x, y, x + dx1 * Sx(), y + dy1 * Sy(), x + dx2 * Sx(), y + dy1 * Sy()});
 }
@@ -66,10 +70,10 @@ void Step29() {
 
 
 void Step30() {
-    Slope2 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-    tx[6] = tx[0] + (tz[5] - tz[0]) / Slope2;
-    Slope3 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
-    ty[6] = ty[0] + (tx[6] - tx[0]) * Slope3;
+    const double scFront = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+    tx[6] = tx[0] + (tz[5] - tz[0]) / scFront;
+    const double scPlan = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    ty[6] = ty[0] + (tx[6] - tx[0]) * scPlan;
     PathXY(AuxPen, {tx[4], tz[5], tx[6], tz[5]});
     PathXY(ThickLinkPen, {tx[6], tz[5], tx[6], ty[6]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
@@ -80,8 +84,8 @@ void Step30() {
 }
 
 void Step31() {
-    Slope4 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    ty[7] = ty[6] + (tx[4] - tx[6]) * Slope4;
+    AcPlanSlope = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    ty[7] = ty[6] + (tx[4] - tx[6]) * AcPlanSlope;
     PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[6]});
     PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
     PathXY(ThickLinkPen, {tx[4], tz[5], tx[4], ty[7]});
@@ -95,8 +99,8 @@ void Step31() {
 }
 
 void Step32() {
-    Slope6 = (tz[4] - tz[0]) / (tx[4] - tx[0]);
-    tx[9] = tx[0] + (tz[1] - tz[0]) / Slope6;
+    const double skFront = (tz[4] - tz[0]) / (tx[4] - tx[0]);
+    tx[9] = tx[0] + (tz[1] - tz[0]) / skFront;
     PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
@@ -105,7 +109,7 @@ void Step32() {
 }
 
 void Step33() {
-    ty[9] = ty[1] + (tx[9] - tx[1]) * Slope4;
+    ty[9] = ty[1] + (tx[9] - tx[1]) * AcPlanSlope;
     PathXY(ThickLinkPen, {tx[9], tz[1], tx[9], ty[9]});
     Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
     plan.Dots(ThinPen(9), ColorBrush(9), {9});
@@ -123,10 +127,10 @@ void Step34() {
 }
 
 void Step35() {
-    Slope7 = (ty[2] - ty[0]) / (tx[9] - tx[0]);
-    Slope8 = (ty[9] - ty[0]) / (tx[9] - tx[0]);
-    ty[10] = ty[0] + (tx[4] - tx[0]) * Slope7;
-    ty[4] = ty[0] + (tx[4] - tx[0]) * Slope8;
+    const double toC = (ty[2] - ty[0]) / (tx[9] - tx[0]);
+    const double toNine = (ty[9] - ty[0]) / (tx[9] - tx[0]);
+    ty[10] = ty[0] + (tx[4] - tx[0]) * toC;
+    ty[4] = ty[0] + (tx[4] - tx[0]) * toNine;
     LeaderLine(tx[4], ty[10], -100, 50, -125);
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
@@ -164,8 +168,8 @@ void Step38() {
 
 void Step39() {
     const double mid = 200 * Sx();
-    ty[11] = ty[6] + (mid - tx[6]) * Slope4;
-    ty[12] = ty[4] + (mid - tx[4]) * Slope4;
+    ty[11] = ty[6] + (mid - tx[6]) * AcPlanSlope;
+    ty[12] = ty[4] + (mid - tx[4]) * AcPlanSlope;
     PathXY(ErasePen, {tx[0], ty[12], tx[0], ty[11]});
     PathXY(EdgePen, {tx[4], ty[7], mid, ty[11]});
     PathXY(EdgePen, {tx[4], ty[4], mid, ty[12]});

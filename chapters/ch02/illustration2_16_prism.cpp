@@ -76,15 +76,15 @@ void Step9() {
         ty[1 + i] = OriginY + below[i] * Sy();
     }
     // C' such that the base ABCD is plane: its diagonals cross on one link.
-    Slope25 = front.Slope(1, 3);
-    Slope1 = front.Slope(2, 4);
-    IntersectLines(tx[1], tz[1], Slope25, tx[2], tz[2], Slope1);
-    tx[0] = LineIsectX;
-    tz[0] = LineIsectY;
-    Slope2 = plan.Slope(2, 4);
-    ty[0] = ty[2] + (tx[0] - tx[2]) * Slope2;
-    Slope3 = plan.Slope(1, 0);
-    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+    const double diagonal13Front = front.Slope(1, 3);
+    const double diagonal24Front = front.Slope(2, 4);
+    const Pt meet = IntersectLines(tx[1], tz[1], diagonal13Front, tx[2], tz[2], diagonal24Front);
+    tx[0] = meet.x;
+    tz[0] = meet.y;
+    const double diagonal24Plan = plan.Slope(2, 4);
+    ty[0] = ty[2] + (tx[0] - tx[2]) * diagonal24Plan;
+    const double diagonal13Plan = plan.Slope(1, 0);
+    ty[3] = ty[1] + (tx[3] - tx[1]) * diagonal13Plan;
     for (int i = 1; i <= 4; ++i) {
         tx[4 + i] = tx[i] + 200 * Sx();
         tz[4 + i] = tz[i] - 70 * Sy();
@@ -137,15 +137,15 @@ void Step11() {
 }
 
 void Step12() {
-    Slope2 = plan.Slope(5, 8);
-    Slope3 = plan.Slope(3, 7);
-    IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope2);
-    tx[0] = tx[11] = LineIsectX;
-    ty[0] = LineIsectY;
-    Slope4 = front.Slope(5, 8);
-    Slope5 = front.Slope(3, 7);
-    tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * Slope5;
-    tz[10] = tz[5] + (tx[0] - tx[5]) * Slope4;
+    const double line58Plan = plan.Slope(5, 8);
+    const double line37Plan = plan.Slope(3, 7);
+    const Pt meet = IntersectLines(tx[3], ty[3], line37Plan, tx[5], ty[5], line58Plan);
+    tx[0] = tx[11] = meet.x;
+    ty[0] = meet.y;
+    const double line58Front = front.Slope(5, 8);
+    const double line37Front = front.Slope(3, 7);
+    tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * line37Front;
+    tz[10] = tz[5] + (tx[0] - tx[5]) * line58Front;
     Select(ThickLinkPen);
     TwoViewLink(0);
     Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
@@ -164,15 +164,15 @@ void Step13() {
 }
 
 void Step14() {
-    Slope2 = front.Slope(3, 4);
-    Slope3 = front.Slope(1, 5);
-    IntersectLines(tx[3], tz[3], Slope2, tx[1], tz[1], Slope3);
-    tx[0] = LineIsectX;
-    tz[0] = LineIsectY;
-    Slope4 = plan.Slope(3, 4);
-    Slope5 = plan.Slope(1, 5);
-    ty[0] = ty[3] + (tx[0] - tx[3]) * Slope4;
-    ty[10] = ty[1] + (tx[0] - tx[1]) * Slope5;
+    const double line34Front = front.Slope(3, 4);
+    const double line15Front = front.Slope(1, 5);
+    const Pt meet = IntersectLines(tx[3], tz[3], line34Front, tx[1], tz[1], line15Front);
+    tx[0] = meet.x;
+    tz[0] = meet.y;
+    const double line34Plan = plan.Slope(3, 4);
+    const double line15Plan = plan.Slope(1, 5);
+    ty[0] = ty[3] + (tx[0] - tx[3]) * line34Plan;
+    ty[10] = ty[1] + (tx[0] - tx[1]) * line15Plan;
     Select(ThickLinkPen);
     DrawLine(tx[0], tz[0], tx[0], ty[10]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[10]}});

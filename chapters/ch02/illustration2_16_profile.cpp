@@ -5,8 +5,13 @@
 #include "chapters/ch02/illustration2_16.h"
 
 #include <cmath>
+#include <vector>
 
 namespace ill2_16 {
+
+// The Monge line through the profile's origin (step 25), by which the
+// plan's depths cross to the profile.
+double MongeLineSlope;
 
 void Step22() {
     ClearScreen();
@@ -69,10 +74,10 @@ void Step23() {
     const double tilt = std::tan(Radians(83.0));
 
     Select(EdgePen);
-    EllipseToPolyBuf(tx[30], ty[30], a, b, tilt, 200);
-    DrawPolyBuf(219, 230);
-    EllipseToPolyBuf(tx[29], ty[29], a, b, tilt, 200);
-    DrawPolyBuf(130, 400);
+    const std::vector<POINT> leftEnd = EllipsePoints(tx[30], ty[30], a, b, tilt, 200);
+    DrawPointPath(leftEnd.data() + 115, 220);
+    const std::vector<POINT> rightEnd = EllipsePoints(tx[29], ty[29], a, b, tilt, 200);
+    DrawPointPath(rightEnd.data() + 200, 131);
     for (auto e : {std::pair{31, 32}, {31, 34}, {31, 35}, {32, 36}, {34, 38}}) plan.Path(EdgePen, {e.first, e.second});
     Select(EdgePen);
     DrawLine(tx[30] - 6 * Sy(), ty[30] - a, tx[29] - 4 * Sy(), ty[30] - a);
@@ -84,10 +89,10 @@ void Step23() {
     for (int k : {12, 11, 15}) plan.Path(HiddenPen, {10, k});
     plan.Path(HiddenPen, {21, 23});
     for (int k : {32, 34, 37}) plan.Path(HiddenPen, {33, k});
-    // The hidden part of the right end curve, still in PolyBuf.
+    // The hidden parts of the right end curve.
     Select(ThinPen(4));
-    DrawPolyBuf(20, 240);
-    DrawPolyBuf(28, 300);
+    DrawPointPath(rightEnd.data() + 120, 21);
+    DrawPointPath(rightEnd.data() + 150, 29);
     Markers(Picture, {10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34});
     Text2_16Page9(2);
     Text2_16Page10();
@@ -143,7 +148,7 @@ void Step24() {
 }
 
 // The x of the profile projection of a horizontal projection at depth y.
-double ProfileX(double y) { return OriginX + (y - OriginY) / Slope2; }
+double ProfileX(double y) { return OriginX + (y - OriginY) / MongeLineSlope; }
 
 // The link of a horizontal projection across to the Monge line and up to
 // the profile's level y.
@@ -154,7 +159,7 @@ void ProfileLink(int k, double profileX, double level) {
 
 void Step25() {
     OriginX = tx[V[5]] + 20 * Sx();
-    Slope2 = (-260 * Sy()) / (-260 * Sx());
+    MongeLineSlope = (-260 * Sy()) / (-260 * Sx());
     PathXY(MongePen, {OriginX, OriginY, OriginX + 260 * Sx(), OriginY + 260 * Sy()});
 }
 

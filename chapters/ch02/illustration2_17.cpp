@@ -13,10 +13,11 @@
 
 namespace ill2_17 {
 
+// The sphere's radius and that of the parallel through the point of the
+// step, design units.
+double SphereRadius, ParallelRadius;
+
 void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
-void EllipseAt(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(cx, cy, rx, ry, k1, k2, which);
-}
 
 }  // namespace ill2_17
 
@@ -28,32 +29,33 @@ namespace {
 void Step0() {
     SetCaption("    2.17  Сфера,  цилиндр,  конус");
     SelectTextColour(BlackText);
-    WorkX1 = 620;
-    WorkY1 = 80;
-    Length3 = 50;
-    WorkY13 = 215;
     const double plane[4][2] = {{540, 170}, {760, 170}, {700, 260}, {480, 260}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    POINT planeCorners[4];
+    for (int i = 0; i < 4; ++i) planeCorners[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
     Select(ThinPen(4));
     Select(LavenderGreyBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(planeCorners, 4);
     ShadeDiskPixels(DevX(620), DevY(80), DevY(50), 255, 255, 255);
     Select(OutlinePen);
-    EllipseAt(Sx(620), Sy(215), Sx(50), Sy(25));
-    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 2);
+    EllipseOutline({Sx(620), Sy(215)}, Sx(50), Sy(25));
+    DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, SecondToFirst);
     Select(HiddenPen);
-    EllipseAt(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, 1);
+    DrawEllipseArcBetweenSlopes(Sx(620), Sy(80), Sx(50), Sy(25), 0, 0, FirstToSecond);
     SegD(ProjectingPen, 570, 80, 570, 215);
     SegD(ProjectingPen, 670, 80, 670, 215);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawArrowHead(Sx(700), Sy(40), 200, Sy(14), 0, 2);
-    const POINT notch = QuadPts[2];
+    const double arrowX = Sx(700), arrowY = Sy(40), arrowLength = Sy(14);
+    DrawArrowHead(arrowX, arrowY, UprightSlope, arrowLength, 0, 2);
+    // The label s stands by the arrowhead's notch, three quarters of its
+    // length from the tip.
+    const Crossings notchCut = IntersectLineCircle(arrowX, arrowY, 0.75 * arrowLength, arrowX, arrowY, UprightSlope);
+    const POINT notch = {Trunc(notchCut.a.x), Trunc(notchCut.a.y)};
     DrawLine(Sx(700), Sy(38), Sx(700), Sy(8));
     // The three views: circles of radius 95 * ScaleX in both directions.
     const double views[3][2] = {{130, 395}, {130, 155}, {370, 155}};
     Select(OutlinePen);
-    for (const auto& c : views) DrawCircleArcBetweenSlopes(Sx(c[0]), Sy(c[1]), Sx(95), 0, 0, 0);
+    for (const auto& c : views) EllipseOutline({Sx(c[0]), Sy(c[1])}, Sx(95));
     Path(ThinPen(10), {{Sx(235), Sy(395)}, {Sx(370), Sy(395)}, PixelPt(DevX(370), DevY(260))});
     for (const auto& c : views) Dots(ThinPen(4), ColorBrush(4), {{Sx(c[0]), Sy(c[1])}});
     for (const auto& c : views) {
@@ -90,8 +92,8 @@ double OH() { return ty[0]; }
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length1), Sy(Length1));
-    EllipseAt(OX(), OF(), Sx(Length1), Sy(Length1));
+    EllipseOutline({OX(), OH()}, Sx(SphereRadius), Sy(SphereRadius));
+    EllipseOutline({OX(), OF()}, Sx(SphereRadius), Sy(SphereRadius));
     Dots(ThinPen(4), ColorBrush(4), {{OX(), OH()}});
     Dots(ThinPen(4), ColorBrush(4), {{OX(), OF()}});
     for (double cy : {OH(), OF()}) {
@@ -106,7 +108,7 @@ void Step2() {
     tx[0] = Sx(170);
     ty[0] = Sy(420);
     tz[0] = Sy(140);
-    Length1 = 110;
+    SphereRadius = 110;
     SphereViews();
     LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
     Text2_17Page2();
@@ -119,7 +121,7 @@ void SphereParallel(double h) {
     SegD(ThickLinkPen, 170 - r, 140 - h, 170 - r, 420);
     SegD(OutlinePen, 170 - r, 140 - h, 170 + r, 140 - h);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(r), Sy(r));
+    EllipseOutline({OX(), OH()}, Sx(r), Sy(r));
 }
 
 void Step8() {
@@ -140,32 +142,32 @@ void Step9() {
 }
 
 void Step10() {
-    Length3 = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
-    SegD(OutlinePen, 170 - Length3, 80, 170 + Length3, 80);
+    ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
+    SegD(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
 }
 
 void Step11() {
-    SegD(ThickLinkPen, 170 - Length3, 80, 170 - Length3, 420);
+    SegD(ThickLinkPen, 170 - ParallelRadius, 80, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
     Text2_17Page3(3);
 }
 
 void Step12() {
-    Length3 = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
+    ParallelRadius = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
     tx[3] = 210;
     tz[3] = 50;
-    ty[3] = 420 + std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    ty[3] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
 }
 
 void Step13() {
-    SegD(ThickLinkPen, 170 + Length3, 50, 170 + Length3, 420);
+    SegD(ThickLinkPen, 170 + ParallelRadius, 50, 170 + ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
-    SegD(OutlinePen, 170 - Length3, 50, 170 + Length3, 50);
+    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
+    SegD(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
     Text2_17Page3(4);
 }
@@ -188,20 +190,20 @@ void Step14() {
 
 void Step15() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    Length3 = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
-    SegD(OutlinePen, 170 - Length3, 65, 170 + Length3, 65);
+    ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
+    SegD(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
 }
 
 void Step16() {
-    SegD(ThickLinkPen, 170 - Length3, 65, 170 - Length3, 420);
+    SegD(ThickLinkPen, 170 - ParallelRadius, 65, 170 - ParallelRadius, 420);
     Select(OutlinePen);
-    EllipseAt(OX(), OH(), Sx(Length3), Sy(Length3));
+    EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
 }
 
 void Step17() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    const double d = std::sqrt(Length3 * Length3 - 40.0 * 40.0);
+    const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
     ty[1] = 420 + d;
     ty[2] = 420 - d;
     Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
@@ -219,9 +221,8 @@ void Step18() {
 
 void Step19() {
     const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    Length3 = 85;
     Select(OutlinePen);
-    EllipseAt(OX(), OF(), Sx(85), Sy(85));
+    EllipseOutline({OX(), OF()}, Sx(85), Sy(85));
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
 }
 
@@ -274,18 +275,17 @@ double PageShiftOfTallScreens() {
 // as printed puts it: the right edge of the ink of the line up to that "A",
 // less half the letter's own ink.  The letter's place and size follow the
 // text, which grows as its font height, so the bar does too: 11 pixels at
-// the body height 21 of 800x600.  WorkX16 keeps the bar's start from design
-// x 760 (pixels).
+// the body height 21 of 800x600.  The line stands at the page's shift.
 void PageBar(const TextLine& line, double y) {
     const char* last = std::strrchr(line.text, 'A');
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, 0, 0};
-    const double right = TextInk(body, Trunc(Sx(line.x) + WorkX16), upToLetter.c_str()).right;
+    const double lineX = Trunc(Sx(line.x) + PageShiftOfTallScreens());
+    const double right = TextInk(body, lineX, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    WorkX16 = middle - half - Sx(760);
     Select(BarPen);
     DrawLine(middle - half, Sy(y), middle + half, Sy(y));
 }
@@ -419,8 +419,8 @@ const TextLine Page9Lines[] = {
 };
 
 // The pages and the parts of pages 3, 4 and 6: the body in black at
-// PageShift's band shift; WorkX16 keeps that shift for the bars drawn over
-// letters after the text.
+// PageShift's band shift, which the bars drawn over letters after the text
+// take too.
 constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 template <int N>
 constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
@@ -464,11 +464,6 @@ MORLIN_PAGE("2.17", Page8);
 const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
-bool PrintShiftedPage(const PageDescription& page) {
-    if (!PrintPage(page)) return false;
-    WorkX16 = PageShiftOfTallScreens();
-    return true;
-}
 
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, ParallelOfStep, ParallelOfStep, ParallelOfStep, Step6, Step7, Step8, Step9,
@@ -480,42 +475,42 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-void Text2_17Page1() { PrintShiftedPage(Page1); }
-void Text2_17Page2() { PrintShiftedPage(Page2); }
+void Text2_17Page1() { PrintPage(Page1); }
+void Text2_17Page2() { PrintPage(Page2); }
 void Text2_17Page3(int part) {
     switch (part) {
-    case 1: PrintShiftedPage(Page3_1); break;
-    case 2: PrintShiftedPage(Page3_2); break;
-    case 3: PrintShiftedPage(Page3_3); break;
-    case 4: PrintShiftedPage(Page3_4); break;
+    case 1: PrintPage(Page3_1); break;
+    case 2: PrintPage(Page3_2); break;
+    case 3: PrintPage(Page3_3); break;
+    case 4: PrintPage(Page3_4); break;
     default: break;
     }
 }
 void Text2_17Page4(int part) {
     switch (part) {
-    case 0: PrintShiftedPage(Page4_0); break;
-    case 1: PrintShiftedPage(Page4_1); break;
-    case 2: PrintShiftedPage(Page4_2); break;
-    case 4: PrintShiftedPage(Page4_4); break;
-    case 5: PrintShiftedPage(Page4_5); break;
+    case 0: PrintPage(Page4_0); break;
+    case 1: PrintPage(Page4_1); break;
+    case 2: PrintPage(Page4_2); break;
+    case 4: PrintPage(Page4_4); break;
+    case 5: PrintPage(Page4_5); break;
     default: break;
     }
 }
-void Text2_17Page5() { PrintShiftedPage(Page5); }
+void Text2_17Page5() { PrintPage(Page5); }
 void Text2_17Page6(int part) {
     switch (part) {
-    case 0: PrintShiftedPage(Page6_0); break;
+    case 0: PrintPage(Page6_0); break;
     case 1:
-        if (PrintShiftedPage(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
+        if (PrintPage(Page6_1)) PageBar(Page6Part1[std::size(Page6Part1) - 1], 437);
         break;
-    case 2: PrintShiftedPage(Page6_2); break;
+    case 2: PrintPage(Page6_2); break;
     default: break;
     }
 }
-void Text2_17Page7() { PrintShiftedPage(Page7); }
-void Text2_17Page8() { PrintShiftedPage(Page8); }
+void Text2_17Page7() { PrintPage(Page7); }
+void Text2_17Page8() { PrintPage(Page8); }
 void Text2_17Page9() {
-    if (PrintShiftedPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
+    if (PrintPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
 void Card2_17() {
@@ -531,38 +526,38 @@ void Card2_17() {
     static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
     DrawCardPolygon(Cone);
     Select(thick);
-    EllipseAt(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, 0);
+    DrawEllipseArcBetweenSlopes(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, FirstToFirst);
     DrawLine(Sx(455), y(945), Sx(493), y(1007));
     DrawLine(Sx(455), y(945), Sx(417), y(1007));
     Select(thin);
     for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
         DrawLine(Sx(455), y(945), Sx(e.first), y(e.second));
     }
-    EllipseAt(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, 0);
-    EllipseAt(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, 0);
+    DrawEllipseArcBetweenSlopes(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, FirstToFirst);
     // Cylinder.
     Select(ThinPen(14));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
     DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
     DrawRectangle(DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
     Select(thick);
-    EllipseAt(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, 2);
-    EllipseAt(Sx(380), y(970), Sx(40), Sy(23), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, SecondToFirst);
+    EllipseOutline({Sx(380), y(970)}, Sx(40), Sy(23));
     DrawLine(Sx(340), y(1030), Sx(340), y(970));
     DrawLine(Sx(420), y(1030), Sx(420), y(970));
     Select(thin);
     DrawLine(Sx(411), y(1045), Sx(411), y(985));
     DrawLine(Sx(387), y(1053), Sx(387), y(993));
     DrawLine(Sx(360), y(1050), Sx(360), y(990));
-    EllipseAt(Sx(380), y(990), Sx(40), Sy(23), 0, 0, 2);
-    EllipseAt(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(Sx(380), y(990), Sx(40), Sy(23), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, SecondToFirst);
     // Sphere, in front of the cylinder's left side.
     Select(thick);
     DrawCircle(Sx(315), y(1030), Sy(40));
     Select(thin);
     DrawCircle(Sx(315), y(997), Sy(1));
-    EllipseAt(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, 2);
-    EllipseAt(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, SecondToFirst);
 }
 
 void Illustration2_17() { RunStep(Steps); }

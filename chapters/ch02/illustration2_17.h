@@ -21,8 +21,6 @@ constexpr Pen BarPen = ThinPen(0);
 // A line in a pen from design values (Line(pen, x1, y1, x2, y2) from
 // device pixels).
 void SegD(Pen pen, double x1, double y1, double x2, double y2);
-// A whole ellipse (or an arc between slopes) about a device centre.
-void EllipseAt(double cx, double cy, double rx, double ry, double k1 = 0, double k2 = 0, int which = 0);
 
 // The steps of the cylinders 22-39 (_cylinders.cpp) and the cones 40-50
 // (_cone.cpp).

@@ -8,14 +8,20 @@
 
 namespace ill2_17 {
 
-// The pictorial view: base centre (WorkX1, WorkY1), semi-axes Length3,
-// Length4, apex y WorkY3 (device pixels); Slope25 the slope from the base
-// centre to the right-hand tangent point.
+namespace {
+
+// The pictorial view: base centre (BaseCentreX, BaseCentreY), semi-axes
+// BaseAxisX, BaseAxisY, apex y ApexY (device pixels); TangentSlope the slope
+// from the base centre to the right-hand tangent point.
+double BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY, ApexY, TangentSlope;
+
+}  // namespace
+
 void PictorialArcs(double cy, double a, double b) {
     Select(OutlinePen);
-    EllipseAt(WorkX1, cy, a, b, -Slope25, Slope25, 0);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, cy, a, b, -TangentSlope, TangentSlope, FirstToFirst);
     Select(HiddenPen);
-    EllipseAt(WorkX1, cy, a, b, -Slope25, Slope25, 3);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, cy, a, b, -TangentSlope, TangentSlope, SecondToSecond);
 }
 
 void FirstCone() {
@@ -30,32 +36,31 @@ void FirstCone() {
     tx[10] = Sx(370);
     tx[11] = Sx(270);
     tx[12] = Sx(470);
-    Length1 = 100;
-    WorkX1 = Sx(650);
-    WorkY1 = Sy(210);
-    Length3 = Sx(109.8);
-    Length4 = Sy(63.9);
-    WorkY3 = Sy(20);
-    EllipseTangentsFromPoint(WorkX1, WorkY1, Length3, Length4, WorkX1, WorkY3);
-    double rx = IsectAX, ry = IsectAY, lx = IsectBX, ly = IsectBY;
+    BaseCentreX = Sx(650);
+    BaseCentreY = Sy(210);
+    BaseAxisX = Sx(109.8);
+    BaseAxisY = Sy(63.9);
+    ApexY = Sy(20);
+    const Crossings cut = EllipseTangentsFromPoint(BaseCentreX, BaseCentreY, BaseAxisX, BaseAxisY, BaseCentreX, ApexY);
+    double rx = cut.a.x, ry = cut.a.y, lx = cut.b.x, ly = cut.b.y;
     if (rx < lx) {
         std::swap(rx, lx);
         std::swap(ry, ly);
     }
-    Slope25 = (ry - WorkY1) / (rx - WorkX1);
+    TangentSlope = (ry - BaseCentreY) / (rx - BaseCentreX);
 
     Path(OutlinePen, {{tx[0], tz[0]}, {tx[1], tz[1]}, {tx[2], tz[1]}, {tx[0], tz[0]}});
     Path({{tx[10], tz[0]}, {tx[11], tz[1]}, {tx[12], tz[1]}, {tx[10], tz[0]}});
-    EllipseAt(tx[0], ty[0], Sx(100), Sy(100));
-    Line(OutlinePen, rx, ry, WorkX1, WorkY3);
-    Line(OutlinePen, lx, ly, WorkX1, WorkY3);
-    PictorialArcs(WorkY1, Length3, Length4);
+    EllipseOutline({tx[0], ty[0]}, Sx(100), Sy(100));
+    Line(OutlinePen, rx, ry, BaseCentreX, ApexY);
+    Line(OutlinePen, lx, ly, BaseCentreX, ApexY);
+    PictorialArcs(BaseCentreY, BaseAxisX, BaseAxisY);
     SegD(CentrePen, 20, 410, 240, 410);
     SegD(CentrePen, 130, 300, 130, 520);
     SegD(CentrePen, 130, 50, 130, 280);
     SegD(CentrePen, 370, 50, 370, 280);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    LabelsIn(BlackText, 19, 0, 3, {{WorkX1, WorkY3, 5, -17, "S"}, {tx[0], tz[0], 5, -17, "S ''"}, {tx[0], ty[0], 5, 3, "S '"},
+    LabelsIn(BlackText, 19, 0, 3, {{BaseCentreX, ApexY, 5, -17, "S"}, {tx[0], tz[0], 5, -17, "S ''"}, {tx[0], ty[0], 5, 3, "S '"},
                  {tx[10], tz[0], 5, -17, "S '''"}});
     Text2_17Page8();
 }
@@ -65,7 +70,6 @@ void ConeGenerators() {
     Select(ColorBrush(14));
     DrawCircle(tx[0], ty[0], 3 * (double)ScaleY);
     const double step = Radians(30);
-    Angle4 = step;
     Select(OutlinePen);
     for (int j = 0; j < 12; ++j) {
         DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(410 + 100 * std::sin(-j * step)), tx[0], ty[0]);
@@ -77,8 +81,8 @@ void ConeGenerators() {
     for (int m = 0; m <= 10; ++m) {
         if (m == 6) continue;
         const double t = 0.105 + m * Pi / 6;
-        Line(m <= 5 ? OutlinePen : HiddenPen, WorkX1 + Length3 * std::cos(t), WorkY1 + Length4 * std::sin(t), WorkX1,
-            WorkY3);
+        Line(m <= 5 ? OutlinePen : HiddenPen, BaseCentreX + BaseAxisX * std::cos(t), BaseCentreY + BaseAxisY * std::sin(t), BaseCentreX,
+            ApexY);
     }
     double top[4][2], profileX[4];
     for (int j = 0; j < 4; ++j) {
@@ -113,24 +117,22 @@ void ConeGenerators() {
 }
 
 void ConeParallels() {
-    Length5 = 100.0 * 160 / 210;
-    Length6 = 100.0 * 110 / 210;
-    const double r5 = Length5, r6 = Length6;
+    const double r5 = 100.0 * 160 / 210, r6 = 100.0 * 110 / 210;
     SegD(OutlinePen, 130 - r5, 220, 130 + r5, 220);
     SegD(OutlinePen, 130 - r6, 170, 130 + r6, 170);
     SegD(OutlinePen, 370 - r5, 220, 370 + r5, 220);
     SegD(OutlinePen, 370 - r6, 170, 370 + r6, 170);
     Select(OutlinePen);
-    EllipseAt(tx[0], ty[0], Sx(r5), Sy(r5));
-    EllipseAt(tx[0], ty[0], Sx(r6), Sy(r6));
+    EllipseOutline({tx[0], ty[0]}, Sx(r5), Sy(r5));
+    EllipseOutline({tx[0], ty[0]}, Sx(r6), Sy(r6));
     // The pictorial parallels: the base scaled about the apex.
     for (double s : {0.75, 0.52}) {
         Select(OutlinePen);
-        EllipseAt(WorkX1, s * WorkY1 + (1 - s) * WorkY3, s * Length3, s * Length4, -Slope25, Slope25, 0);
+        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, FirstToFirst);
     }
     for (double s : {0.75, 0.52}) {
         Select(HiddenPen);
-        EllipseAt(WorkX1, s * WorkY1 + (1 - s) * WorkY3, s * Length3, s * Length4, -Slope25, Slope25, 3);
+        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, SecondToSecond);
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {
         SegD(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
@@ -151,11 +153,10 @@ void SecondCone(double labelDx, double labelDy) {
     tx[0] = Sx(190);
     tz[0] = Sy(20);
     tz[1] = Sy(260);
-    Length1 = 120;
     tx[2] = Sx(140);
     tz[2] = Sy(180);
     Path(OutlinePen, {{tx[0], tz[0]}, {Sx(70), tz[1]}, PixelPt(DevX(310), Trunc(tz[1])), {tx[0], tz[0]}});
-    EllipseAt(tx[0], ty[0], Sx(120), Sy(120));
+    EllipseOutline({tx[0], ty[0]}, Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
@@ -176,8 +177,8 @@ void Step43() {
 }
 
 void Step44() {
-    Slope2 = (tz[2] - tz[0]) / (tx[2] - tx[0]);
-    tx[1] = tx[0] + (tz[1] - tz[0]) / Slope2;
+    const double generatorSlope = (tz[2] - tz[0]) / (tx[2] - tx[0]);
+    tx[1] = tx[0] + (tz[1] - tz[0]) / generatorSlope;
     Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
 }
@@ -211,15 +212,15 @@ void Step47() {
 }
 
 void Step48() {
-    Length3 = Sx((180.0 - 20) * 120 / (260 - 20));
-    Line(OutlinePen, tx[0] - Length3, tz[2], tx[0] + Length3, tz[2]);
+    const double parallelRadius = Sx((180.0 - 20) * 120 / (260 - 20));
+    Line(OutlinePen, tx[0] - parallelRadius, tz[2], tx[0] + parallelRadius, tz[2]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
 }
 
 void Step49() {
     SegD(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
-    EllipseAt(tx[0], ty[0], Sx(80), Sy(80));
+    EllipseOutline({tx[0], ty[0]}, Sx(80), Sy(80));
     Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
     Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
     LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});

@@ -10,10 +10,19 @@
 namespace ill2_17 {
 
 // ------------------------------------------------------------ upright
+namespace {
+
 // A on the upright cylinder, design values: x 65, front y 160, depth
-// WorkY8 in front of and behind the axis.
-double AFront() { return 377 + WorkY8; }
-double ABehind() { return 377 - WorkY8; }
+// ADepth in front of and behind the axis (step 24).
+double ADepth;
+// The inclined cylinder: the slope of its axis's front view and the
+// semi-axes of its bases' plans (device pixels), set with it.
+double AxisSlope, BaseAxisX, BaseAxisY;
+
+}  // namespace
+
+double AFront() { return 377 + ADepth; }
+double ABehind() { return 377 - ADepth; }
 
 void Step22() {
     ClearScreen();
@@ -23,10 +32,9 @@ void Step22() {
     tz[0] = 250;
     tz[1] = 50;
     tx[1] = 304;
-    Length1 = 77;
     Select(OutlinePen);
     Select(ColorBrush(14));
-    EllipseAt(Sx(110), Sy(377), Sx(77), Sy(77));
+    EllipseOutline({Sx(110), Sy(377)}, Sx(77), Sy(77));
     DrawRectangle(DevX(33), DevY(250), DevX(187), DevY(50));
     DrawRectangle(DevX(227), DevY(250), DevX(381), DevY(50));
     SegD(CentrePen, 23, 377, 197, 377);
@@ -43,14 +51,13 @@ void Step23() {
     DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
     tx[2] = 65;
     tz[2] = 160;
-    WorkX8 = 45;
     Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(160), 6, -22, "A''"}});
     Text2_17Page6(0);
 }
 
 void Step24() {
-    WorkY8 = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
+    ADepth = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
     ty[2] = AFront();
     ty[3] = ABehind();
     SegD(OutlinePen, 65, 50, 65, 250);
@@ -71,7 +78,7 @@ void Step26() {
 }
 
 void Step27() {
-    const double back = 304 - WorkY8, front = 304 + WorkY8;
+    const double back = 304 - ADepth, front = 304 + ADepth;
     Path(ThickLinkPen, {{Sx(65), Sy(ABehind())}, {Sx(back), Sy(ABehind())}, PixelPt(DevX(back), DevY(250))});
     Path({{Sx(65), Sy(AFront())}, {Sx(front), Sy(AFront())}, PixelPt(DevX(front), DevY(250))});
     SegD(OutlinePen, back, 250, back, 50);
@@ -81,7 +88,7 @@ void Step27() {
 }
 
 void Step28() {
-    const double back = 304 - WorkY8, front = 304 + WorkY8;
+    const double back = 304 - ADepth, front = 304 + ADepth;
     SegD(ThickLinkPen, 65, 160, front, 160);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}, {Sx(back), Sy(160)}, {Sx(front), Sy(160)}});
     Line(BarPen, Sx(back + 6), Sy(137), Sx(back + 29), Sy(137));
@@ -97,17 +104,17 @@ void Step28() {
 // (sign +1) or behind (-1).
 double LowerBaseY(double x, int sign) {
     const double d = x - tx[14];
-    return ty[14] + sign * EllipseB * std::sqrt(EllipseA * EllipseA - d * d) / EllipseA;
+    return ty[14] + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
 }
 
 // The generator through entry p: its ends on the lower and upper base.
 void CylinderGenerator(int p, int lower, int upper) {
-    IntersectLines(tx[p], tz[p], -1 / Slope2, tx[10], tz[10], Slope2);
-    tx[lower] = LineIsectX;
-    tz[lower] = LineIsectY;
-    IntersectLines(tx[p], tz[p], -1 / Slope2, tx[12], tz[12], Slope2);
-    tx[upper] = LineIsectX;
-    tz[upper] = LineIsectY;
+    const Pt meet = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[10], tz[10], AxisSlope);
+    tx[lower] = meet.x;
+    tz[lower] = meet.y;
+    const Pt meet2 = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
+    tx[upper] = meet2.x;
+    tz[upper] = meet2.y;
 }
 
 void InclinedSetUp() {
@@ -117,31 +124,31 @@ void InclinedSetUp() {
     tz[10] = Sy(190);
     tx[11] = Sx(160);
     tz[11] = Sy(310);
-    Slope2 = (tz[11] - tz[10]) / (tx[11] - tx[10]);
+    AxisSlope = (tz[11] - tz[10]) / (tx[11] - tx[10]);
     tx[12] = tx[11] + Sx(210);
-    tz[12] = tz[11] - Sx(210) / Slope2;
-    IntersectLines(tx[10], tz[10], -1 / Slope2, tx[12], tz[12], Slope2);
-    tx[13] = LineIsectX;
-    tz[13] = LineIsectY;
+    tz[12] = tz[11] - Sx(210) / AxisSlope;
+    const Pt meet = IntersectLines(tx[10], tz[10], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
+    tx[13] = meet.x;
+    tz[13] = meet.y;
     tx[14] = (tx[10] + tx[11]) / 2;
     tz[14] = (tz[10] + tz[11]) / 2;
     tx[15] = (tx[12] + tx[13]) / 2;
     tz[15] = (tz[12] + tz[13]) / 2;
-    EllipseA = tx[14] - tx[10];
-    EllipseB = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
-    ty[14] = ty[15] = OriginY + EllipseB + Sy(70);
+    BaseAxisX = tx[14] - tx[10];
+    BaseAxisY = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
+    ty[14] = ty[15] = OriginY + BaseAxisY + Sy(70);
 
     Path(OutlinePen,
          {{tx[10], tz[10]}, {tx[11], tz[11]}, {tx[12], tz[12]}, {tx[13], tz[13]}, {tx[10], tz[10]}});
-    EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 1);
-    EllipseAt(tx[15], ty[15], EllipseA, EllipseB);
-    DrawLine(tx[14], ty[14] - EllipseB, tx[15], ty[14] - EllipseB);
-    DrawLine(tx[14], ty[14] + EllipseB, tx[15], ty[14] + EllipseB);
+    DrawEllipseArcBetweenSlopes(tx[14], ty[14], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
+    EllipseOutline({tx[15], ty[15]}, BaseAxisX, BaseAxisY);
+    DrawLine(tx[14], ty[14] - BaseAxisY, tx[15], ty[14] - BaseAxisY);
+    DrawLine(tx[14], ty[14] + BaseAxisY, tx[15], ty[14] + BaseAxisY);
     Select(HiddenPen);
-    EllipseAt(tx[14], ty[14], EllipseA, EllipseB, -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(tx[14], ty[14], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
     Line(CentrePen, tx[10] - Sx(10), ty[14], tx[12] + Sx(10), ty[14]);
-    Line(CentrePen, tx[14] - Sx(10), tz[14] + Sx(10) / Slope2, tx[15] + Sx(10), tz[15] - Sx(10) / Slope2);
-    for (int k : {14, 15}) Line(CentrePen, tx[k], ty[k] - EllipseB - Sy(10), tx[k], ty[k] + EllipseB);
+    Line(CentrePen, tx[14] - Sx(10), tz[14] + Sx(10) / AxisSlope, tx[15] + Sx(10), tz[15] - Sx(10) / AxisSlope);
+    for (int k : {14, 15}) Line(CentrePen, tx[k], ty[k] - BaseAxisY - Sy(10), tx[k], ty[k] + BaseAxisY);
     Text2_17Page7();
 }
 

@@ -118,14 +118,12 @@ void Draw2_18Question2() {
 void Draw2_18Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
-    ScratchK = (short)totalRight;
-    ScratchL = (short)totalWrong;
     tx[0] = points;
     tx[1] = points;
-    ScratchI = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
+    const short mark = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, ScratchI);
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, mark);
     ExerciseMode2_18 = 0;
 }
 
@@ -185,5 +183,5 @@ void Illustration2_18() {
         break;
     case 5: Draw2_18Summary(); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

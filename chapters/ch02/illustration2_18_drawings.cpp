@@ -8,6 +8,8 @@
 // parallels) are computed from those, so the relations hold on every screen
 // shape.  In each box thick lines and filled figures come first, then dashed
 // lines, thin lines, dots and labels.
+#include <vector>
+
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -34,13 +36,9 @@ void TracesFXH(Pt f, Pt x, Pt h) {
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
     Select(brush);
-    int n = 0;
-    for (const Pt& p : corners) {
-        QuadPts[n].x = Trunc(p.x);
-        QuadPts[n].y = Trunc(p.y);
-        n++;
-    }
-    DrawPolygon(QuadPts.data(), n);
+    std::vector<POINT> outline;
+    for (const Pt& p : corners) outline.push_back({Trunc(p.x), Trunc(p.y)});
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
@@ -77,15 +75,14 @@ void BoxLabels(std::initializer_list<BoxLabel> labels) {
 
 // A heading at screen positions: two lines in Times 25 and a letter in
 // italic.
-void Heading(const char* first, double x2, double y2, const char* second, double lx, double ly, double lh,
-             const char* letter) {
+void Heading(const char* first, Pt secondAt, const char* second, Pt letterAt, double lh, const char* letter) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(first[0] == '3' ? 10 : 9), first);
-    TextAt(DevX(x2), DevY(y2), second);
+    TextAt(DevX(secondAt.x), DevY(secondAt.y), second);
     ReleaseFont();
     SelectFont(0, Trunc(lh * Sy()), 0, 3);
-    TextAt(DevX(lx), DevY(ly), letter);
+    TextAt(DevX(letterAt.x), DevY(letterAt.y), letter);
     ReleaseFont();
 }
 
@@ -127,10 +124,10 @@ void Q3Box2() {
     FilledFigure(ThickPen(0), ColorBrush(14), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
     Line(ThickPen(0), a0, a1);
-    IntersectLines(a0.x, a0.y, 0.0, fr[0].x, fr[0].y, (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
-    const Pt p1f = {LineIsectX, LineIsectY};
-    IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y, (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
-    const Pt p2f = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(a0.x, a0.y, 0.0, fr[0].x, fr[0].y, (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
+    const Pt p1f = {meet.x, meet.y};
+    const Pt meet2 = IntersectLines(a0.x, a0.y, 0.0, fr[1].x, fr[1].y, (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
+    const Pt p2f = {meet2.x, meet2.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
     Line(ThickPen(0), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
@@ -411,20 +408,20 @@ void DrawQuiz2_18Drawings(int question) {
             UseBox4(k);
             boxes[k - 1]();
         }
-        Heading("3. Укажите чертежи,  где прямая", 240, 35, "принадлежит заданной плоскости", 347, 9, 26, "a");
+        Heading("3. Укажите чертежи,  где прямая", {240, 35}, "принадлежит заданной плоскости", {347, 9}, 26, "a");
     } else if (question == 4) {
         void (*const boxes[])() = {Q4Box1, Q4Box2, Q4Box3, Q4Box4, Q4Box5, Q4Box6};
         for (int k = 1; k <= 6; ++k) {
             UseBox6(k);
             boxes[k - 1]();
         }
-        Heading("4. Покажите  рисунки,  где точка", 270, 30, "принадлежит заданной плоскости", 350, 9, 25, "A");
+        Heading("4. Покажите  рисунки,  где точка", {270, 30}, "принадлежит заданной плоскости", {350, 9}, 25, "A");
     } else if (question == 5) {
         void (*const boxes[])() = {Q5Box1, Q5Box2, Q5Box3, Q5Box4, Q5Box5, Q5Box6};
         for (int k = 1; k <= 6; ++k) {
             UseBox6(k);
             boxes[k - 1]();
         }
-        Heading("5. Укажите рисунки,  где прямая", 270, 30, "параллельна заданной плоскости", 355, 9, 25, "a");
+        Heading("5. Укажите рисунки,  где прямая", {270, 30}, "параллельна заданной плоскости", {355, 9}, 25, "a");
     }
 }

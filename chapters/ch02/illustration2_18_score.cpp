@@ -12,7 +12,7 @@
 namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition2_18(int question, int k) {
+POINT QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(AnswerRowTop[k]);
     if (question == 2) return WrongMarkAtRow(AnswerRowTop7[k]);
     if (question == 3) return WrongMarkAtSlot4(k);
@@ -27,13 +27,11 @@ void Quiz2_18Score() {
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz2_18Points(question, &right, &wrong);
-    ScratchI = (short)right;
-    ScratchJ = (short)wrong;
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz2_18Count[question]; ++k) {
             int entry = Quiz2_18First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz2_18IsRight(entry)) {
-                POINT at = QuestionMarkPosition2_18(question, k);
+                POINT at = QuestionMarkPosition(question, k);
                 TextAt(at.x, at.y, "?");
             }
         }

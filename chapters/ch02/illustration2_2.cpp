@@ -11,7 +11,16 @@
 
 namespace {
 
-constexpr int StepCount = 31;
+// The triangle's sides: AB, CB and CA in both views, set with the
+// triangle and read by the steps that put points and lines on it.
+double AbFront, AbPlan, AcPlan, BcFront, CbFront, CbPlan, CaFront, CaPlan;
+// The plan of the line m through N (problem 2, step 5).
+double MPlan;
+// The given parallels of problem 3, both views (step 10).
+double ParallelsFront, ParallelsPlan;
+// The triangles A''B''C'' and A'B'C' in whole pixels, set with the
+// triangle and filled by the steps that redraw it.
+POINT TriangleFront[3], TrianglePlan[3];
 
 constexpr Pen MongePen = ThickPen(0);
 constexpr Brush FieldBrush = ButtonBrush;
@@ -27,22 +36,21 @@ void MixPoint(int k, double a, int p, double b, int q) {
 double SlopeH(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
 double SlopeF(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
 
-// The triangles A''B''C'' (QuadPts 0-2) and A'B'C' (QuadPts 4-6) from
-// entries 1-3.
+// The triangles A''B''C'' and A'B'C' from entries 1-3.
 void StoreTriangles() {
     for (int k = 0; k < 3; k++) {
-        QuadPts[k].x = Trunc(tx[k + 1]);
-        QuadPts[k].y = Trunc(tz[k + 1]);
-        QuadPts[k + 4].x = Trunc(tx[k + 1]);
-        QuadPts[k + 4].y = Trunc(ty[k + 1]);
+        TriangleFront[k].x = Trunc(tx[k + 1]);
+        TriangleFront[k].y = Trunc(tz[k + 1]);
+        TrianglePlan[k].x = Trunc(tx[k + 1]);
+        TrianglePlan[k].y = Trunc(ty[k + 1]);
     }
 }
 
 void DrawTriangles(bool horizontal) {
     Select(LinePen);
     Select(PlaneBrush);
-    DrawPolygon(QuadPts.data(), 3);
-    if (horizontal) DrawPolygon(QuadPts.data() + 4, 3);
+    DrawPolygon(TriangleFront, 3);
+    if (horizontal) DrawPolygon(TrianglePlan, 3);
 }
 
 // The labels of A, B, C in both views; offsets (dx, dy) per label, in the
@@ -88,30 +96,29 @@ void DiscKeepBrush(double x, double y) {
 void ComputeParallelLines() {
     MixPoint(10, 0.45, 1, 0.55, 2);
     MixPoint(11, 0.3, 3, 0.7, 2);
-    Slope2 = SlopeF(10, 11);
-    Slope3 = SlopeH(10, 11);
-    Slope4 = SlopeF(1, 2);
-    Slope5 = SlopeH(1, 2);
-    Slope6 = SlopeF(3, 2);
-    Slope7 = SlopeH(3, 2);
-    Slope8 = SlopeF(3, 1);
-    Slope9 = SlopeH(3, 1);
-    IntersectLines(tx[2], tz[2], Slope4, tx[10], tz[10] - 40 * ScaleY, Slope2);
-    tx[12] = LineIsectX;
-    tz[12] = LineIsectY;
-    ty[12] = ty[2] + (tx[12] - tx[2]) * Slope5;
-    IntersectLines(tx[2], tz[2], Slope6, tx[10], tz[10] - 40 * ScaleY, Slope2);
-    tx[13] = LineIsectX;
-    tz[13] = LineIsectY;
-    ty[13] = ty[2] + (tx[13] - tx[2]) * Slope7;
-    IntersectLines(tx[3], tz[3], Slope8, tx[10], tz[10] - 80 * ScaleY, Slope2);
-    tx[14] = LineIsectX;
-    tz[14] = LineIsectY;
-    ty[14] = ty[3] + (tx[14] - tx[3]) * Slope9;
-    IntersectLines(tx[3], tz[3], Slope6, tx[10], tz[10] - 80 * ScaleY, Slope2);
-    tx[15] = LineIsectX;
-    tz[15] = LineIsectY;
-    ty[15] = ty[3] + (tx[15] - tx[3]) * Slope7;
+    const double parallelFront = SlopeF(10, 11);
+    AbFront = SlopeF(1, 2);
+    AbPlan = SlopeH(1, 2);
+    CbFront = SlopeF(3, 2);
+    CbPlan = SlopeH(3, 2);
+    CaFront = SlopeF(3, 1);
+    CaPlan = SlopeH(3, 1);
+    const Pt meet = IntersectLines(tx[2], tz[2], AbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
+    tx[12] = meet.x;
+    tz[12] = meet.y;
+    ty[12] = ty[2] + (tx[12] - tx[2]) * AbPlan;
+    const Pt meet2 = IntersectLines(tx[2], tz[2], CbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
+    tx[13] = meet2.x;
+    tz[13] = meet2.y;
+    ty[13] = ty[2] + (tx[13] - tx[2]) * CbPlan;
+    const Pt meet3 = IntersectLines(tx[3], tz[3], CaFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
+    tx[14] = meet3.x;
+    tz[14] = meet3.y;
+    ty[14] = ty[3] + (tx[14] - tx[3]) * CaPlan;
+    const Pt meet4 = IntersectLines(tx[3], tz[3], CbFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
+    tx[15] = meet4.x;
+    tz[15] = meet4.y;
+    ty[15] = ty[3] + (tx[15] - tx[3]) * CbPlan;
 }
 
 void FrontalLine(int p, int q) {
@@ -124,10 +131,9 @@ void HorizontalLine(int p, int q) {
 }
 
 // A line's name "m''" or "m'" with its index as a separate smaller label.
-void IndexedName(double x, double y, double dx, double dy, const char* name, double idx, double idy,
-                 const char* index) {
-    Labels(22, 3, {{x, y, dx, dy, name}});
-    Labels(15, 0, {{x, y, idx, idy, index}});
+void IndexedName(Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
+    Labels(22, 3, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
+    Labels(15, 0, {{at.x, at.y, indexOffset.x, indexOffset.y, index}});
 }
 
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
@@ -189,17 +195,17 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = SlopeF(1, 2);
-    Slope3 = SlopeF(1, 3);
-    Slope4 = SlopeH(1, 2);
-    Slope5 = SlopeH(1, 3);
-    Slope25 = SlopeF(4, 5);
-    IntersectLines(tx[1], tz[1], Slope2, tx[4], tz[4], Slope25);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;
-    IntersectLines(tx[1], tz[1], Slope3, tx[4], tz[4], Slope25);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
+    AbFront = SlopeF(1, 2);
+    const double acFront = SlopeF(1, 3);
+    AbPlan = SlopeH(1, 2);
+    AcPlan = SlopeH(1, 3);
+    const double mFront = SlopeF(4, 5);
+    const Pt meet = IntersectLines(tx[1], tz[1], AbFront, tx[4], tz[4], mFront);
+    tx[6] = meet.x;
+    tz[6] = meet.y;
+    const Pt meet2 = IntersectLines(tx[1], tz[1], acFront, tx[4], tz[4], mFront);
+    tx[7] = meet2.x;
+    tz[7] = meet2.y;
     RedDot({tx[6], tz[6]});
     RedDot({tx[7], tz[7]});
     Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
@@ -207,8 +213,8 @@ void Step1() {
 }
 
 void Step2() {
-    ty[6] = ty[1] + (tx[6] - tx[1]) * Slope4;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope5;
+    ty[6] = ty[1] + (tx[6] - tx[1]) * AbPlan;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * AcPlan;
     Line(ThickLinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
     Line(ThickLinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
     FoundDiscKeepBrush(tx[6], ty[6]);
@@ -219,9 +225,9 @@ void Step2() {
 }
 
 void Step3() {
-    Slope1 = SlopeH(6, 7);
-    ty[4] = ty[6] + (tx[4] - tx[6]) * Slope1;
-    ty[5] = ty[6] + (tx[5] - tx[6]) * Slope1;
+    const double mPlan = SlopeH(6, 7);
+    ty[4] = ty[6] + (tx[4] - tx[6]) * mPlan;
+    ty[5] = ty[6] + (tx[5] - tx[6]) * mPlan;
     HorizontalLine(4, 5);
     FoundDiscKeepBrush(tx[6], ty[6]);
     FoundDiscKeepBrush(tx[7], ty[7]);
@@ -245,31 +251,31 @@ void Step4() {
 void Step5() {
     tx[5] = 60 * ScaleX;
     ty[5] = 420 * ScaleY;
-    Slope1 = SlopeH(5, 4);
+    MPlan = SlopeH(5, 4);
     tx[6] = 330 * ScaleX;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope1;
+    ty[6] = ty[5] + (tx[6] - tx[5]) * MPlan;
     HorizontalLine(5, 6);
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
 }
 
 void Step6() {
-    IntersectLines(tx[1], ty[1], Slope4, tx[4], ty[4], Slope1);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
-    Slope5 = SlopeH(2, 3);
-    Slope3 = SlopeF(2, 3);
-    IntersectLines(tx[2], ty[2], Slope5, tx[4], ty[4], Slope1);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], ty[1], AbPlan, tx[4], ty[4], MPlan);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
+    const double bcPlan = SlopeH(2, 3);
+    BcFront = SlopeF(2, 3);
+    const Pt meet2 = IntersectLines(tx[2], ty[2], bcPlan, tx[4], ty[4], MPlan);
+    tx[8] = meet2.x;
+    ty[8] = meet2.y;
     RedDot({tx[7], ty[7]});
     RedDot({tx[8], ty[8]});
     Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
 }
 
 void Step7() {
-    tz[7] = tz[1] + (tx[7] - tx[1]) * Slope2;
-    tz[8] = tz[2] + (tx[8] - tx[2]) * Slope3;
+    tz[7] = tz[1] + (tx[7] - tx[1]) * AbFront;
+    tz[8] = tz[2] + (tx[8] - tx[2]) * BcFront;
     Line(ThickLinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
     Line(ThickLinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
     FoundDiscKeepBrush(tx[7], tz[7]);
@@ -280,10 +286,10 @@ void Step7() {
 }
 
 void Step8() {
-    Slope25 = SlopeF(7, 8);
-    tz[4] = tz[7] + (tx[4] - tx[7]) * Slope25;
-    tz[5] = tz[7] + (tx[5] - tx[7]) * Slope25;
-    tz[6] = tz[7] + (tx[6] - tx[7]) * Slope25;
+    const double mFront = SlopeF(7, 8);
+    tz[4] = tz[7] + (tx[4] - tx[7]) * mFront;
+    tz[5] = tz[7] + (tx[5] - tx[7]) * mFront;
+    tz[6] = tz[7] + (tx[6] - tx[7]) * mFront;
     FrontalLine(5, 6);
     FoundDiscKeepBrush(tx[7], tz[7]);
     FoundDiscKeepBrush(tx[8], tz[8]);
@@ -304,11 +310,11 @@ void Step10() {
     StoreDesignPoint(33, 90, 440, 230);
     tx[30] = 230 * ScaleX;
     tz[30] = 160 * ScaleY;
-    Slope2 = SlopeF(31, 32);
-    Slope3 = SlopeH(31, 32);
+    ParallelsFront = SlopeF(31, 32);
+    ParallelsPlan = SlopeH(31, 32);
     tx[34] = 330 * ScaleX;
-    ty[34] = ty[33] + (tx[34] - tx[33]) * Slope3;
-    tz[34] = tz[33] + (tx[34] - tx[33]) * Slope2;
+    ty[34] = ty[33] + (tx[34] - tx[33]) * ParallelsPlan;
+    tz[34] = tz[33] + (tx[34] - tx[33]) * ParallelsFront;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     // Blank the drawing of problem 2: up to x 405 above the lines of
@@ -334,11 +340,11 @@ void Step10() {
 
 void Step11() {
     MixPoint(35, 0.4, 31, 0.6, 32);
-    Slope4 = SlopeF(30, 35);
-    IntersectLines(tx[33], tz[33], Slope2, tx[30], tz[30], Slope4);
-    tx[36] = LineIsectX;
-    tz[36] = LineIsectY;
-    ty[36] = ty[33] + (tx[36] - tx[33]) * Slope3;
+    const double line3035Front = SlopeF(30, 35);
+    const Pt meet = IntersectLines(tx[33], tz[33], ParallelsFront, tx[30], tz[30], line3035Front);
+    tx[36] = meet.x;
+    tz[36] = meet.y;
+    ty[36] = ty[33] + (tx[36] - tx[33]) * ParallelsPlan;
     tx[38] = 1.2 * tx[35] - 0.2 * tx[30];
     tz[38] = 1.2 * tz[35] - 0.2 * tz[30];
     tx[37] = 1.2 * tx[30] - 0.2 * tx[35];
@@ -365,8 +371,8 @@ void Step13() {
     ty[39] = 1.65 * ty[36] - 0.65 * ty[35];
     tx[40] = 1.3 * tx[35] - 0.3 * tx[36];
     ty[40] = 1.3 * ty[35] - 0.3 * ty[36];
-    Slope5 = SlopeH(39, 40);
-    ty[30] = ty[39] + (tx[30] - tx[39]) * Slope5;
+    const double line3940Plan = SlopeH(39, 40);
+    ty[30] = ty[39] + (tx[30] - tx[39]) * line3940Plan;
     HorizontalLine(39, 40);
     RedDot({tx[35], ty[35]});
     RedDot({tx[36], ty[36]});
@@ -383,10 +389,10 @@ void Step14() {
 void Step15() {
     // A' and C' have the horizontal ys of entries 31 and 33 (step 10);
     // B' (entry 32) and N' (entry 30) lie on A'C'.
-    Slope2 = (ty[33] - ty[31]) / (tx[3] - tx[1]);
-    ty[32] = ty[31] + (tx[2] - tx[1]) * Slope2;
+    const double planSlope = (ty[33] - ty[31]) / (tx[3] - tx[1]);
+    ty[32] = ty[31] + (tx[2] - tx[1]) * planSlope;
     tx[30] = 220 * ScaleX;
-    ty[30] = ty[31] + (tx[30] - tx[1]) * Slope2;
+    ty[30] = ty[31] + (tx[30] - tx[1]) * planSlope;
     ClearScreen();
     DrawTriangles(false);
     Select(LinePen);
@@ -429,7 +435,7 @@ void Step17() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
     LabelTriangle(ParallelLabels5);
-    IndexedName(tx[10], tz[10], 45, 30, "m''", 60, 40, "1");
+    IndexedName({tx[10], tz[10]}, {45, 30}, "m''", {60, 40}, "1");
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page5();
 }
@@ -438,29 +444,29 @@ void Step18() {
     FrontalLine(12, 13);
     DiscKeepBrush(tx[12], tz[12]);
     DiscKeepBrush(tx[13], tz[13]);
-    IndexedName(tx[10], tz[12], 60, 47, "m''", 75, 57, "2");
+    IndexedName({tx[10], tz[12]}, {60, 47}, "m''", {75, 57}, "2");
 }
 
 void Step19() {
     FrontalLine(14, 15);
     DiscKeepBrush(tx[14], tz[14]);
     DiscKeepBrush(tx[15], tz[15]);
-    IndexedName(tx[10], tz[14], 120, 45, "m''", 135, 55, "3");
+    IndexedName({tx[10], tz[14]}, {120, 45}, "m''", {135, 55}, "3");
 }
 
 void Step20() {
     CarryDown(10, 11);
-    IndexedName(tx[10], ty[11], 44, 9, "m'", 58, 19, "1");
+    IndexedName({tx[10], ty[11]}, {44, 9}, "m'", {58, 19}, "1");
 }
 
 void Step21() {
     CarryDown(12, 13);
-    IndexedName(tx[10], ty[13], 60, 42, "m'", 75, 52, "2");
+    IndexedName({tx[10], ty[13]}, {60, 42}, "m'", {75, 52}, "2");
 }
 
 void Step22() {
     CarryDown(14, 15);
-    IndexedName(tx[14], ty[15], 63, 55, "m'", 78, 65, "3");
+    IndexedName({tx[14], ty[15]}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
@@ -479,9 +485,9 @@ void Step23() {
     FrontalLine(14, 15);
     for (int k = 10; k <= 15; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelTriangle(ParallelLabels6);
-    IndexedName(tx[10], tz[10], 45, -10, "m''", 60, 0, "1");
-    IndexedName(tx[10], tz[12], 60, -22, "m''", 76, -12, "2");
-    IndexedName(tx[10], tz[14], 100, -21, "m''", 115, -11, "3");
+    IndexedName({tx[10], tz[10]}, {45, -10}, "m''", {60, 0}, "1");
+    IndexedName({tx[10], tz[12]}, {60, -22}, "m''", {76, -12}, "2");
+    IndexedName({tx[10], tz[14]}, {100, -21}, "m''", {115, -11}, "3");
     Text2_2Page5();
 }
 
@@ -489,25 +495,25 @@ void Step24() {
     CarryDown(10, 11);
     CarryDown(12, 13);
     CarryDown(14, 15);
-    IndexedName(tx[10], ty[11], 50, -23, "m'", 65, -13, "1");
-    IndexedName(tx[10], ty[13], 60, -35, "m'", 75, -25, "2");
-    IndexedName(tx[14], ty[15], 65, -55, "m'", 80, -45, "3");
+    IndexedName({tx[10], ty[11]}, {50, -23}, "m'", {65, -13}, "1");
+    IndexedName({tx[10], ty[13]}, {60, -35}, "m'", {75, -25}, "2");
+    IndexedName({tx[14], ty[15]}, {65, -55}, "m'", {80, -45}, "3");
 }
 
 // --------------------------------------- problem 7: profile lines
 void Step25() {
     tx[10] = tx[1] + 100 * ScaleX;
-    tz[10] = tz[1] + (tx[10] - tx[1]) * Slope4;
-    ty[10] = ty[1] + (tx[10] - tx[1]) * Slope5;
+    tz[10] = tz[1] + (tx[10] - tx[1]) * AbFront;
+    ty[10] = ty[1] + (tx[10] - tx[1]) * AbPlan;
     tx[11] = tx[10];
-    tz[11] = tz[1] + (tx[11] - tx[1]) * Slope8;
-    ty[11] = ty[1] + (tx[11] - tx[1]) * Slope9;
+    tz[11] = tz[1] + (tx[11] - tx[1]) * CaFront;
+    ty[11] = ty[1] + (tx[11] - tx[1]) * CaPlan;
     tx[12] = tx[1] + 180 * ScaleX;
-    tz[12] = tz[1] + (tx[12] - tx[1]) * Slope8;
-    ty[12] = ty[1] + (tx[12] - tx[1]) * Slope9;
+    tz[12] = tz[1] + (tx[12] - tx[1]) * CaFront;
+    ty[12] = ty[1] + (tx[12] - tx[1]) * CaPlan;
     tx[13] = tx[12];
-    tz[13] = tz[2] + (tx[13] - tx[2]) * Slope6;
-    ty[13] = ty[2] + (tx[13] - tx[2]) * Slope7;
+    tz[13] = tz[2] + (tx[13] - tx[2]) * CbFront;
+    ty[13] = ty[2] + (tx[13] - tx[2]) * CbPlan;
     ClearScreen();
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
@@ -546,11 +552,11 @@ void Step29() {
     OriginX = 260 * ScaleX;
     tx[19] = 490 * ScaleX;
     ty[19] = OriginY + 230 * ScaleY;
-    Slope1 = (ty[19] - OriginY) / (tx[19] - OriginX);
+    const double mongeSlope = (ty[19] - OriginY) / (tx[19] - OriginX);
     for (int k = 0; k < 4; k++) {
-        IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, Slope1);
-        tx[20 + k] = LineIsectX;
-        ty[20 + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, mongeSlope);
+        tx[20 + k] = meet.x;
+        ty[20 + k] = meet.y;
         tz[20 + k] = tz[10 + k];
     }
     Select(MongePen);

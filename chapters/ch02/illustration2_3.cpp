@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int StepCount = 17;
-
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
 constexpr Pen SpaceLinePen = ThickPen(13);
@@ -100,8 +98,8 @@ void Step1() {
 }
 
 void Step2() {
-    Slope3 = (tz[1] - OriginY) / (tx[1] - OriginX);
-    tz[4] = tz[1] + (tx[4] - tx[1]) * Slope3;
+    const double traceFront = (tz[1] - OriginY) / (tx[1] - OriginX);
+    tz[4] = tz[1] + (tx[4] - tx[1]) * traceFront;
     tz[3] = OriginY;
     tx[8] = 1.4 * tx[3] - 0.4 * tx[4];
     tz[8] = 1.4 * tz[3] - 0.4 * tz[4];
@@ -130,20 +128,20 @@ void Step3() {
 void Step4() {
     // The same line m in space: the frontal and horizontal planes, the
     // plane Σ by its traces, and m with its two projections.
-    WorkX1 = 410 * ScaleX;
-    WorkY1 = 190 * ScaleY;
-    Slope25 = ScaleY / static_cast<double>(ScaleX);
-    WorkX3 = WorkX1 + 50 * ScaleX;
-    tx[20] = WorkX3 + 150 * ScaleX;
-    tz[20] = WorkY1 - 125 * ScaleY;
-    tx[21] = WorkX3 + 200 * ScaleX;
-    ty[21] = WorkY1 + 80 * ScaleY;
-    tx[25] = 0.85 * tx[20] + 0.15 * WorkX3;
-    tz[25] = 0.85 * tz[20] + 0.15 * WorkY1;
-    tx[26] = 0.4 * tx[21] + 0.6 * WorkX3;
-    ty[26] = 0.4 * ty[21] + 0.6 * WorkY1;
-    IntersectLines(WorkX1, WorkY1, 0, tx[26], ty[26], Slope25);
-    tx[27] = LineIsectX;
+    const double axisLeft = 410 * ScaleX;
+    const double axisY = 190 * ScaleY;
+    const double depthSlope = ScaleY / static_cast<double>(ScaleX);
+    const double sigmaX = axisLeft + 50 * ScaleX;
+    tx[20] = sigmaX + 150 * ScaleX;
+    tz[20] = axisY - 125 * ScaleY;
+    tx[21] = sigmaX + 200 * ScaleX;
+    ty[21] = axisY + 80 * ScaleY;
+    tx[25] = 0.85 * tx[20] + 0.15 * sigmaX;
+    tz[25] = 0.85 * tz[20] + 0.15 * axisY;
+    tx[26] = 0.4 * tx[21] + 0.6 * sigmaX;
+    ty[26] = 0.4 * ty[21] + 0.6 * axisY;
+    const Pt meet = IntersectLines(axisLeft, axisY, 0, tx[26], ty[26], depthSlope);
+    tx[27] = meet.x;
     tx[28] = 0.5 * (tx[25] + tx[26]);
     ty[28] = 0.5 * (tz[25] + ty[26]);
     Select(ThinPen(14));
@@ -151,32 +149,30 @@ void Step4() {
     DrawRectangle(DevX(410), DevY(190), DevX(690), DevY(30));
     const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
                                 {DevX(690), DevY(190)}};
-    for (int k = 0; k < 4; k++) QuadPts[k] = horizontal[k];
-    DrawPolygon(QuadPts.data(), 4);
-    QuadPts[4] = {Trunc(WorkX3), Trunc(WorkY1)};
-    QuadPts[5] = {Trunc(tx[20]), Trunc(tz[20])};
-    QuadPts[6] = {Trunc(tx[21]), Trunc(ty[21])};
+    DrawPolygon(horizontal, 4);
+    const POINT sigma[] = {{Trunc(sigmaX), Trunc(axisY)}, {Trunc(tx[20]), Trunc(tz[20])},
+                           {Trunc(tx[21]), Trunc(ty[21])}};
     Select(SigmaBrush);
-    DrawPolygon(QuadPts.data() + 4, 3);
-    Line(AxisPen, WorkX1, WorkY1, DevX(690), WorkY1);
+    DrawPolygon(sigma, 3);
+    Line(AxisPen, axisLeft, axisY, DevX(690), axisY);
     Path({{tx[28], ty[28]},
           {tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY},
           {tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY}});
-    Path(LinePen, {{tx[20], tz[20]}, {WorkX3, WorkY1}, {tx[21], ty[21]}});
-    DrawLine(tx[27], WorkY1, tx[25], tz[25]);
-    DrawLine(tx[25], WorkY1, tx[26], ty[26]);
+    Path(LinePen, {{tx[20], tz[20]}, {sigmaX, axisY}, {tx[21], ty[21]}});
+    DrawLine(tx[27], axisY, tx[25], tz[25]);
+    DrawLine(tx[25], axisY, tx[26], ty[26]);
     Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
-    Line(SpaceLinkPen, tx[25], tz[25], tx[25], WorkY1);
-    DrawLine(tx[26], ty[26], tx[27], WorkY1);
+    Line(SpaceLinkPen, tx[25], tz[25], tx[25], axisY);
+    DrawLine(tx[26], ty[26], tx[27], axisY);
     Dots(ThinPen(4), ColorBrush(14), {{tx[25], tz[25]}}, 2);
     Dots(ThinPen(4), ColorBrush(14), {{tx[26], ty[26]}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[27], WorkY1}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[25], WorkY1}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[27], axisY}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[25], axisY}}, 2);
     Labels(20, 3,
            {{tx[28], ty[28], 75, -62, "m"},
             {tx[26], ty[26], -39, 3, "A' = A"},
             {tx[25], tz[25], -45, -22, "B'' = B"}});
-    Labels(20, 1, 0, {{WorkX3, WorkY1, 150, 25, "S"}});
+    Labels(20, 1, 0, {{sigmaX, axisY, 150, 25, "S"}});
 }
 
 void Step5() {
@@ -189,10 +185,10 @@ void Step5() {
     tz[3] = 0.35 * tz[1] + 0.65 * OriginY;
     tx[4] = 320 * ScaleX;
     tz[4] = OriginY - 270 * ScaleY;
-    Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
-    Slope25 = (tz[3] - tz[4]) / (tx[3] - tx[4]);
-    tx[10] = tx[4] + (OriginY - tz[4]) / Slope25;
-    tz[10] = OriginY + (tx[10] - OriginX) * Slope2;
+    const double horizontalTrace = (ty[2] - OriginY) / (tx[2] - OriginX);
+    const double mFront = (tz[3] - tz[4]) / (tx[3] - tx[4]);
+    tx[10] = tx[4] + (OriginY - tz[4]) / mFront;
+    tz[10] = OriginY + (tx[10] - OriginX) * horizontalTrace;
     tx[5] = 1.6 * tx[3] - 0.6 * tx[4];
     tz[5] = 1.6 * tz[3] - 0.6 * tz[4];
     tx[6] = 0.5 * (tx[3] + tx[4]);
@@ -244,11 +240,11 @@ void Step9() {
 }
 
 void Step10() {
-    Slope1 = (OriginY - tz[10]) / (tx[3] - tx[10]);
+    const double mPlan = (OriginY - tz[10]) / (tx[3] - tx[10]);
     tx[15] = tx[5];
-    ty[15] = OriginY + (tx[15] - tx[3]) * Slope1;
+    ty[15] = OriginY + (tx[15] - tx[3]) * mPlan;
     tx[16] = tx[4];
-    ty[16] = OriginY + (tx[16] - tx[3]) * Slope1;
+    ty[16] = OriginY + (tx[16] - tx[3]) * mPlan;
     Line(LinePen, tx[3], OriginY, tx[16], ty[16]);
     Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
@@ -267,12 +263,12 @@ void Step11() {
     tz[3] = 0.5 * (tz[1] + OriginY);
     tx[0] = 170 * ScaleX;
     tz[0] = OriginY - 60 * ScaleY;
-    Slope2 = (ty[2] - OriginY) / (tx[2] - OriginX);
-    Slope4 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-    tx[4] = tx[0] + (OriginY - tz[0]) / Slope4;
-    ty[4] = OriginY + (tx[4] - OriginX) * Slope2;
-    Slope5 = (OriginY - ty[4]) / (tx[3] - tx[4]);
-    ty[0] = OriginY + (tx[0] - tx[3]) * Slope5;
+    const double horizontalTrace = (ty[2] - OriginY) / (tx[2] - OriginX);
+    const double frontOf30 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
+    tx[4] = tx[0] + (OriginY - tz[0]) / frontOf30;
+    ty[4] = OriginY + (tx[4] - OriginX) * horizontalTrace;
+    const double planOf34 = (OriginY - ty[4]) / (tx[3] - tx[4]);
+    ty[0] = OriginY + (tx[0] - tx[3]) * planOf34;
     ClearScreen();
     ProjectionAxis(Sx(400), AxisPen);
     Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});

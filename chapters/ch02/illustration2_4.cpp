@@ -9,11 +9,17 @@
 
 namespace {
 
-constexpr int StepCount = 18;
-
 constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(9);
 constexpr Pen ThroughAPen = ThickPen(6);
+
+// The auxiliary line BF in both views (step 1); the front view of the line
+// from A through the vertex's auxiliary point (the third step of a
+// vertex's run), on which the fourth finds the vertex.
+double BFFront, BFPlan, ThroughAFront;
+// The hexagon in whole pixels: its plan, and its frontal projection, whose
+// corners C'', D'', E'' the runs of the vertices find (step 17).
+POINT FigurePlan[6], FigureFront[6];
 
 // Design data of the hexagon: x, horizontal and frontal offsets from the
 // axis (a frontal offset of 0 is constructed).
@@ -56,34 +62,35 @@ const Run Runs[3] = {
 void VertexRunStep(const Run& r, int part) {
     const int p = r.p, k = r.k, end = r.k + 1;
     switch (part) {
-    case 0:
-        Slope25 = (ty[p] - ty[1]) / (tx[p] - tx[1]);
-        IntersectLines(tx[1], ty[1], Slope25, tx[2], ty[2], Slope3);
-        tx[k] = LineIsectX;
-        ty[k] = LineIsectY;
+    case 0: {
+        const double throughAPlan = (ty[p] - ty[1]) / (tx[p] - tx[1]);
+        const Pt meet = IntersectLines(tx[1], ty[1], throughAPlan, tx[2], ty[2], BFPlan);
+        tx[k] = meet.x;
+        ty[k] = meet.y;
         Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
         Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
         RedDot({tx[k], ty[k]});
         Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
+    }
     case 1:
-        tz[k] = tz[2] + (tx[k] - tx[2]) * Slope2;
+        tz[k] = tz[2] + (tx[k] - tx[2]) * BFFront;
         Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
         RedDot({tx[k], ty[k]});
         RedDot({tx[k], tz[k]});
         Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
-        Slope1 = (tz[k] - tz[1]) / (tx[k] - tx[1]);
+        ThroughAFront = (tz[k] - tz[1]) / (tx[k] - tx[1]);
         tx[end] = 400 * ScaleX;
-        tz[end] = tz[1] + (tx[end] - tx[1]) * Slope1;
+        tz[end] = tz[1] + (tx[end] - tx[1]) * ThroughAFront;
         Line(ThroughAPen, tx[1], tz[1], tx[end], tz[end]);
         RedDot({tx[k], tz[k]});
         Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
         break;
     case 3:
-        tz[p] = tz[1] + (tx[p] - tx[1]) * Slope1;
+        tz[p] = tz[1] + (tx[p] - tx[1]) * ThroughAFront;
         Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
@@ -124,17 +131,17 @@ void Step0() {
         tx[k] = c.x * ScaleX;
         ty[k] = OriginY + c.below * ScaleY;
         if (c.above > 0) tz[k] = OriginY - c.above * ScaleY;
-        QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
-        QuadPts[k + 5].x = Trunc(tx[k]);
+        FigurePlan[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
+        FigureFront[k - 1].x = Trunc(tx[k]);
     }
-    QuadPts[6].y = Trunc(tz[1]);
-    QuadPts[7].y = Trunc(tz[2]);
-    QuadPts[11].y = Trunc(tz[6]);
+    FigureFront[0].y = Trunc(tz[1]);
+    FigureFront[1].y = Trunc(tz[2]);
+    FigureFront[5].y = Trunc(tz[6]);
     SelectTextColour(BlackText);
     ProjectionAxis(410 * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(FillBrush);
-    DrawPolygon(QuadPts.data(), 6);
+    DrawPolygon(FigurePlan, 6);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     DrawLine(tx[1], tz[1], tx[6], tz[6]);
     for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
@@ -144,8 +151,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (tz[6] - tz[2]) / (tx[6] - tx[2]);
-    Slope3 = (ty[6] - ty[2]) / (tx[6] - tx[2]);
+    BFFront = (tz[6] - tz[2]) / (tx[6] - tx[2]);
+    BFPlan = (ty[6] - ty[2]) / (tx[6] - tx[2]);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
     Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
     for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
@@ -159,9 +166,9 @@ void VertexRuns() {
 }
 
 void Step17() {
-    QuadPts[8].y = Trunc(tz[3]);
-    QuadPts[9].y = Trunc(tz[4]);
-    QuadPts[10].y = Trunc(tz[5]);
+    FigureFront[2].y = Trunc(tz[3]);
+    FigureFront[3].y = Trunc(tz[4]);
+    FigureFront[4].y = Trunc(tz[5]);
     Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[5]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[6]}});
@@ -169,7 +176,7 @@ void Step17() {
     // and those lines again on top.
     Select(OutlinePen);
     Select(FillBrush);
-    DrawPolygon(QuadPts.data() + 6, 6);
+    DrawPolygon(FigureFront, 6);
     Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
     Select(ThickLinkPen);
     for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);

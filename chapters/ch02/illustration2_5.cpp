@@ -8,31 +8,38 @@
 
 namespace {
 
-constexpr int StepCount = 20;
+// The sides AB and BC of the plane ABC in both views, the plan of its
+// horizontal through C and the front view of its frontal through A, set
+// with the plane (step 0, and the card) and read by the steps that hatch
+// the plane with level lines.
+double AbFront, AbPlan, BcFront, BcPlan, HorizontalPlan, FrontalFront;
+// The planes' triangles in whole pixels: ABC's plan from 0 and its front
+// view from 3, the horizontally projecting planes' from 10, the frontally
+// projecting plane's from 20.
+POINT TriangleCorners[23];
 
 constexpr Pen PlanePen = ThickPen(4);
 constexpr Pen HatchPen = ThinPen(4);
 
 // The clip region of the triangles whose corners start at the given
-// QuadPts entries: one path holding every outline, laid in with DrawLine
+// entries of TriangleCorners: one path holding every outline, laid in with DrawLine
 // and LineTo, intersected with the (absent) clip.
 void ClipToTriangles(std::initializer_list<int> starts) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     for (int s : starts) {
-        Path({PixelPt(QuadPts[s].x, QuadPts[s].y),
-              PixelPt(QuadPts[s + 1].x, QuadPts[s + 1].y),
-              PixelPt(QuadPts[s + 2].x, QuadPts[s + 2].y),
-              PixelPt(QuadPts[s].x, QuadPts[s].y)});
+        Path({PixelPt(TriangleCorners[s].x, TriangleCorners[s].y),
+              PixelPt(TriangleCorners[s + 1].x, TriangleCorners[s + 1].y),
+              PixelPt(TriangleCorners[s + 2].x, TriangleCorners[s + 2].y),
+              PixelPt(TriangleCorners[s].x, TriangleCorners[s].y)});
     }
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(HatchPen);
 }
-void ReleaseClip() { SelectClipRgn(ScreenDC, nullptr); }
 
-// Stores a triangle's projection from entries p..p+2 into QuadPts[q..q+2].
+// Stores a triangle's projection from entries p..p+2 into
+// TriangleCorners[q..q+2].
 void StoreTriangle(int q, int p, bool frontal) {
-    for (int k = 0; k < 3; k++) QuadPts[q + k] = {Trunc(tx[p + k]), Trunc(frontal ? tz[p + k] : ty[p + k])};
+    for (int k = 0; k < 3; k++) TriangleCorners[q + k] = {Trunc(tx[p + k]), Trunc(frontal ? tz[p + k] : ty[p + k])};
 }
 
 void SetPoint(int k, double x, double below, double above) {
@@ -45,8 +52,8 @@ void DrawPlane1() {
     ProjectionAxis(380 * ScaleX, AxisPen);
     Select(PlanePen);
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 3, 3);
+    DrawPolygon(TriangleCorners, 3);
+    DrawPolygon(TriangleCorners + 3, 3);
     for (int k = 1; k <= 3; k++) {
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
@@ -68,7 +75,7 @@ void DrawPlane(int p) {
     ProjectionAxis(380 * ScaleX, AxisPen);
     Select(PlanePen);
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data() + (frontalFilled ? 10 : 20), 3);
+    DrawPolygon(TriangleCorners + (frontalFilled ? 10 : 20), 3);
     if (frontalFilled)
         DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
     else
@@ -102,17 +109,17 @@ void BlankBelowParagraph() {
 
 // The plane ABC of points 1 to 3 (steps 0 and the card): its two views as
 // triangles 0 and 3, and point 0 where the horizontal through 3 meets 1-2,
-// with the slopes of 1-2 in both views (Slope2, Slope3) and of the
-// horizontal's plan (Slope4).
+// with the slopes of 1-2 in both views (AbFront, AbPlan) and of the
+// horizontal's plan (HorizontalPlan).
 void SetGeneralPlane() {
     StoreTriangle(0, 1, false);
     StoreTriangle(3, 1, true);
-    Slope2 = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    Slope3 = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    AbFront = (tz[1] - tz[2]) / (tx[1] - tx[2]);
+    AbPlan = (ty[1] - ty[2]) / (tx[1] - tx[2]);
     tz[0] = tz[3];
-    tx[0] = tx[1] + (tz[3] - tz[1]) / Slope2;
-    ty[0] = ty[1] + (tx[0] - tx[1]) * Slope3;
-    Slope4 = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    tx[0] = tx[1] + (tz[3] - tz[1]) / AbFront;
+    ty[0] = ty[1] + (tx[0] - tx[1]) * AbPlan;
+    HorizontalPlan = (ty[3] - ty[0]) / (tx[3] - tx[0]);
 }
 
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
@@ -120,8 +127,8 @@ void SetPlane3() {
     SetPoint(31, 70, 220, 50);
     SetPoint(32, 170, 40, 120);
     SetPoint(33, 320, 170, 0);
-    Slope20 = (tz[32] - tz[31]) / (tx[32] - tx[31]);
-    tz[33] = tz[31] + (tx[33] - tx[31]) * Slope20;
+    const double abFront = (tz[32] - tz[31]) / (tx[32] - tx[31]);
+    tz[33] = tz[31] + (tx[33] - tx[31]) * abFront;
     StoreTriangle(20, 31, false);
 }
 
@@ -130,8 +137,8 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
     SetPoint(21, 70, 50, aAbove);
     SetPoint(22, 170, 100, bAbove);
     SetPoint(23, 320, 0, cAbove);
-    Slope20 = (ty[22] - ty[21]) / (tx[22] - tx[21]);
-    ty[23] = ty[21] + (tx[23] - tx[21]) * Slope20;
+    const double abPlan = (ty[22] - ty[21]) / (tx[22] - tx[21]);
+    ty[23] = ty[21] + (tx[23] - tx[21]) * abPlan;
     StoreTriangle(10, 21, true);
 }
 
@@ -155,8 +162,8 @@ void Card2_5() {
                                        {417, 215, 497, 215}};
     Select(ColorBrush(14));
     Select(CardThickPen2(5));
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 3, 3);
+    DrawPolygon(TriangleCorners, 3);
+    DrawPolygon(TriangleCorners + 3, 3);
     DrawCardSegments(Traces);
     const Pen thin = CardThinPen2(5);
     Select(thin);
@@ -164,15 +171,15 @@ void Card2_5() {
     ClipToTriangles({3});
     Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
-    ReleaseClip();
+    RemoveClip();
     ClipToTriangles({0});
     Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
-        double x = tx[1] + (y - tz[1]) / Slope2;
-        double py = ty[1] + (x - tx[1]) * Slope3;
-        DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * Slope4);
+        double x = tx[1] + (y - tz[1]) / AbFront;
+        double py = ty[1] + (x - tx[1]) * AbPlan;
+        DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * HorizontalPlan);
     }
-    ReleaseClip();
+    RemoveClip();
 }
 
 namespace {
@@ -185,11 +192,11 @@ void Step0() {
     SetPoint(2, 150, 240, 260);
     SetPoint(3, 310, 30, 70);
     SetGeneralPlane();
-    Slope1 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    Slope25 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    tx[10] = tx[2] + (ty[1] - ty[2]) / Slope1;
-    tz[10] = tz[3] + (tx[10] - tx[3]) * Slope25;
-    Slope5 = (tz[1] - tz[10]) / (tx[1] - tx[10]);
+    BcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    BcFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    tx[10] = tx[2] + (ty[1] - ty[2]) / BcPlan;
+    tz[10] = tz[3] + (tx[10] - tx[3]) * BcFront;
+    FrontalFront = (tz[1] - tz[10]) / (tx[1] - tx[10]);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
@@ -198,17 +205,17 @@ void Step0() {
 void Step1() {
     ClipToTriangles({3});
     for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) DrawLine(0, y, tx[3], y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step2() {
     ClipToTriangles({0});
     for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) {
-        double x = tx[1] + (y - tz[1]) / Slope2;
-        double py = ty[1] + (x - tx[1]) * Slope3;
-        DrawLine(x, py, tx[3], py + (tx[3] - x) * Slope4);
+        double x = tx[1] + (y - tz[1]) / AbFront;
+        double py = ty[1] + (x - tx[1]) * AbPlan;
+        DrawLine(x, py, tx[3], py + (tx[3] - x) * HorizontalPlan);
     }
-    ReleaseClip();
+    RemoveClip();
     Line(ThickLinkPen, tx[0], tz[0], tx[0], ty[0]);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
@@ -228,7 +235,7 @@ void Step3() {
 void Step4() {
     ClipToTriangles({10});
     for (double y = tz[22] - 10 * ScaleY; y > tz[21]; y -= 10 * ScaleY) DrawLine(0, y, tx[23], y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step5() {
@@ -241,7 +248,7 @@ void Step5() {
 void Step6() {
     ClipToTriangles({20});
     for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step7() {
@@ -262,7 +269,7 @@ void Step8() {
     DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
     DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
     DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
-    ReleaseClip();
+    RemoveClip();
 }
 
 // ---------------------------------------------------- frontals
@@ -275,17 +282,17 @@ void Step9() {
 void Step10() {
     ClipToTriangles({0});
     for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) DrawLine(0, y, tx[3], y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step11() {
     ClipToTriangles({3});
     for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) {
-        double x = tx[2] + (y - ty[2]) / Slope1;
-        double pz = tz[2] + (x - tx[2]) * Slope25;
-        DrawLine(x, pz, tx[1], pz + (tx[1] - x) * Slope5);
+        double x = tx[2] + (y - ty[2]) / BcPlan;
+        double pz = tz[2] + (x - tx[2]) * BcFront;
+        DrawLine(x, pz, tx[1], pz + (tx[1] - x) * FrontalFront);
     }
-    ReleaseClip();
+    RemoveClip();
     Line(ThickLinkPen, tx[10], tz[10], tx[10], ty[1]);
     DrawLine(tx[1], tz[1], tx[1], ty[1]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
@@ -305,7 +312,7 @@ void Step12() {
 void Step13() {
     ClipToTriangles({20});
     for (double y = ty[32] + 10 * ScaleY; y < ty[31]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
-    ReleaseClip();
+    RemoveClip();
 }
 
 void Step14() {
@@ -318,7 +325,7 @@ void Step14() {
 void Step15() {
     ClipToTriangles({10});
     for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
-    ReleaseClip();
+    RemoveClip();
     Dots(ThinPen(4), ColorBrush(14), {{tx[22], tz[22]}}, 2);
 }
 
@@ -337,7 +344,7 @@ void Step17() {
     DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
     DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
     DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
-    ReleaseClip();
+    RemoveClip();
 }
 
 // ----------------------------------------------- profile lines
@@ -350,7 +357,7 @@ void Step18() {
 void Step19() {
     ClipToTriangles({0, 3});
     for (double x = tx[1]; x < tx[3]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
-    ReleaseClip();
+    RemoveClip();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -5,14 +5,28 @@
 // lines, with two animated sweeps; plane 2 (12-18, general position);
 // plane 3 (19-21, horizontally projecting); plane 4 (22-23, frontally
 // projecting); plane 5 (24-30, profile-projecting, its horizontals built
-// through a line AB, one per two presses); plane 6 (31-32, horizontal
-// plane of level).
+// through a line AB, one per two presses: steps 29 and 30 run five times);
+// plane 6 (31-32, horizontal plane of level).
 #include <cmath>
 
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
 namespace {
+
+// The pictorial view: its origin and the ends of its axes X and Y, the
+// plane's corners 10-13 in whole pixels, set with the plane.
+double PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY, AxisYEndX, AxisYEndY;
+POINT PlaneCorners[4];
+// The slopes of the plane's frontal and horizontal traces, set by the
+// step that finds them (step 2 for plane 1, step 12 for plane 2).
+double FrontalTraceSlope, HorizontalTraceSlope;
+// The sides of plane 2 in the pictorial view (step 13 and 15), along
+// which its families of level lines run.
+double Side11To12, Side10To13, Side13To12;
+// The steps along two sides of the pictorial plane between its level
+// lines, set before each family is drawn.
+double FirstStepX, FirstStepY, SecondStepX, SecondStepY;
 
 constexpr Pen EraseThickPen = ThickPen(14);
 
@@ -102,11 +116,11 @@ void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     SelectTextColour(BlackText);
     Labels(18, 0,
-           {{WorkX2, WorkY2, 0, 3, "X"}, {WorkX3, WorkY3, -3, 3, "Y"}, {WorkX1, WorkY1, 8, b.zDy, "Z"}});
+           {{AxisXEndX, AxisXEndY, 0, 3, "X"}, {AxisYEndX, AxisYEndY, -3, 3, "Y"}, {PictureOriginX, PictureOriginY, 8, b.zDy, "Z"}});
     LabelTraces(plane);
-    NameWithZero(WorkX1, WorkY1, b.h, 20, 14);
-    NameWithZero(WorkX1, WorkY1, b.f, 20, 14);
-    NameWithZero(WorkX1, WorkY1, b.w, 20, 14);
+    NameWithZero(PictureOriginX, PictureOriginY, b.h, 20, 14);
+    NameWithZero(PictureOriginX, PictureOriginY, b.f, 20, 14);
+    NameWithZero(PictureOriginX, PictureOriginY, b.w, 20, 14);
 }
 
 void SetTraces(int plane) {
@@ -135,31 +149,31 @@ void SetPlane1() {
     SetTraces(1);
     const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
     const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
-    WorkX1 = Sx(680);
-    WorkY1 = Sy(170);
-    WorkX2 = WorkX1 - Sx(150 * c7);
-    WorkY2 = WorkY1 + Sy(150 * s7);
-    WorkX3 = WorkX1 + Sx(100 * c41);
-    WorkY3 = WorkY1 + Sy(100 * s41);
-    tx[10] = WorkX1 - Sx(100 * c7);
-    ty[10] = WorkY1 + Sy(100 * s7);
-    tx[11] = WorkX1 + Sx(55 * c41);
-    ty[11] = WorkY1 + Sy(55 * s41);
-    tx[12] = WorkX1;
-    ty[12] = WorkY1 - Sy(115);
-    for (int k = 0; k < 3; k++) QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+    PictureOriginX = Sx(680);
+    PictureOriginY = Sy(170);
+    AxisXEndX = PictureOriginX - Sx(150 * c7);
+    AxisXEndY = PictureOriginY + Sy(150 * s7);
+    AxisYEndX = PictureOriginX + Sx(100 * c41);
+    AxisYEndY = PictureOriginY + Sy(100 * s41);
+    tx[10] = PictureOriginX - Sx(100 * c7);
+    ty[10] = PictureOriginY + Sy(100 * s7);
+    tx[11] = PictureOriginX + Sx(55 * c41);
+    ty[11] = PictureOriginY + Sy(55 * s41);
+    tx[12] = PictureOriginX;
+    ty[12] = PictureOriginY - Sy(115);
+    for (int k = 0; k < 3; k++) PlaneCorners[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
 }
 
 void DrawBase1(bool labels) {
     ProjectionAxis(Sx(410), AxisPen);
-    DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
-    DrawLine(WorkX1, WorkY1, WorkX1, Sy(20));
-    DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
+    DrawLine(PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY);
+    DrawLine(PictureOriginX, PictureOriginY, PictureOriginX, Sy(20));
+    DrawLine(PictureOriginX, PictureOriginY, AxisYEndX, AxisYEndY);
     Select(PaleGreenBrush);
     PlaneTraces(1);
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(PlaneCorners, 3);
     Select(DashedPen(0));
-    for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], WorkX1, WorkY1);
+    for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], PictureOriginX, PictureOriginY);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -168,16 +182,16 @@ void DrawBase1(bool labels) {
 void SetPlane(int plane) {
     CurrentPlane = plane;
     SetTraces(plane);
-    WorkX1 = Sx(680);
-    WorkY1 = Sy(155);
-    WorkX2 = Sx(530);
-    WorkY2 = Sy(155);
-    WorkX3 = Sx(750);
-    WorkY3 = Sy(225);
+    PictureOriginX = Sx(680);
+    PictureOriginY = Sy(155);
+    AxisXEndX = Sx(530);
+    AxisXEndY = Sy(155);
+    AxisYEndX = Sx(750);
+    AxisYEndY = Sy(225);
     for (int k = 0; k < 4; k++) {
-        tx[10 + k] = WorkX1 + Sx(Planes[plane].corner[k][0]);
-        ty[10 + k] = WorkY1 + Sy(Planes[plane].corner[k][1]);
-        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+        tx[10 + k] = PictureOriginX + Sx(Planes[plane].corner[k][0]);
+        ty[10 + k] = PictureOriginY + Sy(Planes[plane].corner[k][1]);
+        PlaneCorners[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     }
 }
 
@@ -185,12 +199,12 @@ void DrawBase(int plane) {
     const Plane& p = Planes[plane];
     Select(ThinPen(14));
     Select(PaleGreenBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(PlaneCorners, 4);
     if (plane == 6) DrawRectangle(Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
     ProjectionAxis(Sx(410), AxisPen);
-    DrawLine(WorkX1, WorkY1, WorkX2, WorkY2);
-    DrawLine(WorkX1, WorkY1, WorkX1, Sy(5));
-    DrawLine(WorkX1, WorkY1, WorkX3, WorkY3);
+    DrawLine(PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY);
+    DrawLine(PictureOriginX, PictureOriginY, PictureOriginX, Sy(5));
+    DrawLine(PictureOriginX, PictureOriginY, AxisYEndX, AxisYEndY);
     PlaneTraces(plane);
     const int* o = p.outline;
     DrawLine(tx[o[0]], ty[o[0]], tx[o[1]], ty[o[1]]);
@@ -204,25 +218,25 @@ void StartPlane(int plane) {
     DrawBase(plane);
 }
 
-// x on plane 1's frontal (Slope4) or horizontal (Slope5) trace at height y.
-double OnFrontal1(double y) { return tx[0] + (y - OriginY) / Slope4; }
-double OnHorizontal1(double y) { return tx[0] + (y - OriginY) / Slope5; }
+// x on plane 1's frontal or horizontal trace at height y.
+double OnFrontal1(double y) { return tx[0] + (y - OriginY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return tx[0] + (y - OriginY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[10] + i * WorkX4, ty[10] + i * WorkY4, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+        DrawLine(tx[10] + i * FirstStepX, ty[10] + i * FirstStepY, tx[11] + i * SecondStepX, ty[11] + i * SecondStepY);
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[11] + i * WorkX4, ty[11] + i * WorkY4, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+        DrawLine(tx[11] + i * FirstStepX, ty[11] + i * FirstStepY, tx[11] + i * SecondStepX, ty[11] + i * SecondStepY);
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    WorkX4 = 0.141 * (tx[b] - tx[a]);
-    WorkY4 = 0.141 * (ty[b] - ty[a]);
-    WorkX5 = 0.141 * (tx[d] - tx[c]);
-    WorkY5 = 0.141 * (ty[d] - ty[c]);
+    FirstStepX = 0.141 * (tx[b] - tx[a]);
+    FirstStepY = 0.141 * (ty[b] - ty[a]);
+    SecondStepX = 0.141 * (tx[d] - tx[c]);
+    SecondStepY = 0.141 * (ty[d] - ty[c]);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
@@ -249,12 +263,12 @@ void LabelsStep1() {
 
 void Step1_Sweep(bool horizontals) {
     RedrawTwoView1(horizontals ? 430 : 450);
-    WorkY8 = 5 * ScaleY;
+    const double frameStep = 5 * ScaleY;
     for (int frame = 0; frame < 40; frame++) {
         if (horizontals) {
-            const double y = Sy(70) + frame * WorkY8;
+            const double y = Sy(70) + frame * frameStep;
             const double xf = OnFrontal1(y);
-            const double yh = OriginY + Slope5 * (Sx(390) - xf);
+            const double yh = OriginY + HorizontalTraceSlope * (Sx(390) - xf);
             tx[20] = xf;
             tz[20] = y;
             ty[20] = yh;
@@ -267,9 +281,9 @@ void Step1_Sweep(bool horizontals) {
                 if (pass == 0) Sleep(20);
             }
         } else {
-            const double y = Sy(470) - frame * WorkY8;
+            const double y = Sy(470) - frame * frameStep;
             const double xh = OnHorizontal1(y);
-            const double z = OriginY + Slope4 * (Sx(320) - xh);
+            const double z = OriginY + FrontalTraceSlope * (Sx(320) - xh);
             tx[20] = xh;
             ty[20] = y;
             tz[20] = z;
@@ -298,10 +312,10 @@ void Step1() {
     Select(MarkPen);
     Select(ColorBrush(14));
     for (int i = 1; i <= 6; i++) {
-        tx[15] = tx[10] + i * WorkX4;
-        ty[15] = ty[10] + i * WorkY4;
-        tx[16] = tx[11] + i * WorkX5;
-        ty[16] = ty[11] + i * WorkY5;
+        tx[15] = tx[10] + i * FirstStepX;
+        ty[15] = ty[10] + i * FirstStepY;
+        tx[16] = tx[11] + i * SecondStepX;
+        ty[16] = ty[11] + i * SecondStepY;
         DrawLine(tx[15], ty[15], tx[16], ty[16]);
         Dot(tx[15], ty[15], 2);
     }
@@ -309,8 +323,8 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope5 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
     for (int k = 20; k <= 23; k++) {
         tx[k] = Sx(10 * k + 190);
         tz[k] = OriginY - Sy(50 * (k - 19));
@@ -326,7 +340,7 @@ void Step2() {
 void Step3() {
     double xs[4], ys[4];
     for (int k = 20; k <= 23; k++) {
-        ty[k + 15] = OriginY + Slope5 * (Sx(400) - tx[k + 10]);
+        ty[k + 15] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[k + 10]);
         Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
         Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
         Dots(MarkPen, NoBrush, {{tx[k + 10], tz[k]}});
@@ -344,7 +358,7 @@ void Step4() {
     tx[21] = Sx(400);
     tz[21] = Sy(170);
     tx[31] = OnFrontal1(tz[21]);
-    ty[36] = OriginY + Slope5 * (Sx(400) - tx[31]);
+    ty[36] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[31]);
     Select(ThinPen(9));
     PictorialHorizontals();
     Line(ThickPen(9), Sx(400), tz[21], tx[31], tz[21]);
@@ -366,8 +380,8 @@ void Step5() {
     StepVectors(11, 10, 11, 12);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
-        DrawLine(px, py, tx[11] + i * WorkX5, ty[11] + i * WorkY5);
+        const double px = tx[11] + i * FirstStepX, py = ty[11] + i * FirstStepY;
+        DrawLine(px, py, tx[11] + i * SecondStepX, ty[11] + i * SecondStepY);
         Dot(px, py, 2);
     }
     LabelBase(1);
@@ -393,7 +407,7 @@ void Step7() {
     double xs[4], ys[4];
     for (int k = 20; k <= 23; k++) {
         tx[k + 15] = Sx(10 * k + 160);
-        tz[k + 15] = OriginY + Slope4 * (tx[k + 15] - tx[k + 10]);
+        tz[k + 15] = OriginY + FrontalTraceSlope * (tx[k + 15] - tx[k + 10]);
         Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
         Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
         Dots(MarkPen, NoBrush, {{tx[k + 10], ty[k]}});
@@ -411,7 +425,7 @@ void Step8() {
     ty[20] = Sy(370);
     tx[30] = OnHorizontal1(ty[20]);
     tx[35] = Sx(360);
-    tz[35] = OriginY + Slope4 * (tx[35] - tx[30]);
+    tz[35] = OriginY + FrontalTraceSlope * (tx[35] - tx[30]);
     Select(ThinPen(9));
     PictorialFrontals();
     Line(ThickPen(9), Sx(400), ty[20], tx[30], ty[20]);
@@ -429,8 +443,8 @@ void Step9() {
     StepVectors(11, 10, 10, 12);
     Select(ColorBrush(14));
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[11] + i * WorkX4, py = ty[11] + i * WorkY4;
-        const double qx = tx[10] + (7 - i) * WorkX5, qy = ty[10] + (7 - i) * WorkY5;
+        const double px = tx[11] + i * FirstStepX, py = ty[11] + i * FirstStepY;
+        const double qx = tx[10] + (7 - i) * SecondStepX, qy = ty[10] + (7 - i) * SecondStepY;
         Line(ThinPen(9), px, py, qx, qy);
         Dots(MarkPen, NoBrush, {{px, py}}, 2);
         Dot(qx, qy, 2);
@@ -440,13 +454,13 @@ void Step9() {
 }
 
 void Step10() {
-    WorkX8 = (tx[2] - tx[0]) / 6 - Sx(5);
+    const double spacing = (tx[2] - tx[0]) / 6 - Sx(5);
     double xs[4], zs[4], ys[4];
     for (int i = 1; i <= 4; i++) {
         const int k = 19 + i;
-        tx[k] = tx[0] + i * WorkX8;
-        tz[k] = tz[1] + Slope4 * (tx[k] - tx[1]);
-        ty[k] = ty[2] + Slope5 * (tx[k] - tx[2]);
+        tx[k] = tx[0] + i * spacing;
+        tz[k] = tz[1] + FrontalTraceSlope * (tx[k] - tx[1]);
+        ty[k] = ty[2] + HorizontalTraceSlope * (tx[k] - tx[2]);
         Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
         Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
@@ -465,8 +479,8 @@ void Step11() {
     Lerp(Pictorial, 15, 11, 10, 2 * 0.141);
     tx[16] = tx[10] + 5 * 0.141 * (tx[12] - tx[10]);
     tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
-    Slope1 = (WorkY1 - ty[10]) / (WorkX1 - tx[10]);
-    const double footY = WorkY1 + Slope1 * (tx[16] - WorkX1);
+    const double toOrigin = (PictureOriginY - ty[10]) / (PictureOriginX - tx[10]);
+    const double footY = PictureOriginY + toOrigin * (tx[16] - PictureOriginX);
     Path(ThickPen(9), {{tx[16], tz[16]}, {tx[16], footY}, {tx[15], ty[15]}});
     Dots(ThinPen(9), NoBrush, {{tx[15], ty[15]}}, 2);
     Dot(tx[16], tz[16], 2);
@@ -481,23 +495,28 @@ void Step11() {
 
 // ----------------------------------------------------------- planes 2-6
 
+// A line through a point of the table, by its slope in the pictorial view.
+struct Through {
+    int point;
+    double slope;
+};
 // The five lines of a pictorial family from P = a + f (b - a) to the
-// meeting of the line of slope k through P with the line of slope kq through
-// point q; the last (f = 1.1) starts on the line of slope ks through s.
-void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks) {
+// meeting of the line of slope k through P with the side; the last
+// (f = 1.1) starts on the line `last`.
+void PictorialFamily(int a, int b, double k, Through side, Through last) {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
         const int p = 21 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
-        IntersectLines(tx[p], ty[p], k, tx[q], ty[q], kq);
-        tx[p + 1] = LineIsectX;
-        ty[p + 1] = LineIsectY;
+        const Pt meet = IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
+        tx[p + 1] = meet.x;
+        ty[p + 1] = meet.y;
         if (i == 4) {
-            IntersectLines(tx[p], ty[p], k, tx[s], ty[s], ks);
-            tx[p] = LineIsectX;
-            ty[p] = LineIsectY;
+            const Pt meet2 = IntersectLines(tx[p], ty[p], k, tx[last.point], ty[last.point], last.slope);
+            tx[p] = meet2.x;
+            ty[p] = meet2.y;
         }
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
     }
@@ -505,30 +524,30 @@ void PictorialFamily(int a, int b, double k, int q, double kq, int s, double ks)
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
-void LevelName(double x, double y, double dx, double dy, const char* name, double jdx, double jdy) {
-    Labels(22, 3, {{x, y, dx, dy, name}});
-    Labels(16, 3, {{x, y, jdx, jdy, "j"}});
+void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
+    Labels(22, 3, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
+    Labels(16, 3, {{at.x, at.y, indexOffset.x, indexOffset.y, "j"}});
 }
 
 void Step12() {
     StartPlane(2);
-    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
     Text2_6Page6(1);
 }
 
 void Step13() {
-    Slope1 = Pictorial.Slope(10, 11);
-    Slope4 = Pictorial.Slope(11, 12);
-    Slope5 = Pictorial.Slope(10, 13);
+    const double side1011 = Pictorial.Slope(10, 11);
+    Side11To12 = Pictorial.Slope(11, 12);
+    Side10To13 = Pictorial.Slope(10, 13);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 0; i < 4; i++) {
         const int p = 21 + 2 * i;
         Lerp(Pictorial, p, 10, 13, 0.2 * (i + 1));
-        IntersectLines(tx[p], ty[p], Slope1, tx[11], ty[11], Slope4);
-        tx[p + 1] = LineIsectX;
-        ty[p + 1] = LineIsectY;
+        const Pt meet = IntersectLines(tx[p], ty[p], side1011, tx[11], ty[11], Side11To12);
+        tx[p + 1] = meet.x;
+        ty[p + 1] = meet.y;
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
         Dot(tx[p], ty[p], 3);
     }
@@ -540,7 +559,7 @@ void Step14() {
         const int k = 31 + i;
         tx[k] = tx[0] + f * (tx[1] - tx[0]);
         tz[k] = OriginY + f * (tz[1] - OriginY);
-        ty[k] = OriginY + Slope3 * (tx[2] - tx[k]);
+        ty[k] = OriginY + HorizontalTraceSlope * (tx[2] - tx[k]);
         Select(ThickPen(9));
         DrawLine(tx[k], tz[k], tx[2], tz[k]);
         DrawLine(tx[k], OriginY, tx[2], ty[k]);
@@ -548,14 +567,14 @@ void Step14() {
         Dots(ThinPen(9), NoBrush, {{tx[k], tz[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName(tx[34], Sy(400), 140, 0, "h'", 152, 10);
-    LevelName(tx[34], tz[34], 140, -28, "h''", 152, -18);
+    LevelName({tx[34], Sy(400)}, {140, 0}, "h'", {152, 10});
+    LevelName({tx[34], tz[34]}, {140, -28}, "h''", {152, -18});
 }
 
 void Step15() {
     StartPlane(2);
-    Slope6 = Pictorial.Slope(13, 12);
-    PictorialFamily(10, 11, Slope5, 13, Slope6, 11, Slope4);
+    Side13To12 = Pictorial.Slope(13, 12);
+    PictorialFamily(10, 11, Side10To13, {13, Side13To12}, {11, Side11To12});
     Text2_6Page6(2);
 }
 
@@ -565,8 +584,8 @@ void Step16() {
         const int k = 31 + 2 * i;
         tx[k] = tx[0] + f * (tx[2] - tx[0]);
         ty[k] = OriginY + f * (ty[2] - OriginY);
-        IntersectLines(tx[k], OriginY, Slope2, 0, tz[1], 0);
-        tx[k + 1] = LineIsectX;
+        const Pt meet = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[1], 0);
+        tx[k + 1] = meet.x;
         Select(ThickPen(9));
         DrawLine(tx[k], ty[k], tx[1], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
@@ -574,13 +593,13 @@ void Step16() {
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName(tx[0], ty[37], 40, 5, "f '", 48, 15);
-    LevelName(tx[37], Sy(155), -40, 0, "f ''", -32, 10);
+    LevelName({tx[0], ty[37]}, {40, 5}, "f '", {48, 15});
+    LevelName({tx[37], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
 }
 
 void Step17() {
     StartPlane(2);
-    PictorialFamily(11, 10, Slope4, 13, Slope6, 10, Slope5);
+    PictorialFamily(11, 10, Side11To12, {13, Side13To12}, {10, Side10To13});
     Text2_6Page6(3);
 }
 
@@ -590,9 +609,9 @@ void Step18() {
         tx[k] = tx[1] + 0.22 * (i + 1) * (tx[2] - tx[1]);
         if (tx[k] < tx[0]) {
             ty[k] = OriginY;
-            tz[k] = tz[1] + Slope2 * (tx[k] - tx[1]);
+            tz[k] = tz[1] + FrontalTraceSlope * (tx[k] - tx[1]);
         } else {
-            ty[k] = ty[2] + Slope3 * (tx[k] - tx[2]);
+            ty[k] = ty[2] + HorizontalTraceSlope * (tx[k] - tx[2]);
             tz[k] = OriginY;
         }
         Select(ThickPen(9));
@@ -602,8 +621,8 @@ void Step18() {
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
     }
-    LevelName(tx[33], tz[33], 8, -140, "w''", 19, -130);
-    LevelName(tx[33], ty[33], 8, 70, "w'", 19, 80);
+    LevelName({tx[33], tz[33]}, {8, -140}, "w''", {19, -130});
+    LevelName({tx[33], ty[33]}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -625,8 +644,8 @@ void Step21() {
     for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
     for (int k = 1; k <= 6; k++) Dots(MarkPen, NoBrush, {{Sx(100), OriginY - Sy(35 * k)}});
     Dot(Sx(100), OriginY, 3);
-    LevelName(Sx(295), Sy(470), 0, 0, "h' =", 12, 10);
-    LevelName(Sx(250), Sy(28), 0, 0, "h''", 11, 10);
+    LevelName({Sx(295), Sy(470)}, {0, 0}, "h' =", {12, 10});
+    LevelName({Sx(250), Sy(28)}, {0, 0}, "h''", {11, 10});
 }
 
 // ------------------------------------- plane 4, frontally projecting
@@ -656,8 +675,8 @@ void Step23() {
     const double x2 = tx[32], z2 = tz[32];
     Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
     Dots(MarkPen, NoBrush, {{x2, z2}});
-    LevelName(x2, z2, -55, -60, "h''", -43, -50);
-    LevelName(x2, Sy(390), 7, 0, "h'", 18, 10);
+    LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
+    LevelName({x2, Sy(390)}, {7, 0}, "h'", {18, 10});
 }
 
 // ---------------------------------- plane 5, profile-projecting
@@ -732,11 +751,10 @@ void Step30() {
     Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
     Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
     Dot(tx[k], ty[k], 3);
-    // Steps 29 and 30 again for the next horizontal, five in all: RunStep
-    // moves on from 28 to step 29.
+    // Steps 29 and 30 again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
-        StepIndex = 28;
+        GoToStep(29);
     }
 }
 

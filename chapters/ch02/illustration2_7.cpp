@@ -18,14 +18,22 @@ constexpr Brush FigureBrush = PlaneQuadBrush;
 // The latest plotted point of the circle (problem 3).
 int PointK = 20;
 
+// The slopes of the plane's frontal and horizontal traces, set with them.
+double FrontalTraceSlope, HorizontalTraceSlope;
+// The circle of the plane's horizontal projection (step 18): its radius
+// and the angle between the points that the following steps carry over.
+double CircleRadius, AngleStep;
+// The figure's two projections in whole pixels: one at 0, the other at 4.
+POINT Triangles[7];
+
 void SetTraces(double fx, double fz, double hx, double hy) {
     tx[0] = 70 * ScaleX;
     tx[1] = fx * ScaleX;
     tz[1] = fz * ScaleY;
     tx[2] = hx * ScaleX;
     ty[2] = hy * ScaleY;
-    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
 }
 
 void TracesOverFigure() {
@@ -49,13 +57,13 @@ void LabelPlane(double fDx) {
 }
 
 void StoreTriangle(int q, bool frontal) {
-    for (int k = 0; k < 3; k++) QuadPts[q + k] = {Trunc(tx[10 + k]), Trunc(frontal ? tz[10 + k] : ty[10 + k])};
+    for (int k = 0; k < 3; k++) Triangles[q + k] = {Trunc(tx[10 + k]), Trunc(frontal ? tz[10 + k] : ty[10 + k])};
 }
 
 void FillTriangle(int q) {
     Select(TracePen);
     Select(FigureBrush);
-    DrawPolygon(QuadPts.data() + q, 3);
+    DrawPolygon(Triangles + q, 3);
 }
 
 // Problem 1: the vertex labels of A', B', C' and the numbers of the
@@ -85,7 +93,7 @@ void ErasePreviousPoint() {
     Select(MarkPen);
     for (int i = 20; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
     TracesOverFigure();
-    DrawCircle(tx[3], ty[3], Length1);
+    DrawCircle(tx[3], ty[3], CircleRadius);
     ProjectionAxis(ScreenWidth, AxisPen);
 }
 
@@ -128,14 +136,14 @@ void PointOfCircle() {
         PointK++;
     }
     const int k = PointK;
-    const double theta = (StepIndex - 19) * WorkY8;
-    tx[k] = tx[3] + Length1 * std::cos(theta);
-    ty[5] = ty[3] + Length1 * std::sin(theta);
-    tx[6] = tx[0] + (ty[5] - OriginY) / Slope3;
-    IntersectLines(tx[1], tz[1], -1 / Slope2, tx[6], OriginY, Slope2);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
-    tz[k] = OriginY + (tx[k] - tx[6]) * Slope2;
+    const double theta = (StepIndex - 19) * AngleStep;
+    tx[k] = tx[3] + CircleRadius * std::cos(theta);
+    ty[5] = ty[3] + CircleRadius * std::sin(theta);
+    tx[6] = tx[0] + (ty[5] - OriginY) / HorizontalTraceSlope;
+    const Pt meet = IntersectLines(tx[1], tz[1], -1 / FrontalTraceSlope, tx[6], OriginY, FrontalTraceSlope);
+    tx[7] = meet.x;
+    tz[7] = meet.y;
+    tz[k] = OriginY + (tx[k] - tx[6]) * FrontalTraceSlope;
     DrawCirclePoint(k, LevelPen, LinkPen);
     Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[5]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[6], ty[5]}});
@@ -155,14 +163,14 @@ void Step0() {
     tx[12] = 350 * ScaleX;
     tz[12] = 190 * ScaleY;
     for (int i = 0; i < 3; i++) {
-        tx[15 + i] = tx[0] + (tz[10 + i] - OriginY) / Slope2;
-        ty[10 + i] = OriginY + (tx[10 + i] - tx[15 + i]) * Slope3;
+        tx[15 + i] = tx[0] + (tz[10 + i] - OriginY) / FrontalTraceSlope;
+        ty[10 + i] = OriginY + (tx[10 + i] - tx[15 + i]) * HorizontalTraceSlope;
     }
     StoreTriangle(0, true);
     StoreTriangle(4, false);
     SelectTextColour(BlackText);
     DrawPlane();
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(Triangles, 3);
     for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], tz[10 + i]}});
     Labels(21, 3,
            {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
@@ -184,17 +192,17 @@ void Step11() {
     tx[10] = 170 * ScaleX;
     ty[10] = OriginY;
     tx[11] = 270 * ScaleX;
-    ty[11] = OriginY + (tx[11] - tx[0]) * Slope3;
+    ty[11] = OriginY + (tx[11] - tx[0]) * HorizontalTraceSlope;
     tx[12] = 350 * ScaleX;
     ty[12] = 320 * ScaleY;
-    tz[10] = OriginY + (tx[10] - tx[0]) * Slope2;
+    tz[10] = OriginY + (tx[10] - tx[0]) * FrontalTraceSlope;
     tz[11] = OriginY;
-    tx[15] = tx[0] + (ty[12] - OriginY) / Slope3;
-    tz[12] = OriginY + (tx[12] - tx[15]) * Slope2;
+    tx[15] = tx[0] + (ty[12] - OriginY) / HorizontalTraceSlope;
+    tz[12] = OriginY + (tx[12] - tx[15]) * FrontalTraceSlope;
     StoreTriangle(0, false);
     StoreTriangle(4, true);
     DrawPlane();
-    DrawPolygon(QuadPts.data(), 3);
+    DrawPolygon(Triangles, 3);
     for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], ty[10 + i]}});
     Labels(21, 3,
            {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
@@ -250,31 +258,32 @@ void Step17() {
 void Step18() {
     ClearScreen();
     SetTraces(410, 60, 290, 540);
-    WorkY8 = Radians(20);
-    Length1 = 80 * ScaleY;
+    AngleStep = Radians(20);
+    CircleRadius = 80 * ScaleY;
     tx[3] = 270 * ScaleX;
     ty[3] = OriginY + 100 * ScaleY;
     DrawPlane();
-    DrawCircle(tx[3], ty[3], Length1);
+    DrawCircle(tx[3], ty[3], CircleRadius);
     LabelPlane(-50);
     Text2_7Page1();
     PointK = 20;
 }
 
 void Step38() {
-    WorkY8 = Radians(10);
+    const double angleStep = Radians(10);
+    POINT outline[36];
     for (int i = 0; i < 36; i++) {
-        const double x = tx[3] + Length1 * std::cos(i * WorkY8);
-        const double y = ty[3] + Length1 * std::sin(i * WorkY8);
-        const double traceX = tx[0] + (y - OriginY) / Slope3;
-        QuadPts[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * Slope2)};
+        const double x = tx[3] + CircleRadius * std::cos(i * angleStep);
+        const double y = ty[3] + CircleRadius * std::sin(i * angleStep);
+        const double traceX = tx[0] + (y - OriginY) / HorizontalTraceSlope;
+        outline[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * FrontalTraceSlope)};
     }
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[3] - Length1 - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[3] + Length1 + 10 * ScaleX), 0);
+    DrawRectangle(Trunc(tx[3] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[3] + CircleRadius + 10 * ScaleX), 0);
     Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
     Select(FigureBrush);
-    DrawPolygon(QuadPts.data(), 36);
+    DrawPolygon(outline, 36);
     LabelFrontalTrace(-50);
 }
 

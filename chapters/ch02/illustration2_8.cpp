@@ -10,7 +10,12 @@
 
 namespace {
 
-constexpr int StepCount = 13;
+// The square A''B''C''D'' in whole pixels (step 0).
+POINT SquareFront[4];
+// The slopes of the plane's frontal and horizontal traces (part one);
+// in part two, the plan of the line through 1 and 5 and the front view
+// of the line through 1 and 2 (step 11), read by step 12.
+double FrontalTraceSlope, HorizontalTraceSlope, SlopeOf15Plan, SlopeOf12Front;
 
 constexpr Pen FigurePen = ThickPen(5);
 constexpr Pen LevelPen = ThickPen(9);
@@ -25,7 +30,7 @@ void DrawBase(int caseIndex) {
     Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     Select(FigurePen);
     Select(FigureBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(SquareFront, 4);
     for (int k = 10; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     if (caseIndex == 0) SelectTextColour(BlackText);
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
@@ -61,14 +66,14 @@ const Offsets ConstructionLabels[4] = {
 // and, unless C lies on the frontal trace (step 1), of C (point 2).
 void Construct(int which) {
     const bool throughC = which == 0;
-    const double x1 = tx[0] + (tz[13] - OriginY) / Slope2;
-    const double x2 = throughC ? tx[12] : tx[0] + (tz[12] - OriginY) / Slope2;
+    const double x1 = tx[0] + (tz[13] - OriginY) / FrontalTraceSlope;
+    const double x2 = throughC ? tx[12] : tx[0] + (tz[12] - OriginY) / FrontalTraceSlope;
     tx[14] = x1;
     tx[15] = x2;
-    ty[10] = OriginY + (tx[10] - x1) * Slope3;
-    ty[13] = OriginY + (tx[13] - x1) * Slope3;
-    ty[11] = OriginY + (tx[11] - x2) * Slope3;
-    ty[12] = OriginY + (tx[12] - x2) * Slope3;
+    ty[10] = OriginY + (tx[10] - x1) * HorizontalTraceSlope;
+    ty[13] = OriginY + (tx[13] - x1) * HorizontalTraceSlope;
+    ty[11] = OriginY + (tx[11] - x2) * HorizontalTraceSlope;
+    ty[12] = OriginY + (tx[12] - x2) * HorizontalTraceSlope;
     Select(LevelPen);
     DrawLine(tx[13], tz[13], x1, tz[13]);
     DrawLine(x1, OriginY, tx[13], ty[13]);
@@ -76,10 +81,11 @@ void Construct(int which) {
         DrawLine(tx[12], tz[12], x2, tz[12]);
         DrawLine(x2, OriginY, tx[12], ty[12]);
     }
-    for (int k = 0; k < 4; k++) QuadPts[4 + k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+    POINT squarePlan[4];
+    for (int k = 0; k < 4; k++) squarePlan[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
     Select(FigurePen);
     Select(FigureBrush);
-    DrawPolygon(QuadPts.data() + 4, 4);
+    DrawPolygon(squarePlan, 4);
     Select(LinkPen);
     DrawLine(x1, tz[13], x1, OriginY);
     if (!throughC) DrawLine(x2, tz[12], x2, OriginY);
@@ -114,14 +120,12 @@ void Construct(int which) {
                {{x2, tz[12], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
 }
 
-void SetFrontalSlope() { Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]); }
+void SetFrontalSlope() { FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]); }
 
 // A triangle of three (x, y) corners, filled with the selected brush.
 void TriangleOfCorners(double x1, double y1, double x2, double y2, double x3, double y3) {
-    QuadPts[0] = {Trunc(x1), Trunc(y1)};
-    QuadPts[1] = {Trunc(x2), Trunc(y2)};
-    QuadPts[2] = {Trunc(x3), Trunc(y3)};
-    DrawPolygon(QuadPts.data(), 3);
+    const POINT corners[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+    DrawPolygon(corners, 3);
 }
 
 }  // namespace
@@ -150,16 +154,16 @@ void Step0() {
     tx[0] = 330 * ScaleX;
     tx[2] = 50 * ScaleX;
     ty[2] = 530 * ScaleY;
-    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
     const double square[4][2] = {{120, 230}, {120, 160}, {190, 160}, {190, 230}};
     for (int k = 0; k < 4; k++) {
         tx[10 + k] = square[k][0] * ScaleX;
         tz[10 + k] = square[k][1] * ScaleY;
-        QuadPts[k] = {Trunc(tx[10 + k]), Trunc(tz[10 + k])};
+        SquareFront[k] = {Trunc(tx[10 + k]), Trunc(tz[10 + k])};
     }
-    Slope2 = (tz[12] - OriginY) / (tx[12] - tx[0]);
+    FrontalTraceSlope = (tz[12] - OriginY) / (tx[12] - tx[0]);
     tx[1] = tx[0] - 300 * ScaleX;
-    tz[1] = OriginY + (tx[1] - tx[0]) * Slope2;
+    tz[1] = OriginY + (tx[1] - tx[0]) * FrontalTraceSlope;
     DrawBase(0);
     Text2_8Page1();
 }
@@ -187,8 +191,8 @@ void Step4() {
 }
 
 void Step5() {
-    ty[10] = OriginY + (tx[10] - tx[0]) * Slope3;
-    ty[13] = OriginY + (tx[13] - tx[0]) * Slope3;
+    ty[10] = OriginY + (tx[10] - tx[0]) * HorizontalTraceSlope;
+    ty[13] = OriginY + (tx[13] - tx[0]) * HorizontalTraceSlope;
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
     DrawLine(tx[13], tz[13], tx[13], ty[13]);
     Line(FigurePen, tx[10], ty[10], tx[13], ty[13]);
@@ -213,8 +217,8 @@ void Step7() {
 void Step8() {
     // The two traces on one straight line.
     tz[1] += 5 * ScaleY;
-    Slope2 = Slope3;
-    tx[1] = tx[0] + (tz[1] - OriginY) / Slope3;
+    FrontalTraceSlope = HorizontalTraceSlope;
+    tx[1] = tx[0] + (tz[1] - OriginY) / HorizontalTraceSlope;
     NewCase(4);
 }
 
@@ -258,13 +262,13 @@ void Step10() {
 }
 
 void Step11() {
-    Slope3 = (ty[5] - ty[1]) / (tx[5] - tx[1]);
-    Slope2 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    SlopeOf15Plan = (ty[5] - ty[1]) / (tx[5] - tx[1]);
+    SlopeOf12Front = (tz[2] - tz[1]) / (tx[2] - tx[1]);
     tx[11] = tx[2] - 60 * ScaleX;
     tz[11] = tz[1] - 30 * ScaleY;
     tx[12] = tx[11];
     tz[12] = tz[1] - 110 * ScaleY;
-    tx[13] = tx[11] + (tz[12] - tz[11]) / Slope2;
+    tx[13] = tx[11] + (tz[12] - tz[11]) / SlopeOf12Front;
     tz[13] = tz[12];
     Select(TracePen);
     Select(ColorBrush(14));
@@ -275,13 +279,13 @@ void Step11() {
 }
 
 void Step12() {
-    IntersectLines(tx[11], tz[11], Slope2, tx[1], tz[1], 0);
-    tx[21] = LineIsectX;
-    tz[21] = LineIsectY;
-    ty[21] = ty[1] + (tx[21] - tx[1]) * Slope3;
+    const Pt meet = IntersectLines(tx[11], tz[11], SlopeOf12Front, tx[1], tz[1], 0);
+    tx[21] = meet.x;
+    tz[21] = meet.y;
+    ty[21] = ty[1] + (tx[21] - tx[1]) * SlopeOf15Plan;
     ty[11] = ty[21];
     ty[13] = ty[21];
-    ty[22] = ty[21] + (tx[12] - tx[13]) * Slope3;
+    ty[22] = ty[21] + (tx[12] - tx[13]) * SlopeOf15Plan;
     ty[12] = ty[22];
     Line(LevelPen, tx[11], tz[11], tx[21], tz[21]);
     DrawLine(tx[21], ty[21], tx[11], ty[11]);

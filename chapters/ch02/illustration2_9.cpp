@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr int StepCount = 27;
+// The slope of B''C'' (example 1, step 1), which step 5 takes again for
+// the frontal trace; the front view of the frontal through C (example 2,
+// step 13), to which the frontal trace drawn by step 16 is parallel.
+double SlopeOfBCFront, FrontalSlope;
 
 constexpr Pen FrontalPen = ThickPen(5);
 constexpr Pen ProlongPen = ThickPen(13);
@@ -33,18 +36,19 @@ const Example Examples[3] = {
 
 void DrawExample(int e) {
     const Example& ex = Examples[e];
+    POINT plan[3], front[3];
     for (int k = 1; k <= 3; k++) {
         tx[k] = ex.v[k - 1][0] * ScaleX;
         ty[k] = OriginY + ex.v[k - 1][1] * ScaleY;
         tz[k] = OriginY - ex.v[k - 1][2] * ScaleY;
-        QuadPts[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
-        QuadPts[k + 3] = {Trunc(tx[k]), Trunc(tz[k])};
+        plan[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
+        front[k - 1] = {Trunc(tx[k]), Trunc(tz[k])};
     }
     ProjectionAxis(ex.axisEnd * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(ex.brush);
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 4, 3);
+    DrawPolygon(plan, 3);
+    DrawPolygon(front, 3);
     for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
     for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     if (e == 0) SelectTextColour(BlackText);
@@ -103,8 +107,8 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
+    SlopeOfBCFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    tx[4] = tx[3] + (OriginY - tz[3]) / SlopeOfBCFront;
     tz[4] = OriginY;
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
     RedDot({tx[4], tz[4]});
@@ -124,10 +128,10 @@ void Step2() {
 }
 
 void Step3() {
-    Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    tx[5] = tx[4] + (OriginY - ty[4]) / Slope3;
+    const double acPlan = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    tx[5] = tx[4] + (OriginY - ty[4]) / acPlan;
     tx[6] = 70 * ScaleX;
-    ty[6] = ty[4] + (tx[6] - tx[4]) * Slope3;
+    ty[6] = ty[4] + (tx[6] - tx[4]) * acPlan;
     Line(OutlinePen, tx[6], ty[6], tx[5], OriginY);
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
     ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
@@ -147,7 +151,7 @@ void Step4() {
 
 void Step5() {
     tx[7] = 160 * ScaleX;
-    tz[7] = OriginY + (tx[7] - tx[5]) * Slope2;
+    tz[7] = OriginY + (tx[7] - tx[5]) * SlopeOfBCFront;
     Line(OutlinePen, tx[5], OriginY, tx[7], tz[7]);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
@@ -165,11 +169,11 @@ void Step6() {
 }
 
 void Step7() {
-    Slope2 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    Slope3 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    tx[4] = tx[3] + (OriginY - tz[3]) / Slope2;
+    const double acFront = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    const double acPlan = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    tx[4] = tx[3] + (OriginY - tz[3]) / acFront;
     tz[4] = OriginY;
-    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * acPlan;
     Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
     RedDot({tx[4], tz[4]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
@@ -187,11 +191,11 @@ void Step8() {
 }
 
 void Step9() {
-    Slope4 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    Slope5 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / Slope4;
+    const double bcFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / bcFront;
     tz[5] = OriginY;
-    ty[5] = ty[3] + (tx[5] - tx[3]) * Slope5;
+    ty[5] = ty[3] + (tx[5] - tx[3]) * bcPlan;
     Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
     RedDot({tx[5], tz[5]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
@@ -207,11 +211,11 @@ void Step10() {
 }
 
 void Step11() {
-    Slope25 = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    tx[6] = tx[4] + (OriginY - ty[4]) / Slope25;
-    SlopeVector(Slope25, 40 * ScaleY);
-    tx[9] = tx[4] + LineIsectX;
-    ty[9] = ty[4] + LineIsectY;
+    const double tracePlan = (ty[5] - ty[4]) / (tx[5] - tx[4]);
+    tx[6] = tx[4] + (OriginY - ty[4]) / tracePlan;
+    const Pt step = SlopeVector(tracePlan, 40 * ScaleY);
+    tx[9] = tx[4] + step.x;
+    ty[9] = ty[4] + step.y;
     tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
     ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
     Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
@@ -231,13 +235,13 @@ void Step12() {
 }
 
 void Step13() {
-    Slope20 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    Slope21 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    tx[7] = tx[1] + (ty[3] - ty[1]) / Slope20;
+    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    const double abFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    tx[7] = tx[1] + (ty[3] - ty[1]) / abPlan;
     ty[7] = ty[3];
-    tz[7] = tz[1] + (tx[7] - tx[1]) * Slope21;
-    Slope1 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
-    tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * Slope1;
+    tz[7] = tz[1] + (tx[7] - tx[1]) * abFront;
+    FrontalSlope = (tz[7] - tz[3]) / (tx[7] - tx[3]);
+    tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * FrontalSlope;
     Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
@@ -262,9 +266,9 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, Slope1);
-    tx[8] = IsectAX;
-    tz[8] = IsectAY;
+    const Crossings cut = IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, FrontalSlope);
+    tx[8] = cut.a.x;
+    tz[8] = cut.a.y;
     const double gx = tx[1] - 20 * ScaleX, gz = tz[10];
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
@@ -281,11 +285,11 @@ void Step17() {
 }
 
 void Step18() {
-    Slope2 = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    Slope3 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    tx[4] = tx[3] + (OriginY - ty[3]) / Slope2;
+    const double acPlan = (ty[3] - ty[1]) / (tx[3] - tx[1]);
+    const double acFront = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    tx[4] = tx[3] + (OriginY - ty[3]) / acPlan;
     ty[4] = OriginY;
-    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope3;
+    tz[4] = tz[3] + (tx[4] - tx[3]) * acFront;
     Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
     RedDot({tx[4], ty[4]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
@@ -303,11 +307,11 @@ void Step19() {
 }
 
 void Step20() {
-    Slope4 = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    Slope5 = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    tx[5] = tx[3] + (OriginY - ty[3]) / Slope4;
+    const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    const double bcFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
+    tx[5] = tx[3] + (OriginY - ty[3]) / bcPlan;
     ty[5] = OriginY;
-    tz[5] = tz[3] + (tx[5] - tx[3]) * Slope5;
+    tz[5] = tz[3] + (tx[5] - tx[3]) * bcFront;
     Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
     RedDot({tx[5], ty[5]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
@@ -323,11 +327,11 @@ void Step21() {
 }
 
 void Step22() {
-    Slope20 = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    Slope21 = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[7] = tx[1] + (OriginY - tz[1]) / Slope20;
+    const double abFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    tx[7] = tx[1] + (OriginY - tz[1]) / abFront;
     tz[7] = OriginY;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * Slope21;
+    ty[7] = ty[1] + (tx[7] - tx[1]) * abPlan;
     Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
     RedDot({tx[7], tz[7]});
     Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
@@ -344,11 +348,11 @@ void Step23() {
 }
 
 void Step24() {
-    Slope25 = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    tx[6] = tx[4] + (OriginY - tz[4]) / Slope25;
-    SlopeVector(Slope25, 75 * ScaleY);
-    tx[9] = tx[4] + LineIsectX;
-    tz[9] = tz[4] + LineIsectY;
+    const double traceFront = (tz[5] - tz[4]) / (tx[5] - tx[4]);
+    tx[6] = tx[4] + (OriginY - tz[4]) / traceFront;
+    const Pt step = SlopeVector(traceFront, 75 * ScaleY);
+    tx[9] = tx[4] + step.x;
+    tz[9] = tz[4] + step.y;
     Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
     RedDot({tx[6], OriginY});
     RedDot({tx[5], tz[5]});
@@ -363,9 +367,9 @@ void Step25() {
 }
 
 void Step26() {
-    Slope1 = (ty[7] - OriginY) / (tx[7] - tx[6]);
+    const double tracePlan = (ty[7] - OriginY) / (tx[7] - tx[6]);
     tx[10] = tx[7] - 50 * ScaleX;
-    ty[10] = OriginY + (tx[10] - tx[6]) * Slope1;
+    ty[10] = OriginY + (tx[10] - tx[6]) * tracePlan;
     Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
     RedDot({tx[7], ty[7]});
     RedDot({tx[6], OriginY});

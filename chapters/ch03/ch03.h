@@ -53,6 +53,8 @@ void Illustration3_3();
 void Illustration3_4();
 void Illustration3_5();
 void Illustration3_6();
+// The blink cycles of 3.6's common segment, counted by its step 11.
+extern short SegmentBlinks3_6;
 void Illustration3_7();
 void Illustration3_8();
 void Illustration3_9();

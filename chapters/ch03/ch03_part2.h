@@ -28,6 +28,15 @@ void Text3_15Page3();
 void Text3_15Page4();
 void Text3_15Page5();
 
+// ------------------------------------------------------------------ 3.14
+namespace ill3_14 {
+// The centre of the horizontal views (device pixels), the radius of the
+// surface's base (design units), both set with each surface, and the
+// radius of the circle cut by the horizontal plane through the line on the
+// cone and the sphere (device pixels).
+extern double CentreX, PlanCentreY, Radius, SectionRadius;
+}  // namespace ill3_14
+
 // ------------------------------------------- 3.15, shared by its three files
 // The sphere (steps 0-6), the cylinder (7-19) and the cone (20-30) each draw
 // their steps; the frame and the figures they share live with the sphere.
@@ -38,8 +47,17 @@ void Step0(), Step1(), Step2(), Step3(), Step4(), Step5(), Step6();
 void Step7(), Step8(), Step9(), Step10(), Step11(), Step12(), Step13(), Step14(), Step15(), Step16(),
     Step17(), Step18(), Step19();
 void Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28(), Step29(), Step30();
-// The vertical centre line at WorkX1 and the horizontal one through y,
-// reaching 5 and 15 units beyond the circle of radius Length1.
+// The frame the three figures share, set by the first step of each: the x
+// of their vertical axis, the y of the plan's centre and of the sphere's
+// front-view centre (device pixels), and the figure's radius (design
+// units).
+extern double AxisX, PlanCentreY, FrontCentreY, FigureRadius;
+// The section's plan, an ellipse of semi-axes SectionAxisA (across) and
+// SectionAxisB (sphere, cone); the cone's parallel through C: its radius
+// and the x of C (device pixels).
+extern double SectionAxisA, SectionAxisB, ParallelRadius, CentreCX;
+// The vertical centre line at AxisX and the horizontal one through y,
+// reaching 5 and 15 units beyond the circle of radius FigureRadius.
 void VerticalCentreLine();
 void HorizontalCentreLine(double y);
 // The graphics interface's Ellipse on the box of the centre and semi-axes.

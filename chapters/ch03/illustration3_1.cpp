@@ -9,7 +9,12 @@
 
 namespace {
 
-constexpr int StepCount = 20;
+// The views of the line m, set where each problem gives it; the line a of
+// problem 2 in both views (step 13).
+double MFront, MPlan, AFront, APlan;
+// The plane's outline in whole pixels: its front view and its plan (the
+// triangle of problem 1, the patch of the parallels of problem 2).
+POINT FrontOutline[4], PlanOutline[4];
 
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
@@ -26,8 +31,8 @@ void ClearDrawingAndAxis() {
 // Problem 1: both projections of the triangle, filled.
 void DrawTriangles() {
     Use(GivenPen, PlaneBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(FrontOutline, 3);
+    DrawPolygon(PlanOutline, 3);
 }
 
 void LabelsOfTriangle(bool withN) {
@@ -71,8 +76,8 @@ void RedrawProblem1(int settled) {
 // Problem 2: the two parallelogram patches, outlined in white.
 void DrawPatches() {
     Use(ThinPen(14), PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(FrontOutline, 4);
+    DrawPolygon(PlanOutline, 4);
 }
 
 void DrawParallels() {
@@ -158,8 +163,8 @@ void Step0() {
     StoreAxisPoint(4, 60, 180, 160);
     StoreAxisPoint(5, 375, 20, 80);
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
-        QuadPts[k + 4] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
+        FrontOutline[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+        PlanOutline[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
     }
     ProjectionAxis(425 * ScaleX, AxisPen);
     DrawTriangles();
@@ -171,29 +176,29 @@ void Step0() {
 }
 
 void Step1() {
-    Slope25 = Slope(tx[4], tz[4], tx[5], tz[5]);
-    Slope1 = Slope(tx[4], ty[4], tx[5], ty[5]);
-    tx[6] = tx[5] + (OriginY - tz[5]) / Slope25;
+    MFront = Slope(tx[4], tz[4], tx[5], tz[5]);
+    MPlan = Slope(tx[4], ty[4], tx[5], ty[5]);
+    tx[6] = tx[5] + (OriginY - tz[5]) / MFront;
     ty[6] = OriginY + 270 * ScaleY;
     tx[10] = tx[4] - 50 * ScaleX;
-    tz[10] = LineYAt(tx[4], tz[4], Slope25, tx[10]);
+    tz[10] = LineYAt(tx[4], tz[4], MFront, tx[10]);
     Path(AuxPen, {{tx[5], tz[5]}, {tx[6], OriginY}, {tx[6], ty[6]}});
     DrawLine(tx[4], tz[4], tx[10], tz[10]);
 }
 
 void Step2() {
-    Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
-    Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    Slope4 = Slope(tx[1], tz[1], tx[3], tz[3]);
-    Slope5 = Slope(tx[1], ty[1], tx[3], ty[3]);
-    IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope2);
-    tx[10] = LineIsectX;
-    tz[10] = LineIsectY;
-    ty[10] = LineYAt(tx[1], ty[1], Slope3, tx[10]);
-    IntersectLines(tx[4], tz[4], Slope25, tx[1], tz[1], Slope4);
-    tx[11] = LineIsectX;
-    tz[11] = LineIsectY;
-    ty[11] = LineYAt(tx[1], ty[1], Slope5, tx[11]);
+    const double abFront = Slope(tx[1], tz[1], tx[2], tz[2]);
+    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
+    const double acFront = Slope(tx[1], tz[1], tx[3], tz[3]);
+    const double acPlan = Slope(tx[1], ty[1], tx[3], ty[3]);
+    const Pt meet = IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], abFront);
+    tx[10] = meet.x;
+    tz[10] = meet.y;
+    ty[10] = LineYAt(tx[1], ty[1], abPlan, tx[10]);
+    const Pt meet2 = IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], acFront);
+    tx[11] = meet2.x;
+    tz[11] = meet2.y;
+    ty[11] = LineYAt(tx[1], ty[1], acPlan, tx[11]);
     RedDot({tx[10], tz[10]});
     RedDot({tx[11], tz[11]});
     Labels(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
@@ -213,11 +218,11 @@ void Step3() {
 }
 
 void Step4() {
-    Slope20 = Slope(tx[10], ty[10], tx[11], ty[11]);
-    IntersectLines(tx[4], ty[4], Slope1, tx[10], ty[10], Slope20);
-    tx[12] = LineIsectX;
-    ty[12] = LineIsectY;
-    tz[12] = LineYAt(tx[4], tz[4], Slope25, tx[12]);
+    const double line1011Plan = Slope(tx[10], ty[10], tx[11], ty[11]);
+    const Pt meet = IntersectLines(tx[4], ty[4], MPlan, tx[10], ty[10], line1011Plan);
+    tx[12] = meet.x;
+    ty[12] = meet.y;
+    tz[12] = LineYAt(tx[4], tz[4], MFront, tx[12]);
     Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
     Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
@@ -239,7 +244,7 @@ void Step6() {
 void Step7() {
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    ty[11] = LineYAt(tx[4], ty[4], Slope1, tx[10]);
+    ty[11] = LineYAt(tx[4], ty[4], MPlan, tx[10]);
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
     RedDot({tx[10], tz[10]});
     Dot(tx[10], ty[10], 3);
@@ -255,7 +260,7 @@ void Step7() {
 
 void Step8() {
     Use(GivenPen, PlaneBrush);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(FrontOutline, 3);
     DrawLine(tx[12], tz[12], tx[5], tz[5]);
     Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
     Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
@@ -273,13 +278,13 @@ void Step9() {
 void Step10() {
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
-    Slope21 = Slope(tx[2], ty[2], tx[3], ty[3]);
-    Slope4 = Slope(tx[2], tz[2], tx[3], tz[3]);
-    IntersectLines(tx[4], ty[4], Slope1, tx[2], ty[2], Slope21);
-    tx[13] = LineIsectX;
-    ty[13] = LineIsectY;
-    tz[13] = LineYAt(tx[2], tz[2], Slope4, tx[13]);
-    tz[14] = LineYAt(tx[4], tz[4], Slope25, tx[13]);
+    const double bcPlan = Slope(tx[2], ty[2], tx[3], ty[3]);
+    const double bcFront = Slope(tx[2], tz[2], tx[3], tz[3]);
+    const Pt meet = IntersectLines(tx[4], ty[4], MPlan, tx[2], ty[2], bcPlan);
+    tx[13] = meet.x;
+    ty[13] = meet.y;
+    tz[13] = LineYAt(tx[2], tz[2], bcFront, tx[13]);
+    tz[14] = LineYAt(tx[4], tz[4], MFront, tx[13]);
     Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
     Select(PointPen);
     SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
@@ -294,7 +299,7 @@ void Step10() {
 
 void Step11() {
     Use(GivenPen, PlaneBrush);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(PlanOutline, 3);
     DrawLine(tx[4], ty[4], tx[12], ty[12]);
     Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
     Line(HiddenPen, tx[13], ty[13], tx[12], ty[12]);
@@ -316,22 +321,22 @@ void Step13() {
     StoreAxisPoint(3, 130, 230, 160);
     StoreAxisPoint(5, 90, 80, 250);
     StoreAxisPoint(6, 340, 130, 40);
-    Slope2 = Slope(tx[1], tz[1], tx[2], tz[2]);
-    Slope3 = Slope(tx[1], ty[1], tx[2], ty[2]);
+    AFront = Slope(tx[1], tz[1], tx[2], tz[2]);
+    APlan = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[4] = 330 * ScaleX;
-    tz[4] = tz[3] + (tx[4] - tx[3]) * Slope2;
-    ty[4] = ty[3] + (tx[4] - tx[3]) * Slope3;
-    Slope4 = Slope(tx[5], tz[5], tx[6], tz[6]);
-    Slope5 = Slope(tx[5], ty[5], tx[6], ty[6]);
-    QuadPts[0] = {Trunc(tx[1] - 40 * ScaleX), Trunc(tz[1] - 10 * ScaleY)};
-    QuadPts[1] = {Trunc(tx[2] + 3 * ScaleX),
-                  Trunc(tz[1] + 3 * ScaleY + (tx[2] - tx[1] + 28 * ScaleX) * Slope2)};
-    QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * ScaleY)};
-    QuadPts[2] = {QuadPts[1].x + QuadPts[3].x - QuadPts[0].x, QuadPts[1].y + QuadPts[3].y - QuadPts[0].y};
-    QuadPts[4] = {QuadPts[0].x, Trunc(ty[1] - 35 * ScaleY)};
-    QuadPts[5] = {QuadPts[1].x, Trunc(ty[1] - 35 * ScaleY + (tx[2] + 43 * ScaleX - tx[1]) * Slope3)};
-    QuadPts[7] = {Trunc(tx[3]), Trunc(ty[3] + 10 * ScaleY)};
-    QuadPts[6] = {QuadPts[2].x, Trunc(ty[3] + 10 * ScaleY + (QuadPts[2].x - tx[3]) * Slope3)};
+    tz[4] = tz[3] + (tx[4] - tx[3]) * AFront;
+    ty[4] = ty[3] + (tx[4] - tx[3]) * APlan;
+    MFront = Slope(tx[5], tz[5], tx[6], tz[6]);
+    MPlan = Slope(tx[5], ty[5], tx[6], ty[6]);
+    FrontOutline[0] = {Trunc(tx[1] - 40 * ScaleX), Trunc(tz[1] - 10 * ScaleY)};
+    FrontOutline[1] = {Trunc(tx[2] + 3 * ScaleX),
+                  Trunc(tz[1] + 3 * ScaleY + (tx[2] - tx[1] + 28 * ScaleX) * AFront)};
+    FrontOutline[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * ScaleY)};
+    FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x, FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
+    PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[1] - 35 * ScaleY)};
+    PlanOutline[1] = {FrontOutline[1].x, Trunc(ty[1] - 35 * ScaleY + (tx[2] + 43 * ScaleX - tx[1]) * APlan)};
+    PlanOutline[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * ScaleY)};
+    PlanOutline[2] = {FrontOutline[2].x, Trunc(ty[3] + 10 * ScaleY + (FrontOutline[2].x - tx[3]) * APlan)};
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
@@ -342,7 +347,7 @@ void Step13() {
 }
 
 void Step14() {
-    tx[0] = tx[5] + (OriginY - ty[5]) / Slope5;
+    tx[0] = tx[5] + (OriginY - ty[5]) / MPlan;
     tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
     ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
     Path(AuxPen, {{tx[6], ty[6]}, {tx[0], OriginY}, {tx[0], OriginY - 160 * ScaleY}});
@@ -350,14 +355,14 @@ void Step14() {
 }
 
 void Step15() {
-    IntersectLines(tx[5], ty[5], Slope5, tx[1], ty[1], Slope3);
-    tx[10] = LineIsectX;
-    ty[10] = LineIsectY;
-    tz[10] = LineYAt(tx[1], tz[1], Slope2, tx[10]);
-    IntersectLines(tx[5], ty[5], Slope5, tx[3], ty[3], Slope3);
-    tx[11] = LineIsectX;
-    ty[11] = LineIsectY;
-    tz[11] = LineYAt(tx[3], tz[3], Slope2, tx[11]);
+    const Pt meet = IntersectLines(tx[5], ty[5], MPlan, tx[1], ty[1], APlan);
+    tx[10] = meet.x;
+    ty[10] = meet.y;
+    tz[10] = LineYAt(tx[1], tz[1], AFront, tx[10]);
+    const Pt meet2 = IntersectLines(tx[5], ty[5], MPlan, tx[3], ty[3], APlan);
+    tx[11] = meet2.x;
+    ty[11] = meet2.y;
+    tz[11] = LineYAt(tx[3], tz[3], AFront, tx[11]);
     RedDot({tx[10], ty[10]});
     Dot(tx[11], ty[11], 3);
     Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
@@ -375,11 +380,11 @@ void Step16() {
 }
 
 void Step17() {
-    Slope25 = Slope(tx[10], tz[10], tx[11], tz[11]);
-    IntersectLines(tx[10], tz[10], Slope25, tx[5], tz[5], Slope4);
-    tx[12] = LineIsectX;
-    tz[12] = LineIsectY;
-    ty[12] = LineYAt(tx[5], ty[5], Slope5, tx[12]);
+    const double line1011Front = Slope(tx[10], tz[10], tx[11], tz[11]);
+    const Pt meet = IntersectLines(tx[10], tz[10], line1011Front, tx[5], tz[5], MFront);
+    tx[12] = meet.x;
+    tz[12] = meet.y;
+    ty[12] = LineYAt(tx[5], ty[5], MPlan, tx[12]);
     Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
     Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
@@ -393,10 +398,10 @@ void Step18() {
 }
 
 void Step19() {
-    ty[13] = LineYAt(tx[5], ty[5], Slope5, tx[11] - 6 * ScaleX);
-    IntersectLines(tx[5], tz[5], Slope4, tx[3], tz[3], Slope2);
-    tx[14] = LineIsectX;
-    tz[15] = LineYAt(tx[5], tz[5], Slope4, tx[14] + 17 * ScaleX);
+    ty[13] = LineYAt(tx[5], ty[5], MPlan, tx[11] - 6 * ScaleX);
+    const Pt meet = IntersectLines(tx[5], tz[5], MFront, tx[3], tz[3], AFront);
+    tx[14] = meet.x;
+    tz[15] = LineYAt(tx[5], tz[5], MFront, tx[14] + 17 * ScaleX);
     ClearDrawingAndAxis();
     Select(GivenPen);
     DrawLine(tx[5], ty[5], tx[12], ty[12]);

@@ -8,26 +8,27 @@
 
 namespace {
 
-
 constexpr COLORREF LightFace = 16119288;
-constexpr COLORREF MiddleFace3_10 = 15132393;
+constexpr COLORREF MiddleFaceColour = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
 // A mark centred one design unit to the right of the point.
 void MarkRight(double x, double y) { Dot(x + ScaleX, y, 3); }
 
+// The corners of the faces in whole pixels, three to a face, filled by
+// FillFacesTemp from the first corner of each.
+POINT FaceCorners[24];
+
 // Corners of a face: the apex and two base points of one projection.
 void StoreFace(int first, int s, int a, int b, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
-    QuadPts[first] = {Trunc(tx[s]), Trunc(ys[s])};
-    QuadPts[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
-    QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+    FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
+    FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
+    FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
 // ================================================================ 3.10
-
-constexpr int StepCount3_10 = 18;
 
 enum { S10 = 6, F0End = 7 };
 
@@ -47,18 +48,18 @@ const PageDescription Page3_10Page1 = {.height = PageBody3,
 MORLIN_PAGE("3.10", Page3_10Page1);
 
 // The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
-void FillFaces3_10() {
+void FillPentagonalFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {0, 9, 12}, 3);
-    FillFacesTemp(MiddleFace3_10, {3, 15, 18}, 3);
-    FillFacesTemp(DarkFace, {6, 21}, 3);
+    FillFacesTemp(LightFace, FaceCorners, {0, 9, 12}, 3);
+    FillFacesTemp(MiddleFaceColour, FaceCorners, {3, 15, 18}, 3);
+    FillFacesTemp(DarkFace, FaceCorners, {6, 21}, 3);
 }
 
 const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
 const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 
 // The base labels, the trace names and, at the start, the apex labels.
-void GivenLabels3_10(bool apex) {
+void PentagonalPyramidLabels(bool apex) {
     if (apex) Labels(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
     Labels(19, 0, 3,
            {{tx[1], ty[1], -15, -10, "A'"},
@@ -79,7 +80,7 @@ void GivenLabels3_10(bool apex) {
 const PointLabel SectionOffsets3_10[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15, "3'"}, {-5, 4, "4'"}, {5, 0, "5'"}};
 
 // Labels of the horizontal projections of section points first..last.
-void SectionLabels3_10(int first, int last) {
+void PentagonSectionLabels(int first, int last) {
     LabelFont(16, 0, 0);
     for (int k = first; k <= last; ++k) {
         const PointLabel& l = SectionOffsets3_10[k - 1];
@@ -88,7 +89,7 @@ void SectionLabels3_10(int first, int last) {
     ReleaseFont();
 }
 
-void Start3_10() {
+void StartPentagonalPyramid() {
     SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
     OriginY = 245 * ScaleY;
     StoreAxisPoint(1, 90, 0, 170);
@@ -100,14 +101,14 @@ void Start3_10() {
     StoreAxisPoint(0, 60, 0, 300);
     tx[F0End] = tx[5];
     tz[F0End] = OriginY - 230 * ScaleY;
-    Slope25 = (tz[F0End] - OriginY) / (tx[F0End] - tx[0]);
+    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[0]);
     for (int i = 1; i <= 5; ++i) {
-        Slope2 = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
-        Slope3 = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
-        IntersectLines(tx[S10], tz[S10], Slope3, tx[0], OriginY, Slope25);
-        tx[10 + i] = LineIsectX;
-        tz[10 + i] = LineIsectY;
-        ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * Slope2;
+        const double edgePlan = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
+        const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
+        const Pt meet = IntersectLines(tx[S10], tz[S10], edgeFront, tx[0], OriginY, frontalTrace);
+        tx[10 + i] = meet.x;
+        tz[10 + i] = meet.y;
+        ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * edgePlan;
     }
     StoreFace(0, S10, 1, 2, true);
     StoreFace(3, S10, 2, 4, true);
@@ -132,8 +133,8 @@ namespace ill3_10 {
 namespace {
 
 void Step0() {
-    Start3_10();
-    FillFaces3_10();
+    StartPentagonalPyramid();
+    FillPentagonalFaces();
     ProjectionAxis(410 * ScaleX, AxisPen);
     Path(ContourPen, {{tx[11], tz[11]}, {tx[0], OriginY}, {tx[0], ty[0]}});
     DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
@@ -141,7 +142,7 @@ void Step0() {
     DrawLine(tx[S10], tz[S10], tx[3], OriginY);
     DrawLine(tx[11], tz[11], tx[15], tz[15]);
     SelectTextColour(BlackText);
-    GivenLabels3_10(true);
+    PentagonalPyramidLabels(true);
     Text3_10Page1();
 }
 
@@ -164,7 +165,7 @@ void Step2() {
     Select(PointPen);
     MarkRight(tx[k], ty[k]);
     MarkRight(tx[k], tz[k]);
-    SectionLabels3_10(StepIndex - 1, StepIndex - 1);
+    PentagonSectionLabels(StepIndex - 1, StepIndex - 1);
 }
 
 void Step7() {
@@ -180,19 +181,18 @@ void Step7() {
 
 void Step8() {
     ClearScreen();
-    FillFaces3_10();
-    QuadPts[24] = {0, 0};
-    QuadPts[25] = {Trunc(tx[11]), Trunc(tz[11])};
-    QuadPts[26] = {Trunc(tx[15]), Trunc(tz[15])};
-    QuadPts[27] = {Trunc(tx[15]), 0};
+    FillPentagonalFaces();
+    const POINT above[4] = {{0, 0}, {Trunc(tx[11]), Trunc(tz[11])}, {Trunc(tx[15]), Trunc(tz[15])},
+                            {Trunc(tx[15]), 0}};
     Select(ThinErasePen);
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[24], 4);
+    DrawPolygon(above, 4);
     static const int order[] = {11, 12, 14, 15, 13};
-    for (int i = 0; i < 5; ++i) QuadPts[30 + i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    POINT section[5];
+    for (int i = 0; i < 5; ++i) section[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Select(ContourPen);
     Select(SectionBrush);
-    DrawPolygon(&QuadPts[30], 5);
+    DrawPolygon(section, 5);
     DrawF0Whole();
     PathTo({tx[0], ty[0]});
     ProjectionAxis(410 * ScaleX, AxisPen);
@@ -201,14 +201,14 @@ void Step8() {
     Select(ColorBrush(14));
     for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
     for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
-    GivenLabels3_10(false);
+    PentagonalPyramidLabels(false);
     Labels(16, 0, 0,
            {{tx[11], tz[11], 6, 0, "1''"},
             {tx[12], tz[12], 6, 1, "2''"},
             {tx[13], tz[13], 6, 1, "3''"},
             {tx[14], tz[14], -11, -16, "4''"},
             {tx[15], tz[15], 11, -5, "5''"}});
-    SectionLabels3_10(1, 5);
+    PentagonSectionLabels(1, 5);
     Text3_10Page1();
 }
 
@@ -224,7 +224,9 @@ void Illustration3_10() { RunStep(ill3_10::Steps); }
 
 namespace {
 
-constexpr int StepCount3_11 = 9;
+// The views of the line m (set with the figure), on which its meeting
+// points with the pyramid's faces lie.
+double MFront, MPlan;
 
 enum { S11 = 0, M1 = 4, M2 = 5, TraceX = 6, PM = 14, PN = 15 };
 
@@ -244,14 +246,14 @@ const PageDescription Page3_11Page1 = {.height = PageBody3,
                                        .setsTextFontHeight = true};
 MORLIN_PAGE("3.11", Page3_11Page1);
 
-void FillFaces3_11() {
+void FillTriangularFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {0, 6}, 3);
-    FillFacesTemp(MiddleFace3_11, {12}, 3);
-    FillFacesTemp(DarkFace, {9, 3}, 3);
+    FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
+    FillFacesTemp(MiddleFace3_11, FaceCorners, {12}, 3);
+    FillFacesTemp(DarkFace, FaceCorners, {9, 3}, 3);
 }
 
-void GivenLabels3_11() {
+void TriangularPyramidLabels() {
     Labels(19, 0, 3,
            {{tx[M1], ty[M1], 5, -3, "m'"},
             {tx[1], ty[1], -15, -10, "A'"},
@@ -271,7 +273,7 @@ void HorizontalMeetLabels() {
 void FrontalMeetLabels() {
     Labels(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
 }
-void SectionLabels3_11() {
+void TriangleSectionLabels() {
     Labels(16, 0, 0,
            {{tx[11], ty[11], -8, 3, "1'"}, {tx[12], ty[12], 7, -6, "2'"}, {tx[13], ty[13], 5, 1, "3'"}});
 }
@@ -286,7 +288,7 @@ void MeetMarks() {
     Dot(tx[PN], ty[PN], 3);
 }
 
-void Start3_11() {
+void StartTriangularPyramid() {
     SetCaption("    3.11  Многогранник  и  прямая");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(1, 70, 0, 100);
@@ -295,15 +297,15 @@ void Start3_11() {
     StoreAxisPoint(S11, 210, 210, 150);
     StoreAxisPoint(M1, 80, 180, 240);
     StoreAxisPoint(M2, 360, 30, 110);
-    Slope1 = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
-    Slope25 = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
+    MPlan = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
+    MFront = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
     for (int i = 1; i <= 3; ++i) {
-        Slope2 = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
-        Slope3 = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
-        IntersectLines(tx[S11], tz[S11], Slope2, tx[M1], tz[M1], Slope25);
-        tx[10 + i] = LineIsectX;
-        tz[10 + i] = LineIsectY;
-        ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * Slope3;
+        const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
+        const double edgePlan = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
+        const Pt meet = IntersectLines(tx[S11], tz[S11], edgeFront, tx[M1], tz[M1], MFront);
+        tx[10 + i] = meet.x;
+        tz[10 + i] = meet.y;
+        ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * edgePlan;
     }
     StoreFace(0, S11, 1, 2, true);
     StoreFace(3, S11, 2, 3, true);
@@ -347,19 +349,19 @@ namespace ill3_11 {
 namespace {
 
 void Step0() {
-    Start3_11();
-    FillFaces3_11();
+    StartTriangularPyramid();
+    FillTriangularFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
     Select(ContourPen);
     HorizontalSegment(M1, M2);
     FrontalSegment(M1, M2);
     SelectTextColour(BlackText);
-    GivenLabels3_11();
+    TriangularPyramidLabels();
     Text3_11Page1();
 }
 
 void Step1() {
-    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / Slope25;
+    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / MFront;
     Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
@@ -380,20 +382,20 @@ void Step3() {
         Select(PointPen);
         TwoViewMarks(k, 3);
     }
-    SectionLabels3_11();
+    TriangleSectionLabels();
 }
 
 void Step5() {
-    Slope2 = Slope(tx[11], ty[11], tx[12], ty[12]);
-    Slope3 = Slope(tx[12], ty[12], tx[13], ty[13]);
-    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope2);
-    tx[PM] = LineIsectX;
-    ty[PM] = LineIsectY;
-    IntersectLines(tx[M1], ty[M1], Slope1, tx[12], ty[12], Slope3);
-    tx[PN] = LineIsectX;
-    ty[PN] = LineIsectY;
-    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * Slope25;
-    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * Slope25;
+    const double side12Plan = Slope(tx[11], ty[11], tx[12], ty[12]);
+    const double side23Plan = Slope(tx[12], ty[12], tx[13], ty[13]);
+    const Pt meet = IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side12Plan);
+    tx[PM] = meet.x;
+    ty[PM] = meet.y;
+    const Pt meet2 = IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side23Plan);
+    tx[PN] = meet2.x;
+    ty[PN] = meet2.y;
+    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;
+    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * MFront;
     Select(SoughtPen);
     Select(ColorBrush(14));
     Dot(tx[PM], ty[PM], 3);
@@ -410,7 +412,7 @@ void Step6() {
 }
 
 void Step7() {
-    FillFaces3_11();
+    FillTriangularFaces();
     OuterPieces(false);
     Select(LinkPen);
     for (int k = 11; k <= 13; ++k) TwoViewLink(k);
@@ -426,18 +428,18 @@ void Step7() {
     MeetMarks();
     FrontalMeetLabels();
     HorizontalMeetLabels();
-    SectionLabels3_11();
+    TriangleSectionLabels();
     Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
     Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
 }
 
 void Step8() {
     ClearScreen();
-    FillFaces3_11();
+    FillTriangularFaces();
     OuterPieces(true);
     MeetMarks();
     ProjectionAxis(450 * ScaleX, AxisPen);
-    GivenLabels3_11();
+    TriangularPyramidLabels();
     HorizontalMeetLabels();
     FrontalMeetLabels();
     Text3_11Page1();

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int StepCount = 28;
+// Where the plane's traces meet the axis, and their slopes; the front
+// view of the edge SA (all set with the pyramid).
+double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SaFront;
 
 constexpr Pen CommonPen = ThickPen(3);    // ThickPen 3
 
@@ -28,18 +30,22 @@ enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, 
 // Marks of radius 3: as given, one design unit lower, one right and lower.
 void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
 
+// The corners of the faces in whole pixels, three to a face, filled by
+// FillFacesTemp from the first corner of each.
+POINT FaceCorners[15];
+
 void StoreFace(int first, int s, int a, int b, bool frontal) {
     const double* ys = frontal ? &tz[0] : &ty[0];
-    QuadPts[first] = {Trunc(tx[s]), Trunc(ys[s])};
-    QuadPts[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
-    QuadPts[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+    FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
+    FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
+    FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
 }
 
 void FillFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, {0, 6}, 3);
-    FillFacesTemp(MiddleFace, {12}, 3);
-    FillFacesTemp(DarkFace, {9, 3}, 3);
+    FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
+    FillFacesTemp(MiddleFace, FaceCorners, {12}, 3);
+    FillFacesTemp(DarkFace, FaceCorners, {9, 3}, 3);
 }
 
 const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
@@ -77,17 +83,17 @@ void StartPyramid() {
     StoreAxisPoint(S, 255, 220, 140);
     StoreAxisPoint(HEnd, 215, 0, 280);
     StoreAxisPoint(FEnd, 390, 230, 0);
-    WorkX1 = 30 * ScaleX;
-    Slope1 = (ty[HEnd] - OriginY) / (tx[HEnd] - WorkX1);
-    Slope25 = (tz[FEnd] - OriginY) / (tx[FEnd] - WorkX1);
-    Slope2 = (tz[S] - OriginY) / (tx[S] - tx[A]);
-    Slope3 = (tz[S] - OriginY) / (tx[S] - tx[C]);
-    IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope2);
-    tx[P1] = LineIsectX;
-    tz[P1] = LineIsectY;
-    IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope3);
-    tx[FC] = LineIsectX;
-    tz[FC] = LineIsectY;
+    TracesMeetX = 30 * ScaleX;
+    HorizontalTraceSlope = (ty[HEnd] - OriginY) / (tx[HEnd] - TracesMeetX);
+    FrontalTraceSlope = (tz[FEnd] - OriginY) / (tx[FEnd] - TracesMeetX);
+    SaFront = (tz[S] - OriginY) / (tx[S] - tx[A]);
+    const double scFront = (tz[S] - OriginY) / (tx[S] - tx[C]);
+    const Pt meet = IntersectLines(tx[FEnd], tz[FEnd], FrontalTraceSlope, tx[S], tz[S], SaFront);
+    tx[P1] = meet.x;
+    tz[P1] = meet.y;
+    const Pt meet2 = IntersectLines(tx[FEnd], tz[FEnd], FrontalTraceSlope, tx[S], tz[S], scFront);
+    tx[FC] = meet2.x;
+    tz[FC] = meet2.y;
     StoreFace(0, S, A, B, true);
     StoreFace(3, S, B, C, true);
     StoreFace(6, S, A, B, false);
@@ -129,11 +135,11 @@ const TextLine Page3Lines[] = {
 // the blanks of the line, three design units clear of the words on either
 // side: the widths of the blanks and of the sign differ between faces, so a
 // fixed place can put it over the comma or against the next word.
-void SigmaAt(double x, double y, const TextLine& line) {
+void SigmaAt(double x, double y, const TextLine& line, double shift) {
     // Its height follows ScaleY, or ScaleX where that is smaller, like the
     // body lines kept inside the text column.
     const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
-    const double at = PageX(520, x) + WorkX16;
+    const double at = PageX(520, x) + shift;
     // The gap is the line's first run of three or more blanks.
     const std::string text = line.text;
     const size_t head = text.find("   ");
@@ -179,16 +185,13 @@ void Text3_12Page1() { PrintPage(Page1); }
 
 void Text3_12Page2() {
     if (!PrintPage(Page2)) return;
-    WorkX16 = BandShift(0, -2, -2, -3, -2);
-    SigmaAt(635, 128, Page2Lines[1]);
+    SigmaAt(635, 128, Page2Lines[1], BandShift(0, -2, -2, -3, -2));
 }
 
 void Text3_12Page3() {
     if (!PrintPage(Page3)) return;
-    WorkX16 = BandShift(0, -3, -2, -1, -2);
-    SigmaAt(744, 202, Page3Lines[1]);
-    WorkX16 = BandShift(0, -3, -2, -1, -2);
-    SigmaAt(610, 409, Page3Lines[10]);
+    SigmaAt(744, 202, Page3Lines[1], BandShift(0, -3, -2, -1, -2));
+    SigmaAt(610, 409, Page3Lines[10], BandShift(0, -3, -2, -1, -2));
 }
 
 namespace {
@@ -197,7 +200,7 @@ void Step0() {
     StartPyramid();
     FillFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
-    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {WorkX1, OriginY}, {tx[P1], tz[P1]}});
+    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {TracesMeetX, OriginY}, {tx[P1], tz[P1]}});
     FrontalSegment(FC, FEnd);
     Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
     SelectTextColour(BlackText);
@@ -208,7 +211,7 @@ void Step0() {
 }
 
 void Step1() {
-    ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * Slope1;
+    ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * HorizontalTraceSlope;
     Path(ThickPen(6), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
     Text3_12Page2();
 }
@@ -230,12 +233,12 @@ void Step3() {
 }
 
 void Step4() {
-    Slope20 = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
-    Slope4 = (ty[S] - ty[A]) / (tx[S] - tx[A]);
-    IntersectLines(tx[A], ty[P2], Slope20, tx[A], ty[A], Slope4);
-    tx[K] = LineIsectX;
-    ty[K] = LineIsectY;
-    tz[K] = tz[S] + (tx[K] - tx[S]) * Slope2;
+    const double line2Plan = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
+    const double saPlan = (ty[S] - ty[A]) / (tx[S] - tx[A]);
+    const Pt meet = IntersectLines(tx[A], ty[P2], line2Plan, tx[A], ty[A], saPlan);
+    tx[K] = meet.x;
+    ty[K] = meet.y;
+    tz[K] = tz[S] + (tx[K] - tx[S]) * SaFront;
     Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
     KLeader();
     Select(PointPen);
@@ -266,15 +269,15 @@ void Step6() {
 }
 
 void Step7() {
-    Slope2 = Slope(tx[A], ty[A], tx[B], ty[B]);
-    Slope3 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[P34] = ty[A] + (tx[P34] - tx[A]) * Slope2;
-    tz[P34] = ty[A] + (tx[P34] - tx[A]) * Slope3;
-    Slope5 = (tz[S] - OriginY) / (tx[S] - tx[P34]);
-    IntersectLines(tx[FEnd], tz[FEnd], Slope25, tx[S], tz[S], Slope5);
-    tx[P6] = LineIsectX;
-    tz[P6] = LineIsectY;
-    ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * Slope1;
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    ty[P34] = ty[A] + (tx[P34] - tx[A]) * abPlan;
+    tz[P34] = ty[A] + (tx[P34] - tx[A]) * acPlan;
+    const double line34Front = (tz[S] - OriginY) / (tx[S] - tx[P34]);
+    const Pt meet = IntersectLines(tx[FEnd], tz[FEnd], FrontalTraceSlope, tx[S], tz[S], line34Front);
+    tx[P6] = meet.x;
+    tz[P6] = meet.y;
+    ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * HorizontalTraceSlope;
     Select(PointPen);
     Select(ColorBrush(9));
     Dot(tx[P34], ty[P34]);
@@ -311,15 +314,15 @@ void Step10() {
 }
 
 void Step11() {
-    Slope8 = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
-    Slope6 = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
-    Slope7 = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
-    IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope6);
-    tx[P7] = LineIsectX;
-    ty[P7] = LineIsectY;
-    IntersectLines(tx[P6], OriginY, Slope8, tx[S], ty[S], Slope7);
-    tx[P8] = LineIsectX;
-    ty[P8] = LineIsectY;
+    const double line6Plan = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
+    const double line34Plan = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
+    const double line34Back = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
+    const Pt meet = IntersectLines(tx[P6], OriginY, line6Plan, tx[S], ty[S], line34Plan);
+    tx[P7] = meet.x;
+    ty[P7] = meet.y;
+    const Pt meet2 = IntersectLines(tx[P6], OriginY, line6Plan, tx[S], ty[S], line34Back);
+    tx[P8] = meet2.x;
+    ty[P8] = meet2.y;
     Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
     Select(PointPen);
     Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
@@ -330,16 +333,16 @@ void Step11() {
 }
 
 void Step12() {
-    Slope9 = Slope(tx[S], ty[S], tx[C], ty[C]);
-    Slope10 = Slope(tx[S], ty[S], tx[B], ty[B]);
-    Slope22 = Slope(tx[K], ty[K], tx[P8], ty[P8]);
-    Slope23 = Slope(tx[K], ty[K], tx[P7], ty[P7]);
-    IntersectLines(tx[S], ty[S], Slope9, tx[K], ty[K], Slope22);
-    tx[L] = LineIsectX;
-    ty[L] = LineIsectY;
-    IntersectLines(tx[S], ty[S], Slope10, tx[K], ty[K], Slope23);
-    tx[M] = LineIsectX;
-    ty[M] = LineIsectY;
+    const double scPlan = Slope(tx[S], ty[S], tx[C], ty[C]);
+    const double sbPlan = Slope(tx[S], ty[S], tx[B], ty[B]);
+    const double line8Plan = Slope(tx[K], ty[K], tx[P8], ty[P8]);
+    const double line7Plan = Slope(tx[K], ty[K], tx[P7], ty[P7]);
+    const Pt meet = IntersectLines(tx[S], ty[S], scPlan, tx[K], ty[K], line8Plan);
+    tx[L] = meet.x;
+    ty[L] = meet.y;
+    const Pt meet2 = IntersectLines(tx[S], ty[S], sbPlan, tx[K], ty[K], line7Plan);
+    tx[M] = meet2.x;
+    ty[M] = meet2.y;
     Select(ContourPen);
     HorizontalSegment(K, L);
     HorizontalSegment(K, M);
@@ -363,10 +366,10 @@ void Step13() {
 }
 
 void Step14() {
-    Slope20 = Slope(tx[S], tz[S], tx[C], OriginY);
-    Slope21 = Slope(tx[S], tz[S], tx[B], OriginY);
-    tz[L] = tz[S] + (tx[L] - tx[S]) * Slope20;
-    tz[M] = tz[S] + (tx[M] - tx[S]) * Slope21;
+    const double scFront = Slope(tx[S], tz[S], tx[C], OriginY);
+    const double sbFront = Slope(tx[S], tz[S], tx[B], OriginY);
+    tz[L] = tz[S] + (tx[L] - tx[S]) * scFront;
+    tz[M] = tz[S] + (tx[M] - tx[S]) * sbFront;
     Select(LinkPen);
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
     DrawLine(tx[M], ty[M], tx[M], tz[M]);
@@ -395,24 +398,22 @@ void Step16() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
     FillFaces();
-    QuadPts[21] = {Trunc(tx[K]), Trunc(tz[K])};
-    QuadPts[22] = {Trunc(tx[L]), Trunc(tz[L])};
-    QuadPts[23] = {Trunc(tx[L]), 0};
-    QuadPts[24] = {0, 0};
+    const POINT above[4] = {{Trunc(tx[K]), Trunc(tz[K])}, {Trunc(tx[L]), Trunc(tz[L])}, {Trunc(tx[L]), 0}, {0, 0}};
     Select(ThinErasePen);
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[21], 4);
+    DrawPolygon(above, 4);
     const int section[] = {K, L, M};
+    POINT sectionPlan[3], sectionFront[3];
     for (int i = 0; i < 3; ++i) {
-        QuadPts[15 + i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
-        QuadPts[18 + i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
+        sectionPlan[i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
+        sectionFront[i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
     }
     Select(ContourPen);
     Select(SectionBrush);
-    DrawPolygon(&QuadPts[15], 3);
-    DrawPolygon(&QuadPts[18], 3);
+    DrawPolygon(sectionPlan, 3);
+    DrawPolygon(sectionFront, 3);
     ProjectionAxis(450 * ScaleX, AxisPen);
-    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {WorkX1, OriginY}, {tx[FEnd], tz[FEnd]}});
+    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {TracesMeetX, OriginY}, {tx[FEnd], tz[FEnd]}});
     KLeader();
     Select(SoughtPen);
     Select(ColorBrush(14));

@@ -10,7 +10,12 @@
 
 namespace {
 
-constexpr int StepCount = 20;
+// The plans D', E', F' of the right prism's vertical edges; the slopes of
+// the oblique prism's edges in both views and of the right prism's faces
+// DE and EF in the plan (all set with the figure); the front view of AC
+// (step 9), on which step 13 finds N and N1.
+double DPlanX, DPlanY, EPlanX, EPlanY, FPlanX, FPlanY;
+double EdgeFront, EdgePlan, FaceDEPlan, FaceEFPlan, AcFront;
 
 constexpr Pen EdgePen = ThickPen(4);      // ThickPen 4
 constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
@@ -71,9 +76,9 @@ void LabelsOfBothPolyhedra() {
         {Sx(XD), top, -15, -20, "D''"},
         {Sx(XE), top, -7, -20, "E''"},
         {Sx(XF), top, -4, -20, "F''"},
-        {RandomValue, WorkY12, -12, -20, "D'"},
-        {WorkX13, WorkY13, -6, 4, "E'"},
-        {WorkX14, WorkY14, -4, -21, "F'"},
+        {DPlanX, DPlanY, -12, -20, "D'"},
+        {EPlanX, EPlanY, -6, 4, "E'"},
+        {FPlanX, FPlanY, -4, -21, "F'"},
         {tx[A1], ty[A1], -6, 3, "A'"},
         {tx[B1], ty[B1], -3, -20, "B'"},
         {tx[C1], ty[C1], 4, -17, "C'"},
@@ -100,19 +105,19 @@ void LabelsOfBothPolyhedra() {
 // Where the line through point p of slope k1 meets the line through (qx, qy)
 // of slope k2, in the horizontal view, stored as point k.
 void HorizontalMeet(int k, int p, double k1, double qx, double qy, double k2) {
-    IntersectLines(tx[p], ty[p], k1, qx, qy, k2);
-    tx[k] = LineIsectX;
-    ty[k] = LineIsectY;
+    const Pt meet = IntersectLines(tx[p], ty[p], k1, qx, qy, k2);
+    tx[k] = meet.x;
+    ty[k] = meet.y;
 }
 
 void StartIntersection() {
     SetCaption("    3.13  Пересечение  многогранников");
-    RandomValue = Sx(XD);
-    WorkY12 = 340 * ScaleY;
-    WorkX13 = Sx(XE);
-    WorkY13 = 480 * ScaleY;
-    WorkX14 = Sx(XF);
-    WorkY14 = 380 * ScaleY;
+    DPlanX = Sx(XD);
+    DPlanY = 340 * ScaleY;
+    EPlanX = Sx(XE);
+    EPlanY = 480 * ScaleY;
+    FPlanX = Sx(XF);
+    FPlanY = 380 * ScaleY;
     AnswerTop = 60 * ScaleY;
     OriginY = 270 * ScaleY;
     const double base[3][3] = {{30, 180, 462}, {70, 130, 362}, {105, 230, 422}};
@@ -125,10 +130,10 @@ void StartIntersection() {
         tz[A1 + k] = tz[A + k] - 50 * ScaleX;
         ty[A1 + k] = ty[A + k] + 65 * ScaleX;
     }
-    Slope1 = (tz[A1] - tz[A]) / (tx[A1] - tx[A]);
-    Slope2 = (ty[A1] - ty[A]) / (tx[A1] - tx[A]);
-    Slope3 = Slope(RandomValue, WorkY12, WorkX13, WorkY13);
-    Slope4 = Slope(WorkX13, WorkY13, WorkX14, WorkY14);
+    EdgeFront = (tz[A1] - tz[A]) / (tx[A1] - tx[A]);
+    EdgePlan = (ty[A1] - ty[A]) / (tx[A1] - tx[A]);
+    FaceDEPlan = Slope(DPlanX, DPlanY, EPlanX, EPlanY);
+    FaceEFPlan = Slope(EPlanX, EPlanY, FPlanX, FPlanY);
 }
 
 const TextLine PageLines[] = {
@@ -161,7 +166,7 @@ void Step0() {
     Vertical(XF, OriginY, AnswerTop);
     DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
     DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
-    Path({{RandomValue, WorkY12}, {WorkX13, WorkY13}, {WorkX14, WorkY14}, {RandomValue, WorkY12}});
+    Path({{DPlanX, DPlanY}, {EPlanX, EPlanY}, {FPlanX, FPlanY}, {DPlanX, DPlanY}});
     ViewTriangleOutline(A, B, C, true);
     ViewTriangleOutline(A, B, C, false);
     ViewTriangleOutline(A1, B1, C1, true);
@@ -169,9 +174,9 @@ void Step0() {
     for (int k = A; k <= C; ++k) FrontalSegment(k, k + 3);
     for (int k = A; k <= C; ++k) HorizontalSegment(k, k + 3);
     PrismVertexMarks();
-    Dot(RandomValue, WorkY12, 2);
-    Dot(WorkX13, WorkY13, 2);
-    Dot(WorkX14, WorkY14, 2);
+    Dot(DPlanX, DPlanY, 2);
+    Dot(EPlanX, EPlanY, 2);
+    Dot(FPlanX, FPlanY, 2);
     for (double y : {OriginY, AnswerTop})
         for (double x : {XD, XE, XF}) Dot(Sx(x), y, 2);
     SelectTextColour(BlackText);
@@ -209,14 +214,14 @@ void Step3() {
 }
 
 void Step4() {
-    HorizontalMeet(P1, B, Slope2, RandomValue, WorkY12, Slope3);
-    HorizontalMeet(P2, B, Slope2, WorkX13, WorkY13, Slope4);
-    HorizontalMeet(P3, C, Slope2, WorkX13, WorkY13, Slope4);
-    HorizontalMeet(P4, C, Slope2, RandomValue, WorkY12, Slope3);
-    tz[20] = LineYAt(tx[B], tz[B], Slope1, Sx(XD));
-    tz[21] = LineYAt(tx[C], tz[C], Slope1, Sx(XD));
-    tz[22] = LineYAt(tx[B], tz[B], Slope1, Sx(XF));
-    tz[23] = LineYAt(tx[C], tz[C], Slope1, Sx(XF));
+    HorizontalMeet(P1, B, EdgePlan, DPlanX, DPlanY, FaceDEPlan);
+    HorizontalMeet(P2, B, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
+    HorizontalMeet(P3, C, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
+    HorizontalMeet(P4, C, EdgePlan, DPlanX, DPlanY, FaceDEPlan);
+    tz[20] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XD));
+    tz[21] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XD));
+    tz[22] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
+    tz[23] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
     Select(ErasePen);
     Vertical(XD, AnswerTop, OriginY);
     Vertical(XF, AnswerTop, OriginY);
@@ -251,8 +256,8 @@ void Step5() {
 }
 
 void Step6() {
-    for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], Slope1, tx[k]);
-    for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], Slope1, tx[k]);
+    for (int k : {P1, P2}) tz[k] = LineYAt(tx[B], tz[B], EdgeFront, tx[k]);
+    for (int k : {P3, P4}) tz[k] = LineYAt(tx[C], tz[C], EdgeFront, tx[k]);
     Select(LinkPen);
     for (int k : {P1, P4, P2, P3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
     Select(PointPen);
@@ -266,19 +271,19 @@ void Step6() {
 }
 
 void Step7() {
-    Dot(WorkX13, WorkY13);
+    Dot(EPlanX, EPlanY);
 }
 
 void Step8() {
-    Slope5 = Slope(tx[A], ty[A], tx[B], ty[B]);
-    Slope6 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    HorizontalMeet(L, A, Slope5, WorkX13, WorkY13, Slope2);
-    HorizontalMeet(L1, A1, Slope5, WorkX13, WorkY13, Slope2);
-    HorizontalMeet(N, A, Slope6, WorkX13, WorkY13, Slope2);
-    HorizontalMeet(N1, A1, Slope6, WorkX13, WorkY13, Slope2);
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    HorizontalMeet(L, A, abPlan, EPlanX, EPlanY, EdgePlan);
+    HorizontalMeet(L1, A1, abPlan, EPlanX, EPlanY, EdgePlan);
+    HorizontalMeet(N, A, acPlan, EPlanX, EPlanY, EdgePlan);
+    HorizontalMeet(N1, A1, acPlan, EPlanX, EPlanY, EdgePlan);
     HorizontalIn(ThickPen(6), L, L1);
     Select(PointPen);
-    Dot(WorkX13, WorkY13);
+    Dot(EPlanX, EPlanY);
     Select(ColorBrush(14));
     Dot(tx[L], ty[L]);
     Dot(tx[L1], ty[L1]);
@@ -287,10 +292,10 @@ void Step8() {
 }
 
 void Step9() {
-    Slope7 = Slope(tx[A], tz[A], tx[B], tz[B]);
-    Slope8 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    tz[L] = LineYAt(tx[A], tz[A], Slope7, tx[L]);
-    tz[L1] = LineYAt(tx[A1], tz[A1], Slope7, tx[L1]);
+    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    AcFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    tz[L] = LineYAt(tx[A], tz[A], abFront, tx[L]);
+    tz[L1] = LineYAt(tx[A1], tz[A1], abFront, tx[L1]);
     Select(LinkPen);
     DrawLine(tx[L], ty[L], tx[L], tz[L]);
     FrontalIn(ThickPen(6), L, L1);
@@ -303,9 +308,9 @@ void Step9() {
 }
 
 void Step10() {
-    tx[P5] = WorkX13;
-    ty[P5] = WorkY13;
-    tz[P5] = tz[L] + (WorkX13 - tx[L]) * Slope1;
+    tx[P5] = EPlanX;
+    ty[P5] = EPlanY;
+    tz[P5] = tz[L] + (EPlanX - tx[L]) * EdgeFront;
     Select(ColorBrush(9));
     Dot(tx[P5], tz[P5]);
     Labels(16, 0, 0, {{tx[P5], tz[P5], -17, -14, "5''"}});
@@ -341,7 +346,7 @@ void Step11() {
 void Step12() {
     HorizontalIn(ThickPen(6), N1, N);
     Select(PointPen);
-    Dot(WorkX13, WorkY13);
+    Dot(EPlanX, EPlanY);
     Select(ColorBrush(14));
     Dot(tx[N1], ty[N1]);
     Dot(tx[N], ty[N]);
@@ -350,8 +355,8 @@ void Step12() {
 }
 
 void Step13() {
-    tz[N] = LineYAt(tx[A], tz[A], Slope8, tx[N]);
-    tz[N1] = LineYAt(tx[A1], tz[A1], Slope8, tx[N1]);
+    tz[N] = LineYAt(tx[A], tz[A], AcFront, tx[N]);
+    tz[N1] = LineYAt(tx[A1], tz[A1], AcFront, tx[N1]);
     Select(LinkPen);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
     FrontalIn(ThickPen(6), N1, N);
@@ -364,7 +369,7 @@ void Step13() {
 }
 
 void Step14() {
-    tz[P6] = tz[N1] + (WorkX13 - tx[N1]) * Slope1;
+    tz[P6] = tz[N1] + (EPlanX - tx[N1]) * EdgeFront;
     Select(ColorBrush(9));
     Dot(tx[P5], tz[P6]);
     Labels(16, 0, 0, {{tx[P5], tz[P6], 5, -18, "6''"}});
@@ -466,7 +471,7 @@ void Step19() {
     for (int k : {P1, P2, P4, P3}) Dot(tx[k], ty[k]);
     Dot(tx[P5], tz[P5]);
     Dot(tx[P5], tz[P6]);
-    Dot(WorkX13, WorkY13);
+    Dot(EPlanX, EPlanY);
     Dot(Sx(XE), AnswerTop, 2);
     Dot(Sx(XE), OriginY, 2);
 }

@@ -7,10 +7,17 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
+namespace ill3_14 {
+double CentreX = 0, PlanCentreY = 0, Radius = 0, SectionRadius = 0;
+}  // namespace ill3_14
+using namespace ill3_14;
+
 namespace {
 
-constexpr int StepCount = 18;
-
+// The sphere's front-view centre (step 12); the cone's top radius (design
+// units) and its outline's corners on the axis and the top (step 5); the
+// plan and front view of the line a.
+double SphereFrontY, TopRadius, BaseLeftX, BaseRightX, TopRightX, TopLeftX, APlanSlope, AFrontSlope;
 
 // The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
 // the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
@@ -20,27 +27,27 @@ enum { P = 1, Q = 2 };
 
 void SurfaceAxis() {
     Select(CentrePen);
-    DrawLine(WorkX1, OriginY + 10 * ScaleY, WorkX1, AnswerTop - 10 * ScaleY);
+    DrawLine(CentreX, OriginY + 10 * ScaleY, CentreX, AnswerTop - 10 * ScaleY);
 }
-// Centre lines reaching 10 units beyond the circle of radius Length1.
+// Centre lines reaching 10 units beyond the circle of radius Radius.
 void CentreLinesAt(double cy) {
-    const double r = Length1 + 10;
+    const double r = Radius + 10;
     Select(CentrePen);
-    DrawLine(WorkX1 - r * ScaleX, cy, WorkX1 + r * ScaleX, cy);
-    DrawLine(WorkX1, cy - r * ScaleY, WorkX1, cy + r * ScaleY);
+    DrawLine(CentreX - r * ScaleX, cy, CentreX + r * ScaleX, cy);
+    DrawLine(CentreX, cy - r * ScaleY, CentreX, cy + r * ScaleY);
 }
 
 void LineNameLabels(double dy) {
     Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
 }
 
-// The two points of a cut of a' (IsectA, IsectB) as points first and
-// first + 1, their frontal projections on a''.
-void StoreCuts(int first) {
-    tx[first] = IsectAX;
-    ty[first] = IsectAY;
-    tx[first + 1] = IsectBX;
-    ty[first + 1] = IsectBY;
+// The two points of a cut of a' as points first and first + 1, their
+// frontal projections on a''.
+void StoreCuts(int first, const Crossings& cut) {
+    tx[first] = cut.a.x;
+    ty[first] = cut.a.y;
+    tx[first + 1] = cut.b.x;
+    ty[first + 1] = cut.b.y;
     const double k = Slope(tx[P], tz[P], tx[Q], tz[Q]);
     tz[first] = tz[P] + (tx[first] - tx[P]) * k;
     tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
@@ -50,15 +57,13 @@ void StoreCuts(int first) {
 // with the circle of radius r gives points first and first + 1, whose
 // frontal projections lie on a''.
 void CutLineWithCircle(int first, double r) {
-    IntersectLineCircle(WorkX1, WorkY1, r, tx[P], ty[P], Slope2);
-    StoreCuts(first);
+    StoreCuts(first, IntersectLineCircle(CentreX, PlanCentreY, r, tx[P], ty[P], APlanSlope));
 }
 
 // The same with the ellipse of semi-axes a across and b down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int first, double a, double b) {
-    IntersectLineEllipse(WorkX1, WorkY1, a, b, tx[P], ty[P], Slope2);
-    StoreCuts(first);
+    StoreCuts(first, IntersectLineEllipse(CentreX, PlanCentreY, a, b, tx[P], ty[P], APlanSlope));
 }
 
 // The horizontal views of the cylinder and the cone take their widths in
@@ -67,8 +72,8 @@ void CutLineWithEllipse(int first, double a, double b) {
 // come out narrower than the outline and the cone's section as wide as its
 // base.
 double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
-void CylinderBase() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY, 0, 0, 0); }
-void ConeSection() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, EllipseA, EllipseA * DepthFactor(), 0, 0, 0); }
+void CylinderBase() { EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleX, Radius * ScaleY); }
+void ConeSection() { EllipseOutline({CentreX, PlanCentreY}, SectionRadius, SectionRadius * DepthFactor()); }
 
 void FourMarks(int a, int b) {
     Dot(tx[a], ty[a]);
@@ -79,18 +84,18 @@ void FourMarks(int a, int b) {
 
 void ConeOutline() {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleX, Length1 * ScaleY, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3 * ScaleX, Length3 * ScaleY, 0, 0, 0);
-    Path({{RandomValue, OriginY},
-          {WorkX13, OriginY},
-          {WorkX14, AnswerTop},
-          {WorkX15, AnswerTop},
-          {RandomValue, OriginY}});
+    EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleX, Radius * ScaleY);
+    EllipseOutline({CentreX, PlanCentreY}, TopRadius * ScaleX, TopRadius * ScaleY);
+    Path({{BaseLeftX, OriginY},
+          {BaseRightX, OriginY},
+          {TopRightX, AnswerTop},
+          {TopLeftX, AnswerTop},
+          {BaseLeftX, OriginY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY3, Length1 * ScaleY, 0, 0, 0);
+    EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleY);
+    EllipseOutline({CentreX, SphereFrontY}, Radius * ScaleY);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
@@ -161,7 +166,6 @@ void Text3_14Page2() {
     // after the letter's ink: its fixed place (design x 690 and the band
     // shifts) stands up to 13 units clear of the letter in this face.
     const double fit = ScaleX < TextScaleY ? ScaleX : TextScaleY;
-    WorkX16 = BandShift(7, 0, 7, -10, -10);
     const TextLine& line = Page2Lines[2];
     PieceAfterText({TextFontHeight, 0, 0}, Trunc(line.x * ScaleX + Page2.shift.Pixels()), line.text, "П",
                    {Trunc(14 * fit), 0, 0}, "1", Trunc(80 * ScaleY), 1);
@@ -177,9 +181,9 @@ void Step0() {
     OriginX = 450 * ScaleX;
     OriginY = 290 * ScaleY;
     AnswerTop = 40 * ScaleY;
-    WorkX1 = 220 * ScaleX;
-    WorkY1 = OriginY + 140 * ScaleY;
-    Length1 = 105;
+    CentreX = 220 * ScaleX;
+    PlanCentreY = OriginY + 140 * ScaleY;
+    Radius = 105;
     tx[P] = 30 * ScaleX;
     tz[P] = 230 * ScaleY;
     ty[P] = 310 * ScaleY;
@@ -188,14 +192,14 @@ void Step0() {
     ty[Q] = 550 * ScaleY;
     ProjectionAxis(OriginX, AxisPen);
     SurfaceAxis();
-    CentreLinesAt(WorkY1);
+    CentreLinesAt(PlanCentreY);
     Select(OutlinePen);
     CylinderBase();
-    Path({{WorkX1 - Length1 * ScaleX, OriginY},
-          {WorkX1 - Length1 * ScaleX, AnswerTop},
-          {WorkX1 + Length1 * ScaleX, AnswerTop},
-          {WorkX1 + Length1 * ScaleX, OriginY},
-          {WorkX1 - Length1 * ScaleX, OriginY}});
+    Path({{CentreX - Radius * ScaleX, OriginY},
+          {CentreX - Radius * ScaleX, AnswerTop},
+          {CentreX + Radius * ScaleX, AnswerTop},
+          {CentreX + Radius * ScaleX, OriginY},
+          {CentreX - Radius * ScaleX, OriginY}});
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
     SelectTextColour(BlackText);
@@ -204,9 +208,9 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = Slope(tx[P], ty[P], tx[Q], ty[Q]);
-    Slope3 = Slope(tx[P], tz[P], tx[Q], tz[Q]);
-    CutLineWithEllipse(3, Length1 * ScaleX, Length1 * ScaleY);
+    APlanSlope = Slope(tx[P], ty[P], tx[Q], ty[Q]);
+    AFrontSlope = Slope(tx[P], tz[P], tx[Q], tz[Q]);
+    CutLineWithEllipse(3, Radius * ScaleX, Radius * ScaleY);
     Select(PointPen);
     Select(ColorBrush(9));
     Dot(tx[3], ty[3]);
@@ -224,8 +228,8 @@ void Step2() {
 }
 
 void Step3() {
-    tx[5] = WorkX1 - Length1 * ScaleX;
-    tz[5] = tz[P] + (tx[5] - tx[P]) * Slope3;
+    tx[5] = CentreX - Radius * ScaleX;
+    tz[5] = tz[P] + (tx[5] - tx[P]) * AFrontSlope;
     Select(ErasePen);
     FrontalSegment(P, Q);
     Select(OutlinePen);
@@ -253,38 +257,38 @@ void Step4() {
 
 // ------------------------------------------------------------ the cone
 void Step5() {
-    Length1 += 15;
-    Length3 = 30;
-    RandomValue = WorkX1 - Length1 * ScaleX;
-    WorkX13 = WorkX1 + Length1 * ScaleX;
-    WorkX14 = WorkX1 + Length3 * ScaleX;
-    WorkX15 = WorkX1 - Length3 * ScaleX;
+    Radius += 15;
+    TopRadius = 30;
+    BaseLeftX = CentreX - Radius * ScaleX;
+    BaseRightX = CentreX + Radius * ScaleX;
+    TopRightX = CentreX + TopRadius * ScaleX;
+    TopLeftX = CentreX - TopRadius * ScaleX;
     tz[P] = tz[P] - 20 * ScaleY;
     tz[Q] = tz[P];
-    Slope2 = Slope(tx[P], ty[P], tx[Q], ty[Q]);
+    APlanSlope = Slope(tx[P], ty[P], tx[Q], ty[Q]);
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     ConeOutline();
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
     SurfaceAxis();
-    CentreLinesAt(WorkY1);
+    CentreLinesAt(PlanCentreY);
     LineNameLabels(-22);
     Text3_14Page2();
 }
 
 void Step6() {
-    Slope1 = (AnswerTop - OriginY) / (WorkX15 - RandomValue);
-    tx[3] = RandomValue + (tz[P] - OriginY) / Slope1;
+    const double generatorSlope = (AnswerTop - OriginY) / (TopLeftX - BaseLeftX);
+    tx[3] = BaseLeftX + (tz[P] - OriginY) / generatorSlope;
     tz[3] = tz[P];
-    ty[3] = WorkY1;
+    ty[3] = PlanCentreY;
     Select(PointPen);
     Dot(tx[3], tz[3]);
     Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
 }
 
 void Step7() {
-    EllipseA = WorkX1 - tx[3];
+    SectionRadius = CentreX - tx[3];
     Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Select(OutlinePen);
@@ -296,7 +300,7 @@ void Step7() {
 }
 
 void Step8() {
-    CutLineWithEllipse(4, EllipseA, EllipseA * DepthFactor());
+    CutLineWithEllipse(4, SectionRadius, SectionRadius * DepthFactor());
     Select(PointPen);
     Select(ColorBrush(9));
     Dot(tx[4], ty[4]);
@@ -345,7 +349,7 @@ void Step11() {
     Select(ColorBrush(9));
     FourMarks(4, 5);
     SurfaceAxis();
-    CentreLinesAt(WorkY1);
+    CentreLinesAt(PlanCentreY);
     LineNameLabels(-22);
     Labels(19, 0, 3,
            {{tx[4], tz[4], -2, -20, "A''"},
@@ -357,28 +361,28 @@ void Step11() {
 
 // ---------------------------------------------------------- the sphere
 void Step12() {
-    WorkY3 = 2 * OriginY - WorkY1;
+    SphereFrontY = 2 * OriginY - PlanCentreY;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     SphereOutline();
     FrontalSegment(P, Q);
     HorizontalSegment(P, Q);
-    CentreLinesAt(WorkY3);
-    CentreLinesAt(WorkY1);
+    CentreLinesAt(SphereFrontY);
+    CentreLinesAt(PlanCentreY);
     LineNameLabels(-30);
     Text3_14Page3();
 }
 
 void Step13() {
-    IntersectLineCircle(WorkX1, WorkY3, Length1 * ScaleY, 0, tz[P], 0);
-    tx[3] = IsectAX;
+    const Crossings cut = IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
+    tx[3] = cut.a.x;
     tz[3] = tz[P];
-    ty[3] = WorkY1;
-    EllipseA = WorkX1 - tx[3];
+    ty[3] = PlanCentreY;
+    SectionRadius = CentreX - tx[3];
     Select(EmeraldPen);
     DrawLine(tx[3], tz[3], tx[3], ty[3]);
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, EllipseA, 0, 0, 0);
+    EllipseOutline({CentreX, PlanCentreY}, SectionRadius);
     Select(PointPen);
     Dot(tx[3], tz[3]);
     Dot(tx[3], ty[3]);
@@ -386,7 +390,7 @@ void Step13() {
 }
 
 void Step14() {
-    CutLineWithCircle(4, EllipseA);
+    CutLineWithCircle(4, SectionRadius);
     Select(PointPen);
     Select(ColorBrush(9));
     Dot(tx[4], ty[4]);
@@ -404,7 +408,7 @@ void Step15() {
 }
 
 void Step16() {
-    CutLineWithCircle(6, Length1 * ScaleY);
+    CutLineWithCircle(6, Radius * ScaleY);
     Select(ErasePen);
     HorizontalSegment(P, Q);
     FrontalSegment(P, Q);
@@ -420,8 +424,8 @@ void Step17() {
     ProjectionAxis(OriginX, AxisPen);
     SphereOutline();
     LineThroughSolid(6, 7);
-    CentreLinesAt(WorkY3);
-    CentreLinesAt(WorkY1);
+    CentreLinesAt(SphereFrontY);
+    CentreLinesAt(PlanCentreY);
     Select(PointPen);
     Select(ColorBrush(9));
     FourMarks(4, 5);

@@ -13,15 +13,17 @@
 
 namespace ill3_15 {
 
+double AxisX = 0, PlanCentreY = 0, FrontCentreY = 0, FigureRadius = 0;
+double SectionAxisA = 0, SectionAxisB = 0, ParallelRadius = 0, CentreCX = 0;
 
 void VerticalCentreLine() {
     Select(CentrePen);
-    DrawLine(WorkX1, WorkY2 - (Length1 + 5) * ScaleY, WorkX1, WorkY1 + (Length1 + 5) * ScaleY);
+    DrawLine(AxisX, FrontCentreY - (FigureRadius + 5) * ScaleY, AxisX, PlanCentreY + (FigureRadius + 5) * ScaleY);
 }
 
 void HorizontalCentreLine(double y) {
     Select(CentrePen);
-    DrawLine(WorkX1 - (Length1 + 15) * ScaleX, y, WorkX1 + (Length1 + 15) * ScaleX, y);
+    DrawLine(AxisX - (FigureRadius + 15) * ScaleX, y, AxisX + (FigureRadius + 15) * ScaleX, y);
 }
 
 void FilledEllipse(double cx, double cy, double a, double b) {
@@ -38,8 +40,8 @@ enum { P1 = 2, P2 = 3, C = 4, Q1 = 14, Q2 = 15 };
 
 void SphereOutlines() {
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, Length1 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY2, Length1 * ScaleY, 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, FigureRadius * ScaleY);
+    EllipseOutline({AxisX, FrontCentreY}, FigureRadius * ScaleY);
 }
 
 void SectionTrace() {
@@ -49,11 +51,11 @@ void SectionTrace() {
 
 void CentreLinesOfSphere() {
     VerticalCentreLine();
-    HorizontalCentreLine(WorkY2);
-    HorizontalCentreLine(WorkY1);
+    HorizontalCentreLine(FrontCentreY);
+    HorizontalCentreLine(PlanCentreY);
 }
 
-void LabelsOfCentreO() { Labels(19, 0, 3, {{WorkX1, WorkY1, -20, 3, "O'"}, {WorkX1, WorkY2, -24, 3, "O''"}}); }
+void LabelsOfCentreO() { Labels(19, 0, 3, {{AxisX, PlanCentreY, -20, 3, "O'"}, {AxisX, FrontCentreY, -24, 3, "O''"}}); }
 
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
@@ -89,21 +91,21 @@ MORLIN_PAGE("3.15", Page1);
 
 void Step0() {
     SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
-    Length1 = 130;
+    FigureRadius = 130;
     OriginY = 285 * ScaleY;
     OriginX = 440 * ScaleX;
-    WorkY1 = (Length1 + 10) * ScaleY + OriginY;
-    WorkY2 = OriginY - (Length1 + 10) * ScaleY;
-    WorkX1 = 220 * ScaleX;
+    PlanCentreY = (FigureRadius + 10) * ScaleY + OriginY;
+    FrontCentreY = OriginY - (FigureRadius + 10) * ScaleY;
+    AxisX = 220 * ScaleX;
     tx[0] = -230 * ScaleX;
     tx[1] = 230 * ScaleX;
     tz[1] = 25 * ScaleY;
-    Slope25 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    IntersectLineCircle(WorkX1, WorkY2, Length1 * ScaleY, tx[0], OriginY, Slope25);
-    tx[P1] = IsectAX;
-    tz[P1] = IsectAY;
-    tx[P2] = IsectBX;
-    tz[P2] = IsectBY;
+    const double planeTrace = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    const Crossings cut = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[0], OriginY, planeTrace);
+    tx[P1] = cut.a.x;
+    tz[P1] = cut.a.y;
+    tx[P2] = cut.b.x;
+    tz[P2] = cut.b.y;
     ProjectionAxis(OriginX, AxisPen);
     SphereOutlines();
     SectionTrace();
@@ -121,17 +123,17 @@ void Step1() {
 
 void Step2() {
     Select(LinkPen);
-    DrawLine(tx[P1], tz[P1], tx[P1], WorkY1);
-    DrawLine(tx[P2], tz[P2], tx[P2], WorkY1);
+    DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
+    DrawLine(tx[P2], tz[P2], tx[P2], PlanCentreY);
     Select(PointPen);
-    DrawLine(tx[P1], WorkY1, tx[P2], WorkY1);
+    DrawLine(tx[P1], PlanCentreY, tx[P2], PlanCentreY);
     for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], tz[k]}});
-    for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], WorkY1}});
+    for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], PlanCentreY}});
     Labels(16, 0, 0,
            {{tx[P1], tz[P1], -2, -20, "1''"},
             {tx[P2], tz[P2], 5, -15, "2''"},
-            {tx[P1], WorkY1, 5, -17, "1'"},
-            {tx[P2], WorkY1, -15, -17, "2'"}});
+            {tx[P1], PlanCentreY, 5, -17, "1'"},
+            {tx[P2], PlanCentreY, -15, -17, "2'"}});
 }
 
 void Step3() {
@@ -144,46 +146,46 @@ void Step3() {
     CentredTick(tx[Q1], tz[Q1], 2, 6);
     CentredTick(tx[Q2], tz[Q2], 2, 6);
     Select(LinkPen);
-    DrawLine(tx[C], tz[C], tx[C], WorkY1);
+    DrawLine(tx[C], tz[C], tx[C], PlanCentreY);
     Dots(PointPen, NoBrush, {{tx[C], tz[C]}});
-    Dots(PointPen, NoBrush, {{tx[C], WorkY1}});
-    Labels(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], WorkY1, 5, -19, "C'"}});
+    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
+    Labels(19, 0, 3, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], PlanCentreY, 5, -19, "C'"}});
 }
 
 void Step4() {
-    EllipseA = tx[C] - tx[P1];
+    SectionAxisA = tx[C] - tx[P1];
     // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
-    EllipseB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + EllipseA * EllipseA);
-    ty[Q1] = WorkY1 - EllipseB / 2;
-    ty[Q2] = WorkY1 + EllipseB / 2;
+    SectionAxisB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + SectionAxisA * SectionAxisA);
+    ty[Q1] = PlanCentreY - SectionAxisB / 2;
+    ty[Q2] = PlanCentreY + SectionAxisB / 2;
     Select(PointPen);
-    DrawLine(tx[C], WorkY1 - EllipseB, tx[C], WorkY1 + EllipseB);
-    Dots(PointPen, NoBrush, {{tx[C], WorkY1 - EllipseB}});
-    Dots(PointPen, NoBrush, {{tx[C], WorkY1 + EllipseB}});
-    Dots(PointPen, NoBrush, {{tx[C], WorkY1}});
+    DrawLine(tx[C], PlanCentreY - SectionAxisB, tx[C], PlanCentreY + SectionAxisB);
+    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY - SectionAxisB}});
+    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY + SectionAxisB}});
+    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
     CentredTick(tx[C], ty[Q1], 6, 4);
     CentredTick(tx[C], ty[Q2], 6, 4);
-    Labels(16, 0, 0, {{tx[C], WorkY1 - EllipseB, 5, -20, "4'"}, {tx[C], WorkY1 + EllipseB, -2, 3, "3'"}});
+    Labels(16, 0, 0, {{tx[C], PlanCentreY - SectionAxisB, 5, -20, "4'"}, {tx[C], PlanCentreY + SectionAxisB, -2, 3, "3'"}});
 }
 
 void Step5() {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(tx[C], WorkY1, EllipseA, EllipseB, 0, 0, 0);
-    Dots(PointPen, NoBrush, {{tx[C], WorkY1 - EllipseB}});
-    Dots(PointPen, NoBrush, {{tx[C], WorkY1 + EllipseB}});
-    Dots(PointPen, NoBrush, {{tx[P1], WorkY1}});
-    Dots(PointPen, NoBrush, {{tx[P2], WorkY1}});
+    EllipseOutline({tx[C], PlanCentreY}, SectionAxisA, SectionAxisB);
+    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY - SectionAxisB}});
+    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY + SectionAxisB}});
+    Dots(PointPen, NoBrush, {{tx[P1], PlanCentreY}});
+    Dots(PointPen, NoBrush, {{tx[P2], PlanCentreY}});
 }
 
 void Step6() {
-    EllipseB = 1.01 * EllipseB;
+    SectionAxisB = 1.01 * SectionAxisB;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     SphereOutlines();
     CapRemoval();
     SectionTrace();
     Select(LavenderGreyBrush);
-    FilledEllipse(tx[C], WorkY1, EllipseA, EllipseB);
+    FilledEllipse(tx[C], PlanCentreY, SectionAxisA, SectionAxisB);
     Select(ColorBrush(14));
     CentreLinesOfSphere();
     LabelsOfCentreO();

@@ -17,20 +17,24 @@ constexpr Pen AxisLinePen = ThinPen(9);
 constexpr Pen ParallelPen = ThickPen(6);
 constexpr Pen SmallMarkPen = ThinPen(6);
 
+// The second plane's frontal trace and the cone's two outline generators
+// in the front view (step 23).
+double TraceSlope, LeftGeneratorSlope, RightGeneratorSlope;
 
-double ConeRx() { return Length1 * ScaleX; }
-double ConeRy() { return Length1 * ScaleY; }
+
+double ConeRx() { return FigureRadius * ScaleX; }
+double ConeRy() { return FigureRadius * ScaleY; }
 
 void ConeCentreLines() {
     VerticalCentreLine();
-    HorizontalCentreLine(WorkY1);
+    HorizontalCentreLine(PlanCentreY);
 }
 
 void FrontalOutline() {
-    Path({{WorkX1 - ConeRx(), OriginY},
-          {WorkX1, AnswerTop},
-          {WorkX1 + ConeRx(), OriginY},
-          {WorkX1 - ConeRx(), OriginY}});
+    Path({{AxisX - ConeRx(), OriginY},
+          {AxisX, AnswerTop},
+          {AxisX + ConeRx(), OriginY},
+          {AxisX - ConeRx(), OriginY}});
 }
 
 void ConeTraces() {
@@ -46,7 +50,7 @@ void TraceAndApexLabels() {
     Label(tx[1], tz[1], 15, 6, "0");
     TextAt(Trunc(tx[0] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
     ReleaseFont();
-    Labels(19, 0, 3, {{WorkX1, WorkY1, 6, 3, "S'"}, {WorkX1, AnswerTop, 7, -11, "S''"}});
+    Labels(19, 0, 3, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, AnswerTop, 7, -11, "S''"}});
 }
 
 // Horizontal views are drawn with their widths in ScaleX, like the frontal
@@ -54,7 +58,7 @@ void TraceAndApexLabels() {
 // on a wider one ellipses, so that the section stays inside the base.
 double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
 
-void ConeBase() { DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, ConeRx(), ConeRy(), 0, 0, 0); }
+void ConeBase() { EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy()); }
 
 // The start of each plane: the cone and its base, the traces, the centre
 // lines and the labels.
@@ -70,12 +74,12 @@ void ConeFrame() {
 }
 
 // 1'' (2) and 2'' (3) of the second plane, with 1', 2' below them; C'' at
-// (WorkX3, tz[4]); the parallel through C from tx[4] to tx[5].
+// (CentreCX, tz[4]); the parallel through C from tx[4] to tx[5].
 void MarksOfAxisEnds() {
     Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
     Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
-    Dots(ThinPen(9), NoBrush, {{tx[2], WorkY1}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], WorkY1}});
+    Dots(ThinPen(9), NoBrush, {{tx[2], PlanCentreY}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], PlanCentreY}});
 }
 
 void ConeParallel() {
@@ -130,54 +134,53 @@ MORLIN_PAGE("3.15", Page5);
 
 // ---------------------------------------------- a plane through the apex
 void Step20() {
-    Length1 = 120;
-    tx[0] = WorkX1 - 85 * ScaleX;
-    Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[0]);
-    tx[1] = WorkX1 + 15 * ScaleX;
-    tz[1] = (tx[1] - tx[0]) * Slope2 + OriginY;
+    FigureRadius = 120;
+    tx[0] = AxisX - 85 * ScaleX;
+    const double planeTrace = (AnswerTop - OriginY) / (AxisX - tx[0]);
+    tx[1] = AxisX + 15 * ScaleX;
+    tz[1] = (tx[1] - tx[0]) * planeTrace + OriginY;
     ConeFrame();
     Text3_15Page3();
 }
 
 void Step21() {
-    WorkY8 = std::sqrt(Length1 * Length1 - (tx[0] - WorkX1) * (tx[0] - WorkX1) / (ScaleX * ScaleX)) * ScaleY;
-    ty[0] = WorkY1 + WorkY8;
-    ty[1] = WorkY1 - WorkY8;
+    const double halfChord = std::sqrt(FigureRadius * FigureRadius - (tx[0] - AxisX) * (tx[0] - AxisX) / (ScaleX * ScaleX)) * ScaleY;
+    ty[0] = PlanCentreY + halfChord;
+    ty[1] = PlanCentreY - halfChord;
     Select(OutlinePen);
-    DrawLine(WorkX1, WorkY1, tx[0], ty[0]);
-    DrawLine(WorkX1, WorkY1, tx[0], ty[1]);
-    Dots(ThinPen(9), NoBrush, {{WorkX1, WorkY1}});
+    DrawLine(AxisX, PlanCentreY, tx[0], ty[0]);
+    DrawLine(AxisX, PlanCentreY, tx[0], ty[1]);
+    Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
     Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
-    Dots(ThinPen(9), NoBrush, {{WorkX1, AnswerTop}});
+    Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
     Labels(16, 0, 0,
                    {{tx[0], ty[1], 11, -9, "2'"}, {tx[0], ty[0], 11, -9, "1'"}, {tx[0], OriginY, 7, 3, "1''"}});
 }
 
 void Step22() {
-    QuadPts[0] = {Trunc(WorkX1), Trunc(WorkY1)};
-    QuadPts[1] = {Trunc(tx[0]), Trunc(ty[0])};
-    QuadPts[2] = {Trunc(tx[0]), Trunc(ty[1])};
+    const POINT section[3] = {
+        {Trunc(AxisX), Trunc(PlanCentreY)}, {Trunc(tx[0]), Trunc(ty[0])}, {Trunc(tx[0]), Trunc(ty[1])}};
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(WorkX1 - ConeRx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
-    DrawLine(WorkX1 - ConeRx(), OriginY, WorkX1, AnswerTop);
-    DrawLine(WorkX1 - ConeRx(), OriginY, WorkX1 + ConeRx(), OriginY);
+    DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
+    DrawLine(AxisX - ConeRx(), OriginY, AxisX, AnswerTop);
+    DrawLine(AxisX - ConeRx(), OriginY, AxisX + ConeRx(), OriginY);
     Select(OutlinePen);
     Select(LavenderGreyBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawLine(tx[0], OriginY, WorkX1 + ConeRx(), OriginY);
-    HorizontalCentreLine(WorkY1);
+    DrawPolygon(section, 3);
+    DrawLine(tx[0], OriginY, AxisX + ConeRx(), OriginY);
+    HorizontalCentreLine(PlanCentreY);
     Select(CutPen);
     Select(ColorBrush(14));
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, ConeRx(), ConeRy(), 0, 0, 0);
-    Path({{tx[0], OriginY}, {WorkX1 - ConeRx(), OriginY}, {WorkX1, AnswerTop}});
-    Dots(ThinPen(9), NoBrush, {{WorkX1, WorkY1}});
+    EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy());
+    Path({{tx[0], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, AnswerTop}});
+    Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
     Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
     Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
-    Dots(ThinPen(9), NoBrush, {{WorkX1, AnswerTop}});
+    Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
 }
 
 // ------------------------------------------ a plane cutting an ellipse
@@ -186,84 +189,84 @@ void Step23() {
     tx[0] = 110 * ScaleX;
     tx[1] = 350 * ScaleX;
     tz[1] = 40 * ScaleY;
-    Slope2 = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (AnswerTop - OriginY) / ConeRx();
-    Slope4 = -(AnswerTop - OriginY) / ConeRx();
+    TraceSlope = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
+    LeftGeneratorSlope = (AnswerTop - OriginY) / ConeRx();
+    RightGeneratorSlope = -(AnswerTop - OriginY) / ConeRx();
     ConeFrame();
     Text3_15Page4();
 }
 
 void Step24() {
-    IntersectLines(WorkX1, AnswerTop, Slope3, tx[0], OriginY, Slope2);
-    tx[2] = LineIsectX;
-    tz[2] = LineIsectY;
-    IntersectLines(WorkX1, AnswerTop, Slope4, tx[0], OriginY, Slope2);
-    tx[3] = LineIsectX;
-    tz[3] = LineIsectY;
+    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, tx[0], OriginY, TraceSlope);
+    tx[2] = meet.x;
+    tz[2] = meet.y;
+    const Pt meet2 = IntersectLines(AxisX, AnswerTop, RightGeneratorSlope, tx[0], OriginY, TraceSlope);
+    tx[3] = meet2.x;
+    tz[3] = meet2.y;
     Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
     Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
     Labels(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
 }
 
 void Step25() {
-    EllipseA = (tx[3] - tx[2]) / 2;
-    WorkX3 = (tx[2] + tx[3]) / 2;
+    SectionAxisA = (tx[3] - tx[2]) / 2;
+    CentreCX = (tx[2] + tx[3]) / 2;
     tz[4] = (tz[2] + tz[3]) / 2;
     Select(EmeraldPen);
-    DrawLine(tx[2], tz[2], tx[2], WorkY1);
-    DrawLine(tx[3], tz[3], tx[3], WorkY1);
+    DrawLine(tx[2], tz[2], tx[2], PlanCentreY);
+    DrawLine(tx[3], tz[3], tx[3], PlanCentreY);
     Select(AxisLinePen);
-    DrawLine(tx[2], WorkY1, tx[3], WorkY1);
+    DrawLine(tx[2], PlanCentreY, tx[3], PlanCentreY);
     MarksOfAxisEnds();
-    Labels(16, 0, 0, {{tx[2], WorkY1, 5, -17, "1'"}, {tx[3], WorkY1, 5, -17, "2'"}});
+    Labels(16, 0, 0, {{tx[2], PlanCentreY, 5, -17, "1'"}, {tx[3], PlanCentreY, 5, -17, "2'"}});
 }
 
 void Step26() {
-    IntersectLines(WorkX1, AnswerTop, Slope3, 0, tz[4], 0);
-    tx[4] = LineIsectX;
-    tx[5] = 2 * WorkX1 - tx[4];
-    Length3 = WorkX1 - tx[4];
+    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, 0, tz[4], 0);
+    tx[4] = meet.x;
+    tx[5] = 2 * AxisX - tx[4];
+    ParallelRadius = AxisX - tx[4];
     ConeParallel();
-    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
-    Labels(19, 0, 3, {{WorkX3, tz[4], 5, 3, "C''"}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
+    Labels(19, 0, 3, {{CentreCX, tz[4], 5, 3, "C''"}});
 }
 
 void Step27() {
     Select(EmeraldPen);
-    DrawLine(tx[5], tz[4], tx[5], WorkY1);
+    DrawLine(tx[5], tz[4], tx[5], PlanCentreY);
     ConeParallel();
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, Length3, Length3 * DepthFactor(), 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius, ParallelRadius * DepthFactor());
     Select(SmallMarkPen);
     Dot(tx[5], tz[4], 2);
-    Dot(tx[5], WorkY1, 2);
-    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
-    Labels(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], WorkY1, 5, -16, "3'"}});
+    Dot(tx[5], PlanCentreY, 2);
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
+    Labels(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], PlanCentreY, 5, -16, "3'"}});
 }
 
 void Step28() {
-    EllipseB = std::sqrt(Length3 * Length3 - (WorkX1 - WorkX3) * (WorkX1 - WorkX3)) * DepthFactor();
-    ty[4] = WorkY1 - EllipseB;
-    ty[5] = WorkY1 + EllipseB;
+    SectionAxisB = std::sqrt(ParallelRadius * ParallelRadius - (AxisX - CentreCX) * (AxisX - CentreCX)) * DepthFactor();
+    ty[4] = PlanCentreY - SectionAxisB;
+    ty[5] = PlanCentreY + SectionAxisB;
     Select(EmeraldPen);
-    DrawLine(WorkX3, tz[4], WorkX3, ty[4]);
+    DrawLine(CentreCX, tz[4], CentreCX, ty[4]);
     Select(AxisLinePen);
-    DrawLine(WorkX3, ty[4], WorkX3, ty[5]);
-    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[4]}});
-    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[5]}});
-    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
-    Dots(ThinPen(9), NoBrush, {{WorkX3, WorkY1}});
-    Labels(19, 0, 3, {{WorkX3, WorkY1, 5, -21, "C'"}});
-    Labels(16, 0, 0, {{WorkX3, ty[4], -14, -16, "4'"}, {WorkX3, ty[5], -14, 3, "5'"}});
+    DrawLine(CentreCX, ty[4], CentreCX, ty[5]);
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[4]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[5]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, PlanCentreY}});
+    Labels(19, 0, 3, {{CentreCX, PlanCentreY, 5, -21, "C'"}});
+    Labels(16, 0, 0, {{CentreCX, ty[4], -14, -16, "4'"}, {CentreCX, ty[5], -14, 3, "5'"}});
 }
 
 void Step29() {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(WorkX3, WorkY1, EllipseA, EllipseB, 0, 0, 0);
-    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[4]}});
-    Dots(ThinPen(9), NoBrush, {{WorkX3, ty[5]}});
-    Dots(ThinPen(9), NoBrush, {{tx[2], WorkY1}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], WorkY1}});
-    Dots(ThinPen(9), NoBrush, {{WorkX3, tz[4]}});
+    EllipseOutline({CentreCX, PlanCentreY}, SectionAxisA, SectionAxisB);
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[4]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[5]}});
+    Dots(ThinPen(9), NoBrush, {{tx[2], PlanCentreY}});
+    Dots(ThinPen(9), NoBrush, {{tx[3], PlanCentreY}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
 }
 
 void Step30() {
@@ -271,11 +274,11 @@ void Step30() {
     ProjectionAxis(OriginX);
     Select(OutlinePen);
     Select(LavenderGreyBrush);
-    FilledEllipse(WorkX3, WorkY1, EllipseA, EllipseB);
+    FilledEllipse(CentreCX, PlanCentreY, SectionAxisA, SectionAxisB);
     ConeBase();
     ConeTraces();
-    Path({{tx[2], tz[2]}, {WorkX1 - ConeRx(), OriginY}, {WorkX1 + ConeRx(), OriginY}, {tx[3], tz[3]}});
-    Path(CutPen, {{tx[2], tz[2]}, {WorkX1, AnswerTop}, {tx[3], tz[3]}});
+    Path({{tx[2], tz[2]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[3], tz[3]}});
+    Path(CutPen, {{tx[2], tz[2]}, {AxisX, AnswerTop}, {tx[3], tz[3]}});
     ConeCentreLines();
     Text3_15Page5();
 }

@@ -11,24 +11,31 @@
 namespace ill3_15 {
 namespace {
 
+// The horizontal trace of the horizontally projecting plane (step 7); the
+// traces of the plane in general position (step 11).
+double FirstTraceSlope, HorizontalTraceSlope, FrontalTraceSlope;
+// The frontal projection of the section in whole pixels, its front and its
+// rear half, set when the section is found and drawn with each frame.
+POINT SectionFrontHalf[17], SectionRearHalf[33];
 
-double CylinderRx() { return Length1 * ScaleX; }
-double CylinderRy() { return Length1 * ScaleY; }
+
+double CylinderRx() { return FigureRadius * ScaleX; }
+double CylinderRy() { return FigureRadius * ScaleY; }
 
 // The cylinder in OutlinePen (left selected): its frontal outline and its
-// plan, the circle about (WorkX1, WorkY1).
+// plan, the circle about (AxisX, PlanCentreY).
 void FrontAndPlanOfCylinder() {
-    Path(OutlinePen, {{WorkX1 - CylinderRx(), OriginY},
-                      {WorkX1 - CylinderRx(), AnswerTop},
-                      {WorkX1 + CylinderRx(), AnswerTop},
-                      {WorkX1 + CylinderRx(), OriginY},
-                      {WorkX1 - CylinderRx(), OriginY}});
-    DrawEllipseArcBetweenSlopes(WorkX1, WorkY1, CylinderRx(), CylinderRy(), 0, 0, 0);
+    Path(OutlinePen, {{AxisX - CylinderRx(), OriginY},
+                      {AxisX - CylinderRx(), AnswerTop},
+                      {AxisX + CylinderRx(), AnswerTop},
+                      {AxisX + CylinderRx(), OriginY},
+                      {AxisX - CylinderRx(), OriginY}});
+    EllipseOutline({AxisX, PlanCentreY}, CylinderRx(), CylinderRy());
 }
 
 void CylinderCentreLines() {
     VerticalCentreLine();
-    HorizontalCentreLine(WorkY1);
+    HorizontalCentreLine(PlanCentreY);
 }
 
 // ------------------------------------------------------------ first plane
@@ -45,7 +52,7 @@ void FirstTraceLabels() {
 // ----------------------------------------------------------- second plane
 
 // The x of h' at the device height y.
-double HAt(double y) { return (y - ty[1]) / Slope2 + tx[1]; }
+double HAt(double y) { return (y - ty[1]) / HorizontalTraceSlope + tx[1]; }
 
 // The frame of the second plane: the cylinder, h' and f'' with its hidden
 // piece behind the cylinder; the section polylines follow the visible and
@@ -55,12 +62,12 @@ void SecondFrame(bool withSection) {
     ProjectionAxis(OriginX);
     FrontAndPlanOfCylinder();
     DrawLine(tx[1], ty[1], tx[0], OriginY);
-    DrawLine(tx[2], tz[2], WorkX1 + CylinderRx(), tz[4]);
-    DrawLine(tx[0], OriginY, WorkX1 - CylinderRx(), tz[3]);
-    if (withSection) DrawPolyBuf(16, 0);
+    DrawLine(tx[2], tz[2], AxisX + CylinderRx(), tz[4]);
+    DrawLine(tx[0], OriginY, AxisX - CylinderRx(), tz[3]);
+    if (withSection) DrawPointPath(SectionFrontHalf);
     Select(HiddenPen);
-    DrawLine(WorkX1 - CylinderRx(), tz[3], WorkX1 + CylinderRx(), tz[4]);
-    if (withSection) DrawPolyBuf(32, 100);
+    DrawLine(AxisX - CylinderRx(), tz[3], AxisX + CylinderRx(), tz[4]);
+    if (withSection) DrawPointPath(SectionRearHalf);
 }
 
 void SecondTraceLabels() {
@@ -76,8 +83,8 @@ TwoViews CylinderPoint(int n) {
     switch (n) {
     case 1: return {tx[5], ty[5], tx[5], OriginY};
     case 2: return {tx[6], ty[6], tx[6], OriginY};
-    case 3: return {tx[7], WorkY1, tx[7], tz[7]};
-    case 4: return {WorkX1, WorkY1 - CylinderRy(), WorkX1, tz[9]};
+    case 3: return {tx[7], PlanCentreY, tx[7], tz[7]};
+    case 4: return {AxisX, PlanCentreY - CylinderRy(), AxisX, tz[9]};
     case 5: return {tx[11], ty[11], tx[11], tz[11]};
     case 6: return {tx[13], ty[11], tx[13], tz[12]};
     default: return {tx[14], ty[14], tx[14], tz[14]};
@@ -91,22 +98,25 @@ const PointLabel PointLabels[7][2] = {
     {{6, -3, "7'"}, {-13, -15, "7''"}},
 };
 
-void LabelPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
+// The views in which points are marked or named.
+enum Views { PlanView = 1, FrontView = 2, BothViews = 3 };
+
+void LabelPoints(std::initializer_list<int> points, Views views) {
     LabelFont(16, 0, 0);
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
         const PointLabel* l = PointLabels[n - 1];
-        if (horizontal) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
-        if (frontal) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
+        if (views & PlanView) Label(p.hx, p.hy, l[0].dx, l[0].dy, l[0].text);
+        if (views & FrontView) Label(p.fx, p.fy, l[1].dx, l[1].dy, l[1].text);
     }
     ReleaseFont();
 }
 
-void MarkPoints(std::initializer_list<int> points, bool horizontal, bool frontal) {
+void MarkPoints(std::initializer_list<int> points, Views views) {
     for (int n : points) {
         const TwoViews p = CylinderPoint(n);
-        if (horizontal) Dots(ThinPen(9), NoBrush, {{p.hx, p.hy}});
-        if (frontal) Dots(ThinPen(9), NoBrush, {{p.fx, p.fy}});
+        if (views & PlanView) Dots(ThinPen(9), NoBrush, {{p.hx, p.hy}});
+        if (views & FrontView) Dots(ThinPen(9), NoBrush, {{p.fx, p.fy}});
     }
 }
 
@@ -132,28 +142,27 @@ void LinkPoint(int n) {
 // points found so far.
 void RedrawFoundPoints(std::initializer_list<int> points) {
     CylinderCentreLines();
-    MarkPoints(points, true, true);
+    MarkPoints(points, BothViews);
     SecondTraceLabels();
-    LabelPoints(points, true, true);
+    LabelPoints(points, BothViews);
     Text3_15Page2();
 }
 
-// The frontal projection of the section, sampled every Angle1 degrees: the
-// front half from 3'' to 80 degrees into PolyBuf[0..], the rear half from
-// 3'' to 160 degrees into PolyBuf[100..].
+// The frontal projection of the section, sampled every 5 degrees: the
+// front half from 3'' to 80 degrees into SectionFrontHalf, the rear half
+// from 3'' to 160 degrees into SectionRearHalf.
 void SectionPolylines() {
-    Angle1 = 5;
-    auto store = [](int i, double sign, int at) {
-        const double a = Radians(i * Angle1);
-        WorkX14 = std::cos(a) * CylinderRx() + WorkX1;
-        WorkY14 = WorkY1 + sign * std::sin(a) * CylinderRy();
-        WorkX15 = (WorkY14 - OriginY) / Slope2 + tx[0];
-        WorkY15 = (WorkX14 - WorkX15) * Slope3 + OriginY;
-        PolyBuf[at] = Trunc(WorkX14);
-        PolyBuf[at + 1] = Trunc(WorkY15);
+    constexpr double angleStep = 5;
+    auto store = [](int i, double sign, POINT& at) {
+        const double a = Radians(i * angleStep);
+        const double planX = std::cos(a) * CylinderRx() + AxisX;
+        const double planY = PlanCentreY + sign * std::sin(a) * CylinderRy();
+        const double traceX = (planY - OriginY) / HorizontalTraceSlope + tx[0];
+        const double frontY = (planX - traceX) * FrontalTraceSlope + OriginY;
+        at = {Trunc(planX), Trunc(frontY)};
     };
-    for (int i = 0; i <= 16; ++i) store(i, 1, 2 * i);
-    for (int i = 0; i <= 32; ++i) store(i, -1, 100 + 2 * i);
+    for (int i = 0; i <= 16; ++i) store(i, 1, SectionFrontHalf[i]);
+    for (int i = 0; i <= 32; ++i) store(i, -1, SectionRearHalf[i]);
 }
 
 const TextLine Page2Lines[] = {
@@ -173,18 +182,18 @@ MORLIN_PAGE("3.15", Page2);
 
 // ------------------------------------ a horizontally projecting plane
 void Step7() {
-    WorkX1 = 250 * ScaleX;
-    Length1 = 90;
+    AxisX = 250 * ScaleX;
+    FigureRadius = 90;
     AnswerTop = 50 * ScaleY;
     tx[1] = 350 * ScaleX;
     ty[1] = OriginY + 250 * ScaleY;
     tx[0] = 70 * ScaleX;
-    Slope25 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    FirstTraceSlope = (ty[1] - OriginY) / (tx[1] - tx[0]);
     ClearScreen();
     ProjectionAxis(OriginX);
     Select(OutlinePen);
-    DrawRectangle(Trunc(WorkX1 - CylinderRx()), Trunc(AnswerTop), Trunc(WorkX1 + CylinderRx()), Trunc(OriginY));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, CylinderRy(), 0, 0, 0);
+    DrawRectangle(Trunc(AxisX - CylinderRx()), Trunc(AnswerTop), Trunc(AxisX + CylinderRx()), Trunc(OriginY));
+    EllipseOutline({AxisX, PlanCentreY}, CylinderRy());
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -192,11 +201,11 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLineCircle(WorkX1, WorkY1, CylinderRy(), tx[1], ty[1], Slope25);
-    tx[2] = IsectAX;
-    ty[2] = IsectAY;
-    tx[3] = IsectBX;
-    ty[3] = IsectBY;
+    const Crossings cut = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[1], ty[1], FirstTraceSlope);
+    tx[2] = cut.a.x;
+    ty[2] = cut.a.y;
+    tx[3] = cut.b.x;
+    ty[3] = cut.b.y;
     Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}});
     Dots(ThinPen(9), NoBrush, {{tx[3], ty[3]}});
     Labels(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
@@ -224,16 +233,16 @@ void Step9() {
 }
 
 void Step10() {
-    Slope2 = Slope(WorkX1, WorkY1, tx[2], ty[2]);
-    Slope3 = Slope(WorkX1, WorkY1, tx[3], ty[3]);
+    const double toPoint2 = Slope(AxisX, PlanCentreY, tx[2], ty[2]);
+    const double toPoint3 = Slope(AxisX, PlanCentreY, tx[3], ty[3]);
     ClearScreen();
     ProjectionAxis(OriginX);
     Select(OutlinePen);
     Select(MistBrush);
     DrawRectangle(Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(WorkX1 + CylinderRx()), Trunc(AnswerTop));
-    DrawCircleArcBetweenSlopes(WorkX1, WorkY1, CylinderRy(), Slope3, Slope2, 1);
+    DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(AnswerTop));
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toPoint3, toPoint2, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -246,10 +255,10 @@ void Step11() {
     tz[2] = 70 * ScaleY;
     tx[1] = 280 * ScaleX;
     ty[1] = 535 * ScaleY;
-    Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
-    tz[3] = tz[2] + (WorkX1 - CylinderRx() - tx[2]) * Slope3;
-    tz[4] = tz[2] + (WorkX1 + CylinderRx() - tx[2]) * Slope3;
+    HorizontalTraceSlope = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    FrontalTraceSlope = (tz[2] - OriginY) / (tx[2] - tx[0]);
+    tz[3] = tz[2] + (AxisX - CylinderRx() - tx[2]) * FrontalTraceSlope;
+    tz[4] = tz[2] + (AxisX + CylinderRx() - tx[2]) * FrontalTraceSlope;
     ClearScreen();
     ProjectionAxis(OriginX);
     FrontAndPlanOfCylinder();
@@ -263,60 +272,60 @@ void Step12() {
     Select(ErasePen);
     DrawLine(tx[2], tz[2], tx[0], OriginY);
     Select(OutlinePen);
-    DrawLine(tx[2], tz[2], WorkX1 + CylinderRx(), tz[4]);
-    DrawLine(tx[0], OriginY, WorkX1 - CylinderRx(), tz[3]);
+    DrawLine(tx[2], tz[2], AxisX + CylinderRx(), tz[4]);
+    DrawLine(tx[0], OriginY, AxisX - CylinderRx(), tz[3]);
     Select(HiddenPen);
-    DrawLine(WorkX1 - CylinderRx(), tz[3], WorkX1 + CylinderRx(), tz[4]);
+    DrawLine(AxisX - CylinderRx(), tz[3], AxisX + CylinderRx(), tz[4]);
 }
 
 void Step13() {
-    IntersectLineEllipse(WorkX1, WorkY1, CylinderRx(), CylinderRy(), tx[1], ty[1], Slope2);
-    tx[5] = IsectAX;
-    ty[5] = IsectAY;
-    tx[6] = IsectBX;
-    ty[6] = IsectBY;
-    MarkPoints({1, 2}, true, false);
-    LabelPoints({1, 2}, true, false);
+    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[1], ty[1], HorizontalTraceSlope);
+    tx[5] = cut.a.x;
+    ty[5] = cut.a.y;
+    tx[6] = cut.b.x;
+    ty[6] = cut.b.y;
+    MarkPoints({1, 2}, PlanView);
+    LabelPoints({1, 2}, PlanView);
 }
 
 void Step14() {
     Select(EmeraldPen);
     DrawLine(tx[5], ty[5], tx[5], OriginY);
     DrawLine(tx[6], ty[6], tx[6], OriginY);
-    MarkPoints({1, 2}, true, true);
-    LabelPoints({1, 2}, false, true);
+    MarkPoints({1, 2}, BothViews);
+    LabelPoints({1, 2}, FrontView);
 }
 
 void Step15() {
-    tx[7] = WorkX1 + CylinderRx();
-    tx[8] = HAt(WorkY1);
-    tz[7] = (tx[7] - tx[8]) * Slope3 + OriginY;
+    tx[7] = AxisX + CylinderRx();
+    tx[8] = HAt(PlanCentreY);
+    tz[7] = (tx[7] - tx[8]) * FrontalTraceSlope + OriginY;
     // The frontal line and its linking line as one path.
     Select(ThickPen(6));
-    DrawLine(tx[7], WorkY1, tx[8], WorkY1);
+    DrawLine(tx[7], PlanCentreY, tx[8], PlanCentreY);
     Select(EmeraldPen);
     PathTo({tx[8], OriginY});
     Select(ThickPen(6));
     PathTo({tx[7], tz[7]});
-    MarkPoints({3}, true, true);
-    LabelPoints({3}, true, true);
+    MarkPoints({3}, BothViews);
+    LabelPoints({3}, BothViews);
 }
 
 void Step16() {
-    tx[9] = HAt(WorkY1 - CylinderRy());
-    tz[9] = (WorkX1 - tx[9]) * Slope3 + OriginY;
+    tx[9] = HAt(PlanCentreY - CylinderRy());
+    tz[9] = (AxisX - tx[9]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
-    FrontalLine(4, tx[9], WorkY1 - CylinderRy());
+    FrontalLine(4, tx[9], PlanCentreY - CylinderRy());
     RedrawFoundPoints({4, 1, 2, 3});
 }
 
 void Step17() {
-    tx[11] = std::cos(Radians(-45)) * CylinderRx() + WorkX1;
-    ty[11] = std::sin(Radians(-45)) * CylinderRy() + WorkY1;
+    tx[11] = std::cos(Radians(-45)) * CylinderRx() + AxisX;
+    ty[11] = std::sin(Radians(-45)) * CylinderRy() + PlanCentreY;
     tx[12] = HAt(ty[11]);
-    tz[11] = (tx[11] - tx[12]) * Slope3 + OriginY;
-    tx[13] = 2 * WorkX1 - tx[11];
-    tz[12] = (tx[13] - tx[12]) * Slope3 + OriginY;
+    tz[11] = (tx[11] - tx[12]) * FrontalTraceSlope + OriginY;
+    tx[13] = 2 * AxisX - tx[11];
+    tz[12] = (tx[13] - tx[12]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
     Path(ThickPen(6), {{tx[11], ty[11]}, {tx[13], ty[11]}, {tx[12], ty[11]}});
     DrawLine(tx[12], OriginY, tx[11], tz[11]);
@@ -328,10 +337,10 @@ void Step17() {
 }
 
 void Step18() {
-    tx[14] = std::cos(Radians(45)) * CylinderRx() + WorkX1;
-    ty[14] = std::sin(Radians(45)) * CylinderRy() + WorkY1;
+    tx[14] = std::cos(Radians(45)) * CylinderRx() + AxisX;
+    ty[14] = std::sin(Radians(45)) * CylinderRy() + PlanCentreY;
     tx[15] = HAt(ty[14]);
-    tz[14] = (tx[14] - tx[15]) * Slope3 + OriginY;
+    tz[14] = (tx[14] - tx[15]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
     Select(ThickPen(6));
     DrawLine(tx[14], ty[14], tx[15], ty[14]);

@@ -8,8 +8,8 @@
 //   steps 16-21  two cones with a common apex meet in generators.
 // Scenes 2 to 4 open on a cleared screen, and each scene prints one page.
 //
-// Everything is computed in device pixels and kept in the shared working
-// words from step to step.  Circle radii follow ScaleY in scenes 1 to 3 and
+// Everything is computed in device pixels and kept from step to step in the
+// file's values below.  Circle radii follow ScaleY in scenes 1 to 3 and
 // ScaleX in scene 4, so circles stay round.  Outlines are drawn unfilled;
 // visibility is shown by erasing a whole outline in white and drawing it
 // again in visible and hidden arcs.
@@ -26,6 +26,24 @@ constexpr Pen Leader = ThinPen(0);        // label leaders
 constexpr Pen Common = ThickPen(9);       // visible common generators
 constexpr Pen CommonHidden = DashedPen(9);
 
+// The x of the first surface's axis (sphere 1, the cone and sphere, cylinder
+// 1, the apex S) and the y of its plan's centre: set in scenes 1 and 3, kept
+// (and moved) by scenes 2 and 4; the spheres' frontal centre of scenes 1
+// and 2.
+double FirstX, PlanY, SphereFrontY;
+// Scene 1: sphere 2's centre and both radii (design units); C and the
+// semi-axes of the common circle's plan.
+double Sphere2X, Sphere2FrontY, Sphere1Radius, Sphere2Radius, CircleX, CircleA, CircleB;
+// Scene 2: the radii of the cone's base and of the sphere (design units).
+double ConeRadius, SphereRadius;
+// Scene 3: cylinder 2's plan centre, both radii (design units) and the
+// contour generators of both in the front view.
+double Cylinder2X, Cylinder2Y, Cylinder1Radius, Cylinder2Radius;
+double Cylinder1Left, Cylinder1Right, Cylinder2Left, Cylinder2Right;
+// Scene 4: cone 2's base centre, both radii (design units) and the base
+// ends of both in the front view.
+double Cone2X, Cone2Y, Cone1Radius, Cone2Radius, Cone1Left, Cone1Right, Cone2Left, Cone2Right;
+
 // CentrePen lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves
 // it out).
@@ -34,62 +52,56 @@ void CrossLines(double x, double y, double across, double along) {
     if (along > 0) DrawLine(x, y - along * Sy(), x, y + along * Sy());
 }
 
-// An arc of the ellipse of centre (cx, cy): from its point on the line of
-// slope k1 through the centre (the upper one when upper1) to its point on
-// the line of slope k2 (the upper one when upper2), counterclockwise.
-void EllipseArc(double cx, double cy, double a, double b, double k1, bool upper1, double k2, bool upper2) {
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, k1, k2, (upper1 ? 0 : 2) + (upper2 ? 0 : 1));
-}
 
 // ---------------------------------------------------------------- scene 1
-// Sphere 1: frontal centre (WorkX1, WorkY2), horizontal centre (WorkX1,
-// WorkY1), radius Length1.  Sphere 2: (WorkX2, WorkY3) and (WorkX2, WorkY1),
-// radius Length3.  1'' and 2'' in tx/tz 1 and 2, the horizontal crossings A
-// (lower) and B in tx/ty 10 and 11, C at WorkX3 with C'' at tz[3], 3' and
-// 4' at ty 1 and 2, the semi-axes in EllipseA and EllipseB.
-double R1() { return Length1 * Sy(); }
-double R2() { return Length3 * Sy(); }
+// Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre (FirstX,
+// PlanY), radius Sphere1Radius.  Sphere 2: (Sphere2X, Sphere2FrontY) and (Sphere2X, PlanY),
+// radius Sphere2Radius.  1'' and 2'' in tx/tz 1 and 2, the horizontal crossings A
+// (lower) and B in tx/ty 10 and 11, C at CircleX with C'' at tz[3], 3' and
+// 4' at ty 1 and 2, the semi-axes in CircleA and CircleB.
+double R1() { return Sphere1Radius * Sy(); }
+double R2() { return Sphere2Radius * Sy(); }
 
 // The visible half of the ellipse (the half of smaller x, between the ends
 // beside 4' and 3').
 void VisibleEllipseHalf() {
     Select(OutlinePen);
-    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, true, 200, false);
+    DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, FirstToSecond);
 }
 
 void Scene1Step0() {
     SetCaption("    3.16  Пересечение  поверхностей");
-    Length1 = 130;
-    Length3 = 100;
+    Sphere1Radius = 130;
+    Sphere2Radius = 100;
     OriginY = 300 * Sy();
-    WorkX1 = 160 * Sx();
-    WorkY2 = 150 * Sy();
-    WorkY1 = 420 * Sy();
-    WorkX2 = 225 * Sx();
-    WorkY3 = 118 * Sy();
+    FirstX = 160 * Sx();
+    SphereFrontY = 150 * Sy();
+    PlanY = 420 * Sy();
+    Sphere2X = 225 * Sx();
+    Sphere2FrontY = 118 * Sy();
     Select(OutlinePen);
-    EllipseOutline({WorkX1, WorkY2}, R1());
-    EllipseOutline({WorkX1, WorkY1}, R1());
-    EllipseOutline({WorkX2, WorkY3}, R2());
-    EllipseOutline({WorkX2, WorkY1}, R2());
+    EllipseOutline({FirstX, SphereFrontY}, R1());
+    EllipseOutline({FirstX, PlanY}, R1());
+    EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
+    EllipseOutline({Sphere2X, PlanY}, R2());
     Select(CentrePen);
-    DrawLine(WorkX1 - 140 * Sx(), WorkY2, WorkX1 + 140 * Sx(), WorkY2);
-    DrawLine(WorkX1 - 140 * Sx(), WorkY1, WorkX1 + 140 * Sx(), WorkY1);
-    DrawLine(WorkX2 - 110 * Sx(), WorkY3, WorkX2 + 110 * Sx(), WorkY3);
-    DrawLine(WorkX2 - 110 * Sx(), WorkY1, WorkX2 + 110 * Sx(), WorkY1);
-    DrawLine(WorkX1, 560 * Sy(), WorkX1, 10 * Sy());
-    CrossLines(WorkX2, WorkY3, 0, 110);
-    CrossLines(WorkX2, WorkY1, 0, 110);
+    DrawLine(FirstX - 140 * Sx(), SphereFrontY, FirstX + 140 * Sx(), SphereFrontY);
+    DrawLine(FirstX - 140 * Sx(), PlanY, FirstX + 140 * Sx(), PlanY);
+    DrawLine(Sphere2X - 110 * Sx(), Sphere2FrontY, Sphere2X + 110 * Sx(), Sphere2FrontY);
+    DrawLine(Sphere2X - 110 * Sx(), PlanY, Sphere2X + 110 * Sx(), PlanY);
+    DrawLine(FirstX, 560 * Sy(), FirstX, 10 * Sy());
+    CrossLines(Sphere2X, Sphere2FrontY, 0, 110);
+    CrossLines(Sphere2X, PlanY, 0, 110);
     SelectTextColour(BlackText);
     Text3_16Page1();
 }
 
 void Scene1Step1() {
-    IntersectCircles(WorkX1, WorkY2, R1(), WorkX2, WorkY3, R2());
-    tx[1] = IsectAX;
-    tz[1] = IsectAY;
-    tx[2] = IsectBX;
-    tz[2] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
+    tx[1] = cut.a.x;
+    tz[1] = cut.a.y;
+    tx[2] = cut.b.x;
+    tz[2] = cut.b.y;
     Select(OutlinePen);
     DrawLine(tx[1], tz[1], tx[2], tz[2]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
@@ -98,150 +110,150 @@ void Scene1Step1() {
 }
 
 void Scene1Step2() {
-    IntersectCircles(WorkX1, WorkY1, R1(), WorkX2, WorkY1, R2());
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
+    tx[10] = cut.a.x;
+    ty[10] = cut.a.y;
+    tx[11] = cut.b.x;
+    ty[11] = cut.b.y;
     Select(ErasePen);
-    EllipseOutline({WorkX1, WorkY2}, R1());
-    EllipseOutline({WorkX2, WorkY3}, R2());
-    EllipseOutline({WorkX1, WorkY1}, R1());
+    EllipseOutline({FirstX, SphereFrontY}, R1());
+    EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
+    EllipseOutline({FirstX, PlanY}, R1());
     Select(OutlinePen);
-    CircleArcFromTo(WorkX1, WorkY2, R1(), tx[1], tz[1], tx[2], tz[2]);
-    CircleArcFromTo(WorkX2, WorkY3, R2(), tx[2], tz[2], tx[1], tz[1]);
-    CircleArcFromTo(WorkX1, WorkY1, R1(), tx[11], ty[11], tx[10], ty[10]);
+    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[1], tz[1], tx[2], tz[2]);
+    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[2], tz[2], tx[1], tz[1]);
+    CircleArcFromTo(FirstX, PlanY, R1(), tx[11], ty[11], tx[10], ty[10]);
     Select(HiddenPen);
-    CircleArcFromTo(WorkX1, WorkY2, R1(), tx[2], tz[2], tx[1], tz[1]);
-    CircleArcFromTo(WorkX2, WorkY3, R2(), tx[1], tz[1], tx[2], tz[2]);
-    CircleArcFromTo(WorkX1, WorkY1, R1(), tx[10], ty[10], tx[11], ty[11]);
+    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[2], tz[2], tx[1], tz[1]);
+    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[1], tz[1], tx[2], tz[2]);
+    CircleArcFromTo(FirstX, PlanY, R1(), tx[10], ty[10], tx[11], ty[11]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
 }
 
 void Scene1Step3() {
-    EllipseA = (tx[2] - tx[1]) / 2;
-    WorkX3 = (tx[1] + tx[2]) / 2;
+    CircleA = (tx[2] - tx[1]) / 2;
+    CircleX = (tx[1] + tx[2]) / 2;
     Select(Link);
-    DrawLine(tx[1], tz[1], tx[1], WorkY1);
-    DrawLine(tx[2], tz[2], tx[2], WorkY1);
+    DrawLine(tx[1], tz[1], tx[1], PlanY);
+    DrawLine(tx[2], tz[2], tx[2], PlanY);
     Select(PointPen);
-    DrawLine(tx[1], WorkY1, tx[2], WorkY1);
+    DrawLine(tx[1], PlanY, tx[2], PlanY);
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], WorkY1}});
-    Labels(16, 0, {{tx[1], WorkY1, 4, 3, "1'"}, {tx[2], WorkY1, -14, 3, "2'"}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], PlanY}});
+    Labels(16, 0, {{tx[1], PlanY, 4, 3, "1'"}, {tx[2], PlanY, -14, 3, "2'"}});
 }
 
 void Scene1Step4() {
     const double dx = tx[2] - tx[1], dy = tz[2] - tz[1];
-    EllipseB = std::sqrt(dx * dx + dy * dy) / 2;
+    CircleB = std::sqrt(dx * dx + dy * dy) / 2;
     tz[3] = (tz[1] + tz[2]) / 2;
-    ty[1] = WorkY1 + EllipseB;
-    ty[2] = WorkY1 - EllipseB;
+    ty[1] = PlanY + CircleB;
+    ty[2] = PlanY - CircleB;
     Select(Link);
-    DrawLine(WorkX3, tz[3], WorkX3, WorkY1);
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, tz[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, WorkY1}});
-    Labels(18, 0, 3, {{WorkX3, tz[3], 4, -17, "C''"}, {WorkX3, WorkY1, 5, -18, "C'"}});
+    DrawLine(CircleX, tz[3], CircleX, PlanY);
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, tz[3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, PlanY}});
+    Labels(18, 0, 3, {{CircleX, tz[3], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
 }
 
 void Scene1Step5() {
     Select(Leader);
-    Path({{WorkX3, ty[2]}, {WorkX3 + 20 * Sx(), ty[2] - 30 * Sy()}, {WorkX3 + 40 * Sx(), ty[2] - 30 * Sy()}});
-    Path({{WorkX3, ty[1]}, {WorkX3 + 20 * Sx(), ty[1] + 30 * Sy()}, {WorkX3 + 40 * Sx(), ty[1] + 30 * Sy()}});
+    Path({{CircleX, ty[2]}, {CircleX + 20 * Sx(), ty[2] - 30 * Sy()}, {CircleX + 40 * Sx(), ty[2] - 30 * Sy()}});
+    Path({{CircleX, ty[1]}, {CircleX + 20 * Sx(), ty[1] + 30 * Sy()}, {CircleX + 40 * Sx(), ty[1] + 30 * Sy()}});
     Select(OutlinePen);
-    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
+    EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     Select(PointPen);
-    DrawLine(WorkX3, ty[1], WorkX3, ty[2]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], WorkY1}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, WorkY1}});
-    Labels(16, 0, {{WorkX3, ty[1], 25, 12, "3'"}, {WorkX3, ty[2], 25, -48, "4'"}});
+    DrawLine(CircleX, ty[1], CircleX, ty[2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, PlanY}});
+    Labels(16, 0, {{CircleX, ty[1], 25, 12, "3'"}, {CircleX, ty[2], 25, -48, "4'"}});
 }
 
 void Scene1Step6() {
     Select(ErasePen);
-    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, 0, true, 0, true);
+    EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     VisibleEllipseHalf();
     Select(HiddenPen);
-    EllipseArc(WorkX3, WorkY1, EllipseA, EllipseB, -200, false, 200, true);
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], WorkY1}});
+    DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[2], PlanY}});
 }
 
 void Scene1Step7() {
     Select(ErasePen);
-    EllipseOutline({WorkX2, WorkY1}, R2());
+    EllipseOutline({Sphere2X, PlanY}, R2());
     Select(OutlinePen);
-    CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[1], WorkX3, ty[2]);
+    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[1], CircleX, ty[2]);
     VisibleEllipseHalf();
     Select(HiddenPen);
-    CircleArcFromTo(WorkX2, WorkY1, R2(), WorkX3, ty[2], WorkX3, ty[1]);
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{WorkX3, ty[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], WorkY1}});
+    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[2], CircleX, ty[1]);
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
 }
 
 void Scene1Step8() {
-    tx[12] = tx[1] + Quotient(WorkY2 - tz[1], Slope(tx[1], tz[1], tx[2], tz[2]));
-    const double dx = tx[12] - WorkX1;
-    Length4 = std::sqrt(R1() * R1() - dx * dx);
-    const double upper = WorkY1 - Length4, lower = WorkY1 + Length4;
+    tx[12] = tx[1] + Quotient(SphereFrontY - tz[1], Slope(tx[1], tz[1], tx[2], tz[2]));
+    const double dx = tx[12] - FirstX;
+    const double halfChord = std::sqrt(R1() * R1() - dx * dx);
+    const double upper = PlanY - halfChord, lower = PlanY + halfChord;
     Select(Link);
-    DrawLine(tx[12], WorkY2, tx[12], WorkY2 + 25 * Sy());
+    DrawLine(tx[12], SphereFrontY, tx[12], SphereFrontY + 25 * Sy());
     DrawLine(tx[12], upper, tx[12], upper - 25 * Sy());
     DrawLine(tx[12], lower, tx[12], lower - 25 * Sy());
-    Dots(ThinPen(9), ColorBrush(14), {{tx[12], WorkY2}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[12], SphereFrontY}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[12], upper}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[12], lower}});
 }
 
 // ---------------------------------------------------------------- scene 2
-// The axis at WorkX1, the sphere's frontal centre at WorkY2 and its
-// horizontal centre at WorkY1; the cone's apex at AnswerTop, its base line
+// The axis at FirstX, the sphere's frontal centre at SphereFrontY and its
+// horizontal centre at PlanY; the cone's apex at AnswerTop, its base line
 // at OriginY and its base corners at tx 1 and 2.  The left contour
 // generator meets the sphere's outline in tx/tz 3 (lower) and 4 (upper);
 // their mirror images in the axis are tx 5 and 6.
-double ConeR() { return Length1 * Sy(); }
-double SphereR() { return Length3 * Sy(); }
+double ConeR() { return ConeRadius * Sy(); }
+double SphereR() { return SphereRadius * Sy(); }
 
 void Scene2Step9() {
-    WorkX1 += 40 * Sx();
-    WorkY2 += 30 * Sy();
-    Length1 = 120;
-    Length3 = 90;
+    FirstX += 40 * Sx();
+    SphereFrontY += 30 * Sy();
+    ConeRadius = 120;
+    SphereRadius = 90;
     AnswerTop = 25 * Sy();
     OriginY = 280 * Sy();
-    tx[1] = WorkX1 - 120 * Sx();
-    tx[2] = WorkX1 + 120 * Sx();
+    tx[1] = FirstX - 120 * Sx();
+    tx[2] = FirstX + 120 * Sx();
     ClearScreen();
     Select(OutlinePen);
-    EllipseOutline({WorkX1, WorkY1}, ConeR());
-    Path({{tx[1], OriginY}, {WorkX1, AnswerTop}, {tx[2], OriginY}, {tx[1], OriginY}});
-    EllipseOutline({WorkX1, WorkY2}, SphereR());
-    EllipseOutline({WorkX1, WorkY1}, SphereR());
+    EllipseOutline({FirstX, PlanY}, ConeR());
+    Path({{tx[1], OriginY}, {FirstX, AnswerTop}, {tx[2], OriginY}, {tx[1], OriginY}});
+    EllipseOutline({FirstX, SphereFrontY}, SphereR());
+    EllipseOutline({FirstX, PlanY}, SphereR());
     Select(CentrePen);
-    DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
-    CrossLines(WorkX1, WorkY1, 130, 130);
-    CrossLines(WorkX1, WorkY2, 100, 0);
+    DrawLine(FirstX, 15 * Sy(), FirstX, 290 * Sy());
+    CrossLines(FirstX, PlanY, 130, 130);
+    CrossLines(FirstX, SphereFrontY, 100, 0);
     Text3_16Page2();
 }
 
 void Scene2Step10() {
-    Slope2 = (AnswerTop - OriginY) / (WorkX1 - tx[1]);
-    IntersectLineCircle(WorkX1, WorkY2, SphereR(), WorkX1, AnswerTop, Slope2);
-    tx[3] = IsectAX;
-    tz[3] = IsectAY;
-    tx[4] = IsectBX;
-    tz[4] = IsectBY;
-    tx[5] = 2 * WorkX1 - tx[3];
-    tx[6] = 2 * WorkX1 - tx[4];
+    const double generatorSlope = (AnswerTop - OriginY) / (FirstX - tx[1]);
+    const Crossings cut = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, AnswerTop, generatorSlope);
+    tx[3] = cut.a.x;
+    tz[3] = cut.a.y;
+    tx[4] = cut.b.x;
+    tz[4] = cut.b.y;
+    tx[5] = 2 * FirstX - tx[3];
+    tx[6] = 2 * FirstX - tx[4];
     Select(OutlinePen);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     DrawLine(tx[4], tz[4], tx[6], tz[4]);
@@ -249,94 +261,94 @@ void Scene2Step10() {
 
 void Scene2Step11() {
     Select(ErasePen);
-    DrawLine(tx[1], OriginY, WorkX1, AnswerTop);
-    DrawLine(tx[2], OriginY, WorkX1, AnswerTop);
-    EllipseOutline({WorkX1, WorkY2}, SphereR());
+    DrawLine(tx[1], OriginY, FirstX, AnswerTop);
+    DrawLine(tx[2], OriginY, FirstX, AnswerTop);
+    EllipseOutline({FirstX, SphereFrontY}, SphereR());
     Select(OutlinePen);
     DrawLine(tx[1], OriginY, tx[3], tz[3]);
-    DrawLine(WorkX1, AnswerTop, tx[4], tz[4]);
+    DrawLine(FirstX, AnswerTop, tx[4], tz[4]);
     DrawLine(tx[2], OriginY, tx[5], tz[3]);
-    DrawLine(WorkX1, AnswerTop, tx[6], tz[4]);
-    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[4], tz[4], tx[3], tz[3]);
-    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[5], tz[3], tx[6], tz[4]);
+    DrawLine(FirstX, AnswerTop, tx[6], tz[4]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[4], tz[4], tx[3], tz[3]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[5], tz[3], tx[6], tz[4]);
     Select(HiddenPen);
     DrawLine(tx[3], tz[3], tx[4], tz[4]);
     DrawLine(tx[5], tz[3], tx[6], tz[4]);
-    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[6], tz[4], tx[4], tz[4]);
-    CircleArcFromTo(WorkX1, WorkY2, SphereR(), tx[3], tz[3], tx[5], tz[3]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[6], tz[4], tx[4], tz[4]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[3], tz[3], tx[5], tz[3]);
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.
     Select(CentrePen);
-    DrawLine(WorkX1, 15 * Sy(), WorkX1, 290 * Sy());
-    CrossLines(WorkX1, WorkY2, 100, 0);
+    DrawLine(FirstX, 15 * Sy(), FirstX, 290 * Sy());
+    CrossLines(FirstX, SphereFrontY, 100, 0);
     Select(OutlinePen);
     DrawLine(tx[3], tz[3], tx[5], tz[3]);
     DrawLine(tx[4], tz[4], tx[6], tz[4]);
 }
 
 void Scene2Step12() {
-    Length4 = WorkX1 - tx[4];
-    Length5 = WorkX1 - tx[3];
+    const double visibleRadius = FirstX - tx[4];
+    const double hiddenRadius = FirstX - tx[3];
     Select(OutlinePen);
-    EllipseOutline({WorkX1, WorkY1}, Length4);
+    EllipseOutline({FirstX, PlanY}, visibleRadius);
     Select(HiddenPen);
-    EllipseOutline({WorkX1, WorkY1}, Length5);
+    EllipseOutline({FirstX, PlanY}, hiddenRadius);
     Select(Link);
-    DrawLine(tx[6], tz[4], tx[6], WorkY1);
-    DrawLine(tx[5], tz[3], tx[5], WorkY1);
+    DrawLine(tx[6], tz[4], tx[6], PlanY);
+    DrawLine(tx[5], tz[3], tx[5], PlanY);
     Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[4]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], WorkY1}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], WorkY1}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[6], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[5], PlanY}});
     Labels(16, 0,
            {{tx[6], tz[4], 5, -16, "1''"},
             {tx[5], tz[3], 7, -10, "2''"},
-            {tx[6], WorkY1, 4, 2, "1'"},
-            {tx[5], WorkY1, -15, 2, "2'"}});
+            {tx[6], PlanY, 4, 2, "1'"},
+            {tx[5], PlanY, -15, 2, "2'"}});
 }
 
 // ---------------------------------------------------------------- scene 3
-// Cylinder 1: base circle centre (WorkX1, WorkY1), radius Length3;
-// cylinder 2: (WorkX2, WorkY2), radius Length4.  The frontal view runs from
+// Cylinder 1: base circle centre (FirstX, PlanY), radius Cylinder1Radius;
+// cylinder 2: (Cylinder2X, Cylinder2Y), radius Cylinder2Radius.  The frontal view runs from
 // OriginY (bottom) to AnswerTop (top); its contour generators stand at
-// RandomValue and WorkX13 (cylinder 1) and WorkX14 and WorkX15 (cylinder 2).
+// Cylinder1Left and Cylinder1Right (cylinder 1) and Cylinder2Left and Cylinder2Right (cylinder 2).
 // The base circles cross in 1' and 2' (tx/ty 1 and 2).
 void Scene3Step13() {
     OriginY = 250 * Sy();
     AnswerTop = 20 * Sy();
-    WorkX1 = 200 * Sx();
-    WorkY1 = 400 * Sy();
-    WorkX2 = 280 * Sx();
-    WorkY2 = 440 * Sy();
-    Length3 = 130;
-    Length4 = 110;
-    RandomValue = 70 * Sx();
-    WorkX13 = 330 * Sx();
-    WorkX14 = 170 * Sx();
-    WorkX15 = 390 * Sx();
+    FirstX = 200 * Sx();
+    PlanY = 400 * Sy();
+    Cylinder2X = 280 * Sx();
+    Cylinder2Y = 440 * Sy();
+    Cylinder1Radius = 130;
+    Cylinder2Radius = 110;
+    Cylinder1Left = 70 * Sx();
+    Cylinder1Right = 330 * Sx();
+    Cylinder2Left = 170 * Sx();
+    Cylinder2Right = 390 * Sx();
     ClearScreen();
     Select(OutlinePen);
-    EllipseOutline({WorkX1, WorkY1}, Length3 * Sy());
-    EllipseOutline({WorkX2, WorkY2}, Length4 * Sy());
-    DrawRectangle(Trunc(RandomValue), Trunc(OriginY), Trunc(WorkX15), Trunc(AnswerTop));
+    EllipseOutline({FirstX, PlanY}, Cylinder1Radius * Sy());
+    EllipseOutline({Cylinder2X, Cylinder2Y}, Cylinder2Radius * Sy());
+    DrawRectangle(Trunc(Cylinder1Left), Trunc(OriginY), Trunc(Cylinder2Right), Trunc(AnswerTop));
     Select(HiddenPen);
-    DrawLine(WorkX13, OriginY, WorkX13, AnswerTop);
-    DrawLine(WorkX14, OriginY, WorkX14, AnswerTop);
+    DrawLine(Cylinder1Right, OriginY, Cylinder1Right, AnswerTop);
+    DrawLine(Cylinder2Left, OriginY, Cylinder2Left, AnswerTop);
     Select(CentrePen);
-    DrawLine(WorkX1, 260 * Sy(), WorkX1, 10 * Sy());
-    DrawLine(WorkX2, 260 * Sy(), WorkX2, 10 * Sy());
-    CrossLines(WorkX1, WorkY1, 140, 140);
-    CrossLines(WorkX2, WorkY2, 120, 120);
+    DrawLine(FirstX, 260 * Sy(), FirstX, 10 * Sy());
+    DrawLine(Cylinder2X, 260 * Sy(), Cylinder2X, 10 * Sy());
+    CrossLines(FirstX, PlanY, 140, 140);
+    CrossLines(Cylinder2X, Cylinder2Y, 120, 120);
     Text3_16Page3();
 }
 
 void Scene3Step14() {
-    IntersectCircles(WorkX1, WorkY1, Length3 * Sy(), WorkX2, WorkY2, Length4 * Sy());
-    tx[1] = IsectAX;
-    ty[1] = IsectAY;
-    tx[2] = IsectBX;
-    ty[2] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y, Cylinder2Radius * Sy());
+    tx[1] = cut.a.x;
+    ty[1] = cut.a.y;
+    tx[2] = cut.b.x;
+    ty[2] = cut.b.y;
     Dots(ThinPen(9), ColorBrush(14), {{tx[1], ty[1]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[2], ty[2]}});
     Labels(16, 0, {{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
@@ -358,52 +370,52 @@ void Scene3Step15() {
 }
 
 // ---------------------------------------------------------------- scene 4
-// The apex S at WorkX1, frontal y AnswerTop, horizontal y WorkY1 (kept from
+// The apex S at FirstX, frontal y AnswerTop, horizontal y PlanY (kept from
 // scene 3); the base line at OriginY.  Cone 1: base circle centre S',
-// radius Length1; cone 2: centre (WorkX2, WorkY2), radius EllipseA (both
-// design units times ScaleX).  Frontal base ends: RandomValue and WorkX13
-// (cone 1), WorkX14 and WorkX15 (cone 2).  The contour generators of cone 2
+// radius Cone1Radius; cone 2: centre (Cone2X, Cone2Y), radius Cone2Radius (both
+// design units times ScaleX).  Frontal base ends: Cone1Left and Cone1Right
+// (cone 1), Cone2Left and Cone2Right (cone 2).  The contour generators of cone 2
 // touch its base circle in T1, T2 (tx/ty 10 and 11); the base circles
 // cross in 1' (tx/ty 3, the lower point) and 2' (tx/ty 4).
-double Cone1R() { return Length1 * Sx(); }
-double Cone2R() { return EllipseA * Sx(); }
+double Cone1R() { return Cone1Radius * Sx(); }
+double Cone2R() { return Cone2Radius * Sx(); }
 
 void Scene4Step16() {
-    WorkX1 = 290 * Sx();
+    FirstX = 290 * Sx();
     AnswerTop = 20 * Sy();
     OriginY = 250 * Sy();
-    Length1 = 130;
-    EllipseA = 120;
-    WorkX2 = 150 * Sx();
-    WorkY2 = 435 * Sy();
-    RandomValue = WorkX1 - Cone1R();
-    WorkX13 = WorkX1 + Cone1R();
-    WorkX14 = WorkX2 - Cone2R();
-    WorkX15 = WorkX2 + Cone2R();
-    EllipseTangentsFromPoint(WorkX2, WorkY2, Cone2R(), Cone2R(), WorkX1, WorkY1);
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    Cone1Radius = 130;
+    Cone2Radius = 120;
+    Cone2X = 150 * Sx();
+    Cone2Y = 435 * Sy();
+    Cone1Left = FirstX - Cone1R();
+    Cone1Right = FirstX + Cone1R();
+    Cone2Left = Cone2X - Cone2R();
+    Cone2Right = Cone2X + Cone2R();
+    const Crossings cut = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
+    tx[10] = cut.a.x;
+    ty[10] = cut.a.y;
+    tx[11] = cut.b.x;
+    ty[11] = cut.b.y;
     ClearScreen();
     Select(OutlinePen);
-    EllipseOutline({WorkX1, WorkY1}, Cone1R());
-    EllipseOutline({WorkX2, WorkY2}, Cone2R());
-    Path({{RandomValue, OriginY}, {WorkX1, AnswerTop}, {WorkX13, OriginY}});
-    Path({{WorkX14, OriginY}, {WorkX1, AnswerTop}, {WorkX15, OriginY}});
-    DrawLine(WorkX14, OriginY, WorkX13, OriginY);
-    DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
-    DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
-    Labels(19, 0, 3, {{WorkX1, AnswerTop, 8, -12, "S''"}, {WorkX1, WorkY1, 8, -10, "S'"}});
+    EllipseOutline({FirstX, PlanY}, Cone1R());
+    EllipseOutline({Cone2X, Cone2Y}, Cone2R());
+    Path({{Cone1Left, OriginY}, {FirstX, AnswerTop}, {Cone1Right, OriginY}});
+    Path({{Cone2Left, OriginY}, {FirstX, AnswerTop}, {Cone2Right, OriginY}});
+    DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
+    DrawLine(FirstX, PlanY, tx[10], ty[10]);
+    DrawLine(FirstX, PlanY, tx[11], ty[11]);
+    Labels(19, 0, 3, {{FirstX, AnswerTop, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
     Text3_16Page4();
 }
 
 void Scene4Step17() {
-    IntersectCircles(WorkX1, WorkY1, Cone1R(), WorkX2, WorkY2, Cone2R());
-    tx[4] = IsectAX;
-    ty[4] = IsectAY;
-    tx[3] = IsectBX;
-    ty[3] = IsectBY;
+    const Crossings cut = IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
+    tx[4] = cut.a.x;
+    ty[4] = cut.a.y;
+    tx[3] = cut.b.x;
+    ty[3] = cut.b.y;
     Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
     Labels(16, 0, {{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});
@@ -421,10 +433,10 @@ void Scene4Step18() {
 }
 
 void CommonGenerators() {
-    DrawLine(WorkX1, AnswerTop, tx[3], OriginY);
-    DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
-    DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
-    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(FirstX, AnswerTop, tx[3], OriginY);
+    DrawLine(FirstX, AnswerTop, tx[4], OriginY);
+    DrawLine(FirstX, PlanY, tx[3], ty[3]);
+    DrawLine(FirstX, PlanY, tx[4], ty[4]);
 }
 
 void Scene4Step19() {
@@ -438,48 +450,48 @@ void Scene4Step19() {
 
 void Scene4Step20() {
     Select(ErasePen);
-    EllipseOutline({WorkX1, WorkY1}, Cone1R());
-    EllipseOutline({WorkX2, WorkY2}, Cone2R());
-    DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
-    DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
+    EllipseOutline({FirstX, PlanY}, Cone1R());
+    EllipseOutline({Cone2X, Cone2Y}, Cone2R());
+    DrawLine(FirstX, PlanY, tx[10], ty[10]);
+    DrawLine(FirstX, PlanY, tx[11], ty[11]);
     Select(OutlinePen);
-    CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
-    CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
+    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
+    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
     Select(HiddenPen);
-    CircleArcFromTo(WorkX1, WorkY1, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
-    CircleArcFromTo(WorkX2, WorkY2, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(WorkX1, WorkY1, tx[10], ty[10]);
-    DrawLine(WorkX1, WorkY1, tx[11], ty[11]);
+    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
+    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(FirstX, PlanY, tx[10], ty[10]);
+    DrawLine(FirstX, PlanY, tx[11], ty[11]);
     // The white lines also took pixels of the linking lines where they
     // cross them: draw those again, as step 18 did, under the generators.
     Select(Link);
     DrawLine(tx[3], ty[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[4], OriginY);
     Select(Common);
-    DrawLine(WorkX1, WorkY1, tx[3], ty[3]);
-    DrawLine(WorkX1, WorkY1, tx[4], ty[4]);
+    DrawLine(FirstX, PlanY, tx[3], ty[3]);
+    DrawLine(FirstX, PlanY, tx[4], ty[4]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
 }
 
 void Scene4Step21() {
     Select(ErasePen);
-    DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
-    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
-    DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
+    DrawLine(FirstX, AnswerTop, tx[4], OriginY);
+    DrawLine(Cone1Left, OriginY, FirstX, AnswerTop);
+    DrawLine(Cone2Right, OriginY, FirstX, AnswerTop);
     Select(CommonHidden);
-    DrawLine(WorkX1, AnswerTop, tx[4], OriginY);
+    DrawLine(FirstX, AnswerTop, tx[4], OriginY);
     Select(HiddenPen);
-    DrawLine(RandomValue, OriginY, WorkX1, AnswerTop);
-    DrawLine(WorkX15, OriginY, WorkX1, AnswerTop);
+    DrawLine(Cone1Left, OriginY, FirstX, AnswerTop);
+    DrawLine(Cone2Right, OriginY, FirstX, AnswerTop);
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
     Select(OutlinePen);
-    DrawLine(WorkX14, OriginY, WorkX1, AnswerTop);
-    DrawLine(WorkX1, AnswerTop, WorkX13, OriginY);
-    DrawLine(WorkX14, OriginY, WorkX13, OriginY);
+    DrawLine(Cone2Left, OriginY, FirstX, AnswerTop);
+    DrawLine(FirstX, AnswerTop, Cone1Right, OriginY);
+    DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
     Select(Common);
-    DrawLine(WorkX1, AnswerTop, tx[3], OriginY);
+    DrawLine(FirstX, AnswerTop, tx[3], OriginY);
     Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
 }

@@ -67,14 +67,12 @@ void Draw3_17Question1() {
 void Draw3_17Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
-    ScratchK = (short)totalRight;
-    ScratchL = (short)totalWrong;
     tx[0] = points;
     tx[1] = points;
-    ScratchI = (short)Quiz3_17Mark(points);
+    const short mark = (short)Quiz3_17Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
-    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, points, ScratchI);
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, points, mark);
     ExerciseMode3_17 = 0;
 }
 
@@ -123,5 +121,5 @@ void Illustration3_17() {
         break;
     case 5: Draw3_17Summary(); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

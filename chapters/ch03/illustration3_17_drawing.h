@@ -13,6 +13,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
@@ -67,13 +68,9 @@ constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 
 // A filled polygon in the current pen and brush.
 inline void FillPoly(std::initializer_list<Pt> pts) {
-    int n = 0;
-    for (const Pt& p : pts) {
-        QuadPts[n].x = Trunc(p.x);
-        QuadPts[n].y = Trunc(p.y);
-        ++n;
-    }
-    DrawPolygon(QuadPts.data(), n);
+    std::vector<POINT> outline;
+    for (const Pt& p : pts) outline.push_back({Trunc(p.x), Trunc(p.y)});
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 // The axis of the drawing from design x1 to x2.
 inline void BoxAxis(double x1, double x2) { Line(BoxPt(x1, 0), BoxPt(x2, 0)); }

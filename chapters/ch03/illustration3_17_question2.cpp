@@ -170,12 +170,16 @@ constexpr const char* SecondEnd = "с заданной плоскостью";
 // ink keeps about a blank (a fifth of the font height) from the ink of the
 // upright texts written before it at design x beforeX and after it at
 // afterX, all on one line of font height h.
-void LetterBetween(double x, double y, const char* letter, int h, double beforeX, const char* before,
-                   double afterX, const char* after) {
+// A text at a design x, as the letter's neighbours are given.
+struct TextAtX {
+    double x;
+    const char* text;
+};
+void LetterBetween(Pt at, const char* letter, int h, TextAtX before, TextAtX after) {
     const PageFont upright = {h, 0, 0}, italic = {h, 0, 3};
-    const double lo = TextInk(upright, DevX(beforeX), before).right + 0.2 * h;
-    const double hi = TextInk(upright, DevX(afterX), after).left - 0.2 * h;
-    PrintPiece(italic, FitPieceInto(italic, letter, x * (double)ScaleX, lo, hi), y * Sy(), letter);
+    const double lo = TextInk(upright, DevX(before.x), before.text).right + 0.2 * h;
+    const double hi = TextInk(upright, DevX(after.x), after.text).left - 0.2 * h;
+    PrintPiece(italic, FitPieceInto(italic, letter, at.x * (double)ScaleX, lo, hi), at.y * Sy(), letter);
 }
 
 }  // namespace
@@ -201,6 +205,6 @@ void DrawQuiz3_17Question2() {
     // a blank clear of each (at 335 and 420 they would touch the word
     // before them).
     const int h = Trunc(25 * Sy());
-    LetterBetween(335, 9, "А", h, 40, HeadingStart, 360, HeadingEnd);
-    LetterBetween(420, 34, "a", h, 200, SecondStart, 440, SecondEnd);
+    LetterBetween({335, 9}, "А", h, {40, HeadingStart}, {360, HeadingEnd});
+    LetterBetween({420, 34}, "a", h, {200, SecondStart}, {440, SecondEnd});
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition3_17(int question, int k) {
+POINT QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(AnswerRowTop6[k]);
     if (question == 2 || question == 3) return WrongMarkAtSlot6(k);
     return WrongMarkAtSlot4(k);
@@ -25,13 +25,11 @@ void Quiz3_17Score() {
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz3_17Points(question, &right, &wrong);
-    ScratchI = (short)right;
-    ScratchJ = (short)wrong;
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz3_17Count[question]; ++k) {
             const int entry = Quiz3_17First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz3_17IsRight(entry)) {
-                const POINT at = QuestionMarkPosition3_17(question, k);
+                const POINT at = QuestionMarkPosition(question, k);
                 TextAt(at.x, at.y, "?");
             }
         }

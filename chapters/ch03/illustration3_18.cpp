@@ -9,6 +9,7 @@
 // shows the number of moves and the time spent.
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
+#include "kit/format.h"
 
 short ExerciseMode3_18 = 0;
 short TileBoardSize3_18 = 0;
@@ -35,9 +36,13 @@ void DesignRect(double x1, double y1, double x2, double y2) {
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
+// The corners of the board's frame in whole pixels, set when a game starts
+// and drawn again with the board.
+POINT FrameCorners[12];
+
 void SetCorner(int i, double x, double y) {
-    QuadPts[i].x = DevX(x);
-    QuadPts[i].y = DevY(y);
+    FrameCorners[i].x = DevX(x);
+    FrameCorners[i].y = DevY(y);
 }
 
 // The corners of the frame's inner left face [0..3], its top face [4..7]
@@ -89,9 +94,9 @@ void StartGame(int n) {
     ComputeFrameCorners(n);
     Select(ThinPen(1));
     Select(BoxTopBrush);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&FrameCorners[4], 4);
     Select(BoxSideBrush);
-    DrawPolygon(&QuadPts[8], 4);
+    DrawPolygon(&FrameCorners[8], 4);
 
     const int tiles = n * n - 1;
     for (int k = 0; k < tiles; ++k) TilePosition3_18[k] = (short)k;
@@ -143,10 +148,8 @@ void ShowEnd() {
     TextAt(DevX(20), DevY(415), "количество ходов");
     TextAt(DevX(20), DevY(440), "затраченное время");
     SelectTextColour(TimeDarkRed);
-    FormatText(FormatBuf1, "%i", (int)MoveCount);
-    TextAt(DevX(185), DevY(415), FormatBuf1.data());
-    FormatText(FormatBuf1, "%i c", seconds);
-    TextAt(DevX(185), DevY(440), FormatBuf1.data());
+    TextAt(DevX(185), DevY(415), FormatString("%i", (int)MoveCount).c_str());
+    TextAt(DevX(185), DevY(440), FormatString("%i c", seconds).c_str());
     ReleaseFont();
     ExerciseMode3_18 = 0;
 }
@@ -195,7 +198,7 @@ void DrawTileBoard3_18(int n) {
     Select(BoxTopBrush);
     DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
     Select(BoxSideBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(FrameCorners, 4);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
@@ -211,8 +214,7 @@ void DrawTileBoard3_18(int n) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
         const double left = 280 * Sx() + 60 * Sx() * c, top = 140 * Sy() + 55 * Sy() * r;
         DrawBox(Trunc(left), Trunc(top), w, h, dx, dy);
-        FormatText(FormatBuf1, "%i", k + 1);
-        TextAt(Trunc(284 * Sx() + NumberShift(k + 1) + 60 * Sx() * c), Trunc(top), FormatBuf1.data());
+        TextAt(Trunc(284 * Sx() + NumberShift(k + 1) + 60 * Sx() * c), Trunc(top), FormatString("%i", k + 1).c_str());
     }
     ReleaseFont();
 }
@@ -239,5 +241,5 @@ void Illustration3_18() {
         if (TileBoardSize3_18 < 3) return;
         StartGame(TileBoardSize3_18);
     }
-    StepIndex++;
+    AdvanceStep();
 }

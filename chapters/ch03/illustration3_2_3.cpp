@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr int StepCount3_2 = 24;
-constexpr int StepCount3_3 = 18;
+// The views of the line m and the slope of the plane's frontal trace, set
+// with the figure of each plane of 3.2.
+double MFront, MPlan, FrontalTraceSlope;
 
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(6);
@@ -21,7 +22,7 @@ constexpr Pen ParallelPen = ThickPen(6);
 // ---------------------------------------------------------------- 3.2
 
 // Clears the drawing area up to design x w, keeping the text page.
-void ClearDrawing3_2(double w) {
+void ClearDrawing(double w) {
     WhiteRectPx(0, 0, Trunc(w * ScaleX), ScreenHeight);
     ProjectionAxis(400 * ScaleX, AxisPen);
 }
@@ -44,7 +45,7 @@ const TracePieces HorizontalTrace = {"h'  (     )", 0, 3, "S", 33, -2, 14, 14};
 const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -15};
 const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
 
-void TraceLabels3_2() {
+void TraceLabels() {
     DrawTracePieces(tx[1], tz[1], FrontalTrace, 22, 30, 14);
     DrawTracePieces(tx[2], ty[2], HorizontalTrace, 22, 30, 14);
 }
@@ -52,11 +53,11 @@ void TraceLabels3_2() {
 void LabelsOfProblem(int problem) {
     switch (problem) {
     case 1:
-        TraceLabels3_2();
+        TraceLabels();
         Labels(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
         break;
     case 2:
-        TraceLabels3_2();
+        TraceLabels();
         Labels(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
         break;
     default:
@@ -70,26 +71,26 @@ void LabelsOfProblem(int problem) {
 // Slopes of m and of the traces, and point 5 where m'' meets the axis,
 // with its horizontal projection on h0'.
 void SlopesAndPoint5() {
-    Slope2 = Slope(tx[3], tz[3], tx[4], tz[4]);
-    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    Slope25 = Slope(tx[0], OriginY, tx[1], tz[1]);
-    Slope1 = Slope(tx[0], OriginY, tx[2], ty[2]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
-    ty[5] = LineYAt(tx[0], OriginY, Slope1, tx[5]);
+    MFront = Slope(tx[3], tz[3], tx[4], tz[4]);
+    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
+    const double horizontalTrace = Slope(tx[0], OriginY, tx[2], ty[2]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / MFront;
+    ty[5] = LineYAt(tx[0], OriginY, horizontalTrace, tx[5]);
 }
 // Point 6: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void Point6() {
-    IntersectLines(tx[0], OriginY, Slope25, tx[3], tz[3], Slope2);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], OriginY, FrontalTraceSlope, tx[3], tz[3], MFront);
+    tx[6] = meet.x;
+    tz[6] = meet.y;
 }
 // N (point 7) on m' and 1'2', and on m''.
 void PointN() {
-    Slope4 = Slope(tx[6], OriginY, tx[5], ty[5]);
-    IntersectLines(tx[3], ty[3], Slope3, tx[5], ty[5], Slope4);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
-    tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+    const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[5]);
+    const Pt meet = IntersectLines(tx[3], ty[3], MPlan, tx[5], ty[5], line12Plan);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
+    tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
 }
 void Auxiliary(double down) {
     Path(AuxPen, {{tx[4], tz[4]}, {tx[5], OriginY}, {tx[5], OriginY + down * ScaleY}});
@@ -125,12 +126,12 @@ const TextPiece Formula3_2Signs[] = {
 const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
 const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
 
-void Labels3_3() {
+void TraceAndLineLabels() {
     DrawTracePieces(0, tz[1], FrontalTrace3_3, 22, 30, 14);
     DrawTracePieces(tx[2], ty[2], HorizontalTrace3_3, 22, 30, 14);
     Labels(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
 }
-void LabelsA3_3() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
+void LabelsOfA() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
 
 // The lines of the page in pieces, each with the x where its line starts:
 // the letters m, A', A'' and the plane's Σ go into the gaps between them.
@@ -253,7 +254,7 @@ void Step6() {
     tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
     ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
     tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
-    ClearDrawing3_2(430);
+    ClearDrawing(430);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[7], tz[7]);
     DrawLine(tx[3], ty[3], tx[7], ty[7]);
@@ -273,7 +274,7 @@ void Step7() {
     StoreAxisPoint(2, 20, 0, 210);
     StoreAxisPoint(3, 370, 180, 120);
     StoreAxisPoint(4, 100, 30, 80);
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     LabelsOfProblem(2);
@@ -312,7 +313,7 @@ void Step12() {
 }
 
 void Step13() {
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLine(tx[3], tz[3], tx[7], tz[7]);
     DrawLine(tx[3], ty[3], tx[7], ty[7]);
@@ -330,17 +331,17 @@ void Step14() {
     StoreAxisPoint(1, 390, 160, 100);
     StoreAxisPoint(3, 320, 30, 40);
     StoreAxisPoint(4, 120, 220, 140);
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
     LabelsOfProblem(3);
 }
 
 void Step15() {
-    Slope2 = Slope(tx[3], tz[3], tx[4], tz[4]);
-    Slope3 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / Slope2;
-    tx[6] = tx[3] + (tz[1] - tz[3]) / Slope2;
+    MFront = Slope(tx[3], tz[3], tx[4], tz[4]);
+    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    tx[5] = tx[3] + (OriginY - tz[3]) / MFront;
+    tx[6] = tx[3] + (tz[1] - tz[3]) / MFront;
     Path(AuxPen, {{tx[3], tz[3]}, {tx[5], OriginY}, {tx[5], OriginY + 140 * ScaleY}});
 }
 
@@ -364,11 +365,11 @@ void Step18() {
 }
 
 void Step19() {
-    Slope25 = Slope(tx[6], OriginY, tx[5], ty[1]);
-    IntersectLines(tx[3], ty[3], Slope3, tx[6], OriginY, Slope25);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
-    tz[7] = LineYAt(tx[3], tz[3], Slope2, tx[7]);
+    const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[1]);
+    const Pt meet = IntersectLines(tx[3], ty[3], MPlan, tx[6], OriginY, line12Plan);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
+    tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
     Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
 }
@@ -381,7 +382,7 @@ void Step20() {
 }
 
 void Step21() {
-    ClearDrawing3_2(450);
+    ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
     Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
@@ -416,6 +417,10 @@ void Illustration3_2() { RunStep(ill3_2::Steps); }
 namespace ill3_3 {
 namespace {
 
+// The slopes of the plane's traces and of the plan of the horizontal m
+// (step 1).
+double FrontalTraceSlope, HorizontalTraceSlope, MPlan;
+
 void Step0() {
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
     OriginY = 320 * ScaleY;
@@ -432,16 +437,16 @@ void Step0() {
     Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
     DrawLineM();
     SelectTextColour(BlackText);
-    Labels3_3();
+    TraceAndLineLabels();
     Text3_3Page1();
 }
 
 void Step1() {
-    Slope2 = Slope(tx[0], OriginY, tx[1], tz[1]);
-    Slope3 = Slope(tx[0], OriginY, tx[2], ty[2]);
-    Slope4 = Slope(tx[3], ty[3], tx[4], ty[4]);
-    IntersectLines(0, tz[3], 0, tx[0], OriginY, Slope2);
-    tx[6] = LineIsectX;
+    FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
+    HorizontalTraceSlope = Slope(tx[0], OriginY, tx[2], ty[2]);
+    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
+    const Pt meet = IntersectLines(0, tz[3], 0, tx[0], OriginY, FrontalTraceSlope);
+    tx[6] = meet.x;
     tz[6] = tz[3];
     Select(PointPen);
     Dot(tx[6], tz[6], 3);
@@ -457,15 +462,15 @@ void Step2() {
 
 void Step3() {
     tx[7] = tx[0] + 200 * ScaleX;
-    ty[7] = LineYAt(tx[6], OriginY, Slope3, tx[7]);
+    ty[7] = LineYAt(tx[6], OriginY, HorizontalTraceSlope, tx[7]);
     Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
     Dots(ThinPen(9), ColorBrush(14), {{tx[6], OriginY}});
 }
 
 void Step4() {
-    IntersectLines(tx[6], OriginY, Slope3, tx[3], ty[3], Slope4);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[6], OriginY, HorizontalTraceSlope, tx[3], ty[3], MPlan);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
     tz[8] = tz[3];
     Select(ColorBrush(9));
     Dot(tx[8], ty[8], 3);
@@ -504,8 +509,8 @@ void Step7() {
     DrawLine(tx[4], ty[4], tx[8], ty[8]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[8], ty[8]}});
     Dot(tx[8], tz[8], 3);
-    Labels3_3();
-    LabelsA3_3();
+    TraceAndLineLabels();
+    LabelsOfA();
     Text3_3Page1();
 }
 

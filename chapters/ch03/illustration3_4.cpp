@@ -3,13 +3,19 @@
 // first plane are each met with the second plane through a frontally
 // projecting plane (points L and N); visibility by competing points 5 and 6;
 // the final picture with both triangles filled.
+#include <vector>
+
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
 namespace {
 
-constexpr int StepCount = 19;
+// The line of the first plane being met (AB, then AC) in both views; the
+// sides DF and EF of the second plane in both views (step 1).
+double LineFront, LinePlan, DfFront, DfPlan, EfFront, EfPlan;
+// The plans of AC (step 15) and AB (step 16) for the competing points.
+double AcPlan, AbPlan;
 
 constexpr Pen SectionPen = ThickPen(9);
 constexpr Brush FirstBrush = PlaneQuadBrush;
@@ -17,7 +23,6 @@ constexpr Brush SecondBrush = CreamBrush;
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
-
 
 void TriangleLabels() {
     Labels(20, 0, 3,
@@ -41,21 +46,25 @@ void ClearLeftHalf() {
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
-// Point k where the frontal line through a of slope k1 meets the one through
-// b of slope k2; its horizontal projection on the line through c's
-// horizontal projection of slope k3.
-void FrontalMeet(int k, int a, double k1, int b, double k2, int c, double k3) {
-    IntersectLines(tx[a], tz[a], k1, tx[b], tz[b], k2);
-    tx[k] = LineIsectX;
-    tz[k] = LineIsectY;
-    ty[k] = LineYAt(tx[c], ty[c], k3, tx[k]);
+// A line through a point of the table, by its slope in one view.
+struct Through {
+    int point;
+    double slope;
+};
+// Point k where two lines meet in the frontal view; its horizontal
+// projection on the line `plan` of the horizontal view.
+void FrontalMeet(int k, Through first, Through second, Through plan) {
+    const Pt meet = IntersectLines(tx[first.point], tz[first.point], first.slope, tx[second.point], tz[second.point], second.slope);
+    tx[k] = meet.x;
+    tz[k] = meet.y;
+    ty[k] = LineYAt(tx[plan.point], ty[plan.point], plan.slope, tx[k]);
 }
 // The same with the roles of the views exchanged.
-void HorizontalMeet(int k, int a, double k1, int b, double k2, int c, double k3) {
-    IntersectLines(tx[a], ty[a], k1, tx[b], ty[b], k2);
-    tx[k] = LineIsectX;
-    ty[k] = LineIsectY;
-    tz[k] = LineYAt(tx[c], tz[c], k3, tx[k]);
+void HorizontalMeet(int k, Through first, Through second, Through front) {
+    const Pt meet = IntersectLines(tx[first.point], ty[first.point], first.slope, tx[second.point], ty[second.point], second.slope);
+    tx[k] = meet.x;
+    ty[k] = meet.y;
+    tz[k] = LineYAt(tx[front.point], tz[front.point], front.slope, tx[k]);
 }
 
 const TextLine PageLines[] = {
@@ -123,14 +132,14 @@ void Step0() {
 }
 
 void Step1() {
-    Slope25 = Slope(tx[A], tz[A], tx[B], tz[B]);
-    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
-    Slope2 = Slope(tx[D], tz[D], tx[F], tz[F]);
-    Slope3 = Slope(tx[D], ty[D], tx[F], ty[F]);
-    Slope4 = Slope(tx[E], tz[E], tx[F], tz[F]);
-    Slope5 = Slope(tx[E], ty[E], tx[F], ty[F]);
-    FrontalMeet(P1, A, Slope25, F, Slope2, F, Slope3);
-    FrontalMeet(P2, A, Slope25, F, Slope4, F, Slope5);
+    LineFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    LinePlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    DfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
+    DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    EfFront = Slope(tx[E], tz[E], tx[F], tz[F]);
+    EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
+    FrontalMeet(P1, {A, LineFront}, {F, DfFront}, {F, DfPlan});
+    FrontalMeet(P2, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P1], tz[P1]});
     Dot(tx[P2], tz[P2], 3);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
@@ -148,8 +157,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope20 = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
-    HorizontalMeet(L, A, Slope1, P1, Slope20, A, Slope25);
+    const double line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
+    HorizontalMeet(L, {A, LinePlan}, {P1, line12Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P1, P2);
     Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
@@ -173,10 +182,10 @@ void Step5() {
 }
 
 void Step6() {
-    Slope25 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    Slope1 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    FrontalMeet(P3, A, Slope25, F, Slope2, F, Slope3);
-    FrontalMeet(P4, A, Slope25, F, Slope4, F, Slope5);
+    LineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    LinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    FrontalMeet(P3, {A, LineFront}, {F, DfFront}, {F, DfPlan});
+    FrontalMeet(P4, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P3], tz[P3]});
     Dot(tx[P4], tz[P4], 3);
     Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
@@ -194,8 +203,8 @@ void Step7() {
 }
 
 void Step8() {
-    Slope20 = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
-    HorizontalMeet(N, A, Slope1, P3, Slope20, A, Slope25);
+    const double line34Plan = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
+    HorizontalMeet(N, {A, LinePlan}, {P3, line34Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P3, P4);
     Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
@@ -236,9 +245,9 @@ void Step11() {
 
 void Step12() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
-    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double x1 = tx[P1];
-    ty[20] = LineYAt(tx[A], ty[A], Slope1, x1);
+    ty[20] = LineYAt(tx[A], ty[A], abPlan, x1);
     Line(LinkPen, x1, tz[P1], x1, ty[20]);
     Select(PointPen);
     DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
@@ -283,12 +292,12 @@ void Step14() {
 
 void Step15() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
-    Slope2 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    Slope3 = Slope(tx[D], ty[D], tx[F], ty[F]);
-    Slope4 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    Slope5 = Slope(tx[D], tz[D], tx[F], tz[F]);
-    HorizontalMeet(P6, A, Slope2, D, Slope3, D, Slope5);
-    tz[22] = LineYAt(tx[A], tz[A], Slope4, tx[P6]);
+    AcPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    const double dfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
+    HorizontalMeet(P6, {A, AcPlan}, {D, DfPlan}, {D, dfFront});
+    tz[22] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
     const double x1 = tx[P1];
     const double x6 = tx[P6];
     Select(ThinPen(14));
@@ -309,10 +318,10 @@ void Step15() {
 }
 
 void Step16() {
-    Slope25 = Slope(tx[A], ty[A], tx[B], ty[B]);
-    IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope3);
-    tx[23] = LineIsectX;
-    ty[23] = LineIsectY;
+    AbPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
+    tx[23] = meet.x;
+    ty[23] = meet.y;
     Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
     Select(GivenPen);
     HorizontalSegment(F, P6);
@@ -322,13 +331,13 @@ void Step16() {
 }
 
 void Step17() {
-    Slope1 = Slope(tx[D], ty[D], tx[E], ty[E]);
-    IntersectLines(tx[A], ty[A], Slope25, tx[D], ty[D], Slope1);
-    tx[24] = LineIsectX;
-    ty[24] = LineIsectY;
-    IntersectLines(tx[A], ty[A], Slope2, tx[D], ty[D], Slope1);
-    tx[25] = LineIsectX;
-    ty[25] = LineIsectY;
+    const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
+    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
+    tx[24] = meet.x;
+    ty[24] = meet.y;
+    const Pt meet2 = IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
+    tx[25] = meet2.x;
+    ty[25] = meet2.y;
     Select(ErasePen);
     HorizontalSegment(A, B);
     HorizontalSegment(A, C);
@@ -349,9 +358,9 @@ void Step18() {
     Select(GivenPen);
     Select(FirstBrush);
     auto corners = [](std::initializer_list<int> ids, bool frontal) {
-        int n = 0;
-        for (int i : ids) QuadPts[n++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
-        DrawPolygon(&QuadPts[0], n);
+        std::vector<POINT> outline;
+        for (int i : ids) outline.push_back({Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])});
+        DrawPolygon(outline.data(), static_cast<int>(outline.size()));
     };
     corners({A, B, C}, true);
     corners({A, B, C}, false);

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int StepCount = 18;
+// The lines a and b of the first plane (step 2) and the parallels m, n of
+// the second (step 0, one pair of slopes for both), in both views.
+double AFront, APlan, BFront, BPlan, MFront, MPlan;
 
 constexpr Pen LevelPen = ThickPen(9);
 
@@ -26,10 +28,10 @@ void AtLevel(int k, int p, double kf, double kh, double z) {
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
-    AtLevel(k, 2, Slope2, Slope3, z);
-    AtLevel(k + 1, 2, Slope4, Slope5, z);
-    AtLevel(k + 2, 4, Slope25, Slope1, z);
-    AtLevel(k + 3, 6, Slope25, Slope1, z);
+    AtLevel(k, 2, AFront, APlan, z);
+    AtLevel(k + 1, 2, BFront, BPlan, z);
+    AtLevel(k + 2, 4, MFront, MPlan, z);
+    AtLevel(k + 3, 6, MFront, MPlan, z);
 }
 void LinksOfFour(int k) {
     Select(LinkPen);
@@ -37,11 +39,11 @@ void LinksOfFour(int k) {
 }
 // The meeting point p of the section lines k'(k+1)' and (k+2)'(k+3)'.
 void SectionMeet(int p, int k) {
-    Slope20 = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
-    Slope21 = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
-    IntersectLines(tx[k], ty[k], Slope20, tx[k + 3], ty[k + 3], Slope21);
-    tx[p] = LineIsectX;
-    ty[p] = LineIsectY;
+    const double firstPlan = Slope(tx[k], ty[k], tx[k + 1], ty[k + 1]);
+    const double secondPlan = Slope(tx[k + 2], ty[k + 2], tx[k + 3], ty[k + 3]);
+    const Pt meet = IntersectLines(tx[k], ty[k], firstPlan, tx[k + 3], ty[k + 3], secondPlan);
+    tx[p] = meet.x;
+    ty[p] = meet.y;
     tz[p] = tz[k];
     Select(LevelPen);
     DrawLine(tx[k], ty[k], tx[p], ty[p]);
@@ -82,11 +84,11 @@ void Step0() {
     StoreAxisPoint(4, 520, 200, 135);
     StoreAxisPoint(5, 670, 10, 95);
     StoreAxisPoint(6, 620, 210, 55);
-    Slope25 = Slope(tx[4], tz[4], tx[5], tz[5]);
-    Slope1 = Slope(tx[4], ty[4], tx[5], ty[5]);
+    MFront = Slope(tx[4], tz[4], tx[5], tz[5]);
+    MPlan = Slope(tx[4], ty[4], tx[5], ty[5]);
     tx[7] = 770 * ScaleX;
-    tz[7] = LineYAt(tx[6], tz[6], Slope25, tx[7]);
-    ty[7] = LineYAt(tx[6], ty[6], Slope1, tx[7]);
+    tz[7] = LineYAt(tx[6], tz[6], MFront, tx[7]);
+    ty[7] = LineYAt(tx[6], ty[6], MPlan, tx[7]);
     ProjectionAxis(ScreenWidth, AxisPen);
     Path(GivenPen, {{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[3], tz[3]}});
     Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}});
@@ -118,10 +120,10 @@ void Step1() {
 }
 
 void Step2() {
-    Slope2 = Slope(tx[2], tz[2], tx[1], tz[1]);
-    Slope3 = Slope(tx[2], ty[2], tx[1], ty[1]);
-    Slope4 = Slope(tx[2], tz[2], tx[3], tz[3]);
-    Slope5 = Slope(tx[2], ty[2], tx[3], ty[3]);
+    AFront = Slope(tx[2], tz[2], tx[1], tz[1]);
+    APlan = Slope(tx[2], ty[2], tx[1], ty[1]);
+    BFront = Slope(tx[2], tz[2], tx[3], tz[3]);
+    BPlan = Slope(tx[2], ty[2], tx[3], ty[3]);
     SectionPointsAtLevel(10, tz[8]);
     Select(ColorBrush(14));
     front.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
@@ -196,17 +198,17 @@ void Step10() {
 
 void Step11() {
     // The line MN, drawn 80 pixels past M and N along the frontal line.
-    Slope2 = (tz[9] - tz[8]) / (tx[M] - tx[N]);
-    Slope3 = (ty[M] - ty[N]) / (tx[M] - tx[N]);
-    SlopeVector(Slope2, 80);
-    const double u = LineIsectX;
-    const double v = LineIsectY;
+    const double mnFront = (tz[9] - tz[8]) / (tx[M] - tx[N]);
+    const double mnPlan = (ty[M] - ty[N]) / (tx[M] - tx[N]);
+    const Pt step = SlopeVector(mnFront, 80);
+    const double u = step.x;
+    const double v = step.y;
     tx[20] = tx[M] + u;
     tz[20] = tz[M] + v;
-    ty[20] = LineYAt(tx[M], ty[M], Slope3, tx[20]);
+    ty[20] = LineYAt(tx[M], ty[M], mnPlan, tx[20]);
     tx[21] = tx[N] - u;
     tz[21] = tz[N] - v;
-    ty[21] = LineYAt(tx[M], ty[M], Slope3, tx[21]);
+    ty[21] = LineYAt(tx[M], ty[M], mnPlan, tx[21]);
     Select(ResultPen);
     DrawLine(tx[20], tz[20], tx[21], tz[21]);
     DrawLine(tx[20], ty[20], tx[21], ty[21]);

@@ -3,13 +3,20 @@
 // DF with ABC (point 6), each through a frontally projecting plane.  The
 // common segment NM blinks, visibility follows by skew lines, and the last
 // step fills both triangles.
+#include <vector>
+
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
+short SegmentBlinks3_6 = 0;
+
 namespace {
 
-constexpr int StepCount = 19;
+// The sides of the triangles in both views, set by the steps that first
+// meet them (BC, EF, DF by step 1, AC by step 6), and the plan of the
+// line through 1 and 2 (step 1).
+double BcFront, BcPlan, EfFront, EfPlan, DfFront, DfPlan, AcFront, AcPlan, Line12Plan;
 
 constexpr Pen FirstAuxPen = ThickPen(13);
 constexpr Pen FirstAuxMarkPen = ThinPen(13);
@@ -67,9 +74,8 @@ void DrawSegment(Pen pen) {
 double AtD(int p, double k, bool frontal) { return LineYAt(tx[p], frontal ? tz[p] : ty[p], k, tx[D]); }
 
 void PolygonOfCorners(std::initializer_list<POINT> pts) {
-    int n = 0;
-    for (const POINT& p : pts) QuadPts[n++] = p;
-    DrawPolygon(&QuadPts[0], n);
+    const std::vector<POINT> outline(pts);
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
 POINT PlanCorner(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
@@ -136,21 +142,21 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = Slope(tx[B], tz[B], tx[C], tz[C]);
-    Slope3 = Slope(tx[B], ty[B], tx[C], ty[C]);
-    Slope4 = Slope(tx[E], tz[E], tx[F], tz[F]);
-    Slope5 = Slope(tx[E], ty[E], tx[F], ty[F]);
-    Slope6 = Slope(tx[D], tz[D], tx[F], tz[F]);
-    Slope7 = Slope(tx[D], ty[D], tx[F], ty[F]);
-    IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope4);
-    tx[P1] = LineIsectX;
-    tz[P1] = LineIsectY;
-    ty[P1] = LineYAt(tx[F], ty[F], Slope5, tx[P1]);
-    IntersectLines(tx[C], tz[C], Slope2, tx[F], tz[F], Slope6);
-    tx[P2] = LineIsectX;
-    tz[P2] = LineIsectY;
-    ty[P2] = LineYAt(tx[F], ty[F], Slope7, tx[P2]);
-    Slope8 = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
+    BcFront = Slope(tx[B], tz[B], tx[C], tz[C]);
+    BcPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
+    EfFront = Slope(tx[E], tz[E], tx[F], tz[F]);
+    EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
+    DfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
+    DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    const Pt meet = IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], EfFront);
+    tx[P1] = meet.x;
+    tz[P1] = meet.y;
+    ty[P1] = LineYAt(tx[F], ty[F], EfPlan, tx[P1]);
+    const Pt meet2 = IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], DfFront);
+    tx[P2] = meet2.x;
+    tz[P2] = meet2.y;
+    ty[P2] = LineYAt(tx[F], ty[F], DfPlan, tx[P2]);
+    Line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     Labels(16, 0, 0, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
@@ -172,10 +178,10 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(tx[C], ty[C], Slope3, tx[P1], ty[P1], Slope8);
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
-    tz[N] = LineYAt(tx[C], tz[C], Slope2, tx[N]);
+    const Pt meet = IntersectLines(tx[C], ty[C], BcPlan, tx[P1], ty[P1], Line12Plan);
+    tx[N] = meet.x;
+    ty[N] = meet.y;
+    tz[N] = LineYAt(tx[C], tz[C], BcFront, tx[N]);
     Select(ColorBrush(9));
     plan.Dots(PointPen, NoBrush, {N});
     Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
@@ -190,16 +196,16 @@ void Step5() {
 }
 
 void Step6() {
-    Slope9 = Slope(tx[A], tz[A], tx[C], tz[C]);
-    Slope10 = Slope(tx[A], ty[A], tx[C], ty[C]);
-    IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope2);
-    tx[P5] = LineIsectX;
-    tz[P5] = LineIsectY;
-    ty[P5] = LineYAt(tx[C], ty[C], Slope3, tx[P5]);
-    IntersectLines(tx[F], tz[F], Slope6, tx[C], tz[C], Slope9);
-    tx[P4] = LineIsectX;
-    tz[P4] = LineIsectY;
-    ty[P4] = LineYAt(tx[C], ty[C], Slope10, tx[P4]);
+    AcFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    AcPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    const Pt meet = IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], BcFront);
+    tx[P5] = meet.x;
+    tz[P5] = meet.y;
+    ty[P5] = LineYAt(tx[C], ty[C], BcPlan, tx[P5]);
+    const Pt meet2 = IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], AcFront);
+    tx[P4] = meet2.x;
+    tz[P4] = meet2.y;
+    ty[P4] = LineYAt(tx[C], ty[C], AcPlan, tx[P4]);
     Select(SecondAuxPen);
     FrontalSegment(D, F);
     Select(ColorBrush(14));
@@ -217,11 +223,11 @@ void Step7() {
 }
 
 void Step8() {
-    Slope11 = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
-    IntersectLines(tx[P5], ty[P5], Slope11, tx[F], ty[F], Slope7);
-    tx[P6] = LineIsectX;
-    ty[P6] = LineIsectY;
-    tz[P6] = LineYAt(tx[F], tz[F], Slope6, tx[P6]);
+    const double line54Plan = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
+    const Pt meet = IntersectLines(tx[P5], ty[P5], line54Plan, tx[F], ty[F], DfPlan);
+    tx[P6] = meet.x;
+    ty[P6] = meet.y;
+    tz[P6] = LineYAt(tx[F], tz[F], DfFront, tx[P6]);
     Select(GivenPen);
     HorizontalSegment(F, P6);
     Select(SecondAuxPen);
@@ -241,16 +247,16 @@ void Step9() {
 }
 
 void Step10() {
-    Slope20 = Slope(tx[P6], ty[P6], tx[N], ty[N]);
-    Slope21 = Slope(tx[P6], tz[P6], tx[N], tz[N]);
+    const double nmPlan = Slope(tx[P6], ty[P6], tx[N], ty[N]);
+    const double nmFront = Slope(tx[P6], tz[P6], tx[N], tz[N]);
     tx[M] = tx[D];
-    ty[M] = LineYAt(tx[P6], ty[P6], Slope20, tx[M]);
-    tz[M] = LineYAt(tx[P6], tz[P6], Slope21, tx[M]);
+    ty[M] = LineYAt(tx[P6], ty[P6], nmPlan, tx[M]);
+    tz[M] = LineYAt(tx[P6], tz[P6], nmFront, tx[M]);
     const double ends[2] = {tx[A] - 30 * ScaleX, tx[P6] + 40 * ScaleX};
     for (int k = 0; k < 2; ++k) {
         tx[31 + k] = ends[k];
-        ty[31 + k] = LineYAt(tx[P6], ty[P6], Slope20, ends[k]);
-        tz[31 + k] = LineYAt(tx[P6], tz[P6], Slope21, ends[k]);
+        ty[31 + k] = LineYAt(tx[P6], ty[P6], nmPlan, ends[k]);
+        tz[31 + k] = LineYAt(tx[P6], tz[P6], nmFront, ends[k]);
     }
     Select(ThickPen(9));
     HorizontalSegment(31, 32);
@@ -262,7 +268,7 @@ void Step11() {
     // The common segment NM blinks fifteen times: white for 70 ms, dark
     // blue for 180 ms.
     Select(ColorBrush(14));
-    for (ScratchI = 0; ScratchI < 15; ScratchI++) {
+    for (SegmentBlinks3_6 = 0; SegmentBlinks3_6 < 15; SegmentBlinks3_6++) {
         DrawSegment(ErasePen);
         SegmentMarks();
         Sleep(70);
@@ -293,8 +299,8 @@ void Step13() {
 }
 
 void Step14() {
-    Slope25 = Slope(tx[A], tz[A], tx[B], tz[B]);
-    tz[20] = AtD(A, Slope25, true);
+    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    tz[20] = AtD(A, abFront, true);
     Select(ErasePen);
     FrontalSegment(C, B);
     FrontalSegment(A, B);
@@ -308,7 +314,7 @@ void Step14() {
 }
 
 void Step15() {
-    tz[21] = AtD(A, Slope9, true);
+    tz[21] = AtD(A, AcFront, true);
     Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
     Select(GivenPen);
     DrawLine(tx[D], tz[D], tx[D], tz[21]);
@@ -318,13 +324,13 @@ void Step15() {
 }
 
 void Step16() {
-    ty[22] = AtD(A, Slope10, false);
-    IntersectLines(tx[A], ty[A], Slope10, tx[E], ty[E], Slope5);
-    tx[23] = LineIsectX;
-    ty[23] = LineIsectY;
-    IntersectLines(tx[C], ty[C], Slope3, tx[E], ty[E], Slope5);
-    tx[24] = LineIsectX;
-    ty[24] = LineIsectY;
+    ty[22] = AtD(A, AcPlan, false);
+    const Pt meet = IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
+    tx[23] = meet.x;
+    ty[23] = meet.y;
+    const Pt meet2 = IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
+    tx[24] = meet2.x;
+    ty[24] = meet2.y;
     Select(ErasePen);
     HorizontalSegment(B, C);
     HorizontalSegment(A, C);
@@ -340,8 +346,8 @@ void Step16() {
 }
 
 void Step17() {
-    Slope1 = Slope(tx[A], ty[A], tx[B], ty[B]);
-    ty[25] = AtD(A, Slope1, false);
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    ty[25] = AtD(A, abPlan, false);
     Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
     Select(GivenPen);
     HorizontalSegment(E, M);

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int StepCount3_7 = 8;
-constexpr int StepCount3_8 = 19;
-
 constexpr Pen TracePen = ThickPen(4);
 constexpr Pen LinkPen3_7 = ThinPen(2);
 constexpr Pen LinkPen3_8 = EmeraldPen;
@@ -42,9 +39,9 @@ const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 
 // The end k of the line through (cx, cy) of slope s at distance r, on the
 // side of smaller x (first) or larger x.
 void EndAlongLine(int k, double cx, double cy, double s, double r, bool first) {
-    IntersectLineCircle(cx, cy, r, cx, cy, s);
-    tx[k] = first ? IsectAX : IsectBX;
-    ty[k] = first ? IsectAY : IsectBY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, s);
+    tx[k] = first ? cut.a.x : cut.b.x;
+    ty[k] = first ? cut.a.y : cut.b.y;
 }
 
 const TextLine Page3_7[] = {
@@ -99,16 +96,16 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    Slope4 = (tz[4] - OriginY) / (tx[4] - tx[3]);
-    Slope5 = (ty[5] - OriginY) / (tx[5] - tx[3]);
-    IntersectLines(tx[0], OriginY, Slope2, tx[3], OriginY, Slope4);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;
-    IntersectLines(tx[0], OriginY, Slope3, tx[3], OriginY, Slope5);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
+    const double frontalTraceP = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    const double horizontalTraceP = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    const double frontalTraceQ = (tz[4] - OriginY) / (tx[4] - tx[3]);
+    const double horizontalTraceQ = (ty[5] - OriginY) / (tx[5] - tx[3]);
+    const Pt meet = IntersectLines(tx[0], OriginY, frontalTraceP, tx[3], OriginY, frontalTraceQ);
+    tx[6] = meet.x;
+    tz[6] = meet.y;
+    const Pt meet2 = IntersectLines(tx[0], OriginY, horizontalTraceP, tx[3], OriginY, horizontalTraceQ);
+    tx[7] = meet2.x;
+    ty[7] = meet2.y;
     RedDot({tx[6], tz[6]});
     Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
 }
@@ -172,22 +169,22 @@ void Step0() {
     tx[6] = 345 * ScaleX;
     tx[8] = 485 * ScaleX;
     ty[8] = 518 * ScaleY;
-    Slope2 = (ty[3] - OriginY) / (tx[3] - tx[4]);
-    Slope3 = (ty[7] - OriginY) / (tx[7] - tx[4]);
-    Slope4 = (ty[5] - OriginY) / (tx[5] - tx[6]);
-    Slope5 = (ty[8] - OriginY) / (tx[8] - tx[6]);
-    IntersectLines(tx[3], ty[3], Slope2, tx[5], ty[5], Slope4);
-    tx[9] = LineIsectX;
-    ty[9] = LineIsectY;
-    IntersectLines(tx[7], ty[7], Slope3, tx[8], ty[8], Slope5);
-    tx[10] = LineIsectX;
-    ty[10] = LineIsectY;
-    Slope6 = (ty[10] - OriginY) / (tx[10] - tx[9]);
-    Slope7 = (ty[9] - OriginY) / (tx[9] - tx[10]);
-    EndAlongLine(11, tx[10], ty[10], Slope6, 430 * ScaleY, true);
-    EndAlongLine(12, tx[10], ty[10], Slope6, 230 * ScaleY, false);
-    EndAlongLine(13, tx[10], OriginY, Slope7, 400 * ScaleY, true);
-    EndAlongLine(14, tx[10], OriginY, Slope7, 210 * ScaleY, false);
+    const double firstTrace3 = (ty[3] - OriginY) / (tx[3] - tx[4]);
+    const double firstTrace7 = (ty[7] - OriginY) / (tx[7] - tx[4]);
+    const double secondTrace5 = (ty[5] - OriginY) / (tx[5] - tx[6]);
+    const double secondTrace8 = (ty[8] - OriginY) / (tx[8] - tx[6]);
+    const Pt meet = IntersectLines(tx[3], ty[3], firstTrace3, tx[5], ty[5], secondTrace5);
+    tx[9] = meet.x;
+    ty[9] = meet.y;
+    const Pt meet2 = IntersectLines(tx[7], ty[7], firstTrace7, tx[8], ty[8], secondTrace8);
+    tx[10] = meet2.x;
+    ty[10] = meet2.y;
+    const double resultPlan = (ty[10] - OriginY) / (tx[10] - tx[9]);
+    const double resultBack = (ty[9] - OriginY) / (tx[9] - tx[10]);
+    EndAlongLine(11, tx[10], ty[10], resultPlan, 430 * ScaleY, true);
+    EndAlongLine(12, tx[10], ty[10], resultPlan, 230 * ScaleY, false);
+    EndAlongLine(13, tx[10], OriginY, resultBack, 400 * ScaleY, true);
+    EndAlongLine(14, tx[10], OriginY, resultBack, 210 * ScaleY, false);
     ProjectionAxis(ScreenWidth, AxisPen);
     Path(TracePen, {{tx[3], ty[3]}, {tx[4], OriginY}, {tx[7], ty[7]}});
     Path({{tx[5], ty[5]}, {tx[6], OriginY}, {tx[8], ty[8]}});

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int StepCount = 18;
+// The y of the prism's top base in the front view (step 0).
+double PrismTopY;
 
 constexpr Pen FrontalLinePen = ThickPen(13);
 constexpr Pen CirclePen = ThinPen(4);
@@ -34,6 +35,10 @@ const SectionVertex Section[5] = {
 
 POINT TruncatedPoint(double x, double y) { return {Trunc(x), Trunc(y)}; }
 
+// The prism's base and section in the plan (from 0) and the front view
+// (from 6), and its side faces (from 11, four corners each), whole pixels.
+POINT Corners[23];
+
 // The visible faces in the frontal projection from the axis up to the top
 // (toSection false) or up to the section vertices.
 void FillFaces(bool toSection) {
@@ -41,13 +46,13 @@ void FillFaces(bool toSection) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
         const int q = 11 + 4 * f;
-        QuadPts[q] = TruncatedPoint(tx[a], OriginY);
-        QuadPts[q + 1] = TruncatedPoint(tx[b], OriginY);
-        QuadPts[q + 2] = TruncatedPoint(tx[b], toSection ? tz[b] : WorkY7);
-        QuadPts[q + 3] = TruncatedPoint(tx[a], toSection ? tz[a] : WorkY7);
+        Corners[q] = TruncatedPoint(tx[a], OriginY);
+        Corners[q + 1] = TruncatedPoint(tx[b], OriginY);
+        Corners[q + 2] = TruncatedPoint(tx[b], toSection ? tz[b] : PrismTopY);
+        Corners[q + 3] = TruncatedPoint(tx[a], toSection ? tz[a] : PrismTopY);
     }
     Select(ContourPen);
-    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], {11 + 4 * f}, 4);
+    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], Corners, {11 + 4 * f}, 4);
 }
 
 void LabelTracesFH() {
@@ -94,7 +99,7 @@ namespace {
 void Step0() {
     SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
     OriginY = 260 * ScaleY;
-    WorkY7 = OriginY - 230 * ScaleY;
+    PrismTopY = OriginY - 230 * ScaleY;
     StoreAxisPoint(1, 40, 0, 150);
     StoreAxisPoint(2, 115, 0, 250);
     StoreAxisPoint(3, 160, 0, 50);
@@ -105,27 +110,27 @@ void Step0() {
     tz[6] = OriginY - 230 * ScaleY;
     tx[7] = 200 * ScaleX;
     ty[7] = OriginY + 295 * ScaleY;
-    Slope2 = (ty[7] - OriginY) / (tx[7] - tx[0]);
-    Slope3 = (tz[6] - OriginY) / (tx[6] - tx[0]);
-    tz[21] = OriginY + Slope3 * (tx[1] - tx[0]);
-    tz[22] = OriginY + Slope3 * (tx[5] - tx[0]);
+    const double horizontalTrace = (ty[7] - OriginY) / (tx[7] - tx[0]);
+    const double frontalTrace = (tz[6] - OriginY) / (tx[6] - tx[0]);
+    tz[21] = OriginY + frontalTrace * (tx[1] - tx[0]);
+    tz[22] = OriginY + frontalTrace * (tx[5] - tx[0]);
     for (int i = 1; i <= 5; ++i) {
-        tx[10 + i] = tx[0] + (ty[i] - OriginY) / Slope2;
-        tz[i] = OriginY + Slope3 * (tx[i] - tx[10 + i]);
+        tx[10 + i] = tx[0] + (ty[i] - OriginY) / horizontalTrace;
+        tz[i] = OriginY + frontalTrace * (tx[i] - tx[10 + i]);
     }
     for (int k = 0; k < 5; ++k) {
-        QuadPts[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
-        QuadPts[6 + k] = TruncatedPoint(tx[Vertex[k]], tz[Vertex[k]]);
+        Corners[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
+        Corners[6 + k] = TruncatedPoint(tx[Vertex[k]], tz[Vertex[k]]);
     }
     FillFaces(false);
     ProjectionAxis(440 * ScaleX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 5);
+    DrawPolygon(&Corners[0], 5);
     DrawLine(tx[6], tz[6], tx[1], tz[21]);
     Path({{tx[5], tz[22]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Select(HiddenPen);
-    DrawLine(tx[3], OriginY, tx[3], WorkY7);
+    DrawLine(tx[3], OriginY, tx[3], PrismTopY);
     DrawLine(tx[5], tz[22], tx[1], tz[21]);
     SelectTextColour(BlackText);
     LabelTracesFH();
@@ -163,14 +168,14 @@ void Step2() {
 void Step7() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[6], 5);
+    DrawPolygon(&Corners[6], 5);
     Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
     Select(ContourPen);
-    DrawLine(tx[2], OriginY, tx[2], WorkY7);
-    DrawLine(tx[4], OriginY, tx[4], WorkY7);
+    DrawLine(tx[2], OriginY, tx[2], PrismTopY);
+    DrawLine(tx[4], OriginY, tx[4], PrismTopY);
     Path({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[4], tz[4]}, {tx[5], tz[5]}});
     Path(HiddenPen, {{tx[5], tz[5]}, {tx[3], tz[3]}, {tx[1], tz[1]}});
-    DrawLine(tx[3], OriginY, tx[3], WorkY7);
+    DrawLine(tx[3], OriginY, tx[3], PrismTopY);
     Select(CirclePen);
     Select(ColorBrush(14));
     for (int i = 1; i <= 5; ++i) Dot(tx[i], tz[i], 3);
@@ -187,8 +192,8 @@ void Step8() {
     ProjectionAxis(440 * ScaleX, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 5);
-    DrawPolygon(&QuadPts[6], 5);
+    DrawPolygon(&Corners[0], 5);
+    DrawPolygon(&Corners[6], 5);
     Path({{tx[6], tz[6]}, {tx[0], OriginY}, {tx[7], ty[7]}});
     Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
     PointNumberLabels();

@@ -31,8 +31,8 @@ void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
 
 RightAngleCorners CornersOfSlopeVectors(Pt v, double ku, int su, double kw, int sw, double side, double dotDx,
                                         double dotDy) {
-    SlopeVector(ku, Sy(side));
-    const Pt u = {su * LineIsectX, su * LineIsectY};
-    SlopeVector(kw, Sy(side));
-    return CornersOfVectors(v, u, {sw * LineIsectX, sw * LineIsectY}, dotDx, dotDy);
+    const Pt along = SlopeVector(ku, Sy(side));
+    const Pt u = {su * along.x, su * along.y};
+    const Pt along2 = SlopeVector(kw, Sy(side));
+    return CornersOfVectors(v, u, {sw * along2.x, sw * along2.y}, dotDx, dotDy);
 }

@@ -32,9 +32,8 @@ ViewPoint AxisPoint(double x, double above, double below) {
 void MarkF(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.f}}); }
 void MarkH(const ViewPoint& p) { Dots(ThinPen(4), ColorBrush(14), {{p.x, p.h}}); }
 
-
 // Both projections of AB and their marks.
-void Segment4_1() {
+void Segment() {
     Select(ThickPen(15));
     DrawLine(A.x, A.f, B.x, B.f);
     DrawLine(A.x, A.h, B.x, B.h);
@@ -47,7 +46,7 @@ void Segment4_1() {
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
     ProjectionAxis(Sx(400));
-    Segment4_1();
+    Segment();
 }
 
 // The difference of the depths of A and B at MeasureX: the plans' links to
@@ -66,7 +65,6 @@ void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
 
 // "| AB |" in the black italic of the point names.
 void TrueLength(double x, double y, double dx, double dy) { LabelsIn(BlackText, 21, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
-
 
 // A piece of a formula at a design position.
 struct FormulaPiece {
@@ -186,7 +184,7 @@ void Step0() {
     B = AxisPoint(290, 130, 230);
     ProjectionAxis(Sx(400));
     DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
-    Segment4_1();
+    Segment();
     SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
     Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
@@ -203,9 +201,9 @@ void Step2() {
     double mx = 0;
     double my = 0;
     SlopeF = Slope(A.x, A.f, B.x, B.f);
-    SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x - LineIsectX;
-    B0y = B.f - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeF, B.h - A.h);
+    B0x = B.x - along.x;
+    B0y = B.f - along.y;
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
@@ -242,9 +240,9 @@ void Step5() {
     double mx = 0;
     double my = 0;
     SlopeH = Slope(A.x, A.h, B.x, B.h);
-    SlopeVector(-1 / SlopeH, A.f - B.f);
-    A0x = A.x - LineIsectX;
-    A0y = A.h - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, A.f - B.f);
+    A0x = A.x - along.x;
+    A0y = A.h - along.y;
     Select(ThickPen(13));
     DrawLine(A.x, A.h, A0x, A0y);
     RightAngleSign(CornersAlongSlopes({A.x, A.h}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
@@ -285,9 +283,9 @@ void Step9() {
     double mx = 0;
     double my = 0;
     SlopeF = Slope(A.x, A.f, B.x, B.f);
-    SlopeVector(-1 / SlopeF, B.h - A.h);
-    B0x = B.x + LineIsectX;
-    B0y = B.f + LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeF, B.h - A.h);
+    B0x = B.x + along.x;
+    B0y = B.f + along.y;
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     MarkF(B);
@@ -364,9 +362,9 @@ void Step14() {
 void Step15() {
     double mx = 0;
     double my = 0;
-    SlopeVector(-1 / SlopeH, B.f - A.f);
-    A0x = A.x + LineIsectX;
-    A0y = A.h + LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, B.f - A.f);
+    A0x = A.x + along.x;
+    A0y = A.h + along.y;
     Select(ThickPen(9));
     DrawLine(A.x, A.h, A0x, A0y);
     MarkH(A);

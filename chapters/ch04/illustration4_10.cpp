@@ -31,7 +31,7 @@ void VertexMarks() {
     }
 }
 
-void VertexLabels4_10() {
+void VertexLabels() {
     LabelsIn(BlackText, 20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
                 {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
 }
@@ -193,7 +193,7 @@ void Step0() {
     ProjectionAxis(Sx(410));
     ViewTriangles();
     VertexMarks();
-    VertexLabels4_10();
+    VertexLabels();
     Text4_10Page1();
 }
 
@@ -221,9 +221,9 @@ void Step1() {
 void Step2() {
     M.x = 0.6 * A.x + 0.4 * C.x;
     M.h = 0.6 * A.h + 0.4 * C.h;
-    IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
-    N.x = LineIsectX;
-    N.h = LineIsectY;
+    const Pt meetN = IntersectLines(M.x, M.h, -1 / SlopeH, A.x, A.h, Slope(A.x, A.h, B.x, B.h));
+    N.x = meetN.x;
+    N.h = meetN.y;
     Select(ThickPen(9));
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}});
@@ -246,8 +246,8 @@ void Step4() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = M.f - N.f;
-    SlopeVector(SlopeH, Dz);
-    M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    M0x = M.x + along.x, M0y = M.h + along.y;
     Select(EmeraldPen);
     DrawLine(M.x, M.f, C.x + 10 * sx, M.f);
     DrawLine(N.x, N.f, C.x + 10 * sx, N.f);
@@ -296,7 +296,7 @@ void Step7() {
     ArcAlpha();
     DeltaLabel2(M0x - 42 * sx, M0y + 38 * sy, M0x - 29 * sx, M0y + 23 * sy, "z");
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
-    VertexLabels4_10();
+    VertexLabels();
     LabelH();
     LabelsMN();
 }
@@ -322,9 +322,9 @@ void Step8() {
 void Step9() {
     L.x = 0.43 * A.x + 0.57 * C.x;
     L.f = 0.43 * A.f + 0.57 * C.f;
-    IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-    K.x = LineIsectX;
-    K.f = LineIsectY;
+    const Pt meetK = IntersectLines(L.x, L.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    K.x = meetK.x;
+    K.f = meetK.y;
     Select(ThickPen(9));
     DrawLine(L.x, L.f, K.x, K.f);
     Dots(ThinPen(4), ColorBrush(14), {{L.x, L.f}, {K.x, K.f}});
@@ -360,8 +360,8 @@ void Step12() {
     const double sx = Sx();
     const double sy = Sy();
     Dy = L.h - K.h;
-    SlopeVector(SlopeF, Dy);
-    K0x = K.x + LineIsectX, K0y = K.f + LineIsectY;
+    const Pt along = SlopeVector(SlopeF, Dy);
+    K0x = K.x + along.x, K0y = K.f + along.y;
     const double ty = L.h - 0.65 * Dy;
     const double nx = 0.5 * (K.x + K0x), ny = 0.5 * (K.f + K0y);
     Select(ThickPen(13));
@@ -414,7 +414,7 @@ void Step14() {
     Labels(20, 1, 3, {{N.x, N.h, 31, 15, "a"}});
     Labels(20, 1, 3, {{L.x, L.f, 25, -36, "b"}});
     LabelsIn(BlackText, 22, 0, 3, {{M0x, M0y, -29, 23, "z"}, {K0x, K0y, -87, -60, "y"}});
-    VertexLabels4_10();
+    VertexLabels();
     LabelH();
     LabelsIn(BlackText, 20, 0, 3, {{C.x, FEndY, 6, -29, "f ''"}});
     LabelsMN();

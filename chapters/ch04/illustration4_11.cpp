@@ -173,8 +173,8 @@ void Step1() {
 void Step2() {
     SlopeBCh = (B.h - C.h) / (B.x - C.x);
     SlopeBCf = (B.f - C.f) / (B.x - C.x);
-    IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
-    One = {LineIsectX, 0, A.h};
+    const Pt meet = IntersectLines(B.x, B.h, SlopeBCh, A.x, A.h, 0);
+    One = {meet.x, 0, A.h};
     One.f = (One.x - B.x) * SlopeBCf + B.f;
     SlopeF = (A.f - One.f) / (A.x - One.x);
     FEndY = A.f + (C.x - A.x) * SlopeF;
@@ -197,8 +197,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
-    Two = {LineIsectX, A.f, 0};
+    const Pt meet = IntersectLines(B.x, B.f, SlopeBCf, A.x, A.f, 0);
+    Two = {meet.x, A.f, 0};
     Two.h = (Two.x - B.x) * SlopeBCh + B.h;
     SlopeH = (A.h - Two.h) / (A.x - Two.x);
     HEndY = A.h + (C.x - A.x) * SlopeH;
@@ -260,14 +260,14 @@ void Step8() {
     const double sy = Sy();
     const double kh0 = (Hy - OriginY) / (Hx - SxX);
     const double kf0 = (Fy - OriginY) / (Fx - SxX);
-    SlopeVector(-1 / kh0, 215 * sy);
-    const double ehx = A.x - LineIsectX, ehy = A.h - LineIsectY;
-    SlopeVector(-1 / kf0, 215 * sy);
-    const double efx = A.x - LineIsectX, efy = A.f - LineIsectY;
-    IntersectLines(A.x, A.h, -1 / kh0, Hx, Hy, kh0);
-    const double khx = LineIsectX, khy = LineIsectY;
-    IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
-    const double kfx = LineIsectX, kfy = LineIsectY;
+    const Pt along = SlopeVector(-1 / kh0, 215 * sy);
+    const double ehx = A.x - along.x, ehy = A.h - along.y;
+    const Pt along2 = SlopeVector(-1 / kf0, 215 * sy);
+    const double efx = A.x - along2.x, efy = A.f - along2.y;
+    const Pt meet = IntersectLines(A.x, A.h, -1 / kh0, Hx, Hy, kh0);
+    const double khx = meet.x, khy = meet.y;
+    const Pt meet2 = IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
+    const double kfx = meet2.x, kfy = meet2.y;
     RightAngleSign(CornersOfSlopeVectors({khx, khy}, -1 / kh0, 1, kh0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, -1 / kf0, 1, kf0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));

@@ -189,18 +189,18 @@ void Step5() {
 
 void Step6() {
     const double sy = Sy();
-    SlopeVector(-1 / SlopeF, 150 * sy);
-    const double f1x = K.x - LineIsectX, f1y = K.f - LineIsectY;
-    SlopeVector(-1 / SlopeF, 60 * sy);
-    const double f2x = K.x + LineIsectX, f2y = K.f + LineIsectY;
-    SlopeVector(-1 / SlopeH, 135 * sy);
-    const double h1x = K.x - LineIsectX, h1y = K.h - LineIsectY;
-    SlopeVector(-1 / SlopeH, 60 * sy);
-    const double h2x = K.x + LineIsectX, h2y = K.h + LineIsectY;
-    IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
-    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeF, -1, SlopeF, 1, 13, 1, 1), Sy(2));
-    IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
-    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
+    const Pt along = SlopeVector(-1 / SlopeF, 150 * sy);
+    const double f1x = K.x - along.x, f1y = K.f - along.y;
+    const Pt along2 = SlopeVector(-1 / SlopeF, 60 * sy);
+    const double f2x = K.x + along2.x, f2y = K.f + along2.y;
+    const Pt along3 = SlopeVector(-1 / SlopeH, 135 * sy);
+    const double h1x = K.x - along3.x, h1y = K.h - along3.y;
+    const Pt along4 = SlopeVector(-1 / SlopeH, 60 * sy);
+    const double h2x = K.x + along4.x, h2y = K.h + along4.y;
+    const Pt meet = IntersectLines(K.x, K.f, -1 / SlopeF, C.x, C.f, SlopeF);
+    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeF, -1, SlopeF, 1, 13, 1, 1), Sy(2));
+    const Pt meet2 = IntersectLines(K.x, K.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    RightAngleSign(CornersOfSlopeVectors({meet2.x, meet2.y}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
     Select(ThickPen(4));
     DrawLine(f2x, f2y, f1x, f1y);
     DrawLine(h2x, h2y, h1x, h1y);

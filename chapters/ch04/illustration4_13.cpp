@@ -23,7 +23,6 @@ void TriangleViews() {
     DrawPolygon(TrianglePlan, 3);
 }
 
-
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
 // the level lines, which are drawn again.
@@ -58,7 +57,7 @@ void LabelsOfABCAndM(double h) {
                   {C.x, C.f, 6, -5, "C ''"}, {M.x, M.f, -15, -24, "M ''"}});
 }
 
-void GivenMarks4_13() {
+void GivenMarks() {
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}, {M.x, M.h}});
     for (const ViewPoint* v : {&A, &B, &C}) {
         Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
@@ -104,7 +103,7 @@ void Step0() {
     }
     ProjectionAxis(Sx(400));
     TriangleViews();
-    GivenMarks4_13();
+    GivenMarks();
     LabelsOfABCAndM(21);
     Text4_13Page1();
 }
@@ -179,24 +178,24 @@ void Step6() {
 
 void Step7() {
     const double sy = Sy();
-    SlopeVector(-1 / SlopeF, 240 * sy);
-    NfEndX = M.x - LineIsectX, NfEndY = M.f - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeF, 240 * sy);
+    NfEndX = M.x - along.x, NfEndY = M.f - along.y;
     Select(ThickPen(4));
     DrawLine(M.x, M.f, NfEndX, NfEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});
-    IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
-    RightAngleSign(CornersAlongSlopes({LineIsectX, LineIsectY}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
+    const Pt meet = IntersectLines(C.x, C.f, SlopeF, M.x, M.f, -1 / SlopeF);
+    RightAngleSign(CornersAlongSlopes({meet.x, meet.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
 }
 
 void Step8() {
     const double sy = Sy();
-    SlopeVector(-1 / SlopeH, 230 * sy);
-    NhEndX = M.x - LineIsectX, NhEndY = M.h - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, 230 * sy);
+    NhEndX = M.x - along.x, NhEndY = M.h - along.y;
     Select(ThickPen(4));
     DrawLine(M.x, M.h, NhEndX, NhEndY);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});
-    IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
-    RightAngleSign(CornersAlongSlopes({LineIsectX, LineIsectY}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
+    const Pt meet = IntersectLines(A.x, A.h, SlopeH, M.x, M.h, -1 / SlopeH);
+    RightAngleSign(CornersAlongSlopes({meet.x, meet.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
     Select(ColorBrush(14));
 }
 
@@ -213,10 +212,10 @@ void Step10() {
     const double sy = Sy();
     SlopeACf = (A.f - C.f) / (A.x - C.x);
     SlopeACh = (A.h - C.h) / (A.x - C.x);
-    IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
-    P4 = {LineIsectX, LineIsectY, A.h + (LineIsectX - A.x) * SlopeACh};
-    IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
-    P3 = {LineIsectX, LineIsectY, B.h + (LineIsectX - B.x) * SlopeBCh};
+    const Pt meet = IntersectLines(M.x, M.f, -1 / SlopeF, A.x, A.f, SlopeACf);
+    P4 = {meet.x, meet.y, A.h + (meet.x - A.x) * SlopeACh};
+    const Pt meet2 = IntersectLines(M.x, M.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    P3 = {meet2.x, meet2.y, B.h + (meet2.x - B.x) * SlopeBCh};
     Dots(ThinPen(9), ColorBrush(9), {{P3.x + sx, P3.f + sy}, {P4.x, P4.f}});
     Labels(16, 0, {{P3.x, P3.f, 10, -7, "3''"}, {P4.x, P4.f, -9, -21, "4''"}});
 }
@@ -232,8 +231,8 @@ void Step11() {
 
 void Step12() {
     const double slopeP3P4 = (P3.h - P4.h) / (P3.x - P4.x);
-    IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
-    N = {LineIsectX, 0, LineIsectY};
+    const Pt meet = IntersectLines(M.x, M.h, -1 / SlopeH, P4.x, P4.h, slopeP3P4);
+    N = {meet.x, 0, meet.y};
     N.f = M.f - (N.x - M.x) / SlopeF;
     Select(ThickPen(9));
     DrawLine(P4.x, P4.h, P3.x, P3.h);
@@ -263,7 +262,7 @@ void Step15() {
     DrawLine(M.x, M.f, N.x, N.f);
     DrawLine(M.x, M.h, N.x, N.h);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
-    GivenMarks4_13();
+    GivenMarks();
     LabelsOfABCAndM(20);
     Labels(20, 3, {{N.x, N.h, -25, -15, "N '"}, {N.x, N.f, -25, -15, "N ''"}});
 }
@@ -286,8 +285,8 @@ void Step17() {
     const double sx = Sx();
     const double sy = Sy();
     SlopeMN = (N.h - M.h) / (N.x - M.x);
-    SlopeVector(-1 / SlopeMN, N.f - M.f);
-    M0x = M.x + LineIsectX, M0y = M.h + LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeMN, N.f - M.f);
+    M0x = M.x + along.x, M0y = M.h + along.y;
     Select(ThickPen(13));
     DrawLine(M.x, M.h, M0x, M0y);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}});

@@ -34,7 +34,6 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
-
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
     {435, 53, "до  прямой,  проводим  через  точку  пло-"},
@@ -122,10 +121,10 @@ void Step4() {
 void Step5() {
     const double kH = (M.h - HEndY) / (FEndX - HEndX);
     const double kF = (FEndY - M.f) / (FEndX - HEndX);
-    IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
-    One = {LineIsectX, M.f, LineIsectY};
-    IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
-    Two = {LineIsectX, FEndY + (LineIsectX - FEndX) * kF, LineIsectY};
+    const Pt meet = IntersectLines(M.x, M.h, -1 / SlopeAh, E1.x, E1.h, SlopeAh);
+    One = {meet.x, M.f, meet.y};
+    const Pt meet2 = IntersectLines(HEndX, HEndY, kH, E1.x, E1.h, SlopeAh);
+    Two = {meet2.x, FEndY + (meet2.x - FEndX) * kF, meet2.y};
     Dots(ThinPen(9), ColorBrush(9), {{One.x, One.h}, {Two.x, Two.h}});
     Labels(16, 0, {{One.x, One.h, -9, 8, "1'"}, {Two.x, Two.h, 15, -7, "2'"}});
 }
@@ -141,8 +140,8 @@ void Step6() {
 void Step7() {
     Slope12f = (Two.f - One.f) / (Two.x - One.x);
     Slope12h = (Two.h - One.h) / (Two.x - One.x);
-    IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
-    N = {LineIsectX, LineIsectY, One.h + (LineIsectX - One.x) * Slope12h};
+    const Pt meet = IntersectLines(E1.x, E1.f, SlopeAf, One.x, One.f, Slope12f);
+    N = {meet.x, meet.y, One.h + (meet.x - One.x) * Slope12h};
     Select(ThickPen(9));
     DrawLine(Two.x, Two.f, One.x, One.f);
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}});
@@ -197,8 +196,8 @@ void Step12() {
     const double sx = Sx();
     const double sy = Sy();
     const double kMN = (N.f - M.f) / (N.x - M.x);
-    SlopeVector(-1 / kMN, M.h - N.h);
-    M0x = M.x - LineIsectX, M0y = M.f - LineIsectY;
+    const Pt along = SlopeVector(-1 / kMN, M.h - N.h);
+    M0x = M.x - along.x, M0y = M.f - along.y;
     Select(ThickPen(13));
     DrawLine(M.x, M.f, M0x, M0y);
     Dots(ThinPen(4), ColorBrush(14), {{M.x, M.f}});

@@ -19,8 +19,7 @@ double NhX1, NhY1, NhX2, NhY2, NfX1, NfY1, NfX2, NfY2;
 // The triangle's corners in whole pixels, set by the first step.
 POINT TriangleFront[3], TrianglePlan[3];
 
-
-void Base4_15() {
+void Base() {
     ProjectionAxis(Sx(400));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
@@ -34,7 +33,7 @@ void VertexDots() {
     }
 }
 
-void VertexLabels4_15() {
+void VertexLabels() {
     SelectTextColour(BlackText);
     Labels(22, 3, {{A.x, A.h, -16, -20, "A'"}, {B.x, B.h, 6, -6, "B'"}, {C.x, C.h, 8, -13, "C '"},
                    {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
@@ -42,7 +41,7 @@ void VertexLabels4_15() {
 
 void ClearAndBase() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    Base4_15();
+    Base();
     Select(ColorBrush(14));
 }
 
@@ -53,7 +52,6 @@ void MidpointDots() {
 ViewPoint MidViewPoint(const ViewPoint& p, const ViewPoint& q) {
     return {0.5 * (p.x + q.x), 0.5 * (p.f + q.f), 0.5 * (p.h + q.h)};
 }
-
 
 const TextLine Page1Lines[] = {
     {516, 30, "Через  центр  тяжести  треуголь-"},
@@ -123,9 +121,9 @@ void Step0() {
             TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->h)};
         }
     }
-    Base4_15();
+    Base();
     VertexDots();
-    VertexLabels4_15();
+    VertexLabels();
     Text4_15Page1();
 }
 
@@ -165,11 +163,11 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
-    N.x = LineIsectX;
-    N.f = LineIsectY;
-    IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
-    N.h = LineIsectY;
+    const Pt meetN = IntersectLines(A.x, A.f, (P2.f - A.f) / (P2.x - A.x), C.x, C.f, (P1.f - C.f) / (P1.x - C.x));
+    N.x = meetN.x;
+    N.f = meetN.y;
+    const Pt meetN2 = IntersectLines(A.x, A.h, (P2.h - A.h) / (P2.x - A.x), C.x, C.h, (P1.h - C.h) / (P1.x - C.x));
+    N.h = meetN2.y;
     Line(LinkPen, N.x, N.f, N.x, N.h);
     Select(BoxFrontBrush);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}, {N.x, N.f}});
@@ -180,7 +178,7 @@ void Step5() {
     ClearAndBase();
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
-    VertexLabels4_15();
+    VertexLabels();
     Labels(19, 3, {{N.x, N.f, 7, -20, "N ''"}, {N.x, N.h, -5, 8, "N '"}});
 }
 
@@ -214,8 +212,8 @@ void Step7() {
 
 void Step8() {
     const double sy = Sy();
-    IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
-    NhX1 = IsectAX, NhY1 = IsectAY, NhX2 = IsectBX, NhY2 = IsectBY;
+    const Crossings cutNhX1 = IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
+    NhX1 = cutNhX1.a.x, NhY1 = cutNhX1.a.y, NhX2 = cutNhX1.b.x, NhY2 = cutNhX1.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
     Select(ColorBrush(14));
     Select(ThickPen(4));
@@ -250,8 +248,8 @@ void Step10() {
 
 void Step11() {
     const double sy = Sy();
-    IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
-    NfX1 = IsectAX, NfY1 = IsectAY, NfX2 = IsectBX, NfY2 = IsectBY;
+    const Crossings cutNfX1 = IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
+    NfX1 = cutNfX1.a.x, NfY1 = cutNfX1.a.y, NfX2 = cutNfX1.b.x, NfY2 = cutNfX1.b.y;
     RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, -1 / SlopeF, -1, SlopeF, 1, 13, 0, 0), Sy(2));
     Select(ColorBrush(14));
     Select(ThickPen(4));
@@ -267,32 +265,32 @@ void Step12() {
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}, {N.x, N.h}});
     VertexDots();
-    VertexLabels4_15();
+    VertexLabels();
     Labels(22, 3, {{NhX1, NhY1, -10, -30, "n'"}, {NfX2, NfY2, 0, 10, "n''"}});
     Labels(21, 3, {{N.x, N.f, 8, -19, "N ''"}, {N.x, N.h, 10, -7, "N '"}});
 }
 
 void Step13() {
-    IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
+    const Pt meet = IntersectLines(N.x, N.f, -1 / SlopeF, B.x, B.f, SlopeBCf);
     Select(ThickPen(14));
     DrawLine(NfX1, NfY1, NfX2, NfY2);
     Select(ThickPen(4));
     DrawLine(NfX1, NfY1, N.x, N.f);
-    DrawLine(LineIsectX, LineIsectY, NfX2, NfY2);
+    DrawLine(meet.x, meet.y, NfX2, NfY2);
     Select(DashedPen(12));
-    DrawLine(LineIsectX, LineIsectY, N.x, N.f);
+    DrawLine(meet.x, meet.y, N.x, N.f);
     Dots(ThinPen(4), NoBrush, {{N.x, N.f}});
 }
 
 void Step14() {
-    IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
+    const Pt meet = IntersectLines(N.x, N.h, -1 / SlopeH, A.x, A.h, SlopeABh);
     Select(ThickPen(14));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
     Select(ThickPen(4));
     DrawLine(NhX2, NhY2, N.x, N.h);
-    DrawLine(NhX1, NhY1, LineIsectX, LineIsectY);
+    DrawLine(NhX1, NhY1, meet.x, meet.y);
     Select(DashedPen(12));
-    DrawLine(LineIsectX, LineIsectY, N.x, N.h);
+    DrawLine(meet.x, meet.y, N.x, N.h);
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
 }
 

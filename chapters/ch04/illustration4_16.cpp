@@ -16,7 +16,6 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-
 const TextLine Page1Lines[] = {
     {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
 };
@@ -96,8 +95,8 @@ void Step0() {
     SlopeAf = (P2.f - P1.f) / (P2.x - P1.x);
     SlopeBf = (Q2.f - Q1.f) / (Q2.x - Q1.x);
     SlopeAh = (P2.h - P1.h) / (P2.x - P1.x);
-    IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
-    K = {LineIsectX, LineIsectY, P1.h + (LineIsectX - P1.x) * SlopeAh};
+    const Pt meet = IntersectLines(P1.x, P1.f, SlopeAf, Q1.x, Q1.f, SlopeBf);
+    K = {meet.x, meet.y, P1.h + (meet.x - P1.x) * SlopeAh};
     SlopeBh = (K.h - Q1.h) / (K.x - Q1.x);
     Q2.h = Q1.h + (Q2.x - Q1.x) * SlopeBh;
     ProjectionAxis(OriginX);
@@ -131,10 +130,10 @@ void Step1() {
 
 void Step2() {
     const double sy = Sy();
-    SlopeVector(-1 / SlopeBf, 223 * sy);
-    FEndX = A.x - LineIsectX, FEndY = A.f - LineIsectY;
-    IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
-    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
+    const Pt along = SlopeVector(-1 / SlopeBf, 223 * sy);
+    FEndX = A.x - along.x, FEndY = A.f - along.y;
+    const Pt meet = IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
+    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
@@ -145,10 +144,10 @@ void Step2() {
 
 void Step3() {
     const double sy = Sy();
-    SlopeVector(-1 / SlopeBh, 236 * sy);
-    One = {A.x - LineIsectX, A.f, A.h - LineIsectY};
-    IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
-    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
+    const Pt along = SlopeVector(-1 / SlopeBh, 236 * sy);
+    One = {A.x - along.x, A.f, A.h - along.y};
+    const Pt meet = IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
+    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);
@@ -160,8 +159,8 @@ void Step3() {
 void Step4() {
     S.x = 0.5 * (A.x + K.x), S.f = 0.5 * (A.f + K.f);
     const double k1S = (S.f - One.f) / (S.x - One.x);
-    IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
-    Two = {LineIsectX, LineIsectY, A.h};
+    const Pt meet = IntersectLines(One.x, One.f, k1S, A.x, A.f, -1 / SlopeBf);
+    Two = {meet.x, meet.y, A.h};
     Line(LinkPen, One.x, One.h, One.x, One.f);
     Line(LinkPen, Two.x, Two.f, Two.x, Two.h);
     Select(ThickPen(9));
@@ -175,9 +174,9 @@ void Step4() {
 void Step5() {
     const double sy = Sy();
     const double k12 = (Two.h - One.h) / (Two.x - One.x);
-    IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
-    S.h = LineIsectY;
-    const double shx = LineIsectX;
+    const Pt meetS = IntersectLines(One.x, One.h, k12, A.x, A.h, SlopeAh);
+    S.h = meetS.y;
+    const double shx = meetS.x;
     Dots(ThinPen(9), ColorBrush(14), {{S.x, S.f}, {shx, S.h + sy}});
     Labels(21, 3, {{S.x, S.f, -4, -25, "S ''"}, {shx, S.h, -40, -18, "(?)S '"}});
     Text4_16Page3();

@@ -15,7 +15,6 @@ struct ViewPoint {
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
 double SlopeH, SlopeMh, SlopeMf, EaX, EaY, H1EndX, H1EndY, E12x, E12y, EaFy;
 
-
 void GivenLinesMH() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
@@ -143,8 +142,8 @@ void Step0() {
 void Step1() {
     const double sy = Sy();
     SlopeH = (H2.h - H1.h) / (H2.x - H1.x);
-    SlopeVector(-1 / SlopeH, 150 * sy);
-    EaX = A.x - LineIsectX, EaY = A.h - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, 150 * sy);
+    EaX = A.x - along.x, EaY = A.h - along.y;
     Select(ThickPen(9));
     DrawLine(A.x, A.h, EaX, EaY);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -155,10 +154,10 @@ void Step1() {
 void Step2() {
     const double sy = Sy();
     SlopeMh = (M2.h - M1.h) / (M2.x - M1.x);
-    SlopeVector(-1 / SlopeMh, 250 * sy);
-    H1EndX = A.x - LineIsectX, H1EndY = A.h - LineIsectY;
-    IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
-    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeMh, 1, SlopeMh, 1, 13, 0, 0), Sy(2));
+    const Pt along = SlopeVector(-1 / SlopeMh, 250 * sy);
+    H1EndX = A.x - along.x, H1EndY = A.h - along.y;
+    const Pt meet = IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
+    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeMh, 1, SlopeMh, 1, 13, 0, 0), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
@@ -171,10 +170,10 @@ void Step2() {
 void Step3() {
     const double sy = Sy();
     SlopeMf = (M2.f - M1.f) / (M2.x - M1.x);
-    SlopeVector(-1 / SlopeMf, 160 * sy);
-    One = {A.x - LineIsectX, A.f - LineIsectY, A.h};
-    IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
-    RightAngleSign(CornersOfSlopeVectors({LineIsectX, LineIsectY}, -1 / SlopeMf, 1, SlopeMf, 1, 13, 0, 1), Sy(2));
+    const Pt along = SlopeVector(-1 / SlopeMf, 160 * sy);
+    One = {A.x - along.x, A.f - along.y, A.h};
+    const Pt meet = IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
+    RightAngleSign(CornersOfSlopeVectors({meet.x, meet.y}, -1 / SlopeMf, 1, SlopeMf, 1, 13, 0, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);
@@ -189,11 +188,11 @@ void Step4() {
     B.h = OriginY + 144 * sy;
     B.x = A.x - (B.h - A.h) * SlopeH;
     const double k1B = (B.h - One.h) / (B.x - One.x);
-    IntersectLines(B.x, B.h, k1B, A.x, A.h, -1 / SlopeMh);
-    Two = {LineIsectX, A.f, LineIsectY};
+    const Pt meet = IntersectLines(B.x, B.h, k1B, A.x, A.h, -1 / SlopeMh);
+    Two = {meet.x, A.f, meet.y};
     const double k12 = (Two.f - One.f) / (Two.x - One.x);
-    SlopeVector(k12, 260 * sy);
-    E12x = One.x + LineIsectX, E12y = One.f + LineIsectY;
+    const Pt along = SlopeVector(k12, 260 * sy);
+    E12x = One.x + along.x, E12y = One.f + along.y;
     Select(ThickPen(6));
     DrawLine(One.x, One.h, B.x, B.h);
     Dots(ThinPen(6), ColorBrush(14), {{One.x, One.h}, {B.x + sx, B.h}, {Two.x + sx, Two.h}});

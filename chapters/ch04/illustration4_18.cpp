@@ -107,8 +107,8 @@ void Step1() {
     SlopeAB = Slope(tx[A], tz[A], tx[B], tz[B]);
     const double t40 = std::tan(Pi * 40 / 180);
     SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
-    IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
-    Line(ThickPen(9), tx[A], tz[A], IsectBX, IsectBY);
+    const Crossings cut = IntersectLineCircle(tx[A], tz[A], 330 * ScaleY, tx[A], tz[A], SlopeHypotenuse);
+    Line(ThickPen(9), tx[A], tz[A], cut.b.x, cut.b.y);
     front.Dots(ThinPen(4), ColorBrush(14), {A});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, 0);
@@ -118,9 +118,9 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
-    tx[B0] = LineIsectX;
-    tz[B0] = LineIsectY;
+    const Pt meetB0 = IntersectLines(tx[A], tz[A], SlopeHypotenuse, tx[B], tz[B], -1 / SlopeAB);
+    tx[B0] = meetB0.x;
+    tz[B0] = meetB0.y;
     front.Line(ThickPen(13), B, B0);
     front.Dots(ThinPen(4), ColorBrush(14), {B});
     RightAngleSign(CornersAlong(tx[B], tz[B], SlopeAB, -1, -1 / SlopeAB, -1, Sy(15), 1, 1), Sy(2));

@@ -48,7 +48,6 @@ void DrawTheta(double x, double y, const Theta& t) {
     Labels(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
 }
 
-
 void Piece4_2(double x, double y, int h, int face, int style, const char* text) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, h, face, style, 0);

@@ -109,7 +109,7 @@ void RedrawCrossed(bool withSection) {
     }
 }
 
-void RedPoint4_20(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(9), {i}); }
 
 // The given data: axis, both projections of f and of A, and their labels.
 void GivenLineAndA() {
@@ -126,16 +126,16 @@ void GivenLineAndA() {
 void FirstSolution() {
     front.Line(ThickPen(4), A, L);
     plan.Line(ThickPen(4), A, L);
-    RedPoint4_20(L, false);
-    RedPoint4_20(L, true);
+    RedPoint(L, false);
+    RedPoint(L, true);
 }
 void SecondSolution() {
     front.Line(ThickPen(4), A, K);
     plan.Line(ThickPen(4), A, K);
-    RedPoint4_20(K, false);
-    RedPoint4_20(K, true);
+    RedPoint(K, false);
+    RedPoint(K, true);
 }
-void SolutionLabels4_20() {
+void SolutionLabels() {
     Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}, {tx[A], tz[A], 70, -50, "a''"},
               {tx[A], ty[A], 120, 30, "a'"}});
     Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
@@ -222,9 +222,9 @@ void Step0() {
 
 void Step3() {
     SlopeF = Slope(tx[F1], tz[F1], tx[F2], tz[F2]);
-    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
-    tx[B] = LineIsectX;
-    tz[B] = LineIsectY;
+    const Pt meetB = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
+    tx[B] = meetB.x;
+    tz[B] = meetB.y;
     RightAngleSign(CornersAlong(tx[B], tz[B], SlopeF, -1, -1 / SlopeF, -1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(6), A, B);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
@@ -261,9 +261,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
-    tx[W] = IsectBX;
-    tz[W] = IsectBY;
+    const Crossings cutW = IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], SlopeF);
+    tx[W] = cutW.b.x;
+    tz[W] = cutW.b.y;
     front.Line(ThickPen(13), B, W);
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});
     Select(ThinPen(13));
@@ -303,8 +303,8 @@ void Step9() {
 }
 
 void Step10() {
-    IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
-    tx[P1] = IsectBX;
+    const Crossings cutP1 = IntersectLineCircle(tx[A], ty[A], SphereRadius, 0, ty[F1], 0);
+    tx[P1] = cutP1.b.x;
     ty[P1] = ty[F1];
     tz[P1] = tz[A];
     SectionRadius = tx[P1] - tx[A];
@@ -331,15 +331,15 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
-    tx[L] = IsectAX;
-    tz[L] = IsectAY;
-    tx[K] = IsectBX;
-    tz[K] = IsectBY;
+    const Crossings cutL = IntersectLineCircle(tx[A], tz[A], SectionRadius, tx[F1], tz[F1], SlopeF);
+    tx[L] = cutL.a.x;
+    tz[L] = cutL.a.y;
+    tx[K] = cutL.b.x;
+    tz[K] = cutL.b.y;
     ty[L] = ty[F1];
     ty[K] = ty[F1];
-    RedPoint4_20(L, true);
-    RedPoint4_20(K, true);
+    RedPoint(L, true);
+    RedPoint(K, true);
     front.Labels(20, 0, 3, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});
 }
 
@@ -348,17 +348,17 @@ void Step14() {
     RedrawCrossed(true);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
     plan.Dots(ThinPen(4), ColorBrush(14), {P1});
-    RedPoint4_20(L, true);
-    RedPoint4_20(K, true);
+    RedPoint(L, true);
+    RedPoint(K, true);
 }
 
 void Step15() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    RedPoint4_20(L, false);
-    RedPoint4_20(K, false);
-    RedPoint4_20(L, true);
-    RedPoint4_20(K, true);
+    RedPoint(L, false);
+    RedPoint(K, false);
+    RedPoint(L, true);
+    RedPoint(K, true);
     plan.Labels(20, 0, 3, {{L, -12, 2, "L'"}, {K, -22, 3, "K'"}});
 }
 
@@ -368,10 +368,10 @@ void Step16() {
     RedrawCrossed(true);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
     plan.Dots(ThinPen(4), ColorBrush(14), {P1});
-    RedPoint4_20(L, false);
-    RedPoint4_20(K, false);
-    RedPoint4_20(L, true);
-    RedPoint4_20(K, true);
+    RedPoint(L, false);
+    RedPoint(K, false);
+    RedPoint(L, true);
+    RedPoint(K, true);
 }
 
 void Step17() {
@@ -390,7 +390,7 @@ void Step19() {
     GivenLineAndA();
     FirstSolution();
     SecondSolution();
-    SolutionLabels4_20();
+    SolutionLabels();
     Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
               {tx[K], ty[K], -2, 3, "K '"}});
 }

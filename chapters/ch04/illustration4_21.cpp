@@ -76,7 +76,6 @@ void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     DrawPolygon(corners, 3);
 }
 
-
 // Each page opens with its heading (or its item's number) in blue; the
 // text follows in black at the body height, which later labels read.
 const TextLine Page1Heading[] = {{490, 80, "Задача:"}};
@@ -196,12 +195,12 @@ void Step4() {
 void Step5() {
     const double slopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[A], tz[A], slopeACf);
-    tx[P3] = LineIsectX;
-    tz[P3] = LineIsectY;
-    IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[K], tz[K], SlopeF);
-    tx[FootF] = LineIsectX;
-    tz[FootF] = LineIsectY;
+    const Pt meetP3 = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[A], tz[A], slopeACf);
+    tx[P3] = meetP3.x;
+    tz[P3] = meetP3.y;
+    const Pt meetFootF = IntersectLines(tx[B], tz[B], -1 / SlopeF, tx[K], tz[K], SlopeF);
+    tx[FootF] = meetFootF.x;
+    tz[FootF] = meetFootF.y;
     tx[EndF] = tx[FootF] - 17 * ScaleX;
     tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / SlopeF;
     RightAngleSign(CornersAlong(tx[FootF], tz[FootF], -1 / SlopeF, -1, SlopeF, -1, Sy(13)), Sy(2));
@@ -222,9 +221,9 @@ void Step6() {
 void Step7() {
     AlongSide(tx[P3], ty[P3], -1 / SlopeH, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
     AlongSide(tx[P3], ty[P3], -1 / SlopeH, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
-    IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
-    tx[FootH] = LineIsectX;
-    ty[FootH] = LineIsectY;
+    const Pt meetFootH = IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
+    tx[FootH] = meetFootH.x;
+    ty[FootH] = meetFootH.y;
     plan.Line(ThickPen(9), End1, End2);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
     RightAngleSign(CornersAlong(tx[FootH], ty[FootH], -1 / SlopeH, -1, SlopeH, 1, Sy(13)), Sy(2));

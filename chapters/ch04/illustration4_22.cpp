@@ -38,7 +38,7 @@ const TextLine Page2Lines[] = {
     {468, 225, "Это и есть искомая прямая."},
 };
 
-void RedPoint4_22(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
+void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
@@ -169,22 +169,22 @@ void Step4() {
     ty[P1] = ty[L];
     tx[P1] = tx[T0] + (ty[P1] - ty[T0]) / SlopeS;
     tz[P1] = tz[L] - (tx[P1] - tx[L]) / SlopeABf;
-    IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
-    tx[P2] = LineIsectX;
-    ty[P2] = LineIsectY;
+    const Pt meetP2 = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    tx[P2] = meetP2.x;
+    ty[P2] = meetP2.y;
     tz[P2] = tz[L];
-    RedPoint4_22(P1, false);
-    RedPoint4_22(P2, false);
+    RedPoint(P1, false);
+    RedPoint(P2, false);
     plan.Labels(16, 0, 0, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
 }
 
 void Step5() {
     Line(LinkPen, tx[P1], ty[P1], tx[P1], tz[P1]);
     Line(LinkPen, tx[P2], ty[P2], tx[P2], tz[P2]);
-    RedPoint4_22(P1, true);
-    RedPoint4_22(P2, true);
-    RedPoint4_22(P1, false);
-    RedPoint4_22(P2, false);
+    RedPoint(P1, true);
+    RedPoint(P2, true);
+    RedPoint(P1, false);
+    RedPoint(P2, false);
     front.Labels(16, 0, 0, {{P1, 8, -15, "1''"}, {P2, -20, 3, "2''"}});
 }
 
@@ -195,22 +195,22 @@ void Step6() {
     tz[MS] = LineYAt(tx[P2], tz[P2], slopeM, tx[MS]);
     tz[ME] = LineYAt(tx[P2], tz[P2], slopeM, tx[ME]);
     front.Line(ThickPen(9), MS, ME);
-    RedPoint4_22(P1, true);
-    RedPoint4_22(P2, true);
-    RedPoint4_22(P1, false);
-    RedPoint4_22(P2, false);
+    RedPoint(P1, true);
+    RedPoint(P2, true);
+    RedPoint(P1, false);
+    RedPoint(P2, false);
     front.Labels(23, 0, 3, {{MS, 10, -15, "m''"}});
 }
 
 void Step7() {
-    IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
-    tx[P2] = LineIsectX;
-    ty[P2] = LineIsectY;
+    const Pt meetP2 = IntersectLines(tx[L], ty[L], -1 / SlopeABh, tx[T0], ty[T0], SlopeS);
+    tx[P2] = meetP2.x;
+    ty[P2] = meetP2.y;
     ty[MS] = LineYAt(tx[T0], ty[T0], SlopeS, tx[MS]);
     ty[ME] = LineYAt(tx[T0], ty[T0], SlopeS, tx[ME]);
     plan.Line(ThickPen(9), MS, ME);
-    RedPoint4_22(P2, false);
-    RedPoint4_22(P1, false);
+    RedPoint(P2, false);
+    RedPoint(P1, false);
     plan.Labels(23, 0, 3, {{MS, 5, -35, "m'"}});
 }
 

@@ -32,7 +32,7 @@ POINT TriangleF[3], TriangleH[3];
 double SlopeACf, SlopeACh, SlopeBf, SlopeBh, SlopeAh, SlopeAf, SlopeH, SlopeF, SlopeMh, SlopeMf;
 double TrueAB;
 
-void Marker4_23(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
 void Number4_23(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -263,16 +263,16 @@ void Step2() {
     Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
     Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
     Line(ThickPen(13), legBX, ty[A], legBX, ty[B]);
-    Marker4_23(B, false);
-    Marker4_23(A, false);
+    Marker(B, false);
+    Marker(A, false);
     Text4_23Page3(0);
 }
 
 void Step3() {
     const double slopeABf = Slope(tx[B], tz[B], tx[A], tz[A]);
-    IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / slopeABf);
-    tx[B0] = IsectAX;
-    tz[B0] = IsectAY;
+    const Crossings cutB0 = IntersectLineCircle(tx[B], tz[B], ty[B] - ty[A], tx[B], tz[B], -1 / slopeABf);
+    tx[B0] = cutB0.a.x;
+    tz[B0] = cutB0.a.y;
     TrueAB = std::hypot(tx[B0] - tx[A], tz[B0] - tz[A]);
     front.Line(ThickPen(13), B, B0);
     Select(ThinPen(0));
@@ -284,8 +284,8 @@ void Step3() {
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
     RightAngleSign(CornersAlong(tx[B], tz[B], -1 / slopeABf, -1, slopeABf, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(3), A, B0);
-    Marker4_23(B, true);
-    Marker4_23(A, true);
+    Marker(B, true);
+    Marker(A, true);
     front.Labels(20, 0, 3, {{B0, 50, -15, "| AB |"}});
 }
 
@@ -294,15 +294,15 @@ void Step4() {
     Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
     Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
     Line(ThickPen(13), legCX, ty[A], legCX, ty[C]);
-    Marker4_23(A, false);
-    Marker4_23(C, false);
+    Marker(A, false);
+    Marker(C, false);
 }
 
 void Step5() {
     SlopeACf = Slope(tx[A], tz[A], tx[C], tz[C]);
-    IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / SlopeACf);
-    tx[C0] = IsectBX;
-    tz[C0] = IsectBY;
+    const Crossings cutC0 = IntersectLineCircle(tx[C], tz[C], ty[C] - ty[A], tx[C], tz[C], -1 / SlopeACf);
+    tx[C0] = cutC0.b.x;
+    tz[C0] = cutC0.b.y;
     tx[Q] = 0.12 * tx[A] + 0.88 * tx[C0];
     tz[Q] = 0.12 * tz[A] + 0.88 * tz[C0];
     front.Line(ThickPen(13), C, C0);
@@ -320,27 +320,27 @@ void Step5() {
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
-    Marker4_23(A, true);
-    Marker4_23(C, true);
+    Marker(A, true);
+    Marker(C, true);
     front.Labels(20, 0, 3, {{Q, -47, -122, "| AC |"}});
 }
 
 void Step6() {
     const double slopeAC0 = Slope(tx[A], tz[A], tx[C0], tz[C0]);
-    IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
-    tx[B1] = IsectBX;
-    tz[B1] = IsectBY;
+    const Crossings cutB1 = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], slopeAC0);
+    tx[B1] = cutB1.b.x;
+    tz[B1] = cutB1.b.y;
     front.Line(ThickPen(3), A, B1);
-    Marker4_23(A, true);
+    Marker(A, true);
     front.Labels(20, 0, 3, {{B1, -80, -63, "| AB |"}});
 }
 
 void Step7() {
-    IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
-    tx[K] = LineIsectX;
-    tz[K] = LineIsectY;
+    const Pt meetK = IntersectLines(tx[B1], tz[B1], -1 / SlopeACf, tx[A], tz[A], SlopeACf);
+    tx[K] = meetK.x;
+    tz[K] = meetK.y;
     front.Line(ThickPen(13), B1, K);
-    Marker4_23(K, true);
+    Marker(K, true);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{K, -2, -24, "K''"}});
 }
@@ -349,8 +349,8 @@ void Step8() {
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[K] = ty[A] + (tx[K] - tx[A]) * SlopeACh;
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
-    Marker4_23(K, true);
-    Marker4_23(K, false);
+    Marker(K, true);
+    Marker(K, false);
     plan.Labels(20, 0, 3, {{K, 5, -20, "K'"}});
 }
 
@@ -375,25 +375,25 @@ void Step10() {
     tz[T1] = Mid(tz[B], tz[L]);
     tx[T2] = Mid(tx[L], tx[C]);
     tz[T2] = Mid(tz[L], tz[C]);
-    Marker4_23(L, true);
+    Marker(L, true);
     front.Labels(20, 0, 3, {{L, 4, 7, "L''"}});
     Tildes();
 }
 
 void Step11() {
     Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
-    Marker4_23(L, false);
-    Marker4_23(L, true);
+    Marker(L, false);
+    Marker(L, true);
     plan.Labels(20, 0, 3, {{L, 0, 5, "L'"}});
 }
 
 void Step12() {
-    IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], SlopeBh);
-    tx[Eh] = IsectAX;
-    ty[Eh] = IsectAY;
-    IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], SlopeBf);
-    tx[Ef] = IsectAX;
-    tz[Ef] = IsectAY;
+    const Crossings cutEh = IntersectLineCircle(tx[A], ty[A], 200 * ScaleY, tx[A], ty[A], SlopeBh);
+    tx[Eh] = cutEh.a.x;
+    ty[Eh] = cutEh.a.y;
+    const Crossings cutEf = IntersectLineCircle(tx[A], tz[A], 190 * ScaleY, tx[A], tz[A], SlopeBf);
+    tx[Ef] = cutEf.a.x;
+    tz[Ef] = cutEf.a.y;
     SlopeAh = Slope(tx[A], ty[A], tx[Eh], ty[Eh]);
     SlopeAf = Slope(tx[A], tz[A], tx[Ef], tz[Ef]);
     plan.Line(ThickPen(9), A, Eh);
@@ -467,28 +467,28 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / SlopeF);
-    tx[Nf] = IsectAX;
-    tz[Nf] = IsectAY;
-    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
-    tx[V1] = LineIsectX;
-    tz[V1] = LineIsectY;
+    const Crossings cutNf = IntersectLineCircle(tx[A], tz[A], 170 * ScaleY, tx[A], tz[A], -1 / SlopeF);
+    tx[Nf] = cutNf.a.x;
+    tz[Nf] = cutNf.a.y;
+    const Pt meetV1 = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    tx[V1] = meetV1.x;
+    tz[V1] = meetV1.y;
     RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / SlopeF, 1, SlopeF, 1, Sy(13), 1), Sy(2));
     front.Line(ThickPen(9), A, Nf);
-    Marker4_23(A, true);
+    Marker(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
 }
 
 void Step17() {
-    IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / SlopeH);
-    tx[Nh] = IsectBX;
-    ty[Nh] = IsectBY;
-    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
-    tx[V2] = LineIsectX;
-    ty[V2] = LineIsectY;
+    const Crossings cutNh = IntersectLineCircle(tx[A], ty[A], 185 * ScaleY, tx[A], ty[A], -1 / SlopeH);
+    tx[Nh] = cutNh.b.x;
+    ty[Nh] = cutNh.b.y;
+    const Pt meetV2 = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[B], ty[B], SlopeH);
+    tx[V2] = meetV2.x;
+    ty[V2] = meetV2.y;
     plan.Line(ThickPen(9), A, Nh);
     RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / SlopeH, 1, SlopeH, -1, Sy(13), 1, 1), Sy(2));
-    Marker4_23(A, false);
+    Marker(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }
 
@@ -511,13 +511,13 @@ void Step18() {
 void Step19() {
     SlopeMh = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
     SlopeMf = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
-    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[M1], ty[M1], SlopeMh);
-    tx[P3] = LineIsectX;
-    ty[P3] = LineIsectY;
+    const Pt meetP3 = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[M1], ty[M1], SlopeMh);
+    tx[P3] = meetP3.x;
+    ty[P3] = meetP3.y;
     tz[P3] = tz[A] - (tx[P3] - tx[A]) / SlopeF;
-    IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
-    tx[P4] = LineIsectX;
-    ty[P4] = LineIsectY;
+    const Pt meetP4 = IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
+    tx[P4] = meetP4.x;
+    ty[P4] = meetP4.y;
     tz[P4] = tz[A] + (tx[P4] - tx[A]) * SlopeAf;
     Markers({P3, P4}, false);
     Number4_23(P3, false, 5, -18, "3'");
@@ -535,19 +535,19 @@ void Step20() {
 
 void Step21() {
     const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
-    IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
-    tx[M] = LineIsectX;
-    tz[M] = LineIsectY;
+    const Pt meetM = IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
+    tx[M] = meetM.x;
+    tz[M] = meetM.y;
     ty[M] = ty[M1] + (tx[M] - tx[M1]) * SlopeMh;
     front.Line(ThickPen(13), P4, P3);
-    Marker4_23(M, true);
+    Marker(M, true);
     front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});
 }
 
 void Step22() {
     Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
-    Marker4_23(M, false);
-    Marker4_23(M, true);
+    Marker(M, false);
+    Marker(M, true);
     plan.Labels(20, 0, 3, {{M, -15, 4, "M '"}});
 }
 

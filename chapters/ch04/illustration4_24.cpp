@@ -71,12 +71,12 @@ void AuxiliaryFigure() {
 // K'K1'; the first results joined, then the second ones one design unit
 // lower.
 void ParallelMark(int i, int j) {
-    IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
-    const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
-    IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
+    const Crossings cut = IntersectLineCircle(tx[i], ty[i], 5 * ScaleY, tx[i], ty[i], -1 / SlopeKK1);
+    const double ax = cut.a.x, ay = cut.a.y, bx = cut.b.x, by = cut.b.y;
+    const Crossings cut2 = IntersectLineCircle(tx[j], ty[j], 5 * ScaleY, tx[j], ty[j], -1 / SlopeKK1);
     Select(ThinPen(0));
-    DrawLine(ax, ay, IsectAX, IsectAY);
-    DrawLine(bx, by + ScaleY, IsectBX, IsectBY + ScaleY);
+    DrawLine(ax, ay, cut2.a.x, cut2.a.y);
+    DrawLine(bx, by + ScaleY, cut2.b.x, cut2.b.y + ScaleY);
 }
 
 void BlendPlanPoint(int k, double wa, int a, int b) {
@@ -188,12 +188,12 @@ void Step1() {
 
 void Step2() {
     SlopeTrace = Slope(tx[T], ty[T], tx[T0], ty[T0]);
-    IntersectLines(tx[T], ty[T], SlopeTrace, tx[A], ty[A], -1 / SlopeTrace);
-    tx[K] = LineIsectX;
-    ty[K] = LineIsectY;
-    IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
-    tx[L] = LineIsectX;
-    ty[L] = LineIsectY;
+    const Pt meetK = IntersectLines(tx[T], ty[T], SlopeTrace, tx[A], ty[A], -1 / SlopeTrace);
+    tx[K] = meetK.x;
+    ty[K] = meetK.y;
+    const Pt meetL = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
+    tx[L] = meetL.x;
+    ty[L] = meetL.y;
     RightAngleSign(CornersAlong(tx[K], ty[K], -1 / SlopeTrace, 1, SlopeTrace, -1, Sy(15), 1, 1), Sy(2));
     RightAngleSign(CornersAlong(tx[L], ty[L], -1 / SlopeTrace, 1, SlopeTrace, 1, Sy(15), 0, 1), Sy(2));
     plan.Line(ThickPen(6), B, L);
@@ -223,9 +223,9 @@ void Step3() {
 
 void Step4() {
     const double lengthAK = std::hypot(tx[A] - tx[K], ty[A] - ty[K]);
-    IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
-    tx[K1] = IsectBX;
-    ty[K1] = IsectBY;
+    const Crossings cutK1 = IntersectLineCircle(tx[B], ty[B], lengthAK, tx[B], ty[B], -1 / SlopeTrace);
+    tx[K1] = cutK1.b.x;
+    ty[K1] = cutK1.b.y;
     plan.Line(ThickPen(3), B, K1);
     plan.Line(ThickPen(3), A, K);
     PointH(K1);
@@ -249,9 +249,9 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
+    const Pt meetN = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], SlopeKK1);
+    tx[N] = meetN.x;
+    ty[N] = meetN.y;
     plan.Line(ThickPen(3), B, N);
     PointH(B);
     PointH(N);

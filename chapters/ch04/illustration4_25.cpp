@@ -34,7 +34,7 @@ double SlopeTrace, SlopeABh, SlopeABf, SlopeACh, SlopeACf, SlopeH, SlopeF;
 void RedOpenDot(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void MarkH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void MarkF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Erase4_25(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
+void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
 
 void TracesFXH() {
     Select(ThickPen(4));
@@ -57,7 +57,7 @@ void CornerTriangles() {
     DrawPolygon(Corners + 3, 3);
 }
 
-void GivenMarks4_25() {
+void GivenMarks() {
     MarkF(L);
     MarkH(L);
     for (int i : {A, B, C}) {
@@ -74,7 +74,7 @@ void LabelsOfABCL() {
             {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars4_25() {
+void Perpendiculars() {
     plan.Line(ThickPen(9), L, Eh);
 }
 
@@ -82,7 +82,6 @@ void L1Labels() {
     Labels(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
     Labels(15, 0, 0, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
 }
-
 
 const TextLine Page1Lines[] = {
     {516, 30, "Построить точку, симметричную"},
@@ -220,13 +219,13 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
-    tx[K] = LineIsectX;
-    tz[K] = LineIsectY;
+    const Pt meetK = IntersectLines(tx[A], tz[A], -1 / SlopeTrace, tx[F], tz[F], SlopeTrace);
+    tx[K] = meetK.x;
+    tz[K] = meetK.y;
     ty[K] = ty[A];
-    IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
-    tx[P] = IsectBX;
-    tz[P] = IsectBY;
+    const Crossings cutP = IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
+    tx[P] = cutP.b.x;
+    tz[P] = cutP.b.y;
     RightAngleSign(CornersAlong(tx[K], tz[K], -1 / SlopeTrace, -1, SlopeTrace, 1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
@@ -256,7 +255,7 @@ void Step3() {
 }
 
 void Step4() {
-    Erase4_25(400);
+    Erase(400);
     ProjectionAxis(400.0 * ScaleX);
     TracesFXH();
     MarkF(A);
@@ -283,7 +282,7 @@ void Step5() {
     ClearScreen();
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
-    GivenMarks4_25();
+    GivenMarks();
     SelectTextColour(BlackText);
     LabelsOfABCL();
     Text4_25Page3();
@@ -307,21 +306,21 @@ void Step6() {
 
 void Step7() {
     SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
-    tx[Eh] = IsectBX;
-    ty[Eh] = IsectBY;
-    IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
-    Perpendiculars4_25();
+    const Crossings cutEh = IntersectLineCircle(tx[L], ty[L], 280 * ScaleY, tx[L], ty[L], -1 / SlopeH);
+    tx[Eh] = cutEh.b.x;
+    ty[Eh] = cutEh.b.y;
+    const Pt meet = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
+    Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
 
 void Step8() {
-    Erase4_25(400);
+    Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars4_25();
-    GivenMarks4_25();
+    Perpendiculars();
+    GivenMarks();
     LabelsOfABCL();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -343,35 +342,35 @@ void Step9() {
 
 void Step10() {
     SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
-    tx[Ef] = IsectBX;
-    tz[Ef] = IsectBY;
-    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
+    const Crossings cutEf = IntersectLineCircle(tx[L], tz[L], 250 * ScaleY, tx[L], tz[L], -1 / SlopeF);
+    tx[Ef] = cutEf.b.x;
+    tz[Ef] = cutEf.b.y;
+    const Pt meet = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});
 }
 
 void Step11() {
-    Erase4_25(400);
+    Erase(400);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
-    Perpendiculars4_25();
+    Perpendiculars();
     front.Line(ThickPen(9), L, Ef);
-    GivenMarks4_25();
+    GivenMarks();
     LabelsOfABCL();
     Labels(22, 0, 3, {{tx[Eh], ty[Eh], -5, 7, "n'"}, {tx[Ef], tz[Ef], -30, -5, "n''"}});
 }
 
 void Step12() {
-    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
-    tx[P3] = LineIsectX;
-    tz[P3] = LineIsectY;
+    const Pt meetP3 = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeACf);
+    tx[P3] = meetP3.x;
+    tz[P3] = meetP3.y;
     ty[P3] = (tx[P3] - tx[C]) * SlopeACh + ty[C];
-    IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
-    tx[P4] = LineIsectX;
-    tz[P4] = LineIsectY;
+    const Pt meetP4 = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[A], tz[A], SlopeABf);
+    tx[P4] = meetP4.x;
+    tz[P4] = meetP4.y;
     ty[P4] = (tx[P4] - tx[A]) * SlopeABh + ty[A];
     MarkF(P3);
     MarkF(P4);
@@ -390,9 +389,9 @@ void Step13() {
 
 void Step14() {
     const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
-    IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
+    const Pt meetN = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[P3], ty[P3], slope34);
+    tx[N] = meetN.x;
+    ty[N] = meetN.y;
     tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
     plan.Line(ThickPen(4), P4, P3);
     MarkH(P3);
@@ -409,12 +408,12 @@ void Step15() {
 }
 
 void Step16() {
-    Erase4_25(410);
+    Erase(410);
     CornerTriangles();
     ProjectionAxis(410.0 * ScaleX);
     front.Line(ThickPen(9), L, N);
     plan.Line(L, N);
-    GivenMarks4_25();
+    GivenMarks();
     RedOpenDot(tx[N], tz[N]);
     RedOpenDot(tx[N], ty[N]);
     LabelsOfABCL();
@@ -454,12 +453,12 @@ void Step18() {
 }
 
 void Step19() {
-    Erase4_25(410);
+    Erase(410);
     ProjectionAxis(410.0 * ScaleX);
     CornerTriangles();
     MarkF(L1);
     MarkH(L1);
-    GivenMarks4_25();
+    GivenMarks();
     LabelsOfABCL();
     L1Labels();
 }

@@ -30,7 +30,7 @@ POINT TriangleH[3], TriangleF[3], ImageH[3], ImageF[3], StripH[4], StripF[4];
 double SlopeParallelsF, SlopeParallelsH, SlopeH, SlopeF;
 
 void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
-void Erase4_26() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
+void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
 void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
@@ -41,7 +41,7 @@ void FilledTriangle(const POINT* list) {
     Select(TriangleBrush);
     DrawPolygon(list, 3);
 }
-void Plane4_26() {
+void Plane() {
     Select(ThinPen(14));
     Select(StripBrush);
     DrawPolygon(StripH, 4);
@@ -180,7 +180,7 @@ void Step0() {
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
-    Plane4_26();
+    Plane();
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(true);
     Text4_26Page1();
@@ -222,31 +222,31 @@ void Step2() {
 void Step3() {
     Select(ThickPen(9));
     for (int v : {A, B, C}) {
-        IntersectLines(tx[Pb], ty[Pb], SlopeParallelsH, tx[v], ty[v], -1 / SlopeH);
-        DrawLine(tx[v], ty[v], LineIsectX, LineIsectY);
+        const Pt meet = IntersectLines(tx[Pb], ty[Pb], SlopeParallelsH, tx[v], ty[v], -1 / SlopeH);
+        DrawLine(tx[v], ty[v], meet.x, meet.y);
     }
-    IntersectLines(tx[Qb], ty[Qb], SlopeH, tx[A], ty[A], -1 / SlopeH);
+    const Pt meet2 = IntersectLines(tx[Qb], ty[Qb], SlopeH, tx[A], ty[A], -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, SlopeH, 1, -1 / SlopeH, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
+    RightAngleSign(CornersAlong(meet2.x, meet2.y, SlopeH, 1, -1 / SlopeH, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
 }
 
 void Step4() {
     int k = 0;
     for (int v : {A, B, C}) {
-        IntersectLines(tx[Pa], tz[Pa], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
-        tx[P3 + k] = LineIsectX;
-        tz[P3 + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[Pa], tz[Pa], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
+        tx[P3 + k] = meet.x;
+        tz[P3 + k] = meet.y;
         ty[P3 + k] = (tx[P3 + k] - tx[Pa]) * SlopeParallelsH + ty[Pa];
-        IntersectLines(tx[Pb], tz[Pb], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
-        tx[P3 + 3 + k] = LineIsectX;
-        tz[P3 + 3 + k] = LineIsectY;
+        const Pt meet2 = IntersectLines(tx[Pb], tz[Pb], SlopeParallelsF, tx[v], tz[v], -1 / SlopeF);
+        tx[P3 + 3 + k] = meet2.x;
+        tz[P3 + 3 + k] = meet2.y;
         ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[Pb]) * SlopeParallelsH + ty[Pb];
         front.Line(ThickPen(9), v, P3 + k);
         ++k;
     }
-    IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
+    const Pt meet3 = IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, SlopeF, 1, -1 / SlopeF, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
+    RightAngleSign(CornersAlong(meet3.x, meet3.y, SlopeF, 1, -1 / SlopeF, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
 }
 
 void Step5() {
@@ -278,20 +278,20 @@ void Step8() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
     int k = 0;
     for (int v : {A, B, C}) {
-        IntersectLines(tx[v], ty[v], -1 / SlopeH, tx[P3 + k], ty[P3 + k], slopeCut);
-        tx[KA + k] = LineIsectX;
-        ty[KA + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[v], ty[v], -1 / SlopeH, tx[P3 + k], ty[P3 + k], slopeCut);
+        tx[KA + k] = meet.x;
+        ty[KA + k] = meet.y;
         Dots(ThinPen(13), ColorBrush(14), {{tx[KA + k], ty[KA + k]}});
         ++k;
     }
 }
 
 void Step9() {
-    Erase4_26();
+    Erase();
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
-    Plane4_26();
+    Plane();
     Select(ThinPen(9));
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
     for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[KA + k], ty[KA + k]);
@@ -342,13 +342,13 @@ void Step11() {
 }
 
 void Step12() {
-    Erase4_26();
+    Erase();
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
     FilledTriangle(ImageH);
     FilledTriangle(ImageF);
-    Plane4_26();
+    Plane();
     LabelsOfTriangleABC(false);
     NewLabelsH();
     NewLabelsF();

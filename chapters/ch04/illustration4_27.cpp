@@ -21,8 +21,8 @@ constexpr int Ekh = 20, Elh = 21, Ekf = 22, Elf = 23, Gf = 24, Gh = 25;
 // h' and frontal f''.
 double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 
-void Marker4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Small4_27(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
+void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
+void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
 void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 void Number4_27(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
@@ -42,12 +42,12 @@ void ClearToAxis400() {
 void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
     BothViews(ThickPen(4), A1, A2);
     BothViews(ThickPen(4), B1, B2);
-    Marker4_27(A, true);
-    Marker4_27(A, false);
-    Marker4_27(B, true);
-    Marker4_27(B, false);
-    Small4_27(S, false);
-    Small4_27(S, true);
+    Marker(A, true);
+    Marker(A, false);
+    Marker(B, true);
+    Marker(B, false);
+    Small(S, false);
+    Small(S, true);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
            {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
@@ -167,9 +167,9 @@ void Step0() {
     SlopeAh = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
     SlopeAf = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
     SlopeBf = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
-    IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
-    tx[S] = LineIsectX;
-    tz[S] = LineIsectY;
+    const Pt meetS = IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
+    tx[S] = meetS.x;
+    tz[S] = meetS.y;
     ty[S] = ty[A1] + (tx[S] - tx[A1]) * SlopeAh;
     SlopeBh = Slope(tx[B1], ty[B1], tx[S], ty[S]);
     ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * SlopeBh;
@@ -186,10 +186,10 @@ void Step1() {
     tz[Gf] = Mid(tz[F], tz[B2]);
     Connect(F);
     BothViews(ThickPen(6), F, B2);
-    Marker4_27(F, false);
-    Marker4_27(F, true);
-    Small4_27(B2, false);
-    Small4_27(B2, true);
+    Marker(F, false);
+    Marker(F, true);
+    Small(B2, false);
+    Small(B2, true);
     LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
     Number4_27(F, false, -5, 4, "1'");
     Number4_27(F, true, -15, 8, "1''");
@@ -205,10 +205,10 @@ void Step2() {
     ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
     BothViews(ThickPen(13), H, A1);
-    Marker4_27(H, false);
-    Marker4_27(H, true);
-    Small4_27(A1, false);
-    Small4_27(A1, true);
+    Marker(H, false);
+    Marker(H, true);
+    Small(A1, false);
+    Small(A1, true);
     LeaderFrom(tx[Gh], ty[Gh], -60, 30, -80, 30);
     LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
     Number4_27(H, false, 5, 2, "2'");
@@ -219,42 +219,42 @@ void Step2() {
 void Step3() {
     SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
     SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / SlopeH);
-    tx[Ekh] = IsectBX;
-    ty[Ekh] = IsectBY;
-    IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
-    tx[Elh] = IsectBX;
-    ty[Elh] = IsectBY;
-    IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
+    const Crossings cutEkh = IntersectLineCircle(tx[A], ty[A], 155 * ScaleY, tx[A], ty[A], -1 / SlopeH);
+    tx[Ekh] = cutEkh.b.x;
+    ty[Ekh] = cutEkh.b.y;
+    const Crossings cutElh = IntersectLineCircle(tx[B], ty[B], 135 * ScaleY, tx[B], ty[B], -1 / SlopeH);
+    tx[Elh] = cutElh.b.x;
+    ty[Elh] = cutElh.b.y;
+    const Pt meet = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
-    Marker4_27(A, false);
-    Marker4_27(B, false);
+    Marker(A, false);
+    Marker(B, false);
     plan.Labels(22, 0, 3, {{Ekh, -7, 8, "k'"}, {Elh, -2, 6, "l'"}});
 }
 
 void Step4() {
-    IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / SlopeF);
-    tx[Ekf] = IsectBX;
-    tz[Ekf] = IsectBY;
-    IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
-    tx[Elf] = IsectBX;
-    tz[Elf] = IsectBY;
-    IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
-    RightAngleSign(CornersAlong(LineIsectX, LineIsectY, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
+    const Crossings cutEkf = IntersectLineCircle(tx[A], tz[A], 205 * ScaleY, tx[A], tz[A], -1 / SlopeF);
+    tx[Ekf] = cutEkf.b.x;
+    tz[Ekf] = cutEkf.b.y;
+    const Crossings cutElf = IntersectLineCircle(tx[B], tz[B], 185 * ScaleY, tx[B], tz[B], -1 / SlopeF);
+    tx[Elf] = cutElf.b.x;
+    tz[Elf] = cutElf.b.y;
+    const Pt meet = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
+    RightAngleSign(CornersAlong(meet.x, meet.y, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
-    Marker4_27(A, true);
-    Marker4_27(B, true);
+    Marker(A, true);
+    Marker(B, true);
     front.Labels(22, 0, 3, {{Ekf, -7, 3, "k''"}, {Elf, -2, 3, "l''"}});
 }
 
 void Step5() {
     const auto cut = [](int p, int through, double k, int ref, double kh, int onto) {
-        IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
-        tx[p] = LineIsectX;
-        tz[p] = LineIsectY;
+        const Pt meetP = IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
+        tx[p] = meetP.x;
+        tz[p] = meetP.y;
         ty[p] = ty[ref] + (tx[p] - tx[ref]) * kh;
     };
     cut(R, A1, SlopeAf, A1, SlopeAh, A);
@@ -266,7 +266,7 @@ void Step5() {
     Red(P3, true);
     Red(P4, true);
     Red(P5, true);
-    Small4_27(A1, true);
+    Small(A1, true);
     Number4_27(P3, true, 10, -8, "3''");
     Number4_27(P4, true, -1, -19, "4''");
     Number4_27(P5, true, 10, -8, "5''");
@@ -280,7 +280,7 @@ void Step6() {
     plan.Line(B1, P5);
     for (int i : {P3, P4, P5}) Red(i, false);
     for (int i : {P3, P4, P5}) Red(i, true);
-    Small4_27(A1, false);
+    Small(A1, false);
     Number4_27(P3, false, 3, 3, "3'");
     Number4_27(P4, false, -18, -5, "4'");
     Number4_27(P5, false, 2, 3, "5'");
@@ -288,18 +288,18 @@ void Step6() {
 
 void Step7() {
     const double slopeCut = Slope(tx[P3], ty[P3], tx[R], ty[R]);
-    IntersectLines(tx[R], ty[R], slopeCut, tx[A], ty[A], -1 / SlopeH);
-    tx[K] = LineIsectX;
-    ty[K] = LineIsectY;
+    const Pt meetK = IntersectLines(tx[R], ty[R], slopeCut, tx[A], ty[A], -1 / SlopeH);
+    tx[K] = meetK.x;
+    ty[K] = meetK.y;
     tz[K] = tz[A] - (tx[K] - tx[A]) / SlopeF;
-    IntersectLines(tx[P4], ty[P4], slopeCut, tx[B], ty[B], -1 / SlopeH);
-    tx[L] = LineIsectX;
-    ty[L] = LineIsectY;
+    const Pt meetL = IntersectLines(tx[P4], ty[P4], slopeCut, tx[B], ty[B], -1 / SlopeH);
+    tx[L] = meetL.x;
+    ty[L] = meetL.y;
     tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
     plan.Line(ThickPen(9), P3, K);
     plan.Line(P5, L);
-    Marker4_27(K, false);
-    Marker4_27(L, false);
+    Marker(K, false);
+    Marker(L, false);
     for (int i : {P3, P4, P5}) Red(i, false);
     plan.Labels(20, 0, 3, {{K, 1, -28, "K'"}, {L, -22, -14, "L'"}});
 }
@@ -307,19 +307,19 @@ void Step7() {
 void Step8() {
     Connect(K);
     Connect(L);
-    Marker4_27(K, false);
-    Marker4_27(L, false);
-    Marker4_27(K, true);
-    Marker4_27(L, true);
+    Marker(K, false);
+    Marker(L, false);
+    Marker(K, true);
+    Marker(L, true);
     front.Labels(20, 0, 3, {{K, -6, -30, "K''"}, {L, -27, -5, "L''"}});
 }
 
 void Step9() {
     BothViews(ThickPen(5), K, L);
-    Marker4_27(K, false);
-    Marker4_27(L, false);
-    Marker4_27(K, true);
-    Marker4_27(L, true);
+    Marker(K, false);
+    Marker(L, false);
+    Marker(K, true);
+    Marker(L, true);
 }
 
 void Step10() {
@@ -330,8 +330,8 @@ void Step10() {
     BothViews(ThickPen(9), A, K);
     BothViews(ThickPen(9), B, L);
     for (int i : {K, L}) {
-        Marker4_27(i, false);
-        Marker4_27(i, true);
+        Marker(i, false);
+        Marker(i, true);
     }
     GivenLinesAB(-6, 6, -22, -22);
     Labels(20, 0, 3,
@@ -350,10 +350,10 @@ void Step11() {
     ty[G2] = Mid(ty[K], ty[Ab]);
     tz[G2] = Mid(tz[K], tz[Ab]);
     BothViews(ThickPen(9), K, Ab);
-    Marker4_27(K, false);
-    Marker4_27(Ab, false);
-    Marker4_27(K, true);
-    Marker4_27(Ab, true);
+    Marker(K, false);
+    Marker(Ab, false);
+    Marker(K, true);
+    Marker(Ab, true);
     Select(ThinPen(0));
     for (int g : {G1, G2}) {
         DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
@@ -367,28 +367,28 @@ void Step11() {
 
 void Step12() {
     const double kl = Slope(tx[K], ty[K], tx[L], ty[L]);
-    IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
-    tx[N] = LineIsectX;
-    ty[N] = LineIsectY;
-    IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
-                   Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
-    tz[N] = LineIsectY;
+    const Pt meetN = IntersectLines(tx[K], ty[K], kl, tx[Ab], ty[Ab], Slope(tx[Ab], ty[Ab], tx[B], ty[B]));
+    tx[N] = meetN.x;
+    ty[N] = meetN.y;
+    const Pt meetNf = IntersectLines(tx[K], tz[K], Slope(tx[K], tz[K], tx[L], tz[L]), tx[Ab], tz[Ab],
+                                     Slope(tx[Ab], tz[Ab], tx[B], tz[B]));
+    tz[N] = meetNf.y;
     BothViews(ThickPen(5), B, Ab);
     for (int i : {K, Ab, N}) {
-        Marker4_27(i, false);
-        Marker4_27(i, true);
+        Marker(i, false);
+        Marker(i, true);
     }
-    Marker4_27(B, true);
-    Marker4_27(B, false);
+    Marker(B, true);
+    Marker(B, false);
     Labels(20, 0, 3, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
 void Step13() {
     BothViews(ThickPen(5), A, N);
-    Marker4_27(A, true);
-    Marker4_27(A, false);
-    Marker4_27(N, false);
-    Marker4_27(N, true);
+    Marker(A, true);
+    Marker(A, false);
+    Marker(N, false);
+    Marker(N, true);
 }
 
 void Step14() {
@@ -398,8 +398,8 @@ void Step14() {
     Select(ThickPen(5));
     plan.Path({A, N, B});
     front.Path({A, N, B});
-    Marker4_27(N, false);
-    Marker4_27(N, true);
+    Marker(N, false);
+    Marker(N, true);
     GivenLinesAB(-6, 6, -20, -20);
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }

@@ -43,10 +43,10 @@ void NamesOfFarTraces(int farS, int farW) {
 
 // The mirror point m of point p in the face through (tx[on], tz[on]) of
 // slope k, with the foot f of the perpendicular (frontal view).
-void Mirror4_28(int p, int on, double k, int f, int m) {
-    IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
-    tx[f] = LineIsectX;
-    tz[f] = LineIsectY;
+void Mirror(int p, int on, double k, int f, int m) {
+    const Pt meetF = IntersectLines(tx[p], tz[p], -1 / k, tx[on], tz[on], k);
+    tx[f] = meetF.x;
+    tz[f] = meetF.y;
     tx[m] = 2 * tx[f] - tx[p];
     tz[m] = 2 * tz[f] - tz[p];
 }
@@ -229,8 +229,8 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror4_28(A28, E28, SlopeS, FA, Ab);
-    Mirror4_28(B28, E28, SlopeW, FB, Bb);
+    Mirror(A28, E28, SlopeS, FA, Ab);
+    Mirror(B28, E28, SlopeW, FB, Bb);
     front.Line(ThickPen(6), A28, Ab);
     front.Line(B28, Bb);
     Overbar(tx[Ab], tz[Ab], -27, -10, 19);
@@ -246,12 +246,12 @@ void Step1() {
 
 void Step2() {
     const double slopeMirrors = Slope(tx[Ab], tz[Ab], tx[Bb], tz[Bb]);
-    IntersectLines(tx[E28], tz[E28], SlopeS, tx[Ab], tz[Ab], slopeMirrors);
-    tx[L28] = LineIsectX;
-    tz[L28] = LineIsectY;
-    IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
-    tx[K28] = LineIsectX;
-    tz[K28] = LineIsectY;
+    const Pt meetL28 = IntersectLines(tx[E28], tz[E28], SlopeS, tx[Ab], tz[Ab], slopeMirrors);
+    tx[L28] = meetL28.x;
+    tz[L28] = meetL28.y;
+    const Pt meetK28 = IntersectLines(tx[E28], tz[E28], SlopeW, tx[Ab], tz[Ab], slopeMirrors);
+    tx[K28] = meetK28.x;
+    tz[K28] = meetK28.y;
     front.Line(ThickPen(6), Ab, Bb);
     OpenViewPoints({Ab, Bb, L28, K28}, true);
     Labels(20, 0, 3, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
@@ -371,7 +371,7 @@ void Step0() {
 }
 
 void Step1() {
-    Mirror4_28(A29, S29, SlopeS, F29, Ab29);
+    Mirror(A29, S29, SlopeS, F29, Ab29);
     front.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
@@ -388,9 +388,9 @@ void Step2() {
 
 void Step3() {
     const double slopeReflected = (tz[Ab29] - tz[B29]) / (tx[Ab29] - tx[B29]);
-    IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
-    tx[C29] = LineIsectX;
-    tz[C29] = LineIsectY;
+    const Pt meetC29 = IntersectLines(tx[E29], tz[E29], SlopeW, tx[Ab29], tz[Ab29], slopeReflected);
+    tx[C29] = meetC29.x;
+    tz[C29] = meetC29.y;
     front.Line(ThickPen(9), B29, C29);
     OpenViewPoints({B29, C29}, true);
     front.Labels(20, 0, 3, {{C29, 4, 2, "C''"}});
@@ -406,7 +406,7 @@ void Step4() {
 }
 
 void Step5() {
-    Mirror4_28(Db, E29, SlopeW, FD, D29);
+    Mirror(Db, E29, SlopeW, FD, D29);
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
     RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / SlopeW, 1, SlopeW, 1, Sy(13)), Sy(2));

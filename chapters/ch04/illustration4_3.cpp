@@ -16,7 +16,6 @@ double SlopeF, Dx, Dy;
 double Bx, Bf, Cx, Cf;
 double M1x, M1y, M2x, M2y;
 
-
 void RightAngleAtD() { RightAngleSign(CornersAlongSlopes({Dx, Dy}, SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), Sy(2)); }
 
 void HalvesTicks() {
@@ -104,9 +103,9 @@ void Step0() {
 
 void Step1() {
     SlopeF = (F2y - F1y) / (F2x - F1x);
-    IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
-    Dx = LineIsectX;
-    Dy = LineIsectY;
+    const Pt meetD = IntersectLines(F1x, F1y, SlopeF, Ax, Af, -1 / SlopeF);
+    Dx = meetD.x;
+    Dy = meetD.y;
     Select(ThickPen(6));
     DrawLine(Ax, Af, Dx, Dy);
     Dots(ThinPen(4), ColorBrush(14), {{Ax, Af}, {Dx, Dy}});
@@ -117,9 +116,9 @@ void Step1() {
 void Step2() {
     // Half the base along f'', 130 design units as a device vector
     // scaled once more by the factors.
-    SlopeVector(SlopeF, 130);
-    Bx = Dx - LineIsectX * Sx(), Bf = Dy - LineIsectY * Sy();
-    Cx = Dx + LineIsectX * Sx(), Cf = Dy + LineIsectY * Sy();
+    const Pt along = SlopeVector(SlopeF, 130);
+    Bx = Dx - along.x * Sx(), Bf = Dy - along.y * Sy();
+    Cx = Dx + along.x * Sx(), Cf = Dy + along.y * Sy();
     M1x = 0.5 * (Dx + Bx), M1y = 0.5 * (Dy + Bf);
     M2x = 0.5 * (Dx + Cx), M2y = 0.5 * (Dy + Cf);
     Select(ThickPen(14));

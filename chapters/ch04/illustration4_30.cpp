@@ -171,5 +171,5 @@ void Illustration4_30() {
     case 9: break;
     default: DrawQuestion(StepIndex + 1); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

@@ -42,7 +42,7 @@ void SlotAxis(double from = 10, double to = -10) {
 }
 void ShortAxis() { SlotAxis(15, 225); }
 
-void FrontLine4_30(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
+void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
 void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
 void Ticks4_30(int i, double len = 10) {
@@ -50,14 +50,14 @@ void Ticks4_30(int i, double len = 10) {
     Line(ThinPen(0), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
 }
 
-void Hollow4_30(double x, double y, Brush brush = ColorBrush(14), double r = 2) { Dots(ThinPen(0), brush, {{x, y}}, r); }
-void Solid4_30(double x, double y, double r = 2) { Dots(ThinPen(0), ColorBrush(0), {{x, y}}, r); }
+void Hollow(double x, double y, Brush brush = ColorBrush(14), double r = 2) { Dots(ThinPen(0), brush, {{x, y}}, r); }
+void Solid(double x, double y, double r = 2) { Dots(ThinPen(0), ColorBrush(0), {{x, y}}, r); }
 void HollowBoth(int i, Brush brush = ColorBrush(14), double r = 2) {
-    Hollow4_30(tx[i], tz[i], brush, r);
-    Hollow4_30(tx[i], ty[i], brush, r);
+    Hollow(tx[i], tz[i], brush, r);
+    Hollow(tx[i], ty[i], brush, r);
 }
 
-void Name4_30(double x, double y, double dx, double dy, const char* text, double h) {
+void Name(double x, double y, double dx, double dy, const char* text, double h) {
     Labels(h, 0, 3, {{x, y, dx, dy, text}});
 }
 void Index(double x, double y, double dx, double dy, const char* text, double h = 15) {
@@ -79,15 +79,15 @@ void RightAngleTowards(double fx, double fy, double ax, double ay, double bx, do
     const double p3x = fx + (bx - fx) / lb * s, p3y = fy + (by - fy) / lb * s;
     const double p2x = p1x + p3x - fx, p2y = p1y + p3y - fy;
     RightAngleSign({{p1x, p1y}, {p2x, p2y}, {p3x, p3y}, {Mid(p1x, p3x), Mid(p1y, p3y)}}, Sy(1.5));
-    if (dotAtP1) Solid4_30(p1x, p1y, 1.5);
+    if (dotAtP1) Solid(p1x, p1y, 1.5);
 }
 
 // The perpendicular from point p to the line through (qx, qy) of slope k in
 // one view: its foot.
 void FootOnto(double px, double py, double qx, double qy, double k, double* fx, double* fy) {
-    IntersectLines(qx, qy, k, px, py, -1 / k);
-    *fx = LineIsectX;
-    *fy = LineIsectY;
+    const Pt meet = IntersectLines(qx, qy, k, px, py, -1 / k);
+    *fx = meet.x;
+    *fy = meet.y;
 }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
@@ -107,12 +107,12 @@ void TriangleH(int a, int b, int c, Pen pen, Brush brush) {
 
 // A trace name: the letter, its subscript "0" and, when given, the plane.
 void TraceName(double x, double y, double dx, double dy, const char* letter, const char* plane) {
-    Name4_30(x, y, dx, dy, letter, 21);
+    Name(x, y, dx, dy, letter, 21);
     Index(x, y, dx + 9, dy + 9, "0");
     if (plane) Labels(26, 0, 0, {{x, y, dx + 18, dy - 4, plane}});
 }
 // A plane name "S" or "Q" in the Symbol face with its primes after it.
-void PlaneName4_30(double x, double y, const char* plane, const char* primes) {
+void PlaneName(double x, double y, const char* plane, const char* primes) {
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
     TextAt(Trunc(x), Trunc(y), plane);
     ReleaseFont();
@@ -123,7 +123,7 @@ void PlaneName4_30(double x, double y, const char* plane, const char* primes) {
 // The segment AB (points 0 and 1) in both views over the axis, the ticks of
 // its ends and their hollow marks.
 void TickedSegment() {
-    FrontLine4_30(0, 1);
+    FrontLine(0, 1);
     Hz(0, 1);
     SlotAxis();
     Ticks4_30(0);
@@ -139,44 +139,44 @@ void Q2(int k) {
         P4_30(0, 180, 65, 20);
         P4_30(1, 60, 65, 70);
         TickedSegment();
-        Name4_30(tx[0], tz[0], 5, -22, "A''", 20);
-        Name4_30(tx[1], tz[1], -20, -22, "B''", 20);
-        Name4_30(tx[0], ty[0], 5, 0, "A'", 20);
-        Name4_30(tx[1], ty[1], -20, 0, "B'", 20);
+        Name(tx[0], tz[0], 5, -22, "A''", 20);
+        Name(tx[1], tz[1], -20, -22, "B''", 20);
+        Name(tx[0], ty[0], 5, 0, "A'", 20);
+        Name(tx[1], ty[1], -20, 0, "B'", 20);
         break;
     case 2:
         P4_30(0, 120, 85, 30);
         P4_30(1, 120, 10, 30);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         SlotAxis();
-        Hollow4_30(tx[0], tz[0]);
-        Hollow4_30(tx[1], tz[1]);
-        Solid4_30(tx[0], ty[0]);
-        Name4_30(tx[0], tz[0], 6, -12, "A''", 20);
-        Name4_30(tx[1], tz[1], 6, -12, "B''", 20);
-        Name4_30(tx[0], ty[0], 8, -4, "A' = B'", 20);
+        Hollow(tx[0], tz[0]);
+        Hollow(tx[1], tz[1]);
+        Solid(tx[0], ty[0]);
+        Name(tx[0], tz[0], 6, -12, "A''", 20);
+        Name(tx[1], tz[1], 6, -12, "B''", 20);
+        Name(tx[0], ty[0], 8, -4, "A' = B'", 20);
         break;
     case 3:
         P4_30(0, 120, 85, 70);
         P4_30(1, 120, 10, 30);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         SlotAxis();
         HollowBoth(0);
         HollowBoth(1);
-        Name4_30(tx[0], tz[0], 6, -12, "A''", 20);
-        Name4_30(tx[1], tz[1], 6, -12, "B''", 20);
-        Name4_30(tx[0], ty[0], 6, -12, "A'", 20);
-        Name4_30(tx[1], ty[1], 6, -12, "B'", 20);
+        Name(tx[0], tz[0], 6, -12, "A''", 20);
+        Name(tx[1], tz[1], 6, -12, "B''", 20);
+        Name(tx[0], ty[0], 6, -12, "A'", 20);
+        Name(tx[1], ty[1], 6, -12, "B'", 20);
         break;
     case 4:
         P4_30(0, 170, 30, 80);
         P4_30(1, 40, 80, 30);
         TickedSegment();
-        Name4_30(tx[0], tz[0], 5, -20, "A''", 20);
-        Name4_30(tx[1], tz[1], -10, -24, "B''", 20);
-        Name4_30(tx[0], ty[0], 5, -4, "A'", 20);
-        Name4_30(tx[1], ty[1], -22, -12, "B'", 20);
+        Name(tx[0], tz[0], 5, -20, "A''", 20);
+        Name(tx[1], tz[1], -10, -24, "B''", 20);
+        Name(tx[0], ty[0], 5, -4, "A'", 20);
+        Name(tx[1], ty[1], -22, -12, "B'", 20);
         break;
     }
 }
@@ -190,15 +190,15 @@ void Q3(int k) {
         P4_30(1, 200, 80, 85);
         P4_30(2, 30, 80, 15);
         P4_30(3, 210, 30, 60);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        FrontLine4_30(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         SlotAxis();
-        Name4_30(tx[1], tz[1], 2, -20, "a''", 20);
-        Name4_30(tx[1], ty[1], 2, -10, "a'", 20);
-        Name4_30(tx[3], tz[3], -6, 0, "b''", 20);
-        Name4_30(tx[3], ty[3], 2, -18, "b'", 20);
+        Name(tx[1], tz[1], 2, -20, "a''", 20);
+        Name(tx[1], ty[1], 2, -10, "a'", 20);
+        Name(tx[3], tz[3], -6, 0, "b''", 20);
+        Name(tx[3], ty[3], 2, -18, "b'", 20);
         break;
     }
     case 2:
@@ -207,40 +207,40 @@ void Q3(int k) {
         Line(ObjectPen, tx[0], tz[0], tx[0], M);
         Line(ObjectPen, tx[1], tz[1], tx[1], M);
         SlotAxis();
-        Solid4_30(tx[0], ty[0]);
-        Solid4_30(tx[1], ty[1]);
-        Name4_30(tx[0], tz[0], 5, -8, "m''", 20);
-        Name4_30(tx[0], ty[0], 6, -4, "m'", 20);
-        Name4_30(tx[1], tz[1], 5, -8, "n''", 20);
-        Name4_30(tx[1], ty[1], 6, -4, "n'", 20);
+        Solid(tx[0], ty[0]);
+        Solid(tx[1], ty[1]);
+        Name(tx[0], tz[0], 5, -8, "m''", 20);
+        Name(tx[0], ty[0], 6, -4, "m'", 20);
+        Name(tx[1], tz[1], 5, -8, "n''", 20);
+        Name(tx[1], ty[1], 6, -4, "n'", 20);
         break;
     case 3:
         P4_30(0, 25, 25, 40);
         P4_30(1, 185, 25, 80);
         P4_30(2, 55, 75, 10);
         P4_30(3, 215, 75, 50);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        FrontLine4_30(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         SlotAxis();
-        Name4_30(tx[0], tz[0], 0, -22, "m''", 20);
-        Name4_30(tx[1], ty[1], -20, 0, "m'", 20);
-        Name4_30(tx[2], tz[2], 0, -22, "n''", 20);
-        Name4_30(tx[3], ty[3], -18, 2, "n'", 20);
+        Name(tx[0], tz[0], 0, -22, "m''", 20);
+        Name(tx[1], ty[1], -20, 0, "m'", 20);
+        Name(tx[2], tz[2], 0, -22, "n''", 20);
+        Name(tx[3], ty[3], -18, 2, "n'", 20);
         break;
     case 4:
         P4_30(0, 60, 15, 30);
         P4_30(1, 210, 50, 85);
         P4_30(2, 40, 45, 30);
         P4_30(3, 190, 80, 85);
-        FrontLine4_30(0, 1);
-        FrontLine4_30(2, 3);
+        FrontLine(0, 1);
+        FrontLine(2, 3);
         Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
         SlotAxis();
-        Name4_30(tx[1], tz[1], -10, 2, "a''", 20);
-        Name4_30(tx[3], tz[3], 4, -12, "b''", 20);
-        Name4_30(SlotX(210), SlotDown(85), -60, -4, "a' = b'", 20);
+        Name(tx[1], tz[1], -10, 2, "a''", 20);
+        Name(tx[3], tz[3], 4, -12, "b''", 20);
+        Name(SlotX(210), SlotDown(85), -60, -4, "a' = b'", 20);
         break;
     }
 }
@@ -253,7 +253,7 @@ void Q4(int k) {
     case 1: {
         P4_30(0, 50, 39, 91);
         P4_30(1, 180, 39, 6);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.5, 0, 1);   // K
         const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -264,10 +264,10 @@ void Q4(int k) {
         Ticks4_30(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
         RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
-        Name4_30(tx[0], tz[0], -10, -22, "h''", 21);
-        Name4_30(tx[0], ty[0], -18, -12, "h'", 21);
-        Name4_30(SlotX(161), SlotUp(65), 2, -14, "b''", 21);
-        Name4_30(tx[3], ty[3], 4, -4, "b'", 21);
+        Name(tx[0], tz[0], -10, -22, "h''", 21);
+        Name(tx[0], ty[0], -18, -12, "h'", 21);
+        Name(SlotX(161), SlotUp(65), 2, -14, "b''", 21);
+        Name(tx[3], ty[3], 4, -4, "b'", 21);
         break;
     }
     case 2: {
@@ -275,17 +275,17 @@ void Q4(int k) {
         Line(ObjectPen, SlotX(50), SlotUp(85), SlotX(190), SlotUp(20));
         Line(ObjectPen, SlotX(50), SlotDown(39), SlotX(190), SlotDown(39));
         Line(ObjectPen, xm, SlotDown(90), xm, M);
-        Solid4_30(xm, SlotUp(45));
-        Name4_30(SlotX(190), SlotUp(20), 2, -18, "f ''", 21);
-        Name4_30(SlotX(190), SlotDown(39), 2, -12, "f '", 21);
-        Name4_30(xm, SlotUp(45), 6, -8, "m''", 21);
-        Name4_30(xm, SlotDown(90), 6, -18, "m'", 21);
+        Solid(xm, SlotUp(45));
+        Name(SlotX(190), SlotUp(20), 2, -18, "f ''", 21);
+        Name(SlotX(190), SlotDown(39), 2, -12, "f '", 21);
+        Name(xm, SlotUp(45), 6, -8, "m''", 21);
+        Name(xm, SlotDown(90), 6, -18, "m'", 21);
         break;
     }
     case 3: {
         P4_30(0, 45, 7, 40);
         P4_30(1, 175, 87, 92);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.35, 0, 1);
         const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
@@ -293,28 +293,28 @@ void Q4(int k) {
         tx[3] = tx[2] + 26 * ScaleX;
         tz[3] = YOnLine(tx[2], tz[2], -1 / slopeF, tx[3]);
         ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
-        FrontLine4_30(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         Ticks4_30(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
         RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         RightAngleTowards(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
-        Name4_30(tx[1], tz[1], 2, -18, "a''", 21);
-        Name4_30(tx[1], ty[1], 2, -12, "a'", 21);
-        Name4_30(tx[3], tz[3], 2, -4, "b''", 21);
-        Name4_30(tx[3], ty[3], 2, -18, "b'", 21);
+        Name(tx[1], tz[1], 2, -18, "a''", 21);
+        Name(tx[1], ty[1], 2, -12, "a'", 21);
+        Name(tx[3], tz[3], 2, -4, "b''", 21);
+        Name(tx[3], ty[3], 2, -18, "b'", 21);
         break;
     }
     case 4: {
         const double xm = SlotX(90) + 60 * ScaleY;
         Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), M);
-        Solid4_30(SlotX(90), SlotUp(65));
+        Solid(SlotX(90), SlotUp(65));
         Line(ObjectPen, xm, SlotUp(85), xm, M);
-        Solid4_30(xm, SlotDown(25));
-        Name4_30(SlotX(90), SlotUp(65), -28, -10, "n''", 21);
-        Name4_30(SlotX(90), SlotDown(75), -22, -12, "n'", 21);
-        Name4_30(xm, SlotUp(85), 6, -4, "m''", 21);
-        Name4_30(xm, SlotDown(25), 6, -8, "m'", 21);
+        Solid(xm, SlotDown(25));
+        Name(SlotX(90), SlotUp(65), -28, -10, "n''", 21);
+        Name(SlotX(90), SlotDown(75), -22, -12, "n'", 21);
+        Name(xm, SlotUp(85), 6, -4, "m''", 21);
+        Name(xm, SlotDown(25), 6, -8, "m'", 21);
         break;
     }
     }
@@ -334,7 +334,7 @@ void Q5(int k) {
         tx[1] = SlotX(110);
         tz[1] = YOnLine(tx[0], tz[0], -1 / slopeF, tx[1]);
         ty[1] = YOnLine(tx[0], ty[0], -1 / slopeH, tx[1]);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
         FootOnto(tx[0], tz[0], ox, M, slopeF, &fx, &fy);
@@ -342,8 +342,8 @@ void Q5(int k) {
         FootOnto(tx[0], ty[0], ox, M, slopeH, &fx, &fy);
         RightAngleTowards(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
         SlotAxis();
-        Name4_30(tx[1], tz[1], -20, -12, "a''", 21);
-        Name4_30(tx[1], ty[1], -18, -6, "a'", 21);
+        Name(tx[1], tz[1], -20, -12, "a''", 21);
+        Name(tx[1], ty[1], -18, -6, "a'", 21);
         TraceName(SlotX(40), SlotUp(87), 4, -2, "f", nullptr);
         TraceName(SlotX(70), SlotDown(80), 8, -18, "h", nullptr);
         break;
@@ -374,7 +374,7 @@ void Q5(int k) {
         tx[4] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
         tz[4] = YOnLine(tx[3], tz[3], -1 / slopeF, tx[4]);
         ty[4] = YOnLine(tx[3], ty[3], -1 / slopeH, tx[4]);
-        FrontLine4_30(3, 4);
+        FrontLine(3, 4);
         Hz(3, 4);
         double fx, fy;
         FootOnto(tx[3], tz[3], tx[fa], tz[fa], slopeF, &fx, &fy);
@@ -391,14 +391,14 @@ void Q5(int k) {
             Line(ThinPen(0), tx[2], tz[2], tx[2], ty[2]);
         }
         for (int i = 0; i < 3; ++i) HollowBoth(i);
-        Name4_30(tx[3], tz[3], 4, -16, "a''", 21);
-        Name4_30(tx[3], ty[3], 4, -6, "a'", 21);
-        Name4_30(tx[0], tz[0], -20, -10, "A''", 21);
-        Name4_30(tx[1], tz[1], 2, -22, "B''", 21);
-        Name4_30(tx[2], tz[2], 4, -14, "C ''", 21);
-        Name4_30(tx[0], ty[0], -20, -6, "A'", 21);
-        Name4_30(tx[1], ty[1], 2, 0, "B'", 21);
-        Name4_30(tx[2], ty[2], 4, -14, "C '", 21);
+        Name(tx[3], tz[3], 4, -16, "a''", 21);
+        Name(tx[3], ty[3], 4, -6, "a'", 21);
+        Name(tx[0], tz[0], -20, -10, "A''", 21);
+        Name(tx[1], tz[1], 2, -22, "B''", 21);
+        Name(tx[2], tz[2], 4, -14, "C ''", 21);
+        Name(tx[0], ty[0], -20, -6, "A'", 21);
+        Name(tx[1], ty[1], 2, 0, "B'", 21);
+        Name(tx[2], ty[2], 4, -14, "C '", 21);
         break;
     }
     case 4: {
@@ -408,9 +408,9 @@ void Q5(int k) {
         P4_30(3, 210, 75, 35);
         FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
         FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        FrontLine4_30(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
         const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
         const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -418,7 +418,7 @@ void Q5(int k) {
         tx[5] = SlotX(120);
         tz[5] = YOnLine(tx[4], tz[4], -1 / slopeF, tx[5]);
         ty[5] = YOnLine(tx[4], ty[4], -1 / slopeH, tx[5]);
-        FrontLine4_30(4, 5);
+        FrontLine(4, 5);
         Hz(4, 5);
         double fx, fy;
         FootOnto(tx[4], tz[4], tx[2], tz[2], slopeF, &fx, &fy);
@@ -426,12 +426,12 @@ void Q5(int k) {
         FootOnto(tx[4], ty[4], tx[0], ty[0], slopeH, &fx, &fy);
         RightAngleTowards(fx, fy, tx[1], ty[1], tx[4], ty[4]);
         SlotAxis();
-        Name4_30(tx[1], tz[1], -36, -8, "a''", 21);
-        Name4_30(tx[3], tz[3], 2, -14, "b''", 21);
-        Name4_30(tx[0], ty[0], -18, -4, "a'", 21);
-        Name4_30(tx[2], ty[2], -18, -4, "b'", 21);
-        Name4_30(tx[5], tz[5], -12, -22, "m''", 21);
-        Name4_30(tx[4], ty[4], 4, -8, "m'", 21);
+        Name(tx[1], tz[1], -36, -8, "a''", 21);
+        Name(tx[3], tz[3], 2, -14, "b''", 21);
+        Name(tx[0], ty[0], -18, -4, "a'", 21);
+        Name(tx[2], ty[2], -18, -4, "b'", 21);
+        Name(tx[5], tz[5], -12, -22, "m''", 21);
+        Name(tx[4], ty[4], 4, -8, "m'", 21);
         break;
     }
     }
@@ -449,52 +449,52 @@ void Q6(int k) {
         SlotAxis();
         Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
-        Name4_30(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
-        Name4_30(SlotX(180), SlotUp(15), 2, -14, "b''", 20);
-        Name4_30(SlotX(180), SlotDown(80), -55, -2, "a' = b'", 20);
+        Name(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
+        Name(SlotX(180), SlotUp(15), 2, -14, "b''", 20);
+        Name(SlotX(180), SlotDown(80), -55, -2, "a' = b'", 20);
         break;
     case 2:
         P4_30(0, 30, -10, 35);
         P4_30(1, 180, 80, 35);
         P4_30(2, 45, 15, 75);
         P4_30(3, 210, 50, 75);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        FrontLine4_30(2, 3);
+        FrontLine(2, 3);
         Hz(2, 3);
-        Name4_30(tx[1], tz[1], -18, -20, "a''", 20);
-        Name4_30(tx[3], tz[3], -14, -22, "b''", 20);
-        Name4_30(tx[1], ty[1], 2, -12, "a'", 20);
-        Name4_30(tx[3], ty[3], -4, -22, "b'", 20);
+        Name(tx[1], tz[1], -18, -20, "a''", 20);
+        Name(tx[3], tz[3], -14, -22, "b''", 20);
+        Name(tx[1], ty[1], 2, -12, "a'", 20);
+        Name(tx[3], ty[3], -4, -22, "b'", 20);
         break;
     case 3:
         P4_30(0, 40, 20, 20);
         P4_30(1, 160, 80, 20);
         P4_30(2, 190, 20, 80);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
-        FrontLine4_30(0, 2);
+        FrontLine(0, 2);
         Hz(0, 2);
         SlotAxis();
         Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
         HollowBoth(0, DoneButtonBrush);
-        Name4_30(tx[1], tz[1], 2, -14, "f ''", 20);
-        Name4_30(tx[2], tz[2], -14, -22, "h''", 20);
-        Name4_30(tx[1], ty[1], -10, -22, "f '", 20);
-        Name4_30(tx[2], ty[2], 2, -14, "h'", 20);
+        Name(tx[1], tz[1], 2, -14, "f ''", 20);
+        Name(tx[2], tz[2], -14, -22, "h''", 20);
+        Name(tx[1], ty[1], -10, -22, "f '", 20);
+        Name(tx[2], ty[2], 2, -14, "h'", 20);
         break;
     case 4:
         Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), M);
-        Solid4_30(SlotX(160), SlotDown(40));
+        Solid(SlotX(160), SlotDown(40));
         P4_30(0, 50, 20, 60);
         P4_30(1, 200, 70, 60);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         SlotAxis();
-        Name4_30(tx[1], tz[1], -4, -24, "f ''", 20);
-        Name4_30(tx[1], ty[1], -12, -22, "f '", 20);
-        Name4_30(SlotX(160), SlotUp(85), 6, -4, "n''", 20);
-        Name4_30(SlotX(160), SlotDown(40), 6, -8, "n'", 20);
+        Name(tx[1], tz[1], -4, -24, "f ''", 20);
+        Name(tx[1], ty[1], -12, -22, "f '", 20);
+        Name(SlotX(160), SlotUp(85), 6, -4, "n''", 20);
+        Name(SlotX(160), SlotDown(40), 6, -8, "n'", 20);
         break;
     }
 }
@@ -506,39 +506,39 @@ void Q7(int k) {
     case 1: {
         P4_30(0, 40, 30, 35);
         P4_30(1, 190, 80, 75);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
         const double px = tx[2], pyF = tz[2], pyH = SlotDown(5);
         Line(ThickPen(2), tx[2], ty[2], px, pyH);
-        Solid4_30(px, pyF, 3);
-        Solid4_30(px, pyH, 3);
-        Hollow4_30(tx[2], ty[2], ColorBrush(14), 3);
-        Name4_30(px, pyF, -10, -24, "P''", 20);
-        Name4_30(px, pyH, 5, -20, "P'", 20);
-        Name4_30(tx[1], tz[1], 2, -16, "a''", 20);
-        Name4_30(tx[1], ty[1], 2, -10, "a'", 20);
+        Solid(px, pyF, 3);
+        Solid(px, pyH, 3);
+        Hollow(tx[2], ty[2], ColorBrush(14), 3);
+        Name(px, pyF, -10, -24, "P''", 20);
+        Name(px, pyH, 5, -20, "P'", 20);
+        Name(tx[1], tz[1], 2, -16, "a''", 20);
+        Name(tx[1], ty[1], 2, -10, "a'", 20);
         Index(tx[2], ty[2], 5, 2, "1'", 16);
         break;
     }
     case 2:
         Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
-        Solid4_30(SlotX(120), SlotDown(40));
+        Solid(SlotX(120), SlotDown(40));
         P4_30(0, 100, 50, 70);
         Line(ThickPen(2), tx[0], ty[0], SlotX(120), SlotDown(40));
-        Solid4_30(tx[0], tz[0]);
-        Solid4_30(tx[0], ty[0]);
+        Solid(tx[0], tz[0]);
+        Solid(tx[0], ty[0]);
         SlotAxis();
-        Name4_30(tx[0], tz[0], -26, -12, "P''", 20);
-        Name4_30(tx[0], ty[0], -18, -4, "P'", 20);
-        Name4_30(SlotX(120), SlotUp(80), 6, -4, "a''", 20);
-        Name4_30(SlotX(120), SlotDown(40), 6, -8, "a'", 20);
+        Name(tx[0], tz[0], -26, -12, "P''", 20);
+        Name(tx[0], ty[0], -18, -4, "P'", 20);
+        Name(SlotX(120), SlotUp(80), 6, -4, "a''", 20);
+        Name(SlotX(120), SlotDown(40), 6, -8, "a'", 20);
         break;
     case 3: {
         P4_30(0, 80, 85, 85);
         P4_30(1, 150, 10, 20);
         P4_30(2, 160, 55, 77);   // P
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         const double ka2 = Slope(tx[0], tz[0], tx[1], tz[1]);
         const double ka1 = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -551,13 +551,13 @@ void Q7(int k) {
         tx[3] = tx[0] + (tz[2] - tz[0]) / ka2;
         tz[3] = tz[2];
         ty[3] = YOnLine(tx[2], ty[2], -1 / ka1, tx[3]);
-        IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
-        tx[4] = LineIsectX;
-        tz[4] = LineIsectY;
+        const Pt meet = IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
+        tx[4] = meet.x;
+        tz[4] = meet.y;
         ty[4] = ty[2];
-        IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
-        tx[5] = LineIsectX;
-        ty[5] = LineIsectY;
+        const Pt meet2 = IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
+        tx[5] = meet2.x;
+        ty[5] = meet2.y;
         tz[5] = YOnLine(tx[0], tz[0], ka2, tx[5]);
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(ty[2] - ty[5]);
@@ -583,13 +583,13 @@ void Q7(int k) {
         plan.Line(ThinPen(0), 4, 3);
         plan.Line(ThinPen(0), 2, 5);
         front.Line(ThinPen(0), 2, 5);
-        Solid4_30(tx[2], tz[2]);
-        Solid4_30(tx[2], ty[2]);
+        Solid(tx[2], tz[2]);
+        Solid(tx[2], ty[2]);
         for (int i : {3, 4, 5}) HollowBoth(i, ColorBrush(14), 3);
-        Name4_30(tx[2], tz[2], 5, -18, "P''", 20);
-        Name4_30(tx[2], ty[2], 5, -4, "P'", 20);
-        Name4_30(tx[1], tz[1], 4, -6, "a''", 20);
-        Name4_30(tx[1], ty[1], 4, -6, "a'", 20);
+        Name(tx[2], tz[2], 5, -18, "P''", 20);
+        Name(tx[2], ty[2], 5, -4, "P'", 20);
+        Name(tx[1], tz[1], 4, -6, "a''", 20);
+        Name(tx[1], ty[1], 4, -6, "a'", 20);
         Index(tx[3], tz[3], -16, -18, "1''");
         Index(tx[4], tz[4], -14, 2, "2''");
         Index(tx[3], ty[3], 4, 0, "1'");
@@ -602,7 +602,7 @@ void Q7(int k) {
         P4_30(0, 40, 40, 25);
         P4_30(1, 180, 40, 80);
         P4_30(2, 130, 70, 10);
-        FrontLine4_30(0, 1);
+        FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
         FootOnto(tx[2], ty[2], tx[0], ty[0], Slope(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
@@ -612,13 +612,13 @@ void Q7(int k) {
         plan.Line(ThickPen(2), 2, 3);
         front.Line(ThinPen(0), 2, 3);
         Line(ThinPen(0), tx[3], tz[3], tx[3], ty[3]);
-        Solid4_30(tx[2], ty[2]);
-        Solid4_30(tx[2], tz[2]);
+        Solid(tx[2], ty[2]);
+        Solid(tx[2], tz[2]);
         HollowBoth(3, ColorBrush(14), 3);
-        Name4_30(tx[2], tz[2], 5, -18, "P''", 20);
-        Name4_30(tx[2], ty[2], 5, -18, "P'", 20);
-        Name4_30(tx[1], tz[1], -4, -22, "h''", 20);
-        Name4_30(tx[1], ty[1], 4, -10, "h'", 20);
+        Name(tx[2], tz[2], 5, -18, "P''", 20);
+        Name(tx[2], ty[2], 5, -18, "P'", 20);
+        Name(tx[1], tz[1], -4, -22, "h''", 20);
+        Name(tx[1], ty[1], 4, -10, "h'", 20);
         Index(tx[3], tz[3], -14, 2, "1''", 16);
         Index(tx[3], ty[3], -14, 0, "1'", 16);
         break;
@@ -662,12 +662,12 @@ void Q8(int k) {
         TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
         TriangleF(3, 4, 5, ObjectPen, DoneButtonBrush);
         TriangleH(3, 4, 5, ObjectPen, DoneButtonBrush);
-        FrontLine4_30(2, 0, DottedPen(12));
+        FrontLine(2, 0, DottedPen(12));
         for (int i = 0; i < 6; ++i) HollowBoth(i);
-        PlaneName4_30(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
-        PlaneName4_30(tx[1] - 30 * ScaleX, ty[1] - 24 * ScaleY, "S", "'");
-        PlaneName4_30(tx[5] - 30 * ScaleX, tz[5] - 30 * ScaleY, "Q", "''");
-        PlaneName4_30(tx[5] - 30 * ScaleX, ty[5] - 10 * ScaleY, "Q", "'");
+        PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
+        PlaneName(tx[1] - 30 * ScaleX, ty[1] - 24 * ScaleY, "S", "'");
+        PlaneName(tx[5] - 30 * ScaleX, tz[5] - 30 * ScaleY, "Q", "''");
+        PlaneName(tx[5] - 30 * ScaleX, ty[5] - 10 * ScaleY, "Q", "'");
         break;
     }
     case 3: {
@@ -689,8 +689,8 @@ void Q8(int k) {
         for (int i = 0; i < 3; ++i) HollowBoth(i);
         TraceName(SlotX(170), SlotUp(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
-        PlaneName4_30(tx[1] - 6 * ScaleX, tz[1] - 34 * ScaleY, "S", "''");
-        PlaneName4_30(tx[1] + 2 * ScaleX, ty[1] - 30 * ScaleY, "S", "'");
+        PlaneName(tx[1] - 6 * ScaleX, tz[1] - 34 * ScaleY, "S", "''");
+        PlaneName(tx[1] + 2 * ScaleX, ty[1] - 30 * ScaleY, "S", "'");
         break;
     }
     case 4: {
@@ -710,24 +710,24 @@ void Q8(int k) {
             ty[i] = ty[i - 2];
         }
         FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
-        FrontLine4_30(0, 1);
-        FrontLine4_30(3, 2);
+        FrontLine(0, 1);
+        FrontLine(3, 2);
         FillPolygon({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
         FillPolygon({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
-        FrontLine4_30(4, 5);
+        FrontLine(4, 5);
         Hz(4, 5);
-        FrontLine4_30(6, 7);
+        FrontLine(6, 7);
         Hz(6, 7);
         FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
         Hz(3, 2);
         Hz(0, 1);
-        FrontLine4_30(3, 2, DottedPen(12));
+        FrontLine(3, 2, DottedPen(12));
         Hz(4, 5, DottedPen(12));
         Hz(6, 7, DottedPen(12));
-        PlaneName4_30(tx[0] - 4 * ScaleX, tz[0] - 34 * ScaleY, "S", "''");
-        PlaneName4_30(tx[0] - 4 * ScaleX, ty[0] + 4 * ScaleY, "S", "'");
-        PlaneName4_30(tx[6] + 4 * ScaleX, tz[6] - 30 * ScaleY, "Q", "''");
-        PlaneName4_30(tx[6] + 4 * ScaleX, ty[6] - 14 * ScaleY, "Q", "'");
+        PlaneName(tx[0] - 4 * ScaleX, tz[0] - 34 * ScaleY, "S", "''");
+        PlaneName(tx[0] - 4 * ScaleX, ty[0] + 4 * ScaleY, "S", "'");
+        PlaneName(tx[6] + 4 * ScaleX, tz[6] - 30 * ScaleY, "Q", "''");
+        PlaneName(tx[6] + 4 * ScaleX, ty[6] - 14 * ScaleY, "Q", "'");
         break;
     }
     }

@@ -17,7 +17,6 @@ double H1x, H1h, H2x, H2h, HorizF;   // ends of h' and the height of h''
 ViewPoint A, B, C, D;
 double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
-
 void TrueLengthLabel(double x, double y, double dx, double dy) {
     Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
 }
@@ -97,8 +96,8 @@ void Step0() {
 
 void Step1() {
     SlopeH = (H2h - H1h) / (H2x - H1x);
-    IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
-    B = {LineIsectX, HorizF, LineIsectY};
+    const Pt meet = IntersectLines(A.x, A.h, -1 / SlopeH, H1x, H1h, SlopeH);
+    B = {meet.x, HorizF, meet.y};
     Select(ThickPen(4));
     DrawLine(A.x, A.h, B.x, B.h);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {B.x, B.h}});
@@ -131,9 +130,9 @@ void Step4() {
 
 void Step5() {
     SlopeAB = (A.f - B.f) / (A.x - B.x);
-    SlopeVector(-1 / SlopeAB, B.h - A.h);
-    B0x = B.x - LineIsectX;
-    B0y = B.f - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeAB, B.h - A.h);
+    B0x = B.x - along.x;
+    B0y = B.f - along.y;
     Select(ThickPen(9));
     DrawLine(B.x, B.f, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{B.x, B.f}});
@@ -150,8 +149,8 @@ void Step6() {
 
 void Step7() {
     TrueAB = SegmentLength(A.x, A.f, B0x, B0y);
-    SlopeVector(SlopeH, TrueAB);
-    C = {B.x + LineIsectX, HorizF, B.h + LineIsectY};
+    const Pt along = SlopeVector(SlopeH, TrueAB);
+    C = {B.x + along.x, HorizF, B.h + along.y};
     Select(ThickPen(14));
     DrawLine(H1x, H1h, H2x, H2h);
     Select(ThickPen(4));
@@ -172,8 +171,8 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
-    D = {LineIsectX, A.f, LineIsectY};
+    const Pt meet = IntersectLines(C.x, C.h, -1 / SlopeH, A.x, A.h, SlopeH);
+    D = {meet.x, A.f, meet.y};
     Select(ThickPen(4));
     DrawLine(C.x, C.h, D.x, D.h);
     PathTo({A.x, A.h});

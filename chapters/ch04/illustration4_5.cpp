@@ -37,7 +37,6 @@ void LeaderWithText(double qx, double qy, const char* text) {
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
-
 const TextLine Page1Lines[] = {
     {500, 200, "Вдоль прямой"},
     {641, 200, "отложить отрезок"},
@@ -134,27 +133,27 @@ void Step3() {
 }
 
 void Step4() {
-    SlopeVector(-1 / SlopeH, A.f - C.f);
-    C0x = C.x + LineIsectX;
-    C0y = C.h + LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, A.f - C.f);
+    C0x = C.x + along.x;
+    C0y = C.h + along.y;
     Select(ThickPen(13));
     DrawLine(C.x, C.h, C0x, C0y);
     Dots(ThinPen(4), ColorBrush(14), {{C.x, C.h}});
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(C0x - Sx(25)), Trunc(C0y + Sy(40)), Trunc(Sy(10)));
-    SlopeVector(-1 / SlopeH, Sx(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(SlopeH, Sx(13));
-    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {LineIsectX, LineIsectY}, 0, 0), Sy(2));
+    const Pt along2 = SlopeVector(-1 / SlopeH, Sx(13));
+    const double ux = along2.x, uy = along2.y;
+    const Pt along3 = SlopeVector(SlopeH, Sx(13));
+    RightAngleSign(CornersOfVectors({C.x, C.h}, {ux, uy}, {along3.x, along3.y}, 0, 0), Sy(2));
     LabelsIn(BlackText, 22, 0, 3, {{C0x, C0y, -7, 24, "z"}});
 }
 
 void Step5() {
     SlopeT = (C0y - A.h) / (C0x - A.x);
-    SlopeVector(SlopeT, Sx(50));
-    QacX = C0x - LineIsectX;
-    QacY = C0y - LineIsectY;
+    const Pt along = SlopeVector(SlopeT, Sx(50));
+    QacX = C0x - along.x;
+    QacY = C0y - along.y;
     Select(ThickPen(6));
     DrawLine(A.x, A.h, C0x, C0y);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -162,9 +161,9 @@ void Step5() {
 }
 
 void Step6() {
-    SlopeVector(SlopeT, GivenX2 - GivenX1);
-    B0x = A.x + LineIsectX;
-    B0y = A.h + LineIsectY;
+    const Pt along = SlopeVector(SlopeT, GivenX2 - GivenX1);
+    B0x = A.x + along.x;
+    B0y = A.h + along.y;
     QabX = 0.5 * (A.x + B0x);
     QabY = 0.5 * (A.h + B0y);
     Select(ThickPen(14));
@@ -180,8 +179,8 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
-    B = {LineIsectX, A.f + (LineIsectX - A.x) * SlopeF, LineIsectY};
+    const Pt meet = IntersectLines(B0x, B0y, -1 / SlopeH, A.x, A.h, SlopeH);
+    B = {meet.x, A.f + (meet.x - A.x) * SlopeF, meet.y};
     Select(ThickPen(13));
     DrawLine(B0x, B0y, B.x, B.h);
     Select(ThickPen(14));

@@ -28,7 +28,6 @@ const TextLine Page2Lines[] = {
     {440, 172, "пройдёт  через  середину  основания."},
 };
 
-
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
@@ -82,9 +81,9 @@ void Step1() {
 
 void Step2() {
     SlopeAB = (Bf - OriginY) / (Bx - Ax);
-    SlopeVector(-1 / SlopeAB, Bh - OriginY);
-    B0x = Bx - LineIsectX;
-    B0y = Bf - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeAB, Bh - OriginY);
+    B0x = Bx - along.x;
+    B0y = Bf - along.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bf, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}});
@@ -92,10 +91,10 @@ void Step2() {
     Select(ColorBrush(0));
     DrawTriangleSign(Trunc(Bx - Sx(52)), Trunc(Bf - Sy(105)), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{Bx, Bf, -36, -120, "y"}});
-    SlopeVector(-1 / SlopeAB, Sy(13));
-    const double ux = -LineIsectX, uy = -LineIsectY;
-    SlopeVector(SlopeAB, Sy(13));
-    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-LineIsectX, -LineIsectY}, 0, 0), Sy(2));
+    const Pt along2 = SlopeVector(-1 / SlopeAB, Sy(13));
+    const double ux = -along2.x, uy = -along2.y;
+    const Pt along3 = SlopeVector(SlopeAB, Sy(13));
+    RightAngleSign(CornersOfVectors({Bx, Bf}, {ux, uy}, {-along3.x, -along3.y}, 0, 0), Sy(2));
 }
 
 void Step3() {

@@ -77,7 +77,6 @@ double BsX, BsY, CsX, AsX, AsY, T1x, T1y, T2x, T2y, M1x, M1y, M2x, M2y;
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
 void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, 1, 0, labels); }
 
-
 void WipeDrawing() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(220));
@@ -92,7 +91,7 @@ void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigm
 
 void Ticks4_7(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
-void DeltaZ4_7(double signX, double signY, double zX, double zY) {
+void DeltaZ(double signX, double signY, double zX, double zY) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
     LabelsIn(BlackText, 22, 0, 3, {{zX, zY, 0, 0, "z"}});
@@ -167,22 +166,23 @@ void PlaneStep(int n, int k) {
     case 4:
         Select(ThickPen(13));
         DrawLine(Bx, Bf, Bx, OriginY);
-        DeltaZ4_7(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
+        DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
                OriginY + P->z4Dy * Sy());
         break;
-    case 5:
+    case 5: {
         Height = OriginY - Bf;
         SlopeBC = (Ch - OriginY) / (Cx - Bx);
-        SlopeVector(-1 / SlopeBC, Height);
-        B0x = Bx + LineIsectX;
-        B0y = OriginY + LineIsectY;
+        const Pt along = SlopeVector(-1 / SlopeBC, Height);
+        B0x = Bx + along.x;
+        B0y = OriginY + along.y;
         Select(ThickPen(13));
         DrawLine(Bx, OriginY, B0x, B0y);
         Select(ThinPen(0));
         Select(ColorBrush(0));
-        DeltaZ4_7(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
+        DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
         RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
         break;
+    }
     case 6:
         Mx = 0.5 * (Cx + B0x), My = 0.5 * (Ch + B0y);
         Select(ThickPen(9));
@@ -197,9 +197,9 @@ void PlaneStep(int n, int k) {
         DrawLine(BsX, BsY, CsX, BsY);
         LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
-    case 8:
-        IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
-        AsX = IsectBX, AsY = IsectBY;
+    case 8: {
+        const Crossings cutAs = IntersectCircles(BsX, BsY, TrueAB, CsX, BsY, TrueAC);
+        AsX = cutAs.b.x, AsY = cutAs.b.y;
         T1x = 0.6 * BsX + 0.4 * AsX, T1y = 0.6 * BsY + 0.4 * AsY;
         T2x = 0.6 * CsX + 0.4 * AsX, T2y = T1y;
         M1x = 0.5 * (Ax + Bx), M1y = 0.5 * (OriginY + Bf);
@@ -221,6 +221,7 @@ void PlaneStep(int n, int k) {
                                        {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
+    }
     case 9: {
         const double kAB = (BsY - AsY) / (BsX - AsX);
         const double kAC = (BsY - AsY) / (CsX - AsX);
@@ -253,7 +254,6 @@ void ProjectingPlane() {
     DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
-
 
 const TextLine Page1Lines[] = {
     {527, 280, "Определить  величину  угла"},

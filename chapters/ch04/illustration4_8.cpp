@@ -22,7 +22,6 @@ Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
 
-
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
     Labels(24, 0, 0, {{0, 0, x, y, "П"}});
     Labels(16, 0, 0, {{0, 0, sx, sy, index}});
@@ -47,7 +46,6 @@ void PictorialView() {
     Line(O, Z);
 }
 
-
 // The axis and traces of a two-view drawing; slopes of both traces.
 void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     AxisY = Sy(410);
@@ -63,7 +61,7 @@ void TracesDrawing(double xX, double hx, double hy, double fx, double fy) {
     PathTo(FEnd);
 }
 
-void Stroke4_8(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
+void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
     DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
 }
 
@@ -174,8 +172,8 @@ void Step6() {
     B1 = {A1.x - SlopeH * (AxisY - A1.y), AxisY};
     B2 = {B1.x, AxisY + (B1.x - Xv.x) * SlopeF};
     Delta = AxisY - B2.y;
-    SlopeVector(SlopeH, Delta);
-    B0 = {B1.x + LineIsectX, B1.y + LineIsectY};
+    const Pt along = SlopeVector(SlopeH, Delta);
+    B0 = {B1.x + along.x, B1.y + along.y};
     SlopeHyp = Slope(A1, B0);
     Select(ThickPen(9));
     Line(A1, B1);
@@ -197,8 +195,8 @@ void Step8() {
     Line(B1, B0);
     Line(B1, B2);
     Select(ThickPen(0));
-    Stroke4_8(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
-    Stroke4_8(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(B1, B0, 0.5), -6, 2, 6, -2);
+    Stroke(WeightedPoint(B1, B2, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A1, B0);
     Select(ThinPen(0));
@@ -264,8 +262,8 @@ void Step14() {
     B2 = {A2.x - SlopeF * (AxisY - A2.y), AxisY};
     B1 = {B2.x, AxisY + (B2.x - Xv.x) * SlopeH};
     Delta = B1.y - AxisY;
-    SlopeVector(SlopeF, Delta);
-    B0 = {B2.x + LineIsectX, B2.y + LineIsectY};
+    const Pt along = SlopeVector(SlopeF, Delta);
+    B0 = {B2.x + along.x, B2.y + along.y};
     SlopeHyp = Slope(A2, B0);
     Select(ThickPen(9));
     Line(A2, B2);
@@ -287,8 +285,8 @@ void Step16() {
     Line(B2, B0);
     Line(B2, B1);
     Select(ThickPen(0));
-    Stroke4_8(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
-    Stroke4_8(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
+    Stroke(WeightedPoint(B2, B0, 0.5), -6, -4, 6, 4);
+    Stroke(WeightedPoint(B2, B1, 0.5), -6, -2, 6, 2);
     Select(ThickPen(9));
     Line(A2, B0);
     Select(ThinPen(0));

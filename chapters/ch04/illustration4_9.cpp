@@ -43,10 +43,10 @@ void NewExample() {
 // device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
 // nudge.  Kept in Q.. for the erase of step 7.
 void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
-    SlopeVector(-1 / SlopeH, Sy(13));
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(SlopeH, Sy(13));
-    const double wx = LineIsectX, wy = LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, Sy(13));
+    const double ux = along.x, uy = along.y;
+    const Pt along2 = SlopeVector(SlopeH, Sy(13));
+    const double wx = along2.x, wy = along2.y;
     Q1x = vx + su * ux + p1n * Sx(), Q1y = vy + su * uy + p1n * Sy();
     Q2x = Q1x + sw * wx + p2nx * Sx(), Q2y = Q1y + sw * wy + p2npx;
     Q3x = vx + sw * wx, Q3y = vy + sw * wy;
@@ -54,14 +54,13 @@ void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx
     RightAngleSign({{Q1x, Q1y}, {Q2x, Q2y}, {Q3x, Q3y}, {QDx, QDy}}, Sy(2));
 }
 
-void DeltaZ4_9(double gx, double gy, double zx, double zy, double h) {
+void DeltaZ(double gx, double gy, double zx, double zy, double h) {
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
     LabelsIn(BlackText, h, 0, 3, {{zx, zy, 0, 0, "z"}});
 }
 
-void Alpha4_9(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
-
+void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
 const TextLine Page1Lines[] = {
     {513, 230, "Найти  наклон  плоскости"},
@@ -221,15 +220,15 @@ void Step5() {
     Select(ThickPen(13));
     DrawLine(Bx, Bh, Bx, Bf);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
-    DeltaZ4_9(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
+    DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
 }
 
 void Step6() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = OriginY - Bf;
-    SlopeVector(SlopeH, Dz);
-    B0x = Bx + LineIsectX, B0y = Bh + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    B0x = Bx + along.x, B0y = Bh + along.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
@@ -237,7 +236,7 @@ void Step6() {
     const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
     RightAngleOnH(Bx, Bh, -1, 1, 1, 0, 0, 1);
     Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
-    DeltaZ4_9(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
+    DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
 
 void Step7() {
@@ -256,7 +255,7 @@ void Step8() {
     const double sy = Sy();
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-    Alpha4_9(Ax, Ah, 30, -35, 22);
+    Alpha(Ax, Ah, 30, -35, 22);
 }
 
 // ----------------------------------------------------------- example 2
@@ -322,15 +321,15 @@ void Step15() {
     Select(ThickPen(13));
     DrawLine(Bx, Bf, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, Bh}});
-    DeltaZ4_9(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
+    DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
 }
 
 void Step16() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = Bf - OriginY;
-    SlopeVector(SlopeH, Dz);
-    B0x = Ax + LineIsectX, B0y = Ah + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    B0x = Ax + along.x, B0y = Ah + along.y;
     Select(ThickPen(14));
     DrawLine(Fx, Fy, Hx, Hy);
     Select(ThickPen(4));
@@ -340,7 +339,7 @@ void Step16() {
     DrawLine(Ax, Ah, B0x, B0y);
     Dots(ThinPen(13), ColorBrush(13), {{B0x + sx, B0y}}, 2);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Ax, Ah}});
-    DeltaZ4_9(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
+    DeltaZ(B0x - 33 * sx, B0y + 66 * sy, B0x - 17 * sx, B0y + 50 * sy, 22);
 }
 
 void Step17() {
@@ -363,7 +362,7 @@ void Step18() {
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
-    Alpha4_9(Bx, Bh, 30, -10, 23);
+    Alpha(Bx, Bh, 30, -10, 23);
 }
 
 // ----------------------------------------------------------- example 3
@@ -445,19 +444,19 @@ void Step28() {
     Select(ThickPen(13));
     DrawLine(Bx, Bf, Bx, OriginY);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Bx, OriginY}});
-    DeltaZ4_9(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
+    DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
 }
 
 void Step29() {
     const double sx = Sx();
     const double sy = Sy();
     Dz = OriginY - Bf;
-    SlopeVector(SlopeH, Dz);
-    B0x = Bx - LineIsectX, B0y = Bh - LineIsectY;
+    const Pt along = SlopeVector(SlopeH, Dz);
+    B0x = Bx - along.x, B0y = Bh - along.y;
     Select(ThickPen(13));
     DrawLine(Bx, Bh, B0x, B0y);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
-    DeltaZ4_9(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
+    DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
 }
 
 void Step30() {
@@ -471,7 +470,7 @@ void Step31() {
     SlopeT = (B0y - Ah) / (B0x - Ax);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
-    Alpha4_9(Ax, Ah, 20, 15, 23);
+    Alpha(Ax, Ah, 20, 15, 23);
 }
 
 // ----------------------------------------------------------- example 4
@@ -487,7 +486,7 @@ void Step32() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
     TraceLabelsFH();
-    Alpha4_9(Xx, OriginY, 35, -28, 23);
+    Alpha(Xx, OriginY, 35, -28, 23);
     Text4_9Page5();
 }
 

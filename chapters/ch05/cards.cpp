@@ -176,13 +176,12 @@ const CardStroke Sketch17[] = {
 void Card5_1() { DrawCard(1, 15, 12, "5.1 Замена плоскостей проекций", 0, 0, nullptr, Sketch1); }
 
 // The moved views of 5.2 stand a length of the sketch further right: its x
-// values add Length1 (whole) or Length1 / 2 (the direction strokes and arrow
-// heads) in device pixels.
+// values add that length (whole) or half of it (the direction strokes and
+// arrow heads) in device pixels.
 void Card5_2() {
     if (!CardTitleFrame(2, 274, 12, "5.2 Плоскопараллельное смещение", 0, 0, nullptr)) return;
-    Length1 = std::sqrt(std::pow(50 * ScaleX, 2) + std::pow(65 * ScaleY, 2)) + 4;
+    const double l = std::sqrt(std::pow(50 * ScaleX, 2) + std::pow(65 * ScaleY, 2)) + 4, h = l / 2;
     const bool hovered = HoverItem == 2;
-    const double l = Length1, h = Length1 / 2;
     // x (design), shift (pixels), y (design) for each end.
     struct Seg {
         char pen;

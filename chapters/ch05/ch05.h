@@ -65,6 +65,11 @@ void Illustration5_12();
 void Illustration5_13();
 void Illustration5_14();
 void Illustration5_15();
+// 5.15: the given distance d between the planes (device pixels), set by the
+// first step.
+namespace ill5_15 {
+extern double DistanceD;
+}  // namespace ill5_15
 void Illustration5_16();
 void Illustration5_17();
 
@@ -132,8 +137,6 @@ void PointMark5(double x, double y, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
 void OpenPoint5(double x, double y, Pen pen = ThinPen(4));
-// QuadPts[i] := the whole pixel (Trunc(x), Trunc(y)).
-inline void QuadCorner5(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
 // slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
 // the corner R = P - w, v the normal and w the line's vector of 13 units;

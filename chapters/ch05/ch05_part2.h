@@ -25,8 +25,25 @@ void Card5_33();
 // ------------------------------------------------------- step functions
 void Illustration5_18();
 void Illustration5_19();
+// 5.18: the length of A'B', the radius of the turn (device pixels).
+namespace ill5_18 {
+extern double PlanLengthAB;
+}  // namespace ill5_18
+// 5.19: the radii of the turns of A and B about the line through P.
+namespace ill5_19 {
+extern double RadiusA, RadiusB;
+}  // namespace ill5_19
 void Illustration5_20();
+// 5.20: the radius of M's turn about the horizontal LN.
+namespace ill5_20 {
+extern double RadiusM;
+}  // namespace ill5_20
 void Illustration5_21();
+// 5.21: the slope of the frontal trace f0 (the axis of the rabatment) and
+// the radius of B's rabatment.
+namespace ill5_21 {
+extern double SlopeF0, RadiusB;
+}  // namespace ill5_21
 void Illustration5_22();
 void Illustration5_23();
 void Illustration5_24();

@@ -6,7 +6,17 @@
 
 // ------------------------------------------------------- step functions
 void Illustration5_26();
+// 5.26: the radius R of the circle about O, half the side, the point K and
+// the difference of the y of A and C.
+namespace ill5_26 {
+extern double CircleRadius, HalfSide, KX, KY, DepthDifference;
+}  // namespace ill5_26
 void Illustration5_27();
+// 5.27: the height of A'', the turned point 1, the slope of A''C'' and the
+// height of C'', the x of 2'.
+namespace ill5_27 {
+extern double AfY, Turned1X, Turned1Y, SlopeACf, CfY, Point2X;
+}  // namespace ill5_27
 // The given parallelepiped of 5.27 with its labels.
 void Illustration5_27Parallelepiped();
 void Illustration5_28();
@@ -14,6 +24,11 @@ void Illustration5_29();
 void Illustration5_30();
 void Illustration5_31();
 void Illustration5_32();
+// 5.32: in the second new view, the slopes of m and of the segments from A
+// to B and to C.
+namespace ill5_32 {
+extern double SlopeM2, SlopeAB2, SlopeAC2;
+}  // namespace ill5_32
 void Illustration5_33();
 
 // ------------------------------------------------------------ text pages

@@ -7,13 +7,15 @@
 #include <cmath>
 
 void PointAlong5(double cx, double cy, double k, double r, bool largerX, double* x, double* y) {
-    if (IntersectLineCircle(cx, cy, r, cx, cy, k) == 0) {
+    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    if (cut.count == 0) {
         *x = cx;
         *y = cy;
         return;
     }
-    *x = largerX ? IsectBX : IsectAX;
-    *y = largerX ? IsectBY : IsectAY;
+    const Pt p = largerX ? cut.b : cut.a;
+    *x = p.x;
+    *y = p.y;
 }
 
 void TablePointAlong5(int i, int c, double k, double r, bool largerX) {
@@ -24,16 +26,16 @@ void TablePointAlong5(int i, int c, double k, double r, bool largerX) {
 }
 
 void TableFoot5(int i, double px, double py, double ax, double ay, double k) {
-    IntersectLines(px, py, -1 / k, ax, ay, k);
-    tx[i] = LineIsectX;
-    ty[i] = LineIsectY;
+    const Pt meetI = IntersectLines(px, py, -1 / k, ax, ay, k);
+    tx[i] = meetI.x;
+    ty[i] = meetI.y;
 }
 
 void UpNormal5(double k, double r, double* dx, double* dy) {
-    SlopeVector(-1 / k, r);
-    const double s = LineIsectY > 0 ? -1 : 1;
-    *dx = s * LineIsectX;
-    *dy = s * LineIsectY;
+    const Pt along = SlopeVector(-1 / k, r);
+    const double s = along.y > 0 ? -1 : 1;
+    *dx = s * along.x;
+    *dy = s * along.y;
 }
 
 double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
@@ -45,14 +47,14 @@ void PointMark5(double x, double y, Brush brush) {
 void OpenPoint5(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 
 RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift) {
-    SlopeVector(-1 / k, 13 * ScaleY);
-    double vx = LineIsectX, vy = LineIsectY;
+    const Pt along = SlopeVector(-1 / k, 13 * ScaleY);
+    double vx = along.x, vy = along.y;
     if (flip) {
         vx = -vx;
         vy = -vy;
     }
-    SlopeVector(k, 13 * ScaleY);
-    const double wx = LineIsectX, wy = LineIsectY;
+    const Pt along2 = SlopeVector(k, 13 * ScaleY);
+    const double wx = along2.x, wy = along2.y;
     const double px = fx + vx, py = fy + vy;
     const double rx = px - wx, ry = py - wy;
     return {{px, py - lift * ScaleY}, {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};

@@ -29,8 +29,7 @@ POINT TriangleFront[3], TrianglePlan[3];
 
 void TableLine(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 
-
-void StoreTriangle5_1(int a, int b, int c, bool frontal, POINT* corners) {
+void StoreTriangle(int a, int b, int c, bool frontal, POINT* corners) {
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
         corners[k].x = Trunc(tx[ids[k]]);
@@ -75,7 +74,6 @@ const TextLine Page2Lines[] = {
     {465, 513, "Вторая  новая  плоскость  ||  ABC."},
 };
 const TextLine Page2Sub[] = {{490, 500, "1"}};
-
 
 // The subscripts of page 1 follow at their own shifts (see Text5_1Page1).
 const PageDescription Page1 = {.height = PageBody,
@@ -146,18 +144,18 @@ void ComputeProblem2() {
     tx[3] = 210 * ScaleX;
     tz[3] = OriginY - 40 * ScaleY;
     ty[3] = OriginY + 175 * ScaleY;
-    StoreTriangle5_1(1, 2, 3, true, TriangleFront);
-    StoreTriangle5_1(1, 2, 3, false, TrianglePlan);
+    StoreTriangle(1, 2, 3, true, TriangleFront);
+    StoreTriangle(1, 2, 3, false, TrianglePlan);
     SlopeTriangleABf = Slope(tx[1], tz[1], tx[2], tz[2]);
     SlopeTriangleABh = Slope(tx[1], ty[1], tx[2], ty[2]);
     tx[5] = 40 * ScaleX;
 }
 
 // (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
-void Offset5_1(int i, int j, double k, double r) {
-    SlopeVector(k, r);
-    tx[i] = tx[j] + LineIsectX;
-    ty[i] = ty[j] + LineIsectY;
+void Offset(int i, int j, double k, double r) {
+    const Pt along = SlopeVector(k, r);
+    tx[i] = tx[j] + along.x;
+    ty[i] = ty[j] + along.y;
 }
 
 }  // namespace
@@ -268,12 +266,12 @@ void Step6() {
 }
 
 void Step7() {
-    Offset5_1(6, 3, SlopeH, 65 * ScaleY);
-    SlopeVector(-1 / SlopeH, 90 * ScaleY);
-    tx[7] = tx[6] + LineIsectX;
-    ty[7] = ty[6] + LineIsectY;
-    tx[8] = tx[6] - LineIsectX;
-    ty[8] = ty[6] - LineIsectY;
+    Offset(6, 3, SlopeH, 65 * ScaleY);
+    const Pt along = SlopeVector(-1 / SlopeH, 90 * ScaleY);
+    tx[7] = tx[6] + along.x;
+    ty[7] = ty[6] + along.y;
+    tx[8] = tx[6] - along.x;
+    ty[8] = ty[6] - along.y;
     TableLine(AxisPen, 7, 8);
     RightAngleSign(CornersAtFoot5(tx[6], ty[6], SlopeH, false, 0), Sy(2));
     TableLine(ThickPen(6), 3, 6);
@@ -291,9 +289,9 @@ void Step8() {
 }
 
 void Step9() {
-    Offset5_1(11, 9, SlopeH, OriginY - tz[1]);
-    Offset5_1(12, 10, SlopeH, OriginY - tz[2]);
-    Offset5_1(13, 6, SlopeH, OriginY - tz[3]);
+    Offset(11, 9, SlopeH, OriginY - tz[1]);
+    Offset(12, 10, SlopeH, OriginY - tz[2]);
+    Offset(13, 6, SlopeH, OriginY - tz[3]);
     Select(ThickPen(9));
     plan.Line(9, 11);
     plan.Line(10, 12);
@@ -314,11 +312,11 @@ void Step10() {
         tx[14 + i] = tx[11 + i] + vx;
         ty[14 + i] = ty[11 + i] + vy;
     }
-    SlopeVector(SlopeEdge, 13 * ScaleY);
-    tx[17] = tx[14] - LineIsectX;
-    ty[17] = ty[14] - LineIsectY;
-    tx[18] = tx[15] + 2 * LineIsectX;
-    ty[18] = ty[15] + 2 * LineIsectY;
+    const Pt along = SlopeVector(SlopeEdge, 13 * ScaleY);
+    tx[17] = tx[14] - along.x;
+    ty[17] = ty[14] - along.y;
+    tx[18] = tx[15] + 2 * along.x;
+    ty[18] = ty[15] + 2 * along.y;
     TableLine(AxisPen, 17, 18);
     plan.Labels(20, 0, 0, {{18, -15, -27, "X"}});
     plan.Labels(14, 0, 0, {{18, 0, -17, "2"}});
@@ -330,8 +328,8 @@ void Step11() {
     // The normal points up; the mark stands on the side away from it.
     double vx, vy;
     UpNormal5(SlopeEdge, 1, &vx, &vy);
-    SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(CornersAtFoot5(tx[15], ty[15], SlopeEdge, (LineIsectY > 0) == (vy > 0), 1), Sy(2));
+    const Pt along = SlopeVector(-1 / SlopeEdge, 1);
+    RightAngleSign(CornersAtFoot5(tx[15], ty[15], SlopeEdge, (along.y > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {

@@ -22,6 +22,9 @@ constexpr Pen ThinLinkPen = ThinPen(2);
 constexpr Pen CarryPen = ThinPen(9);
 
 constexpr int S = 0, A = 1, B = 2, C = 3;
+// The slope of the base's horizontal h' (the first new axis runs
+// perpendicular to it).
+double SlopeH;
 
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
@@ -31,7 +34,7 @@ void SubLabel(double x, double y, double dx, double dy, const char* text, const 
 // A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
 // Equal-length strokes in ThinPen 9: n of them about (x, y), stepping by
 // (sx, sy) design units on a slanted line, or stacked on a vertical one.
-void Strokes5_10(double x, double y, int n, bool vertical, double sy = -3) {
+void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
     static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};
     Select(CarryPen);
     for (int k = 0; k < n; ++k) {
@@ -41,13 +44,13 @@ void Strokes5_10(double x, double y, int n, bool vertical, double sy = -3) {
     }
 }
 // An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
-void Arrow5_10(double x, double y, double ax, double ay, double bx, double by) {
+void Arrow(double x, double y, double ax, double ay, double bx, double by) {
     Select(ThinLinkPen);
     DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
     PathTo({x + bx * ScaleX, y + by * ScaleY});
 }
 
-void Edges5_10() {
+void Edges() {
     Select(EdgePen);
     for (int i : {A, B, C}) front.Line(S, i);
     front.Line(A, B);
@@ -197,7 +200,7 @@ void Step0() {
     StoreAxisPoint(B, 147, 50, 210);
     StoreAxisPoint(C, 220, 85, 110);
     ProjectionAxis(410 * ScaleX, ThickAxisPen);
-    Edges5_10();
+    Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
@@ -208,12 +211,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope3 = front.Slope(B, A);
-    Slope2 = plan.Slope(B, A);
-    tx[4] = tx[A] + (tz[C] - tz[A]) / Slope3;
-    ty[4] = ty[A] + (tx[4] - tx[A]) * Slope2;
-    Slope5 = plan.Slope(4, C);
-    tz[4] = ty[C] + (tx[A] - tx[C]) * Slope5;
+    const double slopeABf = front.Slope(B, A);
+    const double slopeABh = plan.Slope(B, A);
+    tx[4] = tx[A] + (tz[C] - tz[A]) / slopeABf;
+    ty[4] = ty[A] + (tx[4] - tx[A]) * slopeABh;
+    SlopeH = plan.Slope(4, C);
+    tz[4] = ty[C] + (tx[A] - tx[C]) * SlopeH;
     Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
     DrawLine(tx[C], ty[C], tx[A], tz[4]);
@@ -231,7 +234,7 @@ void Step1() {
 void Step2() {
     tx[5] = tx[C];
     tx[6] = tx[5] + 110 * ScaleX;
-    ty[6] = OriginY - (tx[6] - tx[5]) / Slope5;
+    ty[6] = OriginY - (tx[6] - tx[5]) / SlopeH;
     Select(ThickAxisPen);
     DrawLine(tx[6], ty[6], tx[5], OriginY);
     PathTo({tx[5], OriginY - 20 * ScaleY});
@@ -242,7 +245,7 @@ void Step2() {
 void Step3() {
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i = 0; i < 4; ++i) {
-        plan.Set(10 + i, Meet({tx[i], ty[i]}, Slope5, {tx[5], OriginY}, -1 / Slope5));
+        plan.Set(10 + i, Meet({tx[i], ty[i]}, SlopeH, {tx[5], OriginY}, -1 / SlopeH));
         plan.Line(ThinLinkPen, i, 10 + i);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
@@ -251,10 +254,10 @@ void Step3() {
 
 void Step4() {
     for (int i = 0; i < 4; ++i) {
-        Length1 = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
-        tx[15 + i] = tx[5] + Length1;
+        const double radius = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
+        tx[15 + i] = tx[5] + radius;
         Select(ThinLinkPen);
-        DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
+        DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
@@ -284,8 +287,8 @@ void Step5() {
 }
 
 void Step6() {
-    Slope25 = (tz[A] - tz[B]) / (tx[16] - tx[17]);
-    front.Set(20, Meet({tx[15], tz[S]}, -1 / Slope25, {tx[16], tz[A]}, Slope25));
+    const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[16] - tx[17]);
+    front.Set(20, Meet({tx[15], tz[S]}, -1 / slopeBaseEdge, {tx[16], tz[A]}, slopeBaseEdge));
     Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
     front.Dots(ThickPen(9), ColorBrush(9), {20}, 2);
     SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
@@ -293,13 +296,13 @@ void Step6() {
 
 void Step7() {
     AnswerTop = OriginY - 15 * ScaleY;
-    Length3 = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
-    Length4 = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
-    Length5 = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
+    const double lengthAC = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
+    const double lengthAB = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
+    const double lengthL = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
     tx[25] = 520 * ScaleX;
-    tx[26] = tx[25] + Length3;
-    tx[27] = tx[25] + Length4;
-    tx[30] = tx[25] + Length5;
+    tx[26] = tx[25] + lengthAC;
+    tx[27] = tx[25] + lengthAB;
+    tx[30] = tx[25] + lengthL;
     Line(ThickAxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
     for (int i : {25, 26, 27, 30}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
     struct Named {
@@ -318,14 +321,14 @@ void Step7() {
 }
 
 void Step8() {
-    Length6 = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
-    Length7 = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
-    Length8 = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
-    Length9 = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
-    tz[25] = AnswerTop - Length6;
-    tz[26] = AnswerTop - Length8;
-    tz[27] = AnswerTop - Length7;
-    tz[30] = AnswerTop - Length9;
+    const double depthA = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
+    const double depthB = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
+    const double depthC = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
+    const double depthS = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
+    tz[25] = AnswerTop - depthA;
+    tz[26] = AnswerTop - depthC;
+    tz[27] = AnswerTop - depthB;
+    tz[30] = AnswerTop - depthS;
     ty[25] = 0.5 * tz[25] + 0.5 * AnswerTop;
     ty[26] = 0.62 * tz[26] + 0.38 * AnswerTop;
     ty[27] = 0.5 * tz[27] + 0.5 * AnswerTop;
@@ -343,12 +346,12 @@ void Step8() {
     plan.Line(A, 11);
     plan.Line(B, 12);
     plan.Line(C, 13);
-    Strokes5_10(tx[33], ty[33], 1, false);
-    Strokes5_10(tx[32], ty[32], 2, false);
-    Strokes5_10(tx[31], ty[31], 3, false);
-    Strokes5_10(tx[25], ty[25], 3, true);
-    Strokes5_10(tx[26], ty[26], 1, true);
-    Strokes5_10(tx[27], ty[27], 2, true);
+    Strokes(tx[33], ty[33], 1, false);
+    Strokes(tx[32], ty[32], 2, false);
+    Strokes(tx[31], ty[31], 3, false);
+    Strokes(tx[25], ty[25], 3, true);
+    Strokes(tx[26], ty[26], 1, true);
+    Strokes(tx[27], ty[27], 2, true);
     Select(EdgePen);
     front.Path({25, 26, 27, 25});
     SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
@@ -360,8 +363,8 @@ void Step9() {
     Select(CarryPen);
     DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
     plan.Line(S, 10);
-    Strokes5_10(tx[30], ty[30], 4, true);
-    Strokes5_10(tx[34], ty[34], 4, false, -4);
+    Strokes(tx[30], ty[30], 4, true);
+    Strokes(tx[34], ty[34], 4, false, -4);
     front.Dots(ThinPen(4), ColorBrush(4), {30});
     SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
 }
@@ -372,10 +375,10 @@ void Step10() {
 }
 
 void Step11() {
-    Length1 = tx[20] - tx[5];
-    IntersectLineCircle(tx[5], OriginY, Length1, tx[5], OriginY, -1 / Slope5);
-    plan.TakeB(35);
-    plan.Meet(36, S, -1 / Slope5, 35, Slope5);
+    const double radius = tx[20] - tx[5];
+    const Crossings cut = IntersectLineCircle(tx[5], OriginY, radius, tx[5], OriginY, -1 / SlopeH);
+    plan.Set(35, cut.b);
+    plan.Meet(36, S, -1 / SlopeH, 35, SlopeH);
     tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
     ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
     tz[34] = 0.7 * OriginY + 0.3 * tz[20];
@@ -383,12 +386,12 @@ void Step11() {
     ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
     Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[20], OriginY);
-    DrawCircleArcBetweenSlopes(tx[5], OriginY, Length1, -1 / Slope5, 0, 0);
-    Arrow5_10(tx[20], tz[34], -4, -15, 4, -16);
-    Arrow5_10(tx[37], ty[37], 4, -14, 4, -14);
+    DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
+    Arrow(tx[20], tz[34], -4, -15, 4, -16);
+    Arrow(tx[37], ty[37], 4, -14, 4, -14);
     DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
     plan.Line(CarryPen, 35, 36);
-    Strokes5_10(tx[34], ty[34], 4, false, -4);
+    Strokes(tx[34], ty[34], 4, false, -4);
     Dots(ThinPen(9), ColorBrush(9), {{tx[20], OriginY}}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {35}, 2);
     plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
@@ -409,8 +412,8 @@ void Step13() {
     Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[36], tz[20]);
     DrawLine(tx[36], ty[36], tx[36], tz[20]);
-    Arrow5_10(tx[36], ty[38], -4, 15, 4, 16);
-    Arrow5_10(tx[38], tz[20], 14, -4, 14, 4);
+    Arrow(tx[36], ty[38], -4, 15, 4, 16);
+    Arrow(tx[38], tz[20], 14, -4, 14, 4);
     Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
     Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
 }
@@ -428,12 +431,13 @@ void Step15() {
         {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[26], tz[26], tx[30], tz[30], tx[27], tz[27]},
         {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
     };
+    POINT corners[24];
     for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 3; ++k) QuadCorner5(3 * f + k, faces[f][2 * k], faces[f][2 * k + 1]);
+        for (int k = 0; k < 3; ++k) corners[3 * f + k] = {Trunc(faces[f][2 * k]), Trunc(faces[f][2 * k + 1])};
     Select(ThinPen(4));
-    FillFacesTemp(16119288, {0, 3, 6, 9}, 3);
-    FillFacesTemp(15198187, {12, 15}, 3);
-    FillFacesTemp(14277084, {18, 21}, 3);
+    FillFacesTemp(16119288, corners, {0, 3, 6, 9}, 3);
+    FillFacesTemp(15198187, corners, {12, 15}, 3);
+    FillFacesTemp(14277084, corners, {18, 21}, 3);
     Select(EdgePen);
     DrawLine(tx[36], tz[20], tx[S], tz[S]);
     plan.Line(36, S);

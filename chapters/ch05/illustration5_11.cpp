@@ -12,6 +12,21 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr Pen ThickLinkPen = ThickPen(10);
 constexpr Pen DistancePen = ThickPen(9);
 
+// The point table: A and the points 1, 2 of a; the axis X1 (through
+// X1Point), the feet on it and the first new views; the axis X2 and the foot
+// on it of A's new view; the point view of a and A in the second new view;
+// the places of the equality ticks, right-angle signs and distance marks;
+// the drawn ends of a'', a' and a''1.
+enum : int {
+    A, P1, P2, X1Point, X1Start, X1End, FootP2, FootA, NewP1, NewP2, NewA, X2Point, X2End, X2Start, FootX2,
+    PointViewA, A2, TickP1 = 20, TickP2, TickA, SignP2a, SignP2b, SignP2c, AfStart = 31, AfEnd, AhStart, AhEnd,
+    SignX2a, SignX2b, SignX2c, MarkA = 39, MarkA2, MarkP1, MarkNewP1, NewLineStart, NewLineEnd,
+};
+
+// The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
+// X2 runs perpendicular to it).
+double SlopeA, SlopeA1;
+
 void Point5_11(int i, double x, double y) {
     tx[i] = x;
     ty[i] = y;
@@ -52,150 +67,150 @@ namespace {
 void Step0() {
     SetCaption("   5.11  Расстояние  от  точки  до  прямой");
     OriginY = 195 * ScaleY;
-    StoreAxisPoint(0, 140, 155, 40);
-    StoreAxisPoint(1, 100, 55, 155);
-    StoreAxisPoint(2, 240, 170, 70);
-    Slope2 = plan.Slope(1, 2);
-    tx[31] = 1.1 * tx[1] - 0.1 * tx[2];
-    tz[31] = 1.1 * tz[1] - 0.1 * tz[2];
-    tx[32] = 1.1 * tx[2] - 0.1 * tx[1];
-    tz[32] = 1.1 * tz[2] - 0.1 * tz[1];
-    tx[33] = 1.15 * tx[1] - 0.15 * tx[2];
-    ty[33] = 1.15 * ty[1] - 0.15 * ty[2];
-    tx[34] = 1.12 * tx[2] - 0.12 * tx[1];
-    ty[34] = 1.12 * ty[2] - 0.12 * ty[1];
+    StoreAxisPoint(A, 140, 155, 40);
+    StoreAxisPoint(P1, 100, 55, 155);
+    StoreAxisPoint(P2, 240, 170, 70);
+    SlopeA = plan.Slope(P1, P2);
+    tx[AfStart] = 1.1 * tx[P1] - 0.1 * tx[P2];
+    tz[AfStart] = 1.1 * tz[P1] - 0.1 * tz[P2];
+    tx[AfEnd] = 1.1 * tx[P2] - 0.1 * tx[P1];
+    tz[AfEnd] = 1.1 * tz[P2] - 0.1 * tz[P1];
+    tx[AhStart] = 1.15 * tx[P1] - 0.15 * tx[P2];
+    ty[AhStart] = 1.15 * ty[P1] - 0.15 * ty[P2];
+    tx[AhEnd] = 1.12 * tx[P2] - 0.12 * tx[P1];
+    ty[AhEnd] = 1.12 * ty[P2] - 0.12 * ty[P1];
     ProjectionAxis(320 * ScaleX, AxisPen);
     Select(LinePen);
-    front.Line(31, 32);
-    plan.Line(33, 34);
-    PointMark5(tx[0], tz[0], ColorBrush(4));
-    PointMark5(tx[0], ty[0], ColorBrush(4));
+    front.Line(AfStart, AfEnd);
+    plan.Line(AhStart, AhEnd);
+    PointMark5(tx[A], tz[A], ColorBrush(4));
+    PointMark5(tx[A], ty[A], ColorBrush(4));
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[0], ty[0], 7, -8, "A'"}, {tx[0], tz[0], -27, -14, "A''"},
-                      {tx[34], ty[34], -2, -24, "a'"}, {tx[32], tz[32], 4, -18, "a''"}});
+    Labels(21, 0, 3, {{tx[A], ty[A], 7, -8, "A'"}, {tx[A], tz[A], -27, -14, "A''"},
+                      {tx[AhEnd], ty[AhEnd], -2, -24, "a'"}, {tx[AfEnd], tz[AfEnd], 4, -18, "a''"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_11Page1();
 }
 
 void Step1() {
-    TablePointAlong5(3, 1, -1 / Slope2, 85 * ScaleY, true);
-    Point5_11(4, tx[3] - 50 * ScaleX, LineYAt(tx[3], ty[3], Slope2, tx[3] - 50 * ScaleX));
-    TablePointAlong5(5, 3, Slope2, 250 * ScaleY, true);
+    TablePointAlong5(X1Point, P1, -1 / SlopeA, 85 * ScaleY, true);
+    Point5_11(X1Start, tx[X1Point] - 50 * ScaleX, LineYAt(tx[X1Point], ty[X1Point], SlopeA, tx[X1Point] - 50 * ScaleX));
+    TablePointAlong5(X1End, X1Point, SlopeA, 250 * ScaleY, true);
     Select(AxisPen);
-    plan.Line(4, 5);
-    plan.Labels(21, 0, 0, {{4, -10, 2, "X"}});
-    plan.Labels(16, 0, 0, {{4, 3, 12, "1"}});
+    plan.Line(X1Start, X1End);
+    plan.Labels(21, 0, 0, {{X1Start, -10, 2, "X"}});
+    plan.Labels(16, 0, 0, {{X1Start, 3, 12, "1"}});
 }
 
 void Step2() {
-    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], Slope2);
-    TableFoot5(7, tx[0], ty[0], tx[3], ty[3], Slope2);
-    TablePointAlong5(8, 3, -1 / Slope2, OriginY - tz[1], true);
-    TablePointAlong5(9, 6, -1 / Slope2, OriginY - tz[2], true);
-    TablePointAlong5(10, 7, -1 / Slope2, OriginY - tz[0], true);
-    Point5_11(43, 1.1 * tx[8] - 0.1 * tx[9], 1.1 * ty[8] - 0.1 * ty[9]);
-    Point5_11(44, 1.1 * tx[9] - 0.1 * tx[8], 1.1 * ty[9] - 0.1 * ty[8]);
+    TableFoot5(FootP2, tx[P2], ty[P2], tx[X1Point], ty[X1Point], SlopeA);
+    TableFoot5(FootA, tx[A], ty[A], tx[X1Point], ty[X1Point], SlopeA);
+    TablePointAlong5(NewP1, X1Point, -1 / SlopeA, OriginY - tz[P1], true);
+    TablePointAlong5(NewP2, FootP2, -1 / SlopeA, OriginY - tz[P2], true);
+    TablePointAlong5(NewA, FootA, -1 / SlopeA, OriginY - tz[A], true);
+    Point5_11(NewLineStart, 1.1 * tx[NewP1] - 0.1 * tx[NewP2], 1.1 * ty[NewP1] - 0.1 * ty[NewP2]);
+    Point5_11(NewLineEnd, 1.1 * tx[NewP2] - 0.1 * tx[NewP1], 1.1 * ty[NewP2] - 0.1 * ty[NewP1]);
     Select(ThickLinkPen);
-    const int feet[3][2] = {{1, 8}, {2, 9}, {0, 10}};
+    const int feet[3][2] = {{P1, NewP1}, {P2, NewP2}, {A, NewA}};
     for (const auto& f : feet) {
         DrawLine(tx[f[0]], tz[f[0]], tx[f[0]], ty[f[0]]);
         PathTo({tx[f[1]], ty[f[1]]});
     }
     Select(LinePen);
-    plan.Line(43, 44);
-    PointMark5(tx[10], ty[10], ColorBrush(4));
-    PointMark5(tx[0], tz[0], ColorBrush(4));
-    PointMark5(tx[0], ty[0], ColorBrush(4));
-    plan.Dots(ThinPen(9), ColorBrush(9), {8, 9}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
+    plan.Line(NewLineStart, NewLineEnd);
+    PointMark5(tx[NewA], ty[NewA], ColorBrush(4));
+    PointMark5(tx[A], tz[A], ColorBrush(4));
+    PointMark5(tx[A], ty[A], ColorBrush(4));
+    plan.Dots(ThinPen(9), ColorBrush(9), {NewP1, NewP2}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {P1, P2}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {P1, P2}, 2);
     // The equal-length strokes on the heights and on the new link lines.
-    tz[20] = 0.5 * tz[1] + 0.5 * OriginY;
-    tz[21] = 0.5 * tz[2] + 0.5 * OriginY;
-    tz[22] = 0.4 * tz[0] + 0.6 * OriginY;
-    Point5_11(20, 0.8 * tx[8] + 0.2 * tx[1], 0.8 * ty[8] + 0.2 * ty[1]);
-    Point5_11(21, 0.7 * tx[9] + 0.3 * tx[2], 0.7 * ty[9] + 0.3 * ty[2]);
-    Point5_11(22, 0.75 * tx[10] + 0.25 * tx[0], 0.75 * ty[10] + 0.25 * ty[0]);
+    tz[TickP1] = 0.5 * tz[P1] + 0.5 * OriginY;
+    tz[TickP2] = 0.5 * tz[P2] + 0.5 * OriginY;
+    tz[TickA] = 0.4 * tz[A] + 0.6 * OriginY;
+    Point5_11(TickP1, 0.8 * tx[NewP1] + 0.2 * tx[P1], 0.8 * ty[NewP1] + 0.2 * ty[P1]);
+    Point5_11(TickP2, 0.7 * tx[NewP2] + 0.3 * tx[P2], 0.7 * ty[NewP2] + 0.3 * ty[P2]);
+    Point5_11(TickA, 0.75 * tx[NewA] + 0.25 * tx[A], 0.75 * ty[NewA] + 0.25 * ty[A]);
     Select(AxisPen);
-    Tick({tx[1], tz[20]}, -6, -2, 6, 2);
-    Tick({tx[20], ty[20]}, -7, 0, 7, 0);
-    Tick({tx[2], tz[21]}, -6, -5, 6, -1);
-    Tick({tx[2], tz[21]}, -6, 1, 6, 5);
-    Tick({tx[21], ty[21]}, -7, 0, 7, 0);
-    Tick({tx[21], ty[21]}, -11, -6, 3, -6);
-    Tick({tx[0], tz[22]}, -6, -2, 6, 2);
-    Tick({tx[0], tz[22]}, -6, 3, 6, 7);
-    Tick({tx[0], tz[22]}, -6, 9, 6, 13);
-    Tick({tx[22], ty[22]}, -7, 0, 7, 0);
-    Tick({tx[22], ty[22]}, -11, -6, 3, -6);
-    Tick({tx[22], ty[22]}, -15, -12, -1, -12);
+    Tick({tx[P1], tz[TickP1]}, -6, -2, 6, 2);
+    Tick({tx[TickP1], ty[TickP1]}, -7, 0, 7, 0);
+    Tick({tx[P2], tz[TickP2]}, -6, -5, 6, -1);
+    Tick({tx[P2], tz[TickP2]}, -6, 1, 6, 5);
+    Tick({tx[TickP2], ty[TickP2]}, -7, 0, 7, 0);
+    Tick({tx[TickP2], ty[TickP2]}, -11, -6, 3, -6);
+    Tick({tx[A], tz[TickA]}, -6, -2, 6, 2);
+    Tick({tx[A], tz[TickA]}, -6, 3, 6, 7);
+    Tick({tx[A], tz[TickA]}, -6, 9, 6, 13);
+    Tick({tx[TickA], ty[TickA]}, -7, 0, 7, 0);
+    Tick({tx[TickA], ty[TickA]}, -11, -6, 3, -6);
+    Tick({tx[TickA], ty[TickA]}, -15, -12, -1, -12);
     // Beside 2 on the axis, and at F2 on X1.
     Select(AxisPen);
-    DrawLine(tx[2], OriginY - 13 * ScaleY, tx[2] + 13 * ScaleX, OriginY - 13 * ScaleY);
-    PathTo({tx[2] + 13 * ScaleX, OriginY});
-    BlackDot(tx[2] + 6.5 * ScaleX, OriginY - 6.5 * ScaleY);
-    TablePointAlong5(23, 6, Slope2, 13 * ScaleY, true);
-    TablePointAlong5(24, 6, -1 / Slope2, 13 * ScaleY, false);
-    TablePointAlong5(25, 24, Slope2, 13 * ScaleY, true);
-    Sign5_11(tx[6], ty[6], tx[23], ty[23], tx[24], ty[24], tx[25], ty[25]);
-    plan.Labels(21, 0, 3, {{10, 8, -6, "A''"}, {44, 2, -26, "a''"}});
-    plan.Labels(15, 0, 0, {{10, 21, 4, "1"}, {44, 15, -16, "1"}});
-    Labels(16, 0, 0, {{tx[1], tz[1], -10, -22, "1''"}, {tx[2], tz[2], -6, -22, "2''"},
-                      {tx[1], ty[1], -16, -6, "1'"}, {tx[2], ty[2], -16, -20, "2'"},
-                      {tx[8], ty[8], -6, 3, "1''"}, {tx[9], ty[9], -6, 3, "2''"}});
-    plan.Labels(13, 0, 0, {{8, 5, 11, "1"}, {9, 5, 11, "1"}});
+    DrawLine(tx[P2], OriginY - 13 * ScaleY, tx[P2] + 13 * ScaleX, OriginY - 13 * ScaleY);
+    PathTo({tx[P2] + 13 * ScaleX, OriginY});
+    BlackDot(tx[P2] + 6.5 * ScaleX, OriginY - 6.5 * ScaleY);
+    TablePointAlong5(SignP2a, FootP2, SlopeA, 13 * ScaleY, true);
+    TablePointAlong5(SignP2b, FootP2, -1 / SlopeA, 13 * ScaleY, false);
+    TablePointAlong5(SignP2c, SignP2b, SlopeA, 13 * ScaleY, true);
+    Sign5_11(tx[FootP2], ty[FootP2], tx[SignP2a], ty[SignP2a], tx[SignP2b], ty[SignP2b], tx[SignP2c], ty[SignP2c]);
+    plan.Labels(21, 0, 3, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
+    plan.Labels(15, 0, 0, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
+    Labels(16, 0, 0, {{tx[P1], tz[P1], -10, -22, "1''"}, {tx[P2], tz[P2], -6, -22, "2''"},
+                      {tx[P1], ty[P1], -16, -6, "1'"}, {tx[P2], ty[P2], -16, -20, "2'"},
+                      {tx[NewP1], ty[NewP1], -6, 3, "1''"}, {tx[NewP2], ty[NewP2], -6, 3, "2''"}});
+    plan.Labels(13, 0, 0, {{NewP1, 5, 11, "1"}, {NewP2, 5, 11, "1"}});
 }
 
 void Step3() {
-    Slope3 = plan.Slope(9, 8);
-    Point5_11(11, tx[9] + 50 * ScaleX, LineYAt(tx[9], ty[9], Slope3, tx[9] + 50 * ScaleX));
-    ty[12] = ScreenHeight - 10 * ScaleY;
-    tx[12] = tx[11] - (ty[12] - ty[11]) * Slope3;
-    TablePointAlong5(13, 11, -1 / Slope3, 140 * ScaleY, true);
+    SlopeA1 = plan.Slope(NewP2, NewP1);
+    Point5_11(X2Point, tx[NewP2] + 50 * ScaleX, LineYAt(tx[NewP2], ty[NewP2], SlopeA1, tx[NewP2] + 50 * ScaleX));
+    ty[X2End] = ScreenHeight - 10 * ScaleY;
+    tx[X2End] = tx[X2Point] - (ty[X2End] - ty[X2Point]) * SlopeA1;
+    TablePointAlong5(X2Start, X2Point, -1 / SlopeA1, 140 * ScaleY, true);
     Select(AxisPen);
-    plan.Line(12, 13);
-    plan.Labels(21, 0, 0, {{13, 4, -12, "X"}});
-    plan.Labels(16, 0, 0, {{13, 17, -2, "2"}});
+    plan.Line(X2End, X2Start);
+    plan.Labels(21, 0, 0, {{X2Start, 4, -12, "X"}});
+    plan.Labels(16, 0, 0, {{X2Start, 17, -2, "2"}});
 }
 
 void Step4() {
-    IntersectLines(tx[10], ty[10], Slope3, tx[11], ty[11], -1 / Slope3);
-    Point5_11(14, LineIsectX, LineIsectY);
-    Length3 = TableDistance5(1, 3);
-    Length4 = TableDistance5(0, 7);
-    TablePointAlong5(15, 11, Slope3, Length3, true);
-    TablePointAlong5(16, 14, Slope3, Length4, true);
+    const Pt meet = IntersectLines(tx[NewA], ty[NewA], SlopeA1, tx[X2Point], ty[X2Point], -1 / SlopeA1);
+    Point5_11(FootX2, meet.x, meet.y);
+    const double depthOfLine = TableDistance5(P1, X1Point);
+    const double depthOfA = TableDistance5(A, FootA);
+    TablePointAlong5(PointViewA, X2Point, SlopeA1, depthOfLine, true);
+    TablePointAlong5(A2, FootX2, SlopeA1, depthOfA, true);
     Select(ThickLinkPen);
-    plan.Line(9, 15);
-    plan.Line(10, 16);
-    plan.Dots(ThinPen(9), ColorBrush(9), {9}, 2);
-    PointMark5(tx[15], ty[15], ColorBrush(4));
-    PointMark5(tx[16], ty[16], ColorBrush(4));
-    PointMark5(tx[10], ty[10], ColorBrush(4));
-    TablePointAlong5(35, 14, Slope3, 13 * ScaleY, false);
-    TablePointAlong5(36, 14, -1 / Slope3, 13 * ScaleY, false);
-    TablePointAlong5(37, 36, Slope3, 13 * ScaleY, false);
-    Sign5_11(tx[14], ty[14], tx[35], ty[35], tx[36], ty[36], tx[37], ty[37]);
+    plan.Line(NewP2, PointViewA);
+    plan.Line(NewA, A2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {NewP2}, 2);
+    PointMark5(tx[PointViewA], ty[PointViewA], ColorBrush(4));
+    PointMark5(tx[A2], ty[A2], ColorBrush(4));
+    PointMark5(tx[NewA], ty[NewA], ColorBrush(4));
+    TablePointAlong5(SignX2a, FootX2, SlopeA1, 13 * ScaleY, false);
+    TablePointAlong5(SignX2b, FootX2, -1 / SlopeA1, 13 * ScaleY, false);
+    TablePointAlong5(SignX2c, SignX2b, SlopeA1, 13 * ScaleY, false);
+    Sign5_11(tx[FootX2], ty[FootX2], tx[SignX2a], ty[SignX2a], tx[SignX2b], ty[SignX2b], tx[SignX2c], ty[SignX2c]);
     // Equal distances marked by small circles and half circles.
-    Point5_11(39, 0.35 * tx[0] + 0.65 * tx[7], 0.35 * ty[0] + 0.65 * ty[7]);
-    Point5_11(40, (tx[14] + tx[16]) / 2, (ty[14] + ty[16]) / 2);
-    Point5_11(41, (tx[1] + tx[3]) / 2 + ScaleX, (ty[1] + ty[3]) / 2);
-    Point5_11(42, (tx[11] + tx[15]) / 2, (ty[11] + ty[15]) / 2);
+    Point5_11(MarkA, 0.35 * tx[A] + 0.65 * tx[FootA], 0.35 * ty[A] + 0.65 * ty[FootA]);
+    Point5_11(MarkA2, (tx[FootX2] + tx[A2]) / 2, (ty[FootX2] + ty[A2]) / 2);
+    Point5_11(MarkP1, (tx[P1] + tx[X1Point]) / 2 + ScaleX, (ty[P1] + ty[X1Point]) / 2);
+    Point5_11(MarkNewP1, (tx[X2Point] + tx[PointViewA]) / 2, (ty[X2Point] + ty[PointViewA]) / 2);
     Select(AxisPen);
-    DrawCircleArcBetweenSlopes(tx[39], ty[39], 5 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[40], ty[40], 5 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[41], ty[41], 6 * ScaleY, 0, 0, 2);
-    DrawCircleArcBetweenSlopes(tx[42], ty[42], 6 * ScaleY, -100, 100, 0);
-    plan.Labels(21, 0, 3, {{16, 8, -6, "A'"}, {15, 8, -18, "a'"}});
-    plan.Labels(15, 0, 0, {{16, 19, 4, "2"}, {15, 18, -8, "2"}});
+    DrawCircleArcBetweenSlopes(tx[MarkA], ty[MarkA], 5 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[MarkA2], ty[MarkA2], 5 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[MarkP1], ty[MarkP1], 6 * ScaleY, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(tx[MarkNewP1], ty[MarkNewP1], 6 * ScaleY, -100, 100, 0);
+    plan.Labels(21, 0, 3, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
+    plan.Labels(15, 0, 0, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }
 
 void Step5() {
     Select(DistancePen);
-    plan.Line(15, 16);
-    PointMark5(tx[15], ty[15], ColorBrush(4));
-    PointMark5(tx[16], ty[16], ColorBrush(4));
-    plan.Labels(23, 0, 3, {{16, -40, -40, "d"}});
+    plan.Line(PointViewA, A2);
+    PointMark5(tx[PointViewA], ty[PointViewA], ColorBrush(4));
+    PointMark5(tx[A2], ty[A2], ColorBrush(4));
+    plan.Labels(23, 0, 3, {{A2, -40, -40, "d"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

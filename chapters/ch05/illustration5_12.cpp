@@ -9,19 +9,30 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: a by A1, A2 and b by B1, B2 (B3, B4 between them); the
+// axis X1, the points' feet on it and their first new views; the axis X2 and
+// the foot on it of NewB2's line; the point views of a and b.
+enum : int {
+    A1 = 1, A2, B1, B2, X1Start, X1End, FootA1, FootA2, FootB1, FootB2, NewA1, NewA2, NewB1, NewB2,
+    X2Mid, X2End, X2Start, FootX2 = 20, PointA, PointB, B3 = 30, B4, FootB3, FootB4, NewB3, NewB4,
+};
 
+// The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
+// (the axis X2 runs perpendicular to it); b is parallel to a.
+double SlopeAh, SlopeAf, SlopeA1;
 
 // Point k of b at device x, on b'' and b'.
 void OnB(int k, double x) {
     tx[k] = x;
-    tz[k] = tz[3] + (x - tx[3]) * Slope3;
-    ty[k] = ty[3] + (x - tx[3]) * Slope2;
+    tz[k] = tz[B1] + (x - tx[B1]) * SlopeAf;
+    ty[k] = ty[B1] + (x - tx[B1]) * SlopeAh;
 }
 
 // The points carried to the first new view: (point, its foot, its new view).
-const int Carried[6][3] = {{1, 7, 11}, {2, 8, 12}, {3, 9, 13}, {4, 10, 14}, {30, 32, 34}, {31, 33, 35}};
+const int Carried[6][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B1, FootB1, NewB1},
+                           {B2, FootB2, NewB2}, {B3, FootB3, NewB3}, {B4, FootB4, NewB4}};
 // The points of the construction drawn with link lines and dots: 1, 2, 3.
-const int Shown[3][3] = {{1, 7, 11}, {2, 8, 12}, {30, 32, 34}};
+const int Shown[3][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B3, FootB3, NewB3}};
 
 const TextLine PageLines[] = {
     {410, 30, "Для  определения  расстояния  между"},
@@ -42,25 +53,25 @@ namespace {
 void Step0() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
     OriginY = 200 * ScaleY;
-    tx[1] = 60 * ScaleX;
-    tz[1] = 175 * ScaleY;
-    ty[1] = 375 * ScaleY;
-    tx[2] = 210 * ScaleX;
-    tz[2] = 100 * ScaleY;
-    ty[2] = 250 * ScaleY;
-    Slope2 = plan.Slope(1, 2);
-    Slope3 = front.Slope(1, 2);
-    tx[3] = 90 * ScaleX;
-    tz[3] = 100 * ScaleY;
-    ty[3] = 425 * ScaleY;
-    OnB(4, 240 * ScaleX);
+    tx[A1] = 60 * ScaleX;
+    tz[A1] = 175 * ScaleY;
+    ty[A1] = 375 * ScaleY;
+    tx[A2] = 210 * ScaleX;
+    tz[A2] = 100 * ScaleY;
+    ty[A2] = 250 * ScaleY;
+    SlopeAh = plan.Slope(A1, A2);
+    SlopeAf = front.Slope(A1, A2);
+    tx[B1] = 90 * ScaleX;
+    tz[B1] = 100 * ScaleY;
+    ty[B1] = 425 * ScaleY;
+    OnB(B2, 240 * ScaleX);
     Select(ThickPen(0));
     DrawLine(10 * ScaleX, OriginY, 330 * ScaleX, OriginY);
     Select(LinePen);
-    front.Line(1, 2);
-    plan.Line(1, 2);
-    front.Line(3, 4);
-    plan.Line(3, 4);
+    front.Line(A1, A2);
+    plan.Line(A1, A2);
+    front.Line(B1, B2);
+    plan.Line(B1, B2);
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
                       {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
@@ -69,27 +80,27 @@ void Step0() {
 }
 
 void Step1() {
-    const double px = tx[3] + 10 * ScaleX, py = ty[3] + 40 * ScaleY;
-    SlopeVector(Slope2, 270);
-    tx[6] = px + ScaleX * LineIsectX;
-    ty[6] = py + ScaleY * LineIsectY;
-    SlopeVector(Slope2, 20);
-    tx[5] = px - ScaleX * LineIsectX;
-    ty[5] = py - ScaleY * LineIsectY;
+    const double px = tx[B1] + 10 * ScaleX, py = ty[B1] + 40 * ScaleY;
+    const Pt along = SlopeVector(SlopeAh, 270);
+    tx[X1End] = px + ScaleX * along.x;
+    ty[X1End] = py + ScaleY * along.y;
+    const Pt along2 = SlopeVector(SlopeAh, 20);
+    tx[X1Start] = px - ScaleX * along2.x;
+    ty[X1Start] = py - ScaleY * along2.y;
     Select(AxisPen);
-    plan.Line(5, 6);
-    plan.Labels(21, 0, 0, {{5, -14, 0, "X"}});
-    plan.Labels(15, 0, 0, {{5, 0, 10, "1"}});
+    plan.Line(X1Start, X1End);
+    plan.Labels(21, 0, 0, {{X1Start, -14, 0, "X"}});
+    plan.Labels(15, 0, 0, {{X1Start, 0, 10, "1"}});
 }
 
 void Step2() {
-    OnB(30, tx[3] + 20 * ScaleX);
-    OnB(31, tx[4] - 12 * ScaleX);
+    OnB(B3, tx[B1] + 20 * ScaleX);
+    OnB(B4, tx[B2] - 12 * ScaleX);
     for (const auto& c : Carried) {
-        TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[5], ty[5], Slope2);
-        SlopeVector(-1 / Slope2, OriginY - tz[c[0]]);
-        tx[c[2]] = tx[c[1]] + LineIsectX;
-        ty[c[2]] = ty[c[1]] + LineIsectY;
+        TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[X1Start], ty[X1Start], SlopeAh);
+        const Pt along = SlopeVector(-1 / SlopeAh, OriginY - tz[c[0]]);
+        tx[c[2]] = tx[c[1]] + along.x;
+        ty[c[2]] = ty[c[1]] + along.y;
     }
     Select(LinkPen);
     for (const auto& c : Shown) {
@@ -97,8 +108,8 @@ void Step2() {
         PathTo({tx[c[1]], ty[c[1]]});
     }
     Select(LinePen);
-    plan.Line(11, 12);
-    plan.Line(13, 14);
+    plan.Line(NewA1, NewA2);
+    plan.Line(NewB1, NewB2);
     Select(ThickPen(2));
     for (const auto& c : Shown) {
         DrawLine(tx[c[1]], ty[c[1]], tx[c[2]], ty[c[2]]);
@@ -107,10 +118,10 @@ void Step2() {
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], tz[c[0]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
-    Labels(22, 0, 3, {{tx[12] - 100 * ScaleX, ty[12], 0, 0, "a''"},
-                      {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 0, 0, "b''"}});
-    Labels(14, 0, 0, {{tx[12] - 100 * ScaleX, ty[12], 15, 10, "1"},
-                      {tx[35] - 70 * ScaleX, ty[35] + 27 * ScaleY, 15, 10, "1"}});
+    Labels(22, 0, 3, {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 0, 0, "a''"},
+                      {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 0, 0, "b''"}});
+    Labels(14, 0, 0, {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 15, 10, "1"},
+                      {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 15, 10, "1"}});
     const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
     for (int i = 0; i < 3; ++i) {
         const int p = Shown[i][0], n = Shown[i][2];
@@ -121,54 +132,54 @@ void Step2() {
 }
 
 void Step4() {
-    Slope4 = plan.Slope(11, 12);
-    SlopeVector(Slope4, 100);
-    tx[15] = tx[12] + LineIsectX;
-    ty[15] = ty[12] + LineIsectY;
-    SlopeVector(-1 / Slope4, 80);
-    tx[17] = tx[15] - LineIsectX;
-    ty[17] = ty[15] - LineIsectY;
-    SlopeVector(-1 / Slope4, 140);
-    tx[16] = tx[15] + LineIsectX;
-    ty[16] = ty[15] + LineIsectY;
+    SlopeA1 = plan.Slope(NewA1, NewA2);
+    const Pt along = SlopeVector(SlopeA1, 100);
+    tx[X2Mid] = tx[NewA2] + along.x;
+    ty[X2Mid] = ty[NewA2] + along.y;
+    const Pt along2 = SlopeVector(-1 / SlopeA1, 80);
+    tx[X2Start] = tx[X2Mid] - along2.x;
+    ty[X2Start] = ty[X2Mid] - along2.y;
+    const Pt along3 = SlopeVector(-1 / SlopeA1, 140);
+    tx[X2End] = tx[X2Mid] + along3.x;
+    ty[X2End] = ty[X2Mid] + along3.y;
     Select(AxisPen);
-    plan.Line(17, 16);
-    plan.Labels(21, 0, 0, {{17, -20, -10, "X"}});
-    plan.Labels(15, 0, 1, {{17, -6, 0, "2"}});
+    plan.Line(X2Start, X2End);
+    plan.Labels(21, 0, 0, {{X2Start, -20, -10, "X"}});
+    plan.Labels(15, 0, 1, {{X2Start, -6, 0, "2"}});
 }
 
 void Step5() {
-    plan.Meet(20, 14, Slope4, 15, -1 / Slope4);
-    Length3 = TableDistance5(1, 7);
-    Length4 = TableDistance5(3, 9);
-    SlopeVector(Slope4, Length3);
-    tx[21] = tx[15] + LineIsectX;
-    ty[21] = ty[15] + LineIsectY;
-    SlopeVector(Slope4, Length4);
-    tx[22] = tx[20] + LineIsectX;
-    ty[22] = ty[20] + LineIsectY;
+    plan.Meet(FootX2, NewB2, SlopeA1, X2Mid, -1 / SlopeA1);
+    const double depthA = TableDistance5(A1, FootA1);
+    const double depthB = TableDistance5(B1, FootB1);
+    const Pt along = SlopeVector(SlopeA1, depthA);
+    tx[PointA] = tx[X2Mid] + along.x;
+    ty[PointA] = ty[X2Mid] + along.y;
+    const Pt along2 = SlopeVector(SlopeA1, depthB);
+    tx[PointB] = tx[FootX2] + along2.x;
+    ty[PointB] = ty[FootX2] + along2.y;
     Select(ThinPen(10));
-    plan.Line(12, 15);
-    plan.Line(14, 20);
+    plan.Line(NewA2, X2Mid);
+    plan.Line(NewB2, FootX2);
     Select(ThickPen(6));
     for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
-    plan.Line(15, 21);
-    plan.Line(20, 22);
-    PointMark5(tx[21], ty[21], ColorBrush(4));
-    PointMark5(tx[22], ty[22], ColorBrush(4));
+    plan.Line(X2Mid, PointA);
+    plan.Line(FootX2, PointB);
+    PointMark5(tx[PointA], ty[PointA], ColorBrush(4));
+    PointMark5(tx[PointB], ty[PointB], ColorBrush(4));
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
-    plan.Labels(22, 0, 3, {{21, -4, -28, "a'"}, {22, -4, 3, "b'"}});
-    plan.Labels(14, 0, 0, {{21, 7, -18, "2"}, {22, 7, 13, "2"}});
+    plan.Labels(22, 0, 3, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
+    plan.Labels(14, 0, 0, {{PointA, 7, -18, "2"}, {PointB, 7, 13, "2"}});
 }
 
 void Step6() {
     Select(ThickPen(9));
-    plan.Line(21, 22);
-    PointMark5(tx[21], ty[21], ColorBrush(4));
-    PointMark5(tx[22], ty[22], ColorBrush(4));
-    plan.Labels(27, 1, 3, {{21, 8, 2, "r"}});
-    plan.Labels(22, 0, 3, {{21, 23, 6, "(a, b)"}});
+    plan.Line(PointA, PointB);
+    PointMark5(tx[PointA], ty[PointA], ColorBrush(4));
+    PointMark5(tx[PointB], ty[PointB], ColorBrush(4));
+    plan.Labels(27, 1, 3, {{PointA, 8, 2, "r"}});
+    plan.Labels(22, 0, 3, {{PointA, 23, 6, "(a, b)"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, nullptr, Step4, Step5, Step6};

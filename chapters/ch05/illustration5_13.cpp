@@ -11,7 +11,11 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Ring5_13(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+// The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
+// X2 runs perpendicular to it).
+double SlopeAh, SlopeA1;
+
+void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
 // (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
 void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
@@ -72,12 +76,12 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = plan.Slope(1, 2);
-    TablePointAlong5(5, 1, -1 / Slope2, 140 * ScaleY, true);
+    SlopeAh = plan.Slope(1, 2);
+    TablePointAlong5(5, 1, -1 / SlopeAh, 140 * ScaleY, true);
     tx[6] = tx[5] - 50 * ScaleX;
     tx[7] = tx[5] + 170 * ScaleX;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
-    ty[7] = ty[5] + (tx[7] - tx[5]) * Slope2;
+    ty[6] = ty[5] + (tx[6] - tx[5]) * SlopeAh;
+    ty[7] = ty[5] + (tx[7] - tx[5]) * SlopeAh;
     plan.Line(ThickPen(0), 6, 7);
     plan.Labels(21, 0, 0, {{6, -20, -5, "X"}});
     plan.Labels(15, 0, 0, {{6, -6, 4, "1"}});
@@ -85,8 +89,8 @@ void Step1() {
 
 void Step2() {
     for (int i = 1; i <= 4; ++i) {
-        front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / Slope2, {tx[6], ty[6]}, Slope2));
-        AlongInto(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / Slope2, OriginY - tz[i], true);
+        front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / SlopeAh, {tx[6], ty[6]}, SlopeAh));
+        AlongInto(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / SlopeAh, OriginY - tz[i], true);
         Select(ThinPen(10));
         DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
         DrawLine(tx[i], ty[i], tx[i], OriginY);
@@ -114,27 +118,27 @@ void Step2() {
 }
 
 void Step3() {
-    Slope4 = front.Slope(16, 17);
+    SlopeA1 = front.Slope(16, 17);
     tx[20] = tx[17] + 40 * ScaleX;
-    ty[20] = tz[17] + (tx[20] - tx[17]) * Slope4;
+    ty[20] = tz[17] + (tx[20] - tx[17]) * SlopeA1;
     tx[21] = tx[20] - 10 * ScaleX;
     tx[22] = tx[20] + 15 * ScaleX;
-    ty[21] = ty[20] - (tx[21] - tx[20]) / Slope4;
-    ty[22] = ty[20] - (tx[22] - tx[20]) / Slope4;
+    ty[21] = ty[20] - (tx[21] - tx[20]) / SlopeA1;
+    ty[22] = ty[20] - (tx[22] - tx[20]) / SlopeA1;
     plan.Line(ThickPen(0), 21, 22);
     plan.Labels(21, 0, 0, {{21, -10, -27, "X"}});
     plan.Labels(15, 0, 0, {{21, 4, -18, "2"}});
 }
 
 void Step4() {
-    Length3 = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
-    Length4 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
-    Length5 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
-    plan.Set(28, Meet({tx[18], tz[18]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
-    plan.Set(29, Meet({tx[19], tz[19]}, Slope4, {tx[21], ty[21]}, -1 / Slope4));
-    TablePointAlong5(30, 20, Slope4, Length3, true);
-    TablePointAlong5(31, 28, Slope4, Length4, true);
-    TablePointAlong5(32, 29, Slope4, Length5, true);
+    const double depthA = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
+    const double depthB1 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
+    const double depthB2 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
+    plan.Set(28, Meet({tx[18], tz[18]}, SlopeA1, {tx[21], ty[21]}, -1 / SlopeA1));
+    plan.Set(29, Meet({tx[19], tz[19]}, SlopeA1, {tx[21], ty[21]}, -1 / SlopeA1));
+    TablePointAlong5(30, 20, SlopeA1, depthA, true);
+    TablePointAlong5(31, 28, SlopeA1, depthB1, true);
+    TablePointAlong5(32, 29, SlopeA1, depthB2, true);
     Select(ThinPen(10));
     DrawLine(tx[18], tz[18], tx[28], ty[28]);
     DrawLine(tx[19], tz[19], tx[29], ty[29]);
@@ -155,12 +159,12 @@ void Step4() {
 }
 
 void Step5() {
-    Slope5 = plan.Slope(31, 32);
-    plan.Meet(35, 31, Slope5, 30, -1 / Slope5);
+    const double slopeB2 = plan.Slope(31, 32);
+    plan.Meet(35, 31, slopeB2, 30, -1 / slopeB2);
     plan.Line(ThickPen(9), 30, 35);
     plan.Dots(ThinPen(4), ColorBrush(4), {30});
-    Ring5_13(tx[35], ty[35]);
-    RightAngleSign(CornersInto40(35, Slope5, true), Sy(2));
+    Ring(tx[35], ty[35]);
+    RightAngleSign(CornersInto40(35, slopeB2, true), Sy(2));
     plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
 }
 
@@ -170,29 +174,29 @@ void Step6() {
 }
 
 void Step7() {
-    Slope25 = front.Slope(19, 18);
-    plan.Set(36, Meet({tx[35], ty[35]}, Slope4, {tx[18], tz[18]}, Slope25));
+    const double slopeB1 = front.Slope(19, 18);
+    plan.Set(36, Meet({tx[35], ty[35]}, SlopeA1, {tx[18], tz[18]}, slopeB1));
     plan.Line(ThinPen(10), 35, 36);
-    Ring5_13(tx[36], ty[36]);
-    Ring5_13(tx[35], ty[35]);
+    Ring(tx[36], ty[36]);
+    Ring(tx[35], ty[35]);
     plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
     plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
 }
 
 void Step8() {
-    plan.Set(37, Meet({tx[36], ty[36]}, -1 / Slope4, {tx[16], tz[16]}, Slope4));
-    RightAngleSign(CornersInto40(37, Slope4, false), Sy(2));
+    plan.Set(37, Meet({tx[36], ty[36]}, -1 / SlopeA1, {tx[16], tz[16]}, SlopeA1));
+    RightAngleSign(CornersInto40(37, SlopeA1, false), Sy(2));
     plan.Line(ThickPen(9), 36, 37);
-    Ring5_13(tx[36], ty[36]);
-    Ring5_13(tx[37], ty[37]);
+    Ring(tx[36], ty[36]);
+    Ring(tx[37], ty[37]);
     plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
     plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
 }
 
 void Step9() {
-    Slope1 = plan.Slope(4, 3);
-    plan.Meet(38, 36, -1 / Slope2, 3, Slope1);
-    plan.Meet(39, 37, -1 / Slope2, 1, Slope2);
+    const double slopeBh = plan.Slope(4, 3);
+    plan.Meet(38, 36, -1 / SlopeAh, 3, slopeBh);
+    plan.Meet(39, 37, -1 / SlopeAh, 1, SlopeAh);
     Select(ThinPen(10));
     plan.Line(36, 38);
     plan.Line(37, 39);
@@ -203,10 +207,10 @@ void Step9() {
 }
 
 void Step10() {
-    Slope20 = front.Slope(2, 1);
-    Slope21 = front.Slope(4, 3);
-    tz[39] = tz[1] + (tx[39] - tx[1]) * Slope20;
-    tz[38] = tz[3] + (tx[38] - tx[3]) * Slope21;
+    const double slopeAf = front.Slope(2, 1);
+    const double slopeBf = front.Slope(4, 3);
+    tz[39] = tz[1] + (tx[39] - tx[1]) * slopeAf;
+    tz[38] = tz[3] + (tx[38] - tx[3]) * slopeBf;
     Select(ThinPen(10));
     DrawLine(tx[39], ty[39], tx[39], tz[39]);
     DrawLine(tx[38], ty[38], tx[38], tz[38]);

@@ -12,7 +12,11 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void RedRing5_14(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
+// The slopes of the horizontal h' (the axis X1 runs perpendicular to it)
+// and of the plane's edge view in the new frontal view.
+double SlopeH, SlopeEdge;
+
+void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
 const TextLine PageLines[] = {
@@ -45,15 +49,16 @@ void Step0() {
     StoreAxisPoint(1, 60, 170, 155);
     StoreAxisPoint(2, 180, 40, 55);
     StoreAxisPoint(3, 350, 90, 185);
+    POINT planCorners[3], frontCorners[3];
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
-        QuadPts[3 + i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        planCorners[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        frontCorners[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     }
     ProjectionAxis(400 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(planCorners, 3);
+    DrawPolygon(frontCorners, 3);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     Select(ColorBrush(14));
@@ -69,10 +74,10 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = plan.Slope(1, 2);
-    Slope3 = front.Slope(1, 2);
-    tx[4] = tx[1] + (tz[3] - tz[1]) / Slope3;
-    ty[4] = ty[1] + (tx[4] - tx[1]) * Slope2;
+    const double slopeABh = plan.Slope(1, 2);
+    const double slopeABf = front.Slope(1, 2);
+    tx[4] = tx[1] + (tz[3] - tz[1]) / slopeABf;
+    ty[4] = ty[1] + (tx[4] - tx[1]) * slopeABh;
     Line(EmeraldPen, tx[4], tz[3], tx[4], ty[4]);
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[4], tz[3]);
@@ -86,26 +91,26 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = plan.Slope(3, 4);
+    SlopeH = plan.Slope(3, 4);
     tx[5] = tx[3] + 60 * ScaleX;
-    ty[5] = ty[3] + (tx[5] - tx[3]) * Slope4;
-    TablePointAlong5(7, 5, -1 / Slope4, 130 * ScaleY, true);
-    TablePointAlong5(6, 5, -1 / Slope4, 100 * ScaleY, false);
+    ty[5] = ty[3] + (tx[5] - tx[3]) * SlopeH;
+    TablePointAlong5(7, 5, -1 / SlopeH, 130 * ScaleY, true);
+    TablePointAlong5(6, 5, -1 / SlopeH, 100 * ScaleY, false);
     plan.Line(ThickPen(0), 6, 7);
     plan.Labels(21, 0, 0, {{6, -13, 4, "X"}});
     plan.Labels(15, 0, 0, {{6, 3, 14, "1"}});
 }
 
 void Step3() {
-    plan.Meet(8, 5, -1 / Slope4, 2, Slope4);
-    plan.Meet(11, 5, -1 / Slope4, 0, Slope4);
-    TablePointAlong5(9, 5, Slope4, OriginY - tz[3], true);
-    TablePointAlong5(10, 8, Slope4, OriginY - tz[2], true);
-    TablePointAlong5(12, 11, Slope4, OriginY - tz[0], true);
-    Slope5 = plan.Slope(9, 10);
-    plan.Meet(13, 5, -1 / Slope4, 10, Slope5);
+    plan.Meet(8, 5, -1 / SlopeH, 2, SlopeH);
+    plan.Meet(11, 5, -1 / SlopeH, 0, SlopeH);
+    TablePointAlong5(9, 5, SlopeH, OriginY - tz[3], true);
+    TablePointAlong5(10, 8, SlopeH, OriginY - tz[2], true);
+    TablePointAlong5(12, 11, SlopeH, OriginY - tz[0], true);
+    SlopeEdge = plan.Slope(9, 10);
+    plan.Meet(13, 5, -1 / SlopeH, 10, SlopeEdge);
     tx[14] = tx[9] + 30 * ScaleX;
-    ty[14] = ty[9] + (tx[14] - tx[9]) * Slope5;
+    ty[14] = ty[9] + (tx[14] - tx[9]) * SlopeEdge;
     Select(EmeraldPen);
     const int links[3][2] = {{2, 8}, {3, 5}, {0, 11}};
     for (const auto& l : links) {
@@ -129,14 +134,14 @@ void Step3() {
 }
 
 void Step4() {
-    plan.Meet(15, 12, -1 / Slope5, 10, Slope5);
+    plan.Meet(15, 12, -1 / SlopeEdge, 10, SlopeEdge);
     plan.Line(ThickPen(9), 12, 15);
-    RedRing5_14(tx[15], ty[15]);
+    RedRing(tx[15], ty[15]);
     Select(ThinPen(4));
     Dot(plan.At(12), FloatScaled{3});
-    TablePointAlong5(16, 15, -1 / Slope5, 13 * ScaleY, true);
-    TablePointAlong5(17, 15, Slope5, 13 * ScaleY, true);
-    TablePointAlong5(18, 16, Slope5, 13 * ScaleY, true);
+    TablePointAlong5(16, 15, -1 / SlopeEdge, 13 * ScaleY, true);
+    TablePointAlong5(17, 15, SlopeEdge, 13 * ScaleY, true);
+    TablePointAlong5(18, 16, SlopeEdge, 13 * ScaleY, true);
     tx[19] = (tx[15] + tx[18]) / 2;
     ty[19] = (ty[15] + ty[18]) / 2;
     RightAngleSign({plan.At(16), plan.At(18), plan.At(17), plan.At(19)}, Sy(2));
@@ -146,17 +151,17 @@ void Step4() {
 }
 
 void Step5() {
-    plan.Meet(21, 0, -1 / Slope4, 15, Slope4);
+    plan.Meet(21, 0, -1 / SlopeH, 15, SlopeH);
     tx[22] = 1.1 * tx[21] - 0.1 * tx[15];
     ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
     plan.Line(ThinPen(10), 22, 15);
     plan.Line(ThickPen(9), 21, 0);
-    RedRing5_14(tx[21], ty[21]);
-    RedRing5_14(tx[15], ty[15]);
+    RedRing(tx[21], ty[21]);
+    RedRing(tx[15], ty[15]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    TablePointAlong5(23, 21, Slope4, 13 * ScaleY, true);
-    TablePointAlong5(24, 21, -1 / Slope4, 13 * ScaleY, true);
-    TablePointAlong5(25, 24, Slope4, 13 * ScaleY, true);
+    TablePointAlong5(23, 21, SlopeH, 13 * ScaleY, true);
+    TablePointAlong5(24, 21, -1 / SlopeH, 13 * ScaleY, true);
+    TablePointAlong5(25, 24, SlopeH, 13 * ScaleY, true);
     tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
     ty[26] = (ty[21] + ty[25]) / 2;
     RightAngleSign({plan.At(23), plan.At(25), plan.At(24), plan.At(26)}, Sy(2));
@@ -164,17 +169,17 @@ void Step5() {
 }
 
 void Step6() {
-    plan.Meet(27, 15, Slope4, 6, -1 / Slope4);
-    Length1 = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
-    tz[21] = OriginY - Length1;
+    plan.Meet(27, 15, SlopeH, 6, -1 / SlopeH);
+    const double distance = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
+    tz[21] = OriginY - distance;
     Line(ThinPen(10), tx[21], ty[21], tx[21], OriginY);
     Select(ThickPen(3));
     plan.Line(27, 15);
     DrawLine(tx[21], OriginY, tx[21], tz[21]);
     front.Line(ThickPen(9), 0, 21);
-    RedRing5_14(tx[21], ty[21]);
-    RedRing5_14(tx[21], tz[21]);
-    RedRing5_14(tx[15], ty[15]);
+    RedRing(tx[21], ty[21]);
+    RedRing(tx[21], tz[21]);
+    RedRing(tx[15], ty[15]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
     front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
 }

@@ -6,9 +6,19 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 
+namespace ill5_15 {
+double DistanceD;
+}  // namespace ill5_15
+
+using namespace ill5_15;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+// The slopes of S's frontal trace f0'' and horizontal trace h0' (the axis
+// X1 runs perpendicular to it) and of S's edge view in the new frontal view.
+double SlopeF0, SlopeH0, SlopeEdge;
 
 // The trace names: a frontal one ("f ''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
@@ -20,7 +30,7 @@ void HorizontalName(double x, double y, const char* plane) {
 }
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
-void DrawGiven5_15() {
+void DrawGiven() {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -95,28 +105,28 @@ void Step0() {
     tz[1] = 50 * ScaleY;
     tx[2] = 300 * ScaleX;
     ty[2] = 410 * ScaleY;
-    Length1 = 70 * ScaleX;
+    DistanceD = 70 * ScaleX;
     tx[3] = 60 * ScaleX;
-    tx[4] = tx[3] + Length1;
+    tx[4] = tx[3] + DistanceD;
     tz[3] = 30 * ScaleY;
-    Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     SelectTextColour(BlackText);
-    DrawGiven5_15();
+    DrawGiven();
     Text5_15Page1();
 }
 
 void Step1() {
     tx[5] = tx[0] + 100 * ScaleX;
-    tz[5] = LineYAt(tx[0], OriginY, Slope3, tx[5]);
+    tz[5] = LineYAt(tx[0], OriginY, SlopeF0, tx[5]);
     tx[6] = tx[2] + 120 * ScaleX;
-    ty[6] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[6]);
+    ty[6] = LineYAt(tx[2], ty[2], -1 / SlopeH0, tx[6]);
     tx[7] = tx[2] - 120 * ScaleX;
-    ty[7] = LineYAt(tx[2], ty[2], -1 / Slope2, tx[7]);
+    ty[7] = LineYAt(tx[2], ty[2], -1 / SlopeH0, tx[7]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Line(6, 7);
-    RightAngleSign(CornersInto30(tx[2], ty[2], Slope2), Sy(2));
+    RightAngleSign(CornersInto30(tx[2], ty[2], SlopeH0), Sy(2));
     plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
     plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
     Text5_15Page2();
@@ -130,8 +140,8 @@ void Step2() {
 }
 
 void Step3() {
-    plan.Set(8, Meet({tx[2], ty[2]}, -1 / Slope2, {tx[5], OriginY}, Slope2));
-    PointAlong5(tx[8], ty[8], Slope2, OriginY - tz[5], true, &tx[9], &ty[9]);
+    plan.Set(8, Meet({tx[2], ty[2]}, -1 / SlopeH0, {tx[5], OriginY}, SlopeH0));
+    PointAlong5(tx[8], ty[8], SlopeH0, OriginY - tz[5], true, &tx[9], &ty[9]);
     Line(ThinPen(10), tx[5], OriginY, tx[8], ty[8]);
     Select(ThickPen(2));
     DrawLine(tx[5], OriginY, tx[5], tz[5]);
@@ -149,9 +159,9 @@ void Step3() {
 }
 
 void Step4() {
-    Slope4 = plan.Slope(2, 9);
+    SlopeEdge = plan.Slope(2, 9);
     tx[10] = tx[2] + 230 * ScaleX;
-    ty[10] = LineYAt(tx[2], ty[2], Slope4, tx[10]);
+    ty[10] = LineYAt(tx[2], ty[2], SlopeEdge, tx[10]);
     plan.Line(ThickPen(4), 2, 10);
     Dots(ThinPen(9), ColorBrush(9), {plan.At(9)}, FloatScaled{3});
     Line(ThinPen(0), tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
@@ -161,11 +171,11 @@ void Step4() {
 void Step5() {
     tx[11] = 0.8 * tx[2] + 0.2 * tx[10];
     ty[11] = 0.8 * ty[2] + 0.2 * ty[10];
-    PointAlong5(tx[11], ty[11], -1 / Slope4, Length1, false, &tx[12], &ty[12]);
+    PointAlong5(tx[11], ty[11], -1 / SlopeEdge, DistanceD, false, &tx[12], &ty[12]);
     tx[13] = tx[10] + tx[12] - tx[11];
     ty[13] = ty[10] + ty[12] - ty[11];
-    plan.Meet(14, 2, -1 / Slope2, 13, Slope4);
-    RightAngleSign(CornersInto30(tx[11], ty[11], Slope4), Sy(2));
+    plan.Meet(14, 2, -1 / SlopeH0, 13, SlopeEdge);
+    RightAngleSign(CornersInto30(tx[11], ty[11], SlopeEdge), Sy(2));
     plan.Line(ThickPen(4), 13, 14);
     plan.Line(ThickPen(6), 11, 12);
     Line(ThinPen(0), tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
@@ -179,7 +189,7 @@ void Step6() {
 }
 
 void Step7() {
-    tx[15] = tx[14] + (OriginY - ty[14]) / Slope2;
+    tx[15] = tx[14] + (OriginY - ty[14]) / SlopeH0;
     ty[15] = OriginY;
     plan.Line(ThickPen(4), 14, 15);
     Dots(ThinPen(9), ColorBrush(9), {plan.At(14)}, FloatScaled{3});
@@ -188,7 +198,7 @@ void Step7() {
 
 void Step8() {
     tx[16] = tx[15] + 250 * ScaleX;
-    tz[16] = LineYAt(tx[15], OriginY, Slope3, tx[16]);
+    tz[16] = LineYAt(tx[15], OriginY, SlopeF0, tx[16]);
     Line(ThickPen(4), tx[15], OriginY, tx[16], tz[16]);
     FrontalName(tx[16], tz[16], "(W)");
 }
@@ -196,7 +206,7 @@ void Step8() {
 void Step9() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
-    DrawGiven5_15();
+    DrawGiven();
     Select(ThickPen(4));
     DrawLine(tx[15], OriginY, tx[16], tz[16]);
     DrawLine(tx[14], ty[14], tx[15], OriginY);

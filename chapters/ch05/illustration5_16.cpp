@@ -10,22 +10,27 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void WhiteDot5_16(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-void Carry5_16(int i, int foot, double height) {
-    PointAlong5(tx[foot], ty[foot], Slope4, height, true, &tx[i], &ty[i]);
+// The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it);
+// the triangle's views in whole pixels, set by the first step.
+double SlopeH;
+POINT TriangleFront[3], TrianglePlan[3];
+
+void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void Carry(int i, int foot, double height) {
+    PointAlong5(tx[foot], ty[foot], SlopeH, height, true, &tx[i], &ty[i]);
 }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
-void DrawGiven5_16() {
+void DrawGiven() {
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
-    for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], tz[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
     Labels(20, 0, 3, {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
                       {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
                       {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
@@ -90,24 +95,24 @@ void Step0() {
         ty[i] = data[i][2] * ScaleY;
     }
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        QuadPts[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        TrianglePlan[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
     }
     SelectTextColour(BlackText);
-    DrawGiven5_16();
+    DrawGiven();
     Text5_16Page1();
 }
 
 void Step1() {
-    Slope3 = front.Slope(2, 3);
-    Slope2 = plan.Slope(2, 3);
-    tx[4] = tx[2] + (tz[1] - tz[2]) / Slope3;
-    ty[4] = LineYAt(tx[2], ty[2], Slope2, tx[4]);
-    Slope4 = plan.Slope(1, 4);
+    const double slopeBCf = front.Slope(2, 3);
+    const double slopeBCh = plan.Slope(2, 3);
+    tx[4] = tx[2] + (tz[1] - tz[2]) / slopeBCf;
+    ty[4] = LineYAt(tx[2], ty[2], slopeBCh, tx[4]);
+    SlopeH = plan.Slope(1, 4);
     tx[11] = tx[3] + 50 * ScaleX;
-    ty[11] = LineYAt(tx[1], ty[1], Slope4, tx[11]);
+    ty[11] = LineYAt(tx[1], ty[1], SlopeH, tx[11]);
     Line(ThickPen(3), tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
-    WhiteDot5_16(tx[1], tz[1]);
+    WhiteDot(tx[1], tz[1]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
     Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
     Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
@@ -119,20 +124,20 @@ void Step2() {
     Line(ThinPen(10), tx[4], tz[1], tx[4], ty[4]);
     Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
-    WhiteDot5_16(tx[1], ty[1]);
+    WhiteDot(tx[1], ty[1]);
     plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
     plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
 }
 
 void Step3() {
-    PointAlong5(tx[11], ty[11], Slope4, 13 * ScaleY, false, &tx[31], &ty[31]);
-    PointAlong5(tx[11], ty[11], -1 / Slope4, 13 * ScaleY, true, &tx[32], &ty[32]);
+    PointAlong5(tx[11], ty[11], SlopeH, 13 * ScaleY, false, &tx[31], &ty[31]);
+    PointAlong5(tx[11], ty[11], -1 / SlopeH, 13 * ScaleY, true, &tx[32], &ty[32]);
     tx[33] = tx[31] + tx[32] - tx[11];
     ty[33] = ty[31] + ty[32] - ty[11];
     tx[5] = tx[11] - 70 * ScaleX;
-    ty[5] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[5]);
+    ty[5] = LineYAt(tx[11], ty[11], -1 / SlopeH, tx[5]);
     tx[6] = tx[11] + 70 * ScaleX;
-    ty[6] = LineYAt(tx[11], ty[11], -1 / Slope4, tx[6]);
+    ty[6] = LineYAt(tx[11], ty[11], -1 / SlopeH, tx[6]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Path({31, 33, 32});
@@ -143,23 +148,23 @@ void Step3() {
 }
 
 void Step4() {
-    plan.Meet(10, 0, Slope4, 11, -1 / Slope4);
-    plan.Meet(12, 2, Slope4, 11, -1 / Slope4);
-    plan.Meet(13, 3, Slope4, 11, -1 / Slope4);
+    plan.Meet(10, 0, SlopeH, 11, -1 / SlopeH);
+    plan.Meet(12, 2, SlopeH, 11, -1 / SlopeH);
+    plan.Meet(13, 3, SlopeH, 11, -1 / SlopeH);
     Select(ThinPen(10));
     plan.Line(0, 10);
     plan.Line(2, 12);
     plan.Line(3, 13);
     Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    WhiteDot5_16(tx[2], ty[2]);
-    WhiteDot5_16(tx[3], ty[3]);
+    WhiteDot(tx[2], ty[2]);
+    WhiteDot(tx[3], ty[3]);
 }
 
 void Step5() {
-    Carry5_16(20, 10, OriginY - tz[0]);
-    Carry5_16(21, 11, OriginY - tz[1]);
-    Carry5_16(22, 12, OriginY - tz[2]);
-    Carry5_16(23, 13, OriginY - tz[3]);
+    Carry(20, 10, OriginY - tz[0]);
+    Carry(21, 11, OriginY - tz[1]);
+    Carry(22, 12, OriginY - tz[2]);
+    Carry(23, 13, OriginY - tz[3]);
     Select(ThickPen(13));
     plan.Line(10, 20);
     plan.Line(12, 22);
@@ -167,31 +172,31 @@ void Step5() {
     plan.Line(11, 21);
     for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
     plan.Line(ThickPen(4), 22, 23);
-    for (int i = 21; i <= 23; ++i) WhiteDot5_16(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) WhiteDot5_16(tx[i], tz[i]);
+    for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[20], ty[20]}});
     plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
     plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
 }
 
 void Step6() {
-    Slope25 = plan.Slope(22, 23);
-    plan.Meet(16, 20, Slope25, 11, -1 / Slope4);
+    const double slopeEdge = plan.Slope(22, 23);
+    plan.Meet(16, 20, slopeEdge, 11, -1 / SlopeH);
     tx[17] = tx[22];
-    ty[17] = LineYAt(tx[20], ty[20], Slope25, tx[17]);
+    ty[17] = LineYAt(tx[20], ty[20], slopeEdge, tx[17]);
     plan.Line(ThickPen(4), 17, 16);
 }
 
 void Step7() {
-    tx[18] = tx[16] + (OriginY - ty[16]) / Slope4;
+    tx[18] = tx[16] + (OriginY - ty[16]) / SlopeH;
     DrawLine(tx[16], ty[16], tx[18], OriginY);
     HorizontalName();
 }
 
 void Step8() {
-    Slope1 = front.Slope(2, 1);
+    const double slopeABf = front.Slope(2, 1);
     tx[19] = 200 * ScaleX;
-    tz[19] = LineYAt(tx[18], OriginY, Slope1, tx[19]);
+    tz[19] = LineYAt(tx[18], OriginY, slopeABf, tx[19]);
     Select(ThickPen(4));
     DrawLine(tx[18], OriginY, tx[19], tz[19]);
     FrontalName();
@@ -199,7 +204,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    DrawGiven5_16();
+    DrawGiven();
     Select(ThickPen(4));
     DrawLine(tx[16], ty[16], tx[18], OriginY);
     PathTo({tx[19], tz[19]});

@@ -10,6 +10,10 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
+// perpendicular to it) and of ABC's edge view S'' in the new frontal view.
+double SlopeABf, SlopeABh, SlopeH, SlopeEdge;
+
 void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
@@ -23,9 +27,9 @@ void LeaderOfG(int g, double a, double b, double c) {
 }
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
-void Carry5_17(int foot, int image, double x, double y, double h) {
-    plan.Set(foot, Meet({x, y}, Slope4, {tx[11], ty[11]}, -1 / Slope4));
-    PointAlong5(tx[foot], ty[foot], Slope4, h, true, &tx[image], &ty[image]);
+void Carry(int foot, int image, double x, double y, double h) {
+    plan.Set(foot, Meet({x, y}, SlopeH, {tx[11], ty[11]}, -1 / SlopeH));
+    PointAlong5(tx[foot], ty[foot], SlopeH, h, true, &tx[image], &ty[image]);
 }
 
 const TextLine Page1Lines[] = {
@@ -94,26 +98,27 @@ void Step0() {
         tz[20 + i] = OriginY + 1.9 * (fy - OriginY) + 180 * ScaleY;
         ty[20 + i] = OriginY + 1.9 * (hy - OriginY) - 200 * ScaleY;
     }
+    POINT abcFront[3], abcPlan[3], defFront[3], defPlan[3];
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[i]), Trunc(tz[i])};
-        QuadPts[3 + i] = {Trunc(tx[i]), Trunc(ty[i])};
-        QuadPts[6 + i] = {Trunc(tx[20 + i]), Trunc(tz[20 + i])};
-        QuadPts[9 + i] = {Trunc(tx[20 + i]), Trunc(ty[20 + i])};
+        abcFront[i] = {Trunc(tx[i]), Trunc(tz[i])};
+        abcPlan[i] = {Trunc(tx[i]), Trunc(ty[i])};
+        defFront[i] = {Trunc(tx[20 + i]), Trunc(tz[20 + i])};
+        defPlan[i] = {Trunc(tx[20 + i]), Trunc(ty[20 + i])};
     }
-    Slope2 = front.Slope(0, 1);
-    Slope3 = plan.Slope(0, 1);
+    SlopeABf = front.Slope(0, 1);
+    SlopeABh = plan.Slope(0, 1);
     ProjectionAxis(380 * ScaleX);
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[6], 3);
-    DrawPolygon(&QuadPts[9], 3);
+    DrawPolygon(defFront, 3);
+    DrawPolygon(defPlan, 3);
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(abcFront, 3);
+    DrawPolygon(abcPlan, 3);
     Select(DashedPen(12));
     front.Line(20, 21);
-    PathTo(PixelPt(QuadPts[8].x, QuadPts[8].y));
-    PathTo(PixelPt(QuadPts[6].x, QuadPts[6].y));
+    PathTo(PixelPt(defFront[2].x, defFront[2].y));
+    PathTo(PixelPt(defFront[0].x, defFront[0].y));
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
                       {tx[2], tz[2], 8, -12, "C ''"},    {tx[0], ty[0], -20, -12, "A'"},
@@ -126,12 +131,12 @@ void Step0() {
 }
 
 void Step1() {
-    tx[10] = tx[0] + (tz[2] - tz[0]) / Slope2;
+    tx[10] = tx[0] + (tz[2] - tz[0]) / SlopeABf;
     tz[10] = tz[2];
-    ty[10] = LineYAt(tx[0], ty[0], Slope3, tx[10]);
-    Slope4 = plan.Slope(2, 10);
+    ty[10] = LineYAt(tx[0], ty[0], SlopeABh, tx[10]);
+    SlopeH = plan.Slope(2, 10);
     tx[11] = tx[10] - 80 * ScaleX;
-    ty[11] = LineYAt(tx[2], ty[2], Slope4, tx[11]);
+    ty[11] = LineYAt(tx[2], ty[2], SlopeH, tx[11]);
     Line(EmeraldPen, tx[10], ty[10], tx[10], tz[10]);
     Select(ThickPen(6));
     DrawLine(tx[11], tz[2], tx[2], tz[2]);
@@ -144,18 +149,18 @@ void Step1() {
 
 void Step2() {
     tx[11] = tx[2] + 100 * ScaleX;
-    ty[11] = LineYAt(tx[2], ty[2], Slope4, tx[11]);
+    ty[11] = LineYAt(tx[2], ty[2], SlopeH, tx[11]);
     double ex, ey, fx, fy;
-    PointAlong5(tx[11], ty[11], -1 / Slope4, 100 * ScaleY, false, &ex, &ey);
-    PointAlong5(tx[11], ty[11], -1 / Slope4, 165 * ScaleY, true, &fx, &fy);
+    PointAlong5(tx[11], ty[11], -1 / SlopeH, 100 * ScaleY, false, &ex, &ey);
+    PointAlong5(tx[11], ty[11], -1 / SlopeH, 165 * ScaleY, true, &fx, &fy);
     Line(ThinPen(0), ex, ey, fx, fy);
     Labels(21, 0, 0, {{ex, ey, -26, -10, "X"}});
     Labels(15, 0, 0, {{ex, ey, -10, -1, "1"}});
 }
 
 void Step3() {
-    PointAlong5(tx[11], ty[11], Slope4, OriginY - tz[2], true, &tx[13], &ty[13]);
-    Carry5_17(12, 14, tx[0], ty[0], OriginY - tz[0]);
+    PointAlong5(tx[11], ty[11], SlopeH, OriginY - tz[2], true, &tx[13], &ty[13]);
+    Carry(12, 14, tx[0], ty[0], OriginY - tz[0]);
     Select(EmeraldPen);
     DrawLine(tx[2], OriginY, tx[2], ty[2]);
     PathTo({tx[11], ty[11]});
@@ -173,11 +178,11 @@ void Step3() {
 }
 
 void Step4() {
-    Slope5 = plan.Slope(14, 13);
+    SlopeEdge = plan.Slope(14, 13);
     tx[15] = tx[13] - 100 * ScaleX;
-    ty[15] = LineYAt(tx[13], ty[13], Slope5, tx[15]);
+    ty[15] = LineYAt(tx[13], ty[13], SlopeEdge, tx[15]);
     tx[16] = tx[14] + 120 * ScaleX;
-    ty[16] = LineYAt(tx[13], ty[13], Slope5, tx[16]);
+    ty[16] = LineYAt(tx[13], ty[13], SlopeEdge, tx[16]);
     WeighPoints(17, 15, 0.1, 16, 0.9);
     LeaderOfG(17, 50, 45, 80);
     LabelBar({tx[17], ty[17]}, 55, 75, 22);
@@ -190,7 +195,7 @@ void Step4() {
 void Step5() {
     const char* names[3] = {"D ''", "E ''", "F ''"};
     for (int i = 0; i < 3; ++i) {
-        Carry5_17(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
+        Carry(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
         Select(EmeraldPen);
         DrawLine(tx[20 + i], OriginY, tx[20 + i], ty[20 + i]);
         PathTo({tx[30 + i], ty[30 + i]});
@@ -208,9 +213,9 @@ void Step5() {
 }
 
 void Step6() {
-    plan.Meet(37, 34, Slope5, 11, -1 / Slope4);
+    plan.Meet(37, 34, SlopeEdge, 11, -1 / SlopeH);
     tx[38] = tx[35] + 70 * ScaleX;
-    ty[38] = LineYAt(tx[35], ty[35], Slope5, tx[38]);
+    ty[38] = LineYAt(tx[35], ty[35], SlopeEdge, tx[38]);
     WeighPoints(39, 38, 0.95, 37, 0.05);
     LeaderOfG(39, 50, 30, 80);
     LabelBar({tx[39], ty[39]}, 55, 80, 9);
@@ -222,10 +227,10 @@ void Step6() {
 
 void Step7() {
     WeighPoints(40, 38, 0.85, 37, 0.15);
-    plan.Meet(41, 40, -1 / Slope5, 15, Slope5);
-    PointAlong5(tx[41], ty[41], Slope5, 13 * ScaleY, false, &tx[42], &ty[42]);
-    PointAlong5(tx[41], ty[41], -1 / Slope5, 13 * ScaleY, false, &tx[43], &ty[43]);
-    PointAlong5(tx[43], ty[43], Slope5, 13 * ScaleY, false, &tx[44], &ty[44]);
+    plan.Meet(41, 40, -1 / SlopeEdge, 15, SlopeEdge);
+    PointAlong5(tx[41], ty[41], SlopeEdge, 13 * ScaleY, false, &tx[42], &ty[42]);
+    PointAlong5(tx[41], ty[41], -1 / SlopeEdge, 13 * ScaleY, false, &tx[43], &ty[43]);
+    PointAlong5(tx[43], ty[43], SlopeEdge, 13 * ScaleY, false, &tx[44], &ty[44]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Path({43, 44, 42});

@@ -9,17 +9,26 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ill5_18 {
+double PlanLengthAB;
+}  // namespace ill5_18
+
+using namespace ill5_18;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The given length |AB| as drawn (device pixels), set by the first step.
+double GivenLengthAB;
+
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
     const double y = ty[10];
-    Line(ThickPen(6), tx[10], y, tx[10] + Length3, y);
+    Line(ThickPen(6), tx[10], y, tx[10] + GivenLengthAB, y);
     Select(ThinPen(4));
     DrawLine(tx[10], y - Sy(5), tx[10], y + Sy(6));
-    DrawLine(tx[10] + Length3, y - Sy(5), tx[10] + Length3, y + Sy(6));
+    DrawLine(tx[10] + GivenLengthAB, y - Sy(5), tx[10] + GivenLengthAB, y + Sy(6));
     Labels(21, 3, {{tx[10], y, 155, -25, "| AB |"}});
 }
 
@@ -50,7 +59,6 @@ const TextLine Page2Lines[] = {
     {460, 345, "фронтальную  проекцию"},
 };
 const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
-
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
@@ -90,7 +98,7 @@ void Step0() {
     ty[1] = OriginY + Sy(240);
     tx[10] = Sx(420);
     ty[10] = Sy(500);
-    Length3 = 340 * ScaleX;
+    GivenLengthAB = 340 * ScaleX;
     ProjectionAxis(Sx(400));
     plan.Line(ThickPen(4), 0, 1);
     GivenLength();
@@ -102,16 +110,16 @@ void Step0() {
 }
 
 void Step1() {
-    Length1 = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
-    Slope2 = plan.Slope(0, 1);
-    tx[3] = tx[0] + Length1;
+    PlanLengthAB = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
+    const double slopeABh = plan.Slope(0, 1);
+    tx[3] = tx[0] + PlanLengthAB;
     tx[30] = (tx[0] + tx[1]) / 2;
     ty[30] = (ty[0] + ty[1]) / 2;
     tx[31] = (tx[0] + tx[3]) / 2;
     Line(ThickPen(4), tx[0], ty[0], tx[3], ty[0]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, Slope2, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], PlanLengthAB, slopeABh, 0, 0);
     Dots(ThinPen(9), ColorBrush(9), {plan.At(0)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
     Line(DashDotPen(9), tx[0], Sy(50), tx[0], OriginY);
@@ -133,24 +141,22 @@ void Step2() {
 void Step3() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
-    tz[3] = tz[0] - ClampedRoot(Length3 * Length3 - Length1 * Length1);
-    Slope2 = front.Slope(0, 3);
+    tz[3] = tz[0] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
+    const double slopeABf = front.Slope(0, 3);
     tx[11] = (tx[0] + tx[3]) / 2;
     tz[11] = (tz[0] + tz[3]) / 2;
-    IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], Quotient(-1, Slope2));
-    front.TakeA(12);
-    front.TakeB(13);
-    Slope3 = front.Slope(0, 12);
-    Slope4 = front.Slope(0, 13);
+    const Crossings cut = IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], Quotient(-1, slopeABf));
+    front.Set(12, cut.a);
+    front.Set(13, cut.b);
+    const double slopeArcEnd = front.Slope(0, 12);
+    const double slopeArcStart = front.Slope(0, 13);
     front.Line(ThickPen(6), 0, 3);
     Select(ThinPen(4));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3 + ScaleY, Slope4, Slope3, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, 0);
     Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
     LabelBar({tx[3], tz[3]}, 10, 28, -10);
-    SelectFont(380, Trunc(21 * ScaleY), 0, 3);
-    TextAt(Trunc(tx[11] - Sx(35)), Trunc(tz[11] + Sy(30)), "| AB |");
-    ReleaseFont();
+    TurnedLabel(21, 0, 3, 380, {tx[11], tz[11]}, -35, 30, "| AB |");
     front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
 }
 

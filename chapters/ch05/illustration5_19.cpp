@@ -7,11 +7,20 @@
 
 #include <cmath>
 
+namespace ill5_19 {
+double RadiusA, RadiusB;
+}  // namespace ill5_19
+
+using namespace ill5_19;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-void Plane5_19() {
+// The slopes of the plane's horizontal trace and of A'B'.
+double SlopeTrace, SlopeAB;
+
+void Plane() {
     Select(ThickPen(6));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     PathTo({tx[4], ty[4]});
@@ -66,7 +75,6 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {550, 622, 195, "AB"}, {535, 678, 215, "P."}};
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
-
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
@@ -104,7 +112,7 @@ void Step0() {
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);
-    Plane5_19();
+    Plane();
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
     LabelsOfABFS();
@@ -112,9 +120,9 @@ void Step0() {
 }
 
 void Step1() {
-    Slope25 = (ty[4] - OriginY) / (tx[4] - tx[3]);
-    Slope2 = plan.Slope(1, 2);
-    plan.Meet(5, 1, Slope2, 4, Slope25);
+    SlopeTrace = (ty[4] - OriginY) / (tx[4] - tx[3]);
+    SlopeAB = plan.Slope(1, 2);
+    plan.Meet(5, 1, SlopeAB, 4, SlopeTrace);
     plan.Line(ThinPen(9), 2, 5);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(2)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {plan.At(5)}, FloatScaled{3});
@@ -128,15 +136,15 @@ void Step2() {
 }
 
 void Step3() {
-    Length3 = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
-    Length4 = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
-    IntersectLineCircle(tx[5], ty[5], Length3, tx[5], ty[5], Slope25);
-    plan.TakeB(6);
-    IntersectLineCircle(tx[5], ty[5], Length4, tx[5], ty[5], Slope25);
-    plan.TakeB(7);
+    RadiusA = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
+    RadiusB = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
+    const Crossings cut = IntersectLineCircle(tx[5], ty[5], RadiusA, tx[5], ty[5], SlopeTrace);
+    plan.Set(6, cut.b);
+    const Crossings cut2 = IntersectLineCircle(tx[5], ty[5], RadiusB, tx[5], ty[5], SlopeTrace);
+    plan.Set(7, cut2.b);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length3, Slope2, Slope25, 2);
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length4, Slope2, Slope25, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusA, SlopeAB, SlopeTrace, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusB, SlopeAB, SlopeTrace, 2);
     plan.Line(ThickPen(4), 6, 7);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
     TurnedLabels(false);
@@ -164,7 +172,7 @@ void Step5() {
 
 void Step6() {
     WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
-    Plane5_19();
+    Plane();
     Select(ThickPen(4));
     plan.Line(1, 2);
     front.Line(1, 2);

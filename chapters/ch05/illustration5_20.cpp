@@ -9,17 +9,22 @@
 
 #include <cmath>
 
+namespace ill5_20 {
+double RadiusM;
+}  // namespace ill5_20
+
+using namespace ill5_20;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
 void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
-    IntersectLineCircle(cx, cy, r, cx, cy, k);
-    tx[i] = b ? IsectBX : IsectAX;
-    (frontal ? tz[i] : ty[i]) = b ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    tx[i] = b ? cut.b.x : cut.a.x;
+    (frontal ? tz[i] : ty[i]) = b ? cut.b.y : cut.a.y;
 }
 
 // The corners of the right-angle sign at F on a base line of slope k, for
@@ -32,15 +37,15 @@ RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, 
                               bool frontal) {
     double* ys = frontal ? &tz[0] : &ty[0];
     const double r = 13 * ScaleY;
-    IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
-    tx[first] = pB ? IsectBX : IsectAX;
-    ys[first] = pB ? IsectBY : IsectAY;
-    IntersectLineCircle(fx, fy, r, fx, fy, k);
-    tx[first + 1] = qB ? IsectBX : IsectAX;
-    ys[first + 1] = qB ? IsectBY : IsectAY;
-    IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
-    tx[first + 2] = sB ? IsectBX : IsectAX;
-    ys[first + 2] = sB ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
+    tx[first] = pB ? cut.b.x : cut.a.x;
+    ys[first] = pB ? cut.b.y : cut.a.y;
+    const Crossings cut2 = IntersectLineCircle(fx, fy, r, fx, fy, k);
+    tx[first + 1] = qB ? cut2.b.x : cut2.a.x;
+    ys[first + 1] = qB ? cut2.b.y : cut2.a.y;
+    const Crossings cut3 = IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
+    tx[first + 2] = sB ? cut3.b.x : cut3.a.x;
+    ys[first + 2] = sB ? cut3.b.y : cut3.a.y;
     RightAngleCorners sign = {{tx[first], ys[first]}, {tx[first + 2], ys[first + 2]}, {tx[first + 1], ys[first + 1]}, {}};
     if (dot == NoDot) return sign;
     tx[first + 3] = (fx + tx[first + 2]) / 2;
@@ -49,15 +54,22 @@ RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, 
     return sign;
 }
 
+// The slopes of the plane's horizontal h' and frontal f'' and of the
+// horizontal L'N' (the axis of the turn).
+double SlopeH, SlopeF, SlopeLN;
+// The corners of the triangles ABC (0, 3) and LMN (10, 13) in both views,
+// whole pixels, kept for the redraws.
+POINT PictureCorners[16];
+
 void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
     int i = first;
-    for (int p : points) QuadPts[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
+    for (int p : points) PictureCorners[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
 }
 void BoxTriangles() {
     Select(ThickPen(4));
     Select(BoxFrontBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&PictureCorners[0], 3);
+    DrawPolygon(&PictureCorners[3], 3);
 }
 void GivenLine() {
     Select(ThickPen(4));
@@ -76,7 +88,7 @@ void TriangleLabels(double cDy, double cDx) {
            {{tx[0], tz[0], -24, -10, "A''"}, {tx[1], tz[1], -8, -21, "B''"}, {tx[2], tz[2], -20, cDy, "C ''"},
             {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
 }
-void Perpendiculars5_20() {
+void Perpendiculars() {
     Select(ThickPen(9));
     front.Line(3, 8);
     plan.Line(3, 6);
@@ -166,7 +178,6 @@ void Text5_20Page1() {
 
 void Text5_20Page2() {
     if (TextHidden == 1) return;
-    WorkX16 = RestShift.Pixels();
     PrintPage(Page2);
     // The degree sign follows the ink of the "90" of the formula.
     const double r = 3 * ScaleY;
@@ -206,11 +217,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = front.Slope(0, 1);
-    Slope3 = plan.Slope(0, 1);
+    const double slopeABf = front.Slope(0, 1);
+    const double slopeABh = plan.Slope(0, 1);
     tz[5] = tz[2];
-    tx[5] = tx[0] + (tz[2] - tz[0]) / Slope2;
-    ty[5] = ty[0] + (tx[5] - tx[0]) * Slope3;
+    tx[5] = tx[0] + (tz[2] - tz[0]) / slopeABf;
+    ty[5] = ty[0] + (tx[5] - tx[0]) * slopeABh;
     Select(ThickPen(6));
     DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
     plan.Line(2, 5);
@@ -225,25 +236,25 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = plan.Slope(2, 5);
-    CutInto(6, tx[3], ty[3], 260 * ScaleY, -1 / Slope4, false);
-    plan.Meet(30, 2, Slope4, 3, -1 / Slope4);
+    SlopeH = plan.Slope(2, 5);
+    CutInto(6, tx[3], ty[3], 260 * ScaleY, -1 / SlopeH, false);
+    plan.Meet(30, 2, SlopeH, 3, -1 / SlopeH);
     plan.Line(ThickPen(9), 3, 6);
     OpenPoint5(tx[3], ty[3]);
     OpenPoint5(tx[3], tz[3]);
-    RightAngleSign(CornersInto(tx[30], ty[30], Slope4, true, false, false, DotLower, 31, false), Sy(2));
+    RightAngleSign(CornersInto(tx[30], ty[30], SlopeH, true, false, false, DotLower, 31, false), Sy(2));
     Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
 }
 
 void Step3() {
-    Slope5 = plan.Slope(2, 1);
-    Slope6 = front.Slope(2, 1);
+    const double slopeBAh = plan.Slope(2, 1);
+    const double slopeBAf = front.Slope(2, 1);
     ty[7] = ty[0];
-    tx[7] = tx[1] + (ty[0] - ty[1]) / Slope5;
-    tz[7] = tz[1] + (tx[7] - tx[1]) * Slope6;
-    Slope7 = front.Slope(0, 7);
+    tx[7] = tx[1] + (ty[0] - ty[1]) / slopeBAh;
+    tz[7] = tz[1] + (tx[7] - tx[1]) * slopeBAf;
+    SlopeF = front.Slope(0, 7);
     tx[35] = tx[7] + Sx(60);
-    tz[35] = tz[0] + (tx[35] - tx[0]) * Slope7;
+    tz[35] = tz[0] + (tx[35] - tx[0]) * SlopeF;
     Select(ThickPen(3));
     front.Line(0, 35);
     DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
@@ -257,11 +268,11 @@ void Step3() {
 }
 
 void Step4() {
-    CutInto(8, tx[3], tz[3], 185 * ScaleY, -1 / Slope7, false, true);
-    front.Meet(30, 0, Slope7, 3, -1 / Slope7);
+    CutInto(8, tx[3], tz[3], 185 * ScaleY, -1 / SlopeF, false, true);
+    front.Meet(30, 0, SlopeF, 3, -1 / SlopeF);
     front.Line(ThickPen(9), 3, 8);
     OpenPoint5(tx[3], tz[3]);
-    RightAngleSign(CornersInto(tx[30], tz[30], Slope7, true, true, true, DotAtMiddle, 31, true), Sy(2));
+    RightAngleSign(CornersInto(tx[30], tz[30], SlopeF, true, true, true, DotAtMiddle, 31, true), Sy(2));
     front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
 }
 
@@ -269,7 +280,7 @@ void Step5() {
     WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
     BoxTriangles();
     GivenLine();
-    Perpendiculars5_20();
+    Perpendiculars();
     TriangleCircles();
     OpenPoint5(tx[3], ty[3]);
     OpenPoint5(tx[3], tz[3]);
@@ -282,8 +293,8 @@ void Step5() {
 
 void Step6() {
     tz[9] = tz[4];
-    tx[9] = tx[3] - (tz[4] - tz[3]) * Slope7;
-    ty[9] = ty[3] - (tx[9] - tx[3]) / Slope4;
+    tx[9] = tx[3] - (tz[4] - tz[3]) * SlopeF;
+    ty[9] = ty[3] - (tx[9] - tx[3]) / SlopeH;
     Select(DashDotPen(9));
     front.Line(4, 9);
     plan.Line(4, 9);
@@ -315,8 +326,8 @@ void Step7() {
     TriangleCircles();
     Select(ThinPen(14));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[10], 3);
-    DrawPolygon(&QuadPts[13], 3);
+    DrawPolygon(&PictureCorners[10], 3);
+    DrawPolygon(&PictureCorners[13], 3);
     Select(DashDotPen(9));
     front.Line(4, 9);
     plan.Line(4, 9);
@@ -335,10 +346,10 @@ void Step7() {
 }
 
 void Step8() {
-    Slope8 = plan.Slope(4, 9);
-    plan.Meet(10, 3, -1 / Slope8, 4, Slope8);
+    SlopeLN = plan.Slope(4, 9);
+    plan.Meet(10, 3, -1 / SlopeLN, 4, SlopeLN);
     tz[10] = tz[4];
-    RightAngleSign(CornersInto(tx[10], ty[10], Slope8, true, false, false, DotLower, 31, false), Sy(2));
+    RightAngleSign(CornersInto(tx[10], ty[10], SlopeLN, true, false, false, DotLower, 31, false), Sy(2));
     Select(ThinPen(9));
     plan.Line(3, 10);
     plan.Dots(ThinPen(9), ColorBrush(9), {10});
@@ -369,8 +380,8 @@ void Step11() {
 }
 
 void Step12() {
-    CutInto(11, tx[3], ty[3], tz[3] - tz[10], Slope8, true);
-    Length1 = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
+    CutInto(11, tx[3], ty[3], tz[3] - tz[10], SlopeLN, true);
+    RadiusM = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
     plan.Line(ThickPen(13), 11, 3);
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -381,8 +392,8 @@ void Step12() {
 }
 
 void Step13() {
-    CutInto(12, tx[10], ty[10], Length1, -1 / Slope8, false);
-    Slope9 = plan.Slope(10, 11);
+    CutInto(12, tx[10], ty[10], RadiusM, -1 / SlopeLN, false);
+    const double slopeTurned = plan.Slope(10, 11);
     tx[30] = (tx[10] + tx[11]) / 2;
     ty[30] = (ty[10] + ty[11]) / 2;
     tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
@@ -390,7 +401,7 @@ void Step13() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Line(10, 12);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], Length1, -1 / Slope8, Slope9, 2);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], RadiusM, -1 / SlopeLN, slopeTurned, 2);
     Dot(plan.At(10), FloatScaled{3});
     OpenPoint5(tx[12], ty[12]);
     Select(ThinPen(0));
@@ -409,13 +420,13 @@ void Step14() {
 }
 
 void Step15() {
-    Slope9 = plan.Slope(12, 4);
-    Slope10 = plan.Slope(12, 9);
-    CutInto(13, tx[12], ty[12], 67 * ScaleY, -1 / Slope9, false);
+    const double slopeToL = plan.Slope(12, 4);
+    const double slopeToN = plan.Slope(12, 9);
+    CutInto(13, tx[12], ty[12], 67 * ScaleY, -1 / slopeToL, false);
     Select(ThinPen(0));
     plan.Line(12, 13);
-    DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, Slope10, -1 / Slope9, 3);
-    RightAngleSign(CornersInto(tx[12], ty[12], Slope9, false, true, true, NoDot, 14, false), 0);
+    DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, slopeToN, -1 / slopeToL, 3);
+    RightAngleSign(CornersInto(tx[12], ty[12], slopeToL, false, true, true, NoDot, 14, false), 0);
     Select(ThinPen(4));
     plan.Dot(12, 2);
     plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});

@@ -7,16 +7,29 @@
 
 #include <cmath>
 
+namespace ill5_21 {
+double SlopeF0, RadiusB;
+}  // namespace ill5_21
+
+using namespace ill5_21;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The slopes of the horizontal trace h0 and of its rabatted position; the
+// small quadrilateral at the rabatted B, wiped by one step and filled by the
+// next; the triangle's projections, stored by the step that finds C.
+double SlopeH0, SlopeH0Rabatted;
+POINT CornerPatch[4];
+POINT TriangleFront[3], TrianglePlan[3];
+
 // Point i at distance r from (cx, cy) along the slope k: the smaller x
 // (A) or the larger (B).
 void CutLineInto(int i, double cx, double cy, double r, double px, double py, double k, bool b) {
-    IntersectLineCircle(cx, cy, r, px, py, k);
-    tx[i] = b ? IsectBX : IsectAX;
-    ty[i] = b ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, px, py, k);
+    tx[i] = b ? cut.b.x : cut.a.x;
+    ty[i] = b ? cut.b.y : cut.a.y;
 }
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.
@@ -43,7 +56,7 @@ void LabelsOfTracesAB() {
 // The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).
 void RabatmentArc(double r) {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], r, Slope3, Slope4, RabattedLeft() ? 1 : 0);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
 }
 void TicksAndMark() {
     Select(ThinPen(0));
@@ -58,8 +71,8 @@ void TicksAndMark() {
 void Projections(Pen pen) {
     Select(pen);
     Select(MistBrush);
-    DrawPolygon(&QuadPts[3], 3);
-    DrawPolygon(&QuadPts[6], 3);
+    DrawPolygon(TriangleFront, 3);
+    DrawPolygon(TrianglePlan, 3);
 }
 
 // ------------------------------------------------------------- text pages
@@ -94,7 +107,6 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{520, 597, 235, "AB"}, {520, 520, 295, "АВС"}, {520, 713, 355, "С"}};
 const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
 
-
 // The task: the heading in blue and the lines in black, a rule under them;
 // its tail and names follow at the band's correction (Text5_21Page1).
 const PageDescription Page1 = {.height = PageBody,
@@ -115,8 +127,7 @@ void Text5_21Page1() {
     Select(ThinPen(4));
     DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
     static const double D[5] = {0, -1, -6, 0, 0};
-    WorkX16 = D[ScaleBand()] * ScaleX;
-    const double d = WorkX16;
+    const double d = D[ScaleBand()] * ScaleX;
     PrintLines(Page1Tail, PageBody.Pixels(), 0, 0, d);
     const TextPiece names[] = {{520, 731, 76, "ABC"}, {520, 608, 99, "АВ = ВС."}};
     PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
@@ -156,19 +167,19 @@ void Step0() {
 }
 
 void Step1() {
-    Length1 = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
-    Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-    Slope3 = plan.Slope(1, 2);
+    RadiusB = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
+    SlopeF0 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
+    SlopeH0 = plan.Slope(1, 2);
     // B̄: on the perpendicular from B'' to the frontal trace, at the
     // distance XB' from X, on the far side of the trace.
-    CutLineInto(5, tx[1], ty[1], Length1, tx[4], ty[1], -1 / Slope2, false);
-    Slope4 = plan.Slope(1, 5);
+    CutLineInto(5, tx[1], ty[1], RadiusB, tx[4], ty[1], -1 / SlopeF0, false);
+    SlopeH0Rabatted = plan.Slope(1, 5);
     tx[20] = (tx[1] + tx[4]) / 2;
     ty[20] = (ty[1] + ty[4]) / 2;
     tx[21] = (tx[1] + tx[5]) / 2;
     ty[21] = (ty[1] + ty[5]) / 2;
     Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
-    RabatmentArc(Length1);
+    RabatmentArc(RadiusB);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
@@ -178,7 +189,7 @@ void Step1() {
 }
 
 void Step2() {
-    CutLineInto(6, tx[1], ty[1], Length1 + 60 * ScaleY, tx[1], ty[1], Slope4, !RabattedLeft());
+    CutLineInto(6, tx[1], ty[1], RadiusB + 60 * ScaleY, tx[1], ty[1], SlopeH0Rabatted, !RabattedLeft());
     plan.Line(ThickPen(6), 1, 6);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
@@ -202,28 +213,28 @@ void Step4() {
 }
 
 void Step5() {
-    Slope5 = (tz[3] - ty[5]) / (tx[3] - tx[5]);
+    const double slopeLeg = (tz[3] - ty[5]) / (tx[3] - tx[5]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
-    Length3 = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5;
-    CutLineInto(7, tx[5], ty[5], Length3, tx[5], ty[5], -1 / Slope5, true);
+    const double legLength = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5 * ScaleY;
+    CutLineInto(7, tx[5], ty[5], legLength, tx[5], ty[5], -1 / slopeLeg, true);
     tx[22] = (tx[7] + tx[5]) / 2;
     ty[22] = (ty[7] + ty[5]) / 2;
     tx[23] = (tx[5] + tx[3]) / 2;
     ty[23] = (ty[5] + tz[3]) / 2;
     const double r = 13 * ScaleY;
-    CutLineInto(25, tx[5], ty[5], r, tx[5], ty[5], -1 / Slope5, true);
-    CutLineInto(26, tx[5], ty[5], r, tx[5], ty[5], Slope5, true);
-    CutLineInto(27, tx[25], ty[25], r, tx[25], ty[25], Slope5, true);
+    CutLineInto(25, tx[5], ty[5], r, tx[5], ty[5], -1 / slopeLeg, true);
+    CutLineInto(26, tx[5], ty[5], r, tx[5], ty[5], slopeLeg, true);
+    CutLineInto(27, tx[25], ty[25], r, tx[25], ty[25], slopeLeg, true);
     tx[28] = (tx[5] + tx[27]) / 2;
     ty[28] = (ty[5] + ty[27]) / 2;
     const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
-    QuadPts[20] = {Trunc(tx[5]), Trunc(ty[5])};
-    QuadPts[21] = {Trunc(c2x), Trunc(c2y)};
-    QuadPts[22] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
-    QuadPts[23] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
+    CornerPatch[0] = {Trunc(tx[5]), Trunc(ty[5])};
+    CornerPatch[1] = {Trunc(c2x), Trunc(c2y)};
+    CornerPatch[2] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
+    CornerPatch[3] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[20], 4);
+    DrawPolygon(CornerPatch, 4);
     Select(ThickPen(4));
     DrawLine(tx[5], ty[5], tx[3], tz[3]);
     plan.Line(5, 7);
@@ -241,17 +252,15 @@ void Step6() {
 }
 
 void Step7() {
-    QuadPts[0] = {Trunc(tx[5]), Trunc(ty[5])};
-    QuadPts[1] = {Trunc(tx[3]), Trunc(tz[3])};
-    QuadPts[2] = {Trunc(tx[7]), Trunc(ty[7])};
+    const POINT trueShape[3] = {{Trunc(tx[5]), Trunc(ty[5])}, {Trunc(tx[3]), Trunc(tz[3])}, {Trunc(tx[7]), Trunc(ty[7])}};
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(trueShape, 3);
     Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
-    RabatmentArc(Length1);
+    RabatmentArc(RadiusB);
     Select(FaintCyanPen);
     Select(MistBrush);
-    DrawPolygon(&QuadPts[20], 4);
+    DrawPolygon(CornerPatch, 4);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     DrawLine(tx[5], ty[5], tx[3], tz[3]);
@@ -263,7 +272,7 @@ void Step7() {
 }
 
 void Step8() {
-    plan.Meet(8, 7, Slope2, 1, Slope4);
+    plan.Meet(8, 7, SlopeF0, 1, SlopeH0Rabatted);
     plan.Line(ThickPen(3), 7, 8);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(8), plan.At(7)}, FloatScaled{3});
     LabelBar({tx[7], ty[7]}, -68, -51, 69);
@@ -273,9 +282,9 @@ void Step8() {
 }
 
 void Step9() {
-    Length4 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
-    CutLineInto(9, tx[1], ty[1], Length4, tx[1], ty[1], Slope3, true);
-    RabatmentArc(Length4);
+    const double radius1 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
+    CutLineInto(9, tx[1], ty[1], radius1, tx[1], ty[1], SlopeH0, true);
+    RabatmentArc(radius1);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(9), plan.At(8)}, FloatScaled{3});
     plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
 }
@@ -289,7 +298,7 @@ void Step10() {
 
 void Step11() {
     tx[10] = tx[0] + Sx(50);
-    tz[10] = ty[1] + (tx[10] - tx[9]) * Slope2;
+    tz[10] = ty[1] + (tx[10] - tx[9]) * SlopeF0;
     Line(ThickPen(3), tx[9], ty[1], tx[10], tz[10]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
     front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
@@ -302,7 +311,7 @@ void Step12() {
 }
 
 void Step13() {
-    plan.Set(11, Meet({tx[7], ty[7]}, -1 / Slope2, {tx[9], ty[1]}, Slope2));
+    plan.Set(11, Meet({tx[7], ty[7]}, -1 / SlopeF0, {tx[9], ty[1]}, SlopeF0));
     plan.Line(ThinPen(9), 7, 11);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(11), plan.At(7)}, FloatScaled{3});
     plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
@@ -342,12 +351,12 @@ void Step15() {
 }
 
 void Step16() {
-    QuadPts[3] = {Trunc(tx[3]), Trunc(tz[3])};
-    QuadPts[4] = {Trunc(tx[4]), Trunc(ty[1])};
-    QuadPts[5] = {Trunc(tx[11]), Trunc(ty[11])};
-    QuadPts[6] = {Trunc(tx[3]), Trunc(ty[1])};
-    QuadPts[7] = {Trunc(tx[4]), Trunc(ty[4])};
-    QuadPts[8] = {Trunc(tx[11]), Trunc(ty[9])};
+    TriangleFront[0] = {Trunc(tx[3]), Trunc(tz[3])};
+    TriangleFront[1] = {Trunc(tx[4]), Trunc(ty[1])};
+    TriangleFront[2] = {Trunc(tx[11]), Trunc(ty[11])};
+    TrianglePlan[0] = {Trunc(tx[3]), Trunc(ty[1])};
+    TrianglePlan[1] = {Trunc(tx[4]), Trunc(ty[4])};
+    TrianglePlan[2] = {Trunc(tx[11]), Trunc(ty[9])};
     Projections(ThinPen(4));
     TracesInPen(ThinPen(4));
     Select(EmeraldPen);
@@ -355,7 +364,7 @@ void Step16() {
     DrawLine(tx[4], ty[4], tx[4], ty[1]);
     DrawLine(tx[9], ty[9], tx[9], ty[1]);
     Line(ThinPen(9), tx[4], ty[1], 0.8 * tx[5] + 0.2 * tx[4], 0.8 * ty[5] + 0.2 * ty[1]);
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], Length1, Slope3, Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], RadiusB, SlopeH0, SlopeF0, 0);
     Select(ThickPen(3));
     DrawLine(tx[9], ty[1], tx[10], tz[10]);
     DrawLine(tx[9], ty[9], tx[10], ty[9]);

@@ -14,12 +14,17 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The slopes of the traces of the planes S and W, of the frontal M''N'' (the
+// axis of the turn) and of the line from the foot on it to L''; the radius
+// of L's turn.
+double SlopeF0S, SlopeH0S, SlopeF0W, SlopeH0W, SlopeMN, SlopeLTurn, RadiusL;
+
 // The point of the line through (px, py) of slope k at distance r from
 // (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
 void Cut(double cx, double cy, double r, double px, double py, double k, bool b, double* x, double* y) {
-    IntersectLineCircle(cx, cy, r, px, py, k);
-    *x = b ? IsectBX : IsectAX;
-    *y = b ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, px, py, k);
+    *x = b ? cut.b.x : cut.a.x;
+    *y = b ? cut.b.y : cut.a.y;
 }
 
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
@@ -44,9 +49,9 @@ RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
 void FootOf(double px, double py, double qx, double qy, double k, double* x, double* y) {
-    IntersectLines(qx, qy, k, px, py, -1 / k);
-    *x = LineIsectX;
-    *y = LineIsectY;
+    const Pt meet = IntersectLines(qx, qy, k, px, py, -1 / k);
+    *x = meet.x;
+    *y = meet.y;
 }
 
 void TracesOfTwoPlanes() {
@@ -74,10 +79,10 @@ void NMLabels(bool frontal) {
     else
         front.Labels(21, 0, 3, {{11, 6, -3, "N ''"}, {12, -19, 5, "M ''"}});
 }
-void StoreTriangleLMN(int first, double ly, double ny, double my) {
-    QuadPts[first] = {Trunc(tx[6]), Trunc(ly)};
-    QuadPts[first + 1] = {Trunc(tx[12]), Trunc(my)};
-    QuadPts[first + 2] = {Trunc(tx[11]), Trunc(ny)};
+void StoreTriangleLMN(POINT* corners, double ly, double ny, double my) {
+    corners[0] = {Trunc(tx[6]), Trunc(ly)};
+    corners[1] = {Trunc(tx[12]), Trunc(my)};
+    corners[2] = {Trunc(tx[11]), Trunc(ny)};
 }
 
 // ------------------------------------------------------------- text pages
@@ -108,7 +113,6 @@ const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, 
 const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
-
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
@@ -129,9 +133,8 @@ void Text5_22Page1() {
 void Text5_22Page2() {
     if (!PrintPage(Page2)) return;
     static const double Shift[5] = {0, -1, -5, 0, 0};
-    WorkX16 = Shift[ScaleBand()] * ScaleX;
     const TextPiece point[] = {{530, 781, 85, "L,"}};
-    PrintPieces(point, ScaledFontHeight(21), 0, 3, WorkX16);
+    PrintPieces(point, ScaledFontHeight(21), 0, 3, Shift[ScaleBand()] * ScaleX);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
     PrintPieces(Page2Formula, PageBody.Pixels(), 0, 0, 0);
@@ -168,10 +171,10 @@ void Step0() {
     tx[5] = Sx(380);
     ty[5] = OriginY + Sy(250);
     StoreViewPoint(6, 220, 375, 255);
-    Slope2 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-    Slope3 = plan.Slope(1, 2);
-    Slope4 = (tz[3] - ty[4]) / (tx[3] - tx[4]);
-    Slope5 = plan.Slope(4, 5);
+    SlopeF0S = (tz[0] - ty[1]) / (tx[0] - tx[1]);
+    SlopeH0S = plan.Slope(1, 2);
+    SlopeF0W = (tz[3] - ty[4]) / (tx[3] - tx[4]);
+    SlopeH0W = plan.Slope(4, 5);
     ProjectionAxis(Sx(492));
     TracesOfTwoPlanes();
     SelectTextColour(BlackText);
@@ -187,39 +190,39 @@ void Step1() {
 }
 
 void Step2() {
-    Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / Slope2, false, &tx[7], &tz[7]);
-    Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / Slope3, false, &tx[8], &ty[8]);
+    Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / SlopeF0S, false, &tx[7], &tz[7]);
+    Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / SlopeH0S, false, &tx[8], &ty[8]);
     Select(ThickPen(9));
     front.Line(6, 7);
     plan.Line(6, 8);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    FootOf(tx[6], tz[6], tx[1], ty[1], Slope2, &tx[30], &tz[30]);
-    RightAngleSign(CornersOfSides(tx[30], tz[30], Slope2, {false, true, true, 0, -1, 0, 0}), Sy(2));
-    FootOf(tx[6], ty[6], tx[1], ty[1], Slope3, &tx[35], &ty[35]);
-    RightAngleSign(CornersOfSides(tx[35], ty[35], Slope3, {false, true, true, 0, 0, 1, 1}), Sy(2));
+    FootOf(tx[6], tz[6], tx[1], ty[1], SlopeF0S, &tx[30], &tz[30]);
+    RightAngleSign(CornersOfSides(tx[30], tz[30], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
+    FootOf(tx[6], ty[6], tx[1], ty[1], SlopeH0S, &tx[35], &ty[35]);
+    RightAngleSign(CornersOfSides(tx[35], ty[35], SlopeH0S, {false, true, true, 0, 0, 1, 1}), Sy(2));
     Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
 }
 
 void Step3() {
-    Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / Slope4, true, &tx[9], &tz[9]);
-    Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / Slope5, true, &tx[10], &ty[10]);
+    Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / SlopeF0W, true, &tx[9], &tz[9]);
+    Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / SlopeH0W, true, &tx[10], &ty[10]);
     Select(ThickPen(9));
     front.Line(6, 9);
     plan.Line(6, 10);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    FootOf(tx[6], tz[6], tx[4], ty[4], Slope4, &tx[30], &tz[30]);
-    RightAngleSign(CornersOfSides(tx[30], tz[30], Slope4, {true, true, true, 1, 0, 0, 0}), Sy(2));
-    FootOf(tx[6], ty[6], tx[4], ty[4], Slope5, &tx[35], &ty[35]);
-    RightAngleSign(CornersOfSides(tx[35], ty[35], Slope5, {true, false, false, 0, 1, 1, 0}), Sy(2));
+    FootOf(tx[6], tz[6], tx[4], ty[4], SlopeF0W, &tx[30], &tz[30]);
+    RightAngleSign(CornersOfSides(tx[30], tz[30], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
+    FootOf(tx[6], ty[6], tx[4], ty[4], SlopeH0W, &tx[35], &ty[35]);
+    RightAngleSign(CornersOfSides(tx[35], ty[35], SlopeH0W, {true, false, false, 0, 1, 1, 0}), Sy(2));
     Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
 }
 
 void Step4() {
     tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
     ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
-    tx[12] = tx[6] - (ty[11] - ty[6]) * Slope3;
+    tx[12] = tx[6] - (ty[11] - ty[6]) * SlopeH0S;
     Line(DashDotPen(9), tx[11], ty[11], tx[12], ty[11]);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
@@ -227,8 +230,8 @@ void Step4() {
 }
 
 void Step5() {
-    tz[11] = tz[6] - (tx[11] - tx[6]) / Slope4;
-    tz[12] = tz[6] - (tx[12] - tx[6]) / Slope2;
+    tz[11] = tz[6] - (tx[11] - tx[6]) / SlopeF0W;
+    tz[12] = tz[6] - (tx[12] - tx[6]) / SlopeF0S;
     Select(EmeraldPen);
     DrawLine(tx[11], ty[11], tx[11], tz[11]);
     DrawLine(tx[12], ty[11], tx[12], tz[12]);
@@ -242,12 +245,13 @@ void Step5() {
 void Step6() {
     ClearScreen();
     ProjectionAxis(Sx(492));
-    StoreTriangleLMN(0, ty[6], ty[11], ty[11]);
-    StoreTriangleLMN(3, tz[6], tz[11], tz[12]);
+    POINT lmnPlan[3], lmnFront[3];
+    StoreTriangleLMN(lmnPlan, ty[6], ty[11], ty[11]);
+    StoreTriangleLMN(lmnFront, tz[6], tz[11], tz[12]);
     Select(ThinPen(14));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(lmnPlan, 3);
+    DrawPolygon(lmnFront, 3);
     TracesOfTwoPlanes();
     Select(DashDotPen(9));
     DrawLine(tx[11], ty[11], tx[12], ty[11]);
@@ -272,12 +276,12 @@ void Step6() {
 }
 
 void Step7() {
-    Slope6 = front.Slope(11, 12);
-    front.Meet(13, 6, -1 / Slope6, 11, Slope6);
+    SlopeMN = front.Slope(11, 12);
+    front.Meet(13, 6, -1 / SlopeMN, 11, SlopeMN);
     front.Line(ThinPen(9), 6, 13);
     Dots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    RightAngleSign(CornersOfSides(tx[13], tz[13], Slope6, {true, false, false, 0, 0, 0, 0}), Sy(2));
+    RightAngleSign(CornersOfSides(tx[13], tz[13], SlopeMN, {true, false, false, 0, 0, 0, 0}), Sy(2));
     front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
 }
 
@@ -301,7 +305,7 @@ void Step9() {
 }
 
 void Step10() {
-    Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], Slope6, true, &tx[14], &tz[14]);
+    Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], SlopeMN, true, &tx[14], &tz[14]);
     tx[30] = (tx[6] + tx[14]) / 2;
     tz[30] = (tz[6] + tz[14]) / 2;
     front.Line(ThickPen(13), 6, 14);
@@ -314,20 +318,20 @@ void Step10() {
 }
 
 void Step11() {
-    Length1 = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
-    Slope7 = front.Slope(13, 14);
+    RadiusL = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
+    SlopeLTurn = front.Slope(13, 14);
     front.Line(ThinPen(9), 13, 14);
     front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
 }
 
 void Step12() {
-    Cut(tx[13], tz[13], Length1, tx[13], tz[13], -1 / Slope6, false, &tx[15], &tz[15]);
+    Cut(tx[13], tz[13], RadiusL, tx[13], tz[13], -1 / SlopeMN, false, &tx[15], &tz[15]);
     tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
     tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
     tx[32] = (tx[13] + tx[15]) / 2;
     tz[32] = (tz[13] + tz[15]) / 2;
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[13], tz[13], Length1, Slope7, -1 / Slope6, 1);
+    DrawCircleArcBetweenSlopes(tx[13], tz[13], RadiusL, SlopeLTurn, -1 / SlopeMN, 1);
     front.Line(13, 15);
     Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
     Select(ThinPen(0));
@@ -344,12 +348,12 @@ void Step13() {
 }
 
 void Step14() {
-    Slope8 = front.Slope(15, 11);
-    Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], Slope8, false, &tx[16], &tz[16]);
-    Slope9 = front.Slope(15, 12);
+    const double slopeToN = front.Slope(15, 11);
+    Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], slopeToN, false, &tx[16], &tz[16]);
+    const double slopeToM = front.Slope(15, 12);
     Select(ThinPen(0));
     front.Line(15, 16);
-    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, Slope8, Slope9, 3);
+    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, slopeToN, slopeToM, 3);
     Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
     front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
 }

@@ -12,16 +12,20 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
+// The slopes of the plane's horizontal trace h0' (the new axis runs
+// perpendicular to it) and of its frontal trace f0''.
+double SlopeH0, SlopeF0;
+
 // Where the line through (px, py) of slope k1 meets the one through (qx,
 // qy) of slope k2.
 // The point at distance r from (cx, cy) along the slope k, smaller x.
 void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
-    IntersectLineCircle(cx, cy, r, cx, cy, k);
-    *x = IsectAX;
-    *y = IsectAY;
+    const Crossings cut = IntersectLineCircle(cx, cy, r, cx, cy, k);
+    *x = cut.a.x;
+    *y = cut.a.y;
 }
 
-void BaseLabels5_23() {
+void BaseLabels() {
     Labels(19, 0, 3,
            {{tx[1], OriginY, -15, -19, "A''"}, {tx[2], OriginY, -5, 3, "B''"}, {tx[3], OriginY, 4, -19, "C ''"},
             {tx[1], ty[1], -17, -12, "A'"}, {tx[2], ty[2], 0, 0, "B'"}, {tx[3], ty[3], 5, -12, "C '"}});
@@ -61,7 +65,6 @@ const TextLine Page2Lines[] = {
     {420, 489, "ной  системе  плоскостей  проекций."},
 };
 
-
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -97,21 +100,21 @@ void Step0() {
     ty[5] = OriginY;
     tx[6] = Sx(260);
     ty[6] = OriginY + Sy(270);
-    Slope3 = (tz[4] - OriginY) / (tx[4] - tx[5]);
-    Slope4 = Slope(tx[1], OriginY, tx[0], tz[0]);
-    front.Set(30, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
-    Slope4 = Slope(tx[3], OriginY, tx[0], tz[0]);
-    front.Set(31, Meet({tx[5], OriginY}, Slope3, {tx[0], tz[0]}, Slope4));
+    SlopeF0 = (tz[4] - OriginY) / (tx[4] - tx[5]);
+    front.Set(30, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[1], OriginY, tx[0], tz[0])));
+    front.Set(31, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[3], OriginY, tx[0], tz[0])));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
-    QuadCorner5(0, tx[1], ty[1]), QuadCorner5(1, tx[2], ty[2]), QuadCorner5(2, tx[0], ty[0]);
-    QuadCorner5(12, tx[1], OriginY), QuadCorner5(13, tx[2], OriginY), QuadCorner5(14, tx[0], tz[0]);
-    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[3], ty[3]), QuadCorner5(10, tx[0], ty[0]);
-    QuadCorner5(4, tx[2], ty[2]), QuadCorner5(5, tx[3], ty[3]), QuadCorner5(6, tx[0], ty[0]);
-    QuadCorner5(16, tx[2], OriginY), QuadCorner5(17, tx[3], OriginY), QuadCorner5(18, tx[0], tz[0]);
+    POINT corners[28];
+    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
+    corner(0, tx[1], ty[1]), corner(1, tx[2], ty[2]), corner(2, tx[0], ty[0]);
+    corner(12, tx[1], OriginY), corner(13, tx[2], OriginY), corner(14, tx[0], tz[0]);
+    corner(8, tx[1], ty[1]), corner(9, tx[3], ty[3]), corner(10, tx[0], ty[0]);
+    corner(4, tx[2], ty[2]), corner(5, tx[3], ty[3]), corner(6, tx[0], ty[0]);
+    corner(16, tx[2], OriginY), corner(17, tx[3], OriginY), corner(18, tx[0], tz[0]);
     Select(ThickPen(4));
-    FillFacesTemp(FaceSAB, {0, 12}, 3);
-    FillFacesTemp(FaceSAC, {8}, 3);
-    FillFacesTemp(FaceSBC, {4, 16}, 3);
+    FillFacesTemp(FaceSAB, corners, {0, 12}, 3);
+    FillFacesTemp(FaceSAC, corners, {8}, 3);
+    FillFacesTemp(FaceSBC, corners, {4, 16}, 3);
     ProjectionAxis(Sx(430));
     Select(ThickPen(4));
     front.Line(4, 30);
@@ -122,28 +125,28 @@ void Step0() {
     front.Dots(ThinPen(4), ColorBrush(14), {0}, 2);
     for (int i = 1; i <= 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
     SelectTextColour(BlackText);
-    BaseLabels5_23();
+    BaseLabels();
     Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
     TraceLabels456();
     Text5_23Page1();
 }
 
 void Step1() {
-    Slope2 = (ty[6] - OriginY) / (tx[6] - tx[5]);
+    SlopeH0 = (ty[6] - OriginY) / (tx[6] - tx[5]);
     tx[7] = tx[6] - Sx(240);
     tx[8] = tx[6] + Sx(30);
-    ty[7] = ty[6] - (tx[7] - tx[6]) / Slope2;
-    ty[8] = ty[6] - (tx[8] - tx[6]) / Slope2;
+    ty[7] = ty[6] - (tx[7] - tx[6]) / SlopeH0;
+    ty[8] = ty[6] - (tx[8] - tx[6]) / SlopeH0;
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Line(7, 8);
     const double r = 13 * ScaleY;
-    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], Slope2);
-    tx[30] = IsectBX, ty[30] = IsectBY;
-    IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / Slope2);
-    tx[31] = IsectBX, ty[31] = IsectBY;
-    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], Slope2);
-    tx[32] = IsectBX, ty[32] = IsectBY;
+    const Crossings cut = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], SlopeH0);
+    tx[30] = cut.b.x, ty[30] = cut.b.y;
+    const Crossings cut2 = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / SlopeH0);
+    tx[31] = cut2.b.x, ty[31] = cut2.b.y;
+    const Crossings cut3 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], SlopeH0);
+    tx[32] = cut3.b.x, ty[32] = cut3.b.y;
     tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
     plan.Path({30, 32, 31});
     plan.Dot(33, 2);
@@ -157,14 +160,15 @@ void Step1() {
 }
 
 void Step2() {
-    for (ScratchI = 0; ScratchI <= 3; ++ScratchI)
-        plan.Set(10 + ScratchI, Meet({tx[ScratchI], ty[ScratchI]}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
-    AlongA(tx[10], ty[10], OriginY - tz[0], Slope2, &tx[14], &tz[14]);
+    for (int i = 0; i <= 3; ++i) plan.Set(10 + i, Meet({tx[i], ty[i]}, SlopeH0, {tx[6], ty[6]}, -1 / SlopeH0));
+    AlongA(tx[10], ty[10], OriginY - tz[0], SlopeH0, &tx[14], &tz[14]);
     Select(ThinPen(2));
     for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
-    QuadCorner5(20, tx[11], ty[11]), QuadCorner5(21, tx[13], ty[13]), QuadCorner5(22, tx[14], tz[14]);
+    POINT corners[28];
+    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
+    corner(20, tx[11], ty[11]), corner(21, tx[13], ty[13]), corner(22, tx[14], tz[14]);
     Select(ThickPen(4));
-    FillFacesTemp(FaceSAC, {20}, 3);
+    FillFacesTemp(FaceSAC, corners, {20}, 3);
     Line(DashedPen(12), tx[14], tz[14], tx[12], ty[12]);
     Select(ThickPen(9));
     DrawLine(tx[10], ty[10], tx[14], tz[14]);
@@ -182,7 +186,7 @@ void Step2() {
 
 void Step3() {
     tx[15] = tx[1] + Sx(50);
-    tz[15] = (tx[15] - tx[5]) * Slope3 + OriginY;
+    tz[15] = (tx[15] - tx[5]) * SlopeF0 + OriginY;
     Line(ThinPen(2), tx[15], tz[15], tx[15], OriginY);
     front.Dots(ThinPen(4), ColorBrush(14), {15});
     Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
@@ -190,8 +194,8 @@ void Step3() {
 }
 
 void Step4() {
-    plan.Set(16, Meet({tx[15], OriginY}, Slope2, {tx[6], ty[6]}, -1 / Slope2));
-    AlongA(tx[16], ty[16], OriginY - tz[15], Slope2, &tx[17], &tz[17]);
+    plan.Set(16, Meet({tx[15], OriginY}, SlopeH0, {tx[6], ty[6]}, -1 / SlopeH0));
+    AlongA(tx[16], ty[16], OriginY - tz[15], SlopeH0, &tx[17], &tz[17]);
     Line(ThinPen(2), tx[15], OriginY, tx[16], ty[16]);
     Select(ThickPen(9));
     DrawLine(tx[15], OriginY, tx[15], tz[15]);
@@ -203,10 +207,10 @@ void Step4() {
 }
 
 void Step5() {
-    Slope25 = (tz[17] - ty[6]) / (tx[17] - tx[6]);
+    const double slopeNewTrace = (tz[17] - ty[6]) / (tx[17] - tx[6]);
     for (int i = 0; i < 3; ++i) {
-        Slope4 = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
-        front.Set(21 + i, Meet({tx[14], tz[14]}, Slope4, {tx[6], ty[6]}, Slope25));
+        const double slopeEdge = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
+        front.Set(21 + i, Meet({tx[14], tz[14]}, slopeEdge, {tx[6], ty[6]}, slopeNewTrace));
     }
     Line(ThickPen(4), tx[17], tz[17], tx[6], ty[6]);
     front.Dots(ThinPen(4), ColorBrush(14), {21, 22, 23, 17});
@@ -216,8 +220,8 @@ void Step5() {
 
 void Step6() {
     for (int i = 0; i < 3; ++i) {
-        Slope4 = plan.Slope(0, 1 + i);
-        plan.Set(25 + i, Meet({tx[0], ty[0]}, Slope4, {tx[21 + i], tz[21 + i]}, Slope2));
+        const double slopeEdge = plan.Slope(0, 1 + i);
+        plan.Set(25 + i, Meet({tx[0], ty[0]}, slopeEdge, {tx[21 + i], tz[21 + i]}, SlopeH0));
     }
     tx[26] += Sx(1);
     Select(ThinPen(2));
@@ -250,26 +254,28 @@ void Step8() {
     WhiteRectPx(0, 0, Sx(410), ScreenHeight);
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
-    QuadCorner5(0, tx[1], OriginY), QuadCorner5(1, tx[2], OriginY), QuadCorner5(2, tx[26], tz[26]), QuadCorner5(3, tx[25], tz[25]);
-    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[2], ty[2]), QuadCorner5(10, tx[26], ty[26]), QuadCorner5(11, tx[25], ty[25]);
-    QuadCorner5(16, tx[1], ty[1]), QuadCorner5(17, tx[3], ty[3]), QuadCorner5(18, tx[27], ty[27]), QuadCorner5(19, tx[25], ty[25]);
-    QuadCorner5(4, tx[2], OriginY), QuadCorner5(5, tx[3], OriginY), QuadCorner5(6, tx[27], tz[27]), QuadCorner5(7, tx[26], tz[26]);
-    QuadCorner5(12, tx[2], ty[2]), QuadCorner5(13, tx[3], ty[3]), QuadCorner5(14, tx[27], ty[27]), QuadCorner5(15, tx[26], ty[26]);
+    POINT corners[28];
+    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
+    corner(0, tx[1], OriginY), corner(1, tx[2], OriginY), corner(2, tx[26], tz[26]), corner(3, tx[25], tz[25]);
+    corner(8, tx[1], ty[1]), corner(9, tx[2], ty[2]), corner(10, tx[26], ty[26]), corner(11, tx[25], ty[25]);
+    corner(16, tx[1], ty[1]), corner(17, tx[3], ty[3]), corner(18, tx[27], ty[27]), corner(19, tx[25], ty[25]);
+    corner(4, tx[2], OriginY), corner(5, tx[3], OriginY), corner(6, tx[27], tz[27]), corner(7, tx[26], tz[26]);
+    corner(12, tx[2], ty[2]), corner(13, tx[3], ty[3]), corner(14, tx[27], ty[27]), corner(15, tx[26], ty[26]);
     for (int i = 0; i < 3; ++i) {
-        QuadCorner5(20 + i, tx[25 + i], ty[25 + i]);
-        QuadCorner5(24 + i, tx[25 + i], tz[25 + i]);
+        corner(20 + i, tx[25 + i], ty[25 + i]);
+        corner(24 + i, tx[25 + i], tz[25 + i]);
     }
     Select(ThickPen(4));
-    FillFacesTemp(FaceSAB, {0, 8}, 4);
-    FillFacesTemp(FaceSAC, {16}, 4);
-    FillFacesTemp(FaceSBC, {4, 12}, 4);
+    FillFacesTemp(FaceSAB, corners, {0, 8}, 4);
+    FillFacesTemp(FaceSAC, corners, {16}, 4);
+    FillFacesTemp(FaceSBC, corners, {4, 12}, 4);
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[20], 3);
-    DrawPolygon(&QuadPts[24], 3);
+    DrawPolygon(&corners[20], 3);
+    DrawPolygon(&corners[24], 3);
     ProjectionAxis(Sx(430));
     TracesOf456();
     SelectTextColour(BlackText);
-    BaseLabels5_23();
+    BaseLabels();
     TraceLabels456();
     SectionLabels(true, true);
 }

@@ -13,10 +13,14 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
-void Offset5_24(int i, double x, double y, double k, double r, double sign = 1) {
-    SlopeVector(k, r);
-    tx[i] = x + sign * LineIsectX;
-    ty[i] = y + sign * LineIsectY;
+// The slopes of A'B' (the first new axis runs parallel to it) and of AB in
+// the first new view (the second new axis runs perpendicular to it).
+double SlopeABh, SlopeAB1;
+
+void Offset(int i, double x, double y, double k, double r, double sign = 1) {
+    const Pt along = SlopeVector(k, r);
+    tx[i] = x + sign * along.x;
+    ty[i] = y + sign * along.y;
 }
 void SetMidpoint(int i, int a, int b) {
     tx[i] = (tx[a] + tx[b]) / 2;
@@ -28,15 +32,15 @@ void SetMidpoint(int i, int a, int b) {
 // larger x); corners and the dot's centre into points first..first + 3.
 void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int first) {
     const double r = 13 * ScaleY;
-    IntersectLineCircle(px, py, r, px, py, k);
-    tx[first] = q1B ? IsectBX : IsectAX;
-    ty[first] = q1B ? IsectBY : IsectAY;
-    IntersectLineCircle(px, py, r, px, py, -1 / k);
-    tx[first + 1] = q2B ? IsectBX : IsectAX;
-    ty[first + 1] = q2B ? IsectBY : IsectAY;
-    IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
-    tx[first + 2] = q3B ? IsectBX : IsectAX;
-    ty[first + 2] = q3B ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(px, py, r, px, py, k);
+    tx[first] = q1B ? cut.b.x : cut.a.x;
+    ty[first] = q1B ? cut.b.y : cut.a.y;
+    const Crossings cut2 = IntersectLineCircle(px, py, r, px, py, -1 / k);
+    tx[first + 1] = q2B ? cut2.b.x : cut2.a.x;
+    ty[first + 1] = q2B ? cut2.b.y : cut2.a.y;
+    const Crossings cut3 = IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
+    tx[first + 2] = q3B ? cut3.b.x : cut3.a.x;
+    ty[first + 2] = q3B ? cut3.b.y : cut3.a.y;
     SetMidpoint(first + 3, first, first + 1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -125,21 +129,17 @@ void Step0() {
     StoreAxisPoint(2, 215, 30, 25);
     StoreAxisPoint(3, 180, 155, 105);
     StoreAxisPoint(4, 294, 65, 80);
-    Slope2 = front.Slope(2, 3);
-    Slope3 = front.Slope(1, 4);
-    front.Meet(5, 2, Slope2, 1, Slope3);
-    QuadCorner5(0, tx[1], tz[1]), QuadCorner5(1, tx[2], tz[2]), QuadCorner5(2, tx[3], tz[3]);
-    QuadCorner5(4, tx[1], ty[1]), QuadCorner5(5, tx[2], ty[2]), QuadCorner5(6, tx[3], ty[3]);
-    QuadCorner5(8, tx[1], ty[1]), QuadCorner5(9, tx[3], ty[3]), QuadCorner5(10, tx[2], ty[2]), QuadCorner5(11, tx[4], ty[4]);
-    QuadCorner5(12, tx[1], tz[1]), QuadCorner5(13, tx[2], tz[2]), QuadCorner5(14, tx[4], tz[4]);
+    const double slopeBCf = front.Slope(2, 3);
+    const double slopeADf = front.Slope(1, 4);
+    front.Meet(5, 2, slopeBCf, 1, slopeADf);
     Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[4], 3);
+    PolygonOf({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[3], tz[3]}});
+    PolygonOf({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}});
     Select(CreamBrush);
-    DrawPolygon(&QuadPts[8], 4);
-    DrawPolygon(&QuadPts[12], 3);
+    PolygonOf({{tx[1], ty[1]}, {tx[3], ty[3]}, {tx[2], ty[2]}, {tx[4], ty[4]}});
+    PolygonOf({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[4], tz[4]}});
     front.Line(DashedPen(12), 5, 2);
     for (int k = 1; k <= 4; ++k) {
         plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
@@ -155,28 +155,28 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = plan.Slope(1, 2);
+    SlopeABh = plan.Slope(1, 2);
     tx[5] = tx[1] + Sx(25);
     ty[5] = ty[1] + Sy(140);
     ty[6] = ty[2] + Sy(55);
-    tx[6] = tx[5] + (ty[6] - ty[5]) / Slope2;
+    tx[6] = tx[5] + (ty[6] - ty[5]) / SlopeABh;
     plan.Line(ThinPen(0), 5, 6);
     plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
     plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
 }
 
 void Step2() {
-    for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / Slope2, 5, Slope2);
+    for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / SlopeABh, 5, SlopeABh);
     Select(ThinPen(2));
     for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
-    RightSign(tx[11], ty[11], Slope2, true, false, false, 30);
+    RightSign(tx[11], ty[11], SlopeABh, true, false, false, 30);
     for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
 }
 
 void Step3() {
     for (int k = 1; k <= 4; ++k) {
-        IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / Slope2);
-        plan.TakeB(k + 14);
+        const Crossings cut = IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / SlopeABh);
+        plan.Set(k + 14, cut.b);
         tz[39 + k] = (tz[k] + OriginY) / 2;
         SetMidpoint(39 + k, k + 14, k + 10);
     }
@@ -198,51 +198,49 @@ void Step3() {
 }
 
 void Step4() {
-    Slope4 = plan.Slope(16, 17);
-    Slope5 = plan.Slope(15, 18);
-    plan.Meet(20, 16, Slope4, 15, Slope5);
-    QuadCorner5(16, tx[15], ty[15]), QuadCorner5(17, tx[16], ty[16]), QuadCorner5(18, tx[17], ty[17]);
-    QuadCorner5(20, tx[16], ty[16]), QuadCorner5(21, tx[18], ty[18]), QuadCorner5(22, tx[20], ty[20]);
+    const double slopeFirst = plan.Slope(16, 17);
+    const double slopeSecond = plan.Slope(15, 18);
+    plan.Meet(20, 16, slopeFirst, 15, slopeSecond);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    DrawPolygon(&QuadPts[16], 3);
+    PolygonOf({{tx[15], ty[15]}, {tx[16], ty[16]}, {tx[17], ty[17]}});
     Select(CreamBrush);
-    DrawPolygon(&QuadPts[20], 3);
+    PolygonOf({{tx[16], ty[16]}, {tx[18], ty[18]}, {tx[20], ty[20]}});
     plan.Line(DashedPen(12), 15, 20);
     plan.Line(ThickPen(9), 17, 13);
     NewStrokes(3);
 }
 
 void Step5() {
-    Slope3 = plan.Slope(15, 16);
+    SlopeAB1 = plan.Slope(15, 16);
     // The vectors are in pixels already: they are added as they are, so
     // that X2 stays perpendicular to A1''B1'' on every window.
-    Offset5_24(20, tx[16], ty[16], Slope3, 190 * ScaleY);
-    Offset5_24(22, tx[20], ty[20], -1 / Slope3, 150 * ScaleY);
-    Offset5_24(21, tx[20], ty[20], -1 / Slope3, 40 * ScaleY, -1);
+    Offset(20, tx[16], ty[16], SlopeAB1, 190 * ScaleY);
+    Offset(22, tx[20], ty[20], -1 / SlopeAB1, 150 * ScaleY);
+    Offset(21, tx[20], ty[20], -1 / SlopeAB1, 40 * ScaleY, -1);
     plan.Line(ThinPen(0), 21, 22);
     plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
     plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
 }
 
 void Step6() {
-    plan.Meet(23, 20, -1 / Slope3, 17, Slope3);
-    plan.Meet(24, 20, -1 / Slope3, 18, Slope3);
+    plan.Meet(23, 20, -1 / SlopeAB1, 17, SlopeAB1);
+    plan.Meet(24, 20, -1 / SlopeAB1, 18, SlopeAB1);
     Select(ThinPen(10));
     plan.Line(17, 23);
     plan.Line(18, 24);
     plan.Line(16, 20);
-    RightSign(tx[20], ty[20], Slope3, false, false, false, 34);
+    RightSign(tx[20], ty[20], SlopeAB1, false, false, false, 34);
     plan.Dots(ThinPen(4), ColorBrush(14), {16, 17, 18}, 2);
 }
 
 void Step7() {
-    Length3 = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
-    Length4 = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
-    Length5 = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
-    Offset5_24(25, tx[20], ty[20], Slope3, Length3);
-    Offset5_24(26, tx[23], ty[23], Slope3, Length4);
-    Offset5_24(27, tx[24], ty[24], Slope3, Length5);
+    const double depthA = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
+    const double depthC = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
+    const double depthD = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
+    Offset(25, tx[20], ty[20], SlopeAB1, depthA);
+    Offset(26, tx[23], ty[23], SlopeAB1, depthC);
+    Offset(27, tx[24], ty[24], SlopeAB1, depthD);
     SetMidpoint(40, 27, 24);
     SetMidpoint(41, 26, 23);
     SetMidpoint(42, 25, 20);
@@ -274,10 +272,10 @@ void Step7() {
 }
 
 void Step8() {
-    Slope25 = plan.Slope(25, 27);
-    Slope1 = plan.Slope(25, 26);
+    const double slopeFaceD = plan.Slope(25, 27);
+    const double slopeFaceC = plan.Slope(25, 26);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, Slope25, Slope1, 2);
+    DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, slopeFaceD, slopeFaceC, 2);
     plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
 }
 

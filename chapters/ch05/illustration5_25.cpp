@@ -13,6 +13,12 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The given length (device pixels); the slopes of the given angles: alpha
+// to the horizontal plane, shown by the frontal in the front view, and beta
+// to the frontal plane, shown by the horizontal in the plan; the radius of
+// B2's path in the plan.
+double GivenLength, SlopeAlpha, SlopeBeta, RadiusB2;
+
 // A circle of radius 3 in the pen with the brush in force.
 void PenPoint(double x, double y, Pen pen) {
     Select(pen);
@@ -33,7 +39,7 @@ void LinesM() {
     DrawLine(tx[13], ty[15], tx[14], ty[11]);
     DrawLine(tx[14], tz[15], tx[13], tz[12]);
 }
-void LineLabels5_25() {
+void LineLabels() {
     Labels(22, 0, 3,
            {{tx[13], ty[15], -5, -50, "m'"}, {tx[14], ty[15], -19, -50, "m'"}, {tx[13], tz[15], -5, 19, "m''"},
             {tx[14], tz[15], -27, 19, "m''"}});
@@ -174,17 +180,17 @@ namespace {
 void Step0() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     OriginY = Sy(260);
-    Length1 = 160 * ScaleX;
+    GivenLength = 160 * ScaleX;
     tx[0] = Sx(500);
     tz[0] = OriginY - Sy(225);
     tx[1] = Sx(550);
     tz[1] = tz[0] - Sy(25);
     ty[1] = tz[0] + Sy(50);
-    tx[2] = tx[0] + Length1;
+    tx[2] = tx[0] + GivenLength;
     tz[2] = tz[0];
     StoreViewPoint(10, 190, 410, 130);
-    Slope2 = (ty[1] - tz[0]) / (tx[1] - tx[0]);
-    Slope3 = front.Slope(0, 1);
+    SlopeBeta = (ty[1] - tz[0]) / (tx[1] - tx[0]);
+    SlopeAlpha = front.Slope(0, 1);
     Dots(ThinPen(9), ColorBrush(9), {plan.At(10)}, FloatScaled{3});
     Dot(front.At(10), FloatScaled{3});
     Line(ThickPen(4), tx[0], tz[0], tx[2], tz[0]);
@@ -192,9 +198,9 @@ void Step0() {
     front.Line(0, 1);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     ProjectionAxis(Sx(400));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, Slope3, 0);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, Slope2, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, Slope2, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, SlopeAlpha, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, SlopeBeta, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, SlopeBeta, 0, 0);
     SelectTextColour(BlackText);
     front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
     Labels(21, 0, 3,
@@ -204,12 +210,12 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(tx[10], ty[10], Length1, tx[10], ty[10], Slope2);
-    tx[11] = IsectBX;
-    ty[11] = IsectAY;
-    IntersectLineCircle(tx[10], tz[10], Length1, tx[10], tz[10], Slope3);
-    tx[12] = IsectBX;
-    tz[12] = IsectAY;
+    const Crossings cut = IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
+    tx[11] = cut.b.x;
+    ty[11] = cut.a.y;
+    const Crossings cut2 = IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
+    tx[12] = cut2.b.x;
+    tz[12] = cut2.a.y;
     Select(ThickPen(4));
     plan.Line(10, 11);
     DrawLine(tx[10], tz[10], tx[11], tz[10]);
@@ -221,9 +227,9 @@ void Step1() {
     PenPoint(tx[10], ty[10], ThinPen(9));
     PenPoint(tx[10], tz[10], ThinPen(9));
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -Slope3, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -Slope2, 0);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -SlopeAlpha, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -SlopeBeta, 0);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -SlopeBeta, 0);
     SelectTextColour(BlueText);
     RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
     SelectTextColour(RedText);
@@ -240,24 +246,24 @@ void Step1() {
 }
 
 void Step2() {
-    Length3 = tx[10] - tx[11];
+    const double radiusB1 = tx[10] - tx[11];
     Select(ThinPen(4));
-    EllipseOutline({tx[10], tz[10]}, std::fabs(Length3));
-    DrawLine(tx[11], ty[11], tx[11] + 2 * Length3, ty[11]);
+    EllipseOutline({tx[10], tz[10]}, std::fabs(radiusB1));
+    DrawLine(tx[11], ty[11], tx[11] + 2 * radiusB1, ty[11]);
     Text5_25Page3();
 }
 
 void Step3() {
-    Length4 = tx[10] - tx[12];
+    RadiusB2 = tx[10] - tx[12];
     Select(ThinPen(9));
-    EllipseOutline({tx[10], ty[10]}, std::fabs(Length4));
-    DrawLine(tx[12], tz[12], tx[10] + Length4, tz[12]);
+    EllipseOutline({tx[10], ty[10]}, std::fabs(RadiusB2));
+    DrawLine(tx[12], tz[12], tx[10] + RadiusB2, tz[12]);
 }
 
 void Step4() {
-    IntersectLineCircle(tx[10], ty[10], Length4, tx[11], ty[11], 0);
-    tx[13] = IsectAX;
-    tx[14] = IsectBX;
+    const Crossings cut = IntersectLineCircle(tx[10], ty[10], RadiusB2, tx[11], ty[11], 0);
+    tx[13] = cut.a.x;
+    tx[14] = cut.b.x;
     tz[15] = 2 * tz[10] - tz[12];
     ty[15] = 2 * ty[10] - ty[11];
     Select(EmeraldPen);
@@ -283,7 +289,7 @@ void Step5() {
     }
     PenPoint(tx[10], ty[10], ThinPen(9));
     PenPoint(tx[10], tz[10], ThinPen(9));
-    LineLabels5_25();
+    LineLabels();
 }
 
 void Step6() {
@@ -302,7 +308,7 @@ void Step6() {
         PenPoint(tx[i], tz[15], ThinPen(6));
     }
     SelectTextColour(BlackText);
-    LineLabels5_25();
+    LineLabels();
     Labels(21, 0, 3,
            {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
             {tx[14], ty[11], -24, -10, "B'"}});

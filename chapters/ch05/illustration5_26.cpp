@@ -10,9 +10,21 @@
 
 #include <cmath>
 
+namespace ill5_26 {
+double CircleRadius, HalfSide, KX, KY, DepthDifference;
+}  // namespace ill5_26
+
+using namespace ill5_26;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+// The x of O, the centre of the circle through B and C; the y of B'' and C''
+// in the turned position; the triangle's views in whole pixels, kept for
+// the redraws.
+double CentreX, BfY, CfY;
+POINT TriangleFront[3], TrianglePlan[3];
 
 // Point marks: ThinPen 4 over the brush in force.
 void Mark26(double x, double y) {
@@ -135,19 +147,19 @@ namespace {
 void Step0() {
     SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
     OriginY = 295 * ScaleY;
-    WorkY8 = 62 * ScaleY;
+    const double halfBC = 62 * ScaleY;
     tx[1] = 105 * ScaleX;
     tz[1] = OriginY / 2;
     tx[2] = 305 * ScaleX;
-    tz[2] = tz[1] - WorkY8;
+    tz[2] = tz[1] - halfBC;
     tx[3] = tx[2];
-    tz[3] = tz[1] + WorkY8;
+    tz[3] = tz[1] + halfBC;
     ty[3] = OriginY + 45 * ScaleY;
-    for (int i = 0; i < 3; ++i) QuadPts[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+    for (int i = 0; i < 3; ++i) TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(TriangleFront, 3);
     Select(ColorBrush(14));
     for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
     Mark26(tx[3], ty[3]);
@@ -166,84 +178,84 @@ void Step1() {
 }
 
 void Step2() {
-    Length1 = 2 * (Bx() - Ax()) / 3;
-    RandomValue = Ax() + Length1;
-    Length3 = std::sqrt(Length1 * Length1 - Length1 * Length1 * 0.25);
-    WorkY11 = Ay() - Length3;
-    WorkY12 = Ay() + Length3;
-    Dots(ThinPen(9), ColorBrush(9), {{RandomValue, Ay()}});
-    Labels(21, 0, 3, {{RandomValue, Ay(), 0, -22, "O"}});
+    CircleRadius = 2 * (Bx() - Ax()) / 3;
+    CentreX = Ax() + CircleRadius;
+    HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
+    BfY = Ay() - HalfSide;
+    CfY = Ay() + HalfSide;
+    Dots(ThinPen(9), ColorBrush(9), {{CentreX, Ay()}});
+    Labels(21, 0, 3, {{CentreX, Ay(), 0, -22, "O"}});
     SelectTextColour(RedText);
-    Labels(19, 0, 3, {{RandomValue, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
+    Labels(19, 0, 3, {{CentreX, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
 void Step3() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(RandomValue, Ay(), Length1, 0, 0, 0);
-    DrawLine(Ax(), Ay(), RandomValue, Ay());
+    DrawCircleArcBetweenSlopes(CentreX, Ay(), CircleRadius, 0, 0, 0);
+    DrawLine(Ax(), Ay(), CentreX, Ay());
     Select(ThinPen(9));
-    DrawLine(RandomValue - 50 * ScaleX, Ay(), RandomValue - 70 * ScaleX, Ay() - 60 * ScaleY);
-    PathTo({RandomValue - 90 * ScaleX, Ay() - 60 * ScaleY});
+    DrawLine(CentreX - 50 * ScaleX, Ay(), CentreX - 70 * ScaleX, Ay() - 60 * ScaleY);
+    PathTo({CentreX - 90 * ScaleX, Ay() - 60 * ScaleY});
     Select(ColorBrush(14));
     Mark26(Ax(), Ay());
     SelectTextColour(RedText);
-    Labels(20, 0, 3, {{RandomValue - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
+    Labels(20, 0, 3, {{CentreX - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
 }
 
 void Step4() {
     Select(ThickPen(6));
-    DrawLine(Bx(), tz[2], Bx(), WorkY11);
-    DrawLine(Bx(), tz[3], Bx(), WorkY12);
-    Mark26(Bx(), WorkY11);
-    Mark26(Bx(), WorkY12);
+    DrawLine(Bx(), tz[2], Bx(), BfY);
+    DrawLine(Bx(), tz[3], Bx(), CfY);
+    Mark26(Bx(), BfY);
+    Mark26(Bx(), CfY);
     Mark26(Bx(), tz[2]);
     Mark26(Bx(), tz[3]);
     Select(ThinPen(0));
-    DrawLine(Bx() + 8 * ScaleX, WorkY11 - 18 * ScaleY, Bx() + 29 * ScaleX, WorkY11 - 18 * ScaleY);
-    DrawLine(Bx() + 10 * ScaleX, WorkY12 + 3 * ScaleY, Bx() + 33 * ScaleX, WorkY12 + 3 * ScaleY);
+    DrawLine(Bx() + 8 * ScaleX, BfY - 18 * ScaleY, Bx() + 29 * ScaleX, BfY - 18 * ScaleY);
+    DrawLine(Bx() + 10 * ScaleX, CfY + 3 * ScaleY, Bx() + 33 * ScaleX, CfY + 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(21, 0, 0, {{Bx(), WorkY11, 10, -18, "B''"}, {Bx(), WorkY12, 10, 3, "C ''"}});
+    Labels(21, 0, 0, {{Bx(), BfY, 10, -18, "B''"}, {Bx(), CfY, 10, 3, "C ''"}});
 }
 
 void Step5() {
     Select(ThickPen(6));
-    DrawLine(Ax(), Ay(), Bx(), WorkY11);
-    DrawLine(Ax(), Ay(), Bx(), WorkY12);
-    Mark26(Bx(), WorkY11);
-    Mark26(Bx(), WorkY12);
+    DrawLine(Ax(), Ay(), Bx(), BfY);
+    DrawLine(Ax(), Ay(), Bx(), CfY);
+    Mark26(Bx(), BfY);
+    Mark26(Bx(), CfY);
     Mark26(Ax(), Ay());
 }
 
 void Step6() {
-    Labels(21, 0, 3, {{RandomValue, Ay(), -30, -102, "|AB|"}});
+    Labels(21, 0, 3, {{CentreX, Ay(), -30, -102, "|AB|"}});
 }
 
 void Step7() {
-    Length4 = WorkY12 - WorkY11;
-    Slope25 = (tz[3] - Ay()) / (tx[3] - Ax());
-    IntersectLineCircle(tx[3], tz[3], Length4, Ax(), Ay(), -1 / Slope25);
-    WorkX13 = IsectAX;
-    WorkY13 = IsectAY;
-    Line(ThickPen(6), tx[3], tz[3], WorkX13, WorkY13);
-    Line(ThickPen(4), Ax(), Ay(), WorkX13, WorkY13);
+    const double lengthBC = CfY - BfY;
+    const double slopeAC = (tz[3] - Ay()) / (tx[3] - Ax());
+    const Crossings cutK = IntersectLineCircle(tx[3], tz[3], lengthBC, Ax(), Ay(), -1 / slopeAC);
+    KX = cutK.a.x;
+    KY = cutK.a.y;
+    Line(ThickPen(6), tx[3], tz[3], KX, KY);
+    Line(ThickPen(4), Ax(), Ay(), KX, KY);
     Mark26(Ax(), Ay());
     Mark26(tx[3], tz[3]);
     Select(ThickPen(0));
-    double mx = (Ax() + Bx()) / 2, my = (Ay() + WorkY11) / 2;
+    double mx = (Ax() + Bx()) / 2, my = (Ay() + BfY) / 2;
     DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-    mx = (tx[3] + WorkX13) / 2;
-    my = (tz[3] + WorkY13) / 2;
+    mx = (tx[3] + KX) / 2;
+    my = (tz[3] + KY) / 2;
     DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(WorkX13 - 21 * ScaleX), Trunc(WorkY13 - 36 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 3, {{WorkX13, WorkY13, -10, 3, "K"}, {WorkX13, WorkY13, -7, -50, "y"}});
+    DrawTriangleSign(Trunc(KX - 21 * ScaleX), Trunc(KY - 36 * ScaleY), Trunc(9 * ScaleY));
+    Labels(21, 0, 3, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
     Text5_26Page3();
 }
 
 void Step8() {
-    Length5 = std::hypot(WorkX13 - Ax(), WorkY13 - Ay());
-    ty[1] = ty[3] + Length5;
-    ty[2] = ty[3] + 2 * Length5;
+    DepthDifference = std::hypot(KX - Ax(), KY - Ay());
+    ty[1] = ty[3] + DepthDifference;
+    ty[2] = ty[3] + 2 * DepthDifference;
     Line(ThickPen(4), tx[3], ty[3], Bx(), Dy());
     Mark26(Bx(), Dy());
     Mark26(tx[3], ty[3]);
@@ -276,12 +288,12 @@ void Step10() {
 }
 
 void Step11() {
-    QuadPts[4] = {Trunc(Ax()), Trunc(Dy())};
-    QuadPts[5] = {Trunc(Bx()), Trunc(ty[2])};
-    QuadPts[6] = {Trunc(tx[3]), Trunc(ty[3])};
+    TrianglePlan[0] = {Trunc(Ax()), Trunc(Dy())};
+    TrianglePlan[1] = {Trunc(Bx()), Trunc(ty[2])};
+    TrianglePlan[2] = {Trunc(tx[3]), Trunc(ty[3])};
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(TrianglePlan, 3);
     Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
     Select(ColorBrush(14));
     Mark26(Bx(), ty[2]);
@@ -294,8 +306,8 @@ void Step12() {
     ClearScreen();
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    DrawPolygon(&QuadPts[4], 3);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(TrianglePlan, 3);
+    DrawPolygon(TriangleFront, 3);
     Select(ColorBrush(14));
     Mark26(Bx(), ty[2]);
     Mark26(tx[3], ty[3]);

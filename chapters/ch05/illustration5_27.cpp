@@ -8,16 +8,27 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
+namespace ill5_27 {
+double AfY, Turned1X, Turned1Y, SlopeACf, CfY, Point2X;
+}  // namespace ill5_27
+
+using namespace ill5_27;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
 double Top5_27() { return tz[4]; }
 double Ox() { return tx[5]; }
 double OyF() { return tz[5]; }
 double OyH() { return ty[5]; }
+
+// The x where the frontal f through A meets the axis; the slope of A'C'; the
+// ends of f1' and f1''; the base rectangle in whole pixels, set by the first
+// step.
+double FrontalFootX, SlopeACh, F1EndX, F1EndY;
+POINT BaseCorners[4];
 
 // Point marks: ThinPen 9 over the brush in force.
 void Mark27(double x, double y) {
@@ -28,7 +39,7 @@ void RedMark27(double x, double y) {
     Select(ColorBrush(9));
     Mark27(x, y);
 }
-void WhiteMark5_27(double x, double y) {
+void WhiteMark(double x, double y) {
     Select(ColorBrush(14));
     Mark27(x, y);
 }
@@ -98,7 +109,6 @@ const TextPiece Page5Lines[] = {
     {425, 425, 500, "Решение  единственно  с  точностью  до"},
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
-
 
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
@@ -185,7 +195,7 @@ void Illustration5_27Parallelepiped() {
     for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top5_27());
     DrawLine(tx[1], Top5_27(), tx[4], Top5_27());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(BaseCorners, 4);
     Line(DashedPen(12), tx[3], OriginY, tx[3], Top5_27());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
@@ -241,11 +251,11 @@ void Step0() {
     tz[4] = OriginY - 240 * ScaleY;
     ty[1] = OriginY + 170 * ScaleY;
     ty[3] = OriginY + 30 * ScaleY;
-    Slope25 = plan.Slope(1, 3);
-    ty[2] = ty[1] - (tx[2] - tx[1]) / Slope25;
-    ty[4] = ty[2] + (tx[4] - tx[2]) * Slope25;
+    const double slopeAC = plan.Slope(1, 3);
+    ty[2] = ty[1] - (tx[2] - tx[1]) / slopeAC;
+    ty[4] = ty[2] + (tx[4] - tx[2]) * slopeAC;
     const int order[4] = {1, 3, 4, 2};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    for (int i = 0; i < 4; ++i) BaseCorners[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Illustration5_27Parallelepiped();
     Text5_27Page1();
 }
@@ -257,80 +267,80 @@ void Step1() {
 }
 
 void Step2() {
-    RandomValue = 60 * ScaleX;
-    WorkY12 = OriginY - (tx[4] - RandomValue);
-    RedMark27(tx[4], WorkY12);
-    Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}});
+    FrontalFootX = 60 * ScaleX;
+    AfY = OriginY - (tx[4] - FrontalFootX);
+    RedMark27(tx[4], AfY);
+    Labels(21, 0, 3, {{tx[4], AfY, 10, -5, "A''"}});
 }
 
 void Step3() {
-    Line(ThickPen(13), RandomValue, OriginY, tx[4], WorkY12);
+    Line(ThickPen(13), FrontalFootX, OriginY, tx[4], AfY);
     Mark27(tx[4], ty[4]);
-    WhiteMark5_27(RandomValue, OriginY);
+    WhiteMark(FrontalFootX, OriginY);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(RandomValue, OriginY, 20 * ScaleY, 0, -1, 0);
-    DrawLine(RandomValue + 18 * ScaleX, OriginY - 7 * ScaleY, RandomValue + 26 * ScaleX, OriginY - 45 * ScaleY);
-    PathTo({RandomValue + 5 * ScaleX, OriginY - 45 * ScaleY});
+    DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, 0);
+    DrawLine(FrontalFootX + 18 * ScaleX, OriginY - 7 * ScaleY, FrontalFootX + 26 * ScaleX, OriginY - 45 * ScaleY);
+    PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(14));
-    Dot(RandomValue + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
-    Labels(17, 0, 0, {{RandomValue, OriginY, 5, -62, "45"}, });
+    Dot(FrontalFootX + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
+    Labels(17, 0, 0, {{FrontalFootX, OriginY, 5, -62, "45"}, });
     Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
-    Labels(16, 0, 0, {{RandomValue, OriginY, -11, -18, "1''"}});
+    Labels(16, 0, 0, {{FrontalFootX, OriginY, -11, -18, "1''"}});
     Text5_27Page2(1);
     Text5_27Page3(0);
 }
 
 void Step4() {
-    Line(ThickPen(13), tx[4], ty[4], RandomValue, ty[4]);
-    Line(ThinPen(2), RandomValue, ty[4], RandomValue, OriginY);
-    Mark27(RandomValue, ty[4]);
-    Mark27(RandomValue, OriginY);
-    Labels(21, 0, 3, {{RandomValue, ty[4], 50, -24, "f '"}});
-    Labels(16, 0, 0, {{RandomValue, ty[4], -15, 3, "1'"}});
+    Line(ThickPen(13), tx[4], ty[4], FrontalFootX, ty[4]);
+    Line(ThinPen(2), FrontalFootX, ty[4], FrontalFootX, OriginY);
+    Mark27(FrontalFootX, ty[4]);
+    Mark27(FrontalFootX, OriginY);
+    Labels(21, 0, 3, {{FrontalFootX, ty[4], 50, -24, "f '"}});
+    Labels(16, 0, 0, {{FrontalFootX, ty[4], -15, 3, "1'"}});
 }
 
 void Step5() {
-    Slope2 = plan.Slope(1, 4);
-    IntersectLineCircle(tx[4], ty[4], tx[4] - RandomValue, tx[4], ty[4], Slope2);
-    WorkX13 = IsectAX;
-    WorkY13 = IsectAY;
+    SlopeACh = plan.Slope(1, 4);
+    const Crossings cutTurned1 = IntersectLineCircle(tx[4], ty[4], tx[4] - FrontalFootX, tx[4], ty[4], SlopeACh);
+    Turned1X = cutTurned1.a.x;
+    Turned1Y = cutTurned1.a.y;
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - RandomValue, 0, Slope2, 3);
-    Line(ThickPen(9), tx[4], ty[4], WorkX13, WorkY13);
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, 3);
+    Line(ThickPen(9), tx[4], ty[4], Turned1X, Turned1Y);
     RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);
-    WhiteMark5_27(WorkX13, WorkY13);
-    Mark27(RandomValue, ty[4]);
-    Line(ThinPen(0), WorkX13 - 3 * ScaleX, WorkY13 + 9 * ScaleY, WorkX13 + 10 * ScaleX, WorkY13 + 9 * ScaleY);
-    Labels(16, 0, 0, {{WorkX13, WorkY13, -3, 10, "1'"}});
+    WhiteMark(Turned1X, Turned1Y);
+    Mark27(FrontalFootX, ty[4]);
+    Line(ThinPen(0), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
+    Labels(16, 0, 0, {{Turned1X, Turned1Y, -3, 10, "1'"}});
 }
 
 void Step6() {
-    Line(ThinPen(2), WorkX13, WorkY13, WorkX13, OriginY);
-    WhiteMark5_27(WorkX13, OriginY);
-    Mark27(WorkX13, WorkY13);
-    Line(ThinPen(0), WorkX13 + 4 * ScaleX, OriginY + 6 * ScaleY, WorkX13 + 20 * ScaleX, OriginY + 6 * ScaleY);
-    Labels(16, 0, 0, {{WorkX13, OriginY, 4, 7, "1''"}});
+    Line(ThinPen(2), Turned1X, Turned1Y, Turned1X, OriginY);
+    WhiteMark(Turned1X, OriginY);
+    Mark27(Turned1X, Turned1Y);
+    Line(ThinPen(0), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
+    Labels(16, 0, 0, {{Turned1X, OriginY, 4, 7, "1''"}});
 }
 
 void Step7() {
-    Slope3 = (WorkY12 - OriginY) / (tx[4] - WorkX13);
-    WorkY14 = OriginY + (tx[1] - WorkX13) * Slope3;
-    Line(ThickPen(9), WorkX13, OriginY, tx[4], WorkY12);
-    WhiteMark5_27(WorkX13, OriginY);
-    Mark27(WorkX13, WorkY13);
+    SlopeACf = (AfY - OriginY) / (tx[4] - Turned1X);
+    CfY = OriginY + (tx[1] - Turned1X) * SlopeACf;
+    Line(ThickPen(9), Turned1X, OriginY, tx[4], AfY);
+    WhiteMark(Turned1X, OriginY);
+    Mark27(Turned1X, Turned1Y);
     Line(ThinPen(0), tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
     Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
 }
 
 void Step8() {
-    RedMark27(tx[1], WorkY14);
-    Labels(21, 0, 3, {{tx[1], WorkY14, 5, -2, "C ''"}});
+    RedMark27(tx[1], CfY);
+    Labels(21, 0, 3, {{tx[1], CfY, 5, -2, "C ''"}});
 }
 
 void Step9() {
     tx[5] = (tx[1] + tx[4]) / 2;
-    tz[5] = (WorkY14 + WorkY12) / 2;
+    tz[5] = (CfY + AfY) / 2;
     ty[5] = (ty[4] + ty[1]) / 2;
     tx[30] = 0.75 * tx[1] + 0.25 * tx[4];
     ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
@@ -360,103 +370,103 @@ void Step10() {
 }
 
 void Step11() {
-    WorkX15 = tx[4] - 10 * ScaleX;
-    WorkY15 = OyH() - (WorkX15 - Ox()) / Slope2;
-    RightAngleSign(CornersInto5(Ox(), OyH(), Slope2, 13 * ScaleY, ty, 30, 1), Sy(2));
+    const double h1EndX = tx[4] - 10 * ScaleX;
+    const double h1EndY = OyH() - (h1EndX - Ox()) / SlopeACh;
+    RightAngleSign(CornersInto5(Ox(), OyH(), SlopeACh, 13 * ScaleY, ty, 30, 1), Sy(2));
     Select(ThickPen(3));
     DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
-    DrawLine(Ox(), OyH(), WorkX15, WorkY15);
+    DrawLine(Ox(), OyH(), h1EndX, h1EndY);
     RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
-    Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {WorkX15, WorkY15, 5, -25, "h'"}});
-    Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {WorkX15, WorkY15, 15, -15, "1"}});
+    Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
+    Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
 }
 
 void Step12() {
-    WorkX16 = tx[4] + 30 * ScaleX;
-    WorkY16 = OyF() - (WorkX16 - Ox()) / Slope3;
-    RightAngleSign(CornersInto5(Ox(), OyF(), Slope3, 13 * ScaleY, tz, 40, 1), Sy(2));
+    F1EndX = tx[4] + 30 * ScaleX;
+    F1EndY = OyF() - (F1EndX - Ox()) / SlopeACf;
+    RightAngleSign(CornersInto5(Ox(), OyF(), SlopeACf, 13 * ScaleY, tz, 40, 1), Sy(2));
     Select(ThickPen(6));
-    DrawLine(Ox(), OyH(), WorkX16, OyH());
-    DrawLine(Ox(), OyF(), WorkX16, WorkY16);
+    DrawLine(Ox(), OyH(), F1EndX, OyH());
+    DrawLine(Ox(), OyF(), F1EndX, F1EndY);
     RedMark27(Ox(), OyF());
     Mark27(Ox(), OyH());
-    Labels(21, 0, 3, {{WorkX16, WorkY16, -7, -32, "f ''"}, {WorkX16, OyH(), -7, 2, "f '"}});
-    Labels(15, 0, 0, {{WorkX16, WorkY16, -1, -22, "1"}, {WorkX16, OyH(), -1, 12, "1"}});
+    Labels(21, 0, 3, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OyH(), -7, 2, "f '"}});
+    Labels(15, 0, 0, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OyH(), -1, 12, "1"}});
 }
 
 void Step13() {
-    IntersectLines(Ox(), OyH(), -1 / Slope2, 0, ty[2], 0);
-    WorkX17 = LineIsectX;
-    Line(ThickPen(6), tx[2], ty[2], WorkX16, ty[2]);
+    const Pt meetPoint2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[2], 0);
+    Point2X = meetPoint2.x;
+    Line(ThickPen(6), tx[2], ty[2], F1EndX, ty[2]);
     Mark27(tx[2], ty[2]);
-    Labels(21, 0, 3, {{WorkX16, ty[2], -20, -25, "f '"}});
-    Labels(15, 0, 0, {{WorkX16, ty[2], -14, -15, "2"}});
+    Labels(21, 0, 3, {{F1EndX, ty[2], -20, -25, "f '"}});
+    Labels(15, 0, 0, {{F1EndX, ty[2], -14, -15, "2"}});
 }
 
 void Step14() {
-    Mark27(WorkX17, ty[2]);
-    Labels(16, 0, 0, {{WorkX17, ty[2], 7, -17, "2'"}});
+    Mark27(Point2X, ty[2]);
+    Labels(16, 0, 0, {{Point2X, ty[2], 7, -17, "2'"}});
 }
 
 void Step15() {
-    Line(ThinPen(2), WorkX17, ty[2], WorkX17, OyF());
-    Mark27(WorkX17, OyF());
-    Mark27(WorkX17, ty[2]);
-    Labels(16, 0, 0, {{WorkX17, OyF(), -2, -20, "2''"}});
+    Line(ThinPen(2), Point2X, ty[2], Point2X, OyF());
+    Mark27(Point2X, OyF());
+    Mark27(Point2X, ty[2]);
+    Labels(16, 0, 0, {{Point2X, OyF(), -2, -20, "2''"}});
 }
 
 void Step16() {
-    IntersectLineCircle(WorkX17, OyF(), 130 * ScaleY, WorkX17, OyF(), -1 / Slope3);
-    plan.TakeA(20);
-    plan.TakeB(21);
+    const Crossings cut = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
+    plan.Set(20, cut.a);
+    plan.Set(21, cut.b);
     plan.Line(ThickPen(6), 20, 21);
-    Mark27(WorkX17, OyF());
-    Labels(21, 0, 3, {{WorkX16, WorkY16, 8, -62, "f ''"}});
-    Labels(15, 0, 0, {{WorkX16, WorkY16, 15, -52, "2"}});
+    Mark27(Point2X, OyF());
+    Labels(21, 0, 3, {{F1EndX, F1EndY, 8, -62, "f ''"}});
+    Labels(15, 0, 0, {{F1EndX, F1EndY, 15, -52, "2"}});
 }
 
 void Step17() {
-    tz[2] = OyF() - (tx[2] - WorkX17) / Slope3;
+    tz[2] = OyF() - (tx[2] - Point2X) / SlopeACf;
     Mark27(tx[2], tz[2]);
     front.Labels(21, 0, 3, {{2, 6, -22, "B''"}});
 }
 
 void Step18() {
-    Line(ThinPen(14), WorkX17, ty[2], WorkX17, OyF());
-    Line(ThinPen(8), WorkX17, OyF(), WorkX17, OriginY);
-    DrawLine(WorkX17, OriginY + 30 * ScaleY, WorkX17, OyH());
+    Line(ThinPen(14), Point2X, ty[2], Point2X, OyF());
+    Line(ThinPen(8), Point2X, OyF(), Point2X, OriginY);
+    DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OyH());
     // What the erased link crossed: the axis pixel, the pixel of f1' at
     // its end, the red dot at 2' and the label of D' beside it.
-    Line(ThinPen(0), WorkX17, OriginY, WorkX17 + 1, OriginY);
-    Line(ThickPen(6), WorkX17 - 1, OyH(), WorkX17 + 2, OyH());
-    Mark27(WorkX17, ty[2]);
+    Line(ThinPen(0), Point2X, OriginY, Point2X + 1, OriginY);
+    Line(ThickPen(6), Point2X - 1, OyH(), Point2X + 2, OyH());
+    Mark27(Point2X, ty[2]);
     plan.Labels(21, 0, 3, {{3, 7, -17, "D '"}});
 }
 
 void Step19() {
     Select(ThickPen(4));
-    DrawLine(tx[1], WorkY14, tx[2], tz[2]);
-    PathTo({tx[4], WorkY12});
+    DrawLine(tx[1], CfY, tx[2], tz[2]);
+    PathTo({tx[4], AfY});
     Mark27(tx[2], tz[2]);
-    Mark27(tx[4], WorkY12);
-    Mark27(tx[1], WorkY14);
+    Mark27(tx[4], AfY);
+    Mark27(tx[1], CfY);
 }
 
 void Step20() {
-    Slope4 = (WorkY12 - tz[2]) / (tx[4] - tx[2]);
-    tz[3] = WorkY14 + (tx[3] - tx[1]) * Slope4;
-    Line(DashedPen(12), tx[1], WorkY14, tx[3], tz[3]);
+    const double slopeBA = (AfY - tz[2]) / (tx[4] - tx[2]);
+    tz[3] = CfY + (tx[3] - tx[1]) * slopeBA;
+    Line(DashedPen(12), tx[1], CfY, tx[3], tz[3]);
     Mark27(tx[3], tz[3]);
-    Mark27(tx[1], WorkY14);
+    Mark27(tx[1], CfY);
     Mark27(tx[3], ty[3]);
     front.Labels(21, 0, 3, {{3, 6, 3, "D ''"}});
 }
 
 void Step21() {
-    Line(DashedPen(12), tx[3], tz[3], tx[4], WorkY12);
+    Line(DashedPen(12), tx[3], tz[3], tx[4], AfY);
     Mark27(tx[3], tz[3]);
-    Mark27(tx[4], WorkY12);
+    Mark27(tx[4], AfY);
     Text5_27Page4(0);
     Text5_27Page5();
 }
@@ -465,18 +475,18 @@ void Step22() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Illustration5_27Parallelepiped();
     Select(DashedPen(12));
-    DrawLine(tx[1], WorkY14, tx[3], tz[3]);
-    DrawLine(tx[3], tz[3], tx[4], WorkY12);
+    DrawLine(tx[1], CfY, tx[3], tz[3]);
+    DrawLine(tx[3], tz[3], tx[4], AfY);
     Select(ThickPen(4));
-    DrawLine(tx[2], tz[2], tx[1], WorkY14);
-    DrawLine(tx[2], tz[2], tx[4], WorkY12);
+    DrawLine(tx[2], tz[2], tx[1], CfY);
+    DrawLine(tx[2], tz[2], tx[4], AfY);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(3), plan.At(4)}, FloatScaled{3});
-    Dot(tx[1], WorkY14, FloatScaled{3});
+    Dot(tx[1], CfY, FloatScaled{3});
     Dot(front.At(2), FloatScaled{3});
     Dot(front.At(3), FloatScaled{3});
-    Dot(tx[4], WorkY12, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[4], WorkY12, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
-                      {tx[1], WorkY14, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
+    Dot(tx[4], AfY, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[4], AfY, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
+                      {tx[1], CfY, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -13,6 +13,9 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The slope of the horizontal h' (the axis of the turn).
+double SlopeH;
+
 void Circle28(Pen pen, double x, double y) {
     Select(pen);
     Dot(x, y, FloatScaled{3});
@@ -58,11 +61,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = front.Slope(0, 1);
-    Slope3 = plan.Slope(0, 1);
+    const double slopeAf = front.Slope(0, 1);
+    const double slopeAh = plan.Slope(0, 1);
     tz[3] = tz[2];
-    tx[3] = tx[1] + (tz[3] - tz[1]) / Slope2;
-    ty[3] = ty[1] + (tx[3] - tx[1]) * Slope3;
+    tx[3] = tx[1] + (tz[3] - tz[1]) / slopeAf;
+    ty[3] = ty[1] + (tx[3] - tx[1]) * slopeAh;
     tx[10] = tx[3] - 70 * ScaleX;
     Line(ThickPen(6), tx[2], tz[2], tx[10], tz[3]);
     Circle28(ThinPen(9), tx[2], tz[2]);
@@ -72,8 +75,8 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = plan.Slope(3, 2);
-    ty[10] = ty[2] + (tx[10] - tx[2]) * Slope4;
+    SlopeH = plan.Slope(3, 2);
+    ty[10] = ty[2] + (tx[10] - tx[2]) * SlopeH;
     Line(EmeraldPen, tx[3], tz[3], tx[3], ty[3]);
     plan.Line(ThickPen(6), 2, 10);
     Circle28(ThinPen(9), tx[3], tz[3]);
@@ -84,11 +87,11 @@ void Step2() {
 }
 
 void Step3() {
-    plan.Meet(4, 1, -1 / Slope4, 2, Slope4);
+    plan.Meet(4, 1, -1 / SlopeH, 2, SlopeH);
     plan.Line(ThickPen(5), 1, 4);
     Circle28(ThinPen(9), tx[4], ty[4]);
     Circle28(ThinPen(4), tx[1], ty[1]);
-    RightAngleSign(CornersInto5(tx[4], ty[4], Slope4, 13 * ScaleY, ty, 11, 0), Sy(2));
+    RightAngleSign(CornersInto5(tx[4], ty[4], SlopeH, 13 * ScaleY, ty, 11, 0), Sy(2));
     plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
 }
 
@@ -109,9 +112,9 @@ void Step5() {
 }
 
 void Step6() {
-    Length1 = tz[3] - tz[1];
-    IntersectLineCircle(tx[1], ty[1], Length1, tx[1], ty[1], Slope4);
-    plan.TakeB(5);
+    const double heightDifference = tz[3] - tz[1];
+    const Crossings cut = IntersectLineCircle(tx[1], ty[1], heightDifference, tx[1], ty[1], SlopeH);
+    plan.Set(5, cut.b);
     plan.Line(ThickPen(2), 1, 5);
     Circle28(ThinPen(4), tx[1], ty[1]);
     DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
@@ -125,12 +128,12 @@ void Step7() {
 }
 
 void Step8() {
-    Length4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    Slope5 = plan.Slope(4, 5);
-    IntersectLineCircle(tx[4], ty[4], Length4, tx[4], ty[4], -1 / Slope4);
-    plan.TakeB(6);
+    const double radiusR = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    const double slopeOA = plan.Slope(4, 5);
+    const Crossings cut = IntersectLineCircle(tx[4], ty[4], radiusR, tx[4], ty[4], -1 / SlopeH);
+    plan.Set(6, cut.b);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], Length4, -1 / Slope4, Slope5, 0);
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], radiusR, -1 / SlopeH, slopeOA, 0);
     plan.Line(ThickPen(5), 1, 6);
     Circle28(ThinPen(4), tx[6], ty[6]);
     Circle28(ThinPen(4), tx[1], ty[1]);
@@ -155,19 +158,19 @@ void Step9() {
 }
 
 void Step10() {
-    Slope6 = plan.Slope(3, 6);
-    Slope7 = plan.Slope(2, 6);
+    const double slopeTurnedA = plan.Slope(3, 6);
+    const double slopeTurnedB = plan.Slope(2, 6);
     tx[7] = tx[6] + 200 * ScaleX;
     ty[7] = ty[6] - 20 * ScaleY;
-    IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope6);
-    plan.TakeA(8);
-    IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], Slope7);
-    plan.TakeB(9);
+    const Crossings cut = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedA);
+    plan.Set(8, cut.a);
+    const Crossings cut2 = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedB);
+    plan.Set(9, cut2.b);
     Select(ThickPen(4));
     plan.Line(8, 7);
     PathTo({tx[9], ty[9]});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, Slope7, Slope6, 1);
+    DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, slopeTurnedB, slopeTurnedA, 1);
     plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
 }
 

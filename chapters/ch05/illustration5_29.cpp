@@ -15,6 +15,11 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The triangle's views in whole pixels, three corners each: the given
+// frontal and horizontal projections (0, 3), after the first displacement
+// (6) and the true size (9); kept for the redraws.
+POINT TriangleCorners[12];
+
 void Vertex29(double x, double y) {
     Select(ThinPen(4));
     Dot(x, y, 2);
@@ -22,7 +27,7 @@ void Vertex29(double x, double y) {
 void FilledTriangle29(int first) {
     Select(ThickPen(4));
     Select(TanBrush);
-    DrawPolygon(&QuadPts[first], 3);
+    DrawPolygon(&TriangleCorners[first], 3);
 }
 double Dist29(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
@@ -53,8 +58,8 @@ void Step0() {
     StoreAxisPoint(1, 130, 200, 200);
     StoreAxisPoint(2, 240, 30, 50);
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[i]), Trunc(tz[i])};
-        QuadPts[3 + i] = {Trunc(tx[i]), Trunc(ty[i])};
+        TriangleCorners[i] = {Trunc(tx[i]), Trunc(tz[i])};
+        TriangleCorners[3 + i] = {Trunc(tx[i]), Trunc(ty[i])};
     }
     FilledTriangle29(0);
     FilledTriangle29(3);
@@ -71,16 +76,16 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = front.Slope(1, 2);
-    Slope3 = plan.Slope(1, 2);
+    const double slopeBCf = front.Slope(1, 2);
+    const double slopeBCh = plan.Slope(1, 2);
     tz[3] = tz[0];
-    tx[3] = tx[2] + (tz[0] - tz[2]) / Slope2;
-    ty[3] = ty[2] + (tx[3] - tx[2]) * Slope3;
-    Slope4 = plan.Slope(3, 0);
-    WorkY12 = ty[0] + (tx[2] - tx[0]) * Slope4;
+    tx[3] = tx[2] + (tz[0] - tz[2]) / slopeBCf;
+    ty[3] = ty[2] + (tx[3] - tx[2]) * slopeBCh;
+    const double slopeH = plan.Slope(3, 0);
+    const double hEndY = ty[0] + (tx[2] - tx[0]) * slopeH;
     Select(ThickPen(4));
     DrawLine(tx[0], tz[0], tx[2], tz[0]);
-    DrawLine(tx[0], ty[0], tx[2], WorkY12);
+    DrawLine(tx[0], ty[0], tx[2], hEndY);
     Line(EmeraldPen, tx[3], tz[3], tx[3], ty[3]);
     front.Dots(ThinPen(9), ColorBrush(14), {3});
     plan.Dots(ThinPen(9), ColorBrush(14), {3});
@@ -92,18 +97,18 @@ void Step1() {
 void Step2() {
     tx[10] = 370 * ScaleX;
     ty[10] = OriginY + 280 * ScaleY;
-    Length1 = std::hypot(ty[3] - ty[0], tx[3] - tx[0]);
+    const double lengthA1 = std::hypot(ty[3] - ty[0], tx[3] - tx[0]);
     tx[13] = tx[10];
-    ty[13] = ty[10] - Length1;
-    Length3 = Dist29(0, 1);
-    Length4 = Dist29(0, 2);
-    Length5 = Dist29(3, 2);
-    Length6 = Dist29(3, 1);
-    IntersectCircles(tx[10], ty[10], Length4, tx[13], ty[13], Length5);
-    plan.TakeB(12);
-    IntersectCircles(tx[10], ty[10], Length3, tx[13], ty[13], Length6);
-    plan.TakeA(11);
-    for (int i = 0; i < 3; ++i) QuadPts[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
+    ty[13] = ty[10] - lengthA1;
+    const double lengthAB = Dist29(0, 1);
+    const double lengthAC = Dist29(0, 2);
+    const double length1C = Dist29(3, 2);
+    const double length1B = Dist29(3, 1);
+    const Crossings cut = IntersectCircles(tx[10], ty[10], lengthAC, tx[13], ty[13], length1C);
+    plan.Set(12, cut.b);
+    const Crossings cut2 = IntersectCircles(tx[10], ty[10], lengthAB, tx[13], ty[13], length1B);
+    plan.Set(11, cut2.a);
+    for (int i = 0; i < 3; ++i) TriangleCorners[6 + i] = {Trunc(tx[10 + i]), Trunc(ty[10 + i])};
     FilledTriangle29(6);
     DrawLine(tx[10], ty[10], tx[13], ty[13] - 40 * ScaleY);
     Select(ColorBrush(14));
@@ -115,7 +120,7 @@ void Step2() {
 }
 
 void Step3() {
-    Slope1 = (tz[2] - tz[1]) / (tx[12] - tx[11]);
+    const double slopeEdge = (tz[2] - tz[1]) / (tx[12] - tx[11]);
     tx[25] = 0.4 * tx[12] + 0.6 * tx[11];
     tz[25] = 0.4 * tz[2] + 0.6 * tz[1];
     Select(ThinPen(9));
@@ -134,7 +139,7 @@ void Step3() {
     Vertex29(tx[13], tz[3]);
     Select(ThinPen(0));
     DrawLine(tx[25], tz[25], tx[25] + 45 * ScaleX, tz[25]);
-    DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, Slope1, 0);
+    DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, slopeEdge, 0);
     front.Labels(21, 1, 0, {{25, 30, -25, "a"}});
     Labels(19, 0, 3, {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
                       {tx[12], tz[2], 5, -2, "C''"}});
@@ -143,11 +148,11 @@ void Step3() {
 }
 
 void Step4() {
-    Length7 = std::hypot(tz[1] - tz[2], tx[11] - tx[12]);
+    const double edgeLength = std::hypot(tz[1] - tz[2], tx[11] - tx[12]);
     tx[22] = 510 * ScaleX;
-    tx[21] = tx[22] + Length7;
-    Slope25 = (tx[12] - tx[13]) / (tx[12] - tx[11]);
-    tx[23] = tx[22] + Length7 * Slope25;
+    tx[21] = tx[22] + edgeLength;
+    const double edgeRatio = (tx[12] - tx[13]) / (tx[12] - tx[11]);
+    tx[23] = tx[22] + edgeLength * edgeRatio;
     Line(ThickPen(4), tx[21], OriginY, tx[22], OriginY);
     for (int i = 21; i <= 23; ++i) Vertex29(tx[i], OriginY);
     Labels(19, 0, 3, {{tx[23], OriginY, 5, 3, "A''"}, {tx[21], OriginY, -24, 3, "B''"},
@@ -160,9 +165,9 @@ void Step5() {
     ty[22] = ty[12];
     ty[21] = ty[11];
     ty[23] = ty[10];
-    QuadPts[9] = {Trunc(tx[22]), Trunc(ty[22])};
-    QuadPts[10] = {Trunc(tx[21]), Trunc(ty[21])};
-    QuadPts[11] = {Trunc(tx[23]), Trunc(ty[23])};
+    TriangleCorners[9] = {Trunc(tx[22]), Trunc(ty[22])};
+    TriangleCorners[10] = {Trunc(tx[21]), Trunc(ty[21])};
+    TriangleCorners[11] = {Trunc(tx[23]), Trunc(ty[23])};
     FilledTriangle29(9);
     Select(ThinPen(9));
     plan.Line(11, 21);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -49,7 +48,7 @@ void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
     int i = first;
     for (const DesignPoint& p : pts) SceneCorners[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }
-void Fill5_3(Pen pen, Brush brush, int first, int n) {
+void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
     DrawPolygon(&SceneCorners[first], n);
@@ -63,8 +62,7 @@ void IndexedLabel(double x, double y, double dx, double dy, const char* text, co
     LabelFont(h, 0, 3);
     const int lx = Trunc(x + dx * ScaleX), ly = Trunc(y + dy * ScaleY);
     TextAt(lx, ly, text);
-    SIZE size{};
-    GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &size);
+    const SIZE size = TextExtent(text);
     ReleaseFont();
     LabelFont(ih, 0, 0);
     TextAt(lx + size.cx, Trunc(ly + 9 * ScaleY), index);
@@ -141,17 +139,16 @@ void Scene1PointLabels(const Scene1Point& a) {
 // The disc of the circle of rotation shows the two planes behind it.
 void Scene2Disc() {
     const double r = TurnRadius;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawCircle(Sx(270), Sy(380), r);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(Pi1Pen);
     Select(Pi1Brush);
     DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(400)), Trunc(Sx(270) + r), Trunc(Sy(380) + r));
     Select(ThinPen(4));
     Select(Pi2Brush);
     DrawRectangle(Trunc(Sx(270) - r), Trunc(Sy(401)), Trunc(Sx(270) + r), Trunc(Sy(320)));
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 void Scene2Circles(bool frontal) {
     const double r = TurnRadius;
@@ -203,12 +200,11 @@ void PaintScene2Projectors(const Scene2Point& p) {
     Line(OverPi2Pen, p.x, p.y, p.fx(), p.fy());
     const double top = Sy(273);
     if (p.fy() < top) {
-        BeginPath(ScreenDC);
+        BeginClipPath();
         DrawRectangle(0, 0, ScreenWidth, Trunc(top));
-        EndPath(ScreenDC);
-        SelectClipPath(ScreenDC, RGN_AND);
+        ClipToPath();
         Line(Pi2Pen, p.x, p.y, p.fx(), p.fy());
-        SelectClipRgn(ScreenDC, nullptr);
+        RemoveClip();
     }
 }
 void EraseScene2Dot(double x, double y, double top) {
@@ -303,8 +299,8 @@ void Scene3FirstLabels() {
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
-    Fill5_3(ThickPen(4), Pi1Brush, 0, 3);
-    Fill5_3(ThickPen(4), Pi1Brush, 4, 3);
+    Fill(ThickPen(4), Pi1Brush, 0, 3);
+    Fill(ThickPen(4), Pi1Brush, 4, 3);
 }
 void Scene4FirstArcs() {
     Select(ThinPen(13));
@@ -419,10 +415,10 @@ void Step0() {
     tx[3] = Sx(100);
     CircleSemiX = 90 * ScaleX;
     CircleSemiY = 90 * ScaleY * 0.33 / 1.07;
-    Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
-    Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
-    Fill5_3(OnWhitePen, OnWhiteBrush, 16, 3);
-    Fill5_3(OverPi2Pen, OverPi2Brush, 12, 4);
+    Fill(Pi1Pen, Pi1Brush, 0, 4);
+    Fill(Pi2Pen, Pi2Brush, 4, 4);
+    Fill(OnWhitePen, OnWhiteBrush, 16, 3);
+    Fill(OverPi2Pen, OverPi2Brush, 12, 4);
     Line(ThinPen(4), Dev(370, 230), Dev(20, 230));
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
     Scene1RotationCircle();
@@ -546,12 +542,12 @@ void Step6() {
     tz[2] = tz[0] + TurnRadius;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
-    Fill5_3(ThickPen(14), ColorBrush(14), 16, 3);
-    Fill5_3(Pi1Pen, Pi1Brush, 0, 4);
-    Fill5_3(Pi2Pen, Pi2Brush, 4, 4);
-    Fill5_3(OnWhitePen, OnWhiteBrush, 24, 4);
-    Fill5_3(OverPi2Pen, OverPi2Brush, 28, 4);
-    Fill5_3(OverPi1Pen, OverPi1Brush, 32, 4);
+    Fill(ThickPen(14), ColorBrush(14), 16, 3);
+    Fill(Pi1Pen, Pi1Brush, 0, 4);
+    Fill(Pi2Pen, Pi2Brush, 4, 4);
+    Fill(OnWhitePen, OnWhiteBrush, 24, 4);
+    Fill(OverPi2Pen, OverPi2Brush, 28, 4);
+    Fill(OverPi1Pen, OverPi1Brush, 32, 4);
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
     Scene2Disc();
     Scene2X();
@@ -773,17 +769,16 @@ void Step16() {
         const int lx = Trunc(tx[3] + 8 * ScaleX), ly = Trunc(ty[2] - 4 * ScaleY);
         SIZE b{}, e{};
         TextAt(lx, ly, "B'");
-        GetTextExtentPoint32A(ScreenDC, "B'", 2, &b);
+        b = TextExtent("B'");
         ReleaseFont();
         LabelFont(16, 0, 0);
         TextAt(lx + b.cx, Trunc(ly + 9 * ScaleY), "1");
-        SIZE one{};
-        GetTextExtentPoint32A(ScreenDC, "1", 1, &one);
+        const SIZE one = TextExtent("1");
         ReleaseFont();
         LabelFont(21, 0, 3);
         const int ex = lx + b.cx + one.cx + Trunc(4 * ScaleX);
         TextAt(ex, ly, "= A'");
-        GetTextExtentPoint32A(ScreenDC, "= A'", 4, &e);
+        e = TextExtent("= A'");
         ReleaseFont();
         LabelFont(16, 0, 0);
         TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
@@ -867,15 +862,15 @@ void Step22() {
     RadiusB = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
     RadiusC = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
     const double lengthCL = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-    IntersectCircles(tx[1], ty[1], RadiusC, tx[1], ty[6], lengthCL);
-    plan.TakeB(7);
+    const Crossings cut = IntersectCircles(tx[1], ty[1], RadiusC, tx[1], ty[6], lengthCL);
+    plan.Set(7, cut.b);
     const double slopeL1C1 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
-    IntersectLineCircle(tx[1], ty[1], RadiusB, tx[7], ty[7], slopeL1C1);
-    plan.TakeA(8);
+    const Crossings cut2 = IntersectLineCircle(tx[1], ty[1], RadiusB, tx[7], ty[7], slopeL1C1);
+    plan.Set(8, cut2.a);
     SceneCorners[8] = {Trunc(tx[1]), Trunc(ty[1])};
     SceneCorners[9] = {Trunc(tx[7]), Trunc(ty[7])};
     SceneCorners[10] = {Trunc(tx[8]), Trunc(ty[8])};
-    Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
+    Fill(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
     IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
@@ -900,7 +895,7 @@ void Step23() {
     DrawLine(tx[3], tz[3], tx[7], tz[3]);
     DrawLine(tx[2], tz[2], tx[8], tz[2]);
     Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
-    Fill5_3(ThickPen(4), Pi1Brush, 8, 3);
+    Fill(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
     Scene4FirstArcs();
 }
@@ -927,7 +922,7 @@ void Step26() {
     SceneCorners[12] = {Trunc(tx[9]), Trunc(ty[1])};
     SceneCorners[13] = {Trunc(tx[10]), Trunc(ty[7])};
     SceneCorners[14] = {Trunc(tx[8]), Trunc(ty[8])};
-    Fill5_3(ThickPen(4), Pi1Brush, 12, 3);
+    Fill(ThickPen(4), Pi1Brush, 12, 3);
     Line(ThinPen(10), tx[9], tz[9], tx[9], ty[1]);
     Line(ThinPen(10), tx[10], tz[10], tx[10], ty[7]);
     Select(ThinPen(13));

@@ -109,14 +109,14 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = -std::tan(Radians(30));
-    IntersectLines(tx[2], tz[2], Slope2, tx[0], tz[0], 0);
-    tx[3] = LineIsectX;
+    const double slope30 = -std::tan(Radians(30));
+    const Pt meet = IntersectLines(tx[2], tz[2], slope30, tx[0], tz[0], 0);
+    tx[3] = meet.x;
     Select(ThickPen(6));
     DrawLine(tx[2], tz[2], tx[3], tz[0]);
     DrawLine(tx[2], ty[2], tx[3], ty[2]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, Slope2, 0);
+    DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, slope30, 0);
     BluePoint(tx[2], tz[2]);
     BluePoint(tx[2], ty[2]);
     Line(EmeraldPen, tx[3], ty[2], tx[3], tz[0]);
@@ -128,16 +128,16 @@ void Step1() {
 }
 
 void Step2() {
-    Slope1 = plan.Slope(0, 1);
-    Length1 = tx[2] - tx[3];
-    IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0], Slope1);
-    plan.TakeA(4);
-    plan.TakeB(6);
-    IntersectLineCircle(tx[2], ty[2], Length1, tx[0], ty[0] - 25 * ScaleY, Slope1);
-    plan.TakeB(5);
-    Slope25 = plan.Slope(2, 5);
+    const double slopeH = plan.Slope(0, 1);
+    const double baseRadius = tx[2] - tx[3];
+    const Crossings cut = IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0], slopeH);
+    plan.Set(4, cut.a);
+    plan.Set(6, cut.b);
+    const Crossings cut2 = IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0] - 25 * ScaleY, slopeH);
+    plan.Set(5, cut2.b);
+    const double slopeToC = plan.Slope(2, 5);
     Select(ThickPen(5));
-    DrawCircleArcBetweenSlopes(tx[2], ty[2], Length1, 0, Slope25, 2);
+    DrawCircleArcBetweenSlopes(tx[2], ty[2], baseRadius, 0, slopeToC, 2);
     Dots(ThinPen(6), ColorBrush(14), {{tx[3], tz[0]}});
     Dots(ThinPen(6), ColorBrush(14), {{tx[3], ty[2]}});
     plan.Dots(ThinPen(9), ColorBrush(14), {4, 6});

@@ -14,6 +14,9 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The length of the frontal projection of the segment of n; the slope of n'.
+double FrontLength, SlopeNh;
+
 void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 
 const TextLine Page1Heading[] = {{480, 20, "Задача:"}};
@@ -97,7 +100,7 @@ void Text5_31Page1() {
 
 void Text5_31Page2() {
     if (!PrintPage(Page2)) return;
-    WorkX16 = Page2.shift.Pixels();
+    const double shift = Page2.shift.Pixels();
     const PageFont body = {TextFontHeight, 0, 0};
     const PageFont sign = {TextFontHeight, 1, 0};
     const PageFont sub = {ScaledFontHeight(14), 0, 0};
@@ -106,35 +109,35 @@ void Text5_31Page2() {
     Select(ColorBrush(14));
     // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
     // clear of the one before; each degree ring after its 90.
-    const double open = Trunc(PageX(418, 418) + WorkX16);
-    const double alpha = Clear31(sign, "a", PageX(418, 465) + WorkX16, InkEnd31(body, open, "("));
+    const double open = Trunc(PageX(418, 418) + shift);
+    const double alpha = Clear31(sign, "a", PageX(418, 465) + shift, InkEnd31(body, open, "("));
     PrintPiece(sign, alpha, DevY(170), "a");
-    const double sub1 = Clear31(sub, "1", PageX(418, 477) + WorkX16, InkEnd31(sign, alpha, "a"));
+    const double sub1 = Clear31(sub, "1", PageX(418, 477) + shift, InkEnd31(sign, alpha, "a"));
     PrintPiece(sub, sub1, DevY(180), "1");
-    const double f1 = Clear31(sign, Page2Formula1, PageX(418, 488) + WorkX16, InkEnd31(sub, sub1, "1"));
+    const double f1 = Clear31(sign, Page2Formula1, PageX(418, 488) + shift, InkEnd31(sub, sub1, "1"));
     PrintPiece(sign, f1, DevY(170), Page2Formula1);
     const double ringShift = TallScreenShift(5);
-    double ring = PageX(418, 525) + WorkX16 + ringShift;
+    double ring = PageX(418, 525) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
     DrawCircle(Trunc(ring), DevY(176), r);
-    const double sub2 = Clear31(sub, "1", PageX(418, 580) + WorkX16 + Trunc(BandShift(5, -1, 5, 5, 4)),
+    const double sub2 = Clear31(sub, "1", PageX(418, 580) + shift + Trunc(BandShift(5, -1, 5, 5, 4)),
                                 InkEnd31(sign, f1, Page2Formula1));
     PrintPiece(sub, sub2, DevY(180), "1");
-    const double f2 = Clear31(sign, Page2Formula2, PageX(418, 591) + WorkX16, InkEnd31(sub, sub2, "1"));
+    const double f2 = Clear31(sign, Page2Formula2, PageX(418, 591) + shift, InkEnd31(sub, sub2, "1"));
     PrintPiece(sign, f2, DevY(170), Page2Formula2);
-    ring = PageX(418, 628) + WorkX16 + ringShift;
+    ring = PageX(418, 628) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f2, "=  90", r, 1)) ring = RingAfterNumber(sign, f2, "=  90", r, 1);
     DrawCircle(Trunc(ring), DevY(176), r);
-    const double close = Clear31(body, Page2Close, PageX(418, 667) + WorkX16, InkEnd31(sign, f2, Page2Formula2));
+    const double close = Clear31(body, Page2Close, PageX(418, 667) + shift, InkEnd31(sign, f2, Page2Formula2));
     PrintPiece(body, close, DevY(170), Page2Close);
     // When α + β > 90° ...
-    const double f3 = Clear31(sign, Page2Formula3, PageX(432, 478) + WorkX16,
-                              InkEnd31(body, Trunc(PageX(432, 432) + WorkX16), "При"));
+    const double f3 = Clear31(sign, Page2Formula3, PageX(432, 478) + shift,
+                              InkEnd31(body, Trunc(PageX(432, 432) + shift), "При"));
     PrintPiece(sign, f3, DevY(340), Page2Formula3);
-    ring = PageX(432, 565) + WorkX16 + Trunc(BandShift(7, -1, 5, 5, 8));
+    ring = PageX(432, 565) + shift + Trunc(BandShift(7, -1, 5, 5, 8));
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
     DrawCircle(Trunc(ring), DevY(346), r);
-    PrintPiece(body, Clear31(body, Page2After3, PageX(432, 575) + WorkX16, ring + r + 4 * ScaleX), DevY(340), Page2After3);
+    PrintPiece(body, Clear31(body, Page2After3, PageX(432, 575) + shift, ring + r + 4 * ScaleX), DevY(340), Page2After3);
 }
 
 namespace {
@@ -151,13 +154,13 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = -std::tan(Radians(45));
-    Slope3 = std::tan(Radians(30));
-    Length1 = 110 * ScaleY;
-    IntersectLineCircle(tx[0], tz[0], Length1, tx[0], tz[0], Slope2);
-    front.TakeA(1);
-    IntersectLineCircle(tx[0], ty[0], Length1, tx[0], ty[0], Slope3);
-    plan.TakeA(2);
+    const double slopeAlpha1 = -std::tan(Radians(45));
+    const double slopeBeta1 = std::tan(Radians(30));
+    const double lengthD = 110 * ScaleY;
+    const Crossings cut = IntersectLineCircle(tx[0], tz[0], lengthD, tx[0], tz[0], slopeAlpha1);
+    front.Set(1, cut.a);
+    const Crossings cut2 = IntersectLineCircle(tx[0], ty[0], lengthD, tx[0], ty[0], slopeBeta1);
+    plan.Set(2, cut2.a);
     Select(ThickPen(9));
     front.Line(0, 1);
     plan.Line(0, 2);
@@ -165,8 +168,8 @@ void Step1() {
     DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
     DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, Slope2, 0);
-    DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, Slope3, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, slopeAlpha1, 0);
+    DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, slopeBeta1, 0, 0);
     BluePoint(tx[0], tz[0]);
     BluePoint(tx[0], ty[0]);
     Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
@@ -176,15 +179,15 @@ void Step1() {
 }
 
 void Step2() {
-    Length3 = tx[0] - tx[2];
+    FrontLength = tx[0] - tx[2];
     Line(EmeraldPen, tx[2], ty[2], tx[2], tz[0]);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], Length3, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], FrontLength, 0, 0, 0);
 }
 
 void Step3() {
-    IntersectLineCircle(tx[0], tz[0], Length3, tx[1], tz[1], 0);
-    tx[3] = IsectAX;
+    const Crossings cut = IntersectLineCircle(tx[0], tz[0], FrontLength, tx[1], tz[1], 0);
+    tx[3] = cut.a.x;
     tz[3] = tz[1];
     ty[3] = ty[2];
     front.Dots(ThinPen(9), ColorBrush(14), {3});
@@ -217,21 +220,21 @@ void Step5() {
 }
 
 void Step6() {
-    Slope4 = front.Slope(0, 3);
-    Slope5 = plan.Slope(0, 3);
+    const double slopeNf = front.Slope(0, 3);
+    SlopeNh = plan.Slope(0, 3);
     tx[5] = tx[0] + 140 * ScaleX;
-    tz[5] = tz[0] - (tx[5] - tx[0]) / Slope4;
+    tz[5] = tz[0] - (tx[5] - tx[0]) / slopeNf;
     tx[6] = tx[0] + 200 * ScaleX;
-    ty[6] = ty[0] - (tx[6] - tx[0]) / Slope5;
+    ty[6] = ty[0] - (tx[6] - tx[0]) / SlopeNh;
     Select(ThickPen(4));
     front.Line(0, 5);
     DrawLine(tx[0], ty[0], tx[5], ty[0]);
-    RightAngleSign(CornersInto5(tx[0], tz[0], Slope4, 14 * ScaleY, tz, 20, 0), Sy(2));
+    RightAngleSign(CornersInto5(tx[0], tz[0], slopeNf, 14 * ScaleY, tz, 20, 0), Sy(2));
     Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
 }
 
 void Step7() {
-    RightAngleSign(CornersInto5(tx[0], ty[0], Slope5, 14 * ScaleY, ty, 25, 0), Sy(2));
+    RightAngleSign(CornersInto5(tx[0], ty[0], SlopeNh, 14 * ScaleY, ty, 25, 0), Sy(2));
     Select(ThickPen(4));
     plan.Line(0, 6);
     DrawLine(tx[0], tz[0], tx[6], tz[0]);
@@ -239,22 +242,19 @@ void Step7() {
 }
 
 void Step8() {
-    QuadPts[0] = {Trunc(tx[0]), Trunc(tz[0])};
-    QuadPts[1] = {Trunc(tx[5]), Trunc(tz[5])};
-    QuadPts[2] = {Trunc(tx[6]), Trunc(tz[0])};
-    QuadPts[3] = {Trunc(tx[0]), Trunc(ty[0])};
-    QuadPts[4] = {Trunc(tx[6]), Trunc(ty[6])};
-    QuadPts[5] = {Trunc(tx[5]), Trunc(ty[0])};
+    // The plane's triangle A, B, C in the front view, then in the plan.
+    const POINT corners[6] = {{Trunc(tx[0]), Trunc(tz[0])}, {Trunc(tx[5]), Trunc(tz[5])}, {Trunc(tx[6]), Trunc(tz[0])},
+                              {Trunc(tx[0]), Trunc(ty[0])}, {Trunc(tx[6]), Trunc(ty[6])}, {Trunc(tx[5]), Trunc(ty[0])}};
     ClearScreen();
     Select(ThickPen(4));
     Select(TanBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(corners, 3);
+    DrawPolygon(corners + 3, 3);
     front.Line(0, 3);
     plan.Line(0, 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i = 0; i < 6; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
+    for (const POINT& c : corners) Dot(c.x, c.y, FloatScaled{3});
     Line(ThinPen(0), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
     Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
                       {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},

@@ -9,9 +9,20 @@
 
 #include <cmath>
 
+namespace ill5_32 {
+double SlopeM2, SlopeAB2, SlopeAC2;
+}  // namespace ill5_32
+
+using namespace ill5_32;
+
 namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
+// The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
+// perpendicular to it) and of the plane's edge view in the first new view
+// (the axis X2 runs parallel to it).
+double SlopeMf, SlopeMh, SlopeF, SlopeEdge;
 
 void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void White(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
@@ -21,11 +32,11 @@ void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double
 // Point i at distance r from point c (tx, tz) along slope k, larger or
 // smaller x.
 void AlongAt(int i, int c, double r, double k, bool larger) {
-    IntersectLineCircle(tx[c], tz[c], r, tx[c], tz[c], k);
-    tx[i] = larger ? IsectBX : IsectAX;
-    tz[i] = larger ? IsectBY : IsectAY;
+    const Crossings cut = IntersectLineCircle(tx[c], tz[c], r, tx[c], tz[c], k);
+    tx[i] = larger ? cut.b.x : cut.a.x;
+    tz[i] = larger ? cut.b.y : cut.a.y;
 }
-void FrontLine5_32(int i, int j) { front.Line(i, j); }
+void FrontLine(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
 double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
@@ -99,12 +110,12 @@ void DrawFinal32() {
 }  // namespace
 
 void Text5_32Page1() {
-    WorkX16 = PageShift32();
+    const double shift = PageShift32();
     if (!PrintPage(Page1)) return;
     const PageFont sign = {TextFontHeight, 1, 0};
-    const double x = Trunc(PageX(450, 697) + WorkX16 + Trunc(BandShift(10, -2, -2, -7, 0)));
+    const double x = Trunc(PageX(450, 697) + shift + Trunc(BandShift(10, -2, -2, -7, 0)));
     // The degree ring after 65, at its own place or just clear of the 65.
-    double ring = PageX(450, 753) + WorkX16 + Trunc(BandShift(12, -2, -2, -5, 0));
+    double ring = PageX(450, 753) + shift + Trunc(BandShift(12, -2, -2, -5, 0));
     const double after = RingAfterNumber(sign, x, "a  =  65", 3 * ScaleY, 1);
     if (ring < after) ring = after;
     Select(ThinPen(0));
@@ -115,9 +126,9 @@ void Text5_32Page1() {
 // Takes its x correction itself, so that it stands right even when the first
 // page was hidden and printed nothing.
 void Text5_32Page2() {
-    WorkX16 = PageShift32();
+    const double shift = PageShift32();
     if (!PrintPage(Page2)) return;
-    Line(ThinPen(4), Trunc(385 * ScaleX + WorkX16), DevY(70), ScreenWidth, DevY(70));
+    Line(ThinPen(4), Trunc(385 * ScaleX + shift), DevY(70), ScreenWidth, DevY(70));
 }
 
 namespace {
@@ -141,11 +152,11 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = front.Slope(0, 1);
-    Slope3 = plan.Slope(0, 1);
+    SlopeMf = front.Slope(0, 1);
+    SlopeMh = plan.Slope(0, 1);
     ty[3] = ty[2];
-    tx[3] = tx[0] + (ty[2] - ty[0]) / Slope3;
-    tz[3] = tz[0] + (tx[3] - tx[0]) * Slope2;
+    tx[3] = tx[0] + (ty[2] - ty[0]) / SlopeMh;
+    tz[3] = tz[0] + (tx[3] - tx[0]) * SlopeMf;
     Select(ThickPen(5));
     front.Line(2, 3);
     plan.Line(2, 3);
@@ -159,20 +170,20 @@ void Step1() {
 }
 
 void Step2() {
-    Slope4 = front.Slope(3, 2);
-    AlongAt(4, 2, 50 * ScaleY, Slope4, true);
-    AlongAt(5, 4, 110 * ScaleY, -1 / Slope4, false);
-    AlongAt(6, 4, 60 * ScaleY, -1 / Slope4, true);
+    SlopeF = front.Slope(3, 2);
+    AlongAt(4, 2, 50 * ScaleY, SlopeF, true);
+    AlongAt(5, 4, 110 * ScaleY, -1 / SlopeF, false);
+    AlongAt(6, 4, 60 * ScaleY, -1 / SlopeF, true);
     Select(ThinPen(0));
-    FrontLine5_32(5, 6);
+    FrontLine(5, 6);
 }
 
 void Step3() {
-    MeetAt(7, tx[0], tz[0], Slope4, tx[4], tz[4], -1 / Slope4);
-    MeetAt(8, tx[1], tz[1], Slope4, tx[4], tz[4], -1 / Slope4);
-    AlongAt(9, 7, ty[0] - OriginY, Slope4, true);
-    AlongAt(10, 8, ty[1] - OriginY, Slope4, true);
-    AlongAt(11, 4, ty[2] - OriginY, Slope4, true);
+    MeetAt(7, tx[0], tz[0], SlopeF, tx[4], tz[4], -1 / SlopeF);
+    MeetAt(8, tx[1], tz[1], SlopeF, tx[4], tz[4], -1 / SlopeF);
+    AlongAt(9, 7, ty[0] - OriginY, SlopeF, true);
+    AlongAt(10, 8, ty[1] - OriginY, SlopeF, true);
+    AlongAt(11, 4, ty[2] - OriginY, SlopeF, true);
     Select(EmeraldPen);
     DrawLine(tx[0], ty[0], tx[0], tz[0]);
     PathTo({tx[7], tz[7]});
@@ -180,64 +191,64 @@ void Step3() {
     DrawLine(tx[1], ty[1], tx[1], tz[1]);
     PathTo({tx[8], tz[8]});
     PathTo({tx[10], tz[10]});
-    FrontLine5_32(2, 11);
+    FrontLine(2, 11);
     Blue(tx[2], tz[2]);
     Blue(tx[11], tz[11]);
     Select(ThickPen(4));
-    FrontLine5_32(9, 10);
+    FrontLine(9, 10);
     WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
     front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
     front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
 }
 
 void Step4() {
-    Slope5 = front.Slope(10, 9);
-    AlongAt(13, 11, 60 * ScaleY, -1 / Slope5, true);
-    AlongAt(14, 13, 80 * ScaleY, Slope5, false);
-    AlongAt(15, 13, 160 * ScaleY, Slope5, true);
+    SlopeEdge = front.Slope(10, 9);
+    AlongAt(13, 11, 60 * ScaleY, -1 / SlopeEdge, true);
+    AlongAt(14, 13, 80 * ScaleY, SlopeEdge, false);
+    AlongAt(15, 13, 160 * ScaleY, SlopeEdge, true);
     Select(ThinPen(0));
-    FrontLine5_32(14, 15);
+    FrontLine(14, 15);
 }
 
 void Step5() {
-    MeetAt(19, tx[9], tz[9], -1 / Slope5, tx[14], tz[14], Slope5);
-    MeetAt(20, tx[10], tz[10], -1 / Slope5, tx[14], tz[14], Slope5);
-    Length3 = std::hypot(tx[0] - tx[7], tz[0] - tz[7]);
-    Length4 = std::hypot(tx[1] - tx[8], tz[1] - tz[8]);
-    Length5 = std::hypot(tx[2] - tx[4], tz[2] - tz[4]);
-    AlongAt(30, 19, Length3, -1 / Slope5, true);
-    AlongAt(31, 20, Length4, -1 / Slope5, true);
-    AlongAt(32, 13, Length5, -1 / Slope5, true);
+    MeetAt(19, tx[9], tz[9], -1 / SlopeEdge, tx[14], tz[14], SlopeEdge);
+    MeetAt(20, tx[10], tz[10], -1 / SlopeEdge, tx[14], tz[14], SlopeEdge);
+    const double depthM1 = std::hypot(tx[0] - tx[7], tz[0] - tz[7]);
+    const double depthM2 = std::hypot(tx[1] - tx[8], tz[1] - tz[8]);
+    const double depthA = std::hypot(tx[2] - tx[4], tz[2] - tz[4]);
+    AlongAt(30, 19, depthM1, -1 / SlopeEdge, true);
+    AlongAt(31, 20, depthM2, -1 / SlopeEdge, true);
+    AlongAt(32, 13, depthA, -1 / SlopeEdge, true);
     Select(EmeraldPen);
-    FrontLine5_32(9, 19);
-    FrontLine5_32(10, 20);
-    FrontLine5_32(11, 13);
-    FrontLine5_32(19, 30);
-    FrontLine5_32(20, 31);
-    FrontLine5_32(13, 32);
+    FrontLine(9, 19);
+    FrontLine(10, 20);
+    FrontLine(11, 13);
+    FrontLine(19, 30);
+    FrontLine(20, 31);
+    FrontLine(13, 32);
     Select(ThickPen(4));
-    FrontLine5_32(30, 31);
+    FrontLine(30, 31);
     Blue(tx[32], tz[32]);
     front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
     front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
 }
 
 void Step6() {
-    Slope1 = front.Slope(30, 31);
-    MeetAt(33, tx[32], tz[32], -1 / Slope1, tx[31], tz[31], Slope1);
-    Slope25 = std::tan(Radians(65));
-    Length1 = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
-    Length6 = Length1 / Slope25;
-    AlongAt(34, 33, Length6, Slope1, false);
-    AlongAt(35, 33, Length6, Slope1, true);
-    Slope20 = front.Slope(34, 32);
-    Slope21 = front.Slope(35, 32);
+    SlopeM2 = front.Slope(30, 31);
+    MeetAt(33, tx[32], tz[32], -1 / SlopeM2, tx[31], tz[31], SlopeM2);
+    const double tan65 = std::tan(Radians(65));
+    const double heightA = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
+    const double offset = heightA / tan65;
+    AlongAt(34, 33, offset, SlopeM2, false);
+    AlongAt(35, 33, offset, SlopeM2, true);
+    SlopeAB2 = front.Slope(34, 32);
+    SlopeAC2 = front.Slope(35, 32);
     Select(ThickPen(9));
-    FrontLine5_32(32, 34);
-    FrontLine5_32(32, 35);
+    FrontLine(32, 34);
+    FrontLine(32, 35);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, Slope1, Slope20, 1);
-    DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, Slope21, Slope1, 3);
+    DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, SlopeM2, SlopeAB2, 1);
+    DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, SlopeAC2, SlopeM2, 3);
     Blue(tx[32], tz[32]);
     White(tx[34], tz[34]);
     White(tx[35], tz[35]);
@@ -247,11 +258,11 @@ void Step6() {
 }
 
 void Step7() {
-    MeetAt(36, tx[34], tz[34], -1 / Slope5, tx[9], tz[9], Slope5);
-    MeetAt(37, tx[35], tz[35], -1 / Slope5, tx[9], tz[9], Slope5);
+    MeetAt(36, tx[34], tz[34], -1 / SlopeEdge, tx[9], tz[9], SlopeEdge);
+    MeetAt(37, tx[35], tz[35], -1 / SlopeEdge, tx[9], tz[9], SlopeEdge);
     Select(EmeraldPen);
-    FrontLine5_32(34, 36);
-    FrontLine5_32(35, 37);
+    FrontLine(34, 36);
+    FrontLine(35, 37);
     for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
     front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
     front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
@@ -259,15 +270,15 @@ void Step7() {
 
 void Step8() {
     for (int i = 38; i <= 39; ++i) {
-        MeetAt(i, tx[i - 2], tz[i - 2], Slope4, tx[0], tz[0], Slope2);
-        ty[i] = ty[0] + (tx[i] - tx[0]) * Slope3;
+        MeetAt(i, tx[i - 2], tz[i - 2], SlopeF, tx[0], tz[0], SlopeMf);
+        ty[i] = ty[0] + (tx[i] - tx[0]) * SlopeMh;
     }
     Select(EmeraldPen);
-    FrontLine5_32(36, 38);
-    FrontLine5_32(37, 39);
+    FrontLine(36, 38);
+    FrontLine(37, 39);
     Select(ThickPen(9));
-    FrontLine5_32(2, 38);
-    FrontLine5_32(2, 39);
+    FrontLine(2, 38);
+    FrontLine(2, 39);
     Blue(tx[2], tz[2]);
     White(tx[39], tz[39]);
     White(tx[38], tz[38]);

@@ -44,7 +44,7 @@ const char* const Options2[5] = {
 
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
-void ShuffleRows5_33(int n) {
+void ShuffleRows(int n) {
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -60,7 +60,7 @@ void ShuffleRows5_33(int n) {
 
 void DrawQuestion1Of5_33() {
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * ScaleY;
-    ShuffleRows5_33(8);
+    ShuffleRows(8);
     ClearScreen();
     DrawStatementBand(AnswerRowTop.data(), 8);
     SelectTextColour(BlackText);
@@ -69,6 +69,12 @@ void DrawQuestion1Of5_33() {
     for (int k = 1; k <= 8; ++k) TextAt(DevX(100), Trunc(AnswerRowTop[k]), Options1[k]);
     ReleaseFont();
 }
+
+// Question 2: the slopes of the new axis and of the plane's edge view in the
+// new view; the radii from 7 of the points 20, 21 and 22; the section's true
+// shape and its plan in whole pixels.
+double SlopeNewAxis, SlopeEdge, Radius20, Radius21, Radius22;
+POINT SectionTrueShape[3], SectionPlan[3];
 
 // The pyramid cut by a plane given by its traces: the change of the frontal
 // plane that shows the plane edge-on, and the turn of the plane about its
@@ -97,38 +103,38 @@ void ComputeQuestion2() {
     auto h = [](int i) { return Pt{tx[i], ty[i]}; };
     tx[7] = 0.35 * tx[0] + 0.65 * tx[2];
     ty[7] = 0.35 * tz[0] + 0.65 * ty[2];
-    Slope2 = (ty[2] - tz[0]) / (tx[2] - tx[0]);
-    set(8, AlongFrom(h(7), -1 / Slope2, 150 * ScaleY, true));
-    set(9, AlongFrom(h(7), -1 / Slope2, 120 * ScaleY, false));
-    for (int i = 0; i < 4; ++i) set(10 + i, Meet(h(3 + i), Slope2, h(7), -1 / Slope2));
-    set(14, AlongFrom(h(13), Slope2, tz[0] - tz[6], true));
+    SlopeNewAxis = (ty[2] - tz[0]) / (tx[2] - tx[0]);
+    set(8, AlongFrom(h(7), -1 / SlopeNewAxis, 150 * ScaleY, true));
+    set(9, AlongFrom(h(7), -1 / SlopeNewAxis, 120 * ScaleY, false));
+    for (int i = 0; i < 4; ++i) set(10 + i, Meet(h(3 + i), SlopeNewAxis, h(7), -1 / SlopeNewAxis));
+    set(14, AlongFrom(h(13), SlopeNewAxis, tz[0] - tz[6], true));
     tx[15] = 0.35 * tx[0] + 0.65 * tx[1];
     tz[15] = 0.35 * tz[0] + 0.65 * tz[1];
-    set(16, Meet({tx[15], tz[0]}, Slope2, h(7), -1 / Slope2));
-    set(17, AlongFrom(h(16), Slope2, tz[0] - tz[15], true));
-    Slope3 = Slope(h(7), h(17));
-    Slope4 = Slope(h(14), h(10));
-    Slope5 = Slope(h(14), h(11));
-    Slope6 = Slope(h(14), h(12));
-    set(20, Meet(h(7), Slope3, h(14), Slope4));
-    set(21, Meet(h(7), Slope3, h(14), Slope5));
-    set(22, Meet(h(7), Slope3, h(14), Slope6));
-    Slope4 = Slope(h(6), h(3));
-    Slope5 = Slope(h(6), h(4));
-    Slope6 = Slope(h(6), h(5));
-    set(25, Meet(h(20), Slope2, h(6), Slope4));
-    set(26, Meet(h(21), Slope2, h(6), Slope5));
-    set(27, Meet(h(22), Slope2, h(6), Slope6));
-    Length3 = Distance(h(7), h(20));
-    Length4 = Distance(h(7), h(21));
-    Length5 = Distance(h(7), h(22));
-    set(28, AlongFrom(h(7), -1 / Slope2, Length3, false));
-    set(29, AlongFrom(h(7), -1 / Slope2, Length4, false));
-    set(30, AlongFrom(h(7), -1 / Slope2, Length5, false));
-    for (int i = 0; i < 3; ++i) set(31 + i, Meet(h(28 + i), Slope2, h(25 + i), -1 / Slope2));
+    set(16, Meet({tx[15], tz[0]}, SlopeNewAxis, h(7), -1 / SlopeNewAxis));
+    set(17, AlongFrom(h(16), SlopeNewAxis, tz[0] - tz[15], true));
+    SlopeEdge = Slope(h(7), h(17));
+    const double newEdge10 = Slope(h(14), h(10));
+    const double newEdge11 = Slope(h(14), h(11));
+    const double newEdge12 = Slope(h(14), h(12));
+    set(20, Meet(h(7), SlopeEdge, h(14), newEdge10));
+    set(21, Meet(h(7), SlopeEdge, h(14), newEdge11));
+    set(22, Meet(h(7), SlopeEdge, h(14), newEdge12));
+    const double planEdge3 = Slope(h(6), h(3));
+    const double planEdge4 = Slope(h(6), h(4));
+    const double planEdge5 = Slope(h(6), h(5));
+    set(25, Meet(h(20), SlopeNewAxis, h(6), planEdge3));
+    set(26, Meet(h(21), SlopeNewAxis, h(6), planEdge4));
+    set(27, Meet(h(22), SlopeNewAxis, h(6), planEdge5));
+    Radius20 = Distance(h(7), h(20));
+    Radius21 = Distance(h(7), h(21));
+    Radius22 = Distance(h(7), h(22));
+    set(28, AlongFrom(h(7), -1 / SlopeNewAxis, Radius20, false));
+    set(29, AlongFrom(h(7), -1 / SlopeNewAxis, Radius21, false));
+    set(30, AlongFrom(h(7), -1 / SlopeNewAxis, Radius22, false));
+    for (int i = 0; i < 3; ++i) set(31 + i, Meet(h(28 + i), SlopeNewAxis, h(25 + i), -1 / SlopeNewAxis));
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(tx[31 + i]), Trunc(ty[31 + i])};
-        QuadPts[3 + i] = {Trunc(tx[25 + i]), Trunc(ty[25 + i])};
+        SectionTrueShape[i] = {Trunc(tx[31 + i]), Trunc(ty[31 + i])};
+        SectionPlan[i] = {Trunc(tx[25 + i]), Trunc(ty[25 + i])};
     }
     tx[34] = (tx[16] + tx[17]) / 2;
     ty[34] = (ty[16] + ty[17]) / 2;
@@ -141,9 +147,9 @@ void DrawQuestion2Picture() {
     auto onAxis = [](int i) { return Pt{tx[i], tz[0]}; };
     Select(ThickPen(4));
     Select(ButtonBrush);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(SectionTrueShape, 3);
     Select(PaleLavenderBrush);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(SectionPlan, 3);
     Select(ThickPen(0));
     Path({f(1), f(0), h(7)});
     for (int i = 3; i <= 5; ++i) Line(f(6), onAxis(i));
@@ -162,9 +168,9 @@ void DrawQuestion2Picture() {
     Line(h(9), h(8));
     Path({f(15), onAxis(15), h(17)});
     for (int i = 0; i < 3; ++i) Line(h(20 + i), h(25 + i));
-    Arc(h(7), Length3, -1 / Slope2, Slope3, 2);
-    Arc(h(7), Length4, -1 / Slope2, Slope3, 2);
-    Arc(h(7), Length5, -1 / Slope2, Slope3, 2);
+    Arc(h(7), Radius20, -1 / SlopeNewAxis, SlopeEdge, 2);
+    Arc(h(7), Radius21, -1 / SlopeNewAxis, SlopeEdge, 2);
+    Arc(h(7), Radius22, -1 / SlopeNewAxis, SlopeEdge, 2);
     for (int i = 0; i < 3; ++i) Path({h(28 + i), h(31 + i), h(25 + i)});
     Dot(front.At(15), FloatScaled{3});
     for (int i = 31; i <= 33; ++i) Dot(plan.At(i), FloatScaled{3});
@@ -182,7 +188,7 @@ void DrawQuestion2Picture() {
 void DrawQuestion2Of5_33() {
     const double tops[5] = {0, 140, 200, 260, 320};
     for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = tops[k] * ScaleY;
-    ShuffleRows5_33(4);
+    ShuffleRows(4);
     ComputeQuestion2();
     ClearScreen();
     DrawAnswerBand(1);
@@ -203,20 +209,17 @@ void DrawQuestion2Of5_33() {
 // The summary: the totals of the six questions, the points scaled to 5 and
 // the grade.
 void DrawSummary5_33() {
-    ScratchK = 0;
-    ScratchL = 0;
+    short totalRight = 0, totalWrong = 0;
     tx[0] = 0;
     for (int q = 1; q <= 6; ++q) {
         int right = 0, wrong = 0;
         tx[0] += Quiz5_33Points(q, &right, &wrong);
-        ScratchI = (short)right;
-        ScratchJ = (short)wrong;
-        ScratchK = (short)(ScratchK + ScratchI);
-        ScratchL = (short)(ScratchL + ScratchJ);
+        totalRight = (short)(totalRight + (short)right);
+        totalWrong = (short)(totalWrong + (short)wrong);
     }
     tx[1] = tx[0] * 5 / 6;
-    ScratchI = (short)Quiz5_33Grade(tx[1]);
-    DrawExerciseSummary(NoPen, ScratchK, ScratchL, tx[1], ScratchI);
+    const short grade = (short)Quiz5_33Grade(tx[1]);
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, tx[1], grade);
     ExerciseMode5_33 = 0;
 }
 
@@ -269,5 +272,5 @@ void Illustration5_33() {
     case 6: DrawSummary5_33(); break;
     default: break;
     }
-    ++StepIndex;
+    AdvanceStep();
 }

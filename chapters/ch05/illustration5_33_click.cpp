@@ -50,8 +50,6 @@ void Quiz5_33Score() {
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
     tx[0] = Quiz5_33Points(question, &right, &wrong);
-    ScratchI = (short)right;
-    ScratchJ = (short)wrong;
     if (question >= 1 && question <= 6) {
         const int first = Quiz5_33First(question);
         for (int k = 1; k <= Quiz5_33Count(question); ++k) {

@@ -21,14 +21,14 @@ Pt MidOf5_33(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
 Pt OnCircleOf5_33(Pt c, double r, Pt p, double k, bool larger) {
-    IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+    const Crossings cut = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
+    return larger ? cut.b : cut.a;
 }
 Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircleOf5_33(p, r, p, k, larger); }
 
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
-    IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    return first ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings cross = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    return first ? cross.a : cross.b;
 }
 
 void FillCorners(std::initializer_list<Pt> points) {

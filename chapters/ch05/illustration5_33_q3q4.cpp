@@ -318,7 +318,7 @@ void Q4Displacements() {
     Pt m[4], mf[4];
     m[0] = {v1[3].x + 10 * ScaleX, SlotV(40)};
     m[2] = {m[0].x + Distance(v1[0], v1[2]), m[0].y};
-    // The centres differ in x only: the meet with the smaller y is IsectB.
+    // The centres differ in x only: the meet with the smaller y is the second.
     m[1] = CircleMeet(m[0], Distance(v1[0], v1[1]), m[2], Distance(v1[1], v1[2]), false);
     m[3] = CircleMeet(m[0], Distance(v1[0], v1[3]), m[2], Distance(v1[3], v1[2]), true);
     for (int i = 0; i < 4; ++i) mf[i] = {m[i].x, v2[i].y};
@@ -327,7 +327,7 @@ void Q4Displacements() {
     Pt n[4];
     n[2] = {m[3].x + 25 * ScaleX, SlotV(0)};
     n[0] = {n[2].x, n[2].y - l};
-    // The centres differ in y only: the meet with the larger x is IsectA.
+    // The centres differ in y only: the meet with the larger x is the first.
     n[1] = CircleMeet(n[0], Distance(mf[0], mf[1]), n[2], Distance(mf[1], mf[2]), true);
     n[3] = CircleMeet(n[0], Distance(mf[0], mf[3]), n[2], Distance(mf[3], mf[2]), true);
     const Pt n0h = {n[2].x, SlotV(40)}, n1h = {n[1].x, m[1].y}, n3h = {n[3].x, m[3].y};

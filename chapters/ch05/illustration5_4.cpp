@@ -31,7 +31,7 @@ void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, 
     PictureCorners[first + 1] = {Trunc(x2), Trunc(y2)};
     PictureCorners[first + 2] = {Trunc(x3), Trunc(y3)};
 }
-void Fill5_4(Pen pen, Brush brush, int first, int n) {
+void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
     Select(brush);
     DrawPolygon(&PictureCorners[first], n);
@@ -70,10 +70,10 @@ void Example1Labels() {
 // of example 2, tip at the middle.
 void RotationArrow(double x1, double y1, double x2, double y2) {
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    SlopeVector(-1 / SlopeAxisF, 1);
-    const double ux = LineIsectX, uy = LineIsectY;
-    SlopeVector(SlopeAxisF, 1);
-    const double vx = LineIsectX, vy = LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeAxisF, 1);
+    const double ux = along.x, uy = along.y;
+    const Pt along2 = SlopeVector(SlopeAxisF, 1);
+    const double vx = along2.x, vy = along2.y;
     const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
     Select(ThinPen(9));
     DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
@@ -91,8 +91,8 @@ void Example2Ticks() {
     MidTick(tx[4], tz[4], tx[7], tz[7], 2);
 }
 void Parallelograms() {
-    Fill5_4(FacePen, PlaneQuadBrush, 0, 4);
-    Fill5_4(FacePen, PlaneQuadBrush, 6, 4);
+    Fill(FacePen, PlaneQuadBrush, 0, 4);
+    Fill(FacePen, PlaneQuadBrush, 6, 4);
 }
 
 // ------------------------------------------------------------- text pages
@@ -187,7 +187,7 @@ MORLIN_PAGE("5.4", Page3);
 MORLIN_PAGE("5.4", Page4);
 MORLIN_PAGE("5.4", Page5);
 
-void Shifted5_4(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
+void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
              double d) {
     TextShiftX = Trunc(BandShift(p, a, b, c, d));
     PrintLines(lines, count, height, face, 0, TextShiftX);
@@ -197,34 +197,34 @@ void Shifted5_4(const TextLine* lines, int count, int height, int face, double p
 
 void Text5_4Page1() {
     if (!PrintPage(Page1)) return;
-    Shifted5_4(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
-    Shifted5_4(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
-    Shifted5_4(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
-    Shifted5_4(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
+    Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
+    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
+    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
+    Shifted(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
 }
 
 void Text5_4Page2() {
     if (!PrintPage(Page2)) return;
-    Shifted5_4(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
+    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
 }
 
 void Text5_4Page3() {
     if (!PrintPage(Page3)) return;
-    Shifted5_4(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
-    Shifted5_4(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
+    Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
+    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
 }
 
 void Text5_4Page4() {
     if (!PrintPage(Page4)) return;
-    Shifted5_4(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
-    Shifted5_4(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
+    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
+    Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
 }
 
 void Text5_4Page5() {
     if (!PrintPage(Page5)) return;
-    Shifted5_4(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
-    Shifted5_4(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
-    Shifted5_4(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
+    Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
+    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
+    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
 }
 
 namespace {
@@ -239,8 +239,8 @@ void Step0() {
     Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
     Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
     ProjectionAxis(395 * ScaleX, AxisPen);
-    Fill5_4(FacePen, CreamBrush, 0, 3);
-    Fill5_4(FacePen, CreamBrush, 4, 3);
+    Fill(FacePen, CreamBrush, 0, 3);
+    Fill(FacePen, CreamBrush, 4, 3);
     for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
     for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
     SelectTextColour(BlackText);
@@ -307,9 +307,9 @@ void Step6() {
 }
 
 void Step7() {
-    SlopeVector(SlopeH, tz[3] - tz[1]);
-    tx[7] = tx[3] + LineIsectX;
-    ty[7] = ty[3] + LineIsectY;
+    const Pt along = SlopeVector(SlopeH, tz[3] - tz[1]);
+    tx[7] = tx[3] + along.x;
+    ty[7] = ty[3] + along.y;
     plan.Line(ThickPen(2), 3, 7);
     OpenPoint5(tx[3], ty[3]);
     RightAngleSign(CornersTowards(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0), Sy(2));
@@ -326,9 +326,9 @@ void Step8() {
 
 void Step9() {
     const double radiusC = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
-    SlopeVector(-1 / SlopeH, radiusC);
-    tx[8] = tx[6] + LineIsectX;
-    ty[8] = ty[6] + LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, radiusC);
+    tx[8] = tx[6] + along.x;
+    ty[8] = ty[6] + along.y;
     const double slopeOC = plan.Slope(6, 7);
     const double slopeOC1 = plan.Slope(6, 8);
     plan.Line(AxisLinePen, 6, 8);
@@ -345,9 +345,9 @@ void Step10() {
     SlopeC1Through1 = plan.Slope(5, 8);
     plan.Meet(9, 8, SlopeC1Through1, 2, -1 / SlopeH);
     plan.Meet(0, 1, SlopeH, 2, -1 / SlopeH);
-    SlopeVector(-1 / SlopeH, 30 * ScaleY);
-    tx[10] = tx[9] - LineIsectX;
-    ty[10] = ty[9] - LineIsectY;
+    const Pt along = SlopeVector(-1 / SlopeH, 30 * ScaleY);
+    tx[10] = tx[9] - along.x;
+    ty[10] = ty[9] - along.y;
     Select(AxisLinePen);
     plan.Path({0, 2, 9, 10});
     OpenPoint5(tx[2], ty[2]);
@@ -355,9 +355,9 @@ void Step10() {
 }
 
 void Step11() {
-    SlopeVector(SlopeC1Through1, 30);
-    tx[11] = tx[9] - LineIsectX * ScaleX;
-    ty[11] = ty[9] - LineIsectY * ScaleY;
+    const Pt along = SlopeVector(SlopeC1Through1, 30);
+    tx[11] = tx[9] - along.x * ScaleX;
+    ty[11] = ty[9] - along.y * ScaleY;
     Select(ThickPen(6));
     plan.Path({8, 5, 9, 11});
     OpenPoint5(tx[8], ty[8], ThinPen(6));
@@ -390,12 +390,12 @@ void Step13() {
     Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     ProjectionAxis(395 * ScaleX, AxisPen);
-    Fill5_4(FacePen, CreamBrush, 26, 3);
-    Fill5_4(FacePen, CreamBrush, 4, 3);
-    Fill5_4(KhakiPen, KhakiBrush, 10, 4);
-    Fill5_4(KhakiPen, KhakiBrush, 14, 3);
-    Fill5_4(FacePen, SecondCreamBrush, 18, 3);
-    Fill5_4(PaleCreamPen, BoxTopBrush, 22, 3);
+    Fill(FacePen, CreamBrush, 26, 3);
+    Fill(FacePen, CreamBrush, 4, 3);
+    Fill(KhakiPen, KhakiBrush, 10, 4);
+    Fill(KhakiPen, KhakiBrush, 14, 3);
+    Fill(FacePen, SecondCreamBrush, 18, 3);
+    Fill(PaleCreamPen, BoxTopBrush, 22, 3);
     plan.Line(ThinPen(4), 1, 4);
     Select(ThickPen(6));
     DrawLine(tx[1], tz[1], tx[8], tz[1]);
@@ -450,15 +450,15 @@ void Step14() {
 void Step15() {
     SlopeAxisF = (tz[4] - OriginY) / (tx[4] - tx[1]);
     TurnRadius = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
-    IntersectLineCircle(tx[1], tz[1], TurnRadius, tx[2], tz[2], -1 / SlopeAxisF);
-    front.TakeA(5);
-    IntersectLineCircle(tx[4], tz[4], TurnRadius, tx[3], tz[3], -1 / SlopeAxisF);
-    front.TakeA(7);
-    SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
-    tx[6] = tx[5] - LineIsectX;
-    tz[6] = tz[5] - LineIsectY;
-    tx[8] = tx[7] - LineIsectX;
-    tz[8] = tz[7] - LineIsectY;
+    const Crossings cut = IntersectLineCircle(tx[1], tz[1], TurnRadius, tx[2], tz[2], -1 / SlopeAxisF);
+    front.Set(5, cut.a);
+    const Crossings cut2 = IntersectLineCircle(tx[4], tz[4], TurnRadius, tx[3], tz[3], -1 / SlopeAxisF);
+    front.Set(7, cut2.a);
+    const Pt along = SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
+    tx[6] = tx[5] - along.x;
+    tz[6] = tz[5] - along.y;
+    tx[8] = tx[7] - along.x;
+    tz[8] = tz[7] - along.y;
     front.Meet(9, 1, SlopeAxisF, 2, -1 / SlopeAxisF);
     Select(AxisLinePen);
     front.Line(2, 6);
@@ -511,7 +511,7 @@ void Step18() {
     PictureCorners[11] = {Trunc(tx[4]), Trunc(tz[4])};
     PictureCorners[12] = {Trunc(tx[7]), Trunc(tz[7])};
     PictureCorners[13] = {Trunc(tx[5]), Trunc(tz[5])};
-    Fill5_4(FacePen, BoxSideBrush, 10, 4);
+    Fill(FacePen, BoxSideBrush, 10, 4);
     front.Line(AxisLinePen, 2, 6);
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
@@ -526,7 +526,7 @@ void Step18() {
 void Step19() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Parallelograms();
-    Fill5_4(FacePen, BoxSideBrush, 10, 4);
+    Fill(FacePen, BoxSideBrush, 10, 4);
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
                       {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},

@@ -29,9 +29,12 @@ double CylinderPlanY;   // scene 2: the y of the base circle's centre in the pla
 // Scene 1: the corners of the section (0..5) and of the cut-off part of the
 // front view (10..14), then of the section turned into the plan (10..15).
 POINT SectionCorners[16];
+// The pyramid's faces in both views (0..10 and 20..28), kept for the redraw;
+// scene 2 stores the cut-off triangle of the cylinder at 0..2.
+POINT Corners[29];
 
 // A point mark: red ring, white inside, lift units above the point.
-void PointMark5_5(double x, double y, double lift = 0) {
+void PointMark(double x, double y, double lift = 0) {
     Dots(ThinPen(9), ColorBrush(14), {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
 void AxisMark(double x, double r) {
@@ -63,7 +66,7 @@ void LeaderAt(double x, double y, double dx1, double dy1, double dx2, double dy2
     Line(ThinPen(0), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
-void StoreCorner(int i, double x, double y) { QuadPts[i] = {Trunc(x), Trunc(y)}; }
+void StoreCorner(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
@@ -84,10 +87,10 @@ double RotX(int k) { return tx[20 + k]; }
 void DrawPyramid5_5() {
     ProjectionAxis(tx[5] + Sx(25));
     Select(ThickPen(4));
-    FillFacesTemp(16119288, {0, 20}, 3);
-    FillFacesTemp(15461358, {2, 8, 22}, 3);
-    FillFacesTemp(14342877, {4, 24}, 3);
-    FillFacesTemp(14145497, {6, 26}, 3);
+    FillFacesTemp(16119288, Corners, {0, 20}, 3);
+    FillFacesTemp(15461358, Corners, {2, 8, 22}, 3);
+    FillFacesTemp(14342877, Corners, {4, 24}, 3);
+    FillFacesTemp(14145497, Corners, {6, 26}, 3);
     Select(ThickPen(4));
     plan.Line(5, 1);
     plan.Line(5, 0);
@@ -129,8 +132,8 @@ void LabelHorizontalSection5_5() {
 namespace {
 
 void Scene1SectionMarks() {
-    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecF(k));
-    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
 }
 void Scene1CutAndSection() {
     Select(ThinPen(14));
@@ -192,25 +195,24 @@ void TrueShapeArc() {
 // The marks of the points of the section's true shape, on the arc and on
 // the chord at PivotX - Radius1.
 void TrueShapeMarks() {
-    PointMark5_5(PivotX - Radius9, CylinderPlanY - ty[4]);
-    PointMark5_5(PivotX - Radius9, CylinderPlanY + ty[4], 1);
-    PointMark5_5(PivotX - Radius7, CylinderPlanY - ty[3]);
-    PointMark5_5(PivotX - Radius7, CylinderPlanY + ty[3], 1);
-    PointMark5_5(PivotX - Radius5, CylinderPlanY - CylinderRadius);
-    PointMark5_5(PivotX - Radius5, CylinderPlanY + CylinderRadius, 1);
-    PointMark5_5(PivotX - Radius3, CylinderPlanY);
-    PointMark5_5(PivotX - Radius1, H2Of5_5());
-    PointMark5_5(PivotX - Radius1, H1Of5_5());
+    PointMark(PivotX - Radius9, CylinderPlanY - ty[4]);
+    PointMark(PivotX - Radius9, CylinderPlanY + ty[4], 1);
+    PointMark(PivotX - Radius7, CylinderPlanY - ty[3]);
+    PointMark(PivotX - Radius7, CylinderPlanY + ty[3], 1);
+    PointMark(PivotX - Radius5, CylinderPlanY - CylinderRadius);
+    PointMark(PivotX - Radius5, CylinderPlanY + CylinderRadius, 1);
+    PointMark(PivotX - Radius3, CylinderPlanY);
+    PointMark(PivotX - Radius1, H2Of5_5());
+    PointMark(PivotX - Radius1, H1Of5_5());
 }
 
 // Ends the path the caller began and fills its inside with SectionBrush,
 // through a clip that is released again.
 void FillSectionPath() {
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(SectionBrush);
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 // One rotation of scene 2 for the pair at distance l from O'' whose
@@ -301,7 +303,7 @@ void Step1() {
     Line(ThickPen(4), TraceEndX, TraceEndY, SecX(5), SecF(5));
     Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
     LabelFrontalSection5_5();
-    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
     OMark(-20, -22);
 }
 
@@ -348,12 +350,12 @@ void Step5() {
     DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
     AxisMark(RotX(k), 2);
-    PointMark5_5(RotX(k), SecH(k));
-    PointMark5_5(SecX(k), SecH(k));
-    PointMark5_5(SecX(k), SecF(k));
+    PointMark(RotX(k), SecH(k));
+    PointMark(SecX(k), SecH(k));
+    PointMark(SecX(k), SecF(k));
     if (k == 2) {
         LeaderAt(RotX(k), SecH(k), 25, 32, 40, 32);
-        PointMark5_5(RotX(k), SecH(k));
+        PointMark(RotX(k), SecH(k));
     }
     const Scene1Rotation& r = Rotations1[k - 1];
     BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
@@ -364,7 +366,7 @@ void Step10() {
     DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
     for (int k = 3; k <= 5; ++k) PathTo({RotX(k), SecH(k)});
     PathTo({RotX(1), SecH(1)});
-    for (int k = 1; k <= 5; ++k) PointMark5_5(RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
 }
 
 void Step11() {
@@ -377,8 +379,8 @@ void Step11() {
     for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Select(ThinPen(10));
     for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
-    for (int k = 1; k <= 5; ++k) PointMark5_5(RotX(k), SecH(k));
-    for (int k = 1; k <= 5; ++k) PointMark5_5(SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
 }
 
 void Step12() {
@@ -426,19 +428,19 @@ void Step14() {
     StoreCorner(2, CylinderX - CylinderRadius, tz[0]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(Corners, 3);
     Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
     Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
     FillSectionPath();
     Select(ThickPen(9));
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
-    PointMark5_5(tx[0], tz[0]);
-    PointMark5_5(tx[0], H1Of5_5(), 1);
-    PointMark5_5(tx[0], H2Of5_5());
+    PointMark(tx[0], tz[0]);
+    PointMark(tx[0], H1Of5_5(), 1);
+    PointMark(tx[0], H2Of5_5());
     PointNumbers({{tx[0], H1Of5_5(), 5, 0, "1'"}, {tx[0], H2Of5_5(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
 }
 
@@ -446,19 +448,19 @@ void Step15() {
     Radius1 = std::hypot(PivotX - tx[0], OriginY - tz[0]);
     const double rx = PivotX - Radius1;
     RotatePair(Radius1, tx[0], ty[0], true, 0, 2);
-    PointMark5_5(rx, H2Of5_5());
-    PointMark5_5(rx, H1Of5_5());
-    PointMark5_5(tx[0], tz[0]);
-    PointMark5_5(tx[0], H1Of5_5(), 1);
-    PointMark5_5(tx[0], H2Of5_5());
+    PointMark(rx, H2Of5_5());
+    PointMark(rx, H1Of5_5());
+    PointMark(tx[0], tz[0]);
+    PointMark(tx[0], H1Of5_5(), 1);
+    PointMark(tx[0], H2Of5_5());
     BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"},
                   {rx, OriginY, 7, -18, 7, 20, "1''"}});
 }
 
 void Step16() {
     Line(LinkPen, CylinderX - CylinderRadius, tz[1], CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark5_5(CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark5_5(CylinderX - CylinderRadius, tz[1]);
+    PointMark(CylinderX - CylinderRadius, CylinderPlanY);
+    PointMark(CylinderX - CylinderRadius, tz[1]);
     PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"}, {CylinderX - CylinderRadius, tz[1], -8, -21, "3''"}});
 }
 
@@ -466,9 +468,9 @@ void Step17() {
     Radius3 = std::hypot(PivotX - CylinderX + CylinderRadius, OriginY - tz[1]);
     const double rx = PivotX - Radius3;
     RotatePair(Radius3, CylinderX - CylinderRadius, 0, false, 0, 2);
-    PointMark5_5(rx, CylinderPlanY);
-    PointMark5_5(CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark5_5(CylinderX - CylinderRadius, tz[1]);
+    PointMark(rx, CylinderPlanY);
+    PointMark(CylinderX - CylinderRadius, CylinderPlanY);
+    PointMark(CylinderX - CylinderRadius, tz[1]);
     BarredLabels({{rx, CylinderPlanY, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
 }
 
@@ -476,9 +478,9 @@ void Step18() {
     tz[2] = (CylinderX - tx[0]) * TraceSlope + tz[0];
     Radius5 = std::hypot(PivotX - CylinderX, OriginY - tz[2]);
     Line(LinkPen, CylinderX, CylinderPlanY + CylinderRadius, CylinderX, tz[2]);
-    PointMark5_5(CylinderX, CylinderPlanY - CylinderRadius);
-    PointMark5_5(CylinderX, CylinderPlanY + CylinderRadius, 1);
-    PointMark5_5(CylinderX, tz[2]);
+    PointMark(CylinderX, CylinderPlanY - CylinderRadius);
+    PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
+    PointMark(CylinderX, tz[2]);
     PointNumbers({{CylinderX, CylinderPlanY + CylinderRadius, 1, 2, "5'"}, {CylinderX, CylinderPlanY - CylinderRadius, 4, -17, "6'"},
             {CylinderX, tz[2], -8, -21, "5''"}});
 }
@@ -486,11 +488,11 @@ void Step18() {
 void Step19() {
     const double rx = PivotX - Radius5;
     RotatePair(Radius5, CylinderX, CylinderRadius, true, 1, 3);
-    PointMark5_5(rx, CylinderPlanY - CylinderRadius);
-    PointMark5_5(rx, CylinderPlanY + CylinderRadius, 1);
-    PointMark5_5(CylinderX, CylinderPlanY - CylinderRadius);
-    PointMark5_5(CylinderX, CylinderPlanY + CylinderRadius, 1);
-    PointMark5_5(CylinderX, tz[2]);
+    PointMark(rx, CylinderPlanY - CylinderRadius);
+    PointMark(rx, CylinderPlanY + CylinderRadius, 1);
+    PointMark(CylinderX, CylinderPlanY - CylinderRadius);
+    PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
+    PointMark(CylinderX, tz[2]);
     BarredLabels({{rx, CylinderPlanY + CylinderRadius, 1, 4, 1, 13, "5'"},
                   {rx, CylinderPlanY - CylinderRadius, 4, -17, 4, 16, "6'"},
                   {rx, OriginY, -17, -18, -17, -4, "5''"}});
@@ -502,9 +504,9 @@ void Step20() {
     ty[3] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[3]) * (CylinderX - tx[3]));
     Radius7 = std::hypot(PivotX - tx[3], OriginY - tz[3]);
     Line(ThinPen(10), tx[3], CylinderPlanY + ty[3], tx[3], tz[3]);
-    PointMark5_5(tx[3], CylinderPlanY - ty[3]);
-    PointMark5_5(tx[3], CylinderPlanY + ty[3], 1);
-    PointMark5_5(tx[3], tz[3]);
+    PointMark(tx[3], CylinderPlanY - ty[3]);
+    PointMark(tx[3], CylinderPlanY + ty[3], 1);
+    PointMark(tx[3], tz[3]);
     PointNumbers({{tx[3], CylinderPlanY + ty[3], 1, 2, "7'"},
                   {tx[3], CylinderPlanY - ty[3], 4, -16, "8'"},
                   {tx[3], tz[3], -8, -21, "7''"}});
@@ -513,11 +515,11 @@ void Step20() {
 void Step21() {
     const double rx = PivotX - Radius7;
     RotatePair(Radius7, tx[3], ty[3], true, 1, 2);
-    PointMark5_5(rx, CylinderPlanY - ty[3]);
-    PointMark5_5(rx, CylinderPlanY + ty[3], 1);
-    PointMark5_5(tx[3], CylinderPlanY - ty[3]);
-    PointMark5_5(tx[3], CylinderPlanY + ty[3], 1);
-    PointMark5_5(tx[3], tz[3]);
+    PointMark(rx, CylinderPlanY - ty[3]);
+    PointMark(rx, CylinderPlanY + ty[3], 1);
+    PointMark(tx[3], CylinderPlanY - ty[3]);
+    PointMark(tx[3], CylinderPlanY + ty[3], 1);
+    PointMark(tx[3], tz[3]);
     BarredLabels({{rx, CylinderPlanY + ty[3], 0, 6, 0, 12, "7'"},
                   {rx, CylinderPlanY - ty[3], 4, -16, 4, 16, "8'"},
                   {rx, OriginY, -16, -18, -16, -3, "7''"}});
@@ -530,9 +532,9 @@ void Step22() {
     Radius9 = std::hypot(PivotX - tx[4], OriginY - tz[4]);
     if (StepIndex == 22) {
         Line(ThinPen(10), tx[4], CylinderPlanY + ty[4], tx[4], tz[4]);
-        PointMark5_5(tx[4], CylinderPlanY - ty[4]);
-        PointMark5_5(tx[4], CylinderPlanY + ty[4], 1);
-        PointMark5_5(tx[4], tz[4]);
+        PointMark(tx[4], CylinderPlanY - ty[4]);
+        PointMark(tx[4], CylinderPlanY + ty[4], 1);
+        PointMark(tx[4], tz[4]);
         PointNumbers({{tx[4], CylinderPlanY + ty[4], 5, -13, "9'"}, {tx[4], CylinderPlanY - ty[4], 4, -3, "10'"},
                 {tx[4], tz[4], -8, -22, "9''"}});
         return;
@@ -544,11 +546,11 @@ void Step22() {
     LabelBar({rx, CylinderPlanY + ty[4]}, 27, 38, 19);
     LabelBar({rx, CylinderPlanY - ty[4]}, 27, 45, -41);
     LabelBar({rx, OriginY}, -16, -3, -18);
-    PointMark5_5(rx, CylinderPlanY - ty[4]);
-    PointMark5_5(rx, CylinderPlanY + ty[4], 1);
-    PointMark5_5(tx[4], CylinderPlanY - ty[4]);
-    PointMark5_5(tx[4], CylinderPlanY + ty[4], 1);
-    PointMark5_5(tx[4], tz[4]);
+    PointMark(rx, CylinderPlanY - ty[4]);
+    PointMark(rx, CylinderPlanY + ty[4], 1);
+    PointMark(tx[4], CylinderPlanY - ty[4]);
+    PointMark(tx[4], CylinderPlanY + ty[4], 1);
+    PointMark(tx[4], tz[4]);
     PointNumbers({{rx, CylinderPlanY + ty[4], 27, 19, "9'"},
                   {rx, CylinderPlanY - ty[4], 27, -41, "10'"},
                   {rx, OriginY, -16, -18, "9''"}});
@@ -562,7 +564,7 @@ void Step24() {
 
 void Step25() {
     const double rx = PivotX - Radius1;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     TrueShapeArc();
     DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
     FillSectionPath();
@@ -575,12 +577,12 @@ void Step25() {
     DrawLine(PivotX - Radius7, OriginY, PivotX - Radius7, CylinderPlanY + ty[3]);
     DrawLine(PivotX - Radius5, OriginY, PivotX - Radius5, CylinderPlanY + CylinderRadius);
     TrueShapeMarks();
-    PointMark5_5(tx[4], CylinderPlanY - ty[4]);
-    PointMark5_5(tx[4], CylinderPlanY + ty[4], 1);
-    PointMark5_5(tx[3], CylinderPlanY - ty[3]);
-    PointMark5_5(tx[3], CylinderPlanY + ty[3], 1);
-    PointMark5_5(tx[0], H1Of5_5(), 1);
-    PointMark5_5(tx[0], H2Of5_5());
+    PointMark(tx[4], CylinderPlanY - ty[4]);
+    PointMark(tx[4], CylinderPlanY + ty[4], 1);
+    PointMark(tx[3], CylinderPlanY - ty[3]);
+    PointMark(tx[3], CylinderPlanY + ty[3], 1);
+    PointMark(tx[0], H1Of5_5(), 1);
+    PointMark(tx[0], H2Of5_5());
     BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"}});
 }
 

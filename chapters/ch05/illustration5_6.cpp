@@ -16,14 +16,16 @@ constexpr COLORREF DarkBlueText = 10485760;   // (0, 0, 160)
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// A stroke about the centre (x, y) between two design offsets.
+// The slopes of the plane's frontal trace f0'' and horizontal trace h0', and
+// of the turned frontal trace; the radius of the arc about X that turns it.
+double SlopeF0, SlopeH0, SlopeF0Turned, ArcRadius;
 
-// The right-angle sign at V = (vx, vy): P1 along h0' (slope Slope3) and P2
+// The right-angle sign at V = (vx, vy): P1 along h0' (slope SlopeH0) and P2
 // along its perpendicular, 13 units from V, each the smaller-x point or the
 // larger; corner P1 + P2 - V; the dot one unit right of their midpoint.
-RightAngleCorners CornersOnSlope3(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
-    PointAlong5(vx, vy, Slope3, 13 * ScaleY, p1Larger, &tx[first], &ty[first]);
-    PointAlong5(vx, vy, -1 / Slope3, 13 * ScaleY, p2Larger, &tx[first + 1], &ty[first + 1]);
+RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
+    PointAlong5(vx, vy, SlopeH0, 13 * ScaleY, p1Larger, &tx[first], &ty[first]);
+    PointAlong5(vx, vy, -1 / SlopeH0, 13 * ScaleY, p2Larger, &tx[first + 1], &ty[first + 1]);
     tx[first + 2] = tx[first] + tx[first + 1] - vx;
     ty[first + 2] = ty[first] + ty[first + 1] - vy;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
@@ -33,7 +35,7 @@ RightAngleCorners CornersOnSlope3(double vx, double vy, bool p1Larger, bool p2La
 
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
-void DrawTraces5_6(double subDx) {
+void DrawTraces(double subDx) {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
@@ -83,7 +85,6 @@ const TextLine Page3Lines[] = {
     {440, 531, "уровня  плоскости."},
 };
 
-
 // The heading in blue, the lines in black.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -116,16 +117,16 @@ void Step0() {
     tz[1] = OriginY - 200 * ScaleY;
     tx[2] = 367 * ScaleX;
     ty[2] = OriginY + 200 * ScaleY;
-    Slope2 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
     SelectTextColour(BlackText);
-    DrawTraces5_6(-32);
+    DrawTraces(-32);
     Text5_6Page1();
 }
 
 void Step1() {
     tx[3] = tx[0] + 115 * ScaleX;
-    tz[3] = (tx[3] - tx[1]) * Slope2 + tz[1];
+    tz[3] = (tx[3] - tx[1]) * SlopeF0 + tz[1];
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
     OpenPoint5(tx[3], tz[3], ThinPen(9));
     OpenPoint5(tx[3], OriginY, ThinPen(9));
@@ -134,29 +135,29 @@ void Step1() {
 
 void Step2() {
     tx[4] = tx[0] - 90 * ScaleX;
-    ty[4] = OriginY - (tx[4] - tx[3]) / Slope3 - ScaleY;
-    plan.Set(5, Meet({tx[0], OriginY}, Slope3, {tx[3], OriginY}, -1 / Slope3));
+    ty[4] = OriginY - (tx[4] - tx[3]) / SlopeH0 - ScaleY;
+    plan.Set(5, Meet({tx[0], OriginY}, SlopeH0, {tx[3], OriginY}, -1 / SlopeH0));
     Line(ThickPen(10), tx[3], OriginY, tx[5], ty[5]);
     PathTo({tx[4], ty[4]});
     OpenPoint5(tx[5], ty[5], ThinPen(9));
     OpenPoint5(tx[3], OriginY, ThinPen(9));
-    RightAngleSign(CornersOnSlope3(tx[5], ty[5], false, false, 15), Sy(2));
+    RightAngleSign(CornersOnH0(tx[5], ty[5], false, false, 15), Sy(2));
     plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
     plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
 }
 
 void Step3() {
-    PointAlong5(tx[3], OriginY, Slope3, OriginY - tz[3], true, &tx[6], &ty[6]);
+    PointAlong5(tx[3], OriginY, SlopeH0, OriginY - tz[3], true, &tx[6], &ty[6]);
     tx[10] = (tx[3] + tx[6]) / 2;
     ty[10] = (OriginY + ty[6]) / 2;
     tz[10] = (OriginY + tz[3]) / 2;
     Line(ThickPen(10), tx[3], OriginY, tx[6], ty[6]);
-    DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], Slope3, -20, 0);
+    DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], SlopeH0, -20, 0);
     OpenPoint5(tx[3], OriginY, ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[3], tz[10]}, -9, 4, 9, -4);
     Tick({tx[10], ty[10]}, -9, 4, 9, -4);
-    RightAngleSign(CornersOnSlope3(tx[3], OriginY, true, false, 11), Sy(2));
+    RightAngleSign(CornersOnH0(tx[3], OriginY, true, false, 11), Sy(2));
 }
 
 void Step4() {
@@ -167,15 +168,15 @@ void Step4() {
 }
 
 void Step5() {
-    Length1 = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
-    PointAlong5(tx[5], ty[5], -1 / Slope3, Length1, false, &tx[7], &ty[7]);
-    Slope4 = plan.Slope(5, 6);
+    const double radiusA = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
+    PointAlong5(tx[5], ty[5], -1 / SlopeH0, radiusA, false, &tx[7], &ty[7]);
+    const double slopeRadius = plan.Slope(5, 6);
     tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
     ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
     tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
     ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
     Select(ThickPen(13));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], Length1, -1 / Slope3, Slope4, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], radiusA, -1 / SlopeH0, slopeRadius, 2);
     OpenPoint5(tx[7] + ScaleX, ty[7], ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[20], ty[20]}, 6, -7, -6, 7);
@@ -187,9 +188,9 @@ void Step5() {
 }
 
 void Step6() {
-    Slope5 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+    SlopeF0Turned = (ty[7] - OriginY) / (tx[7] - tx[0]);
     tx[8] = tx[7] - 35 * ScaleX;
-    ty[8] = (tx[8] - tx[0]) * Slope5 + OriginY;
+    ty[8] = (tx[8] - tx[0]) * SlopeF0Turned + OriginY;
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     OpenPoint5(tx[7], ty[7], ThinPen(9));
     Select(ThinPen(0));
@@ -199,7 +200,7 @@ void Step6() {
 }
 
 void Step7() {
-    Length3 = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
+    ArcRadius = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
     tx[25] = (tx[0] + tx[7]) / 2 + 5 * ScaleX;
     ty[25] = (OriginY + ty[7]) / 2 - 29 * ScaleY;
     tx[26] = (tx[0] + tx[3]) / 2 + ScaleX;
@@ -210,7 +211,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, 1);
     OpenPoint5(tx[7], ty[7], ThinPen(9));
     OpenPoint5(tx[3], tz[3], ThinPen(9));
 }
@@ -218,12 +219,12 @@ void Step8() {
 void Step9() {
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
     SelectTextColour(BlackText);
-    DrawTraces5_6(-31);
+    DrawTraces(-31);
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[3], OriginY);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length3, Slope2, Slope5, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, 1);
     OpenPoint5(tx[3], tz[3], ThinPen(9));
     OpenPoint5(tx[3], OriginY, ThinPen(9));
     OpenPoint5(tx[7], ty[7], ThinPen(9));
@@ -240,16 +241,16 @@ void Step10() {
     tx[3] = tx[0] + 155 * ScaleX;
     tz[3] = OriginY - 90 * ScaleY;
     SelectTextColour(BlackText);
-    DrawTraces5_6(-31);
+    DrawTraces(-31);
     OpenPoint5(tx[3], tz[3]);
     front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
 }
 
 void Step11() {
-    tx[4] = (tz[3] - OriginY) / Slope2 + tx[0];
+    tx[4] = (tz[3] - OriginY) / SlopeF0 + tx[0];
     tx[5] = tx[3] + 40 * ScaleX;
-    ty[3] = (tx[3] - tx[4]) * Slope3 + OriginY;
-    ty[5] = (tx[5] - tx[4]) * Slope3 + OriginY;
+    ty[3] = (tx[3] - tx[4]) * SlopeH0 + OriginY;
+    ty[5] = (tx[5] - tx[4]) * SlopeH0 + OriginY;
     Select(ThickPen(13));
     DrawLine(tx[5] + 30 * ScaleX, tz[3], tx[4], tz[3]);
     DrawLine(tx[4], OriginY, tx[5], ty[5]);
@@ -265,24 +266,24 @@ void Step11() {
 }
 
 void Step12() {
-    Length1 = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
+    const double radiusA = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
     tx[6] = tx[0] - 80 * ScaleX;
-    ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / Slope3 - 2 * ScaleY;
-    IntersectLineCircle(tx[0], OriginY, Length1, tx[4], OriginY, -1 / Slope3);
-    plan.TakeA(7);
-    Slope4 = (ty[7] - OriginY) / (tx[7] - tx[0]);
+    ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / SlopeH0 - 2 * ScaleY;
+    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radiusA, tx[4], OriginY, -1 / SlopeH0);
+    plan.Set(7, cut.a);
+    const double slopeF0Turned = (ty[7] - OriginY) / (tx[7] - tx[0]);
     tx[8] = tx[7] - 30 * ScaleX;
-    ty[8] = (tx[8] - tx[0]) * Slope4 + OriginY;
-    plan.Set(40, Meet({tx[4], OriginY}, -1 / Slope3, {tx[0], OriginY}, Slope3));
+    ty[8] = (tx[8] - tx[0]) * slopeF0Turned + OriginY;
+    plan.Set(40, Meet({tx[4], OriginY}, -1 / SlopeH0, {tx[0], OriginY}, SlopeH0));
     tx[45] = (tx[0] + tx[4]) / 2;
     tz[45] = (OriginY + tz[3]) / 2;
     tx[46] = (tx[0] + tx[7]) / 2;
     ty[46] = (OriginY + ty[7]) / 2;
-    RightAngleSign(CornersOnSlope3(tx[40], ty[40], true, false, 41), Sy(2));
+    RightAngleSign(CornersOnH0(tx[40], ty[40], true, false, 41), Sy(2));
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1 + ScaleY, Slope2, Slope4, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, 1);
     Select(ThickPen(0));
     Tick({tx[45], tz[45]}, -8, -4, 8, 4);
     Tick({tx[46], ty[46]}, -8, -3, 9, 3);
@@ -296,8 +297,8 @@ void Step12() {
 
 void Step13() {
     tx[9] = tx[7] + 130 * ScaleX;
-    ty[9] = ty[7] + (tx[9] - tx[7]) * Slope3;
-    plan.Meet(10, 3, -1 / Slope3, 7, Slope3);
+    ty[9] = ty[7] + (tx[9] - tx[7]) * SlopeH0;
+    plan.Meet(10, 3, -1 / SlopeH0, 7, SlopeH0);
     plan.Line(ThickPen(13), 7, 9);
     OpenPoint5(tx[7], ty[7], ThinPen(9));
     Select(ThinPen(0));

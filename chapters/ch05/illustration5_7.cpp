@@ -16,18 +16,23 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 constexpr Pen LevelPen = ThickPen(3);
 constexpr Brush FaceBrush = CreamBrush;
 
+// The slopes of the plane's horizontal trace h0', its frontal trace f0''
+// and the turned frontal trace.
+double SlopeH0, SlopeF0, SlopeF0Turned;
+
 void VertexDot(double x, double y) {
     Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 void AuxDot(double x, double y) {
     Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2);
 }
-void FaceTriangle(int first, int a, int b, int c, bool frontal) {
+void FaceTriangle(int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
-    for (int k = 0; k < 3; ++k) QuadPts[first + k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
+    POINT corners[3];
+    for (int k = 0; k < 3; ++k) corners[k] = {Trunc(tx[ids[k]]), Trunc(frontal ? tz[ids[k]] : ty[ids[k]])};
     Select(ThickPen(4));
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[first], 3);
+    DrawPolygon(corners, 3);
 }
 // A label of a turned element: its text in the font h (italic letters,
 // upright digits) at (x, y) + (dx, dy) and a bar `bar` units long along its
@@ -39,7 +44,7 @@ void BarLabel(double x, double y, double dx, double dy, const char* text, bool d
 // The x of the end of a turned level line through point p.
 void LevelEnd(int end, int p, double dx) {
     tx[end] = tx[0] + dx * ScaleX;
-    ty[end] = ty[p] + (tx[end] - tx[p]) * Slope2;
+    ty[end] = ty[p] + (tx[end] - tx[p]) * SlopeH0;
 }
 // The perpendiculars to h0' and the turned level lines of the final picture.
 const int Perpendiculars[][2] = {{3, 23}, {4, 22}, {5, 21}};
@@ -75,7 +80,7 @@ void Step0() {
     Select(ThickPen(4));
     DrawLine(tx[1], tz[1], tx[0], OriginY);
     PathTo({tx[2], ty[2]});
-    FaceTriangle(0, 3, 4, 5, false);
+    FaceTriangle(3, 4, 5, false);
     for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
@@ -85,13 +90,13 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    Slope3 = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
     for (int v = 3; v <= 5; ++v) {
-        tx[v + 3] = tx[v] + (OriginY - ty[v]) / Slope2;
-        tz[v] = OriginY + (tx[v + 3] - tx[0]) * Slope3;
+        tx[v + 3] = tx[v] + (OriginY - ty[v]) / SlopeH0;
+        tz[v] = OriginY + (tx[v + 3] - tx[0]) * SlopeF0;
     }
-    FaceTriangle(4, 3, 4, 5, true);
+    FaceTriangle(3, 4, 5, true);
     Select(LevelPen);
     for (int v = 3; v <= 5; ++v) {
         DrawLine(tx[v], ty[v], tx[v + 3], OriginY);
@@ -110,13 +115,13 @@ void Step1() {
 }
 
 void Step2() {
-    Length1 = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
-    IntersectLineCircle(tx[0], OriginY, Length1, tx[8], OriginY, -1 / Slope2);
-    plan.TakeB(10);
-    Slope4 = (ty[10] - OriginY) / (tx[10] - tx[0]);
+    const double radius = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
+    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radius, tx[8], OriginY, -1 / SlopeH0);
+    plan.Set(10, cut.b);
+    SlopeF0Turned = (ty[10] - OriginY) / (tx[10] - tx[0]);
     Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope4, Slope3, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, 1);
     AuxDot(tx[10], ty[10]);
     AuxDot(tx[8], OriginY);
     BarLabel(tx[10], ty[10], 6, -4, "3", true, 7);
@@ -124,7 +129,7 @@ void Step2() {
 
 void Step3() {
     tx[11] = tx[0] + 140 * ScaleX;
-    ty[11] = OriginY + (tx[11] - tx[0]) * Slope4;
+    ty[11] = OriginY + (tx[11] - tx[0]) * SlopeF0Turned;
     Line(ThickPen(6), tx[0], OriginY, tx[11], ty[11]);
     AuxDot(tx[10], ty[10]);
     BarLabel(tx[11], ty[11], -18, 2, "f", false, 12);
@@ -138,7 +143,7 @@ void Step4() {
 }
 
 void Step5() {
-    plan.Meet(21, 10, Slope2, 5, -1 / Slope2);
+    plan.Meet(21, 10, SlopeH0, 5, -1 / SlopeH0);
     plan.Line(LinkPen, 5, 21);
     VertexDot(tx[21], ty[21]);
     VertexDot(tx[5], ty[5]);
@@ -146,7 +151,7 @@ void Step5() {
 }
 
 void Step6() {
-    plan.Set(13, Meet({tx[0], OriginY}, Slope4, {tx[7], OriginY}, -1 / Slope2));
+    plan.Set(13, Meet({tx[0], OriginY}, SlopeF0Turned, {tx[7], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[7], OriginY, tx[13], ty[13]);
     AuxDot(tx[13], ty[13]);
     AuxDot(tx[7], OriginY);
@@ -160,7 +165,7 @@ void Step7() {
 }
 
 void Step8() {
-    plan.Meet(22, 13, Slope2, 4, -1 / Slope2);
+    plan.Meet(22, 13, SlopeH0, 4, -1 / SlopeH0);
     plan.Line(LinkPen, 4, 22);
     VertexDot(tx[22], ty[22]);
     VertexDot(tx[4], ty[4]);
@@ -168,7 +173,7 @@ void Step8() {
 }
 
 void Step9() {
-    plan.Set(15, Meet({tx[0], OriginY}, Slope4, {tx[6], OriginY}, -1 / Slope2));
+    plan.Set(15, Meet({tx[0], OriginY}, SlopeF0Turned, {tx[6], OriginY}, -1 / SlopeH0));
     Line(LinkPen, tx[6], OriginY, tx[15], ty[15]);
     AuxDot(tx[15], ty[15]);
     AuxDot(tx[6], OriginY);
@@ -182,7 +187,7 @@ void Step10() {
 }
 
 void Step11() {
-    plan.Meet(23, 15, Slope2, 3, -1 / Slope2);
+    plan.Meet(23, 15, SlopeH0, 3, -1 / SlopeH0);
     plan.Line(LinkPen, 3, 23);
     VertexDot(tx[23], ty[23]);
     VertexDot(tx[3], ty[3]);
@@ -190,7 +195,7 @@ void Step11() {
 }
 
 void Step12() {
-    FaceTriangle(8, 21, 22, 23, false);
+    FaceTriangle(21, 22, 23, false);
     Select(LinkPen);
     for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
     DrawLine(tx[6], OriginY, tx[15], ty[15]);

@@ -11,13 +11,24 @@
 
 namespace {
 
-
 const Drawing plan(DevicePixels);
 
 constexpr Pen HorizontalPen = ThickPen(13);
 constexpr Pen PathPen = ThickPen(10);
 constexpr Pen CirclePen = ThickPen(4);
 constexpr Brush CircleBrush = KhakiBrush;
+
+// The slopes of the plane's horizontal trace h0', its frontal trace f0''
+// and the turned frontal trace; the circle drawn in the turned plane, its
+// centre and radius.
+double SlopeH0, SlopeF0, SlopeF0Turned;
+double CircleX, CircleY, CircleRadius;
+// Each restored point as a triple: on the circle, then its horizontal and
+// frontal projections (whole pixels), kept for the redraws of later cycles.
+POINT RestoredPoints[36];
+// The circle's 251 restored points as the ellipses of its projections, whole
+// pixels, kept for the final picture.
+POINT PlanEllipse[251], FrontEllipse[251];
 
 void RedPoint3(double x, double y) {
     Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3});
@@ -41,20 +52,20 @@ void TraceLines() {
 void FilledCircle() {
     Select(CirclePen);
     Select(CircleBrush);
-    DrawCircle(WorkX1, WorkY1, Length3);
+    DrawCircle(CircleX, CircleY, CircleRadius);
 }
 
 // Carries the rabatted point (kx, ky) back: N-bar, N', N'', the end E of h'
 // and K' into the point table (11, 12, tz[15], 14, 15).
 void Restore(double kx, double ky) {
-    plan.Set(11, Meet({tx[0], OriginY}, Slope1, {kx, ky}, Slope2));
-    tx[12] = tx[11] - (OriginY - ty[11]) * Slope2;
-    tz[15] = OriginY + (tx[12] - tx[0]) * Slope3;
-    plan.Set(14, Meet({tx[12], OriginY}, Slope2, {tx[13], ty[13]}, -1 / Slope2));
-    plan.Set(15, Meet({kx, ky}, -1 / Slope2, {tx[14], ty[14]}, Slope2));
+    plan.Set(11, Meet({tx[0], OriginY}, SlopeF0Turned, {kx, ky}, SlopeH0));
+    tx[12] = tx[11] - (OriginY - ty[11]) * SlopeH0;
+    tz[15] = OriginY + (tx[12] - tx[0]) * SlopeF0;
+    plan.Set(14, Meet({tx[12], OriginY}, SlopeH0, {tx[13], ty[13]}, -1 / SlopeH0));
+    plan.Set(15, Meet({kx, ky}, -1 / SlopeH0, {tx[14], ty[14]}, SlopeH0));
 }
 
-// The cycles: the index of their first QuadPts triple, whether they carry a
+// The cycles: the index of their first triple of RestoredPoints, whether they carry a
 // pair, and the angle of the first point (in units of Pi; 0 for the ends of
 // the diameters).
 struct Cycle {
@@ -66,27 +77,27 @@ const Cycle Cycles[7] = {{0, false, 0}, {1, false, 0}, {2, true, 0}, {4, true, 0
                          {6, true, 0.55}, {8, true, 0.825}, {10, true, 0.975}};
 
 void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
-    QuadPts[3 * j] = {Trunc(kx), Trunc(ky)};
-    QuadPts[3 * j + 1] = {Trunc(px), Trunc(py)};
-    QuadPts[3 * j + 2] = {Trunc(px), Trunc(fz)};
+    RestoredPoints[3 * j] = {Trunc(kx), Trunc(ky)};
+    RestoredPoints[3 * j + 1] = {Trunc(px), Trunc(py)};
+    RestoredPoints[3 * j + 2] = {Trunc(px), Trunc(fz)};
 }
 
 // Finds the rabatted point(s) of cycle c and carries them back.
 void ComputeCycle(int c) {
     const Cycle& cy = Cycles[c];
     if (c < 2) {
-        IntersectLineCircle(WorkX1, WorkY1, Length3, WorkX1, WorkY1, -1 / Slope2);
-        tx[10] = c == 0 ? IsectBX : IsectAX;
-        ty[10] = c == 0 ? IsectBY : IsectAY;
+        const Crossings cut = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
+        tx[10] = c == 0 ? cut.b.x : cut.a.x;
+        ty[10] = c == 0 ? cut.b.y : cut.a.y;
     } else if (c == 2) {
-        IntersectLineCircle(WorkX1, WorkY1, Length3, WorkX1, WorkY1, Slope2);
-        plan.TakeA(10);
-        plan.TakeB(20);
+        const Crossings cut2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
+        plan.Set(10, cut2.a);
+        plan.Set(20, cut2.b);
     } else {
-        tx[10] = WorkX1 + Length3 * std::cos(cy.angle * Pi);
-        ty[10] = WorkY1 + Length3 * std::sin(cy.angle * Pi);
-        IntersectLineCircle(WorkX1, WorkY1, Length3, tx[10], ty[10], Slope2);
-        plan.TakeB(20);
+        tx[10] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
+        ty[10] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
+        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[10], ty[10], SlopeH0);
+        plan.Set(20, cut3.b);
     }
     if (cy.pair) {
         Restore(tx[20], ty[20]);
@@ -150,7 +161,7 @@ void CyclePhase(int c, int phase) {
         FilledCircle();
         FrontalBarTrace();
         const int n = Cycles[c].j + (pair ? 2 : 1);
-        for (int k = 0; k < 3 * n; ++k) RedPoint3(QuadPts[k].x, QuadPts[k].y);
+        for (int k = 0; k < 3 * n; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);
         FrontalBarLabel();
         break;
     }
@@ -161,11 +172,11 @@ void CyclePhase(int c, int phase) {
 void DrawEllipses() {
     Select(CirclePen);
     Select(CircleBrush);
-    FillPolyBuf(250, 0);
-    FillPolyBuf(250, 550);
+    FillPointPath(PlanEllipse);
+    FillPointPath(FrontEllipse);
     Select(CirclePen);
-    DrawPolyBuf(250, 0);
-    DrawPolyBuf(250, 550);
+    DrawPointPath(PlanEllipse);
+    DrawPointPath(FrontEllipse);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
@@ -243,15 +254,15 @@ void Step0() {
     ty[1] = OriginY + 308 * ScaleY;
     tx[2] = 100 * ScaleX;
     tz[2] = OriginY - 165 * ScaleY;
-    Slope2 = (ty[1] - OriginY) / (tx[1] - tx[0]);
-    Slope3 = (tz[2] - OriginY) / (tx[2] - tx[0]);
+    SlopeH0 = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    SlopeF0 = (tz[2] - OriginY) / (tx[2] - tx[0]);
     DrawPlaneTraces5_8();
     Text5_8Page1();
 }
 
 void Step1() {
     tx[3] = tx[0] - 66 * ScaleX;
-    tz[3] = OriginY + (tx[3] - tx[0]) * Slope3;
+    tz[3] = OriginY + (tx[3] - tx[0]) * SlopeF0;
     Line(PathPen, tx[3], tz[3], tx[3], OriginY);
     RedPoint3(tx[3], tz[3]);
     RedPoint3(tx[3], OriginY);
@@ -260,14 +271,14 @@ void Step1() {
 }
 
 void Step2() {
-    Length1 = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
-    IntersectLineCircle(tx[0], OriginY, Length1, tx[3], OriginY, -1 / Slope2);
-    plan.TakeB(4);
-    Slope1 = (ty[4] - OriginY) / (tx[4] - tx[0]);
+    const double radius = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
+    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radius, tx[3], OriginY, -1 / SlopeH0);
+    plan.Set(4, cut.b);
+    SlopeF0Turned = (ty[4] - OriginY) / (tx[4] - tx[0]);
     tx[5] = tx[4] + 140 * ScaleX;
-    ty[5] = OriginY + (tx[5] - tx[0]) * Slope1;
+    ty[5] = OriginY + (tx[5] - tx[0]) * SlopeF0Turned;
     Select(PathPen);
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, Length1, Slope1, Slope3, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, 1);
     DrawLine(tx[3], OriginY, tx[4], ty[4]);
     RedPoint3(tx[4], ty[4]);
     RedPoint3(tx[3], tz[3]);
@@ -289,9 +300,9 @@ void Step4() {
 }
 
 void Step5() {
-    WorkX1 = tx[0];
-    WorkY1 = OriginY + 200 * ScaleY;
-    Length3 = 66 * ScaleY;
+    CircleX = tx[0];
+    CircleY = OriginY + 200 * ScaleY;
+    CircleRadius = 66 * ScaleY;
     tx[13] = tx[0];
     ty[13] = OriginY + 385 * ScaleY;
     FilledCircle();
@@ -310,17 +321,15 @@ void CycleStep() {
 }
 
 void Step42() {
-    Angle1 = 0.008 * Pi;
+    const double angleStep = 0.008 * Pi;
     for (int i = 0; i <= 250; ++i) {
-        const double t = i * Angle1;
-        Restore(WorkX1 + Length3 * std::cos(t), WorkY1 + Length3 * std::sin(t));
-        PolyBuf[2 * i] = Trunc(tx[15]);
-        PolyBuf[2 * i + 1] = Trunc(ty[15]);
-        PolyBuf[550 + 2 * i] = Trunc(tx[15]);
-        PolyBuf[551 + 2 * i] = Trunc(tz[15]);
+        const double t = i * angleStep;
+        Restore(CircleX + CircleRadius * std::cos(t), CircleY + CircleRadius * std::sin(t));
+        PlanEllipse[i] = {Trunc(tx[15]), Trunc(ty[15])};
+        FrontEllipse[i] = {Trunc(tx[15]), Trunc(tz[15])};
     }
     DrawEllipses();
-    for (int k = 0; k < 36; ++k) RedPoint3(QuadPts[k].x, QuadPts[k].y);
+    for (int k = 0; k < 36; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);
 }
 
 void Step43() {

@@ -12,6 +12,11 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// Part 1: the slope of the frontal f''.  Part 2: the slopes of the first new
+// axis X1 and of n in the first new view (the second new axis runs
+// perpendicular to it).
+double SlopeF, SlopeX1, SlopeN1;
+
 void RedCircle(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
 void GivenCircle(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 void TurnedCircle(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
@@ -39,7 +44,7 @@ void Sign5_9(double vx, double vy, double k1, bool larger1, double k2, bool larg
 
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
 // its barbs 16 units back on the smaller- or larger-x side.
-void Arrow5_9(double x, double y, double k, bool largerX, double lastDy) {
+void Arrow(double x, double y, double k, bool largerX, double lastDy) {
     double ux, uy, b1x, b1y, b2x, b2y;
     PointAlong5(x, y, k, 16 * ScaleY, largerX, &ux, &uy);
     PointAlong5(ux, uy, -1 / k, 4 * ScaleY, false, &b1x, &b1y);
@@ -197,13 +202,13 @@ void Step0() {
 }
 
 void Step1() {
-    Slope3 = front.Slope(1, 2);
+    SlopeF = front.Slope(1, 2);
     tx[3] = tx[2] + 40 * ScaleX;
-    tz[3] = tz[2] + 40 * ScaleX * Slope3;
+    tz[3] = tz[2] + 40 * ScaleX * SlopeF;
     tx[4] = tx[3] - 70 * ScaleX;
-    tz[4] = tz[3] - (tx[4] - tx[3]) / Slope3;
+    tz[4] = tz[3] - (tx[4] - tx[3]) / SlopeF;
     tx[5] = tx[3] + 70 * ScaleX;
-    tz[5] = tz[3] - (tx[5] - tx[3]) / Slope3;
+    tz[5] = tz[3] - (tx[5] - tx[3]) / SlopeF;
     front.Line(ThinPen(0), 4, 5);
     LabelBar({tx[4], tz[4]}, 14, 30, -7);
     front.Labels(20, 0, 0, {{4, 15, -7, "X"}});
@@ -211,7 +216,7 @@ void Step1() {
 }
 
 void Step2() {
-    AlongSlopeInto(6, tx[3], tz[3], Slope3, ty[1] - OriginY, true);
+    AlongSlopeInto(6, tx[3], tz[3], SlopeF, ty[1] - OriginY, true);
     const double tickY = (ty[1] + OriginY) / 2;
     const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
     Select(ThickPen(10));
@@ -223,21 +228,21 @@ void Step2() {
     Tick({tx[1], tickY}, -9, -2, 9, 2);
     Tick({m2x, m2y}, -9, -4, 9, 4);
     Dots(ThinPen(4), ColorBrush(4), {plan.At(6)}, FloatScaled{3});
-    Sign5_9(tx[3], tz[3], Slope3, false, -1 / Slope3, false, 13, false, 0, 1);
+    Sign5_9(tx[3], tz[3], SlopeF, false, -1 / SlopeF, false, 13, false, 0, 1);
     LabelBar({tx[6], ty[6]}, -8, 10, -30);
     plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
 }
 
 void Step3() {
-    front.Meet(7, 0, Slope3, 3, -1 / Slope3);
-    AlongSlopeInto(8, tx[7], tz[7], Slope3, ty[0] - OriginY, true);
+    front.Meet(7, 0, SlopeF, 3, -1 / SlopeF);
+    AlongSlopeInto(8, tx[7], tz[7], SlopeF, ty[0] - OriginY, true);
     const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
     const double tickY = (ty[0] + OriginY) / 2;
     const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
     Select(ThickPen(10));
     front.Line(0, 7);
     DrawLine(tx[0], tz[0], tx[0], OriginY);
-    Arrow5_9(tx30, tz30, Slope3, false, 1);
+    Arrow(tx30, tz30, SlopeF, false, 1);
     Select(ThickPen(13));
     DrawLine(tx[0], OriginY, tx[0], ty[0]);
     DrawLine(tx[7], tz[7], tx[8], ty[8]);
@@ -253,20 +258,20 @@ void Step3() {
 }
 
 void Step4() {
-    Slope4 = plan.Slope(6, 8);
-    Length1 = Distance({tx[6], ty[6]}, {tx[8], ty[8]});
-    Angle1 = -Pi / 9;
-    tx[9] = tx[6] + Length1 * std::cos(Angle1);
-    ty[9] = ty[6] + Length1 * std::sin(Angle1);
-    Slope5 = plan.Slope(6, 9);
-    front.Set(10, Meet({tx[0], tz[0]}, -1 / Slope3, {tx[9], ty[9]}, Slope3));
-    front.Set(11, Meet({tx[9], ty[9]}, Slope3, {tx[3], tz[3]}, -1 / Slope3));
-    front.Meet(40, 10, -1 / Slope3, 1, Slope3);
-    PointAlong5(tx[40], tz[40], -1 / Slope3, Length1, false, &tx[41], &tz[41]);
+    const double slopeToA = plan.Slope(6, 8);
+    const double radius = Distance({tx[6], ty[6]}, {tx[8], ty[8]});
+    const double angle = -Pi / 9;
+    tx[9] = tx[6] + radius * std::cos(angle);
+    ty[9] = ty[6] + radius * std::sin(angle);
+    const double slopeTurned = plan.Slope(6, 9);
+    front.Set(10, Meet({tx[0], tz[0]}, -1 / SlopeF, {tx[9], ty[9]}, SlopeF));
+    front.Set(11, Meet({tx[9], ty[9]}, SlopeF, {tx[3], tz[3]}, -1 / SlopeF));
+    front.Meet(40, 10, -1 / SlopeF, 1, SlopeF);
+    PointAlong5(tx[40], tz[40], -1 / SlopeF, radius, false, &tx[41], &tz[41]);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, Slope4, Slope5, 2);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], radius, slopeToA, slopeTurned, 2);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, Slope4, Slope5, 2);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, slopeToA, slopeTurned, 2);
     plan.Line(6, 8);
     plan.Line(6, 9);
     RedCircle(tx[9], ty[9]);
@@ -280,21 +285,21 @@ void Step4() {
 }
 
 void Step5() {
-    Sign5_9(tx[40], tz[40], Slope3, true, -1 / Slope3, false, 13, true, 0, 0);
+    Sign5_9(tx[40], tz[40], SlopeF, true, -1 / SlopeF, false, 13, true, 0, 0);
     Line(ThickPen(10), tx[10], tz[10], tx[9], ty[9]);
     front.Line(ThickPen(6), 41, 0);
     RedCircle(tx[9], ty[9]);
     RedCircle(tx[10], tz[10]);
     RedCircle(tx[0], tz[0]);
-    Arrow5_9(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], Slope3, true, 0);
+    Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], SlopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
     front.Labels(14, 0, 0, {{10, -14, 2, "1"}});
 }
 
 void Step6() {
-    Length3 = Distance({tx[9], ty[9]}, {tx[11], tz[11]});
-    ty[10] = OriginY + Length3;
+    const double depth = Distance({tx[9], ty[9]}, {tx[11], tz[11]});
+    ty[10] = OriginY + depth;
     const double tickY = (ty[10] + OriginY) / 2;
     const double m6x = 0.25 * tx[9] + 0.75 * tx[11], m6y = 0.25 * ty[9] + 0.75 * tz[11];
     Line(EmeraldPen, tx[10], tz[10], tx[10], OriginY);
@@ -331,21 +336,20 @@ void Step8() {
 }
 
 void Step9() {
-    Slope2 = plan.Slope(1, 2);
+    SlopeX1 = plan.Slope(1, 2);
     tx[6] = tx[1] - 20 * ScaleY;
     ty[6] = ty[1] + 60 * ScaleY;
     tx[7] = tx[2] + 30 * ScaleX;
-    ty[7] = ty[6] + (tx[7] - tx[6]) * Slope2;
+    ty[7] = ty[6] + (tx[7] - tx[6]) * SlopeX1;
     plan.Line(ThinPen(0), 6, 7);
     LabelBar({tx[6], ty[6]}, -5, 8, -26);
     plan.Labels(20, 0, 0, {{6, -5, -26, "X"}});
 }
 
 void Step10() {
-    for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
-        const int i = ScratchI;
-        plan.Meet(10 + i, i, -1 / Slope2, 6, Slope2);
-        AlongSlopeInto(15 + i, tx[10 + i], ty[10 + i], -1 / Slope2, OriginY - tz[i], true);
+    for (int i = 1; i <= 4; ++i) {
+        plan.Meet(10 + i, i, -1 / SlopeX1, 6, SlopeX1);
+        AlongSlopeInto(15 + i, tx[10 + i], ty[10 + i], -1 / SlopeX1, OriginY - tz[i], true);
         Select(ThinPen(2));
         DrawLine(tx[i], ty[i], tx[i], OriginY);
         plan.Line(i, 10 + i);
@@ -367,11 +371,11 @@ void Step10() {
 }
 
 void Step11() {
-    Slope4 = plan.Slope(16, 17);
+    SlopeN1 = plan.Slope(16, 17);
     tx[21] = tx[17] + 60 * ScaleX;
-    ty[21] = ty[16] + (tx[21] - tx[16]) * Slope4;
-    AlongSlopeInto(22, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, false);
-    AlongSlopeInto(23, tx[21], ty[21], -1 / Slope4, 90 * ScaleY, true);
+    ty[21] = ty[16] + (tx[21] - tx[16]) * SlopeN1;
+    AlongSlopeInto(22, tx[21], ty[21], -1 / SlopeN1, 90 * ScaleY, false);
+    AlongSlopeInto(23, tx[21], ty[21], -1 / SlopeN1, 90 * ScaleY, true);
     plan.Line(ThinPen(0), 22, 23);
     LabelBar({tx[23], ty[23]}, -2, 11, -25);
     LabelBar({tx[23], ty[23]}, -2, 11, -28);
@@ -379,11 +383,11 @@ void Step11() {
 }
 
 void Step12() {
-    plan.Meet(24, 18, Slope4, 22, -1 / Slope4);
-    plan.Meet(25, 19, Slope4, 22, -1 / Slope4);
-    AlongSlopeInto(26, tx[24], ty[24], Slope4, Distance({tx[3], ty[3]}, {tx[13], ty[13]}), true);
-    AlongSlopeInto(27, tx[25], ty[25], Slope4, Distance({tx[4], ty[4]}, {tx[14], ty[14]}), true);
-    AlongSlopeInto(28, tx[21], ty[21], Slope4, Distance({tx[1], ty[1]}, {tx[11], ty[11]}), true);
+    plan.Meet(24, 18, SlopeN1, 22, -1 / SlopeN1);
+    plan.Meet(25, 19, SlopeN1, 22, -1 / SlopeN1);
+    AlongSlopeInto(26, tx[24], ty[24], SlopeN1, Distance({tx[3], ty[3]}, {tx[13], ty[13]}), true);
+    AlongSlopeInto(27, tx[25], ty[25], SlopeN1, Distance({tx[4], ty[4]}, {tx[14], ty[14]}), true);
+    AlongSlopeInto(28, tx[21], ty[21], SlopeN1, Distance({tx[1], ty[1]}, {tx[11], ty[11]}), true);
     Select(EmeraldPen);
     plan.Line(18, 24);
     plan.Line(19, 25);
@@ -404,19 +408,19 @@ void Step12() {
 }
 
 void Step13() {
-    Angle1 = Radians(-71);
-    const double c = std::cos(Angle1), s = std::sin(Angle1);
+    const double angle = Radians(-71);
+    const double c = std::cos(angle), s = std::sin(angle);
     for (int k = 0; k < 2; ++k) {
         const double dx = tx[26 + k] - tx[28], dy = ty[26 + k] - ty[28];
         tx[29 + k] = tx[28] + dx * c + dy * s;
         ty[29 + k] = ty[28] - dx * s + dy * c;
     }
-    Slope25 = plan.Slope(28, 26);
-    Slope1 = plan.Slope(28, 27);
-    Slope20 = plan.Slope(28, 29);
-    Slope21 = plan.Slope(28, 30);
-    plan.Meet(31, 18, -1 / Slope4, 29, Slope4);
-    plan.Meet(32, 19, -1 / Slope4, 30, Slope4);
+    const double slopeA = plan.Slope(28, 26);
+    const double slopeB = plan.Slope(28, 27);
+    const double slopeATurned = plan.Slope(28, 29);
+    const double slopeBTurned = plan.Slope(28, 30);
+    plan.Meet(31, 18, -1 / SlopeN1, 29, SlopeN1);
+    plan.Meet(32, 19, -1 / SlopeN1, 30, SlopeN1);
     tx[33] = (tx[26] + tx[27]) / 2;
     ty[33] = (ty[26] + ty[27]) / 2;
     tx[34] = (tx[29] + tx[30]) / 2;
@@ -425,12 +429,12 @@ void Step13() {
     ty[35] = 0.5 * ty[31] + 0.5 * ty[29];
     tx[36] = 0.65 * tx[32] + 0.35 * tx[30];
     ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
-    plan.Meet(37, 18, -1 / Slope4, 16, Slope4);
-    plan.Meet(41, 19, -1 / Slope4, 16, Slope4);
+    plan.Meet(37, 18, -1 / SlopeN1, 16, SlopeN1);
+    plan.Meet(41, 19, -1 / SlopeN1, 16, SlopeN1);
     plan.Line(ThickPen(6), 29, 30);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, Slope20, Slope25, 0);
-    DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, Slope21, Slope1, 1);
+    DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, slopeATurned, slopeA, 0);
+    DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, slopeBTurned, slopeB, 1);
     for (int i : {26, 27, 29, 30}) plan.Line(28, i);
     Tick({tx[28], ty[28]}, -5, -26, -5, -110);
     PathTo({tx[28] - 25 * ScaleX, ty[28] - 110 * ScaleY});
@@ -462,8 +466,8 @@ void Step14() {
     plan.Line(31, 18);
     plan.Line(32, 19);
     for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
-    Sign5_9(tx[37], ty[37], Slope4, false, -1 / Slope4, false, 11, false, 1, 0);
-    Sign5_9(tx[41], ty[41], Slope4, false, -1 / Slope4, false, 11, false, 0, 0);
+    Sign5_9(tx[37], ty[37], SlopeN1, false, -1 / SlopeN1, false, 11, false, 1, 0);
+    Sign5_9(tx[41], ty[41], SlopeN1, false, -1 / SlopeN1, false, 11, false, 0, 0);
     LabelBar({tx[31], ty[31]}, 14, 30, -8);
     LabelBar({tx[32], ty[32]}, 11, 28, -7);
     SelectTextColour(BlackText);
@@ -472,18 +476,18 @@ void Step14() {
 }
 
 void Step15() {
-    plan.Meet(33, 29, Slope4, 22, -1 / Slope4);
-    Length5 = Distance({tx[29], ty[29]}, {tx[33], ty[33]});
-    plan.Meet(35, 31, -1 / Slope2, 6, Slope2);
-    Length7 = Distance({tx[31], ty[31]}, {tx[35], ty[35]});
-    AlongSlopeInto(36, tx[35], ty[35], -1 / Slope2, Length5, false);
-    tz[36] = OriginY - Length7;
-    plan.Meet(34, 30, Slope4, 22, -1 / Slope4);
-    Length6 = Distance({tx[30], ty[30]}, {tx[34], ty[34]});
-    plan.Meet(37, 32, -1 / Slope2, 6, Slope2);
-    Length8 = Distance({tx[32], ty[32]}, {tx[37], ty[37]});
-    AlongSlopeInto(38, tx[37], ty[37], -1 / Slope2, Length6, false);
-    tz[38] = OriginY - Length8;
+    plan.Meet(33, 29, SlopeN1, 22, -1 / SlopeN1);
+    const double lengthA1 = Distance({tx[29], ty[29]}, {tx[33], ty[33]});
+    plan.Meet(35, 31, -1 / SlopeX1, 6, SlopeX1);
+    const double heightA = Distance({tx[31], ty[31]}, {tx[35], ty[35]});
+    AlongSlopeInto(36, tx[35], ty[35], -1 / SlopeX1, lengthA1, false);
+    tz[36] = OriginY - heightA;
+    plan.Meet(34, 30, SlopeN1, 22, -1 / SlopeN1);
+    const double lengthB1 = Distance({tx[30], ty[30]}, {tx[34], ty[34]});
+    plan.Meet(37, 32, -1 / SlopeX1, 6, SlopeX1);
+    const double heightB = Distance({tx[32], ty[32]}, {tx[37], ty[37]});
+    AlongSlopeInto(38, tx[37], ty[37], -1 / SlopeX1, lengthB1, false);
+    tz[38] = OriginY - heightB;
     tx[39] = 0.43 * tx[31] + 0.57 * tx[35];
     ty[39] = 0.43 * ty[31] + 0.57 * ty[35];
     tx[40] = 0.5 * tx[32] + 0.5 * tx[37];

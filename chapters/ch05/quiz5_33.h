@@ -33,8 +33,8 @@ Pt FootFrom(Pt p, Pt a, double k);
 Pt OnCircleOf5_33(Pt c, double r, Pt p, double k, bool larger);
 // The point at distance r from p along slope k (larger or smaller x).
 Pt AlongFrom(Pt p, double k, double r, bool larger);
-// The meet of the circles (c1, r1) and (c2, r2): IsectA when first, else
-// IsectB.
+// The meet of the circles (c1, r1) and (c2, r2): the first crossing when
+// first, else the second.
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first);
 
 // A filled polygon in the pen and brush in force.

@@ -215,8 +215,7 @@ void Card6_16() { DrawCard(16, 15, 912, "6.16 Дистантная прямая 
 void Card6_17() {
     if (!DrawCard(17, 275, 912, "6.17 Дистантные точки относи-", 387, 926, "тельно двух точек", Sketch17)) return;
     UseCardPen('T', HoverItem == 17);
-    EllipseToPolyBuf(CardX(414), CardY(1002), 20 * ScaleY, 47 * ScaleY, -0.762, 100);
-    DrawPolyBuf(200, 0);
+    DrawPointPath(EllipsePoints(CardX(414), CardY(1002), 20 * ScaleY, 47 * ScaleY, -0.762, 100));
 }
 
 // The digits of the form are written in the title's font and colour.

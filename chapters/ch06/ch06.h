@@ -1,5 +1,6 @@
-// Chapter 6, loci: the step functions and text pages of illustrations 6.1
-// to 6.17 and the helpers their constructions share.
+// Chapter 6, loci: the cards of items 1-18, the step functions and text
+// pages of illustrations 6.1 to 6.17 (the exercise 6.18 has exercise6_18.h)
+// and the helpers their constructions share.
 #pragma once
 
 #include "browser/browser.h"

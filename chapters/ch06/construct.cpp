@@ -4,12 +4,13 @@
 #include <cmath>
 
 Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
-    if (IntersectLineCircle(c.x, c.y, r, p.x, p.y, k) == 0) {
+    const Crossings cut = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
+    if (cut.count == 0) {
         // The foot of the perpendicular from the centre on the line.
         const double t = ((c.x - p.x) + k * (c.y - p.y)) / (1 + k * k);
         return {p.x + t, p.y + k * t};
     }
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+    return larger ? cut.b : cut.a;
 }
 
 Pt Polar6(Pt p, double rx, double ry, double degrees) {

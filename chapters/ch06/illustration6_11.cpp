@@ -127,7 +127,7 @@ void RingedWhiteDot(Pt p) {
     Dot(p, 3);
 }
 // A label with its own font: Times (face 0) or Symbol (face 1).
-void FaceLabel6_11(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
+void FaceLabel(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, face, style);
     Label(p.x, p.y, dx, dy, text);
@@ -142,8 +142,8 @@ void HorizontalTrace() {
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
 void LabelsOfPlaneSMN() {
-    FaceLabel6_11(Sf, -46, -8, "(S)", 24, 1, 0);
-    FaceLabel6_11(Sh, -40, -20, "(S)", 24, 1, 0);
+    FaceLabel(Sf, -46, -8, "(S)", 24, 1, 0);
+    FaceLabel(Sh, -40, -20, "(S)", 24, 1, 0);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
@@ -151,13 +151,13 @@ void LabelsOfPlaneSMN() {
     Labels(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    FaceLabel6_11(E, -10, 12, "h'", 21, 0, 3);
-    FaceLabel6_11(E, 1, 21, "0", 15, 0, 0);
-    FaceLabel6_11(E, 10, 7, "(S)", 24, 1, 0);
+    FaceLabel(E, -10, 12, "h'", 21, 0, 3);
+    FaceLabel(E, 1, 21, "0", 15, 0, 0);
+    FaceLabel(E, 10, 7, "(S)", 24, 1, 0);
 }
 void NewLineLabels(bool n) {
-    FaceLabel6_11(Bar[A], 28, -4, "m'", 21, 0, 3);
-    if (n) FaceLabel6_11(Bar[C], 15, 6, "n'", 21, 0, 3);
+    FaceLabel(Bar[A], 28, -4, "m'", 21, 0, 3);
+    if (n) FaceLabel(Bar[C], 15, 6, "n'", 21, 0, 3);
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
@@ -245,7 +245,7 @@ void Step2() {
     Select(ColorBrush(0));
     Dot(PointAt(r1, r2, 0.5), 2);
     BarAt(S, -21, 5, -5);
-    FaceLabel6_11(S, -20, 5, "X", 22, 0, 0);
+    FaceLabel(S, -20, 5, "X", 22, 0, 0);
     Text6_11Page3();
 }
 
@@ -253,7 +253,7 @@ void Step3() {
     Kh = (Sh.y - O.y) / (Sh.x - O.x);
     P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
     RingedWhiteDot(P1);
-    FaceLabel6_11(P1, -20, -8, "1'", 19, 0, 0);
+    FaceLabel(P1, -20, -8, "1'", 19, 0, 0);
 }
 
 void Step4() {
@@ -265,7 +265,7 @@ void Step4() {
     RingedWhiteDot(P1bar);
     RingedWhiteDot(P1);
     BarAt(P1bar, -5, -24, 8);
-    FaceLabel6_11(P1bar, -5, -24, "1'", 19, 0, 0);
+    FaceLabel(P1bar, -5, -24, "1'", 19, 0, 0);
 }
 
 void Step5() {
@@ -317,7 +317,7 @@ void Step9() {
     Select(ColorBrush(14));
     Dot(Kp, 3);
     BarAt(Kp, -5, 7, 5);
-    FaceLabel6_11(Kp, -5, 7, "2'", 16, 0, 0);
+    FaceLabel(Kp, -5, 7, "2'", 16, 0, 0);
 }
 
 void Step10() {
@@ -326,7 +326,7 @@ void Step10() {
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
     BarAt(W, 3, -21, 18);
-    FaceLabel6_11(W, 3, -20, "b'", 21, 0, 3);
+    FaceLabel(W, 3, -20, "b'", 21, 0, 3);
 }
 
 void Step11() {
@@ -338,7 +338,7 @@ void Step11() {
     const Pt b = MovedBy(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
     RingedWhiteDot(Fbar);
-    FaceLabel6_11(Fbar, -67, -44, "f '", 20, 0, 3);
+    FaceLabel(Fbar, -67, -44, "f '", 20, 0, 3);
 }
 
 void Step12() {
@@ -348,8 +348,8 @@ void Step12() {
     Line(ThickPen(6), G, OnLevel(L, O.y));
     RingedWhiteDot(Fbar);
     RingedWhiteDot(OnLevel(L, O.y));
-    FaceLabel6_11(G, -60, 17, "f ''", 20, 0, 3);
-    FaceLabel6_11(OnLevel(L, O.y), 5, 2, "3''", 16, 0, 0);
+    FaceLabel(G, -60, 17, "f ''", 20, 0, 3);
+    FaceLabel(OnLevel(L, O.y), 5, 2, "3''", 16, 0, 0);
 }
 
 void Step13() {
@@ -359,8 +359,8 @@ void Step13() {
     Line(ThickPen(6), Lh, {G.x, Lh.y});
     RingedWhiteDot(Lh);
     RingedWhiteDot(OnLevel(L, O.y));
-    FaceLabel6_11({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
-    FaceLabel6_11(Lh, -16, -9, "3'", 16, 0, 0);
+    FaceLabel({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
+    FaceLabel(Lh, -16, -9, "3'", 16, 0, 0);
 }
 
 const StepRoutine Steps[] = {

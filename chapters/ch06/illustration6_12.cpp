@@ -60,9 +60,8 @@ void Rule6_12() {
 // of a line written at device lineX in the page font.
 void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
     SelectFont(0, PageBody.Pixels(), 0, 0);
-    SIZE head = {}, upTo = {};
-    GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at), &head);
-    GetTextExtentPoint32A(ScreenDC, line, static_cast<int>(at + len), &upTo);
+    const SIZE head = TextExtent(line, static_cast<int>(at));
+    const SIZE upTo = TextExtent(line, static_cast<int>(at + len));
     ReleaseFont();
     Select(ThinPen(0));
     DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);

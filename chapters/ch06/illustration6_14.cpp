@@ -14,7 +14,6 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-2, 4, 19, 11, 12};
 
-
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };
 
@@ -59,7 +58,7 @@ void A1Label() { Named(V1[A1], 5, 3, "a''", 15, 13, "1"); }
 void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
 
 // The given lines in both views.
-void Given6_14() {
+void Given() {
     for (int e : {M0, N0, A0}) {
         Line(ThickPen(4), Fr[e], Fr[e + 1]);
         Line(ThickPen(4), Hz[e], Hz[e + 1]);
@@ -182,7 +181,7 @@ void Step0() {
     Pf = Meet(Fr[M0], Slope(Fr[M0], Fr[M1]), Fr[N0], Slope(Fr[N0], Fr[N1]));
     Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
     Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
-    Given6_14();
+    Given();
     Points6_14(4, {Pf, Ph});
     LabelsOfMNAP();
     Text6_14Page1();
@@ -343,7 +342,7 @@ void Step16() {
 
 void Step17() {
     ClearScreen();
-    Given6_14();
+    Given();
     Points6_14(4, {Pf, Ph});
     Points6_14(9, {Ah, Bh, Af, Bf});
     LabelsOfMNAP();

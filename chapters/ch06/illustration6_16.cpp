@@ -28,7 +28,6 @@ const double GivenX[Count] = {35, 139, 230, 198};
 const double GivenF[Count] = {156, 26, 65, 130};
 const double GivenH[Count] = {274, 404, 326, 300};
 
-
 const TextLine Page1Lines[] = {
     {505, 10, "В  пл. ABC  через точку  С  провести"},
     {441, 30, "прямую,  удалённую от точки  D  на расстоя-"},
@@ -287,9 +286,9 @@ void Step9() {
 }
 
 void Step10() {
-    EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
-    T1 = {IsectAX, IsectAY};
-    T2 = {IsectBX, IsectBY};
+    const Crossings cut = EllipseTangentsFromPoint(V2[D].x, V2[D].y, Rho, Rho, V2[C].x, V2[C].y);
+    T1 = {cut.a.x, cut.a.y};
+    T2 = {cut.b.x, cut.b.y};
     Select(ThickPen(9));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 double R1, R2, L1, L5, L6, L7, Rho, Kv, Kh, K2;
 Pt Af, Ah, Bf, Bh, A1h, B1h, A1f, B1f, P4, P5, O1, Of, Oh, P60, P8, P9, P10, P11, P61;
 Pt A2f, B2f, A2h, B2h, P12, P13, P14, P70, P15, P16, P17, P18;
@@ -84,18 +83,18 @@ void LabelsOfAB() {
                  {Bh.x, Bh.y, -6, 3, "B'"}});
 }
 void TiltedEllipse(Pt c, double a, double b, double k) {
-    EllipseToPolyBuf(c.x, c.y, a, b, k, 100);
-    DrawPolyBuf(200, 0);
+    DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100));
 }
-void FullEllipse6_17(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
+void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
 // as 0: both ends are the foot of the radical line on the line of centres.
 void CommonChord(Pt a, double r1, Pt b, double r2) {
-    if (IntersectCircles(a.x, a.y, r1, b.x, b.y, r2) == 2) {
-        P4 = {IsectAX, IsectAY};
-        P5 = {IsectBX, IsectBY};
+    const Crossings cross = IntersectCircles(a.x, a.y, r1, b.x, b.y, r2);
+    if (cross.count == 2) {
+        P4 = cross.a;
+        P5 = cross.b;
         return;
     }
     const double d = std::max(Distance(a, b), 1e-9);
@@ -235,7 +234,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(9));
-    FullEllipse6_17({O1.x, A1h.y}, L5, Rho);
+    FullEllipse({O1.x, A1h.y}, L5, Rho);
     Dots(ThinPen(9), ColorBrush(14), {{P4.x, A1h.y}, {P5.x, A1h.y}}, 2);
 }
 
@@ -298,7 +297,7 @@ void Step12() {
     Line(LinkPen, P13, {P13.x, A2f.y});
     Line(ThickPen(9), {P12.x, A2f.y - Rho}, {P12.x, A2f.y + Rho});
     Line(ThickPen(9), {P14.x, A2f.y}, {P13.x, A2f.y});
-    FullEllipse6_17({P12.x, A2f.y}, L7, Rho);
+    FullEllipse({P12.x, A2f.y}, L7, Rho);
     Dots(ThinPen(4), ColorBrush(14), {{P12.x, A2f.y}});
     Dots(ThinPen(9), ColorBrush(14), {P13, P14, {P13.x, A2f.y}, {P14.x, A2f.y}}, 2);
 }

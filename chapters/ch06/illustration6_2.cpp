@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
 Pt A2, A1, P2, Q2, P1, Q1;   // A'', A', P'', Q'', P', Q'
@@ -85,7 +84,7 @@ void AnswerLabelsF() { Labels(16, 0, 0, {{R1f.x, R1f.y, 5, -18, "1''"}, {R2f.x, 
 
 // The point of the line through p of slope k at the foot of the
 // perpendicular from q.
-Pt Foot6_2(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
+Pt Foot(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
 
 }  // namespace
 
@@ -148,9 +147,9 @@ void Step3() {
 }
 
 void Step4() {
-    Ga = Foot6_2(E1, Kh, A1);
-    Gp = Foot6_2(E1, Kh, P1);
-    Gq = Foot6_2(E1, Kh, Q1);
+    Ga = Foot(E1, Kh, A1);
+    Gp = Foot(E1, Kh, P1);
+    Gq = Foot(E1, Kh, Q1);
     An = CircleLine6(Ga, Axis - A2.y, Ga, -1 / Kh, true);
     Pn = CircleLine6(Gp, Axis - P2.y, Gp, -1 / Kh, true);
     Qn = CircleLine6(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
@@ -179,8 +178,8 @@ void Step4() {
 }
 
 void Step5() {
-    S1 = Foot6_2(An, Kh, C1);
-    S2 = Foot6_2(An, Kh, C2);
+    S1 = Foot(An, Kh, C1);
+    S2 = Foot(An, Kh, C2);
     M1 = CircleLine6(An, D + 20 * ScaleY, An, Kh, false);
     M2 = CircleLine6(An, D + 20 * ScaleY, An, Kh, true);
     Line(LinkPen, C1, S1);
@@ -202,8 +201,8 @@ void Step6() {
 }
 
 void Step7() {
-    R1h = Foot6_2(P1, Kh, R1n);
-    R2h = Foot6_2(P1, Kh, R2n);
+    R1h = Foot(P1, Kh, R1n);
+    R2h = Foot(P1, Kh, R2n);
     Line(LinkPen, R1n, R1h);
     Line(LinkPen, R2n, R2h);
     Select(ThinPen(9));

@@ -16,7 +16,6 @@ constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 
 constexpr int StepCount = 22;
 
-
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
 double Axis, Kh, Ke, Radius, Radius1, Sphere;
@@ -54,7 +53,6 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
-
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
     for (int i = 1; i <= 4; ++i) Dot(points[i], 3);
@@ -76,7 +74,7 @@ void LabelsOfPoints1To4() {
     ReleaseFont();
 }
 // The names of a new view with their view digit.
-void ViewLabels6_3(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
+void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
                 bool redraw) {
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -92,16 +90,14 @@ void ViewLabels6_3(const Pt* points, const PointLabel* offsets, const char* cons
     }
     ReleaseFont();
 }
-void NewViewLabels1() { ViewLabels6_3(V1, View1Offsets, FrontalNames, "1", false); }
-void NewViewLabels2(bool redraw) { ViewLabels6_3(V2, View2Offsets, PlanNames, "2", redraw); }
-
-
+void NewViewLabels1() { ViewLabels(V1, View1Offsets, FrontalNames, "1", false); }
+void NewViewLabels2(bool redraw) { ViewLabels(V2, View2Offsets, PlanNames, "2", redraw); }
 
 void Slash(Pt t, double x1, double y1, double x2, double y2) {
     DrawLine(t.x + x1 * ScaleX, t.y + y1 * ScaleY, t.x + x2 * ScaleX, t.y + y2 * ScaleY);
 }
 
-void FinalLabels6_3() {
+void FinalLabels() {
     Label6(Oh, -10, 3, "O'", 18, 3);
     Label6(Of, -10, -20, "O''", 18, 3);
 }
@@ -412,7 +408,7 @@ void Step21() {
     LevelAxis(Axis, 250 * ScaleX);
     Dots(ThinPen(9), NoBrush, {Oh, Of}, 3);
     LabelsOfPoints1To4();
-    FinalLabels6_3();
+    FinalLabels();
     Text6_3Page1();
     Text6_3Page2();
     Text6_3Page3();

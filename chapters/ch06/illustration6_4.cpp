@@ -4,6 +4,8 @@
 // new view A and B coincide, the centre of the circle through B'2, C'2, D'2
 // is the point view of m, and m is carried back into view 1, the plan and
 // the elevation.  A spatial sketch of the cylinder stands at the upper right.
+#include <vector>
+
 #include "chapters/ch06/ch06.h"
 
 namespace {
@@ -49,7 +51,6 @@ const TextLine Page4Lines[] = {
 // that line ends.
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
-
 void Points6_4(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }
@@ -64,7 +65,7 @@ void LabelsOfABCD() {
                     {Pl[A].x, Pl[A].y, 10, -14, "A'"}, {Pl[B].x, Pl[B].y, -2, 9, "B'"},
                     {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
-void Edges6_4() {
+void Edges() {
     Line(ThickPen(4), V1[A], V1[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
 }
@@ -79,20 +80,24 @@ void MLabels() {
     Label(W2.x, W2.y, 25, 0, "m''");
     ReleaseFont();
 }
-Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
-void SketchEllipse(double x, double y) {
-    EllipseToPolyBuf(x * ScaleX, y * ScaleY, 45 * ScaleY, 25 * ScaleY, -1, 150);
-    DrawPolyBuf(300, 0);
+// One of the sketch's ellipses about the design point (x, y): its 301
+// points, drawn.
+std::vector<POINT> SketchEllipse(double x, double y) {
+    std::vector<POINT> outline = EllipsePoints(x * ScaleX, y * ScaleY, 45 * ScaleY, 25 * ScaleY, -1, 150);
+    DrawPointPath(outline);
+    return outline;
+}
+Pt PointOf(const std::vector<POINT>& outline, int j) {
+    return {static_cast<double>(outline[j].x), static_cast<double>(outline[j].y)};
 }
 
 // The spatial sketch of the cylinder through the four points.
 void Sketch() {
     Select(ThinPen(4));
-    SketchEllipse(630, 110);
-    const Pt saved = PolyPoint(60);
+    const Pt saved = PointOf(SketchEllipse(630, 110), 60);
     SketchEllipse(570, 50);
-    SketchEllipse(685, 165);
-    const Pt q30 = PolyPoint(30), q108 = PolyPoint(108), q240 = PolyPoint(240);
+    const std::vector<POINT> last = SketchEllipse(685, 165);
+    const Pt q30 = PointOf(last, 30), q108 = PointOf(last, 108), q240 = PointOf(last, 240);
     Select(ThinPen(4));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
     for (const auto& l : lines) DrawLine(l[0] * ScaleX, l[1] * ScaleY, l[2] * ScaleX, l[3] * ScaleY);
@@ -215,7 +220,7 @@ void Step5() {
         Line(ThickPen(14), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(14), F1[i], V1[i]);
     }
-    Edges6_4();
+    Edges();
     GivenPoints();
     Points6_4({V1[A], V1[B], V1[C], V1[D]});
     Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
@@ -254,7 +259,7 @@ void Step8() {
         Line(ThickPen(14), F2[i], V2[i]);
         Line(ThickPen(14), Pl[i], F1[i]);
     }
-    Edges6_4();
+    Edges();
     for (int i = 0; i < Count; ++i) Points6_4({Pl[i], V1[i]});
     Points6_4({V2[B], V2[C], V2[D]});
     AxisX1Of6_4();

@@ -78,7 +78,7 @@ void FrontalTriangle() {
 }
 void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, 0); }
 void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, 0); }
-void Tangents6_6() {
+void Tangents() {
     DrawLine(Sh.x, Sh.y, T1.x, T1.y);
     DrawLine(Sh.x, Sh.y, T2.x, T2.y);
 }
@@ -92,7 +92,7 @@ void AlphaLabel() {
     Label(Cc.x, Cc.y, -50, -33, "a");
     ReleaseFont();
 }
-void ApexLabels6_6() {
+void ApexLabels() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
 }
@@ -127,19 +127,24 @@ void Step0() {
     Sf = {238 * ScaleX, Axis - 180 * ScaleY};
     Sh = {238 * ScaleX, Axis + 175 * ScaleY};
     Alpha = 48;
-    TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y, &T1.x, &T1.y, &T2.x, &T2.y);
+    // The apex's plan lies outside the base, so both tangent points exist.
+    const Crossings tangents = TangentPointsFromPoint(Base.x, Base.y, BaseR, Sh.x, Sh.y);
+    if (tangents.count != 0) {
+        T1 = tangents.a;
+        T2 = tangents.b;
+    }
     K1 = Slope(T1, Base);
     K2 = Slope(T2, Base);
     Line(ThinPen(0), {0, Axis}, {420 * ScaleX, Axis});
     Select(ThickPen(4));
     FrontalTriangle();
     VisibleBase();
-    Tangents6_6();
+    Tangents();
     Select(DashedPen(12));
     HiddenBase();
     Dots(ThinPen(4), ColorBrush(14), {Sh}, 2);
     Dot(Sf, 2);
-    ApexLabels6_6();
+    ApexLabels();
     Text6_6Page1();
 }
 
@@ -159,9 +164,9 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
-    P1 = {IsectAX, IsectAY};
-    P2 = {IsectBX, IsectBY};
+    const Crossings cut = IntersectCircles(Sh.x, Sh.y, R, Base.x, Base.y, BaseR);
+    P1 = {cut.a.x, cut.a.y};
+    P2 = {cut.b.x, cut.b.y};
     P1f = {P1.x, Axis};
     P2f = {P2.x, Axis};
     Select(ColorBrush(9));
@@ -200,7 +205,7 @@ void Step6() {
     Select(ThickPen(4));
     FrontalTriangle();
     VisibleBase();
-    Tangents6_6();
+    Tangents();
     DrawLine(Sf.x, Sf.y, P1f.x, P1f.y);
     DrawLine(Sh.x, Sh.y, P1.x, P1.y);
     DrawLine(Sh.x, Sh.y, P2.x, P2.y);
@@ -216,7 +221,7 @@ void Step6() {
     PathTo({Cc.x - 60 * ScaleX, Axis});
     AngleArc();
     AlphaLabel();
-    ApexLabels6_6();
+    ApexLabels();
     Labels(16, 0, 0, {{P1.x, P1.y, -14, 2, "1'"}, {P2.x, P2.y, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();

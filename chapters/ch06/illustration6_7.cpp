@@ -10,8 +10,6 @@
 
 namespace {
 
-
-
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
 // The y shift in pixels of pages 1, 2 and 4 (0, then -85 units from step 12).
@@ -146,7 +144,7 @@ void Both(Pen pen, const V6& a, const V6& b) {
     Line(pen, a.F(), b.F());
     Line(pen, a.H(), b.H());
 }
-void RedDots6_7(std::initializer_list<Pt> ps) {
+void RedDots(std::initializer_list<Pt> ps) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dots(ps, 3);
@@ -154,19 +152,19 @@ void RedDots6_7(std::initializer_list<Pt> ps) {
 
 // ---------------------------------------------------------- the drawing
 void ThickAxis() { Line(ThickPen(0), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
-void Given6_7() {
+void Given() {
     Both(ThickPen(4), Pl, Ql);
     Both(ThickPen(4), Ps, Qs);
     Both(ThickPen(4), Pk, Qk);
 }
-void BaseLabels6_7() {
+void BaseLabels() {
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{A.x, A.f, 13, -16, "A''"}, {A.x, A.h, 12, -20, "A'"}, {Pl.x, Pl.f, 5, -46, "l''"},
                     {Pl.x, Pl.h, 15, -10, "l'"}, {Ps.x, Ps.f, -7, -30, "s''"}, {Ps.x, Ps.h, 12, -10, "s'"},
                     {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
 }
-void Parallels6_7() {
+void Parallels() {
     const Pen p = ThickPen(6);
     Line(p, A.F(), {L1f, AxisY});
     Line(p, A.F(), {K1f, AxisY});
@@ -185,9 +183,9 @@ void ParallelLabels(double h) {
 }
 void BasePicture() {
     ThickAxis();
-    RedDots6_7({A.F(), A.H()});
-    Given6_7();
-    BaseLabels6_7();
+    RedDots({A.F(), A.H()});
+    Given();
+    BaseLabels();
 }
 void Equal() { Label6({0, 0}, 575, 50, "|AK| = |AS| = |AL|", 22, 3); }
 void LskLabels() {
@@ -206,7 +204,7 @@ void TrianglesLSK(Pen pen) {
 void OLabels(double fdx) {
     Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
 }
-void ODots() { RedDots6_7({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
+void ODots() { RedDots({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
 void BisectorLines() {
     Line(ThinPen(9), T, P6.H());
     Line(ThinPen(9), P4.H(), N);
@@ -281,8 +279,8 @@ void Step1() {
     L1h = A.x + (AxisY - A.h) / Mlh;
     S1h = A.x + (AxisY - A.h) / Msh;
     K1h = A.x + (AxisY - A.h) / Mkh;
-    Parallels6_7();
-    RedDots6_7({A.F(), A.H()});
+    Parallels();
+    RedDots({A.F(), A.H()});
     ParallelLabels(20);
     Text6_7Page2();
 }
@@ -293,21 +291,21 @@ void Step2() {
     P2 = {p.x, p.y, OnH(p.x, Msh)};
     const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
     P3 = {q.x, q.y, OnH(q.x, Mkh)};
-    RedDots6_7({MovedBy(P1.F(), 0, 1), P3.F()});
+    RedDots({MovedBy(P1.F(), 0, 1), P3.F()});
     Labels(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void Step3() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
-    RedDots6_7({P1.H(), P2.H(), P3.H()});
+    RedDots({P1.H(), P2.H(), P3.H()});
     Labels(16, 0, 0,
                    {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
 void Step4() {
     for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(14), p->F(), p->H());
-    RedDots6_7({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
+    RedDots({P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()});
 }
 
 void Step5() {
@@ -319,7 +317,7 @@ void Step5() {
     Line(ThickPen(13), {P1.x, A.h}, P1.H());
     Line(ThickPen(13), {x2, A.h}, {x2, P2.h});
     Line(ThickPen(13), {x3, A.h}, {x3, P3.h});
-    RedDots6_7({P1.H(), P2.H(), P3.H(), A.H()});
+    RedDots({P1.H(), P2.H(), P3.H(), A.H()});
     Select(ThinPen(0));
     const int t = Trunc(9 * ScaleY);
     const double y = P1.h + 60 * ScaleY;
@@ -392,7 +390,7 @@ void Step10() {
     Line(ThickPen(13), F1, L.F());
     Line(ThickPen(13), F2, S.F());
     Line(ThickPen(13), F3, K.F());
-    RedDots6_7({L.F(), S.F(), K.F()});
+    RedDots({L.F(), S.F(), K.F()});
     Labels(20, 0, 3, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
     Equal();
 }
@@ -405,17 +403,17 @@ void Step11() {
     S.h = y;
     K.h = y;
     for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
-    RedDots6_7({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
+    RedDots({L.F(), S.F(), K.F(), L.H(), S.H(), K.H()});
     Labels(20, 0, 3, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
 }
 
 void Step12() {
     ClearScreen();
     ThickAxis();
-    Given6_7();
-    Parallels6_7();
-    RedDots6_7({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
-    BaseLabels6_7();
+    Given();
+    Parallels();
+    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    BaseLabels();
     LskLabels();
     ParallelLabels(20);
     Equal();
@@ -519,14 +517,14 @@ void Step23() {
 void Step24() {
     const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
     O = {o.x, 0, o.y};
-    RedDots6_7({MovedBy(O.H(), 1, 3)});
+    RedDots({MovedBy(O.H(), 1, 3)});
     Label6(O.H(), 8, -10, "O'", 19, 3);
 }
 
 void Step25() {
     O.f = P4.f + (O.x - P4.x) * M4d;
     Line(ThinPen(2), O.H(), O.F());
-    RedDots6_7({MovedBy(O.F(), 0, 1)});
+    RedDots({MovedBy(O.F(), 0, 1)});
     Label6(O.F(), -30, -2, "O''", 19, 3);
 }
 
@@ -540,12 +538,12 @@ void Step27() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
     ThickAxis();
-    Given6_7();
-    Parallels6_7();
-    RedDots6_7({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
+    Given();
+    Parallels();
+    RedDots({A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()});
     ODots();
     TrianglesLSK(ThinPen(9));
-    BaseLabels6_7();
+    BaseLabels();
     ParallelLabels(21);
     LskLabels();
     OLabels(-29);
@@ -560,10 +558,10 @@ void Step28() {
 void Step29() {
     ClearScreen();
     ThickAxis();
-    Given6_7();
-    RedDots6_7({A.F(), A.H(), O.F(), O.H()});
+    Given();
+    RedDots({A.F(), A.H(), O.F(), O.H()});
     Both(ThickPen(9), A, Z);
-    BaseLabels6_7();
+    BaseLabels();
     OLabels(-29);
     Text6_7Page1();
     Text6_7Page2();

@@ -27,7 +27,7 @@ const double GivenH[Count] = {210, 250, 280, 0};
 
 // ------------------------------------------------------------ text pages
 // An α in red at design (x, y) of a line starting at lineX, moved by d.
-void Alpha6_9(double lineX, double x, double y, double d) {
+void Alpha(double lineX, double x, double y, double d) {
     const TextPiece alpha[] = {{lineX, x, y, "a"}};
     SelectTextColour(RedText);
     PrintPieces(alpha, Trunc(23 * ScaleY), 1, 0, d);
@@ -101,7 +101,7 @@ void View2Dots() {
     Filled({V2[Mm], Pl[Mm], V1[Mm]});
     Dots(ThinPen(4), ColorBrush(14), {V2[A], V2[B], V2[C], Pl[A], Pl[B], Pl[C], V1[B], V1[C]});
 }
-void BaseCircle6_9() {
+void BaseCircle() {
     Select(ThickPen(13));
     DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
 }
@@ -116,7 +116,7 @@ void LabelsOfABCWithM() {
                  {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"},
                  {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
 }
-void AxisLabels6_9(bool second) {
+void AxisLabels(bool second) {
     LabelsIn(BlackText, 21, 0, 0, {{E1.x, E1.y, -15, 1, "X"}});
     LabelsIn(BlackText, 15, 0, 0, {{E1.x, E1.y, 0, 9, "1"}});
     if (!second) return;
@@ -150,7 +150,7 @@ void View2AnswerLabels() {
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
     LabelsOfABCWithM();
-    AxisLabels6_9(step >= 6);
+    AxisLabels(step >= 6);
     if (step >= 3) LabelsOfView1ABC();
     if (step >= 7) LabelsOfView2ABC();
     if (step >= 12) NLabel();
@@ -221,7 +221,7 @@ void Text6_9Page1() {
     Select(ThinPen(4));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
     PrintPage(Page1);
-    Alpha6_9(435, 760, 80, (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0);
+    Alpha(435, 760, 80, (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {
@@ -273,7 +273,7 @@ void Step2() {
     E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
     E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
     Line(ThinPen(0), E1, E2);
-    AxisLabels6_9(false);
+    AxisLabels(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
 }
@@ -330,7 +330,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(0), E3, E4);
-    AxisLabels6_9(true);
+    AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
 }
@@ -362,7 +362,7 @@ void Step9() {
     K5 = Slope(V2[Mm], MovedBy(V2[B], 7, 0));
     Line(ThinPen(2), K, T1);
     Line(ThinPen(2), L, T2);
-    BaseCircle6_9();
+    BaseCircle();
     Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
 }
 
@@ -370,7 +370,7 @@ void Step10() {
     Line(ThinPen(14), K, T1);
     Line(ThinPen(14), L, T2);
     Line(ThinPen(0), E3, E4);
-    BaseCircle6_9();
+    BaseCircle();
     Line(ThickPen(13), K, V1[Mm]);
     Dots(ThinPen(13), ColorBrush(14), {T1, T2, K, L}, 2);
     Filled({V1[Mm]});

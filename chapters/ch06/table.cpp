@@ -1,4 +1,5 @@
-// Chapter 6, loci: the items built so far, for the browser.
+// Chapter 6, loci: the cards and step functions of items 1 to 18 and the
+// route of the exercise 6.18's clicks, for the browser.
 #include "browser/chapter_table.h"
 #include "chapters/ch06/exercise6_18.h"
 

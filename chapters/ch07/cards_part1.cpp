@@ -198,11 +198,11 @@ void Card7_9() {
 void Card7_10() {
     if (!CardTitleFrame(10, 15, 552, "7.10  Эволюта,  эвольвента", 0, 0, nullptr)) return;
     const double cx = CardX(148), cy = CardY(619), r = 15 * ScaleY;
-    InvoluteCardPoints(cx, cy, r);
+    const std::vector<POINT> involute = InvoluteCardPoints(cx, cy, r);
     Select(ColorBrush(14));
     CardPen(10, true);
-    DrawPolyBuf(41, 0);
+    DrawPointPath(involute);
     DrawCircle(cx, cy, r);
     CardPen(10, false);
-    DrawCircle(PolyBuf[0], PolyBuf[1], 2 * ScaleY);
+    DrawCircle(involute[0].x, involute[0].y, 2 * ScaleY);
 }

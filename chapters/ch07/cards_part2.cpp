@@ -27,13 +27,13 @@ void Card7_11() {
     };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
-        IntersectLineCircle(cx, py, r, px, py, k);
-        const double qx = IsectBX, qy = IsectBY;
-        IntersectLineCircle(qx, qy, d, qx, qy, k);
-        at(RunA, i, IsectAX, IsectAY);
-        at(MirrorA, i, IsectAX, 2 * py - IsectAY);
-        at(RunB, i, IsectBX, IsectBY);
-        at(MirrorB, i, IsectBX, 2 * py - IsectBY);
+        const Crossings onCircle = IntersectLineCircle(cx, py, r, px, py, k);
+        const double qx = onCircle.b.x, qy = onCircle.b.y;
+        const Crossings onCircle2 = IntersectLineCircle(qx, qy, d, qx, qy, k);
+        at(RunA, i, onCircle2.a.x, onCircle2.a.y);
+        at(MirrorA, i, onCircle2.a.x, 2 * py - onCircle2.a.y);
+        at(RunB, i, onCircle2.b.x, onCircle2.b.y);
+        at(MirrorB, i, onCircle2.b.x, 2 * py - onCircle2.b.y);
     }
     PolyBuf[RunA + 2 * rays] = PolyBuf[MirrorB + 2 * rays - 2];
     PolyBuf[RunA + 2 * rays + 1] = PolyBuf[MirrorB + 2 * rays - 1];
@@ -60,17 +60,17 @@ void Card7_12() {
     at(Loop, 0, ox, oy);
     auto marks = [&](double qy) {
         const double r = oy - qy;
-        IntersectLineCircle(ox, qy, r, ox, qy, r / d);
+        return IntersectLineCircle(ox, qy, r, ox, qy, r / d);
     };
     for (int n = 1; n <= 16; ++n) {
-        marks(oy - n * h);
-        at(Asym, n, IsectAX, IsectAY);
-        at(Loop, n, IsectBX, IsectBY);
+        const Crossings mark = marks(oy - n * h);
+        at(Asym, n, mark.a.x, mark.a.y);
+        at(Loop, n, mark.b.x, mark.b.y);
     }
     int count = 16;
     for (double q = oy - 17 * h - 20; q > -2400; q -= 20) {
-        marks(q);
-        at(Loop, ++count, IsectBX, IsectBY);
+        const Crossings mark = marks(q);
+        at(Loop, ++count, mark.b.x, mark.b.y);
     }
     at(Loop, ++count, ox + d, oy);
     const bool hovered = HoverItem == 12;
@@ -98,8 +98,9 @@ void Card7_13() {
     };
     UseCardPen('T', HoverItem == 13);
     for (const auto& branch : Branches) {
-        for (int i = 0; i < 7; ++i) QuadPts2[i] = {Trunc(CardX(branch[2 * i])), Trunc(CardY(branch[2 * i + 1]))};
-        DrawBezier(QuadPts2.data(), 7);
+        POINT controls[7];
+        for (int i = 0; i < 7; ++i) controls[i] = {Trunc(CardX(branch[2 * i])), Trunc(CardY(branch[2 * i + 1]))};
+        DrawBezier(controls, 7);
     }
     static const CardStroke Strokes[] = {
         {'t', 'L', 2, {118, 740, 118, 890}},

@@ -1,5 +1,5 @@
-// Chapter 7, curves: the cards of items 1-16 and the step functions and text
-// pages of illustrations 7.1 to 7.10.
+// Chapter 7, curves: the cards, step functions and text pages of
+// illustrations 7.1 to 7.10.
 #pragma once
 
 #include "browser/browser.h"
@@ -7,6 +7,8 @@
 #include "chapters/ch07/curves.h"
 
 #include "platform/win.h"
+
+#include <vector>
 
 // ---------------------------------------------------------------- cards
 void Card7_1();
@@ -75,8 +77,8 @@ void Text7_9Page5();
 void Text7_10Page1();
 
 // The 42 points of the card's involute about (cx, cy), radius r (device
-// pixels), into PolyBuf.
-void InvoluteCardPoints(double cx, double cy, double r);
+// pixels).
+std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r);
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.

@@ -8,16 +8,19 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 
 // ---------------------------------------------------------- scene 1
-// P_j of m' in PolyBuf 0..801; the space curve at PolyBuf 300 + 2p.
+// P_j of m' in Curve[j] (401 points of an ellipse, whole device pixels); the
+// space curve's points over its first 80 written into Curve[150 + p].
+std::vector<POINT> Curve;
 Pt O, Cm1, Cm2, Bp, Ap, Bpp, App;
 double Lx, Lz, Ky, Bx, Ax, A2, B2;
 
-Pt PolyPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
+Pt PolyPoint(int j) { return {static_cast<double>(Curve[j].x), static_cast<double>(Curve[j].y)}; }
 // The upper point of the frontal ellipse above x.
 Pt Frontal(double x) { return {x, Cm2.y - (B2 / A2) * ClampedRoot(A2 * A2 - (x - Cm2.x) * (x - Cm2.x))}; }
 double FootX(Pt p) { return Meet(p, Ky, O, 0).x; }
@@ -30,7 +33,7 @@ void SpatialAxes() {
 }
 void Projections() {
     Select(ThickPen(4));
-    DrawPolyBuf(80, 0);
+    DrawPointPath(Curve.data(), 81);
     DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), 0);
 }
 void ProjectionLinks() {
@@ -161,7 +164,7 @@ void Step0() {
     Lx = 220 * ScaleX;
     Lz = 220 * ScaleY;
     Cm1 = {O.x - 0.4 * Lx, O.y - 0.15 * Lz};
-    EllipseToPolyBuf(Cm1.x, Cm1.y, 160 * ScaleX, 110 * ScaleY, 1, 200);
+    Curve = EllipsePoints(Cm1.x, Cm1.y, 160 * ScaleX, 110 * ScaleY, 1, 200);
     Bp = PolyPoint(0);
     Ap = PolyPoint(80);
     Ky = Lz / Lx;
@@ -197,8 +200,7 @@ void Step1() {
         const Pt pp = PolyPoint(p);
         const Pt mpp = Frontal(FootX(pp));
         const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
-        PolyBuf[300 + 2 * p] = Trunc(pp.x);
-        PolyBuf[301 + 2 * p] = Trunc(mp.y);
+        Curve[150 + p] = {Trunc(pp.x), Trunc(mp.y)};
         Select(ThinPen(9));
         Path({pp, mp, mpp});
         Sleep(10);
@@ -210,10 +212,10 @@ void Step1() {
         LabelB2();
     }
     Select(ThickPen(4));
-    DrawPolyBuf(78, 302);
+    DrawPointPath(Curve.data() + 151, 79);
     ProjectionLinks();
-    const Pt m1 = {static_cast<double>(PolyBuf[302]), static_cast<double>(PolyBuf[303])};
-    const Pt aStar = {Ap.x, static_cast<double>(PolyBuf[301 + 2 * 78])};
+    const Pt m1 = {static_cast<double>(Curve[151].x), static_cast<double>(Curve[151].y)};
+    const Pt aStar = {Ap.x, static_cast<double>(Curve[228].y)};
     Select(ThinPen(9));
     Path({PolyPoint(1), m1, Bpp});
     Path({Ap, aStar, App});

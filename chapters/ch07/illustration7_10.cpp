@@ -12,6 +12,8 @@ short InvoluteFrame = 0;
 namespace {
 
 double Ox, Oy, Rad, Theta;
+// The involute's points of the unwinding, one a press, whole device pixels.
+POINT Unwound[22];
 
 // The point of the involute of angle theta about (ox, oy), radius r: the
 // meeting point of the tangent at T with the circle about T of radius
@@ -21,13 +23,13 @@ void InvolutePoint(double ox, double oy, double r, double theta, double* px, dou
     const double x = ox + r * std::cos(theta), y = oy - r * std::sin(theta);
     const double s = theta * r;
     const double k = -(x - ox) / (y - oy);
-    IntersectLineCircle(x, y, s, x, y, k);
+    const Crossings along = IntersectLineCircle(x, y, s, x, y, k);
     if (theta < Pi) {
-        *px = IsectBX;
-        *py = IsectBY;
+        *px = along.b.x;
+        *py = along.b.y;
     } else {
-        *px = IsectAX;
-        *py = IsectAY;
+        *px = along.a.x;
+        *py = along.a.y;
     }
     if (tX) *tX = x;
     if (tY) *tY = y;
@@ -66,15 +68,16 @@ void Text7_10Page1() {
     if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Pixels());
 }
 
-// The involute about the card's circle, 42 points, into PolyBuf.
-void InvoluteCardPoints(double cx, double cy, double r) {
+// The involute about the card's circle, 42 points.
+std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r) {
+    std::vector<POINT> points;
     double theta = 0.047 * Pi;
     for (int i = 0; i < 42; ++i, theta += 0.047 * Pi) {
         double x, y;
         InvolutePoint(cx, cy, r, theta, &x, &y);
-        PolyBuf[2 * i] = Trunc(x);
-        PolyBuf[2 * i + 1] = Trunc(y);
+        points.push_back({Trunc(x), Trunc(y)});
     }
+    return points;
 }
 
 namespace {
@@ -95,8 +98,7 @@ void Step1() {
     const int n = InvoluteFrame;
     double px, py, tX, tY;
     InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
-    PolyBuf[2 * n] = Trunc(px);
-    PolyBuf[2 * n + 1] = Trunc(py);
+    Unwound[n] = {Trunc(px), Trunc(py)};
     Dots(ThinPen(4), ColorBrush(4), {{tX, tY}}, 3);
     DrawLine(tX, tY, px, py);
     DrawCircle(px, py, 3 * ScaleY);
@@ -109,28 +111,26 @@ void Step1() {
 
 void Step2() {
     Select(ThinPen(4));
-    DrawPolyBuf(21, 0);
+    DrawPointPath(Unwound);
 }
 
 void Step3() {
     double theta = 0.023 * Pi;
-    int n = 0;
-    while (theta < 2 * Pi && n < 86) {
+    std::vector<POINT> involute;
+    while (theta < 2 * Pi && involute.size() < 86) {
         double x, y;
         InvolutePoint(Ox, Oy, Rad, theta, &x, &y);
-        PolyBuf[2 * n] = Trunc(x);
-        PolyBuf[2 * n + 1] = Trunc(y);
-        ++n;
+        involute.push_back({Trunc(x), Trunc(y)});
         theta += 0.023 * Pi;
     }
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
     Select(ThickPen(4));
-    DrawPolyBuf(n - 1, 0);
+    DrawPointPath(involute);
     EllipseOutline({Ox, Oy}, Rad);
     Select(ThinPen(4));
-    DrawCircle(PolyBuf[0], PolyBuf[1], 3 * ScaleY);
+    DrawCircle(involute[0].x, involute[0].y, 3 * ScaleY);
 }
 
 const StepRoutine Steps[] = {

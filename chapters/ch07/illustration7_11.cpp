@@ -29,11 +29,11 @@ struct LineConchoid {
 void StoreRay(int n, int inner, int outer) {
     const double ky = L.oy - n * L.h;
     const double m = (ky - L.oy) / L.a;
-    IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
-    PolyBuf[inner + 2 * n] = Trunc(IsectAX);
-    PolyBuf[inner + 2 * n + 1] = Trunc(IsectAY + Sy());
-    PolyBuf[outer + 2 * n] = Trunc(IsectBX);
-    PolyBuf[outer + 2 * n + 1] = Trunc(IsectBY + Sy());
+    const Crossings onCircle = IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
+    PolyBuf[inner + 2 * n] = Trunc(onCircle.a.x);
+    PolyBuf[inner + 2 * n + 1] = Trunc(onCircle.a.y + Sy());
+    PolyBuf[outer + 2 * n] = Trunc(onCircle.b.x);
+    PolyBuf[outer + 2 * n + 1] = Trunc(onCircle.b.y + Sy());
 }
 
 void StoreAxisPoints(int inner, int outer) {
@@ -110,11 +110,11 @@ void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, do
         return;
     }
     const double s = (py - PoleY) / (px - PoleX);
-    IntersectLineEllipse(px, py, Segment, Segment, px, py, s);
-    *x1 = IsectAX;
-    *y1 = IsectAY;
-    *x2 = IsectBX;
-    *y2 = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(px, py, Segment, Segment, px, py, s);
+    *x1 = onEllipse.a.x;
+    *y1 = onEllipse.a.y;
+    *x2 = onEllipse.b.x;
+    *y2 = onEllipse.b.y;
 }
 
 void DesignLine(double x1, double y1, double x2, double y2) {

@@ -10,7 +10,11 @@ short StrophoidLine = 0;
 
 namespace {
 
-constexpr int LoopRun = 300;   // PolyBuf index of the loop run (O, B_1 .. B_18, ..., S)
+// The strophoid's runs, whole device pixels: the asymptotic branch (O, A_1
+// .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as the loop's
+// construction lines reach above the window.
+POINT Asymptotic[19];
+POINT Loop[1350];
 
 double OX, OY;      // the origin O, the vertex of the curve
 double D;           // |OS|
@@ -22,9 +26,9 @@ double CrossY(int n) { return OY - n * H; }
 
 // The two marks of the line from S through (OX, qy): A of smaller x
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).
-void LineMarks(double qy) {
+Crossings LineMarks(double qy) {
     const double r = OY - qy;
-    IntersectLineCircle(OX, qy, r, OX, qy, r / D);
+    return IntersectLineCircle(OX, qy, r, OX, qy, r / D);
 }
 
 void StrophoidAxes(Pen pen) {
@@ -120,10 +124,10 @@ void Step1() {
     const int n = StrophoidLine;
     const double qy = CrossY(n);
     const double r = OY - qy;
-    LineMarks(qy);
-    const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
-    StorePolyPoint(2 * n, {ax, ay});
-    StorePolyPoint(LoopRun + 2 * n, {bx, by});
+    const Crossings marks = LineMarks(qy);
+    const double ax = marks.a.x, ay = marks.a.y, bx = marks.b.x, by = marks.b.y;
+    Asymptotic[n] = PixelPoint({ax, ay});
+    Loop[n] = PixelPoint({bx, by});
     Select(ThinPen(6));
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
@@ -152,22 +156,21 @@ void Step2() {
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     Select(ThickPen(0));
     DrawLine(OX, 0, OX, ScreenHeight);
-    StorePolyPoint(0, {OX, OY});
-    StorePolyPoint(LoopRun, {OX, OY});
+    Asymptotic[0] = Loop[0] = PixelPoint({OX, OY});
     // The loop goes on with Q 20 pixels higher each time, far above the
     // screen, and ends at S.
     int count = 18;
     for (double q = qy - 20; q > -2400; q -= 20) {
-        LineMarks(q);
+        const Crossings marks = LineMarks(q);
         ++count;
-        StorePolyPoint(LoopRun + 2 * count, {IsectBX, IsectBY});
+        Loop[count] = PixelPoint(marks.b);
     }
     ++count;
-    StorePolyPoint(LoopRun + 2 * count, {SX_, OY});
+    Loop[count] = PixelPoint({SX_, OY});
     LoopLast = count;
     Select(ThickPen(4));
-    DrawPolyBuf(18, 0);
-    DrawPolyBuf(LoopLast, LoopRun);
+    DrawPointPath(Asymptotic);
+    DrawPointPath(Loop, LoopLast + 1);
     Select(ThinPen(9));
     Dot(SX_, OY, 3);
     Select(ColorBrush(9));
@@ -178,13 +181,12 @@ void Step3() {
     ClearScreen();
     StrophoidAxes(ThinPen(0));
     Select(ThickPen(4));
-    DrawPolyBuf(18, 0);
-    DrawPolyBuf(LoopLast, LoopRun);
-    for (int i = 0; i <= 18; ++i) PolyBuf[2 * i + 1] = Trunc(2 * OY - PolyBuf[2 * i + 1]);
-    for (int i = 0; i <= LoopLast; ++i)
-        PolyBuf[LoopRun + 2 * i + 1] = Trunc(2 * OY - PolyBuf[LoopRun + 2 * i + 1]);
-    DrawPolyBuf(18, 0);
-    DrawPolyBuf(LoopLast, LoopRun);
+    DrawPointPath(Asymptotic);
+    DrawPointPath(Loop, LoopLast + 1);
+    for (POINT& p : Asymptotic) p.y = Trunc(2 * OY - p.y);
+    for (int i = 0; i <= LoopLast; ++i) Loop[i].y = Trunc(2 * OY - Loop[i].y);
+    DrawPointPath(Asymptotic);
+    DrawPointPath(Loop, LoopLast + 1);
     Select(ThinPen(9));
     Dot(SX_, OY, 3);
     StrophoidAxisLabels(false);

@@ -100,11 +100,11 @@ void Step1() {
     const int n = CissoidRay;
     const double ty_ = OY - n * H, ty2 = OY + n * H;
     const double m = (ty_ - OY) / (XP - OX);
-    IntersectLineCircle(OX + R, OY, R, XP, ty_, m);
-    const double mx = IsectBX, my = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(OX + R, OY, R, XP, ty_, m);
+    const double mx = onCircle.b.x, my = onCircle.b.y;
     const double len = std::hypot(XP - mx, ty_ - my);
-    IntersectLineCircle(OX, OY, len, OX, OY, m);
-    const double px = IsectBX, py = IsectBY;
+    const Crossings onCircle2 = IntersectLineCircle(OX, OY, len, OX, OY, m);
+    const double px = onCircle2.b.x, py = onCircle2.b.y;
     StorePolyPoint(UpperRun + 2 * n, {px, py});
     StorePolyPoint(LowerRun + 2 * n, {px, 2 * OY - py});
     StorePolyPoint(MirrorRun + 2 * n, {mx, 2 * OY - my});

@@ -40,17 +40,18 @@ void ParabolaNumerals(std::initializer_list<TextLine> labels) {
     ReleaseFont();
 }
 void Numeral(Pt at, double dx, double dy, int n) {
-    FormatText(FormatBuf1, "%i", n);
+    char number[12];
+    FormatText(number, "%i", n);
     LabelFont(18, 0, 0);
-    TextAt(DevX(at.x + dx), DevY(at.y + dy), FormatBuf1.data());
+    TextAt(DevX(at.x + dx), DevY(at.y + dy), number);
     ReleaseFont();
 }
 
 // The point of the line through v of slope k at distance 13 on the side of
 // the smaller (side 0) or larger x.
 Pt At13(Pt v, double k, int side) {
-    IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
-    return side == 0 ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(v.x, v.y, 13, v.x, v.y, k);
+    return side == 0 ? Pt{onCircle.a.x, onCircle.a.y} : Pt{onCircle.b.x, onCircle.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
 // and (kw, sw); the last one in whole pixels, as the path was drawn to it.
@@ -103,8 +104,8 @@ void Divide3(int n) {
 }
 void PointR(int i) {
     const int n = ParabolaDivisions;
-    IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
-    Rj[i] = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(Vertex.x, Vertex.y, Slope(Vertex, Qj[i]), Pj[n - i].x, Pj[n - i].y, AxisSlope);
+    Rj[i] = {meet.x, meet.y};
 }
 void Curve3() {
     const int n = ParabolaDivisions;
@@ -372,8 +373,8 @@ void Step0() {
     Ox = 175;
     Y0 = 400;
     const double s = Slope({2 * Ox - 375, Y0}, {375, 225});
-    IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
-    Fx = LineIsectX;
+    const Pt meet = IntersectLines(Ox, 225 + s * (Ox - 375), -1 / s, 0, Y0, 0);
+    Fx = meet.x;
     Dx = 2 * Ox - Fx;
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -501,9 +502,9 @@ void Step8() {
 
 void Step9() {
     Tangent = Slope(K, K2);
-    IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
-    N1 = {IsectAX, IsectAY};
-    N2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(M.x, M.y, 100, M.x, M.y, -1 / Tangent);
+    N1 = {onCircle.a.x, onCircle.a.y};
+    N2 = {onCircle.b.x, onCircle.b.y};
     Select(ThickPen(13));
     Line(Dev(N1), Dev(N2));
     Select(ThinPen(9));
@@ -585,8 +586,8 @@ void Step14() {
 }
 
 void Step15() {
-    IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
-    Fx = LineIsectX;
+    const Pt meet = IntersectLines(C.x, C.y, -1 / Tangent, 0, 430, 0);
+    Fx = meet.x;
     Select(EmeraldPen);
     Line(Dev(C), Dev(Fx, 430));
     Select(ThinPen(9));
@@ -620,8 +621,8 @@ void Step17() {
 }
 
 void Step18() {
-    IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
-    B3 = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(Vertex.x, Vertex.y, -1 / AxisSlope, M.x, M.y, AxisSlope);
+    B3 = {meet.x, meet.y};
     YEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(9));
@@ -762,20 +763,24 @@ void Step30() {
     t[0] = A4;
     t[1] = Pj[1];
     for (int j = 1; j <= 25; ++j) {
-        IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
+        const Pt meet = IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
                        Slope(Pj[j + 1], Qj[j + 1]));
-        t[j + 1] = {LineIsectX, LineIsectY};
+        t[j + 1] = {meet.x, meet.y};
     }
     t[27] = Qj[26];
     t[28] = B4;
-    for (int i = 0; i <= 28; ++i) QuadPts[i] = {Trunc(t[i].x), Trunc(t[i].y)};
-    QuadPts3[0] = QuadPts[0];
+    // The tangents' meeting points in whole units, and the midpoints of the
+    // polygon's sides that the curve runs through.
+    CheckedArray<POINT, 29> corners;
+    CheckedArray<POINT, 29> midpoints;
+    for (int i = 0; i <= 28; ++i) corners[i] = {Trunc(t[i].x), Trunc(t[i].y)};
+    midpoints[0] = corners[0];
     for (int j = 1; j <= 28; ++j)
-        QuadPts3[j] = {(QuadPts[j - 1].x + QuadPts[j].x) / 2, (QuadPts[j - 1].y + QuadPts[j].y) / 2};
+        midpoints[j] = {(corners[j - 1].x + corners[j].x) / 2, (corners[j - 1].y + corners[j].y) / 2};
     Select(ThickPen(4));
-    Line(Dev(static_cast<double>(QuadPts3[0].x), static_cast<double>(QuadPts3[0].y)),
-         Dev(static_cast<double>(QuadPts3[1].x), static_cast<double>(QuadPts3[1].y)));
-    for (int j = 2; j <= 28; ++j) PathTo(Dev({static_cast<double>(QuadPts3[j].x), static_cast<double>(QuadPts3[j].y)}));
+    Line(Dev(static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)),
+         Dev(static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)));
+    for (int j = 2; j <= 28; ++j) PathTo(Dev({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
     PathTo(Dev(B4));
     Select(ThinPen(9));
     Select(ColorBrush(9));

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int StepCount = 47;
-
 // Dots at design points in the red pen, filled red or white.
 
 // A label of a point plus an offset: italic (the name) or upright (an
@@ -43,8 +41,8 @@ Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
 // the vertex: the upper meeting point of the focal circles.
 Pt FocalPoint(double d) {
     const double r2 = C1 + A1x + d, r1 = r2 - 2 * A1x;
-    IntersectCircles(F2.x, F2.y, r2, F1.x, F1.y, r1);
-    return {IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(F2.x, F2.y, r2, F1.x, F1.y, r1);
+    return {meet.b.x, meet.b.y};
 }
 
 // The short arcs of both focal circles across the point p.
@@ -53,8 +51,8 @@ void FocalArcs(Pt p, double d, double rs) {
     const Pt centres[2] = {F2, F1};
     const double radii[2] = {r2, r1};
     for (int i = 0; i < 2; ++i) {
-        IntersectCircles(p.x, p.y, rs, centres[i].x, centres[i].y, radii[i]);
-        Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
+        const Crossings meet = IntersectCircles(p.x, p.y, rs, centres[i].x, centres[i].y, radii[i]);
+        Pt a = {meet.a.x, meet.a.y}, b = {meet.b.x, meet.b.y};
         if (b.x < a.x) std::swap(a, b);
         const Pt c = centres[i];
         const double r = radii[i];
@@ -154,8 +152,8 @@ const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
 void RayStep(int k) {
     const RayRow& r = Rays[k];
     U = {r.f * XL + (1 - r.f) * 660, 400};
-    IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
-    Vk = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(M2.x, M2.y, K2Slope, O2.x, O2.y, (400 - 510) / (U.x - 350));
+    Vk = {meet.x, meet.y};
     Select(ThickPen(3));
     Line(Dev(O2), Dev(k <= 3 ? U : Vk));
     Select(ThinPen(3));
@@ -167,8 +165,8 @@ void RayStep(int k) {
     HyperbolaLabels(14, 0, {{U, r.uIdx.x, r.uIdx.y, "1"}, {Vk, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
-    IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
-    Pk[k] = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(U.x, U.y, K2Slope, Vk.x, Vk.y, 0);
+    Pk[k] = {meet.x, meet.y};
     Select(ThinPen(9));
     Path({Dev(Vk), Dev(Pk[k]), Dev(U)});
     Dots(ThinPen(9), ColorBrush(14), {Dev(U)});
@@ -582,8 +580,8 @@ void FocalRadii() {
 void Tangent() {
     const Pt m = Pts[18];
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
-    const Pt t = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(m.x, m.y, l, m.x, m.y, Slope(F1, m));
+    const Pt t = {onCircle.a.x, onCircle.a.y};
     Tan1 = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
     Tan2 = {2 * m.x - Tan1.x, 2 * m.y - Tan1.y};
     Select(ThickPen(6));
@@ -594,16 +592,16 @@ void Tangent() {
 void Normal() {
     const Pt m = Pts[18];
     const double s = Slope(Tan1, Tan2);
-    IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
+    const Crossings onCircle = IntersectLineCircle(m.x, m.y, 90, m.x, m.y, -1 / s);
     Select(ThickPen(6));
-    Line(Dev(IsectAX, IsectAY), Dev(IsectBX, IsectBY));
+    Line(Dev(onCircle.a.x, onCircle.a.y), Dev(onCircle.b.x, onCircle.b.y));
     Dots(ThinPen(9), ColorBrush(14), {Dev(m)});
-    IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
-    const Pt w1 = {IsectAX, IsectAY};
-    IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
-    const Pt w2 = {IsectBX, IsectBY};
-    IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
-    const Pt w3 = {IsectBX, IsectBY};
+    const Crossings onCircle2 = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, -1 / s);
+    const Pt w1 = {onCircle2.a.x, onCircle2.a.y};
+    const Crossings onCircle3 = IntersectLineCircle(m.x, m.y, 13, m.x, m.y, s);
+    const Pt w2 = {onCircle3.b.x, onCircle3.b.y};
+    const Crossings onCircle4 = IntersectLineCircle(w1.x, w1.y, 13, w1.x, w1.y, s);
+    const Pt w3 = {onCircle4.b.x, onCircle4.b.y};
     Select(ThinPen(0));
     Path({Dev(w1), Dev(w3), Dev(w2)});
     Select(ColorBrush(0));
@@ -704,12 +702,12 @@ void DivisionLines() {
 }
 void DivisionMeet() {
     const int k = (StepIndex - 36) / 2;
-    IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
-    P3[k] = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(A3.x, A3.y, Slope(A3, OnMC(k)), O3.x, O3.y, Slope(O3, OnMB(k)));
+    P3[k] = {meet.x, meet.y};
     RedDot(Dev(P3[k]));
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
     Hyperbola, ImaginaryAxis, Asymptotes, PointM, FocalRadii, Tangent, Normal, GivenAsymptotes,

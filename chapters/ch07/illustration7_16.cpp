@@ -41,8 +41,9 @@ void DivideRay(int n) {
     SelectTextColour(BlackText);
     LabelFont(17, 0, 0);
     for (int i = 1; i <= n; ++i) {
-        FormatText(FormatBuf1, "%i", i);
-        TextAt(DevX(T[i].x - 14), DevY(T[i].y - 9), FormatBuf1.data());
+        char number[12];
+        FormatText(number, "%i", i);
+        TextAt(DevX(T[i].x - 14), DevY(T[i].y - 9), number);
     }
     ReleaseFont();
 }
@@ -190,8 +191,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
-    K = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(M.x, M.y, Slope(N, B), A.x, A.y, Slope(A, B));
+    K = {meet.x, meet.y};
     Select(ThickPen(6));
     Line(Dev(M), Dev(K));
     Select(ThinPen(9));
@@ -236,8 +237,8 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
-    K = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(T[4].x, T[4].y, Slope(T[1], B), A.x, A.y, Slope(A, B));
+    K = {meet.x, meet.y};
     Select(ThickPen(6));
     Line(Dev(T[4]), Dev(K));
     Select(ThickPen(4));
@@ -297,8 +298,8 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
-    N = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(M.x, M.y, L, M.x, M.y, Slope(A, M));
+    N = {onCircle.a.x, onCircle.a.y};
     Select(ThinPen(4));
     Dot(Dev(B));
     Select(ThinPen(9));

@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -84,23 +85,24 @@ void RadiusLeader(Pt x, Pt x2) {
 // The polygon through the points, outlined in ThickPen 4 and filled pale
 // blue over what lay inside.
 void ShadedPolygon(std::initializer_list<Pt> corners) {
-    int n = 0;
-    for (const Pt& c : corners) QuadPts[n++] = {DevX(c.x), DevY(c.y)};
+    std::vector<POINT> outline;
+    for (const Pt& c : corners) outline.push_back({DevX(c.x), DevY(c.y)});
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 void FillVertices(int n) {
-    for (int i = 1; i <= n; ++i) QuadPts[i - 1] = {DevX(V[i].x), DevY(V[i].y)};
+    std::vector<POINT> outline;
+    for (int i = 1; i <= n; ++i) outline.push_back({DevX(V[i].x), DevY(V[i].y)});
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(outline.data(), n);
 }
 
 // The two meeting points of the circles, A of smaller x.
 void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
-    IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
-    Pt p = {IsectAX, IsectAY}, q = {IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    Pt p = {meet.a.x, meet.a.y}, q = {meet.b.x, meet.b.y};
     if (q.x < p.x) std::swap(p, q);
     *a = p;
     *b = q;
@@ -375,8 +377,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
-    C = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(O.x, O.y, R, O.x, O.y, (O.y - PointP.y) / (O.x - PointP.x));
+    C = {onCircle.b.x, onCircle.b.y};
     Select(ThinPen(9));
     Line(Dev(PointP), Dev(C));
     Dots(ThinPen(4), ColorBrush(14), {Dev(C)});
@@ -526,10 +528,10 @@ void Step19() {
     D = q;
     MeetCircles(F, A5, O, R, &p, &q);
     E = p;
-    IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
-    G1 = {IsectBX, IsectBY};
-    IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
-    G2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x - 60 - F.x));
+    G1 = {onCircle.b.x, onCircle.b.y};
+    const Crossings onCircle2 = IntersectLineCircle(F.x, F.y, A5, F.x, F.y, (E.y - F.y) / (E.x + 60 - F.x));
+    G2 = {onCircle2.b.x, onCircle2.b.y};
     G1m = {2 * O.x - G1.x, G1.y};
     G2m = {2 * O.x - G2.x, G2.y};
     Select(ThickPen(6));
@@ -669,10 +671,10 @@ void Step31() {
 
 void Step32() {
     const double k = (V[2].y - V[1].y) / (V[2].x - V[1].x);
-    IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
-    const Pt w1 = {IsectAX, IsectAY};
-    IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
-    const Pt w2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, k);
+    const Pt w1 = {onCircle.a.x, onCircle.a.y};
+    const Crossings onCircle2 = IntersectLineCircle(V[1].x, V[1].y, 85, V[1].x, V[1].y, -k);
+    const Pt w2 = {onCircle2.b.x, onCircle2.b.y};
     Select(ThickPen(9));
     for (int i : {3, 4, 5, 8, 7, 6}) Line(Dev(V[1]), Dev(V[i]));
     Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});

@@ -226,5 +226,5 @@ void Illustration7_18() {
     case 3: DrawPictureQuestion(4); break;
     case 4: Quiz7_18Summary(); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -113,10 +114,10 @@ void CircleOfCommonAxis(double L, double M) {
 // axis end at x `endX`: the foot of the line through (endX, c.y) across the
 // axis, carried to the major axis' direction.
 double MinorSemiAxis(Pt c, double r, double endX, double k) {
-    IntersectLineCircle(c.x, c.y, r, endX, c.y, -1 / k);
-    const Pt t = {IsectAX, IsectAY};
-    IntersectLines(endX, c.y, k, c.x, c.y, (t.y - c.y) / (t.x - c.x));
-    return std::hypot(LineIsectX - c.x, LineIsectY - c.y);
+    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, endX, c.y, -1 / k);
+    const Pt t = {onCircle.a.x, onCircle.a.y};
+    const Pt meet = IntersectLines(endX, c.y, k, c.x, c.y, (t.y - c.y) / (t.x - c.x));
+    return std::hypot(meet.x - c.x, meet.y - c.y);
 }
 
 // The tilted ellipse of 201 points filled in the brush in force and
@@ -124,10 +125,9 @@ double MinorSemiAxis(Pt c, double r, double endX, double k) {
 // draws over) instead of a clip to its path, which repaints the whole
 // client area.
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
-    EllipseToPolyBuf(cx, cy, a, b, k, 100);
-    for (int i = 0; i <= 200; ++i) QuadPts3[i] = {PolyBuf[2 * i], PolyBuf[2 * i + 1]};
-    DrawPolygon(QuadPts3.data(), 201);
-    DrawPolyBuf(200, 0);
+    const std::vector<POINT> outline = EllipsePoints(cx, cy, a, b, k, 100);
+    DrawPolygon(outline);
+    DrawPointPath(outline);
 }
 
 // 4: a circle in general position, both views inclined ellipses, A on
@@ -142,11 +142,11 @@ void CircleInGeneralPosition(double L, double M) {
     const Pt h2 = {2 * ox - h1.x, 2 * hy - h1.y};
     const double kf = (f2.y - f1.y) / (f2.x - f1.x), kh = (h2.y - h1.y) / (h2.x - h1.x);
     const double bh = MinorSemiAxis(o1, r, f1.x, kh);
-    IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
-    const Pt g1 = {IsectAX, IsectAY}, g2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(o1.x, o1.y, bh, o1.x, o1.y, -1 / kh);
+    const Pt g1 = {onCircle.a.x, onCircle.a.y}, g2 = {onCircle.b.x, onCircle.b.y};
     const double bf = MinorSemiAxis(o2, r, h1.x, kf);
-    IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
-    const Pt k1 = {IsectAX, IsectAY}, k2 = {IsectBX, IsectBY};
+    const Crossings onCircle2 = IntersectLineCircle(o2.x, o2.y, bf, o2.x, o2.y, -1 / kf);
+    const Pt k1 = {onCircle2.a.x, onCircle2.a.y}, k2 = {onCircle2.b.x, onCircle2.b.y};
     const Pt a2 = {g2.x, fy - 6.5 * Sy()};
     // The views are drawn shifted: the frontal one 15 up, the horizontal 3 down.
     const double up = 15 * Sy(), down = 3 * Sy();

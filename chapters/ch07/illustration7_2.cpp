@@ -161,8 +161,8 @@ void SectionLabels(double dx2, double dy2) {
 // A level section of the hyperbola at front height y through the point of
 // the trace at x: radius and half chord.
 void LevelSection(double y, double x, double* r, double* half) {
-    IntersectLines(0, y, 0, AxisX1, ApexY, K);
-    *r = AxisX1 - LineIsectX;
+    const Pt meet = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+    *r = AxisX1 - meet.x;
     *half = ClampedRoot(*r * *r - (x - AxisX1) * (x - AxisX1));
 }
 void DrawLevel(double y, double r) {
@@ -235,46 +235,54 @@ MORLIN_PAGE("7.2", Page3);
 const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page4);
 
+// The three cones' points in the table, device pixels (tz the height, ty
+// where a cut crosses the cone's axis): the apex, and each cutting line's
+// ends on the outline.
+enum : int {
+    Apex = 0, EllipseCutLow = 1, EllipseCutHigh = 2, ParabolaCutTop = 3, ParabolaCutBase = 4,
+    HyperbolaCutBase = 5, HyperbolaCutTop = 6,
+};
+
 void ThreeCones() {
     OriginY = 260 * ScaleY;
-    tz[0] = 30 * ScaleY;
+    tz[Apex] = 30 * ScaleY;
     // The three cones, side by side: base radius r0, generator slope k0.
     const double r0 = 110 * ScaleX;
     const double ellipseAxis = 145 * ScaleX;
     const double parabolaAxis = ellipseAxis + 2 * r0 + 40 * ScaleX;
     const double hyperbolaAxis = parabolaAxis + 2 * r0 + 40 * ScaleX;
-    const double k0 = (tz[0] - OriginY) / r0;
-    const double apex = tz[0], base = OriginY;
-    tx[1] = ellipseAxis - r0 + 20 * ScaleX;
-    tz[1] = apex + (tx[1] - ellipseAxis) * k0;
-    tx[2] = ellipseAxis + 50 * ScaleX;
-    tz[2] = apex - (tx[2] - ellipseAxis) * k0;
-    const double ellipseCut = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    ty[2] = tz[2] + (ellipseAxis - tx[2]) * ellipseCut;
-    tx[3] = parabolaAxis + 30 * ScaleX;
-    tz[3] = apex - (tx[3] - parabolaAxis) * k0;
-    tx[4] = tx[3] + (base - tz[3]) / k0;
-    ty[3] = tz[3] + (parabolaAxis - tx[3]) * k0;
-    tx[5] = hyperbolaAxis - r0 + 78 * ScaleX;
-    tx[6] = hyperbolaAxis + 18 * ScaleX;
-    tz[6] = apex - (tx[6] - hyperbolaAxis) * k0;
-    const double hyperbolaCut = (tz[6] - base) / (tx[6] - tx[5]);
-    ty[6] = tz[6] + (hyperbolaAxis - tx[6]) * hyperbolaCut;
+    const double k0 = (tz[Apex] - OriginY) / r0;
+    const double apex = tz[Apex], base = OriginY;
+    tx[EllipseCutLow] = ellipseAxis - r0 + 20 * ScaleX;
+    tz[EllipseCutLow] = apex + (tx[EllipseCutLow] - ellipseAxis) * k0;
+    tx[EllipseCutHigh] = ellipseAxis + 50 * ScaleX;
+    tz[EllipseCutHigh] = apex - (tx[EllipseCutHigh] - ellipseAxis) * k0;
+    const double ellipseCut = (tz[EllipseCutHigh] - tz[EllipseCutLow]) / (tx[EllipseCutHigh] - tx[EllipseCutLow]);
+    ty[EllipseCutHigh] = tz[EllipseCutHigh] + (ellipseAxis - tx[EllipseCutHigh]) * ellipseCut;
+    tx[ParabolaCutTop] = parabolaAxis + 30 * ScaleX;
+    tz[ParabolaCutTop] = apex - (tx[ParabolaCutTop] - parabolaAxis) * k0;
+    tx[ParabolaCutBase] = tx[ParabolaCutTop] + (base - tz[ParabolaCutTop]) / k0;
+    ty[ParabolaCutTop] = tz[ParabolaCutTop] + (parabolaAxis - tx[ParabolaCutTop]) * k0;
+    tx[HyperbolaCutBase] = hyperbolaAxis - r0 + 78 * ScaleX;
+    tx[HyperbolaCutTop] = hyperbolaAxis + 18 * ScaleX;
+    tz[HyperbolaCutTop] = apex - (tx[HyperbolaCutTop] - hyperbolaAxis) * k0;
+    const double hyperbolaCut = (tz[HyperbolaCutTop] - base) / (tx[HyperbolaCutTop] - tx[HyperbolaCutBase]);
+    ty[HyperbolaCutTop] = tz[HyperbolaCutTop] + (hyperbolaAxis - tx[HyperbolaCutTop]) * hyperbolaCut;
 
     const double axes[3] = {ellipseAxis, parabolaAxis, hyperbolaAxis};
     Select(ThickPen(4));
     for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
     Select(ThickPen(9));
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[3], tz[3], tx[4], base);
-    DrawLine(tx[6], tz[6], tx[5], base);
+    DrawLine(tx[EllipseCutLow], tz[EllipseCutLow], tx[EllipseCutHigh], tz[EllipseCutHigh]);
+    DrawLine(tx[ParabolaCutTop], tz[ParabolaCutTop], tx[ParabolaCutBase], base);
+    DrawLine(tx[HyperbolaCutTop], tz[HyperbolaCutTop], tx[HyperbolaCutBase], base);
     Select(DashDotPen(0));
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
     Select(ThinPen(0));
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(ellipseAxis, ty[2], 25 * ScaleY, ellipseCut, 200, 2);
-    DrawCircleArcBetweenSlopes(parabolaAxis, ty[3], 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[6], 55 * ScaleY, hyperbolaCut, 200, 2);
+    DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, 200, 2);
+    DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, 200, 2);
+    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, 200, 2);
     SelectTextColour(RedText);
     LabelFont(20, 0, 3);
     Label(ellipseAxis - r0, base, 10, 3, "эллипс");
@@ -284,9 +292,9 @@ void ThreeCones() {
     SelectTextColour(BlackText);
     LabelFont(20, 1, 3);
     for (double a : axes) Label(a, apex, -15, 32, "a");
-    Label(ellipseAxis, ty[2], -20, 22, "b");
-    Label(parabolaAxis, ty[3], -15, 34, "b");
-    Label(hyperbolaAxis, ty[6], -13, 55, "b");
+    Label(ellipseAxis, ty[EllipseCutHigh], -20, 22, "b");
+    Label(parabolaAxis, ty[ParabolaCutTop], -15, 34, "b");
+    Label(hyperbolaAxis, ty[HyperbolaCutTop], -13, 55, "b");
     Label(ellipseAxis, apex, 30, 30, "b > a");
     Label(parabolaAxis, apex, 30, 30, "b = a");
     Label(hyperbolaAxis, apex, 30, 30, "b < a");
@@ -466,8 +474,8 @@ void Step12() {
 // ------------------------------------------------------ the parabola
 
 void Step13() {
-    IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
-    SectionStart(AxisX1 - Rad + 45 * ScaleX, {LineIsectX, LineIsectY});
+    const Pt meet = IntersectLines(AxisX1, ApexY, -K, AxisX1 - Rad + 45 * ScaleX, OriginY, K);
+    SectionStart(AxisX1 - Rad + 45 * ScaleX, {meet.x, meet.y});
     Text7_2Page3();
 }
 
@@ -500,9 +508,9 @@ void Step18() {
     double rho = q;
     for (int i = 1; i <= 79; ++i) {
         rho += delta;
-        IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
-        StorePolyPoint(2 * i, {IsectAX, IsectAY});
-        StorePolyPoint(200 + 2 * i, {IsectBX, IsectBY});
+        const Crossings onCircle = IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
+        StorePolyPoint(2 * i, {onCircle.a.x, onCircle.a.y});
+        StorePolyPoint(200 + 2 * i, {onCircle.b.x, onCircle.b.y});
     }
     Select(ThickPen(4));
     DrawPolyBuf(80, 0);
@@ -629,10 +637,10 @@ void Step32() {
     const double delta = (OriginY - V1.y) / n;
     for (int i = 1; i < n; ++i) {
         const double y = V1.y + i * delta;
-        IntersectLines(0, y, 0, AxisX1, ApexY, K);
-        const double rho = AxisX1 - LineIsectX;
-        IntersectLines(0, y, 0, V2.x, OriginY, Trace);
-        const double xs = LineIsectX;
+        const Pt meet = IntersectLines(0, y, 0, AxisX1, ApexY, K);
+        const double rho = AxisX1 - meet.x;
+        const Pt meet2 = IntersectLines(0, y, 0, V2.x, OriginY, Trace);
+        const double xs = meet2.x;
         const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
         StorePolyPoint(2 * i, {xs, TopY + w});
         StorePolyPoint(100 + 2 * i, {xs, TopY - w});

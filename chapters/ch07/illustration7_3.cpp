@@ -1,7 +1,8 @@
 // Illustration 7.3: two constructions of the ellipse.  First point by point
 // from two concentric circles: the perpendicular from A on the large circle
 // to the major axis and the one from B on the small circle to it meet in the
-// point (a cos f, b sin f); twenty points, four presses each.  Then the
+// point (a cos f, b sin f); twenty points, four presses each (steps 2 to 5
+// run twenty times).  Then the
 // parallel projection of a circle inscribed in a square: the square becomes
 // a parallelogram, and chords parallel to the square's sides are carried
 // into it with their proportions, by way of an auxiliary segment C'P.
@@ -64,9 +65,9 @@ void CentreLabel(bool right) {
 // The two points on C'P at the distance w from M, carried to D'C' along
 // PD' and on to A'B' along A'D'.
 void CarryFamily(int f, double w) {
-    IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
-    OnCP[f][0] = {IsectAX, IsectAY};
-    OnCP[f][1] = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+    OnCP[f][0] = {onCircle.a.x, onCircle.a.y};
+    OnCP[f][1] = {onCircle.b.x, onCircle.b.y};
     for (int j = 0; j < 2; ++j) {
         OnDC[f][j] = Meet(OnCP[f][j], KPD, D2, KAB);
         OnAB[f][j] = Meet(OnDC[f][j], KAD, A2, KAB);
@@ -104,9 +105,9 @@ void FourArcEllipse() {
     for (int i = 1; i < N; ++i) {
         const double h = i * S / N;
         const double w = ClampedRoot(S * S - h * h);
-        IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
-        const Pt qa = Meet({IsectAX, IsectAY}, KPD, C2, KAB);
-        const Pt qb = Meet({IsectBX, IsectBY}, KPD, C2, KAB);
+        const Crossings onCircle = IntersectLineCircle(M.x, M.y, w, M.x, M.y, KP);
+        const Pt qa = Meet({onCircle.a.x, onCircle.a.y}, KPD, C2, KAB);
+        const Pt qb = Meet({onCircle.b.x, onCircle.b.y}, KPD, C2, KAB);
         const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
         const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
         StorePolyPoint(2 * i, Meet(qb, KAD, u, KAB));
@@ -255,7 +256,7 @@ void Step5() {
     if (EllipsePointCount == 5) Theta = Radians(-87);
     if (EllipsePointCount == 10) Theta = Radians(-183);
     if (EllipsePointCount == 15) Theta = Radians(-267);
-    if (EllipsePointCount < 20) StepIndex = 1;
+    if (EllipsePointCount < 20) GoToStep(2);
 }
 
 void Step6() {
@@ -357,8 +358,8 @@ void Step10() {
 void Step11() {
     const Pt aim = {D2.x + 100 * ScaleX, D2.y + 250 * ScaleY};
     KP = Slope(C2, aim);
-    IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
-    P = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(C2.x, C2.y, 2 * S, C2.x, C2.y, KP);
+    P = {onCircle.a.x, onCircle.a.y};
     M = Midpoint(C2, P);
     Select(ThickPen(6));
     Line(C2, P);

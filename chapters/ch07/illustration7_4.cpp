@@ -12,8 +12,6 @@ short CycloidFrame = 0;
 
 namespace {
 
-constexpr int StepCount = 33;
-
 // The geometry, device pixels, kept from step 0 on: the radius R, the
 // centre c and the base line y in OriginY; the second radius d of the
 // curtate and prolate figures.
@@ -370,7 +368,7 @@ void ProlateCurve() {
     Text7_4Page3();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Given, CircleDivisions, DivisionsLaidOff,
     Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
     Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,

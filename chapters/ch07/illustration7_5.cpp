@@ -13,8 +13,6 @@ short RollingFrame = 0;
 
 namespace {
 
-constexpr int StepCount = 34;
-
 // p + len * u(a), u(a) = (cos a, -sin a): angles counterclockwise on the
 // screen.
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
@@ -22,7 +20,8 @@ Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - le
 
 // ------------------------------------------------------------ epicycloid
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
-// points in QuadPts.
+// points in CurvePoints, whole device pixels (the hypocycloid's too).
+CheckedArray<POINT, 100> CurvePoints;
 double SmallR, BigR, Theta0, DeltaPsi;
 Pt P, O, T;
 Pt Ci, Di, Ei;
@@ -34,8 +33,8 @@ void EpiPosition(int i) {
     Di = Polar(P, SmallR, Theta0 - alpha);
     Ei = Polar(Ci, SmallR, Theta0 - alpha - psi);
     Rho = Distance(O, Di);
-    QuadPts[i].x = Trunc(Ei.x);
-    QuadPts[i].y = Trunc(Ei.y);
+    CurvePoints[i].x = Trunc(Ei.x);
+    CurvePoints[i].y = Trunc(Ei.y);
 }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
@@ -78,7 +77,7 @@ void EpiFrame() {
     EpiOutlines();
     RollingCircle();
     for (int j = 0; j <= 30; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = 0; j < i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
+    for (int j = 0; j < i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
 }
 
 void EpiConnection() {
@@ -120,8 +119,8 @@ void HypoPosition(int i) {
     D2 = Polar(P2, RollR, -i * Pi / 5);
     E2 = Polar(C2, RollR, psi - i * Pi / 5);
     Rho2 = Distance(O2, D2);
-    QuadPts[i].x = Trunc(E2.x);
-    QuadPts[i].y = Trunc(E2.y);
+    CurvePoints[i].x = Trunc(E2.x);
+    CurvePoints[i].y = Trunc(E2.y);
 }
 
 // The circle of connection about O' from the direction of D'_i
@@ -168,7 +167,7 @@ void HypoFrame() {
     EllipseOutline({C2.x, C2.y}, RollR);
     for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = 0; j <= i; ++j) RedDot({1.0 * QuadPts[j].x, 1.0 * QuadPts[j].y});
+    for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
     Text7_5Page2();
     if (i < 40) HoldStep();
 }
@@ -356,8 +355,8 @@ void EpiDivisions() {
     }
     for (int j = 0; j < 10; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     RedDot(T);
-    QuadPts[0].x = Trunc(T.x);
-    QuadPts[0].y = Trunc(T.y);
+    CurvePoints[0].x = Trunc(T.x);
+    CurvePoints[0].y = Trunc(T.y);
 }
 
 void GuideDivisions() {
@@ -375,7 +374,7 @@ void GuideDivisions() {
 // send the next press back to step back + 1 until the rolling circle has
 // reached the group's last frame.
 void RepeatGroup(int lastFrame, int back) {
-    if (RollingFrame < lastFrame) StepIndex = back;
+    if (RollingFrame < lastFrame) GoToStep(back + 1);
 }
 void Radii13() {
     EpiRadii();
@@ -442,8 +441,8 @@ void HypoDivisions() {
     }
     for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    QuadPts[0].x = Trunc(S2.x);
-    QuadPts[0].y = Trunc(S2.y);
+    CurvePoints[0].x = Trunc(S2.x);
+    CurvePoints[0].y = Trunc(S2.y);
     RollingFrame = 1;
 }
 
@@ -481,7 +480,7 @@ void Hypocycloid() {
     Text7_5Page2();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     EpiGiven, EpiDivisions, GuideDivisions, EpiFirstFrame,
     EpiConnection, EpiRadii, EpiFrame, EpiConnection, EpiFrame, EpiConnection,
     EpiRadii, EpiFrame, EpiConnection, Radii13, EpiFrame, Connection15,

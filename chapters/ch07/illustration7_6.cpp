@@ -204,8 +204,8 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
-    E = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(CF.x, CF.y, R, F4.x, F4.y, K);
+    E = {onCircle.b.x, onCircle.b.y};
     OF = {(F4.x + E.x) / 2, (F4.y + E.y) / 2};
     OH = {OF.x, 422};
     Select(ThickPen(9));

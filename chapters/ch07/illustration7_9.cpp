@@ -31,8 +31,8 @@ Pt PC, PD, E, P1b;
 
 // Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
 void Junctions() {
-    IntersectLineCircle(O1.x, O1.y, SmallR, O1.x, O1.y, K1);
-    P1 = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(O1.x, O1.y, SmallR, O1.x, O1.y, K1);
+    P1 = {onCircle.a.x, onCircle.a.y};
     P2 = {2 * O.x - P1.x, P1.y};
     P4 = {P1.x, 2 * Axis - P1.y};
     P3 = {P2.x, P4.y};
@@ -492,8 +492,8 @@ void Step24() {
     C2 = {O1.x, Axis + (L - R1)};
     O2 = {A.x + 0.15 * L, Axis};
     Ka = (Axis - C2.y) / (O2.x - O1.x);
-    IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
-    P1 = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(C2.x, C2.y, L, O2.x, O2.y, Ka);
+    P1 = {onCircle.a.x, onCircle.a.y};
     P1b = {P1.x, 2 * Axis - P1.y};
     SmallR = Distance(O2, P1);
     E = {O2.x - SmallR, Axis};
@@ -572,11 +572,9 @@ void Step29() {
     DrawCircle(O2.x, O2.y, SmallR);
     DrawChord(CurveBox::AboutDevice(C1, L, L), P1b, PD);
     DrawChord(CurveBox::AboutDevice(C2, L, L), PC, P1);
-    QuadPts[0] = {Trunc(P1.x), Trunc(P1.y)};
-    QuadPts[1] = {Trunc(P1b.x), Trunc(P1b.y)};
-    QuadPts[2] = {Trunc(PD.x), Trunc(PD.y)};
-    QuadPts[3] = {Trunc(PC.x), Trunc(PC.y)};
-    DrawPolygon(QuadPts.data(), 4);
+    const POINT middle[4] = {
+        {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1b.x), Trunc(P1b.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
+    DrawPolygon(middle, 4);
     ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
     OvoidArcs();
     AxisLine(20);

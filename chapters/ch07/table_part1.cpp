@@ -1,5 +1,5 @@
 // Chapter 7, items 1-10: the cards and the step functions of the
-// illustrations on curves built so far, for the browser.
+// illustrations 7.1 to 7.10 on curves, for the browser.
 #include "browser/chapter_table.h"
 #include "chapters/ch07/ch07.h"
 

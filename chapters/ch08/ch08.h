@@ -37,9 +37,6 @@ void Illustration8_5();
 void Illustration8_6();
 void Illustration8_7();
 void Illustration8_8();
-// Halves the step vectors along a and b and draws the generators of 8.8 at
-// that spacing, with dots at their ends.
-void SkewPlaneGenerators8_8();
 void Illustration8_9();
 void Illustration8_10();
 void Illustration8_11();

@@ -56,8 +56,9 @@ void ContourAndOutline() {
     Select(ThinPen(14));
     Select(TanBrush);
     const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
-    DrawPolygon(QuadPts, 4);
+    POINT outline[4];
+    for (int i = 0; i < 4; ++i) outline[i] = {DevX(plane[i][0]), DevY(plane[i][1])};
+    DrawPolygon(outline, 4);
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(12));
@@ -227,8 +228,8 @@ TorusGenerator PlaceTorusGenerator(double phi) {
 }
 
 TorusParallelRadii DrawTorusParallel(double upperY, double lowerY) {
-    IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY, 0);
-    const TorusParallelRadii radii = {std::fabs(Torus.centreX - IsectBX), std::fabs(Torus.centreX - IsectAX)};
+    const Crossings onCircle = IntersectLineCircle(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 0, upperY, 0);
+    const TorusParallelRadii radii = {std::fabs(Torus.centreX - onCircle.b.x), std::fabs(Torus.centreX - onCircle.a.x)};
     DrawLine(Torus.centreX - radii.outer, upperY, Torus.centreX + radii.outer, upperY);
     DrawLine(Torus.centreX - radii.outer, lowerY, Torus.centreX + radii.outer, lowerY);
     EllipseOutline({Torus.centreX, Torus.centreY}, radii.inner);

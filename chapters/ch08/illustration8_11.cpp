@@ -160,7 +160,7 @@ void Illustration8_11() {
         ClosedGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
-            StepIndex = 0;
+            GoToStep(0);
             Select(ThinPen(9));
             ClosedGenerator(Position);
         }
@@ -237,7 +237,7 @@ void Illustration8_11() {
         DirectorGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
-            StepIndex = 6;
+            GoToStep(6);
             Select(ThinPen(9));
             ClosedGenerator(Position);
             DirectorGenerator(Position);
@@ -266,12 +266,12 @@ void Illustration8_11() {
         OpenGenerator(Position);
         if (Position + 5 <= 110) {
             Position += 5;
-            StepIndex = 9;
+            GoToStep(9);
             Select(ThinPen(9));
             OpenGenerator(Position);
             break;
         }
-        ++StepIndex;
+        AdvanceStep();
         [[fallthrough]];
     case 11:
         Helix(60, 1.5 * Pi, 207, 2.5, 500, 111);
@@ -283,16 +283,16 @@ void Illustration8_11() {
         OpenGenerator(Position);
         if (Position < 110) {
             ++Position;
-            StepIndex = 11;
+            GoToStep(11);
             Select(ThinPen(9));
             OpenGenerator(Position);
         } else {
-            StepIndex = 12;
+            GoToStep(12);
         }
         break;
     default: break;
     }
-    ++StepIndex;
+    AdvanceStep();
 }
 
 // ------------------------------------------------------------ text pages

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int StepCount = 41;
-
 // The brushes of the planes sigma and omega.
 constexpr Brush PanelSigma = PaleLavenderBrush;
 constexpr Brush PanelOmega = ButtonBrush;
@@ -176,17 +174,17 @@ void Step1() {
     const double g = 198 * ScaleY, a20 = Radians(20);
     G = E + Pt{-g * std::cos(a20), g * std::sin(a20)};
     Os = E + Dev(46, 48);
-    EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);
-    T = {IsectAX, IsectAY};
+    const Crossings tangents = EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, E.x, E.y);
+    T = {tangents.a.x, tangents.a.y};
     F = PointAlong(E, Slope(E, T), 258 * ScaleY, LargerX);
     H = G + (F - E);
     Ss = Os - Dev(0, 132);
     Ks = Os - Dev(0, 72);
     I = PointAlong(E, Slope(T, Ss), Distance(T, Ss) + 36 * ScaleY, SmallerX);
     J = I + (F - E);
-    EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
-    U1 = {IsectAX, IsectAY};
-    U2 = {IsectBX, IsectBY};
+    const Crossings tangents2 = EllipseTangentsFromPoint(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, Ss.x, Ss.y);
+    U1 = {tangents2.a.x, tangents2.a.y};
+    U2 = {tangents2.b.x, tangents2.b.y};
     Ma = G + Dev(78, 0);
     Mb = G + Dev(108, -30);
     Na = Ma + Dev(24, -6);
@@ -709,7 +707,7 @@ void Step40() {
              LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Line35, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,

@@ -122,10 +122,10 @@ void Step4() {
     const Pt foot = Meet(O1, S1, P2, -1 / S1);
     O2 = PointAlong(foot, S1, std::hypot(Oh.x - F1.x, Oh.y - F1.y) + Sy(20), LargerX);
     A2 = PointAlong(P2, S1, Sy(20), LargerX);
-    IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
-    Sa = {IsectAX, IsectAY};
-    IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
-    Ea = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y - Sy(25), -1 / S1);
+    Sa = {onCircle.a.x, onCircle.a.y};
+    const Crossings onCircle2 = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y + Sy(20), S1);
+    Ea = {onCircle2.a.x, onCircle2.a.y};
     Select(ThinPen(2));
     Line(O1, O2);
     Line(N1, A2);
@@ -145,8 +145,8 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
-    B2 = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(O2.x, O2.y, R, O2.x, O2.y, Slope(O2, A2));
+    B2 = {onCircle.a.x, onCircle.a.y};
     Select(ThickPen(6));
     Line(O2, A2);
     Select(ThinPen(4));

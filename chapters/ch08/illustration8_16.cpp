@@ -95,8 +95,8 @@ void Step0() {
 
 void Step1() {
     C = {(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-    IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
-    D1 = {LineIsectX, C.y};
+    const Pt meet = IntersectLines(K.x, K.y, (RimR.y - K.y) / (RimR.x - K.x), C.x, C.y, 0);
+    D1 = {meet.x, C.y};
     D2 = {2 * AxisX - D1.x, C.y};
     Select(ThickPen(9));
     Line(D1, D2);
@@ -141,10 +141,10 @@ void Step4() {
 }
 
 void Step5() {
-    EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
-    T1 = {IsectAX, IsectAY};
-    EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
-    T2 = {IsectBX, IsectBY};
+    const Crossings tangents = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P1.x, P1.y);
+    T1 = {tangents.a.x, tangents.a.y};
+    const Crossings tangents2 = EllipseTangentsFromPoint(C.x, C.y, R1, R1, P2.x, P2.y);
+    T2 = {tangents2.b.x, tangents2.b.y};
     Select(ThickPen(4));
     Line(P1, T1);
     Line(P2, T2);
@@ -158,8 +158,8 @@ void Step6() {
     E1 = {Sx(40), P1.y + Kp * (Sx(40) - P1.x)};
     E2 = {Sx(40), P2.y + Kp * (Sx(40) - P2.x)};
     W1 = {E2.x + Sx(20), E2.y + Sx(20) * Kp};
-    IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
-    W2 = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(E1.x, E1.y, Kp, W1.x, W1.y, -1 / Kp);
+    W2 = {meet.x, meet.y};
     Select(ThickPen(4));
     Line(P1, E1);
     Line(T2, E2);

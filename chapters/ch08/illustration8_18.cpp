@@ -212,5 +212,5 @@ void Illustration8_18() {
     case 6: Quiz8_18Summary(); break;
     default: DrawBoxesQuestion(StepIndex + 1); break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

@@ -4,7 +4,7 @@
 //
 // In a box, a position (a, b) is (L + a * ScaleX, M + b * ScaleY), L the
 // left edge of the box and M its middle: the frontal view lies above M, the
-// horizontal view below.  Radii and lengths are design units times ScaleY.
+// horizontal view below.  Every radius and length is design units times ScaleY.
 #include <cmath>
 
 #include "chapters/ch08/exercise8_18.h"
@@ -123,8 +123,8 @@ void Q2Cone() {
     const Pt p5 = DrawingPt(70, -12), p6 = DrawingPt(110, -87);
     const Pt p7 = PointAt(p5, p6, 0.5);
     const double k56 = (p6.y - p5.y) / (p6.x - p5.x);
-    IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
-    const Pt p8 = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(p7.x, p7.y, -1 / k56, p5.x, p5.y, 3 * Sy() / (20 * Sx()));
+    const Pt p8 = {meet.x, meet.y};
     const double y0 = DrawingY(48);
     const double a = (p6.x - p5.x) / 2, b = std::hypot(p6.x - p5.x, p6.y - p5.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
@@ -144,9 +144,10 @@ void Q2Cone() {
     Path(Outline, {p5, p6, p8, p5});
     Select(Outline);
     DrawEllipseArcBetweenSlopes(p7.x, y0, a, b, 0, 0, 0);
-    if (EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0) != 0) {
-        Line(Outline, p8.x, y0, IsectAX, IsectAY);
-        Line(Outline, p8.x, y0, IsectAX, 2 * y0 - IsectAY);
+    const Crossings tangents = EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0);
+    if (tangents.count != 0) {
+        Line(Outline, p8.x, y0, tangents.a.x, tangents.a.y);
+        Line(Outline, p8.x, y0, tangents.a.x, 2 * y0 - tangents.a.y);
     }
 }
 
@@ -161,10 +162,10 @@ void Q2TruncatedCone() {
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
     const double k = 15 * Sy() / (105 * Sx());
-    EllipsePointsWithSlope(x1, y0, r1, r1, k);
-    const Pt t1 = {IsectAX, IsectAY};
-    EllipsePointsWithSlope(x2, y0, r2, r2, k);
-    const Pt t2 = {IsectAX, IsectAY};
+    const Crossings touching = EllipsePointsWithSlope(x1, y0, r1, r1, k);
+    const Pt t1 = {touching.a.x, touching.a.y};
+    const Crossings touching2 = EllipsePointsWithSlope(x2, y0, r2, r2, k);
+    const Pt t2 = {touching2.a.x, touching2.a.y};
     const Pt b1 = {t1.x, 2 * y0 - t1.y}, b2 = {t2.x, 2 * y0 - t2.y - 0.5 * Sy()};
     PenCircle(Outline, x2, y0, r2);
     Line(Outline, t1, t2);
@@ -204,10 +205,11 @@ void Q4Sphere() {
     PenCircle(Outline, ch.x, ch.y, r);
     const Pt af = {cf.x - 0.4 * rd * Sx(), cf.y - 0.6 * rd * Sy()};
     double rho = 0;
-    if (IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0) > 0) {
-        Line(ThinPen(0), IsectAX, af.y, IsectBX, af.y);
-        Line(ThinPen(0), IsectBX, af.y, IsectBX, ch.y);
-        rho = (IsectBX - IsectAX) / 2;
+    const Crossings level = IntersectLineCircle(cf.x, cf.y, r, af.x, af.y, 0);
+    if (level.count > 0) {
+        Line(ThinPen(0), level.a.x, af.y, level.b.x, af.y);
+        Line(ThinPen(0), level.b.x, af.y, level.b.x, ch.y);
+        rho = (level.b.x - level.a.x) / 2;
     }
     PenCircle(ThinPen(0), ch.x, ch.y, rho);
     const double dx = af.x - ch.x;
@@ -262,10 +264,10 @@ void Q4Cylinder() {
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
-    IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
-    const Pt la = {IsectAX, IsectAY}, lb = {IsectBX, IsectBY};
-    IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
-    const Pt ua = {IsectAX, IsectAY}, ub = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(lh.x, lh.y, r, lh.x, lh.y, kp);
+    const Pt la = {onCircle.a.x, onCircle.a.y}, lb = {onCircle.b.x, onCircle.b.y};
+    const Crossings onCircle2 = IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
+    const Pt ua = {onCircle2.a.x, onCircle2.a.y}, ub = {onCircle2.b.x, onCircle2.b.y};
     PenCircle(Outline, uh.x, uh.y, r);
     ArcFrom(Outline, lh.x, lh.y, r, la.x - lh.x, la.y - lh.y, lb.x - lh.x, lb.y - lh.y);
     ArcFrom(Hidden, lh.x, lh.y, r, lb.x - lh.x, lb.y - lh.y, la.x - lh.x, la.y - lh.y);
@@ -389,10 +391,11 @@ void DrawQuiz8_18Cube() {
     c[3] = {c[0].x, c[0].y - 260 * sy};
     for (int i = 0; i < 4; ++i) c[4 + i] = {c[i].x + d * sx, c[i].y - d * sy};
     const int quad[4] = {3, 4, 1, 6};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
+    POINT face[4];
+    for (int i = 0; i < 4; ++i) face[i] = {Trunc(c[quad[i]].x), Trunc(c[quad[i]].y)};
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
-    DrawPolygon(QuadPts.data(), 4);
+    DrawPolygon(face, 4);
     static const int Edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                      {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
     for (const auto& e : Edges) Line(ThinPen(0), c[e[0]], c[e[1]]);
@@ -418,8 +421,9 @@ void DrawQuiz8_18Part() {
     Select(ColorBrush(14));
     DrawRectangle(DevX(60), Trunc(yc - 50 * sy), DevX(190), Trunc(yc + 50 * sy));
     const Pt chamfer[4] = {at(60, -50), at(50, -40), at(50, 40), at(60, 50)};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
-    DrawPolygon(QuadPts.data(), 4);
+    POINT chamferOutline[4];
+    for (int i = 0; i < 4; ++i) chamferOutline[i] = {Trunc(chamfer[i].x), Trunc(chamfer[i].y)};
+    DrawPolygon(chamferOutline, 4);
     const Pt g1 = at(200, -50), g2 = at(200, 50);
     LowerHalf(Outline, g1.x, g1.y, 10 * sx);
     UpperHalfArc(Outline, g2.x, g2.y, 10 * sx);
@@ -429,13 +433,14 @@ void DrawQuiz8_18Part() {
     Line(Outline, at(210, 40), at(255, 40));
     // The end view: the hexagon with a vertex straight down and two circles.
     const Pt c = at(362, 0);
+    POINT hexagon[6];
     for (int i = 0; i < 6; ++i) {
         const double a = Radians(90 + 60 * i);
-        QuadPts[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
+        hexagon[i] = {Trunc(c.x + 80 * std::cos(a) * sx), Trunc(c.y + 80 * std::sin(a) * sy)};
     }
     Select(Outline);
     Select(ColorBrush(14));
-    DrawPolygon(QuadPts.data(), 6);
+    DrawPolygon(hexagon, 6);
     PenCircle(Outline, c.x, c.y, 50 * sy);
     PenCircle(Outline, c.x, c.y, 40 * sy);
     const double half = 80 * std::cos(Pi / 6);

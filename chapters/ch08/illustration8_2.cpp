@@ -38,19 +38,19 @@ void ComputeBody() {
     C2x = 210 * ScaleX;
     SmallR = 70 * ScaleX;
     NeckY = 80 * ScaleY;
-    IntersectLineCircle(C1x, EquatorY, BigR + SmallR, 0, NeckY, 0);
-    C3x = IsectBX;
-    IntersectLineCircle(C2x, EquatorY, BigR + SmallR, 0, NeckY, 0);
-    C4x = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(C1x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    C3x = onCircle.b.x;
+    const Crossings onCircle2 = IntersectLineCircle(C2x, EquatorY, BigR + SmallR, 0, NeckY, 0);
+    C4x = onCircle2.a.x;
     TopEdgeY = NeckY - 0.8 * SmallR;
-    IntersectLineCircle(C2x, EquatorY, BigR, 0, BaseY, 0);
-    BottomLeft = IsectAX;
-    IntersectLineCircle(C1x, EquatorY, BigR, 0, BaseY, 0);
-    BottomRight = IsectBX;
-    IntersectLineCircle(C4x, NeckY, SmallR, 0, TopEdgeY, 0);
-    TopLeft = IsectBX;
-    IntersectLineCircle(C3x, NeckY, SmallR, 0, TopEdgeY, 0);
-    TopRight = IsectAX;
+    const Crossings onCircle3 = IntersectLineCircle(C2x, EquatorY, BigR, 0, BaseY, 0);
+    BottomLeft = onCircle3.a.x;
+    const Crossings onCircle4 = IntersectLineCircle(C1x, EquatorY, BigR, 0, BaseY, 0);
+    BottomRight = onCircle4.b.x;
+    const Crossings onCircle5 = IntersectLineCircle(C4x, NeckY, SmallR, 0, TopEdgeY, 0);
+    TopLeft = onCircle5.b.x;
+    const Crossings onCircle6 = IntersectLineCircle(C3x, NeckY, SmallR, 0, TopEdgeY, 0);
+    TopRight = onCircle6.a.x;
     AxisX = 180 * ScaleX;
     Ox = AxisX;
     Oy = 400 * ScaleY;
@@ -286,9 +286,9 @@ void FillMeridian() {
 }
 
 void PointOnRay(double r, double* x, double* y) {
-    IntersectLineCircle(Ox, Oy, r, Ox, Oy, SlopeA);
-    *x = IsectBX;
-    *y = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(Ox, Oy, r, Ox, Oy, SlopeA);
+    *x = onCircle.b.x;
+    *y = onCircle.b.y;
 }
 
 }  // namespace
@@ -309,8 +309,8 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
-    RadiusA = IsectBX - AxisX;
+    const Crossings onCircle = IntersectLineCircle(C1x, EquatorY, BigR, 0, Afy, 0);
+    RadiusA = onCircle.b.x - AxisX;
     Ahx = Afx;
     // Beyond a width-to-height ratio of 1.2976 the parallel through A''
     // no longer reaches the x of A'': A' then goes to the front point of

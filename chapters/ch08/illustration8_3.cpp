@@ -98,6 +98,9 @@ void TwoSheetHyperboloid() {
     Select(ThinPen(4));
     Diameters(rim, [](double px) {
         const double h = ClampedRoot((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
+        // On a client a few pixels high the truncated rim comes no further
+        // from the centre than the vertex: no hyperbola reaches it.
+        if (h == 0) return;
         DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
     }, false);
     DrawLine(Ax, Fy + b, Ax, RimY);

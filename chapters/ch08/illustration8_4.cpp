@@ -19,9 +19,9 @@ double HeightAt(double x) { return Sfy + EllB * ClampedRoot(EllA * EllA - (x - A
 
 // The horizontal view of the generator point over the chord point P.
 void GeneratorPoint(double px, double py, double* x, double* y) {
-    IntersectLineCircle(Mx, My, Rho, Mx, My, Slope(Mx, My, px, py));
-    *x = IsectAX;
-    *y = IsectAY;
+    const Crossings onCircle = IntersectLineCircle(Mx, My, Rho, Mx, My, Slope(Mx, My, px, py));
+    *x = onCircle.a.x;
+    *y = onCircle.a.y;
 }
 
 void ComputeMeridian() {
@@ -33,9 +33,9 @@ void ComputeMeridian() {
     Mx = Sx0 + 210 * ScaleX;
     My = Sy0 - 30 * ScaleY;
     Rho = std::hypot(Mx - Sx0, My - Sy0);
-    IntersectCircles(Sx0, Sy0, R, Mx, My, Rho);
-    Ahx = IsectBX;
-    Ahy = IsectBY;
+    const Crossings meet = IntersectCircles(Sx0, Sy0, R, Mx, My, Rho);
+    Ahx = meet.b.x;
+    Ahy = meet.b.y;
     EllA = Ahx - Sx0;
     EllB = R;
     for (int i = 1; i <= 8; ++i) {
@@ -89,15 +89,16 @@ void TurnToMeridian(int k) {
     Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
 }
 
+// The main meridian's half, from the apex S'' down, whole device pixels.
+POINT Meridian[401];
+
 void MeridianCurve() {
-    PolyBuf[0] = Trunc(Sx0);
-    PolyBuf[1] = Trunc(Sfy);
+    Meridian[0] = {Trunc(Sx0), Trunc(Sfy)};
     for (int k = 1; k <= 400; ++k) {
         const double t = 0.0025 * k;
         double x, y;
         GeneratorPoint(t * Ahx + (1 - t) * Sx0, t * Ahy + (1 - t) * Sy0, &x, &y);
-        PolyBuf[2 * k] = Trunc(Sx0 + std::hypot(x - Sx0, y - Sy0));
-        PolyBuf[2 * k + 1] = Trunc(HeightAt(x));
+        Meridian[k] = {Trunc(Sx0 + std::hypot(x - Sx0, y - Sy0)), Trunc(HeightAt(x))};
     }
 }
 
@@ -133,14 +134,14 @@ void Step2() {
     for (int k = 1; k <= i; ++k) TurnToMeridian(k);
     if (PointCounter < 8) {
         ++PointCounter;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 
 void Step3() {
     MeridianCurve();
     Select(ThickPen(4));
-    DrawPolyBuf(400, 0);
+    DrawPointPath(Meridian);
     DrawLine(Sx0, Sy0, Mi[1], Sy0);
     for (int k = 1; k <= 8; ++k) {
         Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
@@ -151,9 +152,9 @@ void Step3() {
 void Step4() {
     ClearScreen();
     Select(ThickPen(4));
-    DrawPolyBuf(400, 0);
-    for (int k = 0; k <= 400; ++k) PolyBuf[2 * k] = Trunc(2 * Sx0 - PolyBuf[2 * k]);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(Meridian);
+    for (POINT& m : Meridian) m.x = Trunc(2 * Sx0 - m.x);
+    DrawPointPath(Meridian);
     DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, 2);
     GeneratorViews();
     Select(CentrePen);

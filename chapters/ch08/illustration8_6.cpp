@@ -59,17 +59,17 @@ Pt OnEllipse2(double deg) {
     return {C2.x + A2 * std::cos(t), C2.y - B2 * std::sin(t)};
 }
 Pt GeneratorEnd(Pt p) {
-    IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
-    return {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(p.x, p.y, Gen, p.x, p.y, Ks);
+    return {onCircle.b.x, onCircle.b.y};
 }
 
 // The head of an arrow: the perpendicular to the shaft through the point
 // at fraction f from the tail meets the circle of radius 3 about it.
 void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
     const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
-    IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
-    *h1 = {IsectAX, IsectAY};
-    *h2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(m.x, m.y, 3 * ScaleY, m.x, m.y, -1 / k);
+    *h1 = {onCircle.a.x, onCircle.a.y};
+    *h2 = {onCircle.b.x, onCircle.b.y};
 }
 
 void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
@@ -188,19 +188,19 @@ void Step4() {
     A2 = 0.7 * A1;
     B2 = 0.7 * B1;
     Kx = Slope(O.x, O.y, XEnd.x, XEnd.y);
-    IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
-    C2 = {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(C1.x, C1.y, 1.7 * Unit, C1.x, C1.y, Kx);
+    C2 = {onCircle.b.x, onCircle.b.y};
     const double kd = Kx + 0.12;
-    IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
-    N1 = {IsectBX, IsectBY};
-    IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
-    N2 = {IsectAX, IsectAY};
+    const Crossings onEllipse = IntersectLineEllipse(C1.x, C1.y, A1, B1, C1.x, C1.y, kd);
+    N1 = {onEllipse.b.x, onEllipse.b.y};
+    const Crossings onEllipse2 = IntersectLineEllipse(C2.x, C2.y, A2, B2, C2.x, C2.y, kd);
+    N2 = {onEllipse2.a.x, onEllipse2.a.y};
     Km = Slope(C2.x, C2.y, N2.x, N2.y);
     T1 = Dev(110, 50);
     Ks = Slope(N1.x, N1.y, T1.x, T1.y);
     Gen = std::hypot(T1.x - N1.x, T1.y - N1.y);
-    IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
-    T2 = {IsectBX, IsectBY};
+    const Crossings onCircle2 = IntersectLineCircle(N2.x, N2.y, Gen, N2.x, N2.y, Ks);
+    T2 = {onCircle2.b.x, onCircle2.b.y};
     Tail = Dev(70, 40);
     Tip = {Sx(63), Tail.y + Ks * (Sx(63) - Tail.x)};
     ArrowHeadPoints(Tail, Tip, 0.68, Ks, &H1, &H2);
@@ -276,8 +276,8 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
-    One3f = {IsectBX, IsectBY};
+    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
+    One3f = {onEllipse.b.x, onEllipse.b.y};
     Select(ThinPen(4));
     Line(Sf, One3f);
     Dots(ThinPen(13), ColorBrush(13), {{One3f.x + ScaleX, One3f.y}}, 2);
@@ -343,8 +343,8 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
-    One4h = {IsectAX, IsectAY};
+    const Crossings onEllipse = IntersectLineEllipse(D4.h.x, D4.h.y, D4.ha, D4.hb, Ah4.x, Ah4.y, Kh);
+    One4h = {onEllipse.a.x, onEllipse.a.y};
     Far1h = {One4h.x + Eh.x - D4.p2h.x, One4h.y + Eh.y - D4.p2h.y};
     Select(ThinPen(4));
     Line(One4h, Far1h);

@@ -24,15 +24,15 @@ double TangentSlope(const Ellipse& e, double x, double y) {
 // Point i := where the line through (x, y) of slope k meets the ellipse:
 // the second result of the solve (lower) or the first.
 void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool lower) {
-    IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
-    Px[i] = lower ? IsectBX : IsectAX;
-    Py[i] = lower ? IsectBY : IsectAY;
+    const Crossings onEllipse = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, x, y, k);
+    Px[i] = lower ? onEllipse.b.x : onEllipse.a.x;
+    Py[i] = lower ? onEllipse.b.y : onEllipse.a.y;
 }
 void MeetOfLines(int i, int a, int a2, int b, int b2) {
-    IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
+    const Pt meet = IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
                    Slope(Px[b], Py[b], Px[b2], Py[b2]));
-    Px[i] = LineIsectX;
-    Py[i] = LineIsectY;
+    Px[i] = meet.x;
+    Py[i] = meet.y;
 }
 void SegmentBetween(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
 
@@ -170,9 +170,9 @@ void Step6() {
 }
 
 void Step7() {
-    EllipseTangentsFromPoint(E3.cx, E3.cy, E3.a, E3.b, Afx, Afy);
-    Onefx = IsectBX;
-    Onefy = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(E3.cx, E3.cy, E3.a, E3.b, Afx, Afy);
+    Onefx = tangents.b.x;
+    Onefy = tangents.b.y;
     EndX = Onefx - Sx(100);
     EndY = Afy + Slope(Afx, Afy, Onefx, Onefy) * (EndX - Afx);
     Select(ThinPen(4));

@@ -11,6 +11,10 @@
 
 namespace {
 
+// Halves the step vectors along a and b and draws the generators at that
+// spacing, with dots at their ends.
+void DrawSkewPlaneGenerators();
+
 double Edge, Depth, P0x, P0y, Q0x, Q0y, StepAx, StepAy, StepBx, StepBy;
 int HalvingCounter;
 
@@ -32,9 +36,8 @@ double FrontalAt(const GeneratorPoint& g, double x) { return g.fa + (x - g.ha) *
 GeneratorPoint GenA, GenB;
 double AfY, BfY;
 
-}  // namespace
 
-void SkewPlaneGenerators8_8() {
+void DrawSkewPlaneGenerators() {
     StepAx /= 2;
     StepAy /= 2;
     StepBx /= 2;
@@ -51,7 +54,6 @@ void SkewPlaneGenerators8_8() {
     }
 }
 
-namespace {
 
 void Step0() {
     SetCaption("    8.8  Косая  плоскость");
@@ -93,7 +95,7 @@ void Step1() {
 }
 
 void Step2() {
-    SkewPlaneGenerators8_8();
+    DrawSkewPlaneGenerators();
     if (HalvingCounter < 4) {
         ++HalvingCounter;
         HoldStep();

@@ -7,12 +7,13 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 Pt O, XEnd, YEnd, ZEnd, Z1, X1, C, Kx, Ky, Z2, X2;
 double Kxs, Kys, R, EllA, EllB;
-// The points of m1 (PolyBuf points 125 to 175 of its ellipse).
+// The points of m1 (points 125 to 175 of its ellipse), x and y in turn.
 int M1Points[102];
 bool Conoid;
 
@@ -31,8 +32,8 @@ Generator Make(double f) {
     Generator g;
     if (Conoid) g.q = {O.x + f * (X2.x - Z2.x), O.y + f * (X2.y - Z2.y)};
     else g.q = {O.x + f * (X1.x - O.x), O.y + f * (X1.y - O.y)};
-    IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
-    g.l = {IsectBX, IsectBY};
+    const Crossings onEllipse = IntersectLineEllipse(C.x, C.y, EllA, EllB, g.q.x, g.q.y, Kys);
+    g.l = {onEllipse.b.x, onEllipse.b.y};
     const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
     const double h = Conoid ? Sy(150) : ClampedRoot(R * R - d * d);
     g.u = {g.q.x, g.q.y - h};
@@ -172,15 +173,18 @@ void Step0() {
     R = 200 * ScaleY;
     Z1 = {O.x, O.y - R};
     X1 = {O.x - R * std::cos(a7), O.y + R * std::sin(a7)};
-    EllipseToPolyBuf(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
-    for (int i = 0; i < 102; ++i) M1Points[i] = PolyBuf[250 + i];
+    const std::vector<POINT> ellipse = EllipsePoints(O.x, O.y, 1.06 * R, 0.94 * R, -1 / Kys, 100);
+    for (int i = 0; i < 51; ++i) {
+        M1Points[2 * i] = ellipse[125 + i].x;
+        M1Points[2 * i + 1] = ellipse[125 + i].y;
+    }
     C = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
     EllA = 1.06 * R;
     EllB = 0.35 * R;
-    IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
-    Kx = {IsectBX, IsectBY};
-    IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
-    Ky = {IsectBX, IsectBY};
+    const Crossings onEllipse = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kxs);
+    Kx = {onEllipse.b.x, onEllipse.b.y};
+    const Crossings onEllipse2 = IntersectLineEllipse(C.x, C.y, EllA, EllB, C.x, C.y, Kys);
+    Ky = {onEllipse2.b.x, onEllipse2.b.y};
     ConoidAxes();
     DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
@@ -247,8 +251,8 @@ void Step6() {
     DrawnCount = 0;
     Extra = 0;
     Z2 = {O.x, O.y - Sy(150)};
-    IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
-    X2 = {IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(Z2.x, Z2.y, R, Z2.x, Z2.y, Kxs);
+    X2 = {onCircle.a.x, onCircle.a.y};
     WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
     WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
     ConoidAxes();

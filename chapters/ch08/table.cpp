@@ -1,5 +1,6 @@
-// Chapter 8, surfaces: the cards and step functions of items 1-18, for the
-// browser.
+// Chapter 8, surfaces: the cards of items 1-18 and the step functions of
+// 8.1 to 8.17, for the browser (the exercise 8.18's comes with its route
+// from the chapter's second table).
 #include "browser/chapter_table.h"
 #include "chapters/ch08/ch08.h"
 

@@ -35,16 +35,11 @@ void Illustration9_6();
 void Illustration9_7();
 void Illustration9_8();
 void Illustration9_9();
-void Figure9_9Draw();
 void Illustration9_10();
 void Illustration9_11();
 void Illustration9_12();
 void Illustration9_13();
 void Illustration9_14();
-void Solid9_14Draw();
-void Figure9_10Setup();
-void Tangent9_10Solve();
-void Figure9_10Draw();
 
 // ------------------------------------------------------------ text pages
 // The body of the pages of 9.11 and 9.12: 20 pixels up to ScaleY 1.15,
@@ -123,8 +118,6 @@ struct ConeAndLine {
     double mFrontSlope, mPlanSlope;
 };
 extern ConeAndLine Cone9_2Figure;
-int Cone9_2TracePoints();
-int Cone9_2MeetingPoints();
 
 // ------------------------------------------- marks and labels of the chapter
 // A red dot of radius 3 (pen slot 190, brush slot 80) at device (x, y).

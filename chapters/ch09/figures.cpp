@@ -1,7 +1,6 @@
 // The marks and labels the drawings of chapter 9 share.
 #include "chapters/ch09/ch09.h"
 
-#include <cstring>
 #include "kit/drawing.h"
 
 void RedDot9(double x, double y) {
@@ -22,8 +21,7 @@ void BarLabel9(double x, double y, double dx, double dy, const char* text, doubl
     const int lx = Trunc(x + dx * ScaleX);
     const int ly = Trunc(y + dy * ScaleY);
     TextAt(lx, ly, text);
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &size);
+    const SIZE size = TextExtent(text);
     ReleaseFont();
     Select(ThinPen(0));
     DrawLine(lx, ly, lx + size.cx, ly);

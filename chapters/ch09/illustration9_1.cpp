@@ -11,6 +11,19 @@
 
 namespace {
 
+// The point table, device pixels (tx, ty the horizontal view, tz the
+// frontal one): the sphere's centre C, the ends of m, their feet on the
+// axis X1 and the axis's ends; in the new frontal view the ends of m, the
+// foot of C on X1 and C itself; the ends 1, 2 of the section circle's
+// diameter on m'; M and N in the new view and in the given ones; a point of
+// the section circle for the leader of R; and two vectors: the reach along
+// the normal n and along the axis of the circle's centre line.
+enum : int {
+    C = 0, End1 = 2, End2 = 3, Foot1 = 5, Foot2 = 6, X1Left = 7, X1Right = 8,
+    NewEnd1 = 11, NewEnd2 = 12, CFoot = 13, NewC = 14, Chord1 = 15, Chord2 = 16,
+    NewM = 20, NewN = 21, M = 22, N = 23, RLeader = 25, NormalReach = 30, AxisReach = 31,
+};
+
 // The sphere's radius; the slopes of m'' and m'; the radius of the circle
 // the horizontally projecting plane through m cuts from the sphere.
 double SphereRadius, MFrontSlope, MPlanSlope, SectionRadius;
@@ -32,24 +45,22 @@ const TextLine PageLines[] = {
     {418, 220, "линий  видимости  сферы."},
 };
 
-double GivenSphereR() { return SphereRadius; }
-
 // The two views of the given figure: axis, both outlines with their centre
 // dots, m'' and m' (pen 205, brush 75), and their labels.
 void SphereAndLineViews(double xHeight) {
     ProjectionAxis(330 * ScaleX);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    EllipseOutline({tx[0], tz[0]}, GivenSphereR());
-    EllipseOutline({tx[0], ty[0]}, GivenSphereR());
-    DrawCircle(tx[0], tz[0], 2 * ScaleY);
-    DrawCircle(tx[0], ty[0], 2 * ScaleY);
-    DrawLine(tx[2], tz[2], tx[3], tz[3]);
-    DrawLine(tx[2], ty[2], tx[3], ty[3]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[2], tz[2], 0, -20, "m''"},
-                   {tx[2], ty[2], 20, -40, "m'"},
-                   {tx[0], tz[0], 0, -22, "C ''"},
-                   {tx[0], ty[0], 10, -10, "C '"}});
+    EllipseOutline({tx[C], tz[C]}, SphereRadius);
+    EllipseOutline({tx[C], ty[C]}, SphereRadius);
+    DrawCircle(tx[C], tz[C], 2 * ScaleY);
+    DrawCircle(tx[C], ty[C], 2 * ScaleY);
+    DrawLine(tx[End1], tz[End1], tx[End2], tz[End2]);
+    DrawLine(tx[End1], ty[End1], tx[End2], ty[End2]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[End1], tz[End1], 0, -20, "m''"},
+                   {tx[End1], ty[End1], 20, -40, "m'"},
+                   {tx[C], tz[C], 0, -22, "C ''"},
+                   {tx[C], ty[C], 10, -10, "C '"}});
     Labels(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
 }
 
@@ -71,231 +82,231 @@ void Step0() {
     SetCaption("    9.1  Прямая  и  сфера");
     OriginY = 185 * ScaleY;
     OriginX = 400 * ScaleX;
-    StoreViewPoint(0, 180, 285, 100);
-    StoreViewPoint(2, 65, 415, 105);
-    StoreViewPoint(3, 285, 295, 170);
+    StoreViewPoint(C, 180, 285, 100);
+    StoreViewPoint(End1, 65, 415, 105);
+    StoreViewPoint(End2, 285, 295, 170);
     SphereRadius = 85 * ScaleY;
     SphereAndLineViews(22);
     Text9_1Page1();
 }
 
 void Step1() {
-    Line(ThickPen(13), tx[2], ty[2], tx[3], ty[3]);
+    Line(ThickPen(13), tx[End1], ty[End1], tx[End2], ty[End2]);
 }
 
 void Step2() {
-    MFrontSlope = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    MPlanSlope = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    SlopeVector(-1 / MPlanSlope, 1);
-    Nx = LineIsectX;
-    Ny = LineIsectY;
-    const double d = 0.7 * GivenSphereR();
-    tx[5] = tx[2] + d * Nx;
-    ty[5] = ty[2] + d * Ny;
-    tx[6] = tx[3] + d * Nx;
-    ty[6] = ty[3] + d * Ny;
-    SlopeVector(MPlanSlope, 40 * ScaleY);
-    tx[7] = tx[5] - LineIsectX;
-    ty[7] = ty[5] - LineIsectY;
-    tx[8] = tx[6] + LineIsectX;
-    ty[8] = ty[6] + LineIsectY;
-    Line(ThinPen(0), tx[7], ty[7], tx[8], ty[8]);
-    Labels(22, 0, 0, {{tx[7], ty[7], -15, -30, "X"}});
-    Labels(16, 0, 0, {{tx[7], ty[7], 0, -21, "1"}});
+    MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
+    MPlanSlope = (ty[End2] - ty[End1]) / (tx[End2] - tx[End1]);
+    const Pt along = SlopeVector(-1 / MPlanSlope, 1);
+    Nx = along.x;
+    Ny = along.y;
+    const double d = 0.7 * SphereRadius;
+    tx[Foot1] = tx[End1] + d * Nx;
+    ty[Foot1] = ty[End1] + d * Ny;
+    tx[Foot2] = tx[End2] + d * Nx;
+    ty[Foot2] = ty[End2] + d * Ny;
+    const Pt along2 = SlopeVector(MPlanSlope, 40 * ScaleY);
+    tx[X1Left] = tx[Foot1] - along2.x;
+    ty[X1Left] = ty[Foot1] - along2.y;
+    tx[X1Right] = tx[Foot2] + along2.x;
+    ty[X1Right] = ty[Foot2] + along2.y;
+    Line(ThinPen(0), tx[X1Left], ty[X1Left], tx[X1Right], ty[X1Right]);
+    Labels(22, 0, 0, {{tx[X1Left], ty[X1Left], -15, -30, "X"}});
+    Labels(16, 0, 0, {{tx[X1Left], ty[X1Left], 0, -21, "1"}});
 }
 
 void Step3() {
-    const double hP = OriginY - tz[2], hQ = OriginY - tz[3];
-    tx[11] = tx[5] + hP * Nx;
-    ty[11] = ty[5] + hP * Ny;
-    tx[12] = tx[6] + hQ * Nx;
-    ty[12] = ty[6] + hQ * Ny;
+    const double hP = OriginY - tz[End1], hQ = OriginY - tz[End2];
+    tx[NewEnd1] = tx[Foot1] + hP * Nx;
+    ty[NewEnd1] = ty[Foot1] + hP * Ny;
+    tx[NewEnd2] = tx[Foot2] + hQ * Nx;
+    ty[NewEnd2] = ty[Foot2] + hQ * Ny;
     Select(ThinPen(10));
-    DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    DrawLine(tx[3], ty[3], tx[6], ty[6]);
-    DrawLine(tx[2], ty[2], tx[2], OriginY);
-    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    DrawLine(tx[End1], ty[End1], tx[Foot1], ty[Foot1]);
+    DrawLine(tx[End2], ty[End2], tx[Foot2], ty[Foot2]);
+    DrawLine(tx[End1], ty[End1], tx[End1], OriginY);
+    DrawLine(tx[End2], ty[End2], tx[End2], OriginY);
     Select(ThinPen(9));
-    DrawLine(tx[5], ty[5], tx[11], ty[11]);
-    DrawLine(tx[6], ty[6], tx[12], ty[12]);
-    DrawLine(tx[2], OriginY, tx[2], tz[2]);
-    DrawLine(tx[3], OriginY, tx[3], tz[3]);
-    Line(ThickPen(4), tx[11], ty[11], tx[12], ty[12]);
-    BarLabel9(tx[11], ty[11], 3, -40, "m''", 21, 3);
+    DrawLine(tx[Foot1], ty[Foot1], tx[NewEnd1], ty[NewEnd1]);
+    DrawLine(tx[Foot2], ty[Foot2], tx[NewEnd2], ty[NewEnd2]);
+    DrawLine(tx[End1], OriginY, tx[End1], tz[End1]);
+    DrawLine(tx[End2], OriginY, tx[End2], tz[End2]);
+    Line(ThickPen(4), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
+    BarLabel9(tx[NewEnd1], ty[NewEnd1], 3, -40, "m''", 21, 3);
 }
 
 void Step4() {
-    IntersectLines(tx[5], ty[5], MPlanSlope, tx[0], ty[0], -1 / MPlanSlope);
-    tx[13] = LineIsectX;
-    ty[13] = LineIsectY;
-    tx[14] = tx[13] + GivenSphereR() * Nx;
-    ty[14] = ty[13] + GivenSphereR() * Ny;
+    const Pt meet = IntersectLines(tx[Foot1], ty[Foot1], MPlanSlope, tx[C], ty[C], -1 / MPlanSlope);
+    tx[CFoot] = meet.x;
+    ty[CFoot] = meet.y;
+    tx[NewC] = tx[CFoot] + SphereRadius * Nx;
+    ty[NewC] = ty[CFoot] + SphereRadius * Ny;
     Select(ThinPen(10));
-    DrawLine(tx[0], ty[0], tx[13], ty[13]);
-    DrawLine(tx[0], ty[0], tx[0], OriginY);
+    DrawLine(tx[C], ty[C], tx[CFoot], ty[CFoot]);
+    DrawLine(tx[C], ty[C], tx[C], OriginY);
     Select(ThinPen(9));
-    DrawLine(tx[0], tz[0], tx[0], OriginY);
-    DrawLine(tx[14], ty[14], tx[13], ty[13]);
+    DrawLine(tx[C], tz[C], tx[C], OriginY);
+    DrawLine(tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    EllipseOutline({tx[14], ty[14]}, GivenSphereR());
-    DrawCircle(tx[14], ty[14], 2 * ScaleY);
-    BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
+    EllipseOutline({tx[NewC], ty[NewC]}, SphereRadius);
+    DrawCircle(tx[NewC], ty[NewC], 2 * ScaleY);
+    BarLabel9(tx[NewC], ty[NewC], 5, 5, "C ''", 21, 3);
 }
 
 void Step5() {
-    IntersectLineCircle(tx[0], ty[0], GivenSphereR() - ScaleY, tx[2], ty[2], MPlanSlope);
-    tx[15] = IsectAX;
-    ty[15] = IsectAY;
-    tx[16] = IsectBX;
-    ty[16] = IsectBY;
-    SectionRadius = std::hypot(tx[16] - tx[15], ty[16] - ty[15]) / 2;
-    tx[30] = 1.7 * GivenSphereR() * Nx;
-    ty[30] = 1.7 * GivenSphereR() * Ny;
-    SlopeVector(MPlanSlope, 1.2 * GivenSphereR());
-    tx[31] = LineIsectX;
-    ty[31] = LineIsectY;
-    ShiftedRedDot(15, false);
-    ShiftedRedDot(16, false);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[15], ty[15], 18, -37, "R"}});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[15], ty[15], -7, 7, "1'"}, {tx[16], ty[16], 8, -4, "2'"}});
+    const Crossings onCircle = IntersectLineCircle(tx[C], ty[C], SphereRadius - ScaleY, tx[End1], ty[End1], MPlanSlope);
+    tx[Chord1] = onCircle.a.x;
+    ty[Chord1] = onCircle.a.y;
+    tx[Chord2] = onCircle.b.x;
+    ty[Chord2] = onCircle.b.y;
+    SectionRadius = std::hypot(tx[Chord2] - tx[Chord1], ty[Chord2] - ty[Chord1]) / 2;
+    tx[NormalReach] = 1.7 * SphereRadius * Nx;
+    ty[NormalReach] = 1.7 * SphereRadius * Ny;
+    const Pt along = SlopeVector(MPlanSlope, 1.2 * SphereRadius);
+    tx[AxisReach] = along.x;
+    ty[AxisReach] = along.y;
+    ShiftedRedDot(Chord1, false);
+    ShiftedRedDot(Chord2, false);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[Chord1], ty[Chord1], 18, -37, "R"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Chord1], ty[Chord1], -7, 7, "1'"}, {tx[Chord2], ty[Chord2], 8, -4, "2'"}});
 }
 
 void Step6() {
-    const double x1 = tx[15] + tx[30], y1 = ty[15] + ty[30];
-    const double x2 = tx[16] + tx[30], y2 = ty[16] + ty[30];
+    const double x1 = tx[Chord1] + tx[NormalReach], y1 = ty[Chord1] + ty[NormalReach];
+    const double x2 = tx[Chord2] + tx[NormalReach], y2 = ty[Chord2] + ty[NormalReach];
     Select(ThinPen(10));
-    DrawLine(tx[15], ty[15], x1, y1);
-    DrawLine(tx[16], ty[16], x2, y2);
+    DrawLine(tx[Chord1], ty[Chord1], x1, y1);
+    DrawLine(tx[Chord2], ty[Chord2], x2, y2);
     Select(ThinPen(13));
     Select(BlushBrush);
-    DrawCircle(tx[14], ty[14], SectionRadius);
-    Line(ThinPen(9), tx[14], ty[14], tx[13], ty[13]);
+    DrawCircle(tx[NewC], ty[NewC], SectionRadius);
+    Line(ThinPen(9), tx[NewC], ty[NewC], tx[CFoot], ty[CFoot]);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    DrawLine(tx[11], ty[11], tx[12], ty[12]);
-    DrawCircle(tx[14], ty[14], 3 * ScaleY);
-    Line(DashDotPen(0), tx[14] - tx[31], ty[14] - ty[31], tx[14] + tx[31], ty[14] + ty[31]);
+    DrawLine(tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
+    DrawCircle(tx[NewC], ty[NewC], 3 * ScaleY);
+    Line(DashDotPen(0), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach], ty[NewC] + ty[AxisReach]);
     RedDot9(x1 + ScaleX, y1 + ScaleY);
     RedDot9(x2 + ScaleX, y2 + ScaleY);
-    ShiftedRedDot(15, false);
-    ShiftedRedDot(16, false);
-    tx[25] = tx[14] + SectionRadius * std::cos(Pi / 6);
-    ty[25] = ty[14] + SectionRadius * std::sin(Pi / 6);
+    ShiftedRedDot(Chord1, false);
+    ShiftedRedDot(Chord2, false);
+    tx[RLeader] = tx[NewC] + SectionRadius * std::cos(Pi / 6);
+    ty[RLeader] = ty[NewC] + SectionRadius * std::sin(Pi / 6);
     Select(ThinPen(0));
-    Path({{tx[25], ty[25]}, {tx[25] + 12 * ScaleX, ty[25] + 45 * ScaleY},
-          {tx[25] + 32 * ScaleX, ty[25] + 45 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[25], ty[25], 17, 24, "R"}});
-    BarLabel9(tx[14], ty[14], 5, 5, "C ''", 21, 3);
+    Path({{tx[RLeader], ty[RLeader]}, {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
+          {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
+    BarLabel9(tx[NewC], ty[NewC], 5, 5, "C ''", 21, 3);
     BarLabel9(x1, y1, -8, 10, "1''", 17, 0);
     BarLabel9(x2, y2, 8, 0, "2''", 17, 0);
 }
 
 void Step7() {
-    const double newFrontSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-    IntersectLineCircle(tx[14], ty[14], SectionRadius, tx[11], ty[11], newFrontSlope);
-    tx[20] = IsectAX;
-    ty[20] = IsectAY;
-    tx[21] = IsectBX;
-    ty[21] = IsectBY;
-    for (int i = 20; i <= 21; ++i) {
-        IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[2], ty[2], MPlanSlope);
-        tx[i + 2] = LineIsectX;
-        ty[i + 2] = LineIsectY;
+    const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
+    const Crossings onCircle = IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1], newFrontSlope);
+    tx[NewM] = onCircle.a.x;
+    ty[NewM] = onCircle.a.y;
+    tx[NewN] = onCircle.b.x;
+    ty[NewN] = onCircle.b.y;
+    for (int i = NewM; i <= NewN; ++i) {
+        const Pt meet = IntersectLines(tx[i], ty[i], -1 / MPlanSlope, tx[End1], ty[End1], MPlanSlope);
+        tx[i + 2] = meet.x;
+        ty[i + 2] = meet.y;
     }
-    RedDot9(tx[20], ty[20] + ScaleY);
-    RedDot9(tx[21], ty[21]);
-    BarLabel9(tx[20], ty[20], 5, 5, "M ''", 21, 3);
-    BarLabel9(tx[21], ty[21], 2, 10, "N ''", 21, 3);
+    RedDot9(tx[NewM], ty[NewM] + ScaleY);
+    RedDot9(tx[NewN], ty[NewN]);
+    BarLabel9(tx[NewM], ty[NewM], 5, 5, "M ''", 21, 3);
+    BarLabel9(tx[NewN], ty[NewN], 2, 10, "N ''", 21, 3);
 }
 
 void Step8() {
     Select(ThinPen(10));
-    DrawLine(tx[22], ty[22], tx[20], ty[20]);
-    DrawLine(tx[23], ty[23], tx[21], ty[21]);
-    RedDot9(tx[22], ty[22]);
-    RedDot9(tx[23], ty[23]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[22], ty[22], -28, -23, "M '"}, {tx[23], ty[23], 4, -27, "N '"}});
+    DrawLine(tx[M], ty[M], tx[NewM], ty[NewM]);
+    DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
+    RedDot9(tx[M], ty[M]);
+    RedDot9(tx[N], ty[N]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
 }
 
 void Step9() {
-    tz[22] = tz[2] + (tx[22] - tx[2]) * MFrontSlope;
-    tz[23] = tz[2] + (tx[23] - tx[2]) * MFrontSlope;
+    tz[M] = tz[End1] + (tx[M] - tx[End1]) * MFrontSlope;
+    tz[N] = tz[End1] + (tx[N] - tx[End1]) * MFrontSlope;
     Select(ThinPen(10));
-    DrawLine(tx[22], ty[22], tx[22], tz[22]);
-    DrawLine(tx[23], ty[23], tx[23], tz[23]);
-    RedDot9(tx[22], tz[22]);
-    RedDot9(tx[23], tz[23]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[22], tz[22], -18, -26, "M ''"}, {tx[23], tz[23], -7, -24, "N ''"}});
+    DrawLine(tx[M], ty[M], tx[M], tz[M]);
+    DrawLine(tx[N], ty[N], tx[N], tz[N]);
+    RedDot9(tx[M], tz[M]);
+    RedDot9(tx[N], tz[N]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
 void Step10() {
     ClearDrawing9(OriginX);
     SphereAndLineViews(21);
-    for (int i = 22; i <= 23; ++i) {
+    for (int i = M; i <= N; ++i) {
         HollowPoint9(tx[i], ty[i]);
         HollowPoint9(tx[i], tz[i]);
     }
-    LabelsIn(BlackText, 21, 0, 3, {{tx[22], ty[22], -20, -23, "M '"},
-                   {tx[23], ty[23], -7, -24, "N '"},
-                   {tx[22], tz[22], -18, -26, "M ''"},
-                   {tx[23], tz[23], -7, -24, "N ''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -20, -23, "M '"},
+                   {tx[N], ty[N], -7, -24, "N '"},
+                   {tx[M], tz[M], -18, -26, "M ''"},
+                   {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
 void Step11() {
-    Line(ThickPen(14), tx[2], ty[2], tx[3], ty[3]);
+    Line(ThickPen(14), tx[End1], ty[End1], tx[End2], ty[End2]);
     // The white line notched the outline where m' crosses it.
     Select(ThickPen(4));
-    EllipseOutline({tx[0], ty[0]}, GivenSphereR());
-    DrawLine(tx[2], ty[2], tx[15], ty[15]);
-    DrawLine(tx[3], ty[3], tx[16], ty[16]);
-    Line(DashedPen(12), tx[15], ty[15], tx[16], ty[16]);
-    HollowPoint9(tx[22], ty[22]);
-    HollowPoint9(tx[23], ty[23]);
+    EllipseOutline({tx[C], ty[C]}, SphereRadius);
+    DrawLine(tx[End1], ty[End1], tx[Chord1], ty[Chord1]);
+    DrawLine(tx[End2], ty[End2], tx[Chord2], ty[Chord2]);
+    Line(DashedPen(12), tx[Chord1], ty[Chord1], tx[Chord2], ty[Chord2]);
+    HollowPoint9(tx[M], ty[M]);
+    HollowPoint9(tx[N], ty[N]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
-    DrawLine(tx[0] - GivenSphereR(), tz[0], tx[0] + GivenSphereR(), tz[0]);
+    DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
     DrawArrowHead(60 * ScaleX, 50 * ScaleY, 200, 11 * ScaleY, 0, 2);
 }
 
 void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawLine(tx[0] - GivenSphereR(), tz[0], tx[0] + GivenSphereR(), tz[0]);
+    DrawLine(tx[C] - SphereRadius, tz[C], tx[C] + SphereRadius, tz[C]);
     DrawRectangle(Trunc(50 * ScaleX), Trunc(18 * ScaleY), Trunc(70 * ScaleX), Trunc(60 * ScaleY));
     Select(ThickPen(4));
-    EllipseOutline({tx[0], tz[0]}, GivenSphereR());
+    EllipseOutline({tx[C], tz[C]}, SphereRadius);
     Select(ColorBrush(12));
-    DrawCircle(tx[0], tz[0], 2 * ScaleY);
+    DrawCircle(tx[C], tz[C], 2 * ScaleY);
 }
 
 void Step13() {
-    Line(ThickPen(14), tx[2], tz[2], tx[3], tz[3]);
+    Line(ThickPen(14), tx[End1], tz[End1], tx[End2], tz[End2]);
     Select(ThickPen(4));
-    EllipseOutline({tx[0], tz[0]}, GivenSphereR());
-    DrawLine(tx[2], tz[2], tx[22], tz[22]);
-    DrawLine(tx[3], tz[3], tx[23], tz[23]);
-    Line(DashedPen(12), tx[22], tz[22], tx[23], tz[23]);
-    HollowPoint9(tx[22], tz[22]);
-    HollowPoint9(tx[23], tz[23]);
+    EllipseOutline({tx[C], tz[C]}, SphereRadius);
+    DrawLine(tx[End1], tz[End1], tx[M], tz[M]);
+    DrawLine(tx[End2], tz[End2], tx[N], tz[N]);
+    Line(DashedPen(12), tx[M], tz[M], tx[N], tz[N]);
+    HollowPoint9(tx[M], tz[M]);
+    HollowPoint9(tx[N], tz[N]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);
-    DrawLine(tx[0] - GivenSphereR(), ty[0], tx[0] + GivenSphereR(), ty[0]);
+    DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
     DrawArrowHead(60 * ScaleX, 470 * ScaleY, -200, 11 * ScaleY, 0, 2);
 }
 
 void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawLine(tx[0] - GivenSphereR(), ty[0], tx[0] + GivenSphereR(), ty[0]);
+    DrawLine(tx[C] - SphereRadius, ty[C], tx[C] + SphereRadius, ty[C]);
     DrawRectangle(Trunc(50 * ScaleX), Trunc(468 * ScaleY), Trunc(70 * ScaleX), Trunc(502 * ScaleY));
     Select(ThickPen(4));
-    EllipseOutline({tx[0], ty[0]}, GivenSphereR());
-    LabelsIn(BlackText, 21, 0, 3, {{tx[0], ty[0], 10, -10, "C '"}});
+    EllipseOutline({tx[C], ty[C]}, SphereRadius);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[C], ty[C], 10, -10, "C '"}});
     Select(ColorBrush(12));
-    DrawCircle(tx[0], ty[0], 2 * ScaleY);
+    DrawCircle(tx[C], ty[C], 2 * ScaleY);
 }
 
 const StepRoutine Steps[] = {

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The point table: the dome's apex in the frontal view (tx, tz), device
+// pixels.
+enum : int { Apex = 0 };
+
 // The dome, device pixels: its axis x and the centre y of its horizontal
 // view; its meridian two arcs of ArcRadius about centres at ArcCentresY to
 // the left and right of the axis, meeting at the apex at slope ApexArcSlope;
@@ -90,29 +94,27 @@ void ADots() {
     Dot(AX, APlanY, FloatScaled{3});
 }
 
-}  // namespace
-
-void Figure9_10Setup() {
+void LayOutDome() {
     AxisX = 210 * ScaleX;
     PlanCentreY = 414 * ScaleY;
     ArcCentresY = 279 * ScaleY;
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
-    tx[0] = IsectAX;
-    tz[0] = IsectAY;
-    ApexArcSlope = (tz[0] - ArcCentresY) / (tx[0] - LeftArcCentreX);
-    BaseRadius = IsectBX - RightArcCentreX + ArcRadius;
+    const Crossings meet = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
+    tx[Apex] = meet.a.x;
+    tz[Apex] = meet.a.y;
+    ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
+    BaseRadius = meet.b.x - RightArcCentreX + ArcRadius;
     AX = 44 * ScaleX;
     APlanY = 432 * ScaleY;
     AFrontY = 100 * ScaleY;
 }
 
-void Tangent9_10Solve() {
-    IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
-    HFrontStartX = IsectAX;
-    ParallelFrontX = IsectAX;
+void SolveTangentLines() {
+    const Crossings onCircle = IntersectLineCircle(RightArcCentreX, ArcCentresY, ArcRadius, 0, AFrontY, 0);
+    HFrontStartX = onCircle.a.x;
+    ParallelFrontX = onCircle.a.x;
     ParallelRadius = AxisX - ParallelFrontX;
     TangentPointsFromPoint(AxisX, PlanCentreY, ParallelRadius, AX, APlanY, &KX, &KPlanY, &HPlanEndX, &HPlanEndY);
     const double hSlope = (KPlanY - APlanY) / (KX - AX);
@@ -128,7 +130,7 @@ void Tangent9_10Solve() {
     HFrontStartX = std::min(AX, HFrontStartX) - 20 * ScaleX;
 }
 
-void Figure9_10Draw() {
+void DrawGivenDome() {
     Select(DashDotPen(0));
     DrawLine(AxisX - BaseRadius - 25 * ScaleX, PlanCentreY, AxisX + BaseRadius + 15 * ScaleX, PlanCentreY);
     DrawLine(AxisX, 5 * ScaleY, AxisX, PlanCentreY + BaseRadius + 15 * ScaleY);
@@ -140,6 +142,8 @@ void Figure9_10Draw() {
     DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, BaseRadius, 0, 0, 0);
 }
 
+}  // namespace
+
 void Text9_10Page1() { PrintPage(Page1); }
 void Text9_10Page2() { PrintPage(Page2); }
 void Text9_10Page3() { PrintPage(Page3); }
@@ -149,9 +153,9 @@ namespace {
 
 void Step0() {
     SetCaption("    9.10  Касательная  плоскость");
-    Figure9_10Setup();
-    Tangent9_10Solve();
-    Figure9_10Draw();
+    LayOutDome();
+    SolveTangentLines();
+    DrawGivenDome();
     SelectTextColour(BlackText);
     ALabels();
     Text9_10Page1();
@@ -255,7 +259,7 @@ void Step9() {
 
 void Step10() {
     ClearDrawing9(400 * ScaleX);
-    Figure9_10Draw();
+    DrawGivenDome();
     HLines();
     TLines();
     Select(ThinPen(9));

@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -97,12 +98,12 @@ void EllipsoidViews(bool profile) {
 
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
-    IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    tx[1] = IsectAX;
-    tx[2] = IsectBX;
-    IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(), 0);
-    tx[3] = IsectAX;
-    tx[4] = IsectBX;
+    const Crossings onEllipse = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
+    tx[1] = onEllipse.a.x;
+    tx[2] = onEllipse.b.x;
+    const Crossings onEllipse2 = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(), 0);
+    tx[3] = onEllipse2.a.x;
+    tx[4] = onEllipse2.b.x;
 }
 void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() { return PlanCentreY + std::fabs(ParallelSemiY) * ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX)); }
@@ -113,14 +114,14 @@ double PointOnParallel() { return PlanCentreY + std::fabs(ParallelSemiY) * Clamp
 double FocalNormal(double f1, double f2, double y0, double px, double py, int p, double* ys, double* k1, double* k2) {
     *k1 = Slope(f1, y0, px, py);
     *k2 = Slope(f2, y0, px, py);
-    IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k1);
-    tx[p] = IsectAX;
-    ys[p] = IsectAY;
+    const Crossings onCircle = IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k1);
+    tx[p] = onCircle.a.x;
+    ys[p] = onCircle.a.y;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k2);
-    tx[p + 1] = f1 != f2 ? IsectBX : IsectAX;
-    ys[p + 1] = f1 != f2 ? IsectBY : IsectAY;
+    const Crossings onCircle2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k2);
+    tx[p + 1] = f1 != f2 ? onCircle2.b.x : onCircle2.a.x;
+    ys[p + 1] = f1 != f2 ? onCircle2.b.y : onCircle2.a.y;
     tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
     ys[p + 2] = (ys[p] + ys[p + 1]) / 2;
     return Slope(px, py, tx[p + 2], ys[p + 2]);
@@ -212,29 +213,29 @@ void Step2() {
     const double endX = CentreX + 160 * ScaleX;
     const double endY = OriginY + 70 * ScaleY;
     const double k = (endY - startY) / (endX - startX);
-    EllipseDiameterParams(SemiAxisA, SemiAxisB, k);
-    const double p = IsectAX, q = IsectAY;
+    const Crossings extents = EllipseDiameterParams(SemiAxisA, SemiAxisB, k);
+    const double p = extents.a.x, q = extents.a.y;
     tx[1] = CentreX - p;
     ty[1] = PlanCentreY + q;
     tx[2] = CentreX + p;
     ty[2] = PlanCentreY - q;
     for (int i : {1, 2}) {
-        IntersectLines(startX, startY, k, tx[i], ty[i], -1 / k);
-        tx[i + 2] = LineIsectX;
-        ty[i + 2] = LineIsectY;
-        IntersectLineCircle(tx[i + 2], ty[i + 2], SemiAxisC + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
-        tx[i + 4] = IsectBX;
-        ty[i + 4] = IsectBY;
+        const Pt meet = IntersectLines(startX, startY, k, tx[i], ty[i], -1 / k);
+        tx[i + 2] = meet.x;
+        ty[i + 2] = meet.y;
+        const Crossings onCircle = IntersectLineCircle(tx[i + 2], ty[i + 2], SemiAxisC + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
+        tx[i + 4] = onCircle.b.x;
+        ty[i + 4] = onCircle.b.y;
     }
     tx[0] = (tx[5] + tx[6]) / 2;
     ty[0] = (ty[5] + ty[6]) / 2;
     const double semiMajor = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
-    IntersectLineCircle(tx[0], ty[0], SemiAxisC, tx[0], ty[0], -1 / k);
-    tx[7] = IsectAX;
-    ty[7] = IsectAY;
-    tx[8] = IsectBX;
-    ty[8] = IsectBY;
-    EllipseToPolyBuf(tx[0], ty[0], semiMajor, SemiAxisC, k, 100);
+    const Crossings onCircle2 = IntersectLineCircle(tx[0], ty[0], SemiAxisC, tx[0], ty[0], -1 / k);
+    tx[7] = onCircle2.a.x;
+    ty[7] = onCircle2.a.y;
+    tx[8] = onCircle2.b.x;
+    ty[8] = onCircle2.b.y;
+    const std::vector<POINT> auxiliaryView = EllipsePoints(tx[0], ty[0], semiMajor, SemiAxisC, k, 100);
     Line(ThinPen(0), startX, startY, endX, endY);
     Select(ThinPen(2));
     DrawLine(tx[1], ty[1], tx[5], ty[5]);
@@ -243,7 +244,7 @@ void Step2() {
     DrawLine(tx[5], ty[5], tx[6], ty[6]);
     DrawLine(tx[7], ty[7], tx[8], ty[8]);
     Select(ThickPen(4));
-    DrawPolyBuf(200, 0);
+    DrawPointPath(auxiliaryView);
     OpenDot(tx[0], ty[0]);
     LabelsIn(BlackText, 20, 0, 3, {{tx[0] + 0.3 * SemiAxisA, ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * SemiAxisC, 0, 0, "c"}});
     LabelsIn(BlackText, 18, 0, 3, {{tx[0], ty[0], -14, 15, "O"}});
@@ -333,11 +334,11 @@ void Step7() {
 
 void Step8() {
     const double diameterSlope = (ty[0] - PlanCentreY) / (XA() - CentreX);
-    IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[0], diameterSlope);
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[0], diameterSlope);
+    tx[10] = onEllipse.a.x;
+    ty[10] = onEllipse.a.y;
+    tx[11] = onEllipse.b.x;
+    ty[11] = onEllipse.b.y;
     MeridianSemiA = (tx[11] - tx[10]) / 2;
     Line(ThickPen(9), tx[10], ty[10], tx[11], ty[11]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
@@ -359,11 +360,11 @@ void Step10() {
     tx[13] = 2 * CentreX - tx[12];
     double k1 = 0, k2 = 0;
     const double normal = FocalNormal(tx[12], tx[13], PlanCentreY, XA(), ty[0], 14, ty.data(), &k1, &k2);
-    IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], Quotient(-1, normal));
-    tx[17] = IsectAX;
-    ty[17] = IsectAY;
-    tx[18] = IsectBX;
-    ty[18] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], Quotient(-1, normal));
+    tx[17] = onCircle.a.x;
+    ty[17] = onCircle.a.y;
+    tx[18] = onCircle.b.x;
+    ty[18] = onCircle.b.y;
     Select(ThinPen(0));
     for (int i : {12, 13}) DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
     Select(ThinPen(9));
@@ -379,11 +380,11 @@ void Step11() {
     tx[21] = 2 * CentreX - tx[20];
     double k1 = 0, k2 = 0;
     MeridianNormal = FocalNormal(tx[20], tx[21], FrontCentreY, XA(), ZA(), 22, tz.data(), &k1, &k2);
-    IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
-    tx[25] = IsectAX;
-    tz[25] = IsectAY;
-    tx[26] = IsectBX;
-    tz[26] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
+    tx[25] = onCircle.a.x;
+    tz[25] = onCircle.a.y;
+    tx[26] = onCircle.b.x;
+    tz[26] = onCircle.b.y;
     Select(ThinPen(0));
     for (int i : {20, 21}) DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
     Select(ThinPen(9));

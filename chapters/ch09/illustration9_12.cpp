@@ -30,6 +30,9 @@ double ParallelRadius, ParallelArcSlope;
 // The true shape's axis: from TrueStartX (point 1) to TrueEndX (point 2),
 // TrueLength long.
 double TrueStartX, TrueEndX, TrueLength;
+// The section's two halves in the horizontal, the profile and the true
+// view, 81 points each from point 1 to point 2, whole device pixels.
+POINT SectionCurves[6][81];
 
 const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
@@ -97,8 +100,8 @@ void PlaneLabel() {
 void GeneralPoint(int p, double t) {
     tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
     tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, tz[p], 0);
-    tx[p + 1] = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, tz[p], 0);
+    tx[p + 1] = onCircle.a.x;
     ParallelRadius = AxisX - tx[p + 1];
     const double halfChord = HalfChordAt(ParallelRadius, tx[p] - AxisX);
     ty[p + 2] = PlanCentreY - halfChord;
@@ -156,12 +159,12 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (AnswerTop - FrontCentreY) / (AxisX - OuterLeftX);
-    IntersectLines((OuterLeftX + AxisX) / 2, (AnswerTop + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
-    LeftArcX = LineIsectX;
+    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (AnswerTop + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
+    LeftArcX = meet.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
-    BaseLeftX = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, 0, OriginY, 0);
+    BaseLeftX = onCircle.a.x;
     BaseRightX = 2 * AxisX - BaseLeftX;
     ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
     ArcTopSlope = (AnswerTop - FrontCentreY) / (AxisX - LeftArcX);
@@ -190,12 +193,12 @@ void Step0() {
 
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[0] = IsectAX;
-    tz[0] = IsectAY;
-    IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[1] = IsectBX;
-    tz[1] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
+    tx[0] = onCircle.a.x;
+    tz[0] = onCircle.a.y;
+    const Crossings onCircle2 = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
+    tx[1] = onCircle2.b.x;
+    tz[1] = onCircle2.b.y;
     Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
     Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
 }
@@ -221,8 +224,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[2], 0);
-    tx[2] = IsectAX;
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[2], 0);
+    tx[2] = onCircle.a.x;
     tx[3] = 2 * AxisX - tx[2];
     tx[4] = tx[2] + ProfileShift;
     tx[5] = tx[3] + ProfileShift;
@@ -376,43 +379,37 @@ void Step12() {
 void Step13() {
     const double dx = 0.0125 * (tx[1] - tx[0]);
     double x = tx[0];
-    const int starts[6] = {0, 200, 400, 600, 800, 1000};
     const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, TrueStartX, TrueStartX};
     const double firstY[6] = {PlanCentreY, PlanCentreY, tz[0], tz[0], PlanCentreY, PlanCentreY};
     const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, TrueEndX, TrueEndX};
     const double lastY[6] = {PlanCentreY, PlanCentreY, tz[1], tz[1], PlanCentreY, PlanCentreY};
     for (int k = 0; k < 6; ++k) {
-        PolyBuf[starts[k]] = Trunc(firstX[k]);
-        PolyBuf[starts[k] + 1] = Trunc(firstY[k]);
-        PolyBuf[starts[k] + 160] = Trunc(lastX[k]);
-        PolyBuf[starts[k] + 161] = Trunc(lastY[k]);
+        SectionCurves[k][0] = {Trunc(firstX[k]), Trunc(firstY[k])};
+        SectionCurves[k][80] = {Trunc(lastX[k]), Trunc(lastY[k])};
     }
-    for (int i = 1, j = 2; i <= 79; ++i, j += 2) {
+    for (int i = 1; i <= 79; ++i) {
         x += dx;
         const double y = SigmaY(x);
-        IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
-        const double radius = AxisX - IsectAX;
+        const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, x, y, 0);
+        const double radius = AxisX - onCircle.a.x;
         const double halfChord = HalfChordAt(radius, x - AxisX);
         const double tX = TrueX(x);
         const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};
         const double py[6] = {PlanCentreY - halfChord, PlanCentreY + halfChord, y, y, PlanCentreY - halfChord,
                               PlanCentreY + halfChord};
-        for (int k = 0; k < 6; ++k) {
-            PolyBuf[starts[k] + j] = Trunc(px[k]);
-            PolyBuf[starts[k] + j + 1] = Trunc(py[k]);
-        }
+        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = {Trunc(px[k]), Trunc(py[k])};
     }
     Select(ThickPen(9));
-    for (int s : starts) DrawPolyBuf(80, s);
+    for (const auto& curve : SectionCurves) DrawPointPath(curve);
 }
 
 void Step14() {
     ClearScreen();
     Select(PaleLavenderBrush);
     TorusOutline();
-    for (int s : {0, 200, 400, 600, 800, 1000}) {
-        FillPolyBuf(80, s);
-        DrawPolyBuf(80, s);
+    for (const auto& curve : SectionCurves) {
+        FillPointPath(curve);
+        DrawPointPath(curve);
     }
     BottomCircle();
     TorusCentreLines();

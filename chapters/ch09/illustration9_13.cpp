@@ -22,8 +22,6 @@ namespace {
 double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
 double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
 
-constexpr int StepCount = 33;
-
 const TextLine Page1Lines[] = {
     {500, 10, "Проекции  вырезов  конуса"},
     {491, 30, "строят,  отмечая  сначала"},
@@ -51,10 +49,12 @@ void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
 // Stores point i of a curve at PolyBuf[start + 2i].
 
 // ------------------------------------------------------------------ cone
+// The frontal view's outline of the cut cone, whole device pixels.
+POINT ConeOutline[10];
 
 void FrontalPolygon() {
     Select(ThickPen(4));
-    DrawPolygon(&QuadPts[0], 10);
+    DrawPolygon(ConeOutline, 10);
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
@@ -139,8 +139,8 @@ void ConeGiven() {
     for (int i = 0; i < 10; ++i) {
         tx[i] = Design[i][0] * ScaleX;
         tz[i] = Design[i][1] * ScaleY;
-        QuadPts[i].x = Trunc(tx[i]);
-        QuadPts[i].y = Trunc(tz[i]);
+        ConeOutline[i].x = Trunc(tx[i]);
+        ConeOutline[i].y = Trunc(tz[i]);
     }
     BaseRadius = tx[0] - tx[4];
     const double gapX = 40 * ScaleX;
@@ -392,9 +392,9 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLines(tx[0], tz[0], -GeneratorSlope, tx[3], tz[3], NotchSlope);
-    tx[37] = LineIsectX;
-    tz[37] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], tz[0], -GeneratorSlope, tx[3], tz[3], NotchSlope);
+    tx[37] = meet.x;
+    tz[37] = meet.y;
     tx[40] = (tx[3] + tx[37]) / 2;
     tz[40] = (tz[3] + tz[37]) / 2;
     tx[41] = (tz[40] - tz[0]) / GeneratorSlope + tx[0];
@@ -639,9 +639,9 @@ void Step25() {
 }
 
 void Step26() {
-    IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
-    tx[5] = IsectBX;
-    ty[5] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
+    tx[5] = onCircle.b.x;
+    ty[5] = onCircle.b.y;
     tx[6] = (K1X + tx[5]) / 2;
     ty[6] = (K1Y + ty[5]) / 2;
     InclinedRadius = std::hypot(tx[6] - K1X, ty[6] - K1Y);
@@ -727,7 +727,7 @@ void Step32() {
     Text9_13Page2();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32

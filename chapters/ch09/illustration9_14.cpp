@@ -11,6 +11,12 @@
 
 namespace {
 
+// The point table, device pixels (tx the frontal view's x, tz the upper
+// point and ty the lower one of a pair): the junctions 2'' and 3'' where
+// the cone's contact circle meets the cut circle; the slots 3 to 7 of the
+// five parallels' points; the point being traced along the hyperbola.
+enum : int { Junction = 0, Slot3 = 3, Slot7 = 7, Traced = 10 };
+
 // The solid, device pixels, on the axis OriginY: the sphere about SphereX;
 // the cylinder from CylinderLeftX to CylinderRightX between CylinderTopY and
 // CylinderBottomY, its radius also the cutting plane's distance from the
@@ -25,8 +31,6 @@ double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
 // The slopes that end the profile view's sphere arc and the cut circle's
 // arc in the front view.
 double ProfileArcSlope, CutArcSlope;
-
-constexpr int StepCount = 12;
 
 // The radius of the parallel of each table slot 3-7.
 double Rho[8];
@@ -53,15 +57,18 @@ double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
 void CutArc() { DrawCircleArcBetweenSlopes(SphereX, OriginY, CutRadius, -CutArcSlope, CutArcSlope, 3); }
+// The hyperbola's branches above and below the axis, from 1'' to 2'' and to
+// 3'', whole device pixels.
+POINT UpperBranch[202], LowerBranch[202];
 void Branches() {
-    DrawPolyBuf(201, 0);
-    DrawPolyBuf(201, 500);
+    DrawPointPath(UpperBranch);
+    DrawPointPath(LowerBranch);
 }
 
 void CutLeaders() {
     Select(ThinPen(0));
-    Path({{tx[0], tz[0]}, {ContactX - 25 * ScaleX, tz[0] - 30 * ScaleY}, {ContactX - 40 * ScaleX, tz[0] - 30 * ScaleY}});
-    Path({{tx[0], ty[0]}, {ContactX - 25 * ScaleX, ty[0] + 35 * ScaleY}, {ContactX - 40 * ScaleX, ty[0] + 35 * ScaleY}});
+    Path({{tx[Junction], tz[Junction]}, {ContactX - 25 * ScaleX, tz[Junction] - 30 * ScaleY}, {ContactX - 40 * ScaleX, tz[Junction] - 30 * ScaleY}});
+    Path({{tx[Junction], ty[Junction]}, {ContactX - 25 * ScaleX, ty[Junction] + 35 * ScaleY}, {ContactX - 40 * ScaleX, ty[Junction] + 35 * ScaleY}});
 }
 void ContactLine() {
     Line(ThinPen(4), ContactX, ContactTopY, ContactX, ContactBottomY);
@@ -75,8 +82,8 @@ void PointLabel14(double x, double y, double dx, double dy, const char* text) {
 }
 void FixedLabels() {
     PointLabel14(CylinderRightX, OriginY, -18, 2, "1''");
-    PointLabel14(ContactX, tz[0], -37, -47, "2''");
-    PointLabel14(ContactX, ty[0], -37, 18, "3''");
+    PointLabel14(ContactX, tz[Junction], -37, -47, "2''");
+    PointLabel14(ContactX, ty[Junction], -37, 18, "3''");
 }
 
 // The labels of the points of slot k (3-7): front-view labels where they
@@ -92,7 +99,7 @@ const SlotLabels Labels[5] = {
     {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
 };
 void SlotFrontLabels(int k, bool isNew) {
-    const SlotLabels& l = Labels[k - 3];
+    const SlotLabels& l = Labels[k - Slot3];
     char up[8], low[8];
     FormatText(up, "%i''", 2 * k - 2);
     FormatText(low, "%i''", 2 * k - 1);
@@ -102,7 +109,7 @@ void SlotFrontLabels(int k, bool isNew) {
     PointLabel14(tx[k], ty[k], w[0], w[1], low);
 }
 void SlotProfileLabels(int k) {
-    const SlotLabels& l = Labels[k - 3];
+    const SlotLabels& l = Labels[k - Slot3];
     char up[8], low[8];
     FormatText(up, "%i'''", 2 * k - 2);
     FormatText(low, "%i'''", 2 * k - 1);
@@ -113,9 +120,9 @@ void SlotProfileLabels(int k) {
 // The parallel of radius rho: its point on the cone's upper outline, and
 // the half-chord the plane cuts from it, into slot k.
 void ParallelPoints(int k, double rho) {
-    IntersectLines(CylinderRightX, CylinderTopY, ConeOutlineSlope, ProfileAxisX, OriginY - rho, 0);
+    const Pt meet = IntersectLines(CylinderRightX, CylinderTopY, ConeOutlineSlope, ProfileAxisX, OriginY - rho, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
-    tx[k] = LineIsectX;
+    tx[k] = meet.x;
     tz[k] = OriginY - eta;
     ty[k] = OriginY + eta;
 }
@@ -142,7 +149,7 @@ void SlotDots(int k, bool profile) {
     }
 }
 void JunctionDots() {
-    Dots(ThinPen(9), ColorBrush(9), {{CylinderRightX, OriginY}, {tx[0], tz[0]}, {tx[0], ty[0]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{CylinderRightX, OriginY}, {tx[Junction], tz[Junction]}, {tx[Junction], ty[Junction]}}, FloatScaled{3});
 }
 
 void AllPages(int last) {
@@ -152,9 +159,7 @@ void AllPages(int last) {
     if (last >= 4) Text9_14Page4();
 }
 
-}  // namespace
-
-void Solid9_14Draw() {
+void DrawGivenSolid() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, 3);
     DrawRectangle(Trunc(CylinderLeftX), Trunc(CylinderTopY), Trunc(CylinderRightX), Trunc(CylinderBottomY));
@@ -170,7 +175,6 @@ void Solid9_14Draw() {
     DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
-namespace {
 
 constexpr HeightRule Body = FixedHeight(22);
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines};
@@ -204,9 +208,9 @@ void Given() {
     CylinderRightX = CylinderLeftX + CylinderRadius;
     CylinderTopY = OriginY - CylinderRadius;
     CylinderBottomY = OriginY + CylinderRadius;
-    EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX, CylinderBottomY);
-    ContactX = IsectAX;
-    ContactTopY = IsectAY;
+    const Crossings tangents = EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX, CylinderBottomY);
+    ContactX = tangents.a.x;
+    ContactTopY = tangents.a.y;
     ContactBottomY = 2 * OriginY - ContactTopY;
     ContactSlope = (ContactTopY - OriginY) / (ContactX - SphereX);
     ProfileAxisX = SphereX + 2.8 * SphereRadius;
@@ -214,7 +218,7 @@ void Given() {
     CutTopY = OriginY - CutRadius;
     CutBottomY = OriginY + CutRadius;
     ProfileArcSlope = (CutTopY - OriginY) / CylinderRadius;
-    Solid9_14Draw();
+    DrawGivenSolid();
     Text9_14Page1();
 }
 
@@ -235,12 +239,12 @@ void CutCircle() {
 }
 
 void ContactArcAndJunctions() {
-    tx[0] = ContactX;
-    tz[0] = OriginY - ClampedRoot(CutRadius * CutRadius - (SphereX - ContactX) * (SphereX - ContactX));
-    ty[0] = 2 * OriginY - tz[0];
-    CutArcSlope = (tz[0] - OriginY) / (tx[0] - SphereX);
+    tx[Junction] = ContactX;
+    tz[Junction] = OriginY - ClampedRoot(CutRadius * CutRadius - (SphereX - ContactX) * (SphereX - ContactX));
+    ty[Junction] = 2 * OriginY - tz[Junction];
+    CutArcSlope = (tz[Junction] - OriginY) / (tx[Junction] - SphereX);
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     ContactLine();
@@ -254,12 +258,12 @@ void ContactArcAndJunctions() {
 
 void FirstParallel() {
     ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
-    Rho[3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
-    ParallelPoints(3, Rho[3]);
-    ParallelConstruction(3, ThinPen(5));
-    SlotDots(3, true);
-    SlotFrontLabels(3, true);
-    SlotProfileLabels(3);
+    Rho[Slot3] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
+    ParallelPoints(Slot3, Rho[Slot3]);
+    ParallelConstruction(Slot3, ThinPen(5));
+    SlotDots(Slot3, true);
+    SlotFrontLabels(Slot3, true);
+    SlotProfileLabels(Slot3);
     Text9_14Page4();
 }
 
@@ -267,20 +271,20 @@ void FirstParallel() {
 void NextParallel() {
     const int s = StepIndex;
     const int k = s - 1;
-    Rho[k] = CylinderRadius + Fractions[k - 3] * (CutRadius - CylinderRadius);
+    Rho[k] = CylinderRadius + Fractions[k - Slot3] * (CutRadius - CylinderRadius);
     ParallelPoints(k, Rho[k]);
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     ParallelConstruction(k, ThickPen(5));
     CutLeaders();
     ContactLine();
     SlotDots(k, true);
-    for (int j = k - 1; j >= 3; --j) SlotDots(j, false);
+    for (int j = k - 1; j >= Slot3; --j) SlotDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = 3; j < k; ++j) SlotFrontLabels(j, false);
+    for (int j = Slot3; j < k; ++j) SlotFrontLabels(j, false);
     SlotFrontLabels(k, true);
     SlotProfileLabels(k);
     AllPages(4);
@@ -290,35 +294,31 @@ void SectionBranches() {
     const double rhoStep = 0.005 * (CutRadius - CylinderRadius);
     double rho = CylinderRadius + rhoStep;
     for (int i = 0; i <= 200; ++i) {
-        ParallelPoints(10, rho);
-        PolyBuf[2 * i + 2] = Trunc(tx[10]);
-        PolyBuf[2 * i + 3] = Trunc(tz[10]);
-        PolyBuf[2 * i + 502] = Trunc(tx[10]);
-        PolyBuf[2 * i + 503] = Trunc(ty[10]);
+        ParallelPoints(Traced, rho);
+        UpperBranch[i + 1] = {Trunc(tx[Traced]), Trunc(tz[Traced])};
+        LowerBranch[i + 1] = {Trunc(tx[Traced]), Trunc(ty[Traced])};
         rho += rhoStep;
     }
-    PolyBuf[0] = PolyBuf[500] = Trunc(CylinderRightX);
-    PolyBuf[1] = PolyBuf[501] = Trunc(OriginY);
-    PolyBuf[402] = PolyBuf[902] = Trunc(tx[0]);
-    PolyBuf[403] = Trunc(tz[0]);
-    PolyBuf[903] = Trunc(ty[0]);
+    UpperBranch[0] = LowerBranch[0] = {Trunc(CylinderRightX), Trunc(OriginY)};
+    UpperBranch[201] = {Trunc(tx[Junction]), Trunc(tz[Junction])};
+    LowerBranch[201] = {Trunc(tx[Junction]), Trunc(ty[Junction])};
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     Branches();
     CutLeaders();
     ContactLine();
-    for (int j = 7; j >= 3; --j) SlotDots(j, false);
+    for (int j = Slot7; j >= Slot3; --j) SlotDots(j, false);
     JunctionDots();
     FixedLabels();
-    for (int j = 3; j <= 7; ++j) SlotFrontLabels(j, false);
+    for (int j = Slot3; j <= Slot7; ++j) SlotFrontLabels(j, false);
     AllPages(4);
 }
 
 void Section() {
     ClearScreen();
-    Solid9_14Draw();
+    DrawGivenSolid();
     Select(ThickPen(4));
     CutArc();
     Branches();
@@ -330,21 +330,20 @@ void HatchedSection() {
     Select(PaleLavenderBrush);
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
-    BeginPath(ScreenDC);
-    DrawPolyBuf(201, 0);
-    const double a0 = std::atan2(tz[0] - OriginY, tx[0] - SphereX);
-    const double a1 = std::atan2(ty[0] - OriginY, tx[0] - SphereX);
+    BeginClipPath();
+    DrawPointPath(UpperBranch);
+    const double a0 = std::atan2(tz[Junction] - OriginY, tx[Junction] - SphereX);
+    const double a1 = std::atan2(ty[Junction] - OriginY, tx[Junction] - SphereX);
     for (int i = 1; i < 60; ++i) {
         const double a = a0 + (a1 - a0) * i / 60;
         PathTo({SphereX + CutRadius * std::cos(a), OriginY + CutRadius * std::sin(a)});
     }
-    for (int e = 902; e >= 500; e -= 2) PathTo(PixelPt(PolyBuf[e], PolyBuf[e + 1]));
-    CloseFigure(ScreenDC);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    for (int e = 201; e >= 0; --e) PathTo(PixelPt(LowerBranch[e].x, LowerBranch[e].y));
+    CloseClipFigure();
+    ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     for (int i = 0; i <= 99; ++i) DrawLine(13 * i * ScaleX, 0, 13 * i * ScaleX - 200 * ScaleX, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     Select(ThickPen(4));
     CutArc();
     Branches();
@@ -355,7 +354,7 @@ void HatchedSection() {
     DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel, NextParallel, NextParallel,
     NextParallel, NextParallel, SectionBranches, Section, HatchedSection,
 };

@@ -99,9 +99,9 @@ void Question3Figure() {
     const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
     tx[1] = sx1 + (axis1 - hy1) / kh;                       // 1'
     tz[1] = Sy(130) + kf * (tx[1] - Sx(210));               // 1''
-    IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
-    tx[2] = LineIsectX;                                     // F
-    ty[2] = LineIsectY;
+    const Pt meet = IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
+    tx[2] = meet.x;                                     // F
+    ty[2] = meet.y;
     const double d = std::hypot(tx[2] - sx1, ty[2] - hy1);
     const double xh = sx2 - d;
     tz[3] = axis2 - (axis1 - tz[1]);                        // the displaced 1''
@@ -109,12 +109,12 @@ void Question3Figure() {
     const double endY = axis2 + kt * (Sx(330) - xh);
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - sy1) / (-r), kr = -kl;
-    IntersectLines(xh, axis2, kt, sx2, sy2, kl);
-    tx[18] = LineIsectX;
-    tz[18] = LineIsectY;
-    IntersectLines(xh, axis2, kt, sx2, sy2, kr);
-    tx[19] = LineIsectX;
-    tz[19] = LineIsectY;
+    const Pt meet2 = IntersectLines(xh, axis2, kt, sx2, sy2, kl);
+    tx[18] = meet2.x;
+    tz[18] = meet2.y;
+    const Pt meet3 = IntersectLines(xh, axis2, kt, sx2, sy2, kr);
+    tx[19] = meet3.x;
+    tz[19] = meet3.y;
     const double xc = (tx[18] + tx[19]) / 2, yc = (tz[18] + tz[19]) / 2;
     tx[21] = sx2 + (yc - sy2) / kl;
     const double rc = sx2 - tx[21];
@@ -282,9 +282,9 @@ void Question4Figure() {
     tx[4] = Sx(340);
     ty[4] = yb + Sy(65);
     tz[4] = yb;
-    IntersectLineCircle(ox, oy, r, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
-    tx[5] = IsectAX;
-    ty[5] = IsectAY;
+    const Crossings onCircle = IntersectLineCircle(ox, oy, r, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
+    tx[5] = onCircle.a.x;
+    ty[5] = onCircle.a.y;
     tz[5] = yb;
     tx[6] = 0.7 * tx[5] + 0.3 * sx;
     ty[6] = 0.7 * ty[5] + 0.3 * shy;
@@ -296,19 +296,17 @@ void Question4Figure() {
     ty[9] = LineYAt(tx[8], ty[8], ka, tx[9]);
     for (int i : {1, 2}) {
         const int base = i == 1 ? 3 : 4;
-        IntersectLines(tx[8], ty[8], ka, sx, shy, Slope(sx, shy, tx[base], ty[base]));
-        tx[i] = LineIsectX;
-        ty[i] = LineIsectY;
+        const Pt meet = IntersectLines(tx[8], ty[8], ka, sx, shy, Slope(sx, shy, tx[base], ty[base]));
+        tx[i] = meet.x;
+        ty[i] = meet.y;
         tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);
     }
     const double kf = Slope(tx[1], tz[1], tx[2], tz[2]);
     tz[8] = LineYAt(tx[1], tz[1], kf, tx[8]);
     tz[9] = LineYAt(tx[1], tz[1], kf, tx[9]);
     auto triangle = [](double x1, double y1, double x2, double y2, double x3, double y3) {
-        QuadPts[0] = {Trunc(x1), Trunc(y1)};
-        QuadPts[1] = {Trunc(x2), Trunc(y2)};
-        QuadPts[2] = {Trunc(x3), Trunc(y3)};
-        DrawPolygon(QuadPts.data(), 3);
+        const POINT corners[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
+        DrawPolygon(corners, 3);
     };
     // 1. The auxiliary plane.
     Select(ThinPen(14));

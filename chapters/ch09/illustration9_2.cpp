@@ -10,6 +10,16 @@
 
 namespace {
 
+// The point table, device pixels (tx, ty the horizontal view, tz the
+// frontal one): points 1 and 3 where k and n cross m, the traces 2 and 4 of
+// k and n, the trace's crossings 5' and 6' with the base, A and B; where
+// the outline generators touch the base; k' carried to the window's left
+// edge and n to the axis; a point of the trace for its leader.
+enum : int {
+    KEdge = 0, NAxis = 1, TraceLeader = 3, Touch1 = 15, Touch2 = 16,
+    P1 = 31, Trace2 = 32, P3 = 33, Trace4 = 34, Base5 = 35, Base6 = 36, A = 37, B = 38,
+};
+
 // The slopes of k'' and n'' (S'' to 2'' and 4'') and of k' and n'.
 double KFrontSlope, NFrontSlope, KPlanSlope, NPlanSlope;
 
@@ -97,18 +107,19 @@ void MLine(Pen pen, bool frontal) {
 // The horizontal view's outline: the two outline generators from S', the base
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
-    OutlineFlag = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX, Cone.apexPlanY);
+    const Crossings tangents = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX, Cone.apexPlanY);
+    OutlineFlag = tangents.count;
     Select(ThickPen(12));
     if (OutlineFlag == 1) {
-        tx[15] = IsectAX;
-        ty[15] = IsectAY;
-        tx[16] = IsectBX;
-        ty[16] = IsectBY;
-        DrawLine(tx[15], ty[15], Cone.apexX, Cone.apexPlanY);
-        DrawLine(tx[16], ty[16], Cone.apexX, Cone.apexPlanY);
-        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[16], ty[16]}, {tx[15], ty[15]});
+        tx[Touch1] = tangents.a.x;
+        ty[Touch1] = tangents.a.y;
+        tx[Touch2] = tangents.b.x;
+        ty[Touch2] = tangents.b.y;
+        DrawLine(tx[Touch1], ty[Touch1], Cone.apexX, Cone.apexPlanY);
+        DrawLine(tx[Touch2], ty[Touch2], Cone.apexX, Cone.apexPlanY);
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch2], ty[Touch2]}, {tx[Touch1], ty[Touch1]});
         Select(DashedPen(12));
-        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[15], ty[15]}, {tx[16], ty[16]});
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]}, {tx[Touch2], ty[Touch2]});
     } else {
         DrawEllipseArcBetweenSlopes(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, 0, 0, 0);
     }
@@ -135,44 +146,46 @@ void LabelsOfLineAndCone() {
 }
 
 void GeneratorLabels() {
-    LabelsIn(BlackText, 21, 0, 3, {{tx[37], ty[37], 33, -30, "s'"}, {tx[38], ty[38], -35, -48, "s'"}});
-    Labels(14, 0, 0, {{tx[37], ty[37], 40, -19, "1"}, {tx[38], ty[38], -28, -37, "2"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], 33, -30, "s'"}, {tx[B], ty[B], -35, -48, "s'"}});
+    Labels(14, 0, 0, {{tx[A], ty[A], 40, -19, "1"}, {tx[B], ty[B], -28, -37, "2"}});
 }
 
-void MeetingLabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[37], ty[37], -8, 6, "A '"}, {tx[38], ty[38], -25, 2, "B '"}}); }
-void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[37], tz[37], 12, -15, "A ''"}, {tx[38], tz[38], -30, 0, "B ''"}}); }
+void MeetingLabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -8, 6, "A '"}, {tx[B], ty[B], -25, 2, "B '"}}); }
+void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 12, -15, "A ''"}, {tx[B], tz[B], -30, 0, "B ''"}}); }
 
 }  // namespace
 
 ConeAndLine Cone9_2Figure;
+
+namespace {
 
 // Points 1 to 4 of the construction: 2'' and 4'' on the axis beside the
 // base, 1 and 3 where S''2'' and S''4'' cross m'', and the horizontal
 // projections on the lines S'1' and S'3'.  Every point is computed whatever
 // the window's shape; the result tells whether they all lie within the
 // bounds the drawing was laid out for.
-int Cone9_2TracePoints() {
+int TracePoints() {
     int inside = 1;
-    tx[32] = Cone.baseX - Cone.baseA - 30 * ScaleX;
-    tx[34] = Cone.baseX + Cone.baseA + 55 * ScaleX;
-    if (tx[32] < 0) tx[32] += 10 * ScaleX;
-    if (tx[34] > 380 * ScaleX) tx[34] -= 10 * ScaleX;
-    if (tx[32] < 5 * ScaleX || tx[34] > 380 * ScaleX) inside = 0;
+    tx[Trace2] = Cone.baseX - Cone.baseA - 30 * ScaleX;
+    tx[Trace4] = Cone.baseX + Cone.baseA + 55 * ScaleX;
+    if (tx[Trace2] < 0) tx[Trace2] += 10 * ScaleX;
+    if (tx[Trace4] > 380 * ScaleX) tx[Trace4] -= 10 * ScaleX;
+    if (tx[Trace2] < 5 * ScaleX || tx[Trace4] > 380 * ScaleX) inside = 0;
     // A point of the axis straight below S would make k or n vertical.
-    if (tx[32] == Cone.apexX) tx[32] -= ScaleX;
-    if (tx[34] == Cone.apexX) tx[34] += ScaleX;
-    KFrontSlope = Slope(Cone.apexX, Cone.apexFrontY, tx[32], OriginY);
-    NFrontSlope = Slope(Cone.apexX, Cone.apexFrontY, tx[34], OriginY);
+    if (tx[Trace2] == Cone.apexX) tx[Trace2] -= ScaleX;
+    if (tx[Trace4] == Cone.apexX) tx[Trace4] += ScaleX;
+    KFrontSlope = Slope(Cone.apexX, Cone.apexFrontY, tx[Trace2], OriginY);
+    NFrontSlope = Slope(Cone.apexX, Cone.apexFrontY, tx[Trace4], OriginY);
     Cone.mFrontSlope = Slope(EndX(), Cone.mFrontLeftY, Cone.mRightX, Cone.mFrontRightY);
     Cone.mPlanSlope = Slope(EndX(), Cone.mPlanLeftY, Cone.mRightX, Cone.mPlanRightY);
     auto inBand = [](double y) { return y >= 205 * ScaleY && y <= 470 * ScaleY; };
-    // Point 1 (index 31) and 2' (32) on k, point 3 (33) and 4' (34) on n.
+    // Point 1 and 2' on k, point 3 and 4' on n.
     const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
-        const int p = 31 + 2 * j, t = 32 + 2 * j;
-        IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY, Cone.mFrontSlope);
-        tx[p] = LineIsectX;
-        tz[p] = LineIsectY;
+        const int p = P1 + 2 * j, t = Trace2 + 2 * j;
+        const Pt meet = IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY, Cone.mFrontSlope);
+        tx[p] = meet.x;
+        tz[p] = meet.y;
         ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
         if (tx[p] == Cone.apexX) inside = 0;
         const double k = tx[p] == Cone.apexX ? 0 : Slope(Cone.apexX, Cone.apexPlanY, tx[p], ty[p]);
@@ -189,29 +202,32 @@ int Cone9_2TracePoints() {
 // 5' and 6' where the trace 2'4' meets the base, and A and B where the
 // generators S'5' and S'6' meet m' (A the left one).  0 when the trace
 // misses the base.
-int Cone9_2MeetingPoints() {
-    const double traceSlope = Slope(tx[32], ty[32], tx[34], ty[34]);
-    if (IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[32], ty[32], traceSlope) == 0) return 0;
-    tx[35] = IsectAX;
-    ty[35] = IsectAY;
-    tx[36] = IsectBX;
-    ty[36] = IsectBY;
-    const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[35], ty[35]);
-    const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[36], ty[36]);
-    IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator5Slope);
-    tx[37] = LineIsectX;
-    ty[37] = LineIsectY;
-    IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator6Slope);
-    tx[38] = LineIsectX;
-    ty[38] = LineIsectY;
-    if (tx[37] > tx[38]) {
-        std::swap(tx[37], tx[38]);
-        std::swap(ty[37], ty[38]);
+int MeetingPoints() {
+    const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    const Crossings onEllipse = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2], ty[Trace2], traceSlope);
+    if (onEllipse.count == 0) return 0;
+    tx[Base5] = onEllipse.a.x;
+    ty[Base5] = onEllipse.a.y;
+    tx[Base6] = onEllipse.b.x;
+    ty[Base6] = onEllipse.b.y;
+    const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
+    const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
+    const Pt meet = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator5Slope);
+    tx[A] = meet.x;
+    ty[A] = meet.y;
+    const Pt meet2 = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator6Slope);
+    tx[B] = meet2.x;
+    ty[B] = meet2.y;
+    if (tx[A] > tx[B]) {
+        std::swap(tx[A], tx[B]);
+        std::swap(ty[A], ty[B]);
     }
-    tz[37] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[37]);
-    tz[38] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[38]);
+    tz[A] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[A]);
+    tz[B] = LineYAt(EndX(), Cone.mFrontLeftY, Cone.mFrontSlope, tx[B]);
     return 1;
 }
+
+}  // namespace
 
 void Text9_2Page1() { PrintPage(Page1); }
 
@@ -245,141 +261,141 @@ void Step0() {
 }
 
 void Step1() {
-    Cone9_2TracePoints();
-    Cone9_2MeetingPoints();
-    tz[32] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
-    RedDot9(tx[31], tz[31]);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[31], tz[31], -9, -20, "1''"}});
+    TracePoints();
+    MeetingPoints();
+    tz[Trace2] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
+    RedDot9(tx[P1], tz[P1]);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -9, -20, "1''"}});
 }
 
 void Step2() {
-    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[32], OriginY);
-    Line(DashedPen(6), tx[32], OriginY, 0, tz[32]);
-    RedDot9(tx[31], tz[31]);
-    RedDot9(tx[32], OriginY);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[32], OriginY, -12, -21, "2''"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[31], tz[31], 25, -60, "k''"}});
+    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[Trace2], OriginY);
+    Line(DashedPen(6), tx[Trace2], OriginY, 0, tz[Trace2]);
+    RedDot9(tx[P1], tz[P1]);
+    RedDot9(tx[Trace2], OriginY);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], OriginY, -12, -21, "2''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], 25, -60, "k''"}});
 }
 
 void Step3() {
-    Line(ThinPen(10), tx[31], tz[31], tx[31], ty[31]);
-    RedDot9(tx[31], tz[31]);
-    RedDot9(tx[31], ty[31]);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[31], ty[31], -15, -21, "1'"}});
+    Line(ThinPen(10), tx[P1], tz[P1], tx[P1], ty[P1]);
+    RedDot9(tx[P1], tz[P1]);
+    RedDot9(tx[P1], ty[P1]);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], ty[P1], -15, -21, "1'"}});
 }
 
 void Step4() {
-    tz[0] = Cone.apexPlanY - Cone.apexX * KPlanSlope;
-    Line(ThinPen(10), tx[32], OriginY, tx[32], ty[32]);
-    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[32], ty[32]);
-    Line(DashedPen(6), tx[32], ty[32], 0, tz[0]);
-    RedDot9(tx[32], ty[32]);
-    RedDot9(tx[31], ty[31]);
-    RedDot9(tx[32], OriginY);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[32], ty[32], -5, 5, "2'"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[31], ty[31], -50, 10, "k'"}});
+    tz[KEdge] = Cone.apexPlanY - Cone.apexX * KPlanSlope;
+    Line(ThinPen(10), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
+    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[Trace2], ty[Trace2]);
+    Line(DashedPen(6), tx[Trace2], ty[Trace2], 0, tz[KEdge]);
+    RedDot9(tx[Trace2], ty[Trace2]);
+    RedDot9(tx[P1], ty[P1]);
+    RedDot9(tx[Trace2], OriginY);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], ty[Trace2], -5, 5, "2'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[P1], ty[P1], -50, 10, "k'"}});
 }
 
 void Step5() {
-    RedDot9(tx[33], tz[33]);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[33], tz[33], 5, -15, "3''"}});
+    RedDot9(tx[P3], tz[P3]);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P3], tz[P3], 5, -15, "3''"}});
 }
 
 void Step6() {
-    tx[1] = OriginX;
-    tz[1] = LineYAt(Cone.apexX, Cone.apexFrontY, NFrontSlope, tx[1]);
-    ty[1] = LineYAt(Cone.apexX, Cone.apexPlanY, NPlanSlope, tx[1]);
-    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[34], OriginY);
-    Line(DashedPen(6), tx[34], OriginY, tx[1], tz[1]);
-    RedDot9(tx[33], tz[33]);
-    RedDot9(tx[34], OriginY);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[34], OriginY, 4, -20, "4''"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[33], tz[33], -20, -75, "n''"}});
+    tx[NAxis] = OriginX;
+    tz[NAxis] = LineYAt(Cone.apexX, Cone.apexFrontY, NFrontSlope, tx[NAxis]);
+    ty[NAxis] = LineYAt(Cone.apexX, Cone.apexPlanY, NPlanSlope, tx[NAxis]);
+    Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[Trace4], OriginY);
+    Line(DashedPen(6), tx[Trace4], OriginY, tx[NAxis], tz[NAxis]);
+    RedDot9(tx[P3], tz[P3]);
+    RedDot9(tx[Trace4], OriginY);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], OriginY, 4, -20, "4''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[P3], tz[P3], -20, -75, "n''"}});
 }
 
 void Step7() {
-    Line(ThinPen(10), tx[33], tz[33], tx[33], ty[33]);
-    RedDot9(tx[33], ty[33]);
-    RedDot9(tx[33], tz[33]);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[33], ty[33], 5, -15, "3'"}});
+    Line(ThinPen(10), tx[P3], tz[P3], tx[P3], ty[P3]);
+    RedDot9(tx[P3], ty[P3]);
+    RedDot9(tx[P3], tz[P3]);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P3], ty[P3], 5, -15, "3'"}});
 }
 
 void Step8() {
-    Line(ThinPen(10), tx[34], OriginY, tx[34], ty[34]);
-    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[34], ty[34]);
-    Line(DashedPen(6), tx[34], ty[34], tx[1], ty[1]);
-    RedDot9(tx[34], ty[34]);
-    RedDot9(tx[33], ty[33]);
-    RedDot9(tx[34], OriginY);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[34], ty[34], 5, -17, "4'"}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[33], ty[33], -32, -75, "n'"}});
+    Line(ThinPen(10), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
+    Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[Trace4], ty[Trace4]);
+    Line(DashedPen(6), tx[Trace4], ty[Trace4], tx[NAxis], ty[NAxis]);
+    RedDot9(tx[Trace4], ty[Trace4]);
+    RedDot9(tx[P3], ty[P3]);
+    RedDot9(tx[Trace4], OriginY);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], ty[Trace4], 5, -17, "4'"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[P3], ty[P3], -32, -75, "n'"}});
 }
 
 void Step9() {
-    tx[3] = 0.3 * tx[35] + 0.7 * tx[36];
-    ty[3] = 0.3 * ty[35] + 0.7 * ty[36];
-    Line(ThinPen(1), tx[32], ty[32], tx[34], ty[34]);
+    tx[TraceLeader] = 0.3 * tx[Base5] + 0.7 * tx[Base6];
+    ty[TraceLeader] = 0.3 * ty[Base5] + 0.7 * ty[Base6];
+    Line(ThinPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     Select(ThinPen(0));
-    Path({{tx[3], ty[3]}, {tx[3] + 70 * ScaleX, ty[3] + 80 * ScaleY}, {tx[3] + 330 * ScaleX, ty[3] + 80 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[3], ty[3], 70, 58, "горизонтальный след пл."}, {tx[3], ty[3], 292, 58, "S, m"}});
-    Labels(24, 1, 0, {{tx[3], ty[3], 268, 55, "S ("}, {tx[3], ty[3], 324, 55, ")"}});
+    Path({{tx[TraceLeader], ty[TraceLeader]}, {tx[TraceLeader] + 70 * ScaleX, ty[TraceLeader] + 80 * ScaleY}, {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[TraceLeader], ty[TraceLeader], 70, 58, "горизонтальный след пл."}, {tx[TraceLeader], ty[TraceLeader], 292, 58, "S, m"}});
+    Labels(24, 1, 0, {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 324, 55, ")"}});
 }
 
 void Step10() {
-    RedDot9(tx[35], ty[35]);
-    RedDot9(tx[36], ty[36]);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[35], ty[35], 8, 3, "5'"}, {tx[36], ty[36], 5, 4, "6'"}});
+    RedDot9(tx[Base5], ty[Base5]);
+    RedDot9(tx[Base6], ty[Base6]);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Base5], ty[Base5], 8, 3, "5'"}, {tx[Base6], ty[Base6], 5, 4, "6'"}});
 }
 
 void Step11() {
     Select(ThinPen(1));
-    Path({{tx[35], ty[35]}, {Cone.apexX, Cone.apexPlanY}, {tx[36], ty[36]}});
-    RedDot9(tx[35], ty[35]);
-    RedDot9(tx[36], ty[36]);
+    Path({{tx[Base5], ty[Base5]}, {Cone.apexX, Cone.apexPlanY}, {tx[Base6], ty[Base6]}});
+    RedDot9(tx[Base5], ty[Base5]);
+    RedDot9(tx[Base6], ty[Base6]);
     GeneratorLabels();
 }
 
 void Step12() {
-    RedDot9(tx[37], ty[37]);
-    RedDot9(tx[38], ty[38]);
+    RedDot9(tx[A], ty[A]);
+    RedDot9(tx[B], ty[B]);
     MeetingLabelsH();
 }
 
 void Step13() {
-    QuadPts[0] = {Trunc(tx[35]), Trunc(ty[35])};
-    QuadPts[1] = {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)};
-    QuadPts[2] = {Trunc(tx[36]), Trunc(ty[36])};
+    // The section: the triangle of the generators S'5' and S'6'.
+    const POINT section[3] = {
+        {Trunc(tx[Base5]), Trunc(ty[Base5])}, {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)}, {Trunc(tx[Base6]), Trunc(ty[Base6])}};
     Select(ThinPen(1));
     Select(BlushBrush);
-    DrawPolygon(QuadPts.data(), 3);
-    for (int i : {37, 38, 35, 36}) RedDot9(tx[i], ty[i]);
+    DrawPolygon(section, 3);
+    for (int i : {A, B, Base5, Base6}) RedDot9(tx[i], ty[i]);
     Select(ThinPen(12));
     Select(ColorBrush(12));
     DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
     Select(DashedPen(12));
-    DrawLine(tx[37], ty[37], tx[38], ty[38]);
-    if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[15], ty[15]}, {tx[16], ty[16]});
+    DrawLine(tx[A], ty[A], tx[B], ty[B]);
+    if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]}, {tx[Touch2], ty[Touch2]});
     GeneratorLabels();
     MeetingLabelsH();
 }
 
 void Step14() {
     Select(ThinPen(10));
-    DrawLine(tx[37], ty[37], tx[37], tz[37]);
-    DrawLine(tx[38], ty[38], tx[38], tz[38]);
-    for (int i : {37, 38}) RedDot9(tx[i], tz[i]);
-    for (int i : {37, 38}) RedDot9(tx[i], ty[i]);
+    DrawLine(tx[A], ty[A], tx[A], tz[A]);
+    DrawLine(tx[B], ty[B], tx[B], tz[B]);
+    for (int i : {A, B}) RedDot9(tx[i], tz[i]);
+    for (int i : {A, B}) RedDot9(tx[i], ty[i]);
     MeetingLabelsF();
 }
 
 void Step15() {
     MLine(ThickPen(14), true);
     Select(ThickPen(12));
-    DrawLine(EndX(), Cone.mFrontLeftY, tx[37], tz[37]);
-    DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[38], tz[38]);
-    Line(DashedPen(12), tx[37], tz[37], tx[38], tz[38]);
-    RedDot9(tx[37], tz[37]);
-    RedDot9(tx[38], tz[38]);
+    DrawLine(EndX(), Cone.mFrontLeftY, tx[A], tz[A]);
+    DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[B], tz[B]);
+    Line(DashedPen(12), tx[A], tz[A], tx[B], tz[B]);
+    RedDot9(tx[A], tz[A]);
+    RedDot9(tx[B], tz[B]);
 }
 
 void Step16() {
@@ -393,15 +409,15 @@ void Step16() {
     DrawApexDots();
     DrawFrontalCone();
     Select(ThickPen(12));
-    DrawLine(EndX(), Cone.mFrontLeftY, tx[37], tz[37]);
-    DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[38], tz[38]);
-    DrawLine(EndX(), Cone.mPlanLeftY, tx[37], ty[37]);
-    DrawLine(Cone.mRightX, Cone.mPlanRightY, tx[38], ty[38]);
+    DrawLine(EndX(), Cone.mFrontLeftY, tx[A], tz[A]);
+    DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[B], tz[B]);
+    DrawLine(EndX(), Cone.mPlanLeftY, tx[A], ty[A]);
+    DrawLine(Cone.mRightX, Cone.mPlanRightY, tx[B], ty[B]);
     DrawHorizontalOutline();
     Select(DashedPen(12));
-    DrawLine(tx[37], tz[37], tx[38], tz[38]);
-    DrawLine(tx[37], ty[37], tx[38], ty[38]);
-    for (int i : {37, 38}) {
+    DrawLine(tx[A], tz[A], tx[B], tz[B]);
+    DrawLine(tx[A], ty[A], tx[B], ty[B]);
+    for (int i : {A, B}) {
         HollowPoint9(tx[i], tz[i]);
         HollowPoint9(tx[i], ty[i]);
     }

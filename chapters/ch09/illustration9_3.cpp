@@ -10,6 +10,18 @@ double CylinderGeneratorPlanSlope;
 
 namespace {
 
+// The point table, device pixels (tx, ty the horizontal view, tz the
+// frontal one): the ends of m; points 1 and 3 of m with the lines k and n
+// through them (each its horizontal trace, 2 or 4, its upper end and the
+// start of its horizontal drawing); 6' and 5' on the lower base and the
+// upper ends of their generators; A and B; where m'' meets the frontal
+// outline generators, and where m' meets the upper base.
+enum : int {
+    MStart = 0, MEnd = 1, P1 = 2, Trace2 = 3, KTop = 4, KStart = 5, P3 = 6, Trace4 = 7, NTop = 8, NStart = 9,
+    Base6 = 10, Base5 = 11, Top6 = 12, Top5 = 13, A = 14, B = 15, FrontOutlineLeft = 20, FrontOutlineRight = 21,
+    UpperBaseCross = 22,
+};
+
 // The cylinder, device pixels: the lower and upper bases, ellipses of the
 // same semi-axes in the horizontal view; the generators' slope in the
 // frontal view (CylinderGeneratorPlanSlope is the one in the horizontal
@@ -70,21 +82,21 @@ void DrawCylinder() {
 
 void DrawM() {
     Select(ThickPen(12));
-    FrontalSegment(0, 1);
-    HorizontalSegment(0, 1);
+    FrontalSegment(MStart, MEnd);
+    HorizontalSegment(MStart, MEnd);
 }
 
-void LabelsOfLineM() { LabelsIn(BlackText, 21, 0, 3, {{tx[0], tz[0], 10, -18, "m''"}, {tx[0], ty[0], 10, -20, "m'"}}); }
+void LabelsOfLineM() { LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}}); }
 
 // A red dot at the horizontal projection of a point, one unit lower.
 void LowDot(int i) { RedDot9(tx[i], ty[i] + ScaleY); }
 
-void LabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[14], ty[14], -13, 5, "A'"}, {tx[15], ty[15], -2, 5, "B'"}}); }
-void LabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[14], tz[14], -10, -25, "A''"}, {tx[15], tz[15], 5, -20, "B''"}}); }
+void LabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -13, 5, "A'"}, {tx[B], ty[B], -2, 5, "B'"}}); }
+void LabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -10, -25, "A''"}, {tx[B], tz[B], 5, -20, "B''"}}); }
 
 void HollowMeetings() {
-    for (int i : {14, 15}) HollowPoint9(tx[i], tz[i]);
-    for (int i : {14, 15}) HollowPoint9(tx[i], ty[i] + ScaleY);
+    for (int i : {A, B}) HollowPoint9(tx[i], tz[i]);
+    for (int i : {A, B}) HollowPoint9(tx[i], ty[i] + ScaleY);
 }
 
 // The line through point p of m parallel to the generators: its horizontal
@@ -139,24 +151,24 @@ void Step0() {
     UpperBaseY = LowerBaseY - BaseB - 45 * ScaleY;
     CylinderGeneratorPlanSlope = -130 * ScaleY / (180 * ScaleX);
     GeneratorFrontSlope = (AnswerTop - OriginY) / (UpperBaseX - LowerBaseX);
-    StoreAxisPoint(0, 60, 180, 95);
-    StoreAxisPoint(1, 440, 30, 145);
-    MFrontSlope = Slope(tx[0], tz[0], tx[1], tz[1]);
-    MPlanSlope = Slope(tx[0], ty[0], tx[1], ty[1]);
-    EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
-    LowerTouchAX = IsectAX;
-    LowerTouchAY = IsectAY;
-    LowerTouchBX = IsectBX;
-    LowerTouchBY = IsectBY;
-    EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
-    UpperTouchAX = IsectAX;
-    UpperTouchAY = IsectAY;
-    UpperTouchBX = IsectBX;
-    UpperTouchBY = IsectBY;
-    for (int i : {2, 6}) {
-        tx[i] = tx[0] + (i == 2 ? 80 : 310) * ScaleX;
-        tz[i] = LineYAt(tx[0], tz[0], MFrontSlope, tx[i]);
-        ty[i] = LineYAt(tx[0], ty[0], MPlanSlope, tx[i]);
+    StoreAxisPoint(MStart, 60, 180, 95);
+    StoreAxisPoint(MEnd, 440, 30, 145);
+    MFrontSlope = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    MPlanSlope = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    LowerTouchAX = touching.a.x;
+    LowerTouchAY = touching.a.y;
+    LowerTouchBX = touching.b.x;
+    LowerTouchBY = touching.b.y;
+    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    UpperTouchAX = touching2.a.x;
+    UpperTouchAY = touching2.a.y;
+    UpperTouchBX = touching2.b.x;
+    UpperTouchBY = touching2.b.y;
+    for (int i : {P1, P3}) {
+        tx[i] = tx[MStart] + (i == P1 ? 80 : 310) * ScaleX;
+        tz[i] = LineYAt(tx[MStart], tz[MStart], MFrontSlope, tx[i]);
+        ty[i] = LineYAt(tx[MStart], ty[MStart], MPlanSlope, tx[i]);
     }
     ProjectionAxis(OriginX);
     DrawCylinder();
@@ -168,111 +180,112 @@ void Step0() {
 
 void Step1() {
     Select(ThinPen(10));
-    TwoViewLink(2);
-    RedDot9(tx[2], tz[2]);
-    RedDot9(tx[2], ty[2]);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[2], tz[2], -17, -23, "1''"}, {tx[2], ty[2], -20, -21, "1'"}});
+    TwoViewLink(P1);
+    RedDot9(tx[P1], tz[P1]);
+    RedDot9(tx[P1], ty[P1]);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
 }
 
 void Step2() {
-    ParallelLine(2, 3, 4, 5, 50, 10);
-    RedDot9(tx[2], tz[2]);
-    RedDot9(tx[2], ty[2]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[2], tz[2], -45, 20, "k''"}, {tx[2], ty[2], -75, 30, "k'"}});
+    ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
+    RedDot9(tx[P1], tz[P1]);
+    RedDot9(tx[P1], ty[P1]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
 }
 
 void Step3() {
-    Line(ThinPen(10), tx[3], OriginY, tx[3], ty[3]);
-    Line(ThickPen(14), tx[5], ty[5], tx[3], ty[3]);
-    RedDot9(tx[3], OriginY);
-    RedDot9(tx[3], ty[3]);
-    Labels(18, 0, 0, {{tx[3], OriginY, -13, -20, "2''"}, {tx[3], ty[3], -5, 5, "2'"}});
+    Line(ThinPen(10), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
+    Line(ThickPen(14), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
+    RedDot9(tx[Trace2], OriginY);
+    RedDot9(tx[Trace2], ty[Trace2]);
+    Labels(18, 0, 0, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
 }
 
 void Step4() {
     Select(ThinPen(10));
-    TwoViewLink(6);
-    RedDot9(tx[6], tz[6]);
-    LowDot(6);
-    Labels(18, 0, 0, {{tx[6], tz[6], -13, -22, "3''"}, {tx[6], ty[6], -5, 5, "3'"}});
+    TwoViewLink(P3);
+    RedDot9(tx[P3], tz[P3]);
+    LowDot(P3);
+    Labels(18, 0, 0, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
 }
 
 void Step5() {
-    ParallelLine(6, 7, 8, 9, 110, 40);
-    RedDot9(tx[6], tz[6]);
-    LowDot(6);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[8], tz[8], -40, 8, "n''"}, {tx[8], ty[8], -40, 0, "n'"}});
+    ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
+    RedDot9(tx[P3], tz[P3]);
+    LowDot(P3);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
 }
 
 void Step6() {
-    Line(ThinPen(10), tx[7], OriginY, tx[7], ty[7]);
-    Line(ThickPen(14), tx[9], ty[9], tx[7], ty[7]);
-    RedDot9(tx[7], OriginY);
-    RedDot9(tx[7], ty[7]);
-    Labels(18, 0, 0, {{tx[7], OriginY, -14, -20, "4''"}, {tx[7], ty[7], -19, -18, "4'"}});
+    Line(ThinPen(10), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
+    Line(ThickPen(14), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
+    RedDot9(tx[Trace4], OriginY);
+    RedDot9(tx[Trace4], ty[Trace4]);
+    Labels(18, 0, 0, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
 }
 
 void Step7() {
-    Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
-    RedDot9(tx[7], ty[7]);
-    RedDot9(tx[3], ty[3]);
+    Line(ThickPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    RedDot9(tx[Trace4], ty[Trace4]);
+    RedDot9(tx[Trace2], ty[Trace2]);
 }
 
 void Step8() {
-    const double traceSlope = Slope(tx[3], ty[3], tx[7], ty[7]);
-    IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[3], ty[3], traceSlope);
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX + ScaleX;
-    ty[11] = IsectBY + ScaleY;
-    for (int i : {10, 11}) {
+    const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
+    const Crossings onEllipse = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2], traceSlope);
+    tx[Base6] = onEllipse.a.x;
+    ty[Base6] = onEllipse.a.y;
+    tx[Base5] = onEllipse.b.x + ScaleX;
+    ty[Base5] = onEllipse.b.y + ScaleY;
+    for (int i : {Base6, Base5}) {
         tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
         ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
     }
-    RedDot9(tx[10], ty[10]);
-    RedDot9(tx[11], ty[11]);
-    Labels(18, 0, 0, {{tx[10], ty[10], -14, 5, "6'"}, {tx[11], ty[11], 5, 5, "5'"}});
+    RedDot9(tx[Base6], ty[Base6]);
+    RedDot9(tx[Base5], ty[Base5]);
+    Labels(18, 0, 0, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
 }
 
 void Step9() {
-    const int order[4] = {10, 11, 13, 12};
-    for (int k = 0; k < 4; ++k) QuadPts[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
+    const int order[4] = {Base6, Base5, Top5, Top6};
+    POINT section[4];
+    for (int k = 0; k < 4; ++k) section[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
     Select(ThinPen(1));
     Select(BlushBrush);
-    DrawPolygon(QuadPts.data(), 4);
-    Line(ThickPen(1), tx[3], ty[3], tx[7], ty[7]);
+    DrawPolygon(section, 4);
+    Line(ThickPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     Select(ThickPen(12));
-    HorizontalSegment(0, 1);
+    HorizontalSegment(MStart, MEnd);
     DrawEllipseArcBetweenSlopes(UpperBaseX, UpperBaseY, BaseA, BaseB, 0, 0, 0);
     LowerHiddenHalf();
     Select(ThinPen(10));
-    DrawLine(tx[7], OriginY, tx[7], ty[7]);
-    TwoViewLink(6);
-    for (int i : {10, 11, 7, 3}) RedDot9(tx[i], ty[i]);
-    LowDot(6);
-    RedDot9(tx[2], ty[2]);
+    DrawLine(tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
+    TwoViewLink(P3);
+    for (int i : {Base6, Base5, Trace4, Trace2}) RedDot9(tx[i], ty[i]);
+    LowDot(P3);
+    RedDot9(tx[P1], ty[P1]);
 }
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        IntersectLines(tx[0], ty[0], MPlanSlope, tx[10 + k], ty[10 + k], CylinderGeneratorPlanSlope);
-        tx[14 + k] = LineIsectX;
-        ty[14 + k] = LineIsectY;
-        tz[14 + k] = LineYAt(tx[0], tz[0], MFrontSlope, tx[14 + k]);
+        const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlanSlope, tx[Base6 + k], ty[Base6 + k], CylinderGeneratorPlanSlope);
+        tx[A + k] = meet.x;
+        ty[A + k] = meet.y;
+        tz[A + k] = LineYAt(tx[MStart], tz[MStart], MFrontSlope, tx[A + k]);
     }
-    LowDot(14);
-    RedDot9(tx[15], ty[15]);
+    LowDot(A);
+    RedDot9(tx[B], ty[B]);
     LabelsH();
 }
 
 void Step11() {
     Select(ThinPen(10));
-    TwoViewLink(14);
-    TwoViewLink(15);
-    RedDot9(tx[14], tz[14]);
-    RedDot9(tx[15], tz[15]);
-    LowDot(14);
-    LowDot(15);
+    TwoViewLink(A);
+    TwoViewLink(B);
+    RedDot9(tx[A], tz[A]);
+    RedDot9(tx[B], tz[B]);
+    LowDot(A);
+    LowDot(B);
     LabelsF();
 }
 
@@ -290,27 +303,27 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        IntersectLines(tx[0], tz[0], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
-        tx[20 + k] = LineIsectX;
-        tz[20 + k] = LineIsectY;
+        const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
+        tx[FrontOutlineLeft + k] = meet.x;
+        tz[FrontOutlineLeft + k] = meet.y;
     }
-    IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[0], ty[0], MPlanSlope);
-    tx[22] = IsectBX;
-    ty[22] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart], MPlanSlope);
+    tx[UpperBaseCross] = onEllipse.b.x;
+    ty[UpperBaseCross] = onEllipse.b.y;
     Select(ThickPen(14));
-    FrontalSegment(0, 1);
-    HorizontalSegment(0, 1);
+    FrontalSegment(MStart, MEnd);
+    HorizontalSegment(MStart, MEnd);
     // The white lines notched the outlines they crossed.
     DrawCylinder();
     LowerHiddenHalf();
     Select(ThickPen(4));
-    DrawLine(tx[0], tz[0], tx[20], tz[20]);
-    DrawLine(tx[1], tz[1], tx[21], tz[21]);
-    DrawLine(tx[0], ty[0], tx[15], ty[15]);
-    DrawLine(tx[1], ty[1], tx[22], ty[22]);
+    DrawLine(tx[MStart], tz[MStart], tx[FrontOutlineLeft], tz[FrontOutlineLeft]);
+    DrawLine(tx[MEnd], tz[MEnd], tx[FrontOutlineRight], tz[FrontOutlineRight]);
+    DrawLine(tx[MStart], ty[MStart], tx[B], ty[B]);
+    DrawLine(tx[MEnd], ty[MEnd], tx[UpperBaseCross], ty[UpperBaseCross]);
     Select(DashedPen(12));
-    DrawLine(tx[21], tz[21], tx[20], tz[20]);
-    DrawLine(tx[15], ty[15], tx[22], ty[22]);
+    DrawLine(tx[FrontOutlineRight], tz[FrontOutlineRight], tx[FrontOutlineLeft], tz[FrontOutlineLeft]);
+    DrawLine(tx[B], ty[B], tx[UpperBaseCross], ty[UpperBaseCross]);
     HollowMeetings();
 }
 

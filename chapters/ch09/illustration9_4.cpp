@@ -11,6 +11,16 @@
 
 namespace {
 
+// The point table, device pixels (tx, ty the horizontal view, tz the
+// frontal one): points 1-4 of the section, Far the second point where m''
+// meets the bowl's sphere (later where m' enters the rim's circle), the
+// centre of the section's ellipse, the meeting points A and B, and for
+// points 5-8 each the cap's meridian point at its level before it.
+enum : int {
+    Far = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, SectionCentre = 5, A = 6,
+    Level5 = 11, P5 = 12, Level6 = 13, P6 = 14, Level7 = 15, P7 = 16, Level8 = 17, P8 = 18, B = 20,
+};
+
 // The solid, device pixels: its axis x and the centre y of its horizontal
 // view; the axis between the views.  The bowl is the sphere about
 // (AxisX, BowlCentreY) of BowlRadius in the front view, cut by the rim
@@ -21,11 +31,14 @@ double AxisX, PlanCentreY, ViewAxisY, BowlCentreY, BowlRadius, RimSlope, RimRadi
 // from (MLeftX, MPlanLeftY) to (MRightX, MPlanRightY), and their slopes.
 double MLeftX, MRightX, MFrontLeftY, MFrontRightY, MPlanLeftY, MPlanRightY, MFrontSlope, MPlanSlope;
 // The ellipse arc of the bowl's circle in the horizontal view (centre x
-// tx[5]): its semi-axes and the slope of its end at 2'.
+// tx[SectionCentre]): its semi-axes and the slope of its end at 2'.
 double SectionSemiX, SectionSemiY, SectionEndSlope;
 // The radius of the parallel last found, and the spacing of the cap's
 // parallels (a twentieth of it for the curve's points).
 double ParallelRadius, CapLevelStep;
+// The section's curve on the cap in the horizontal view, from 2' to 4',
+// whole device pixels.
+POINT CapCurve[101];
 
 const TextLine PageLines[] = {
     {498, 20, "Чтобы  найти  точки  пересечения"},
@@ -50,7 +63,7 @@ const TextLine PageLines[] = {
 
 double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
 double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
-double FrontY2() { return 2 * PlanCentreY - ty[2]; }
+double FrontY2() { return 2 * PlanCentreY - ty[P2]; }
 // A half-chord, nought where rounding leaves the radicand below zero.
 
 // The outline of the solid and its centre lines, without the line m.
@@ -86,7 +99,7 @@ void MLabels() {
 }
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
-void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[5], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0, 1); }
+void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0, 1); }
 
 // The parallel through a point of the frontal view at level y of
 // half-width r: its frontal chord and its full circle.
@@ -98,14 +111,14 @@ void BowlParallel(double y, double r) {
 // The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
-    ParallelRadius = AxisX - IsectBX;
-    return IsectBX;
+    const Crossings onCircle = IntersectLineCircle(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 0, y, 0);
+    ParallelRadius = AxisX - onCircle.b.x;
+    return onCircle.b.x;
 }
 
 void BarUnder2() {
     const double y = FrontY2() + 8 * ScaleY;
-    Line(ThinPen(0), tx[2] - 3 * ScaleX, y, tx[2] + 8 * ScaleX, y);
+    Line(ThinPen(0), tx[P2] - 3 * ScaleX, y, tx[P2] + 8 * ScaleX, y);
 }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -146,135 +159,135 @@ void Step0() {
 void Step1() {
     MFrontSlope = (MFrontLeftY - MFrontRightY) / (MLeftX - MRightX);
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
-    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
-    tx[1] = IsectAX;
-    tz[1] = IsectAY;
-    tx[0] = IsectBX;
-    tz[0] = IsectBY;
-    tx[2] = MFrontalX(OriginY);
-    ty[2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[2]);
-    IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX, MFrontLeftY, MFrontSlope);
-    tx[4] = IsectAX;
-    tz[4] = IsectAY;
-    Line(ThickPen(13), tx[1], tz[1], tx[4], tz[4]);
+    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, MLeftX, MFrontLeftY, MFrontSlope);
+    tx[P1] = onCircle.a.x;
+    tz[P1] = onCircle.a.y;
+    tx[Far] = onCircle.b.x;
+    tz[Far] = onCircle.b.y;
+    tx[P2] = MFrontalX(OriginY);
+    ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
+    const Crossings onCircle2 = IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX, MFrontLeftY, MFrontSlope);
+    tx[P4] = onCircle2.a.x;
+    tz[P4] = onCircle2.a.y;
+    Line(ThickPen(13), tx[P1], tz[P1], tx[P4], tz[P4]);
 }
 
 void Step2() {
     Select(ThinPen(2));
-    DrawLine(tx[1], tz[1], tx[1], PlanCentreY);
-    DrawLine(tx[2], OriginY, tx[2], ty[2]);
+    DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
+    DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    BowlParallel(tz[1], AxisX - tx[1]);
-    Dot(tx[1], tz[1], FloatScaled{3});
-    Dot(tx[2], OriginY, FloatScaled{3});
-    Dot(tx[1], PlanCentreY, FloatScaled{3});
-    Dot(tx[2], ty[2], FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[1], tz[1], -23, -8, "1''"},
-                  {tx[2], OriginY, 5, 1, "2''"},
-                  {tx[1], PlanCentreY, 5, 3, "1'"},
-                  {tx[2], ty[2], 5, -20, "2'"}});
+    BowlParallel(tz[P1], AxisX - tx[P1]);
+    Dot(tx[P1], tz[P1], FloatScaled{3});
+    Dot(tx[P2], OriginY, FloatScaled{3});
+    Dot(tx[P1], PlanCentreY, FloatScaled{3});
+    Dot(tx[P2], ty[P2], FloatScaled{3});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -23, -8, "1''"},
+                  {tx[P2], OriginY, 5, 1, "2''"},
+                  {tx[P1], PlanCentreY, 5, 3, "1'"},
+                  {tx[P2], ty[P2], 5, -20, "2'"}});
 }
 
 void Step3() {
-    tx[3] = (tx[1] + tx[2]) / 2;
-    tz[3] = (tz[1] + OriginY) / 2;
-    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[3], 0);
-    ParallelRadius = AxisX - IsectAX;
-    ty[3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[3]);
+    tx[P3] = (tx[P1] + tx[P2]) / 2;
+    tz[P3] = (tz[P1] + OriginY) / 2;
+    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[P3], 0);
+    ParallelRadius = AxisX - onCircle.a.x;
+    ty[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[P3]);
     Select(ThinPen(2));
-    DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    DrawLine(AxisX + ParallelRadius, tz[3], AxisX + ParallelRadius, PlanCentreY);
+    DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
+    DrawLine(AxisX + ParallelRadius, tz[P3], AxisX + ParallelRadius, PlanCentreY);
     Select(ThinPen(9));
-    BowlParallel(tz[3], ParallelRadius);
-    Dot(tx[3], tz[3], FloatScaled{3});
-    Dot(tx[3], ty[3], FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[3], tz[3], 5, 1, "3''"}, {tx[3], ty[3], 5, -2, "3'"}});
+    BowlParallel(tz[P3], ParallelRadius);
+    Dot(tx[P3], tz[P3], FloatScaled{3});
+    Dot(tx[P3], ty[P3], FloatScaled{3});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P3], tz[P3], 5, 1, "3''"}, {tx[P3], ty[P3], 5, -2, "3'"}});
 }
 
 void Step4() {
-    tx[5] = (tx[1] + tx[0]) / 2;
-    SectionSemiX = tx[5] - tx[1];
-    tz[5] = MFrontalY(AxisX);
-    IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[5], 0);
-    SectionSemiY = (AxisX - IsectAX) + 7 * ScaleX;
-    SectionEndSlope = (ty[2] - PlanCentreY) / (tx[2] - tx[5]);
+    tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
+    SectionSemiX = tx[SectionCentre] - tx[P1];
+    tz[SectionCentre] = MFrontalY(AxisX);
+    const Crossings onCircle = IntersectLineCircle(AxisX, BowlCentreY, BowlRadius, 0, tz[SectionCentre], 0);
+    SectionSemiY = (AxisX - onCircle.a.x) + 7 * ScaleX;
+    SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
     Select(ThickPen(13));
     EllipseArc();
     Select(ThinPen(9));
-    Dot(tx[3], ty[3], FloatScaled{3});
-    Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[1], PlanCentreY, FloatScaled{3});
+    Dot(tx[P3], ty[P3], FloatScaled{3});
+    Dot(tx[P2], ty[P2], FloatScaled{3});
+    Dot(tx[P1], PlanCentreY, FloatScaled{3});
 }
 
 void Step5() {
-    IntersectLineEllipse(tx[5], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX, MPlanLeftY, MPlanSlope);
-    tx[6] = IsectAX;
-    ty[6] = IsectAY;
-    tz[6] = MFrontalY(tx[6]);
+    const Crossings onEllipse = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX, MPlanLeftY, MPlanSlope);
+    tx[A] = onEllipse.a.x;
+    ty[A] = onEllipse.a.y;
+    tz[A] = MFrontalY(tx[A]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[6], ty[6], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[6], ty[6], 12, -12, "A'"}});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], 12, -12, "A'"}});
 }
 
 void Step6() {
-    Line(ThinPen(2), tx[6], ty[6], tx[6], tz[6]);
+    Line(ThinPen(2), tx[A], ty[A], tx[A], tz[A]);
     Select(ThinPen(0));
-    Path({{tx[6], tz[6]}, {tx[6] - 30 * ScaleX, tz[6] - 50 * ScaleY}, {tx[6] - 50 * ScaleX, tz[6] - 50 * ScaleY}});
+    Path({{tx[A], tz[A]}, {tx[A] - 30 * ScaleX, tz[A] - 50 * ScaleY}, {tx[A] - 50 * ScaleX, tz[A] - 50 * ScaleY}});
     Select(ThinPen(9));
-    Dot(tx[6], ty[6], FloatScaled{3});
-    Dot(tx[6], tz[6], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[6], tz[6], -45, -70, "A''"}});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    Dot(tx[A], tz[A], FloatScaled{3});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -45, -70, "A''"}});
 }
 
 void Step7() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
     Select(ThinPen(14));
-    BowlParallel(tz[3], ParallelRadius);
-    BowlParallel(tz[1], AxisX - tx[1]);
-    DrawLine(tx[6], ty[6], tx[6], tz[6]);
-    DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    DrawLine(AxisX + ParallelRadius, tz[3], AxisX + ParallelRadius, PlanCentreY);
-    DrawLine(tx[1], tz[1], tx[1], PlanCentreY);
-    DrawLine(tx[2], OriginY, tx[2], ty[2]);
+    BowlParallel(tz[P3], ParallelRadius);
+    BowlParallel(tz[P1], AxisX - tx[P1]);
+    DrawLine(tx[A], ty[A], tx[A], tz[A]);
+    DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
+    DrawLine(AxisX + ParallelRadius, tz[P3], AxisX + ParallelRadius, PlanCentreY);
+    DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
+    DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
     Select(ThickPen(13));
     EllipseArc();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[6], ty[6], FloatScaled{3});
-    Dot(tx[6], tz[6], FloatScaled{3});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    Dot(tx[A], tz[A], FloatScaled{3});
     Select(ColorBrush(14));
-    Dot(tx[3], ty[3], FloatScaled{3});
-    Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[1], PlanCentreY, FloatScaled{3});
+    Dot(tx[P3], ty[P3], FloatScaled{3});
+    Dot(tx[P2], ty[P2], FloatScaled{3});
+    Dot(tx[P1], PlanCentreY, FloatScaled{3});
 }
 
 void Step8() {
     Select(ThinPen(2));
-    DrawLine(tx[4], tz[4], tx[4], PlanCentreY);
-    DrawLine(tx[2], OriginY, tx[2], FrontY2());
+    DrawLine(tx[P4], tz[P4], tx[P4], PlanCentreY);
+    DrawLine(tx[P2], OriginY, tx[P2], FrontY2());
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[4], tz[4], FloatScaled{3});
-    Dot(tx[4], PlanCentreY, FloatScaled{3});
-    Dot(tx[2], OriginY, FloatScaled{3});
-    Dot(tx[2], FrontY2(), FloatScaled{3});
+    Dot(tx[P4], tz[P4], FloatScaled{3});
+    Dot(tx[P4], PlanCentreY, FloatScaled{3});
+    Dot(tx[P2], OriginY, FloatScaled{3});
+    Dot(tx[P2], FrontY2(), FloatScaled{3});
     BarUnder2();
     const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"}, {tx[4], PlanCentreY, 5, 3, "4'"}, {tx[2] - 3 * ScaleX, y, 0, 0, "2'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P4], tz[P4], 10, -3, "4''"}, {tx[P4], PlanCentreY, 5, 3, "4'"}, {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"}});
 }
 
 void Step9_11_13_15() {
     const int level = (StepIndex - 9) / 2;
     if (level == 0) {
-        CapLevelStep = 0.2 * (OriginY - tz[4]);
+        CapLevelStep = 0.2 * (OriginY - tz[P4]);
         AnswerTop = OriginY - CapLevelStep;
     } else {
         AnswerTop -= CapLevelStep;
     }
-    const int i = 11 + 2 * level;
+    const int i = Level5 + 2 * level;
     tx[i] = CapParallel(AnswerTop);
     tz[i] = AnswerTop;
     Line(ThinPen(2), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
@@ -284,7 +297,7 @@ void Step9_11_13_15() {
 
 void Step10_12_14_16() {
     const int level = (StepIndex - 10) / 2;
-    const int i = 12 + 2 * level;
+    const int i = P5 + 2 * level;
     tz[i] = tz[i - 1];
     tx[i] = MFrontalX(tz[i]);
     ty[i] = PlanCentreY + HalfChordAt(ParallelRadius, tx[i] - AxisX);
@@ -301,99 +314,96 @@ void Step10_12_14_16() {
 }
 
 void Step17() {
-    PolyBuf[0] = Trunc(tx[2]);
-    PolyBuf[1] = Trunc(FrontY2());
+    CapCurve[0] = {Trunc(tx[P2]), Trunc(FrontY2())};
     CapLevelStep *= 0.05;
     for (int i = 2; i <= 198; i += 2) {
         const double y = OriginY - (i / 2) * CapLevelStep;
-        tx[20] = CapParallel(y);
+        tx[B] = CapParallel(y);
         const int x = Trunc(MFrontalX(y));
-        PolyBuf[i] = x;
-        PolyBuf[i + 1] = Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY);
+        CapCurve[i / 2] = {x, Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY)};
     }
-    PolyBuf[200] = Trunc(tx[4]);
-    PolyBuf[201] = Trunc(PlanCentreY);
+    CapCurve[100] = {Trunc(tx[P4]), Trunc(PlanCentreY)};
     Select(ThickPen(13));
-    DrawPolyBuf(100, 0);
+    DrawPointPath(CapCurve);
     Select(ThinPen(9));
-    for (int i : {18, 16, 14, 12}) Dot(tx[i], ty[i], FloatScaled{3});
-    Dot(tx[2], FrontY2(), FloatScaled{3});
-    Dot(tx[4], PlanCentreY, FloatScaled{3});
+    for (int i : {P8, P7, P6, P5}) Dot(tx[i], ty[i], FloatScaled{3});
+    Dot(tx[P2], FrontY2(), FloatScaled{3});
+    Dot(tx[P4], PlanCentreY, FloatScaled{3});
 }
 
 void Step18() {
-    tx[20] = PolyBuf[146] + ScaleX;
-    ty[20] = PolyBuf[147];
-    tz[20] = MFrontalY(tx[20]);
+    tx[B] = CapCurve[73].x + ScaleX;
+    ty[B] = CapCurve[73].y;
+    tz[B] = MFrontalY(tx[B]);
     Select(ThinPen(0));
-    Path({{tx[20], ty[20]}, {tx[20] + 15 * ScaleX, ty[20] + 60 * ScaleY},
-          {tx[20] + 35 * ScaleX, ty[20] + 60 * ScaleY}});
+    Path({{tx[B], ty[B]}, {tx[B] + 15 * ScaleX, ty[B] + 60 * ScaleY},
+          {tx[B] + 35 * ScaleX, ty[B] + 60 * ScaleY}});
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[20], ty[20], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[20], ty[20], 20, 40, "B'"}});
+    Dot(tx[B], ty[B], FloatScaled{3});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[B], ty[B], 20, 40, "B'"}});
 }
 
 void Step19() {
-    Line(ThinPen(2), tx[20], ty[20], tx[20], tz[20]);
+    Line(ThinPen(2), tx[B], ty[B], tx[B], tz[B]);
     Select(ThinPen(9));
-    Dot(tx[20], ty[20], FloatScaled{3});
-    Dot(tx[20], tz[20], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[20], tz[20], -8, -23, "B''"}});
+    Dot(tx[B], ty[B], FloatScaled{3});
+    Dot(tx[B], tz[B], FloatScaled{3});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"}});
 }
 
 void Step20() {
     ClearDrawing9(450 * ScaleX);
     DrawFigure();
     Select(ThickPen(13));
-    DrawLine(tx[1], tz[1], tx[4], tz[4]);
+    DrawLine(tx[P1], tz[P1], tx[P4], tz[P4]);
     EllipseArc();
-    DrawPolyBuf(100, 0);
+    DrawPointPath(CapCurve);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i : {6, 20}) {
+    for (int i : {A, B}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
     }
     Select(ColorBrush(14));
-    Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[2], OriginY, FloatScaled{3});
-    Dot(tx[3], ty[3], FloatScaled{3});
-    Dot(tx[3], tz[3], FloatScaled{3});
-    Dot(tx[1], PlanCentreY, FloatScaled{3});
-    Dot(tx[1], tz[1], FloatScaled{3});
-    for (int i : {18, 16, 14, 12}) {
+    Dot(tx[P2], ty[P2], FloatScaled{3});
+    Dot(tx[P2], OriginY, FloatScaled{3});
+    Dot(tx[P3], ty[P3], FloatScaled{3});
+    Dot(tx[P3], tz[P3], FloatScaled{3});
+    Dot(tx[P1], PlanCentreY, FloatScaled{3});
+    Dot(tx[P1], tz[P1], FloatScaled{3});
+    for (int i : {P8, P7, P6, P5}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
     }
-    Dot(tx[2], FrontY2(), FloatScaled{3});
-    Dot(tx[4], PlanCentreY, FloatScaled{3});
-    Dot(tx[4], tz[4], FloatScaled{3});
+    Dot(tx[P2], FrontY2(), FloatScaled{3});
+    Dot(tx[P4], PlanCentreY, FloatScaled{3});
+    Dot(tx[P4], tz[P4], FloatScaled{3});
     BarUnder2();
     MLabels();
-    LabelsIn(BlackText, 21, 0, 3, {{tx[20], tz[20], -8, -23, "B''"},
-                   {tx[20], ty[20], -10, 5, "B'"},
-                   {tx[6], ty[6], 12, -12, "A'"},
-                   {tx[6], tz[6], -5, -23, "A''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"},
+                   {tx[B], ty[B], -10, 5, "B'"},
+                   {tx[A], ty[A], 12, -12, "A'"},
+                   {tx[A], tz[A], -5, -23, "A''"}});
     Labels(15, 0, 0,
-                   {{tx[18], tz[18], 4, 0, "8''"},
-                    {tx[18], ty[18], 4, -3, "8'"},
-                    {tx[16], tz[16], 4, 0, "7''"},
-                    {tx[16], ty[16], -6, 4, "7'"},
-                    {tx[14], tz[14], -13, -13, "6''"},
-                    {tx[14], ty[14], -2, 4, "6'"},
-                    {tx[12], tz[12], -13, -13, "5''"},
-                    {tx[12], ty[12], -2, 4, "5'"}});
+                   {{tx[P8], tz[P8], 4, 0, "8''"},
+                    {tx[P8], ty[P8], 4, -3, "8'"},
+                    {tx[P7], tz[P7], 4, 0, "7''"},
+                    {tx[P7], ty[P7], -6, 4, "7'"},
+                    {tx[P6], tz[P6], -13, -13, "6''"},
+                    {tx[P6], ty[P6], -2, 4, "6'"},
+                    {tx[P5], tz[P5], -13, -13, "5''"},
+                    {tx[P5], ty[P5], -2, 4, "5'"}});
     const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, 0, 0, {{tx[4], tz[4], 10, -3, "4''"},
-                  {tx[4], PlanCentreY, 5, 3, "4'"},
-                  {tx[2] - 3 * ScaleX, y, 0, 0, "2'"},
-                  {tx[3], tz[3], 5, 1, "3''"},
-                  {tx[3], ty[3], 5, -2, "3'"},
-                  {tx[1], tz[1], -23, -8, "1''"},
-                  {tx[2], OriginY, 5, 1, "2''"},
-                  {tx[1], PlanCentreY, 5, 3, "1'"},
-                  {tx[2], ty[2], 5, -20, "2'"}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[P4], tz[P4], 10, -3, "4''"},
+                  {tx[P4], PlanCentreY, 5, 3, "4'"},
+                  {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"},
+                  {tx[P3], tz[P3], 5, 1, "3''"},
+                  {tx[P3], ty[P3], 5, -2, "3'"},
+                  {tx[P1], tz[P1], -23, -8, "1''"},
+                  {tx[P2], OriginY, 5, 1, "2''"},
+                  {tx[P1], PlanCentreY, 5, 3, "1'"},
+                  {tx[P2], ty[P2], 5, -20, "2'"}});
 }
 
 void Step21() {
@@ -401,15 +411,15 @@ void Step21() {
     DrawFigure();
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    for (int i : {6, 20}) {
+    for (int i : {A, B}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
     }
     MLabels();
-    LabelsIn(BlackText, 21, 0, 3, {{tx[20], tz[20], -8, -23, "B''"},
-                   {tx[20], ty[20], -12, 5, "B'"},
-                   {tx[6], ty[6], 12, -12, "A'"},
-                   {tx[6], tz[6], -5, -23, "A''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"},
+                   {tx[B], ty[B], -12, 5, "B'"},
+                   {tx[A], ty[A], 12, -12, "A'"},
+                   {tx[A], tz[A], -5, -23, "A''"}});
 }
 
 void Step22() {
@@ -418,33 +428,33 @@ void Step22() {
     DrawSolid();
     DrawCentreLines();
     Select(ThickPen(4));
-    DrawLine(MLeftX, MFrontLeftY, tx[1], tz[1]);
-    DrawLine(tx[20], tz[20], MRightX, MFrontRightY);
-    Line(DashedPen(12), tx[20], tz[20], tx[1], tz[1]);
+    DrawLine(MLeftX, MFrontLeftY, tx[P1], tz[P1]);
+    DrawLine(tx[B], tz[B], MRightX, MFrontRightY);
+    Line(DashedPen(12), tx[B], tz[B], tx[P1], tz[P1]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    Dot(tx[6], tz[6], FloatScaled{3});
-    Dot(tx[20], tz[20], FloatScaled{3});
+    Dot(tx[A], tz[A], FloatScaled{3});
+    Dot(tx[B], tz[B], FloatScaled{3});
 }
 
 void Step23() {
-    IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
-    tx[0] = IsectAX;
-    ty[0] = IsectAY;
+    const Crossings onCircle = IntersectLineCircle(AxisX, PlanCentreY, RimRadius, MLeftX, MPlanLeftY, MPlanSlope);
+    tx[Far] = onCircle.a.x;
+    ty[Far] = onCircle.a.y;
     Line(ThickPen(14), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
     DrawSolid();
     DrawCentreLines();
     Select(ThickPen(4));
-    DrawLine(MLeftX, MFrontLeftY, tx[1], tz[1]);
-    DrawLine(tx[20], tz[20], MRightX, MFrontRightY);
-    DrawLine(MLeftX, MPlanLeftY, tx[0], ty[0]);
-    DrawLine(tx[20], ty[20], MRightX, MPlanRightY);
+    DrawLine(MLeftX, MFrontLeftY, tx[P1], tz[P1]);
+    DrawLine(tx[B], tz[B], MRightX, MFrontRightY);
+    DrawLine(MLeftX, MPlanLeftY, tx[Far], ty[Far]);
+    DrawLine(tx[B], ty[B], MRightX, MPlanRightY);
     Select(DashedPen(12));
-    DrawLine(tx[20], tz[20], tx[1], tz[1]);
-    DrawLine(tx[20], ty[20], tx[0], ty[0]);
+    DrawLine(tx[B], tz[B], tx[P1], tz[P1]);
+    DrawLine(tx[B], ty[B], tx[Far], ty[Far]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    for (int i : {6, 20}) {
+    for (int i : {A, B}) {
         Dot(tx[i], ty[i], FloatScaled{3});
         Dot(tx[i], tz[i], FloatScaled{3});
     }

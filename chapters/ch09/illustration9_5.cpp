@@ -10,6 +10,16 @@
 
 namespace {
 
+// The point table, device pixels (tx, ty the horizontal view, tz the
+// frontal one): the eleven generators' ends on n (N0..N10) and on m
+// (M0..M10); the points Cut0..Cut10 where the cylinder through k meets them;
+// A and B; the point of k' below Cut0 and the point of k found on
+// generator 4.
+// The curve where the cylinder through k meets the cylindroid, in the
+// horizontal view: the points Cut0..Cut10, whole device pixels.
+POINT CutCurve[11];
+enum : int { N0 = 0, N10 = 10, M0 = 11, M10 = 21, Cut0 = 25, Cut10 = 35, A = 40, B = 41, KAtCut0 = 42, KOnGenerator4 = 43 };
+
 // The directing curves, device pixels: n and m are arcs of ellipses whose
 // frontal views are centred at height CurvesFrontY and horizontal ones at
 // CurvesPlanY; n about x NCentreX, m about MCentreX (its frontal view
@@ -111,12 +121,12 @@ double K2At(double x) { return KFrontY - (KFrontB / KFrontA) * HalfChordAt(KFron
 void CylindroidGenerators(bool frontal, bool horizontal, bool dots) {
     Select(ThinPen(4));
     for (int i = 0; i <= 10; ++i) {
-        if (frontal) DrawLine(tx[i], tz[i], tx[i + 11], tz[i + 11]);
-        if (horizontal) DrawLine(tx[i], ty[i], tx[i + 11], ty[i + 11]);
+        if (frontal) DrawLine(tx[N0 + i], tz[N0 + i], tx[M0 + i], tz[M0 + i]);
+        if (horizontal) DrawLine(tx[N0 + i], ty[N0 + i], tx[M0 + i], ty[M0 + i]);
     }
     if (!dots) return;
     Select(ColorBrush(14));
-    for (int i = 0; i <= 21; ++i) {
+    for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
     }
@@ -143,19 +153,19 @@ void LabelsOfCurveK() {
     Labels(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
 }
 void MeetingLabels() {
-    LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], -15, 3, "A'"},
-                   {tx[41], ty[41], 7, -10, "B'"},
-                   {tx[40], tz[40], 5, -3, "A''"},
-                   {tx[41], tz[41], 7, -6, "B''"}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -15, 3, "A'"},
+                   {tx[B], ty[B], 7, -10, "B'"},
+                   {tx[A], tz[A], 5, -3, "A''"},
+                   {tx[B], tz[B], 7, -6, "B''"}});
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[40], ty[40], FloatScaled{3});
-    Dot(tx[41], ty[41], FloatScaled{3});
-    Dot(tx[40], tz[40] + (shifted ? ScaleY : 0), FloatScaled{3});
-    Dot(tx[41], tz[41], FloatScaled{3});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    Dot(tx[B], ty[B], FloatScaled{3});
+    Dot(tx[A], tz[A] + (shifted ? ScaleY : 0), FloatScaled{3});
+    Dot(tx[B], tz[B], FloatScaled{3});
 }
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
@@ -251,22 +261,22 @@ void Step0() {
     const double spacing = 0.1 * (lastY - firstY);
     for (int i = 0; i <= 10; ++i) {
         const double y = firstY + i * spacing;
-        IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        tx[i] = IsectBX;
-        tz[i] = y;
-        IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, 0, y, 0);
-        tx[i + 11] = IsectAX;
-        tz[i + 11] = y;
-        ty[i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[i] - NCentreX);
-        ty[i + 11] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[i + 11] - MCentreX);
+        const Crossings onEllipse = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
+        tx[N0 + i] = onEllipse.b.x;
+        tz[N0 + i] = y;
+        const Crossings onEllipse2 = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, 0, y, 0);
+        tx[M0 + i] = onEllipse2.a.x;
+        tz[M0 + i] = y;
+        ty[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[N0 + i] - NCentreX);
+        ty[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, tx[M0 + i] - MCentreX);
     }
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
     Select(ColorBrush(14));
     CylindroidGenerators(true, true, false);
     Select(ThinPen(2));
-    for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    for (int i = 0; i <= 21; ++i) {
+    for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
     }
@@ -276,8 +286,8 @@ void Step0() {
 
 void Step1() {
     Select(ThinPen(14));
-    for (int i = 0; i <= 21; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    for (int i = 0; i <= 21; ++i) {
+    for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
     }
@@ -286,7 +296,7 @@ void Step1() {
     DirectingCurves(ThickPen(4));
     CylindroidGenerators(true, true, false);
     Select(ThinPen(2));
-    for (int i = 0; i <= 21; ++i) {
+    for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
         Dot(tx[i], ty[i], FloatScaled{3});
     }
@@ -307,22 +317,21 @@ void Step3() {
 }
 
 void Step4() {
-    for (int i = 0, k = 0; i <= 10; ++i, k += 2) {
-        const int j = 25 + i;
-        IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[i], 0);
-        tx[j] = IsectBX + ScaleX;
-        tz[j] = IsectBY;
-        const double generatorSlope = (ty[i] - ty[i + 11]) / (tx[i] - tx[i + 11]);
-        ty[j] = ty[i] + generatorSlope * (tx[j] - tx[i]);
-        PolyBuf[k] = Trunc(tx[j]);
-        PolyBuf[k + 1] = Trunc(ty[j]);
+    for (int i = 0; i <= 10; ++i) {
+        const int j = Cut0 + i;
+        const Crossings onEllipse = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, tz[N0 + i], 0);
+        tx[j] = onEllipse.b.x + ScaleX;
+        tz[j] = onEllipse.b.y;
+        const double generatorSlope = (ty[N0 + i] - ty[M0 + i]) / (tx[N0 + i] - tx[M0 + i]);
+        ty[j] = ty[N0 + i] + generatorSlope * (tx[j] - tx[N0 + i]);
+        CutCurve[i] = {Trunc(tx[j]), Trunc(ty[j])};
     }
     Select(ThinPen(9));
-    for (int j = 25; j <= 35; ++j) Dot(tx[j], tz[j], FloatScaled{3});
+    for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], tz[j], FloatScaled{3});
 }
 
 void Step5() {
-    for (int j = 25; j <= 35; ++j) {
+    for (int j = Cut0; j <= Cut10; ++j) {
         Line(ThinPen(2), tx[j], tz[j], tx[j], ty[j]);
         Select(ThinPen(9));
         Dot(tx[j], tz[j], FloatScaled{3});
@@ -332,19 +341,19 @@ void Step5() {
 
 void Step6() {
     Select(ThickPen(1));
-    DrawPolyBuf(10, 0);
+    DrawPointPath(CutCurve);
     Select(ThinPen(9));
-    for (int j = 25; j <= 35; ++j) Dot(tx[j], ty[j], FloatScaled{3});
+    for (int j = Cut0; j <= Cut10; ++j) Dot(tx[j], ty[j], FloatScaled{3});
 }
 
-// What a wiped link crossed, drawn again: the base, the curve of PolyBuf
+// What a wiped link crossed, drawn again: the base, the curve CutCurve
 // (ThickPen 1) and the points 25 to 35 in both views (ThinPen 9).
 void RedrawAfterWipe() {
     RedrawBase(ThickPen(1), ThickPen(15));
     Select(ThickPen(1));
-    DrawPolyBuf(10, 0);
+    DrawPointPath(CutCurve);
     Select(ThinPen(9));
-    for (int j = 25; j <= 35; ++j) {
+    for (int j = Cut0; j <= Cut10; ++j) {
         Dot(tx[j], tz[j], FloatScaled{3});
         Dot(tx[j], ty[j], FloatScaled{3});
     }
@@ -352,38 +361,38 @@ void RedrawAfterWipe() {
 
 void Step7() {
     Select(ThinPen(14));
-    for (int j = 25; j <= 35; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
+    for (int j = Cut0; j <= Cut10; ++j) DrawLine(tx[j], tz[j], tx[j], ty[j]);
     RedrawAfterWipe();
     Text9_5Page3();
 }
 
 void Step8() {
-    const double chordA = (ty[27] - ty[26]) / (tx[27] - tx[26]);
-    const double chordB = (ty[32] - ty[33]) / (tx[32] - tx[33]);
-    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[27], ty[27], chordA);
-    tx[40] = IsectBX;
-    ty[40] = IsectBY;
-    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[32], ty[32], chordB);
-    tx[41] = IsectAX;
-    ty[41] = IsectAY;
+    const double chordA = (ty[Cut0 + 2] - ty[Cut0 + 1]) / (tx[Cut0 + 2] - tx[Cut0 + 1]);
+    const double chordB = (ty[Cut0 + 7] - ty[Cut0 + 8]) / (tx[Cut0 + 7] - tx[Cut0 + 8]);
+    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2], chordA);
+    tx[A] = onEllipse.b.x;
+    ty[A] = onEllipse.b.y;
+    const Crossings onEllipse2 = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7], chordB);
+    tx[B] = onEllipse2.a.x;
+    ty[B] = onEllipse2.a.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[40], ty[40], FloatScaled{3});
-    Dot(tx[41], ty[41], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], -15, 3, "A'"}, {tx[41], ty[41], 7, -10, "B'"}});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    Dot(tx[B], ty[B], FloatScaled{3});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -15, 3, "A'"}, {tx[B], ty[B], 7, -10, "B'"}});
 }
 
 void Step9() {
-    tz[40] = K2At(tx[40]);
-    tz[41] = K2At(tx[41]);
+    tz[A] = K2At(tx[A]);
+    tz[B] = K2At(tx[B]);
     Select(ThinPen(2));
     TwoViewLink(40);
     TwoViewLink(41);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[40], tz[40] + ScaleY, FloatScaled{3});
-    Dot(tx[41], tz[41], FloatScaled{3});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[40], tz[40], 5, -3, "A''"}, {tx[41], tz[41], 7, -6, "B''"}});
+    Dot(tx[A], tz[A] + ScaleY, FloatScaled{3});
+    Dot(tx[B], tz[B], FloatScaled{3});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 5, -3, "A''"}, {tx[B], tz[B], 7, -6, "B''"}});
 }
 
 void Step10() {
@@ -410,18 +419,18 @@ void Step11() {
 }
 
 void Step12() {
-    ty[42] = KPlanY + (93 * ScaleY / KPlanA) * HalfChordAt(KPlanA, tx[25] - KPlanX);
-    Line(ThinPen(10), tx[25], tz[25], tx[25], ty[25]);
+    ty[KAtCut0] = KPlanY + (93 * ScaleY / KPlanA) * HalfChordAt(KPlanA, tx[Cut0] - KPlanX);
+    Line(ThinPen(10), tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[25], tz[25], FloatScaled{3});
-    Dot(tx[25], ty[25], FloatScaled{3});
-    Dot(tx[25], ty[42], FloatScaled{3});
+    Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
+    Dot(tx[Cut0], ty[Cut0], FloatScaled{3});
+    Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
 }
 
 void Step13() {
-    KFrontToA = (tz[40] - KFrontY) / (tx[40] - KFrontX);
-    KFrontToB = (tz[41] - KFrontY) / (tx[41] - KFrontX);
+    KFrontToA = (tz[A] - KFrontY) / (tx[A] - KFrontX);
+    KFrontToB = (tz[B] - KFrontY) / (tx[B] - KFrontX);
     Select(ThickPen(14));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
@@ -432,10 +441,10 @@ void Step13() {
     KFrontalParts();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[25], tz[25], FloatScaled{3});
+    Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
     Select(ColorBrush(9));
-    Dot(tx[40], tz[40], FloatScaled{3});
-    Dot(tx[41], tz[41], FloatScaled{3});
+    Dot(tx[A], tz[A], FloatScaled{3});
+    Dot(tx[B], tz[B], FloatScaled{3});
     MeetingLabels();
 }
 
@@ -453,10 +462,10 @@ void AxisAndDirectingCurves() {
 void Step14() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dot(tx[25], tz[25], FloatScaled{3});
-    Dot(tx[25], ty[25], FloatScaled{3});
-    Dot(tx[25], ty[42], FloatScaled{3});
-    DrawLine(tx[25], tz[25], tx[25], ty[25]);
+    Dot(tx[Cut0], tz[Cut0], FloatScaled{3});
+    Dot(tx[Cut0], ty[Cut0], FloatScaled{3});
+    Dot(tx[Cut0], ty[KAtCut0], FloatScaled{3});
+    DrawLine(tx[Cut0], tz[Cut0], tx[Cut0], ty[Cut0]);
     AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(4));
@@ -464,29 +473,29 @@ void Step14() {
     CylindroidGenerators(true, true, false);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[40], ty[40], FloatScaled{3});
-    Dot(tx[41], ty[41], FloatScaled{3});
-    Dot(tx[40], tz[40], FloatScaled{3});
-    Dot(tx[41], tz[41], FloatScaled{3});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    Dot(tx[B], ty[B], FloatScaled{3});
+    Dot(tx[A], tz[A], FloatScaled{3});
+    Dot(tx[B], tz[B], FloatScaled{3});
 }
 
 void Step15() {
-    const double generatorSlope = (ty[4] - ty[15]) / (tx[4] - tx[15]);
-    IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[4], ty[4], generatorSlope);
-    tx[43] = IsectBX;
-    ty[43] = IsectBY;
-    tz[43] = K2At(tx[43]);
-    Line(ThinPen(10), tx[43], tz[43], tx[43], ty[43]);
+    const double generatorSlope = (ty[N0 + 4] - ty[M0 + 4]) / (tx[N0 + 4] - tx[M0 + 4]);
+    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4], ty[N0 + 4], generatorSlope);
+    tx[KOnGenerator4] = onEllipse.b.x;
+    ty[KOnGenerator4] = onEllipse.b.y;
+    tz[KOnGenerator4] = K2At(tx[KOnGenerator4]);
+    Line(ThinPen(10), tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[43], tz[43], FloatScaled{3});
-    Dot(tx[43], ty[43], FloatScaled{3});
-    Dot(tx[43], tz[4], FloatScaled{3});
+    Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
+    Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
+    Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
 }
 
 void Step16() {
-    KPlanToA = (ty[40] - KPlanY) / (tx[40] - KPlanX);
-    KPlanToB = (ty[41] - KPlanY) / (tx[41] - KPlanX);
+    KPlanToA = (ty[A] - KPlanY) / (tx[A] - KPlanX);
+    KPlanToB = (ty[B] - KPlanY) / (tx[B] - KPlanX);
     Select(ThickPen(14));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
@@ -497,20 +506,20 @@ void Step16() {
     KHorizontalParts();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[40], ty[40], FloatScaled{3});
-    Dot(tx[41], ty[41], FloatScaled{3});
+    Dot(tx[A], ty[A], FloatScaled{3});
+    Dot(tx[B], ty[B], FloatScaled{3});
     Select(ColorBrush(14));
-    Dot(tx[43], ty[43], FloatScaled{3});
+    Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
     MeetingLabels();
 }
 
 void Step17() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dot(tx[43], tz[43], FloatScaled{3});
-    Dot(tx[43], ty[43], FloatScaled{3});
-    Dot(tx[43], tz[4], FloatScaled{3});
-    DrawLine(tx[43], tz[43], tx[43], ty[43]);
+    Dot(tx[KOnGenerator4], tz[KOnGenerator4], FloatScaled{3});
+    Dot(tx[KOnGenerator4], ty[KOnGenerator4], FloatScaled{3});
+    Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
+    DrawLine(tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
     AxisAndDirectingCurves();
     CylindroidGenerators(true, true, false);
     KFrontalParts();

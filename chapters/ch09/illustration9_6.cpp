@@ -25,8 +25,6 @@ double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
 // The section's horizontal projection: the ellipse's semi-axes.
 double SectionSemiMajor, SectionSemiMinor;
 
-constexpr int StepCount = 26;
-
 // The point table holds device pixels; the segments drawn from it are of
 // the horizontal view (tx, ty).
 const Drawing plan(DevicePixels);
@@ -133,8 +131,8 @@ FrontalLine FrontalLineAt(int i) {
     FrontalLine f;
     f.x = PolyBuf[i];
     f.y = PolyBuf[i + 1];
-    IntersectLines(TracesMeetX, OriginY, PlanTraceSlope, f.x, f.y, 0);
-    f.nx = LineIsectX;
+    const Pt meet = IntersectLines(TracesMeetX, OriginY, PlanTraceSlope, f.x, f.y, 0);
+    f.nx = meet.x;
     f.fy = OriginY + (f.x - f.nx) * FrontTraceSlope;
     return f;
 }
@@ -227,9 +225,9 @@ void Step0() {
     PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
     for (int i = 0; i < 2; ++i) {
-        IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY, i == 0 ? GeneratorSlope : -GeneratorSlope);
-        tx[i] = LineIsectX;
-        tz[i] = LineIsectY;
+        const Pt meet = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY, i == 0 ? GeneratorSlope : -GeneratorSlope);
+        tx[i] = meet.x;
+        tz[i] = meet.y;
     }
     ProjectionAxis(OriginX);
     FrontalTrace();
@@ -245,21 +243,21 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
-    tx[2] = IsectBX;
-    ty[2] = IsectBY;
-    IntersectLines(tx[2], ty[2], -1 / PlanTraceSlope, TracesMeetX, OriginY, PlanTraceSlope);
-    tx[3] = LineIsectX;
-    ty[3] = LineIsectY;
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
+    tx[2] = onCircle.b.x;
+    ty[2] = onCircle.b.y;
+    const Pt meet = IntersectLines(tx[2], ty[2], -1 / PlanTraceSlope, TracesMeetX, OriginY, PlanTraceSlope);
+    tx[3] = meet.x;
+    ty[3] = meet.y;
     tx[4] = tx[3] - 80 * ScaleX;
     ty[4] = ty[3] - (tx[4] - tx[3]) / PlanTraceSlope;
-    IntersectLineCircle(tx[2], ty[2], BaseRadius + 70 * ScaleY, tx[2], ty[2], -1 / PlanTraceSlope);
-    tx[5] = IsectBX;
-    ty[5] = IsectBY;
-    SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
-    const double e1x = LineIsectX, e1y = LineIsectY;
-    SlopeVector(PlanTraceSlope, 13 * ScaleY);
-    const double e2x = LineIsectX, e2y = LineIsectY;
+    const Crossings onCircle2 = IntersectLineCircle(tx[2], ty[2], BaseRadius + 70 * ScaleY, tx[2], ty[2], -1 / PlanTraceSlope);
+    tx[5] = onCircle2.b.x;
+    ty[5] = onCircle2.b.y;
+    const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
+    const double e1x = along.x, e1y = along.y;
+    const Pt along2 = SlopeVector(PlanTraceSlope, 13 * ScaleY);
+    const double e2x = along2.x, e2y = along2.y;
     tx[30] = tx[3] - e1x;
     ty[30] = ty[3] - e1y;
     tx[31] = tx[3] - e2x;
@@ -287,12 +285,12 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLines(tx[6], OriginY, PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
-    IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], PlanTraceSlope);
-    tx[8] = IsectBX;
-    ty[8] = IsectBY;
+    const Pt meet = IntersectLines(tx[6], OriginY, PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], PlanTraceSlope);
+    tx[8] = onCircle.b.x;
+    ty[8] = onCircle.b.y;
     Line(ThinPen(2), tx[6], tz[6], tx[6], OriginY);
     Dots(ThinPen(9), ColorBrush(9), {{tx[6], OriginY}});
     LabelsIn(BlackText, 17, 0, 0, {{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
@@ -332,44 +330,43 @@ void Step6() {
     Label(tx[6], tz[6], -12, -15, "1''");
     Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
     Label(tx[8], ty[8], -10, 7, "1''");
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(ScreenDC, "1''", 3, &size);
+    const SIZE size = TextExtent("1''");
     ReleaseFont();
     const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
     Line(ThinPen(14), bx, by, bx + size.cx, by);
 }
 
 void Step7() {
-    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+    tx[10] = onCircle.a.x;
+    ty[10] = onCircle.a.y;
+    tx[11] = onCircle.b.x;
+    ty[11] = onCircle.b.y;
     for (int i : {10, 11}) {
-        IntersectLines(tx[i], ty[i], PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
-        tx[i + 2] = LineIsectX;
-        ty[i + 2] = LineIsectY;
+        const Pt meet = IntersectLines(tx[i], ty[i], PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
+        tx[i + 2] = meet.x;
+        ty[i + 2] = meet.y;
     }
-    IntersectLineCircle(tx[2], ty[2], OriginY - ApexFrontY, tx[2], ty[2], PlanTraceSlope);
-    tx[14] = IsectBX;
-    ty[14] = IsectBY;
+    const Crossings onCircle2 = IntersectLineCircle(tx[2], ty[2], OriginY - ApexFrontY, tx[2], ty[2], PlanTraceSlope);
+    tx[14] = onCircle2.b.x;
+    ty[14] = onCircle2.b.y;
     NewGenerator12Slope = Slope(tx[12], ty[12], tx[14], ty[14]);
     NewGenerator13Slope = Slope(tx[13], ty[13], tx[14], ty[14]);
     for (int i : {15, 16}) {
-        IntersectLines(tx[14], ty[14], i == 15 ? NewGenerator12Slope : NewGenerator13Slope, tx[3], ty[3], NewTraceSlope);
-        tx[i] = LineIsectX;
-        ty[i] = LineIsectY;
+        const Pt meet2 = IntersectLines(tx[14], ty[14], i == 15 ? NewGenerator12Slope : NewGenerator13Slope, tx[3], ty[3], NewTraceSlope);
+        tx[i] = meet2.x;
+        ty[i] = meet2.y;
     }
-    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-    tx[17] = IsectAX;
-    ty[17] = IsectAY;
-    tx[18] = IsectBX;
-    ty[18] = IsectBY;
-    IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
-    tx[19] = IsectAX;
-    ty[19] = IsectAY;
-    tx[20] = IsectBX;
-    ty[20] = IsectBY;
+    const Crossings onCircle3 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+    tx[17] = onCircle3.a.x;
+    ty[17] = onCircle3.a.y;
+    tx[18] = onCircle3.b.x;
+    ty[18] = onCircle3.b.y;
+    const Crossings onCircle4 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
+    tx[19] = onCircle4.a.x;
+    ty[19] = onCircle4.a.y;
+    tx[20] = onCircle4.b.x;
+    ty[20] = onCircle4.b.y;
     Line(ThinPen(14), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
     Select(ThinPen(2));
     plan.Line(10, 12);
@@ -406,9 +403,9 @@ void Step9() {
 
 void Step10() {
     for (int i : {15, 16}) {
-        IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-        tx[i + 6] = LineIsectX;
-        ty[i + 6] = LineIsectY;
+        const Pt meet = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+        tx[i + 6] = meet.x;
+        ty[i + 6] = meet.y;
     }
     tx[23] = (tx[15] + tx[16]) / 2;
     ty[23] = (ty[15] + ty[16]) / 2;
@@ -427,12 +424,12 @@ void Step10() {
 
 void Step11() {
     for (int i : {25, 26}) {
-        IntersectLines(tx[23], ty[23], -1 / PlanTraceSlope, tx[14], ty[14], i == 25 ? NewGenerator12Slope : NewGenerator13Slope);
-        tx[i] = LineIsectX;
-        ty[i] = LineIsectY;
-        IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-        tx[i + 2] = LineIsectX;
-        ty[i + 2] = LineIsectY;
+        const Pt meet = IntersectLines(tx[23], ty[23], -1 / PlanTraceSlope, tx[14], ty[14], i == 25 ? NewGenerator12Slope : NewGenerator13Slope);
+        tx[i] = meet.x;
+        ty[i] = meet.y;
+        const Pt meet2 = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+        tx[i + 2] = meet2.x;
+        ty[i + 2] = meet2.y;
     }
     SectionSemiMajor = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
     Select(ThinPen(2));
@@ -445,11 +442,11 @@ void Step11() {
 }
 
 void Step12() {
-    IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[23], ty[23], PlanTraceSlope);
-    tx[29] = IsectAX;
-    ty[29] = IsectAY;
-    tx[30] = IsectBX;
-    ty[30] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[23], ty[23], PlanTraceSlope);
+    tx[29] = onCircle.a.x;
+    ty[29] = onCircle.a.y;
+    tx[30] = onCircle.b.x;
+    ty[30] = onCircle.b.y;
     SectionSemiMinor = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
     Select(ThickPen(9));
     plan.Line(21, 22);
@@ -581,7 +578,7 @@ void Step25() {
     LabelsOfTraces();
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25

@@ -3,14 +3,20 @@
 // base curve, so every point of the section comes from a point of the base
 // curve, whose frontal line in the cutting plane gives its frontal
 // projection.  The first example, a circular cylinder, is cut in a whole
-// ellipse (twenty points one press after another); the second, an elliptic
-// cylinder whose base the horizontal trace crosses, in a truncated one.
+// ellipse (twenty points one press after another: steps 1 and 2 run twenty
+// times); the second, an elliptic cylinder whose base the horizontal trace
+// crosses, in a truncated one (steps 9 and 10 run fourteen times).
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
+
+// The point table, device pixels (tx, ty the horizontal view, tz the
+// frontal one): in the second example A and B, where the horizontal trace
+// crosses the base curve.
+enum : int { A = 0, B = 1 };
 
 // The example's cylinder, device pixels: its base curve, an ellipse about
 // (BaseX, BaseY) in the horizontal view.  The plane's traces meet the axis X
@@ -189,15 +195,15 @@ void BuiltPoints(bool labels) {
 }
 
 void MeetingDots() {
-    for (int i = 0; i < 2; ++i) {
+    for (int i : {A, B}) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}, {tx[i], tz[i]}}, FloatScaled{3});
     }
 }
 void MeetingLabels() {
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{tx[0], ty[0], 9, -8, "A'"}, {tx[1], ty[1], 4, 0, "B'"}, {tx[0], tz[0], 6, 3, "A''"},
-                    {tx[1], tz[1], 6, 3, "B''"}});
+                   {{tx[A], ty[A], 9, -8, "A'"}, {tx[B], ty[B], 4, 0, "B'"}, {tx[A], tz[A], 6, 3, "A''"},
+                    {tx[B], tz[B], 6, 3, "B''"}});
 }
 
 // Step 2 or 10: the current point's construction goes, what it crossed is
@@ -233,13 +239,13 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     if (contourPoint == 40)
         DrawEllipse(CurveBox::Pixels(l, t, r, b));
     else
-        DrawChord(CurveBox::Pixels(l, t, r, b), {tx[0], ty[0]}, {tx[1], ty[1]});
+        DrawChord(CurveBox::Pixels(l, t, r, b), {tx[A], ty[A]}, {tx[B], ty[B]});
     WholeTraces();
     const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
     if (contourPoint == 40) {
         Path({PixelPt(PolyBuf[0], PolyBuf[1]), {1.0 * PolyBuf[0], OriginY}, {cx, OriginY}, {cx, cy}});
     } else {
-        Path({{cx, cy}, {cx, OriginY}, {tx[1], OriginY}});
+        Path({{cx, cy}, {cx, OriginY}, {tx[B], OriginY}});
     }
     DrawPolyBuf(fillPoints, 0);
     Select(ThickPen(1));
@@ -300,14 +306,14 @@ void Step2() {
     if (PointCounter < 38) {
         PointCounter += 2;
         BaseAngle -= AngleStep;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 
 void Step10() {
     ClearPoint();
     if (PointCounter < 27) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         BaseAngle += AngleStep;
         PointCounter += 2;
     }
@@ -348,29 +354,29 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY, PlanTraceSlope);
-    tx[0] = IsectAX;
-    ty[0] = IsectAY;
-    tx[1] = IsectBX;
-    ty[1] = IsectBY;
-    tz[0] = tz[1] = OriginY;
-    PolyBuf[0] = Trunc(tx[0]);
+    const Crossings onEllipse = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, OriginY, PlanTraceSlope);
+    tx[A] = onEllipse.a.x;
+    ty[A] = onEllipse.a.y;
+    tx[B] = onEllipse.b.x;
+    ty[B] = onEllipse.b.y;
+    tz[A] = tz[B] = OriginY;
+    PolyBuf[0] = Trunc(tx[A]);
     PolyBuf[1] = Trunc(OriginY);
-    AngleAtA = std::atan((ty[0] - BaseY) * BaseA / (tx[0] - BaseX) / BaseB);
-    const double tb = std::atan((ty[1] - BaseY) * BaseA / (tx[1] - BaseX) / BaseB);
+    AngleAtA = std::atan((ty[A] - BaseY) * BaseA / (tx[A] - BaseX) / BaseB);
+    const double tb = std::atan((ty[B] - BaseY) * BaseA / (tx[B] - BaseX) / BaseB);
     ArcFifth = (AngleAtA - tb) * 0.2;
     AngleStep = ArcFifth;
     Select(ThinPen(10));
-    TwoViewLink(0);
-    TwoViewLink(1);
+    TwoViewLink(A);
+    TwoViewLink(B);
     MeetingDots();
     MeetingLabels();
 }
 
 void Step8() {
     Select(ThinPen(14));
-    TwoViewLink(0);
-    TwoViewLink(1);
+    TwoViewLink(A);
+    TwoViewLink(B);
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
@@ -388,7 +394,7 @@ void Step11() {
         SectionPoint(PointCounter, false);
         BaseAngle += AngleStep;
     }
-    PolyBuf[116] = Trunc(tx[1]);
+    PolyBuf[116] = Trunc(tx[B]);
     PolyBuf[117] = Trunc(OriginY);
     PolyBuf[118] = PolyBuf[0];
     PolyBuf[119] = PolyBuf[1];

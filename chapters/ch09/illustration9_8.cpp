@@ -4,7 +4,9 @@
 // plane, so its generators are profile lines.  A new frontal plane
 // perpendicular to the horizontal trace (axis X1) shows the cutting plane
 // edge-on; its crossings with the generators there are the section points,
-// which are carried back to both views.
+// which are carried back to both views.  Steps 16 and 17 run once for each
+// of the seven inner generators, steps 27 and 28 once for each of the seven
+// section points carried back.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
@@ -29,8 +31,6 @@ double FootX, FootY;
 // Point 1 of f'' in the frontal view and in the new one; the plane's trace
 // in the new view from point 9 through it, to (NewTraceEndX, NewTraceEndY).
 double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, NewTraceEndY;
-
-constexpr int StepCount = 34;
 
 // The counters of the generator cycle (i, b) and of the back-projection
 // cycle (J, I, K, L), kept from press to press.
@@ -70,9 +70,9 @@ void OnDirectrix(int m, double x, double y) {
 // horizontal y, and its height over the axis (the distance from P to X1).
 double BackY(int p, double x) { return ty[p] + (x - tx[p]) * PlanTraceSlope; }
 double BackHeight(int p) {
-    IntersectLines(tx[p], ty[p], PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
-    FootX = LineIsectX;
-    FootY = LineIsectY;
+    const Pt meet = IntersectLines(tx[p], ty[p], PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    FootX = meet.x;
+    FootY = meet.y;
     return AxisY - std::hypot(tx[p] - FootX, ty[p] - FootY);
 }
 // Slots h (horizontal) and f (frontal) at x from the points p and q: the
@@ -260,39 +260,39 @@ void Step0() {
 
 void Step1() {
     const int s = StepIndex;
-    IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y, PlanTraceSlope);
-    IntersectLineCircle(IsectBX, IsectBY, 15 * ScaleY, IsectBX, IsectBY, PlanTraceSlope);
-    tx[8] = IsectBX;
-    ty[8] = IsectBY;
+    const Crossings onEllipse = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y, PlanTraceSlope);
+    const Crossings onCircle = IntersectLineCircle(onEllipse.b.x, onEllipse.b.y, 15 * ScaleY, onEllipse.b.x, onEllipse.b.y, PlanTraceSlope);
+    tx[8] = onCircle.b.x;
+    ty[8] = onCircle.b.y;
     OnAxis1(9, TracesMeetX, AxisY);
-    IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
-    tx[10] = IsectBX;
-    ty[10] = IsectBY;
-    IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
-    tx[11] = IsectAX;
-    ty[11] = IsectAY;
+    const Crossings onCircle2 = IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
+    tx[10] = onCircle2.b.x;
+    ty[10] = onCircle2.b.y;
+    const Crossings onCircle3 = IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
+    tx[11] = onCircle3.a.x;
+    ty[11] = onCircle3.a.y;
     Line(ThickPen(14), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     RestoreFigure(s);
 }
 
 void Step2() {
-    EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, PlanTraceSlope);
-    tx[12] = IsectBX;
-    tz[12] = IsectBY;
-    tx[17] = IsectAX;
-    ty[17] = IsectAY;
+    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, PlanTraceSlope);
+    tx[12] = touching.b.x;
+    tz[12] = touching.b.y;
+    tx[17] = touching.a.x;
+    ty[17] = touching.a.y;
     ty[12] = 2 * ConoidDirectrix.y - tz[12];
     tz[17] = 2 * ConoidDirectrix.y - ty[17];
     OnAxis1(14, tx[12], ty[12]);
     OnAxis1(16, tx[12], tz[12]);
     OnAxis1(51, tx[17], ty[17]);
     OnAxis1(53, tx[17], tz[17]);
-    IntersectLines(tx[12], ConoidDirectrix.y, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
-    const double footX = LineIsectX;
-    const double footY = LineIsectY;
-    IntersectLineCircle(footX, footY, AxisY - DirectrixFrontY, footX, footY, PlanTraceSlope);
-    tx[15] = IsectBX;
-    ty[15] = IsectBY;
+    const Pt meet = IntersectLines(tx[12], ConoidDirectrix.y, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    const double footX = meet.x;
+    const double footY = meet.y;
+    const Crossings onCircle = IntersectLineCircle(footX, footY, AxisY - DirectrixFrontY, footX, footY, PlanTraceSlope);
+    tx[15] = onCircle.b.x;
+    ty[15] = onCircle.b.y;
     OnDirectrix(52, tx[17], ConoidDirectrix.y);
     Select(ThinPen(2));
     DrawLine(tx[12], tz[12], tx[16], ty[16]);
@@ -447,7 +447,7 @@ void Step17() {
     if (GenI < 6) {
         ++GenI;
         GenB += 3;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 
@@ -461,12 +461,12 @@ void Step18() {
 }
 
 void Step19() {
-    IntersectLines(Point1X, AxisY, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
-    const double footX = LineIsectX;
-    const double footY = LineIsectY;
-    IntersectLineCircle(footX, footY, AxisY - Point1Y, footX, footY, PlanTraceSlope);
-    NewPoint1X = IsectBX;
-    NewPoint1Y = IsectBY;
+    const Pt meet = IntersectLines(Point1X, AxisY, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    const double footX = meet.x;
+    const double footY = meet.y;
+    const Crossings onCircle = IntersectLineCircle(footX, footY, AxisY - Point1Y, footX, footY, PlanTraceSlope);
+    NewPoint1X = onCircle.b.x;
+    NewPoint1Y = onCircle.b.y;
     Select(ThinPen(2));
     DrawLine(Point1X, Point1Y, Point1X, AxisY);
     DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
@@ -482,9 +482,9 @@ void Step20() {
     NewTraceSlope = Slope(tx[9], ty[9], NewPoint1X, NewPoint1Y);
     plan.Meet(13, 9, NewTraceSlope, 10, PlanTraceSlope);
     const double reach = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * NewTraceSlope;
-    IntersectLineCircle(tx[9], ty[9], reach, tx[9], ty[9], NewTraceSlope);
-    NewTraceEndX = IsectBX;
-    NewTraceEndY = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[9], ty[9], reach, tx[9], ty[9], NewTraceSlope);
+    NewTraceEndX = onCircle.b.x;
+    NewTraceEndY = onCircle.b.y;
     Line(ThickPen(4), tx[9], ty[9], NewTraceEndX, NewTraceEndY);
     Select(ThinPen(9));
     Dot(NewPoint1X, NewPoint1Y);
@@ -589,7 +589,7 @@ void Step28() {
         ++BackJ;
         ++BackL;
         BackK += 2;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 
@@ -650,7 +650,7 @@ void Step33() {
     DrawPolyBuf(20, 100);
 }
 
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33

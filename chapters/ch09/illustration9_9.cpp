@@ -194,9 +194,7 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
     plan.Line(b, c);
 }
 
-}  // namespace
-
-void Figure9_9Draw() {
+void DrawGivenLines() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     for (int i : {1, 3, 5}) {
@@ -204,6 +202,8 @@ void Figure9_9Draw() {
         DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
     }
 }
+
+}  // namespace
 
 // The heading and the name R stand at float products of the scale and are
 // written before the statement's lines.
@@ -269,7 +269,7 @@ void Step0() {
     X2ThroughX = tx[2];
     X2ThroughY = tz[2];
     LabelsOfLines(true);
-    Figure9_9Draw();
+    DrawGivenLines();
     Text9_9Page1();
 }
 
@@ -278,12 +278,12 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
-    X1StartX = IsectAX;
-    X1StartY = IsectAY;
-    IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
-    X1EndX = IsectBX;
-    X1EndY = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    X1StartX = onCircle.a.x;
+    X1StartY = onCircle.a.y;
+    const Crossings onCircle2 = IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    X1EndX = onCircle2.b.x;
+    X1EndY = onCircle2.b.y;
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{X1StartX, X1StartY, -5, 3, "X"}});
@@ -298,12 +298,12 @@ void Step3() {
     const Pt p17 = Meet(plan.Stored(6), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H2FootX = p17.x;
     H2FootY = p17.y;
-    IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[4], H1FootX, H1FootY, HPlanSlope);
-    H1NewX = IsectBX;
-    H1NewY = IsectBY;
-    IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[6], H2FootX, H2FootY, HPlanSlope);
-    H2NewX = IsectBX;
-    H2NewY = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[4], H1FootX, H1FootY, HPlanSlope);
+    H1NewX = onCircle.b.x;
+    H1NewY = onCircle.b.y;
+    const Crossings onCircle2 = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[6], H2FootX, H2FootY, HPlanSlope);
+    H2NewX = onCircle2.b.x;
+    H2NewY = onCircle2.b.y;
     Select(ThickPen(2));
     DrawLine(tx[3], tz[3], tx[3], OriginY);
     DrawLine(tx[5], tz[5], tx[5], OriginY);
@@ -343,11 +343,11 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectCircles(H1NewX, H1NewY, SphereRadius, H2NewX, H2NewY, SphereRadius);
-    tx[11] = IsectAX;
-    ty[11] = IsectAY;
-    tx[12] = IsectBX;
-    ty[12] = IsectBY;
+    const Crossings meet = IntersectCircles(H1NewX, H1NewY, SphereRadius, H2NewX, H2NewY, SphereRadius);
+    tx[11] = meet.a.x;
+    ty[11] = meet.a.y;
+    tx[12] = meet.b.x;
+    ty[12] = meet.b.y;
     LabelLeader(tx[11], ty[11], 60, -60, 85);
     ShelfStroke(tx[11], ty[11], 65, -84, 82);
     ShelfStroke(tx[12], ty[12], 3, 5, 20);
@@ -365,7 +365,7 @@ void Step6() {
     DrawLine(tx[5], ty[5], tx[5], OriginY);
     DrawLine(H1FootX, H1FootY, tx[4], ty[4]);
     // The white lines cut the axis, h1' and X1: they are drawn again.
-    Figure9_9Draw();
+    DrawGivenLines();
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -441,7 +441,7 @@ void Step8() {
 
 void Step9() {
     ClearScreen();
-    Figure9_9Draw();
+    DrawGivenLines();
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(H1NewX, H1NewY);
@@ -464,12 +464,12 @@ void Step9() {
 }
 
 void Step10() {
-    IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
-    X2StartX = IsectAX;
-    X2StartY = IsectAY;
-    IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
-    X2EndX = IsectBX;
-    X2EndY = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+    X2StartX = onCircle.a.x;
+    X2StartY = onCircle.a.y;
+    const Crossings onCircle2 = IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+    X2EndX = onCircle2.b.x;
+    X2EndY = onCircle2.b.y;
     Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
@@ -477,9 +477,9 @@ void Step10() {
 }
 
 void Step11() {
-    IntersectLineCircle(X2ThroughX, X2ThroughY, ty[1] - OriginY, X2ThroughX, X2ThroughY, FFrontSlope);
-    tx[20] = IsectBX;
-    ty[20] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[1] - OriginY, X2ThroughX, X2ThroughY, FFrontSlope);
+    tx[20] = onCircle.b.x;
+    ty[20] = onCircle.b.y;
     tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
     tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
     Line(ThinPen(10), tx[63], ty[1], tx[63], tz[63]);
@@ -510,9 +510,9 @@ void Step13() {
         const double z = tz[13 + k];
         MeetP(21 + k, tx[15 + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
         MeetP(23 + k, tx[13 + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
-        IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], FFrontSlope);
-        tx[25 + k] = IsectBX;
-        ty[25 + k] = IsectBY;
+        const Crossings onCircle = IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], FFrontSlope);
+        tx[25 + k] = onCircle.b.x;
+        ty[25 + k] = onCircle.b.y;
         SecondViewLinks(k, ThinPen(10), ThickPen(3));
         Line(ThickPen(9), tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
     }
@@ -550,7 +550,7 @@ void Step14() {
     plan.Line(21, 25);
     plan.Line(22, 26);
     Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
-    Figure9_9Draw();
+    DrawGivenLines();
     // What the white lines crossed: the first new view and the labels.
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
@@ -569,11 +569,11 @@ void Step14() {
 void Step15() {
     const double hSlope = Slope(tx[21], ty[21], tx[25], ty[25]);
     for (int k = 0; k < 2; ++k) {
-        IntersectLineCircle(tx[20], ty[20], SphereRadius, tx[21 + k], ty[21 + k], hSlope);
-        tx[27 + k] = IsectAX + (k == 0 ? 2 * ScaleX : 0);
-        ty[27 + k] = IsectAY;
-        tx[29 + k] = IsectBX;
-        ty[29 + k] = IsectBY;
+        const Crossings onCircle = IntersectLineCircle(tx[20], ty[20], SphereRadius, tx[21 + k], ty[21 + k], hSlope);
+        tx[27 + k] = onCircle.a.x + (k == 0 ? 2 * ScaleX : 0);
+        ty[27 + k] = onCircle.a.y;
+        tx[29 + k] = onCircle.b.x;
+        ty[29 + k] = onCircle.b.y;
     }
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -606,7 +606,7 @@ void Step16() {
 
 void Step17() {
     ClearScreen();
-    Figure9_9Draw();
+    DrawGivenLines();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i : {31, 32, 33, 34}) {

@@ -320,7 +320,7 @@ void Card10_10() {
         ty[14 - i] = centreY + 115 * std::sin(a);
     }
     auto to = [](double x, double y) { PathTo({CardX(x), CardY(y)}); };
-    BeginPath(ScreenDC);
+    BeginClipPath();
     PathFrom({CardX(200), CardY(590)});
     to(200, 677);
     for (int i = 1; i <= 4; ++i) to(tx[i] - 520, ty[i] + 360);
@@ -330,13 +330,12 @@ void Card10_10() {
     to(120, 575);
     to(138, 608);
     for (int i = 11; i <= 14; ++i) to(tx[i] - 520, ty[i] + 360);
-    CloseFigure(ScreenDC);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    CloseClipFigure();
+    ClipToPath();
     Select(ColorBrush(14));
     Select(ThinPen(14));
     DrawRectangle(0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }
 void Card10_11() { DrawCard(11, 275, 552, "10.11  Метод  вращающейся", 325, 568, "плоскости", Sketch11); }

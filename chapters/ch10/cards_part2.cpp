@@ -182,10 +182,10 @@ const CardStroke Sketch19[] = {
     {0, 'O', 0, {139, 1186, 32}},
 };
 
-// A card stroke given from the card's corner, with its ends moved down by
-// d1 and d2 pixels.
-void NudgedStroke(double ox, double oy, double x1, double y1, double d1, double x2, double y2, double d2) {
-    DrawLine(CardX(ox + x1), CardY(oy + y1) + d1, CardX(ox + x2), CardY(oy + y2) + d2);
+// A stroke of the card of 10.14 given from its corner, with its ends moved
+// down by d1 and d2 pixels.
+void NudgedStroke(double x1, double y1, double d1, double x2, double y2, double d2) {
+    DrawLine(CardX(Origin14X + x1), CardY(Origin14Y + y1) + d1, CardX(Origin14X + x2), CardY(Origin14Y + y2) + d2);
 }
 
 }  // namespace
@@ -214,9 +214,9 @@ void Card10_14() {
     // large screens, where the circles' pixels fall a little apart.
     const double s = ScaleY > 1.65 ? static_cast<int>(ScaleY) : 0;
     UseCardPen('T', hovered, RedBlue);
-    NudgedStroke(Origin14X, Origin14Y, 169, 122, s, 154, 129, 0);
-    NudgedStroke(Origin14X, Origin14Y, 108, 142, 0, 125, 155, s);
-    NudgedStroke(Origin14X, Origin14Y, 116, 96, -s, 151, 124, -s);
+    NudgedStroke(169, 122, s, 154, 129, 0);
+    NudgedStroke(108, 142, 0, 125, 155, s);
+    NudgedStroke(116, 96, -s, 151, 124, -s);
     DrawCardStrokes(14, Sketch14Rest, sizeof Sketch14Rest / sizeof Sketch14Rest[0], Origin14X, Origin14Y, RedBlue);
 }
 

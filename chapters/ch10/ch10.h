@@ -25,52 +25,18 @@ void Card10_13();
 
 // ------------------------------------------------------- step functions
 void Illustration10_1();
-void DrawFigure10_1(int mode);
-void SolveLevelPlane10_1();
 void Illustration10_2();
-void DrawFigure10_2(int mode);
-void SolveLevelPlaneLeft10_2();
-void SolveLevelPlaneRight10_2();
 void Illustration10_3();
-void DrawFigure10_3();
-void SolveTangentLevels10_3();
 void Illustration10_4();
-void SolveIncircle10_4();
-void DrawFigure10_4();
 void Illustration10_5();
-void SetUpFigure10_5();
-void DrawFigure10_5(int mode);
 void Illustration10_6();
-void DrawFigure10_6();
 void Illustration10_7();
-void DrawFigure10_7();
-void DrawProfile10_7(int mode);
 void Illustration10_8();
-void SolveCurve10_8(int n);
-void DrawFigure10_8();
 void Illustration10_9();
-void SetUpFigure10_9();
-void SolveOutlinePoints10_9();
-void DrawFigure10_9(int mode);
 void Illustration10_10();
-void DrawFigure10_10();
 void Illustration10_11();
-void SetUpTwoCones10_11();
-void DrawTwoCones10_11();
-void NextPlaneTwoCones10_11();
-void SetUpConeCylinder10_11();
-void DrawConeCylinder10_11();
-void NextPlaneConeCylinder10_11();
-void SetUpTwoCylinders10_11();
-void DrawTwoCylinders10_11();
-void NextPlaneTwoCylinders10_11();
 void Illustration10_12();
-void SetUpFigure10_12();
-void SolveKeyPoints10_12();
-void DrawFigure10_12(int mode);
 void Illustration10_13();
-void SetUpFigure10_13();
-void DrawFigure10_13();
 
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.1 and 10.2: trunc(TextScaleY * 22), 21 above
@@ -101,13 +67,23 @@ void Text10_13Page2();
 void Text10_13Page3();
 
 // ------------------------------------------------- figures of the chapter
-// The polyline through the samples first..last of a PolyBuf stretch that
-// starts at element `base` (sample k at base + 2k), in the current pen,
-// from first to last in either direction.
-// With `mirror` each y is taken as trunc(2 * axis - y) - lift.  When `join`
-// is true the line continues from the pen's position (LineTo), otherwise it
-// starts at the first sample.
-void SampleRun10(int base, int first, int last, bool mirror, double axis, double lift, bool join);
+// The samples first..last (in either direction) of a PolyBuf stretch that
+// starts at element `base` (sample k at base + 2k).
+struct SampleRun10 {
+    int base, first, last;
+};
+// How a run's y are taken: as stored, or mirrored about the level `axis`
+// (each y taken as trunc(2 * axis - y) - lift).
+struct SampleView10 {
+    bool mirror;
+    double axis, lift;
+};
+constexpr SampleView10 AsStored10 = {false, 0, 0};
+// The polyline through a run in the current pen: starting at its first
+// sample (DrawSampleRun10), or continuing from the pen's position
+// (ContinueSampleRun10).
+void DrawSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
+void ContinueSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
 // The x and y of sample k of the stretch at `base`.
 double SampleX10(int base, int k);
 double SampleY10(int base, int k);
@@ -115,3 +91,28 @@ double SampleY10(int base, int k);
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
 constexpr Pen AxisPen = DashDotPen(0);
+
+// Illustration 10.12: the values its steps set and read.
+namespace ill10_12 {
+// The vertical elliptic cylinder: its plan ellipse and its top in the front
+// view.
+extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTopY;
+// A'' (its front y), B (plan, its mirror image, front) with the slope to B'
+// from the base centre, and C', where the first plane touches the cylinder.
+extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
+extern double PointCX, PointCY;
+}  // namespace ill10_12
+
+// Illustration 10.2: the values its steps set and read.
+namespace ill10_2 {
+// The points of the shown planes, device pixels (two per plane: the plan
+// point and its mirror image; the right branch's pair at 20, 21).
+extern CheckedArray<POINT, 22> SectionPoints;
+}  // namespace ill10_2
+
+// Illustration 10.10: the points of the line's two branches, device pixels
+// (x at even, y at odd entries): the first branch from entry 0, the second
+// from entry 300.
+namespace ill10_10 {
+extern CheckedArray<int, 600> BranchSamples;
+}  // namespace ill10_10

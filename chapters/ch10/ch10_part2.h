@@ -1,5 +1,5 @@
 // Chapter 10, the intersection of surfaces, second part: the cards, step
-// functions and text pages of illustrations 10.14 to 10.24.
+// functions and text pages of illustrations 10.14 to 10.21.
 #pragma once
 
 #include "browser/browser.h"
@@ -20,25 +20,11 @@ void Card10_21();
 
 // ------------------------------------------------------- step functions
 void Illustration10_14();
-void DrawCylinders10_14();
-void LimitingPoints10_14();
 void Illustration10_15();
-void PrepareFigure10_15();
-void DrawFigure10_15();
 void Illustration10_16();
-void SetFigure10_16();
-void PrepareFigure10_16();
-void DrawFigure10_16();
 void Illustration10_17();
-void PrepareFigure10_17();
-void DrawFigure10_17();
-// The conic a that both quadrics of 10.17 share, with its leader and
-// labels: in red pens when it is first found, in the final pens after.
-void DrawCommonConic10_17(bool inRed);
 void Illustration10_18();
 void Illustration10_19();
-void PrepareFigure10_19();
-void DrawFigure10_19();
 void Illustration10_20();
 void Illustration10_21();
 
@@ -65,3 +51,109 @@ void Text10_20Page3();
 void Text10_20Page4();
 void Text10_21Page1();
 void Text10_21Page2();
+
+// Illustration 10.14: the values its steps set and read.
+namespace ill10_14 {
+// The slope of the directing plane's trace, which every auxiliary plane's
+// trace follows.
+extern double TraceSlope;
+// The auxiliary plane shown or solved last: where its trace crosses the
+// vertical through point 25, the spacing of the traces, and the traces of
+// the two limiting planes there.
+extern double TraceY, TraceSpacing, FirstTraceY, LastTraceY;
+}  // namespace ill10_14
+
+// Illustration 10.15: the values its steps set and read.
+namespace ill10_15 {
+// The cylinder: the centres of its bases (x; the front view's y of the
+// lower and upper base, the plan's axis y), their semi-axes, the ends of
+// both bases in the front view and the slope of the generators there.
+extern double UpperBaseX, LowerBaseX, LowerBaseY, UpperBaseY, PlanAxisY;
+// The spheroid's centre and semi-axes in the front view; A and B, where the
+// cylinder's contour generators meet its outline, and the slopes to them
+// from its centre.
+extern double SpheroidX, SpheroidY, SpheroidA, SpheroidB;
+extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
+// The plane shown last (its level and the spacing of the levels), the base
+// of its auxiliary cylinder on the lower plane, the number of points where
+// that base meets the cylinder's, and the index of the last point found.
+extern double PlaneY, PlaneSpacing, AuxBaseX, AuxBaseRadius;
+extern int CommonPoints, LastCurvePoint;
+}  // namespace ill10_15
+
+// Illustration 10.16: the values its steps set and read.
+namespace ill10_16 {
+// The base ellipse about its plan centre, its ends on the base line, and
+// the slope of the cone's right contour generator.
+extern double BaseA, BaseB, BaseCentreX, PlanCentreY, BaseLeft, BaseRight, ContourSlope;
+// The spheroid: its centre and semi-axes in the front view, its plan
+// centre's y; A and B where the contour generators meet its outline, the
+// slopes to them from its centre.
+extern double SpheroidX, SpheroidY, SpheroidA, SpheroidB, SpheroidPlanY;
+extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
+// The plane shown last: the radius of its parallel, the radius of its
+// auxiliary cone's base circle, the spacing of the planes; the index of the
+// last point found; whether the finished picture was shown alone.
+extern double ParallelRadius, AuxBaseRadius, PlaneSpacing;
+extern int CurvePoint;
+// How many points the base circle of the plane shown last has in common with
+// the base.
+extern int CommonPoints;
+extern short FinishedShown;
+}  // namespace ill10_16
+
+// Illustration 10.17: the values its steps set and read.
+namespace ill10_17 {
+// The plan tangents from S1' and S2' to the base; the point 1'' where the
+// outline generators cross.
+extern double Tangent1aX, Tangent1aY, Tangent1bX, Tangent1bY;
+extern double Tangent2aX, Tangent2aY, Tangent2bX, Tangent2bY;
+extern double Point1X, Point1Y;
+// The plan b' of the second conic: its semi-axes, and the slope from its
+// centre to where it meets the base circle.
+extern double ConicA, ConicB, ConicEndSlope;
+}  // namespace ill10_17
+
+// Illustration 10.18: the values its steps set and read.
+namespace ill10_18 {
+// The two pipes: the vertical one's outlines and diameter, the inclined
+// one's slope, and the point A'' where their axes cross.
+extern double PipeLeft, PipeRight, PipeDiameter, InclinedSlope, PointAY;
+}  // namespace ill10_18
+
+// Illustration 10.19: the values its steps set and read.
+namespace ill10_19 {
+// The points where the cones' contour generators touch the sphere (a and
+// b), and the ends of the first cone's contour generators on its base.
+extern double Touch1aX, Touch1aY, Touch1bX, Touch1bY;
+extern double Touch2aX, Touch2aY, Touch2bX, Touch2bY;
+extern double End1aX, End1aY, End1bX, End1bY;
+}  // namespace ill10_19
+
+// Illustration 10.20: the values its steps set and read.
+namespace ill10_20 {
+// The cylinder's front view (top, left and right outlines, axis), its
+// normal section in the plan (centre and semi-axes), the sphere's centre on
+// the axis, and the slope of the circular section S1 (S2 is its mirror
+// image).
+extern double CylinderTop, CylinderLeft, CylinderRight, AxisX;
+extern double SectionCentreY, MinorSemiAxis, MajorSemiAxis;
+extern double SphereCentreY, CircleSlope;
+// The corners of the pipe joint's sketch, device pixels: 0-3 the section,
+// 5, 6, 8, 9 the ends of the pipe's edges behind it.
+extern CheckedArray<POINT, 10> JointCorners;
+}  // namespace ill10_20
+
+// Illustration 10.21: the values its steps set and read.
+namespace ill10_21 {
+// The plan tangents from the apex to the base, and the slope of the first.
+extern double Tangent1X, Tangent1Y, Tangent2X, Tangent2Y, TangentSlope;
+// The parallel (its centre and radius) that is a great circle of the
+// sphere; the second circle: its radius, the radius of the level section
+// through its centre, the plan ellipse's semi-axis in depth and the slope
+// of the plan tangent to it.
+extern double ParallelCentreX, ParallelY, ParallelRadius;
+extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
+// The slope of the second circle's chord (the trace of S2) in the front view.
+extern double ChordSlope;
+}  // namespace ill10_21

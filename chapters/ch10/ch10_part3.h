@@ -44,13 +44,19 @@ void CubeGameClick(LPARAM lParam);
 // the layer a click there would turn hatched.
 void CubeGameHover(LPARAM lParam);
 
+// The first entries of the point table that hold the net's grid lines while
+// the game runs: x across faces 1-3 and of faces 4, 5, 6; y down face 1 and
+// up face 3 (ty); y up the middle row (tz).
+enum : int {
+    CubeAcrossX = 20, CubeFace4X = 40, CubeFace5X = 60, CubeFace6X = 80,
+    CubeFace1Y = 20, CubeFace3Y = 40, CubeMiddleY = 20,
+};
+
 // The cube model.  Builds the solved cube of size CubeSize10_22: the grid lines
-// of the net in tx[20..84], ty[20..44], tz[20..24], the solved colours.
+// of the net from the entries above, the solved colours.
 void BuildCube10_22();
 // The whole net in its current colours.
 void DrawCubeNet10_22();
-// Sticker [i][j] of face f in its colour (ThickPen 0 selected by the caller).
-void DrawCubeSticker10_22(int face, int i, int j);
 // The design rectangle of sticker [i][j] of face f (corners in the order
 // of the grid lines i, j and i + 1, j + 1).
 void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2);
@@ -74,7 +80,5 @@ extern short ExerciseMode10_23;
 // the game's one step, moved by every mouse message.
 extern double HunterX10_23, HunterY10_23, PreyX10_23, PreyY10_23;
 void Illustration10_23();
-// The four button squares with their arrows in the normal colours.
-void DrawArrowButtons10_23();
 // Every mouse move while ExerciseMode10_23 is above 0: one move of the game.
 void Game10_23MouseMove(LPARAM lParam);

@@ -7,21 +7,26 @@ double SampleX10(int base, int k) { return PolyBuf[base + 2 * k]; }
 double SampleY10(int base, int k) { return PolyBuf[base + 2 * k + 1]; }
 
 namespace {
-double RunY(int base, int k, bool mirror, double axis, double lift) {
+double RunY(int base, int k, SampleView10 view) {
     const double y = SampleY10(base, k);
-    return mirror ? Trunc(2 * axis - y) - lift : y;
+    return view.mirror ? Trunc(2 * view.axis - y) - view.lift : y;
+}
+
+// The polyline's points from sample k on, each joined to the one before.
+void RunOn(SampleRun10 run, int k, SampleView10 view) {
+    const int step = run.last >= run.first ? 1 : -1;
+    for (; step > 0 ? k <= run.last : k >= run.last; k += step)
+        PathTo({SampleX10(run.base, k), RunY(run.base, k, view)});
 }
 }  // namespace
 
-void SampleRun10(int base, int first, int last, bool mirror, double axis, double lift, bool join) {
-    const int step = last >= first ? 1 : -1;
-    int k = first;
-    if (!join) {
-        if (first == last) return;
-        DrawLine(SampleX10(base, k), RunY(base, k, mirror, axis, lift), SampleX10(base, k + step),
-                 RunY(base, k + step, mirror, axis, lift));
-        k += 2 * step;
-    }
-    for (; step > 0 ? k <= last : k >= last; k += step)
-        PathTo({SampleX10(base, k), RunY(base, k, mirror, axis, lift)});
+void DrawSampleRun10(SampleRun10 run, SampleView10 view) {
+    if (run.first == run.last) return;
+    const int step = run.last >= run.first ? 1 : -1;
+    const int k = run.first;
+    DrawLine(SampleX10(run.base, k), RunY(run.base, k, view), SampleX10(run.base, k + step),
+             RunY(run.base, k + step, view));
+    RunOn(run, k + 2 * step, view);
 }
+
+void ContinueSampleRun10(SampleRun10 run, SampleView10 view) { RunOn(run, run.first, view); }

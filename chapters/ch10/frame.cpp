@@ -14,39 +14,39 @@ using namespace ch10;
 
 void PlaceConeAndContourPoints() {
     ConeRadius = 120 * ScaleX;
-    tx[0] = 180 * ScaleX;
-    ty[0] = OriginY + 150 * ScaleY;
-    tz[0] = OriginY - 230 * ScaleY;
-    tx[1] = tx[0] - ConeRadius;
-    tx[2] = tx[0] + ConeRadius;
+    tx[Apex] = 180 * ScaleX;
+    ty[Apex] = OriginY + 150 * ScaleY;
+    tz[Apex] = OriginY - 230 * ScaleY;
+    tx[BaseLeft] = tx[Apex] - ConeRadius;
+    tx[BaseRight] = tx[Apex] + ConeRadius;
     SurfaceRadius = 100 * ScaleX;
-    tx[3] = 250 * ScaleX;
-    ty[3] = ty[0];
-    tz[3] = OriginY - 110 * ScaleY;
-    LeftGeneratorSlope = (tz[0] - OriginY) / (tx[0] - tx[1]);
-    RightGeneratorSlope = (tz[0] - OriginY) / (tx[0] - tx[2]);
-    IntersectLineCircle(tx[3], tz[3], SurfaceRadius, tx[0], tz[0], RightGeneratorSlope);
-    tx[10] = IsectAX;
-    tz[10] = IsectAY + 1 * ScaleY;
-    tx[11] = IsectBX;
-    tz[11] = IsectBY;
+    tx[SurfaceCentre] = 250 * ScaleX;
+    ty[SurfaceCentre] = ty[Apex];
+    tz[SurfaceCentre] = OriginY - 110 * ScaleY;
+    LeftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
+    RightGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseRight]);
+    const Crossings lineCircle = IntersectLineCircle(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, tx[Apex], tz[Apex], RightGeneratorSlope);
+    tx[ContourA] = lineCircle.a.x;
+    tz[ContourA] = lineCircle.a.y + 1 * ScaleY;
+    tx[ContourB] = lineCircle.b.x;
+    tz[ContourB] = lineCircle.b.y;
 }
 
 void ContourPointDots() {
-    Dot(tx[10], tz[10], FloatScaled{3});
-    Dot(tx[11], tz[11], FloatScaled{3});
-    Dot(tx[10], ty[0], FloatScaled{3});
-    Dot(tx[11], ty[0], FloatScaled{3});
+    Dot(tx[ContourA], tz[ContourA], FloatScaled{3});
+    Dot(tx[ContourB], tz[ContourB], FloatScaled{3});
+    Dot(tx[ContourA], ty[Apex], FloatScaled{3});
+    Dot(tx[ContourB], ty[Apex], FloatScaled{3});
 }
 
-void SectionPointDots(int count) {
-    for (int i = 0; i < count; ++i) Dot(QuadPts[i].x, QuadPts[i].y, FloatScaled{3});
+void SectionPointDots(const POINT* points, int count) {
+    for (int i = 0; i < count; ++i) Dot(points[i].x, points[i].y, FloatScaled{3});
 }
 
 void WipeEndLinks() {
     Select(ThinPen(14));
-    DrawLine(tx[10], tz[10], tx[10], ty[0]);
-    DrawLine(tx[11], tz[11], tx[11], ty[0]);
+    DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
+    DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
 }
 
 void SortRowsByKeys(int n) {

@@ -14,15 +14,29 @@ using namespace ch10;
 
 namespace {
 
+// The point table's entries of this illustration (besides the frame's):
+// the centre and the ends of the cone's parallel at the level solved last
+// (x), its section point in the plan (ty) with its front view (tz) and its
+// mirror image (ty of SectionMirror), and where the base circle meets the
+// sphere's plan outline (ty and tz the two crossings).
+enum : int { ParallelCentre = 4, ParallelLeft, ParallelRight, SectionPoint, SectionMirror, BaseCrossing = 20 };
+
+void DrawFigure(int mode);
+void SolveLevelPlane();
+
+// The points of the shown planes, device pixels (three per plane: the
+// plan point, its mirror image, the front point).
+CheckedArray<POINT, 24> SectionPoints;
+
 // The level of the plane solved last (set by the steps and the dense
-// sweep, read by SolveLevelPlane10_1), the spacing of the levels, and the
+// sweep, read by SolveLevelPlane), the spacing of the levels, and the
 // radii of the cone's and the sphere's parallels at that level.
 double Level = 0;
 double PlaneSpacing = 0;
 double ConeParallelRadius = 0;
 double SphereParallelRadius = 0;
 
-// The points of the shown planes stored in QuadPts (three per plane).
+// How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
 // Stretches of the dense line in PolyBuf: plan of the first point, plan of
@@ -33,87 +47,91 @@ constexpr int Front = 800;
 constexpr int DenseCount = 198;
 
 void ApexAndCentreLabels() {
-    Label(tx[0], tz[0], -10, -26, "S''");
-    Label(tx[3], tz[3], 8, 3, "O''");
-    Label(tx[0], ty[0], -18, 3, "S'");
-    Label(tx[3], ty[0], 8, 3, "O'");
+    Label(tx[Apex], tz[Apex], -10, -26, "S''");
+    Label(tx[SurfaceCentre], tz[SurfaceCentre], 8, 3, "O''");
+    Label(tx[Apex], ty[Apex], -18, 3, "S'");
+    Label(tx[SurfaceCentre], ty[Apex], 8, 3, "O'");
 }
 void FrontEndLabels() {
-    Label(tx[10], tz[10], 0, -26, "A''");
-    Label(tx[11], tz[11], 11, -7, "B''");
+    Label(tx[ContourA], tz[ContourA], 0, -26, "A''");
+    Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
 }
 void PlanEndLabels() {
-    Label(tx[10], ty[0], 5, -20, "A'");
-    Label(tx[11], ty[0], 12, -20, "B'");
+    Label(tx[ContourA], ty[Apex], 5, -20, "A'");
+    Label(tx[ContourB], ty[Apex], 12, -20, "B'");
 }
 
 // The level of plane j of the shown ones (PlaneSpacing is set at plane 0).
 double PlaneLevel(int j, double previous) {
     switch (j) {
-    case 0: return tz[3];
-    case 1: return tz[10] + 0.4 * PlaneSpacing;
-    case 2: return tz[10] + 1.7 * PlaneSpacing;
-    case 3: return tz[10] + 2.3 * PlaneSpacing;
-    case 4: return tz[3] + 1.4 * PlaneSpacing;
-    case 5: return tz[3] + 2 * PlaneSpacing;
+    case 0: return tz[SurfaceCentre];
+    case 1: return tz[ContourA] + 0.4 * PlaneSpacing;
+    case 2: return tz[ContourA] + 1.7 * PlaneSpacing;
+    case 3: return tz[ContourA] + 2.3 * PlaneSpacing;
+    case 4: return tz[SurfaceCentre] + 1.4 * PlaneSpacing;
+    case 5: return tz[SurfaceCentre] + 2 * PlaneSpacing;
     case 6: return previous + PlaneSpacing;
     default: return previous + 0.6 * PlaneSpacing;
     }
 }
 
 void LevelCircles(double h) {
-    EllipseOutline({tx[4], ty[0]}, ConeParallelRadius);
-    EllipseOutline({tx[3], ty[0]}, SphereParallelRadius);
+    EllipseOutline({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius);
+    EllipseOutline({tx[SurfaceCentre], ty[Apex]}, SphereParallelRadius);
     (void)h;
 }
 
 // The dense line: 198 levels from A down towards B.
 void SampleSectionLine() {
-    PlaneSpacing = std::fabs(tz[10] - tz[11]) / 200;
-    Level = tz[10];
+    PlaneSpacing = std::fabs(tz[ContourA] - tz[ContourB]) / 200;
+    Level = tz[ContourA];
     for (int k = 1; k <= DenseCount; ++k) {
         Level += PlaneSpacing;
-        SolveLevelPlane10_1();
-        PolyBuf[FirstPlan + 2 * k] = Trunc(tx[7]);
-        PolyBuf[FirstPlan + 2 * k + 1] = Trunc(ty[7]);
-        PolyBuf[SecondPlan + 2 * k] = Trunc(tx[8]);
-        PolyBuf[SecondPlan + 2 * k + 1] = Trunc(ty[8]);
-        PolyBuf[Front + 2 * k] = Trunc(tx[8]);
-        PolyBuf[Front + 2 * k + 1] = Trunc(tz[8]);
+        SolveLevelPlane();
+        PolyBuf[FirstPlan + 2 * k] = Trunc(tx[SectionPoint]);
+        PolyBuf[FirstPlan + 2 * k + 1] = Trunc(ty[SectionPoint]);
+        PolyBuf[SecondPlan + 2 * k] = Trunc(tx[SectionMirror]);
+        PolyBuf[SecondPlan + 2 * k + 1] = Trunc(ty[SectionMirror]);
+        PolyBuf[Front + 2 * k] = Trunc(tx[SectionMirror]);
+        PolyBuf[Front + 2 * k + 1] = Trunc(tz[SectionMirror]);
     }
 }
 
 void FrontLine() {
-    DrawLine(tx[10], tz[10], SampleX10(Front, 1), SampleY10(Front, 1));
-    SampleRun10(Front, 2, DenseCount, false, 0, 0, true);
-    PathTo({tx[11], tz[11]});
+    DrawLine(tx[ContourA], tz[ContourA], SampleX10(Front, 1), SampleY10(Front, 1));
+    ContinueSampleRun10({Front, 2, DenseCount});
+    PathTo({tx[ContourB], tz[ContourB]});
 }
 
 // One plan branch by its visibility: thick to the equator, thin runs with
 // gaps for the hidden part below it.
 void PlanBranch(bool mirror) {
-    const double axis = ty[0];
+    const double axis = ty[Apex];
     const double lift = ScaleY;
+    // The mirrored branch's hidden runs from sample 101 to 179 are drawn a
+    // unit (ScaleY) higher.
+    const SampleView10 view = {mirror, axis, 0};
+    const SampleView10 lifted = {mirror, axis, mirror ? lift : 0};
     Select(ThickPen(4));
-    DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1),
+    DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1),
              mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
-    SampleRun10(FirstPlan, 2, 99, mirror, axis, 0, true);
+    ContinueSampleRun10({FirstPlan, 2, 99}, view);
     Select(ThinPen(4));
-    SampleRun10(FirstPlan, 101, 139, mirror, axis, mirror ? lift : 0, true);
-    SampleRun10(FirstPlan, 149, 161, mirror, axis, mirror ? lift : 0, false);
-    SampleRun10(FirstPlan, 165, 179, mirror, axis, mirror ? lift : 0, false);
-    SampleRun10(FirstPlan, 182, 191, mirror, axis, 0, false);
-    SampleRun10(FirstPlan, 193, 196, mirror, axis, 0, false);
-    SampleRun10(FirstPlan, 197, 198, mirror, axis, 0, false);
+    ContinueSampleRun10({FirstPlan, 101, 139}, lifted);
+    DrawSampleRun10({FirstPlan, 149, 161}, lifted);
+    DrawSampleRun10({FirstPlan, 165, 179}, lifted);
+    DrawSampleRun10({FirstPlan, 182, 191}, view);
+    DrawSampleRun10({FirstPlan, 193, 196}, view);
+    DrawSampleRun10({FirstPlan, 197, 198}, view);
     const double x198 = SampleX10(FirstPlan, 198);
     const double y198 = SampleY10(FirstPlan, 198);
     if (mirror) {
         const double m198 = Trunc(2 * axis - y198);
-        DrawLine(x198, m198, tx[11] - 2 * ScaleX, m198 + 5 * ScaleY);
-        DrawLine(tx[11], ty[0], tx[11], ty[0] - 10 * ScaleY);
+        DrawLine(x198, m198, tx[ContourB] - 2 * ScaleX, m198 + 5 * ScaleY);
+        DrawLine(tx[ContourB], ty[Apex], tx[ContourB], ty[Apex] - 10 * ScaleY);
     } else {
-        DrawLine(x198, y198, tx[11] - 2 * ScaleX, y198 - 5 * ScaleY);
-        DrawLine(tx[11], ty[0], tx[11], ty[0] + 10 * ScaleY);
+        DrawLine(x198, y198, tx[ContourB] - 2 * ScaleX, y198 - 5 * ScaleY);
+        DrawLine(tx[ContourB], ty[Apex], tx[ContourB], ty[Apex] + 10 * ScaleY);
     }
 }
 
@@ -149,79 +167,91 @@ MORLIN_PAGE("10.1", Page);
 
 void Text10_1Page1() { PrintPage(Page); }
 
-void SolveLevelPlane10_1() {
+namespace {
+
+void SolveLevelPlane() {
     const double h = Level;
-    tx[5] = (h - tz[0]) / LeftGeneratorSlope + tx[0];
-    tx[6] = (h - tz[0]) / RightGeneratorSlope + tx[0];
-    tx[4] = (tx[5] + tx[6]) / 2;
-    ConeParallelRadius = std::fabs(tx[6] - tx[5]) / 2;
-    SphereParallelRadius = ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[3] - h) * (tz[3] - h));
+    tx[ParallelLeft] = (h - tz[Apex]) / LeftGeneratorSlope + tx[Apex];
+    tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
+    tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
+    ConeParallelRadius = std::fabs(tx[ParallelRight] - tx[ParallelLeft]) / 2;
+    SphereParallelRadius =
+        ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
-    if (IntersectCircles(tx[4], ty[0], ConeParallelRadius, tx[3], ty[0], SphereParallelRadius) == 0) {
-        IsectAX = tx[4] + (tx[3] > tx[4] ? ConeParallelRadius : -ConeParallelRadius);
-        IsectAY = ty[0];
+    Crossings parallels = IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre],
+                                           ty[Apex], SphereParallelRadius);
+    if (parallels.count == 0) {
+        parallels.a.x =
+            tx[ParallelCentre] + (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
+        parallels.a.y = ty[Apex];
     }
-    tx[7] = tx[8] = IsectAX;
-    ty[7] = IsectAY;
-    ty[8] = 2 * ty[0] - IsectAY;
-    tz[8] = h;
+    tx[SectionPoint] = tx[SectionMirror] = parallels.a.x;
+    ty[SectionPoint] = parallels.a.y;
+    ty[SectionMirror] = 2 * ty[Apex] - parallels.a.y;
+    tz[SectionMirror] = h;
 }
 
-void DrawFigure10_1(int mode) {
+void DrawFigure(int mode) {
     Select(AxisPen);
-    DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
-    DrawLine(tx[0], ty[0] - ConeRadius - 5 * ScaleX, tx[0], ty[0] + ConeRadius + 5 * ScaleX);
-    DrawLine(tx[3] - SurfaceRadius - 5 * ScaleX, tz[3], tx[3] + SurfaceRadius + 5 * ScaleX, tz[3]);
-    DrawLine(tx[1] - 5 * ScaleX, ty[3], tx[3] + SurfaceRadius + 5 * ScaleX, ty[3]);
-    DrawLine(tx[3], tz[3] - SurfaceRadius - 5 * ScaleX, tx[3], tz[3] + SurfaceRadius + 5 * ScaleX);
-    DrawLine(tx[3], ty[3] - SurfaceRadius - 5 * ScaleX, tx[3], ty[3] + SurfaceRadius + 5 * ScaleX);
+    DrawLine(tx[Apex], OriginY + 5 * ScaleX, tx[Apex], tz[Apex] - 10 * ScaleX);
+    DrawLine(tx[Apex], ty[Apex] - ConeRadius - 5 * ScaleX, tx[Apex], ty[Apex] + ConeRadius + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tz[SurfaceCentre],
+             tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX, tz[SurfaceCentre]);
+    DrawLine(tx[BaseLeft] - 5 * ScaleX, ty[SurfaceCentre], tx[SurfaceCentre] + SurfaceRadius + 5 * ScaleX,
+             ty[SurfaceCentre]);
+    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
+             tz[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - SurfaceRadius - 5 * ScaleX, tx[SurfaceCentre],
+             ty[SurfaceCentre] + SurfaceRadius + 5 * ScaleX);
     if (mode == 0) {
         Select(ThickPen(4));
         Select(ColorBrush(4));
-        EllipseOutline({tx[0], ty[0]}, ConeRadius);
-        DrawLine(tx[0], tz[0], tx[1], OriginY);
-        Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
-        EllipseOutline({tx[3], ty[3]}, SurfaceRadius);
-        EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
-        DrawCircle(tx[0], ty[0], 2 * ScaleY);
+        EllipseOutline({tx[Apex], ty[Apex]}, ConeRadius);
+        DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
+        Path({{tx[Apex], tz[Apex]}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
+        EllipseOutline({tx[SurfaceCentre], ty[SurfaceCentre]}, SurfaceRadius);
+        EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
+        DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
         return;
     }
     // The slopes from the sphere's centre to A and B in the front view, to
     // the equator points C in the plan, and from the cone's base centre to
     // the points where the plan outlines meet.
-    const double frontSlopeA = (tz[10] - tz[3]) / (tx[10] - tx[3]);
-    const double frontSlopeB = (tz[11] - tz[3]) / (tx[11] - tx[3]);
-    const double planSlopeC = (QuadPts[0].y - ty[0]) / (QuadPts[0].x - tx[3]);
-    const double planSlopeCMirror = (QuadPts[1].y - ty[0]) / (QuadPts[0].x - tx[3]);
-    IntersectCircles(tx[0], ty[0], ConeRadius, tx[3], ty[0], SurfaceRadius);
-    tx[20] = IsectAX;
-    ty[20] = IsectAY;
-    tz[20] = IsectBY;
-    const double baseSlopeNear = (ty[20] - ty[0]) / (tx[20] - tx[0]);
-    const double baseSlopeMirror = (tz[20] - ty[0]) / (tx[20] - tx[0]);
+    const double frontSlopeA = (tz[ContourA] - tz[SurfaceCentre]) / (tx[ContourA] - tx[SurfaceCentre]);
+    const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
+    const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
+    const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
+    const Crossings circles = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex], SurfaceRadius);
+    tx[BaseCrossing] = circles.a.x;
+    ty[BaseCrossing] = circles.a.y;
+    tz[BaseCrossing] = circles.b.y;
+    const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
+    const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(tx[3], tz[3], SurfaceRadius, frontSlopeA, frontSlopeB, 2);
-    DrawLine(tx[10], tz[10], tx[11], tz[11]);
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], SurfaceRadius, planSlopeCMirror, planSlopeC, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeNear, baseSlopeMirror, 0);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB, 2);
+    DrawLine(tx[ContourA], tz[ContourA], tx[ContourB], tz[ContourB]);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC, 3);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, 0);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeMirror, baseSlopeNear, 0);
-    Path({{tx[10], tz[10]}, {tx[0], tz[0]}, {tx[1], OriginY}, {tx[2], OriginY}, {tx[11], tz[11]}});
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], SurfaceRadius, planSlopeC, planSlopeCMirror, 3);
-    DrawCircleArcBetweenSlopes(tx[3], tz[3], SurfaceRadius, frontSlopeB, frontSlopeA, 1);
-    DrawCircle(tx[0], ty[0], 2 * ScaleY);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, 0);
+    Path({{tx[ContourA], tz[ContourA]},
+          {tx[Apex], tz[Apex]},
+          {tx[BaseLeft], OriginY},
+          {tx[BaseRight], OriginY},
+          {tx[ContourB], tz[ContourB]}});
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror, 3);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA, 1);
+    DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.1  Конус  и  сфера");
     OriginY = 270 * ScaleY;
     PlaceConeAndContourPoints();
     StoredPoints = 0;
-    DrawFigure10_1(0);
+    DrawFigure(0);
     SelectTextColour(BlackText);
     LabelFont(19, 0, 3);
     ApexAndCentreLabels();
@@ -232,8 +262,8 @@ void Step0() {
 void Step1() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawCircle(tx[10], tz[10], 3 * ScaleY);
-    DrawCircle(tx[11], tz[11], 3 * ScaleY);
+    DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
+    DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
     LabelFont(20, 0, 3);
     FrontEndLabels();
     ReleaseFont();
@@ -241,13 +271,13 @@ void Step1() {
 
 void Step2() {
     Select(ThinPen(2));
-    DrawLine(tx[10], tz[10], tx[10], ty[0]);
-    DrawLine(tx[11], tz[11], tx[11], ty[0]);
+    DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
+    DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
     Select(ThinPen(9));
-    DrawCircle(tx[10], ty[0], 3 * ScaleY);
-    DrawCircle(tx[11], ty[0], 3 * ScaleY);
-    DrawCircle(tx[10], tz[10], 3 * ScaleY);
-    DrawCircle(tx[11], tz[11], 3 * ScaleY);
+    DrawCircle(tx[ContourA], ty[Apex], 3 * ScaleY);
+    DrawCircle(tx[ContourB], ty[Apex], 3 * ScaleY);
+    DrawCircle(tx[ContourA], tz[ContourA], 3 * ScaleY);
+    DrawCircle(tx[ContourB], tz[ContourB], 3 * ScaleY);
     LabelFont(20, 0, 3);
     PlanEndLabels();
     ReleaseFont();
@@ -265,64 +295,64 @@ void Steps4To35() {
     const double h = Level;
     switch ((step - 4) % 4) {
     case 0: {
-        if (j == 0) PlaneSpacing = (tz[11] - tz[10]) / 8;
+        if (j == 0) PlaneSpacing = (tz[ContourB] - tz[ContourA]) / 8;
         Level = PlaneLevel(j, Level);
-        SolveLevelPlane10_1();
+        SolveLevelPlane();
         const double level = Level;
-        QuadPts[3 * j] = {Trunc(tx[7]), Trunc(ty[7])};
-        QuadPts[3 * j + 1] = {Trunc(tx[8]), Trunc(ty[8])};
-        QuadPts[3 * j + 2] = {Trunc(tx[8]), Trunc(tz[8])};
+        SectionPoints[3 * j] = {Trunc(tx[SectionPoint]), Trunc(ty[SectionPoint])};
+        SectionPoints[3 * j + 1] = {Trunc(tx[SectionMirror]), Trunc(ty[SectionMirror])};
+        SectionPoints[3 * j + 2] = {Trunc(tx[SectionMirror]), Trunc(tz[SectionMirror])};
         StoredPoints = 3 * (j + 1);
         Select(ThickPen(6));
         Select(PaleGreenBrush);
-        DrawCircle(tx[4], ty[0], ConeParallelRadius);
-        DrawCircle(tx[3], ty[0], SphereParallelRadius);
+        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
+        DrawCircle(tx[SurfaceCentre], ty[Apex], SphereParallelRadius);
         LevelCircles(level);
-        DrawLine(tx[1], level, tx[3] + SurfaceRadius + 30 * ScaleX, level);
-        DrawFigure10_1(0);
+        DrawLine(tx[BaseLeft], level, tx[SurfaceCentre] + SurfaceRadius + 30 * ScaleX, level);
+        DrawFigure(0);
         Select(ThinPen(2));
-        DrawLine(tx[5], level, tx[5], ty[0]);
-        DrawLine(tx[3] + SphereParallelRadius, level, tx[3] + SphereParallelRadius, ty[0]);
-        RedDot({tx[5], level});
-        RedDot({tx[3] + SphereParallelRadius, level});
-        RedDot({tx[5], ty[0]});
-        RedDot({tx[3] + SphereParallelRadius, ty[0]});
+        DrawLine(tx[ParallelLeft], level, tx[ParallelLeft], ty[Apex]);
+        DrawLine(tx[SurfaceCentre] + SphereParallelRadius, level, tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]);
+        RedDot({tx[ParallelLeft], level});
+        RedDot({tx[SurfaceCentre] + SphereParallelRadius, level});
+        RedDot({tx[ParallelLeft], ty[Apex]});
+        RedDot({tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]});
         ContourPointDots();
-        SectionPointDots(3 * j);
+        SectionPointDots(SectionPoints, 3 * j);
         break;
     }
     case 1:
-        RedDot({tx[7], ty[7]});
-        RedDot({tx[7], ty[8]});
+        RedDot({tx[SectionPoint], ty[SectionPoint]});
+        RedDot({tx[SectionPoint], ty[SectionMirror]});
         break;
     case 2:
         Select(ThinPen(2));
-        DrawLine(tx[8], h, tx[8], ty[8]);
+        DrawLine(tx[SectionMirror], h, tx[SectionMirror], ty[SectionMirror]);
         Select(ThinPen(9));
-        DrawCircle(tx[7], tz[8], 3 * ScaleY);
-        DrawCircle(tx[7], ty[8], 3 * ScaleY);
+        DrawCircle(tx[SectionPoint], tz[SectionMirror], 3 * ScaleY);
+        DrawCircle(tx[SectionPoint], ty[SectionMirror], 3 * ScaleY);
         break;
     default:
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        DrawCircle(tx[4], ty[0], ConeParallelRadius);
-        DrawCircle(tx[3], ty[0], SphereParallelRadius);
-        DrawLine(tx[1], h, tx[3] + SurfaceRadius + 30 * ScaleX, h);
-        DrawLine(tx[5], h, tx[5], ty[0]);
-        DrawLine(tx[3] + SphereParallelRadius, h, tx[3] + SphereParallelRadius, ty[0]);
-        DrawLine(tx[8], h, tx[8], ty[8]);
+        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
+        DrawCircle(tx[SurfaceCentre], ty[Apex], SphereParallelRadius);
+        DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 30 * ScaleX, h);
+        DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
+        DrawLine(tx[SurfaceCentre] + SphereParallelRadius, h, tx[SurfaceCentre] + SphereParallelRadius, ty[Apex]);
+        DrawLine(tx[SectionMirror], h, tx[SectionMirror], ty[SectionMirror]);
         Select(ThinPen(14));
-        DrawCircle(tx[5], ty[0], 3 * ScaleY);
-        DrawCircle(tx[3] + SphereParallelRadius, ty[0], 3 * ScaleY);
-        DrawCircle(tx[5], h, 3 * ScaleY);
-        DrawCircle(tx[3] + SphereParallelRadius, h, 3 * ScaleY);
-        DrawFigure10_1(0);
+        DrawCircle(tx[ParallelLeft], ty[Apex], 3 * ScaleY);
+        DrawCircle(tx[SurfaceCentre] + SphereParallelRadius, ty[Apex], 3 * ScaleY);
+        DrawCircle(tx[ParallelLeft], h, 3 * ScaleY);
+        DrawCircle(tx[SurfaceCentre] + SphereParallelRadius, h, 3 * ScaleY);
+        DrawFigure(0);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        SectionPointDots(3 * j + 3);
+        SectionPointDots(SectionPoints, 3 * j + 3);
         ContourPointDots();
         LabelFont(20, 0, 3);
-        Label(tx[11], tz[11], 11, -7, "B''");
+        Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
         ReleaseFont();
         break;
     }
@@ -332,13 +362,13 @@ void Steps36To37() {
     const int step = StepIndex;
     if (step == 36) SampleSectionLine();
     WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
-    DrawFigure10_1(step == 36 ? 0 : 1);
+    DrawFigure(step == 36 ? 0 : 1);
     if (step == 36) {
-        DrawLine(tx[10], ty[0], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
-        SampleRun10(FirstPlan, 2, DenseCount, false, 0, 0, true);
-        PathTo({tx[11], ty[0]});
-        SampleRun10(SecondPlan, DenseCount, 1, false, 0, 0, true);
-        PathTo({tx[10], ty[0]});
+        DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
+        ContinueSampleRun10({FirstPlan, 2, DenseCount});
+        PathTo({tx[ContourB], ty[Apex]});
+        ContinueSampleRun10({SecondPlan, DenseCount, 1});
+        PathTo({tx[ContourA], ty[Apex]});
         FrontLine();
     } else {
         PlanBranch(false);
@@ -348,7 +378,7 @@ void Steps36To37() {
     }
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    SectionPointDots(StoredPoints);
+    SectionPointDots(SectionPoints, StoredPoints);
     ContourPointDots();
     LabelFont(20, 0, 3);
     ApexAndCentreLabels();
@@ -357,10 +387,10 @@ void Steps36To37() {
         PlanEndLabels();
         const double x101 = SampleX10(FirstPlan, 101);
         const double y101 = SampleY10(FirstPlan, 101);
-        const double m101 = 2 * ty[0] - y101;
+        const double m101 = 2 * ty[Apex] - y101;
         Label(x101, y101, -28, -10, "C'");
         Label(x101, m101, -25, -10, "C'");
-        Label(x101, tz[3], -21, 5, "C''");
+        Label(x101, tz[SurfaceCentre], -21, 5, "C''");
         ReleaseFont();
         Select(ThinPen(0));
         DrawLine(x101 - 25 * ScaleX, m101 - 10 * ScaleY, x101 - 10 * ScaleX, m101 - 10 * ScaleY);

@@ -9,7 +9,23 @@
 
 #include <cmath>
 
+namespace ill10_10 {
+// The points of the line's two branches, device pixels (x at even, y at odd
+// entries): the first branch from entry 0, the second from entry 300.
+CheckedArray<int, 600> BranchSamples;
+}  // namespace ill10_10
+
+using namespace ill10_10;
+
 namespace {
+
+// The point table's entries: the cone's apex S'' (tx, tz); the torus's
+// centre O'' (tx, ty); the two parallels the sphere shown last cuts from the
+// cone, at the heights tz, with their right ends tx and left ends ty; the
+// points where the section meets them.
+enum : int { Apex, TorusCentre, Parallel1, Parallel2, Point1, Point2 };
+
+void DrawFigure();
 
 // The quarter torus about O'': its inner and outer circles and its axial
 // circle; the cone's right generator, and where it meets the torus's outer
@@ -33,12 +49,13 @@ int Phase = 2;
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
 void TorusArc(double r, double qx, double qy, double ex, double ey) {
-    DrawArc(CurveBox::AboutDevice({Sx(tx[1]), Sy(ty[1])}, r * ScaleX, r * ScaleY), {Sx(qx), Sy(qy)}, {Sx(ex), Sy(ey)});
+    DrawArc(CurveBox::AboutDevice({Sx(tx[TorusCentre]), Sy(ty[TorusCentre])}, r * ScaleX, r * ScaleY), {Sx(qx), Sy(qy)},
+            {Sx(ex), Sy(ey)});
 }
-double StartX(double r) { return tx[1] - r / 4; }
-double StartY(double r) { return ty[1] - r * std::sqrt(3.0) / 2; }
+double StartX(double r) { return tx[TorusCentre] - r / 4; }
+double StartY(double r) { return ty[TorusCentre] - r * std::sqrt(3.0) / 2; }
 void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(r), ex, ey); }
-void TorusArcToEnd(double r) { TorusArcTo(r, tx[1] - r, ty[1]); }
+void TorusArcToEnd(double r) { TorusArcTo(r, tx[TorusCentre] - r, ty[TorusCentre]); }
 
 void TorusAxisLines() {
     Select(AxisPen);
@@ -48,20 +65,20 @@ void TorusAxisLines() {
 
 void Rays() {
     Select(ThickPen(13));
-    Line(Dev(tx[1], ty[1]), Dev(PointAX, PointAY));
-    Line(Dev(tx[1], ty[1]), Dev(PointBX, PointBY));
+    Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(PointAX, PointAY));
+    Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(PointBX, PointBY));
 }
 
 void BranchMarks() {
-    for (int i = 0; i < Branch1; i += 2) DrawCircle(PolyBuf[i], PolyBuf[i + 1], 3 * ScaleY);
-    for (int i = 300; i < Branch2; i += 2) DrawCircle(PolyBuf[i], PolyBuf[i + 1], 3 * ScaleY);
+    for (int i = 0; i < Branch1; i += 2) DrawCircle(BranchSamples[i], BranchSamples[i + 1], 3 * ScaleY);
+    for (int i = 300; i < Branch2; i += 2) DrawCircle(BranchSamples[i], BranchSamples[i + 1], 3 * ScaleY);
 }
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    DrawLine(Sx(PointAX), Sy(PointAY), PolyBuf[0], PolyBuf[1]);
-    for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
-    for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(PolyBuf[i], PolyBuf[i + 1]));
+    DrawLine(Sx(PointAX), Sy(PointAY), BranchSamples[0], BranchSamples[1]);
+    for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(BranchSamples[i], BranchSamples[i + 1]));
+    for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(BranchSamples[i], BranchSamples[i + 1]));
     PathTo({Sx(PointBX), Sy(PointBY)});
 }
 void LineMarks() {
@@ -72,31 +89,33 @@ void LineMarks() {
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
 }
 
-void LabelS() { Label(Sx(tx[0]), Sy(tz[0]), -15, -20, "S''"); }
+void LabelS() { Label(Sx(tx[Apex]), Sy(tz[Apex]), -15, -20, "S''"); }
 void LabelA() { Label(Sx(PointAX), Sy(PointAY), 1, -28, "A''"); }
 void LabelB(double dx, double dy) { Label(Sx(PointBX), Sy(PointBY), dx, dy, "B''"); }
-void LabelOfCentreO() { Label(Sx(tx[1]), Sy(ty[1]), -5, 3, "O''"); }
+void LabelOfCentreO() { Label(Sx(tx[TorusCentre]), Sy(ty[TorusCentre]), -5, 3, "O''"); }
 
 void Append(int& next, double x, double y) {
-    PolyBuf[next] = Trunc(Sx(x));
-    PolyBuf[next + 1] = Trunc(Sy(y));
+    BranchSamples[next] = Trunc(Sx(x));
+    BranchSamples[next + 1] = Trunc(Sy(y));
     next += 2;
 }
 
 void SpherePhase(int phase) {
     switch (phase) {
-    case 3:
+    case 3: {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
-        SectionSlope = (GuideY - ty[1]) / (GuideX - tx[1]);
-        IntersectLineCircle(tx[1], ty[1], TorusOuterRadius, tx[1], ty[1], SectionSlope);
-        SectionOuterX = IsectAX;
-        SectionOuterY = IsectAY;
-        IntersectLineCircle(tx[1], ty[1], TorusInnerRadius, tx[1], ty[1], SectionSlope);
-        SectionInnerX = IsectAX;
-        SectionInnerY = IsectAY;
+        SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
+        const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
+                            SectionSlope);
+        SectionOuterX = lineCircle.a.x;
+        SectionOuterY = lineCircle.a.y;
+        const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[TorusCentre], ty[TorusCentre],
+                            SectionSlope);
+        SectionInnerX = lineCircle2.a.x;
+        SectionInnerY = lineCircle2.a.y;
         Select(ThinPen(2));
-        Line(Dev(tx[1], ty[1]), Dev(SectionOuterX, SectionOuterY));
+        Line(Dev(tx[TorusCentre], ty[TorusCentre]), Dev(SectionOuterX, SectionOuterY));
         Select(ThickPen(6));
         Line(Dev(SectionOuterX, SectionOuterY), Dev(SectionInnerX, SectionInnerY));
         Select(ThinPen(6));
@@ -104,8 +123,9 @@ void SpherePhase(int phase) {
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         Select(ThinPen(9));
-        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
+        Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
         break;
+    }
     case 4:
         SectionMidX = (SectionOuterX + SectionInnerX) / 2;
         SectionMidY = (SectionOuterY + SectionInnerY) / 2;
@@ -126,46 +146,52 @@ void SpherePhase(int phase) {
     case 5:
         SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
         Select(ThickPen(6));
-        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0, 0);
+        DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0,
+                                    0);
         Select(ThinPen(6));
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
-    case 6:
-        IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[0], tz[0], GeneratorSlope);
-        tx[2] = IsectAX;
-        tz[2] = IsectAY;
-        tx[3] = IsectBX;
-        tz[3] = IsectBY;
-        ty[2] = 2 * AxisX - tx[2];
-        ty[3] = 2 * AxisX - tx[3];
+    case 6: {
+        const Crossings lineCircle3 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex], GeneratorSlope);
+        tx[Parallel1] = lineCircle3.a.x;
+        tz[Parallel1] = lineCircle3.a.y;
+        tx[Parallel2] = lineCircle3.b.x;
+        tz[Parallel2] = lineCircle3.b.y;
+        ty[Parallel1] = 2 * AxisX - tx[Parallel1];
+        ty[Parallel2] = 2 * AxisX - tx[Parallel2];
         Select(ThickPen(6));
-        Line(Dev(tx[2], tz[2]), Dev(ty[2], tz[2]));
-        Line(Dev(tx[3], tz[3]), Dev(ty[3], tz[3]));
+        Line(Dev(tx[Parallel1], tz[Parallel1]), Dev(ty[Parallel1], tz[Parallel1]));
+        Line(Dev(tx[Parallel2], tz[Parallel2]), Dev(ty[Parallel2], tz[Parallel2]));
         Select(ThinPen(6));
-        Dot(Dev(tx[2], tz[2]), FloatScaled{3});
-        Dot(Dev(ty[2], tz[2]), FloatScaled{3});
-        Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-        Dot(Dev(ty[3], tz[3]), FloatScaled{3});
+        Dot(Dev(tx[Parallel1], tz[Parallel1]), FloatScaled{3});
+        Dot(Dev(ty[Parallel1], tz[Parallel1]), FloatScaled{3});
+        Dot(Dev(tx[Parallel2], tz[Parallel2]), FloatScaled{3});
+        Dot(Dev(ty[Parallel2], tz[Parallel2]), FloatScaled{3});
         break;
+    }
     case 7:
-        tx[4] = SectionOuterX + (tz[2] - SectionOuterY) / SectionSlope;
-        tx[5] = SectionOuterX + (tz[3] - SectionOuterY) / SectionSlope;
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[4], tz[2])) Append(Branch1, tx[4], tz[2]);
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[5], tz[3])) Append(Branch2, tx[5], tz[3]);
+        tx[Point1] = SectionOuterX + (tz[Parallel1] - SectionOuterY) / SectionSlope;
+        tx[Point2] = SectionOuterX + (tz[Parallel2] - SectionOuterY) / SectionSlope;
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point1],
+                                  tz[Parallel1]))
+            Append(Branch1, tx[Point1], tz[Parallel1]);
+        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point2],
+                                  tz[Parallel2]))
+            Append(Branch2, tx[Point2], tz[Parallel2]);
         Select(ThinPen(9));
         Select(ColorBrush(9));
         BranchMarks();
         break;
     default:
         ClearScreen();
-        DrawFigure10_10();
+        DrawFigure();
         Rays();
         Select(ThinPen(9));
         Select(ColorBrush(9));
         Dot(Dev(PointAX, PointAY), FloatScaled{3});
         Dot(Dev(PointBX, PointBY), FloatScaled{3});
-        Dot(Dev(tx[1], ty[1]), FloatScaled{3});
+        Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
         BranchMarks();
         LabelFont(20, 0, 3);
         LabelS();
@@ -202,32 +228,32 @@ MORLIN_PAGE("10.10", Page);
 
 void Text10_10Page1() { PrintPage(Page); }
 
-void DrawFigure10_10() {
+namespace {
+
+void DrawFigure() {
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(525, OriginY));
     Select(ThickPen(4));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
-    Path({Dev(tx[0], tz[0]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
+    Path({Dev(tx[Apex], tz[Apex]), Dev(25, OriginY), {Sx(465), Sy(OriginY)}, {Sx(tx[Apex]), Sy(tz[Apex])}});
     TorusAxisLines();
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
     OriginY = 500;
-    tx[0] = AxisX;
-    tz[0] = OriginY - 420;
-    tx[1] = 515;
-    ty[1] = OriginY;
+    tx[Apex] = AxisX;
+    tz[Apex] = OriginY - 420;
+    tx[TorusCentre] = 515;
+    ty[TorusCentre] = OriginY;
     TorusInnerRadius = 85;
     TorusOuterRadius = 380;
     TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
     Branch1 = 0;
     Branch2 = 300;
     Phase = 2;
-    DrawFigure10_10();
+    DrawFigure();
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     LabelS();
@@ -237,12 +263,12 @@ void Step0() {
 
 void Step1() {
     GeneratorSlope = (500.0 - 80) / 220;
-    IntersectLineCircle(tx[1], ty[1], TorusOuterRadius, tx[0], tz[0], GeneratorSlope);
-    PointAX = IsectAX;
-    PointAY = IsectAY;
-    IntersectLineCircle(tx[1], ty[1], TorusInnerRadius, tx[0], tz[0], GeneratorSlope);
-    PointBX = IsectAX;
-    PointBY = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex], tz[Apex], GeneratorSlope);
+    PointAX = lineCircle.a.x;
+    PointAY = lineCircle.a.y;
+    const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex], tz[Apex], GeneratorSlope);
+    PointBX = lineCircle2.a.x;
+    PointBY = lineCircle2.a.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
@@ -254,9 +280,10 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[1], ty[1], TorusOuterRadius, tx[1], ty[1], (PointBY - ty[1]) / (PointBX - tx[1]));
-    const double outerBX = IsectAX;
-    const double outerBY = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
+                        (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
+    const double outerBX = lineCircle.a.x;
+    const double outerBY = lineCircle.a.y;
     GuideStepX = 0.15 * (PointAX - outerBX);
     GuideStepY = 0.15 * (PointAY - outerBY);
     GuideX = PointAX;
@@ -269,7 +296,7 @@ void Step2() {
     Dot(Dev(PointAX, PointAY), FloatScaled{3});
     Dot(Dev(PointBX, PointBY), FloatScaled{3});
     Select(ColorBrush(14));
-    Dot(Dev(tx[1], ty[1]), FloatScaled{3});
+    Dot(Dev(tx[TorusCentre], ty[TorusCentre]), FloatScaled{3});
     LabelFont(20, 0, 3);
     LabelOfCentreO();
     ReleaseFont();
@@ -286,12 +313,12 @@ void Step52() {
     Select(ThickPen(4));
     TorusArcTo(TorusInnerRadius, PointBX, PointBY);
     TorusArcTo(TorusOuterRadius, PointAX, PointAY);
-    Line(Dev(tx[0], tz[0]), Dev(PointAX, PointAY));
-    Path({Dev(PointBX, PointBY), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[0]), Sy(tz[0])}});
+    Line(Dev(tx[Apex], tz[Apex]), Dev(PointAX, PointAY));
+    Path({Dev(PointBX, PointBY), Dev(465, OriginY), {Sx(25), Sy(OriginY)}, {Sx(tx[Apex]), Sy(tz[Apex])}});
     Select(DashedPen(12));
     Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
-    TorusArc(TorusInnerRadius, PointBX, PointBY, tx[1] - TorusInnerRadius, ty[1]);
-    TorusArc(TorusOuterRadius, PointAX, PointAY, tx[1] - TorusOuterRadius, ty[1]);
+    TorusArc(TorusInnerRadius, PointBX, PointBY, tx[TorusCentre] - TorusInnerRadius, ty[TorusCentre]);
+    TorusArc(TorusOuterRadius, PointAX, PointAY, tx[TorusCentre] - TorusOuterRadius, ty[TorusCentre]);
     TorusAxisLines();
     Select(ThickPen(4));
     IntersectionLine();

@@ -8,18 +8,32 @@
 
 #include <cmath>
 
-namespace {
-
-// The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
-// the plan, the plan tangents from S' to it and their slope.  The vertical
-// elliptic cylinder: its plan ellipse and its top in the front view.
-double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
+namespace ill10_12 {
+// The vertical elliptic cylinder: its plan ellipse and its top in the front
+// view.
 double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, CylinderTopY = 0;
 // A'' (its front y), B (plan, its mirror image, front) with the slope to B'
 // from the base centre, and C', where the first plane touches the cylinder.
 double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
 double PointCX = 0, PointCY = 0;
+}  // namespace ill10_12
+
+using namespace ill10_12;
+
+namespace {
+
+void SetUpFigure();
+void SolveKeyPoints();
+void DrawFigure(int mode);
+
+// The point table's entries: the front views of the two points the plane
+// shown last gives (on its first and second cylinder generator).
+enum : int { Front1 = 3, Front2 = 4 };
+
+// The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
+// the plan, the plan tangents from S' to it and their slope.
+double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
 // The plane solved last: its slope in the plan (the first plane's, and the
 // step between planes), where its cone generator leaves the base, the front
 // slope of that generator, and its two cylinder generators.
@@ -40,14 +54,14 @@ void LinkLine(double x, double y1, double y2) {
 
 // The points of the plane through S' of slope k.
 void SolvePlane(double k) {
-    IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
-    ConeFootX = IsectBX;
-    ConeFootY = IsectBY;
-    IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY, k);
-    CylinderPoint1X = IsectAX;
-    CylinderPoint1Y = IsectAY;
-    CylinderPoint2X = IsectBX;
-    CylinderPoint2Y = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
+    ConeFootX = lineCircle.b.x;
+    ConeFootY = lineCircle.b.y;
+    const Crossings lineEllipse = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY, k);
+    CylinderPoint1X = lineEllipse.a.x;
+    CylinderPoint1Y = lineEllipse.a.y;
+    CylinderPoint2X = lineEllipse.b.x;
+    CylinderPoint2Y = lineEllipse.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
 }
 double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
@@ -108,7 +122,9 @@ void Text10_12Page2() {
     PrintLines(StepsLines, TextFontHeight, 0, 0, 0);
 }
 
-void SetUpFigure10_12() {
+namespace {
+
+void SetUpFigure() {
     OriginY = Sy(275);
     ApexX = Sx(50), ApexFrontY = Sy(25);
     BaseCentreX = Sx(230), PlanAxisY = Sy(425);
@@ -118,18 +134,21 @@ void SetUpFigure10_12() {
     CylinderTopY = Sy(35);
 }
 
-void SolveKeyPoints10_12() {
-    EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+void SolveKeyPoints() {
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
     const double s = (ApexFrontY - OriginY) / (ApexX - BaseCentreX - BaseRadius);
     PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
-    int n = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX, BaseRadius);
-    if (n == -1) n = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
-    if (n != 0) {
-        PointBX = IsectAX;
-        PointBPlanY = IsectAY;
+    // Where the base circle meets the cylinder's ellipse; an ellipse that is a
+    // circle (count -1) is met as the circle of radius CylinderA.
+    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX, BaseRadius);
+    if (baseCut.count == -1)
+        baseCut = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
+    if (baseCut.count != 0) {
+        PointBX = baseCut.a.x;
+        PointBPlanY = baseCut.a.y;
         PointBFrontY = OriginY;
         SlopeToB = (PointBPlanY - PlanAxisY) / (PointBX - BaseCentreX);
     } else {
@@ -139,24 +158,25 @@ void SolveKeyPoints10_12() {
         PointBFrontY = ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s;
     }
     PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
-    EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY);
-    CylinderPoint1X = IsectBX, CylinderPoint1Y = IsectBY;
+    const Crossings tangents2 = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY);
+    CylinderPoint1X = tangents2.b.x, CylinderPoint1Y = tangents2.b.y;
     FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
-    IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
-    ConeFootX = IsectBX, ConeFootY = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
+    ConeFootX = lineCircle.b.x, ConeFootY = lineCircle.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
     PolyBuf[0] = PolyBuf[300] = Trunc(CylinderPoint1X);
     PolyBuf[1] = PolyBuf[301] = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);
 }
 
-void DrawFigure10_12(int mode) {
+void DrawFigure(int mode) {
     if (mode == 0) {
         ProjectionAxis(Sx(430));
     }
     Select(AxisPen);
     DrawLine(ApexX - Sx(10), PlanAxisY, BaseCentreX + BaseRadius + Sx(5), PlanAxisY);
     DrawLine(BaseCentreX, PlanAxisY - BaseRadius - Sy(8), BaseCentreX, PlanAxisY + BaseRadius + Sy(5));
-    DrawLine(CylinderCentreX, CylinderCentreY - CylinderB - Sy(8), CylinderCentreX, CylinderCentreY + CylinderB + Sy(5));
+    DrawLine(CylinderCentreX, CylinderCentreY - CylinderB - Sy(8), CylinderCentreX,
+             CylinderCentreY + CylinderB + Sy(5));
     DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
     DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
     Select(DashedPen(12));
@@ -171,19 +191,20 @@ void DrawFigure10_12(int mode) {
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, 2);
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, 1);
     DrawLine(ApexX, ApexFrontY, AX(), PointAFrontY);
-    Path({{AX(), PointAFrontY}, {AX(), CylinderTopY}, {CylinderCentreX + CylinderA, CylinderTopY}, {CylinderCentreX + CylinderA, OriginY}});
+    Path({{AX(), PointAFrontY},
+          {AX(), CylinderTopY},
+          {CylinderCentreX + CylinderA, CylinderTopY},
+          {CylinderCentreX + CylinderA, OriginY}});
     DrawLine(BaseCentreX - BaseRadius, OriginY, ApexX, ApexFrontY);
     DrawLine(BaseCentreX - BaseRadius, OriginY, CylinderCentreX + CylinderA, OriginY);
 }
 
-namespace {
-
 void Step0() {
     SetCaption("10.12  Цилиндр  и  конус");
     CurveEnd10_12 = 0;
-    SetUpFigure10_12();
-    SolveKeyPoints10_12();
-    DrawFigure10_12(0);
+    SetUpFigure();
+    SolveKeyPoints();
+    DrawFigure(0);
     SelectTextColour(BlackText);
     LabelsS();
     Text10_12Page1();
@@ -225,7 +246,9 @@ void Step5() {
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
     Select(ThinPen(0));
-    Path({{CylinderPoint1X, CylinderPoint1Y}, {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)}, {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
+    Path({{CylinderPoint1X, CylinderPoint1Y},
+          {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)},
+          {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     Labels(20, 0, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
     Labels(16, 0, {{ConeFootX, ConeFootY, 2, 2, "1'"}});
@@ -258,7 +281,7 @@ void Step8() {
     DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, CFrontY());
     DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
     DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
-    DrawFigure10_12(1);
+    DrawFigure(1);
     KeyDots();
     PlaneSlopeStep = 0.075 * FirstPlaneSlope;
     PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
@@ -266,10 +289,10 @@ void Step8() {
 
 void Step9() {
     SolvePlane(PlaneSlope);
-    tx[3] = CylinderPoint1X;
-    tz[3] = FrontalYAt(CylinderPoint1X);
-    tx[4] = CylinderPoint2X;
-    tz[4] = FrontalYAt(CylinderPoint2X);
+    tx[Front1] = CylinderPoint1X;
+    tz[Front1] = FrontalYAt(CylinderPoint1X);
+    tx[Front2] = CylinderPoint2X;
+    tz[Front2] = FrontalYAt(CylinderPoint2X);
     Select(ThickPen(6));
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     Dots(ThinPen(6), ColorBrush(14), {{ConeFootX, ConeFootY}});
@@ -288,10 +311,10 @@ void Step11() {
 }
 
 void Step12() {
-    LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[3]);
-    LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[4]);
-    RedDot({tx[3], tz[3]});
-    RedDot({tx[4], tz[4]});
+    LinkLine(CylinderPoint1X, CylinderPoint1Y, tz[Front1]);
+    LinkLine(CylinderPoint2X, CylinderPoint2Y, tz[Front2]);
+    RedDot({tx[Front1], tz[Front1]});
+    RedDot({tx[Front2], tz[Front2]});
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     RedDot({CylinderPoint2X, CylinderPoint2Y});
 }
@@ -300,17 +323,17 @@ void Step13() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
     DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
-    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[3]);
-    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[4]);
+    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, tz[Front1]);
+    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, tz[Front2]);
     DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     DrawCircle(CylinderPoint1X, CylinderPoint1Y, 3 * ScaleY);
     DrawCircle(CylinderPoint2X, CylinderPoint2Y, 3 * ScaleY);
     DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
     DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
-    DrawFigure10_12(1);
-    RedDot({tx[3], tz[3]});
-    RedDot({tx[4], tz[4]});
+    DrawFigure(1);
+    RedDot({tx[Front1], tz[Front1]});
+    RedDot({tx[Front2], tz[Front2]});
     KeyDots();
     LabelCFront();
 }
@@ -339,13 +362,13 @@ void Step14() {
     DrawPolyBuf(j / 2, 0);
     DrawPolyBuf(j / 2, 300);
     KeyDots();
-    RedDot({tx[3], tz[3]});
-    RedDot({tx[4], tz[4]});
+    RedDot({tx[Front1], tz[Front1]});
+    RedDot({tx[Front2], tz[Front2]});
 }
 
 void Step15() {
     WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
-    DrawFigure10_12(1);
+    DrawFigure(1);
     Select(ThickPen(4));
     DrawPolyBuf(CurveEnd10_12 / 2, 0);
     DrawPolyBuf(CurveEnd10_12 / 2, 300);

@@ -11,6 +11,14 @@
 
 namespace {
 
+void SetUpFigure();
+void DrawFigure();
+
+// The point table's entries: the point of the line on the limiting plane
+// solved last (plan y, front z), and E1, where the first limiting trace
+// meets the base of S2.
+enum : int { LimitPoint, Limit1 };
+
 // The semi-axes of the two bases (S1's, S2's); K, where S1S2 meets the
 // plane of the bases (plan); the tangents from K' to the base of S1 and
 // where the second of them meets the base of S2 (E2); the crossings of the
@@ -89,17 +97,17 @@ void StorePx(int start, int j, double x, double y) {
 void TangentPoint(double tX, double eX, double eY) {
     const double frontSlope1 = (S1y - BaseY) / (S1x - tX);
     const double frontSlope2 = (BaseY - S2y) / (eX - S2x);
-    IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
-    tx[0] = LineIsectX;
-    tz[0] = LineIsectY;
+    const Pt meet = IntersectLines(S1x, S1y, frontSlope1, S2x, S2y, frontSlope2);
+    tx[LimitPoint] = meet.x;
+    tz[LimitPoint] = meet.y;
     const double planSlope2 = (S2p - eY) / (S2x - eX);
-    ty[0] = (tx[0] - S2x) * planSlope2 + S2p;
+    ty[LimitPoint] = (tx[LimitPoint] - S2x) * planSlope2 + S2p;
 }
 void StoreTangentPoint(int j) {
-    StorePx(PlanA, j, tx[0], ty[0]);
-    StorePx(FrontA, j, tx[0], tz[0]);
-    StorePx(PlanB, j, tx[0], ty[0]);
-    StorePx(FrontB, j, tx[0], tz[0]);
+    StorePx(PlanA, j, tx[LimitPoint], ty[LimitPoint]);
+    StorePx(FrontA, j, tx[LimitPoint], tz[LimitPoint]);
+    StorePx(PlanB, j, tx[LimitPoint], ty[LimitPoint]);
+    StorePx(FrontB, j, tx[LimitPoint], tz[LimitPoint]);
 }
 
 // The points of the trace through K' and P; F, G and H as chosen.  Returns
@@ -107,24 +115,26 @@ void StoreTangentPoint(int j) {
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
     const double traceSlope = (GuideY - KY()) / (GuideX - KX());
-    if (IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope) == 0) return false;
-    const bool first = f == FirstF || (f == LargerF && IsectAX > IsectBX);
-    TraceOn2X = first ? IsectAX : IsectBX;
-    TraceOn2Y = first ? IsectAY : IsectBY;
-    if (IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope) == 0) return false;
-    const bool gFirst = !sortGH || IsectAX < IsectBX;
-    TraceOn1aX = gFirst ? IsectAX : IsectBX;
-    TraceOn1aY = gFirst ? IsectAY : IsectBY;
-    TraceOn1bX = gFirst ? IsectBX : IsectAX;
-    TraceOn1bY = gFirst ? IsectBY : IsectAY;
+    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, KX(), KY(), traceSlope);
+    if (lineEllipse.count == 0) return false;
+    const bool first = f == FirstF || (f == LargerF && lineEllipse.a.x > lineEllipse.b.x);
+    TraceOn2X = first ? lineEllipse.a.x : lineEllipse.b.x;
+    TraceOn2Y = first ? lineEllipse.a.y : lineEllipse.b.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(S1x, S1p, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
+    if (lineEllipse2.count == 0) return false;
+    const bool gFirst = !sortGH || lineEllipse2.a.x < lineEllipse2.b.x;
+    TraceOn1aX = gFirst ? lineEllipse2.a.x : lineEllipse2.b.x;
+    TraceOn1aY = gFirst ? lineEllipse2.a.y : lineEllipse2.b.y;
+    TraceOn1bX = gFirst ? lineEllipse2.b.x : lineEllipse2.a.x;
+    TraceOn1bY = gFirst ? lineEllipse2.b.y : lineEllipse2.a.y;
     const double planSlope2 = (S2p - TraceOn2Y) / (S2x - TraceOn2X);
     const double frontSlope2 = (S2y - BaseY) / (S2x - TraceOn2X);
     const double planSlope1a = (S1p - TraceOn1aY) / (S1x - TraceOn1aX);
     const double planSlope1b = (S1p - TraceOn1bY) / (S1x - TraceOn1bX);
-    IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
-    const double ax = LineIsectX, ay = LineIsectY;
-    IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
-    const double bx = LineIsectX, by = LineIsectY;
+    const Pt meet = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1b);
+    const double ax = meet.x, ay = meet.y;
+    const Pt meet2 = IntersectLines(S2x, S2p, planSlope2, S1x, S1p, planSlope1a);
+    const double bx = meet2.x, by = meet2.y;
     StorePx(PlanA, j, ax, ay);
     StorePx(FrontA, j, ax, S2y + (ax - S2x) * frontSlope2);
     StorePx(PlanB, j, bx, by);
@@ -161,16 +171,16 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         Open(tX, tY);
         ApexDot(S1x, S1p);
         break;
-    case 4: RedPointDot(tx[0], ty[0]); break;
+    case 4: RedPointDot(tx[LimitPoint], ty[LimitPoint]); break;
     case 5:
         Select(ThinPen(2));
-        Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
-        RedPointDot(tx[0], tz[0]);
-        RedPointDot(tx[0], ty[0]);
+        Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
+        RedPointDot(tx[LimitPoint], tz[LimitPoint]);
+        RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         break;
     default:
         Select(ThinPen(14));
-        Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
+        Line(Dev(tx[LimitPoint], ty[LimitPoint]), Dev(tx[LimitPoint], tz[LimitPoint]));
         Line(Dev(eX, eY), Dev(eX, BaseY));
         Line(Dev(eX, BaseY), Dev(S2x, S2y));
         Line(Dev(S2x, S2p), Dev(eX, eY));
@@ -178,13 +188,13 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         EraseDot(eX, BaseY);
         EraseDot(tX, tY);
         EraseDot(eX, eY);
-        EraseDot(tx[0], tz[0]);
-        EraseDot(tx[0], ty[0]);
-        DrawFigure10_13();
+        EraseDot(tx[LimitPoint], tz[LimitPoint]);
+        EraseDot(tx[LimitPoint], ty[LimitPoint]);
+        DrawFigure();
         RedPointDot(KX(), BaseY);
         RedPointDot(KX(), KY());
-        RedPointDot(tx[0], tz[0]);
-        RedPointDot(tx[0], ty[0]);
+        RedPointDot(tx[LimitPoint], tz[LimitPoint]);
+        RedPointDot(tx[LimitPoint], ty[LimitPoint]);
         LabelsAgain();
         break;
     }
@@ -266,7 +276,7 @@ void PlaneStep(int k, int phase) {
         DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
         ErasePx(FrontA, j);
         ErasePx(FrontB, j);
-        DrawFigure10_13();
+        DrawFigure();
         RedPointDot(KX(), BaseY);
         RedPointDot(KX(), KY());
         SlotDots(j);
@@ -377,16 +387,18 @@ void Text10_13Page2() {
 
 void Text10_13Page3() { PrintPage(PointsPage); }
 
-void SetUpFigure10_13() {
+namespace {
+
+void SetUpFigure() {
     Base1A = 83, Base1B = 112;
     Base2A = 179, Base2B = 148;
-    IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
-    Outline1X = LineIsectX, Outline1Y = LineIsectY;
-    IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
-    Outline2X = LineIsectX, Outline2Y = LineIsectY;
+    const Pt meet = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, (S1y - BaseY) / Base1A);
+    Outline1X = meet.x, Outline1Y = meet.y;
+    const Pt meet2 = IntersectLines(S2x, S2y, (BaseY - S2y) / Base2A, S1x, S1y, -(S1y - BaseY) / Base1A);
+    Outline2X = meet2.x, Outline2Y = meet2.y;
 }
 
-void DrawFigure10_13() {
+void DrawFigure() {
     Select(AxisPen);
     Line(Dev(12, 406), Dev(395, 406));
     Line(Dev(211, 253), Dev(211, 559));
@@ -409,15 +421,13 @@ void DrawFigure10_13() {
     ApexDot(S1x, S1p);
 }
 
-namespace {
-
 void Step0() {
     SetCaption("10.13  Два  конуса");
     for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
     Slot = 2;
     SweepCount = 78;
-    SetUpFigure10_13();
-    DrawFigure10_13();
+    SetUpFigure();
+    DrawFigure();
     SelectTextColour(BlackText);
     ConeApexLabels();
     Text10_13Page1();
@@ -443,15 +453,15 @@ void Step1() {
 }
 
 void Step2() {
-    EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(S1x, S1p, Base1A, Base1B, KX(), KY());
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     const double tangentSlope1 = (Tangent1Y - KY()) / (Tangent1X - KX());
     const double tangentSlope2 = (Tangent2Y - KY()) / (Tangent2X - KX());
-    IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
-    TraceOn2X = IsectAX, TraceOn2Y = IsectAY;
-    IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
-    Limit2X = IsectBX, Limit2Y = IsectBY;
+    const Crossings lineEllipse = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent1X, Tangent1Y, tangentSlope1);
+    TraceOn2X = lineEllipse.a.x, TraceOn2Y = lineEllipse.a.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(S2x, S2p, Base2A, Base2B, Tangent2X, Tangent2Y, tangentSlope2);
+    Limit2X = lineEllipse2.b.x, Limit2Y = lineEllipse2.b.y;
     Select(ThinPen(14));
     Line(Dev(KX(), BaseY), Dev(KX(), KY()));
     Select(ThickPen(6));
@@ -461,12 +471,12 @@ void Step2() {
     RedPointDot(KX(), KY());
     LabelsAgain();
     // E1 is kept apart: TraceOn2X serves the planes' far points.
-    tx[1] = TraceOn2X, ty[1] = TraceOn2Y;
+    tx[Limit1] = TraceOn2X, ty[Limit1] = TraceOn2Y;
 }
 
 void Steps3To9() {
     const int step = StepIndex;
-    LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[1], ty[1]);
+    LimitingStep(step - 3, Tangent1X, Tangent1Y, tx[Limit1], ty[Limit1]);
     if (step == 3) Text10_13Page3();
     if (step == 9) StoreTangentPoint(0);
 }
@@ -499,7 +509,7 @@ void Step47() {
 void Step48() {
     const int n = SweepCount;
     ClearScreen();
-    DrawFigure10_13();
+    DrawFigure();
     Select(ThickPen(4));
     DrawPolyBuf(n, PlanA);
     DrawPolyBuf(n + 1, PlanB);

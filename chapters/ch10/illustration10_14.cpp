@@ -13,17 +13,79 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
-namespace {
-
-// The directions of the two cylinders' generators in the plan and in the
-// front view; the slope of the directing plane's trace, which every
-// auxiliary plane's trace follows.
-double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
+namespace ill10_14 {
+// The slope of the directing plane's trace, which every auxiliary plane's
+// trace follows.
 double TraceSlope = 0;
 // The auxiliary plane shown or solved last: where its trace crosses the
 // vertical through point 25, the spacing of the traces, and the traces of
 // the two limiting planes there.
 double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
+}  // namespace ill10_14
+
+using namespace ill10_14;
+
+namespace {
+
+// The point table's entries: the centres of the first cylinder's lower base
+// and top (ty plan, tz front), its contour points on them (A, B); where the
+// contours cross in the plan and where the second contour meets the first
+// top; the trace m of the directing plane (its start and end); the centres
+// of the second cylinder's top and base and its contour points on them; L
+// and the traces K1, K2 of the lines through it; the points 1', 2' of the
+// two limiting planes and the points 3' where they touch; the points 1' to
+// 4' of the plane shown last.
+enum : int {
+    Base1Centre,
+    Top1Centre,
+    Base1A,
+    Base1B,
+    Top1A,
+    Top1B,
+    ContourCross,
+    Top1Cross,
+    TraceM,
+    TraceMEnd,
+    Top2Centre,
+    Base2Centre,
+    Top2A,
+    Top2B,
+    Base2A,
+    Base2B,
+    PointL,
+    TraceK1,
+    TraceK2,
+    Limit1Point1 = 20,
+    Limit1Point2,
+    Limit2Point1,
+    Limit2Point2,
+    Limit1Touch = 25,
+    Limit2Touch,
+    // The upper ends of the limiting planes' generators.
+    Limit1Top1 = 30,
+    Limit1Top2,
+    Limit2Top1,
+    Limit2Top2,
+    Limit1TouchTop = 35,
+    Limit2TouchTop,
+    Plane1 = 50,
+    Plane2,
+    Plane3 = 70,
+    Plane4,
+    // The runs of the line's points the planes give: from the first limiting
+    // plane's crossings on, two slots a plane, to the second's.
+    Run1Start = 100,
+    Run1End = 120,
+    Run2Start = 150,
+    Run2End = 170,
+};
+
+void DrawCylinders();
+void LimitingPoints();
+
+// The directions of the two cylinders' generators in the plan and in the
+// front view.
+double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
 
 constexpr int DensePlanes = 182;
 constexpr int ChainLength = 370;   // 185 points a chain
@@ -64,40 +126,43 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
-    return {LineIsectX, LineIsectY, ty[a] + (LineIsectX - tx[a]) * Cylinder1PlanSlope};
+    const Pt meet = IntersectLines(tx[a], OriginY, Cylinder1FrontSlope, tx[b], OriginY, Cylinder2FrontSlope);
+    return {meet.x, meet.y, ty[a] + (meet.x - tx[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
     const SpacePoint p = Crossing(a, b);
     tx[s] = p.x, tz[s] = p.front, ty[s] = p.plan;
 }
 
-// The auxiliary plane whose trace crosses x = tx[25] at TraceY: its
+// The auxiliary plane whose trace crosses x = tx[Limit1Touch] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], TraceY, TraceSlope);
-    tx[50] = IsectBX, ty[50] = IsectBY;
-    tx[51] = IsectAX, ty[51] = IsectAY;
-    IntersectLineEllipse(tx[11], ty[11], R2, R2, tx[25], TraceY, TraceSlope);
-    tx[70] = IsectBX, ty[70] = IsectBY;
-    tx[71] = IsectAX, ty[71] = IsectAY;
+    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], TraceY, TraceSlope);
+    tx[Plane1] = lineEllipse.b.x, ty[Plane1] = lineEllipse.b.y;
+    tx[Plane2] = lineEllipse.a.x, ty[Plane2] = lineEllipse.a.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch], TraceY, TraceSlope);
+    tx[Plane3] = lineEllipse2.b.x, ty[Plane3] = lineEllipse2.b.y;
+    tx[Plane4] = lineEllipse2.a.x, ty[Plane4] = lineEllipse2.a.y;
 }
 
 void LimitingTraces() {
     Select(ThickPen(5));
-    HSegment(20, 25);
-    HSegment(22, 26);
+    HSegment(Limit1Point1, Limit1Touch);
+    HSegment(Limit2Point1, Limit2Touch);
 }
 
 void RedrawCylinders() {
     ClearScreen();
-    DrawCylinders10_14();
+    DrawCylinders();
     LimitingTraces();
 }
 
 void FirstLimitingMarks() {
-    for (int k : {25, 26, 20, 21, 22, 23}) HollowDotInView(k, Horizontal);
-    PointNumbers({{20, Horizontal, -15, -15, "1'"}, {21, Horizontal, 5, -18, "2'"}, {25, Horizontal, -5, 3, "3'"}});
+    for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2})
+        HollowDotInView(k, Horizontal);
+    PointNumbers({{Limit1Point1, Horizontal, -15, -15, "1'"},
+                  {Limit1Point2, Horizontal, 5, -18, "2'"},
+                  {Limit1Touch, Horizontal, -5, 3, "3'"}});
 }
 
 // The generator through base point k in both views, up to the upper
@@ -108,10 +173,10 @@ void GeneratorThrough(int k, int from, int to, int top) {
     const double x = tx[k] + tx[to] - tx[from], y = ty[k] + ty[to] - ty[from];
     if (top > 0) tx[top] = x, ty[top] = y;
     Line(Dev(tx[k], ty[k]), Dev(x, y));
-    Line(Dev(tx[k], OriginY), Dev(x, tz[1]));
+    Line(Dev(tx[k], OriginY), Dev(x, tz[Top1Centre]));
 }
-void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, 0, 1, top); }
-void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, 11, 10, top); }
+void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, Base1Centre, Top1Centre, top); }
+void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2Centre, top); }
 
 // A limiting plane's generators (through a and b on the first base, c on
 // the second), their link lines and marks.
@@ -147,42 +212,43 @@ void PlaneTrace(int k) {
     TraceY += TraceSpacing;
     CutBases();
     Select(ThickPen(9));
-    HSegment(50, 71);
-    for (int s : {50, 51, 70, 71}) HollowDotInView(s, Horizontal);
+    HSegment(Plane1, Plane4);
+    for (int s : {Plane1, Plane2, Plane3, Plane4}) HollowDotInView(s, Horizontal);
     const PlaneLabels& o = PlaneOffsets[k - 1];
-    PointNumbers({{50, Horizontal, o.d1[0], o.d1[1], "1'"},
-                  {51, Horizontal, o.d2[0], o.d2[1], "2'"},
-                  {70, Horizontal, o.d3[0], o.d3[1], "3'"},
-                  {71, Horizontal, o.d4[0], o.d4[1], "4'"}});
+    PointNumbers({{Plane1, Horizontal, o.d1[0], o.d1[1], "1'"},
+                  {Plane2, Horizontal, o.d2[0], o.d2[1], "2'"},
+                  {Plane3, Horizontal, o.d3[0], o.d3[1], "3'"},
+                  {Plane4, Horizontal, o.d4[0], o.d4[1], "4'"}});
 }
 
 void PlanePoints(int k) {
-    CrossGenerators(99 + 2 * k, 50, 70);
-    CrossGenerators(149 + 2 * k, 51, 70);
-    CrossGenerators(100 + 2 * k, 50, 71);
-    CrossGenerators(150 + 2 * k, 51, 71);
+    CrossGenerators(Run1Start - 1 + 2 * k, Plane1, Plane3);
+    CrossGenerators(Run2Start - 1 + 2 * k, Plane2, Plane3);
+    CrossGenerators(Run1Start + 2 * k, Plane1, Plane4);
+    CrossGenerators(Run2Start + 2 * k, Plane2, Plane4);
     Select(EmeraldPen);
-    for (int s : {50, 51, 70, 71}) FootLink(s);
+    for (int s : {Plane1, Plane2, Plane3, Plane4}) FootLink(s);
     Select(ThickPen(6));
-    FirstGenerator(50);
-    FirstGenerator(51);
-    SecondGenerator(70);
-    SecondGenerator(71);
-    for (int s : {50, 51, 70, 71}) {
+    FirstGenerator(Plane1);
+    FirstGenerator(Plane2);
+    SecondGenerator(Plane3);
+    SecondGenerator(Plane4);
+    for (int s : {Plane1, Plane2, Plane3, Plane4}) {
         HollowDotInView(s, Horizontal);
         HollowDotInView(s, Foot);
     }
-    for (int s : {99 + 2 * k, 149 + 2 * k, 100 + 2 * k, 150 + 2 * k}) RedDotsInBothViews(s);
+    for (int s : {Run1Start - 1 + 2 * k, Run2Start - 1 + 2 * k, Run1Start + 2 * k, Run2Start + 2 * k})
+        RedDotsInBothViews(s);
     const PlaneLabels& o = PlaneOffsets[k - 1];
-    PointNumbers({{50, Foot, 13, -18, "1''"},
-                  {51, Foot, -14, -18, "2''"},
-                  {70, Foot, 3, -18, "3''"},
-                  {71, Foot, o.d4f[0], o.d4f[1], "4''"}});
+    PointNumbers({{Plane1, Foot, 13, -18, "1''"},
+                  {Plane2, Foot, -14, -18, "2''"},
+                  {Plane3, Foot, 3, -18, "3''"},
+                  {Plane4, Foot, o.d4f[0], o.d4f[1], "4''"}});
 }
 
 void PointsSoFar(int k) {
-    for (int s = 100; s <= 100 + 2 * k; ++s) RedDotsInBothViews(s, 2);
-    for (int s = 150; s <= 150 + 2 * k; ++s) RedDotsInBothViews(s, 2);
+    for (int s = Run1Start; s <= Run1Start + 2 * k; ++s) RedDotsInBothViews(s, 2);
+    for (int s = Run2Start; s <= Run2Start + 2 * k; ++s) RedDotsInBothViews(s, 2);
 }
 
 void BothPages() {
@@ -207,10 +273,10 @@ struct Chain {
     int base, a, b, first, last;
 };
 const Chain Chains[4] = {
-    {0, 50, 70, 100, 120},
-    {740, 51, 70, 150, 170},
-    {1480, 50, 71, 100, 120},
-    {2220, 51, 71, 150, 170},
+    {0, Plane1, Plane3, Run1Start, Run1End},
+    {740, Plane2, Plane3, Run2Start, Run2End},
+    {1480, Plane1, Plane4, Run1Start, Run1End},
+    {2220, Plane2, Plane4, Run2Start, Run2End},
 };
 
 void SampleCylinderSection() {
@@ -259,14 +325,14 @@ void TwoViewMarksAt(int s) {
 
 void DrawVisibility() {
     const Outline outlines[6] = {
-        {tx[0] - A1, tz[0], tx[1] - A1, tz[1], true, {0.58, 0.87}, 2},
-        {tx[0] + A1, tz[0], tx[1] + A1, tz[1], true, {0.2, 0.48}, 2},
-        {tx[10] - R2, tz[10], tx[11] - R2, tz[11], true, {0.42, 0.8}, 2},
+        {tx[Base1Centre] - A1, tz[Base1Centre], tx[Top1Centre] - A1, tz[Top1Centre], true, {0.58, 0.87}, 2},
+        {tx[Base1Centre] + A1, tz[Base1Centre], tx[Top1Centre] + A1, tz[Top1Centre], true, {0.2, 0.48}, 2},
+        {tx[Top2Centre] - R2, tz[Top2Centre], tx[Base2Centre] - R2, tz[Base2Centre], true, {0.42, 0.8}, 2},
         // The right outline of the second cylinder leaves the first one
         // about a seventh of the way down from its upper base.
-        {tx[10] + R2, tz[10], tx[11] + R2, tz[11], true, {0.14, 0.52}, 2},
-        {tx[14], ty[14], tx[12], ty[12], true, {0.36, 0.586}, 2},
-        {tx[3], ty[3], tx[5], ty[5], false, {0.73}, 1},
+        {tx[Top2Centre] + R2, tz[Top2Centre], tx[Base2Centre] + R2, tz[Base2Centre], true, {0.14, 0.52}, 2},
+        {tx[Base2A], ty[Base2A], tx[Top2A], ty[Top2A], true, {0.36, 0.586}, 2},
+        {tx[Base1B], ty[Base1B], tx[Top1B], ty[Top1B], false, {0.73}, 1},
     };
     Select(ThickPen(14));
     for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
@@ -289,10 +355,10 @@ void DrawVisibility() {
     TwoViewMarksAt(120);
     TwoViewMarksAt(170);
     Select(AxisPen);
-    HSegment(0, 1);
-    HSegment(10, 11);
-    Line(Dev(tx[0], tz[0]), Dev(tx[1], tz[1]));
-    Line(Dev(tx[10], tz[10]), Dev(tx[11], tz[11]));
+    HSegment(Base1Centre, Top1Centre);
+    HSegment(Top2Centre, Base2Centre);
+    Line(Dev(tx[Base1Centre], tz[Base1Centre]), Dev(tx[Top1Centre], tz[Top1Centre]));
+    Line(Dev(tx[Top2Centre], tz[Top2Centre]), Dev(tx[Base2Centre], tz[Base2Centre]));
     Select(ThinPen(0));
     for (int k : {0, 1, 10, 11}) {
         Line(Dev(tx[k] - 5, ty[k]), Dev(tx[k] + 5, ty[k]));
@@ -342,129 +408,133 @@ void Text10_14Page1() { PrintPage(Page1); }
 
 void Text10_14Page2() { PrintPage(Page2); }
 
-void DrawCylinders10_14() {
+namespace {
+
+void DrawCylinders() {
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(OriginX, OriginY));
     const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
     Select(ThickPen(4));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
-    DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 1);
-    DrawEllipseArcBetweenSlopes(Sx(tx[1]), Sy(ty[1]), Sx(A1), Sy(B1), 0, 0, 0);
-    const double first[] = {Sx(tx[0] - A1), Sy(tz[0]), Sx(tx[1] - A1), Sy(tz[1]), Sx(tx[1] + A1), Sy(tz[1]),
-                            Sx(tx[0] + A1), Sy(tz[0]), Sx(tx[0] - A1), Sy(tz[0])};
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Top1Centre]), Sy(ty[Top1Centre]), Sx(A1), Sy(B1), 0, 0, 0);
+    const double first[] = {Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre]),     Sx(tx[Top1Centre] - A1),
+                            Sy(tz[Top1Centre]),       Sx(tx[Top1Centre] + A1), Sy(tz[Top1Centre]),
+                            Sx(tx[Base1Centre] + A1), Sy(tz[Base1Centre]),     Sx(tx[Base1Centre] - A1),
+                            Sy(tz[Base1Centre])};
     DrawPath(first, 5);
-    HSegment(2, 4);
-    HSegment(3, 5);
+    HSegment(Base1A, Top1A);
+    HSegment(Base1B, Top1B);
     // Second cylinder.
-    DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 2);
-    DrawEllipseArcBetweenSlopes(Sx(tx[10]), Sy(ty[10]), Sx(R2), Sy(R2), 0, 0, 0);
-    const double second[] = {Sx(tx[11] - R2), Sy(tz[11]), Sx(tx[10] - R2), Sy(tz[10]), Sx(tx[10] + R2), Sy(tz[10]),
-                             Sx(tx[11] + R2), Sy(tz[11]), Sx(tx[11] - R2), Sy(tz[11])};
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 2);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Top2Centre]), Sy(ty[Top2Centre]), Sx(R2), Sy(R2), 0, 0, 0);
+    const double second[] = {Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre]),     Sx(tx[Top2Centre] - R2),
+                             Sy(tz[Top2Centre]),       Sx(tx[Top2Centre] + R2), Sy(tz[Top2Centre]),
+                             Sx(tx[Base2Centre] + R2), Sy(tz[Base2Centre]),     Sx(tx[Base2Centre] - R2),
+                             Sy(tz[Base2Centre])};
     DrawPath(second, 5);
-    HSegment(12, 14);
-    HSegment(13, 6);
-    HSegment(15, 7);
+    HSegment(Top2A, Base2A);
+    HSegment(Top2B, ContourCross);
+    HSegment(Base2B, Top1Cross);
     // Hidden: the outline under the first cylinder and the near halves of
     // the lower bases.
     Select(DashedPen(12));
-    HSegment(6, 7);
-    DrawEllipseArcBetweenSlopes(Sx(tx[0]), Sy(ty[0]), Sx(A1), Sy(B1), k1, k1, 2);
-    DrawEllipseArcBetweenSlopes(Sx(tx[11]), Sy(ty[11]), Sx(R2), Sy(R2), k2, k2, 1);
+    HSegment(ContourCross, Top1Cross);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 2);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 1);
 }
 
-void LimitingPoints10_14() {
-    EllipsePointsWithSlope(tx[11], ty[11], R2, R2, TraceSlope);
-    tx[25] = IsectAX, ty[25] = IsectAY;
-    tx[26] = IsectBX, ty[26] = IsectBY;
-    tz[25] = tz[26] = OriginY;
+void LimitingPoints() {
+    const Crossings slopePoints = EllipsePointsWithSlope(tx[Base2Centre], ty[Base2Centre], R2, R2, TraceSlope);
+    tx[Limit1Touch] = slopePoints.a.x, ty[Limit1Touch] = slopePoints.a.y;
+    tx[Limit2Touch] = slopePoints.b.x, ty[Limit2Touch] = slopePoints.b.y;
+    tz[Limit1Touch] = tz[Limit2Touch] = OriginY;
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.14  Два  цилиндра");
     OriginY = 260;
     OriginX = 455;
-    tx[0] = 145, ty[0] = 352, tz[0] = OriginY;
-    tx[1] = 280, ty[1] = 460, tz[1] = 10;
-    tx[10] = 80, ty[10] = 485, tz[10] = tz[1];
-    tx[11] = 370, ty[11] = 330, tz[11] = OriginY;
-    Cylinder1PlanSlope = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    Cylinder1FrontSlope = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-    Cylinder2PlanSlope = (ty[10] - ty[11]) / (tx[10] - tx[11]);
-    Cylinder2FrontSlope = (tz[10] - tz[11]) / (tx[10] - tx[11]);
+    tx[Base1Centre] = 145, ty[Base1Centre] = 352, tz[Base1Centre] = OriginY;
+    tx[Top1Centre] = 280, ty[Top1Centre] = 460, tz[Top1Centre] = 10;
+    tx[Top2Centre] = 80, ty[Top2Centre] = 485, tz[Top2Centre] = tz[Top1Centre];
+    tx[Base2Centre] = 370, ty[Base2Centre] = 330, tz[Base2Centre] = OriginY;
+    Cylinder1PlanSlope = (ty[Top1Centre] - ty[Base1Centre]) / (tx[Top1Centre] - tx[Base1Centre]);
+    Cylinder1FrontSlope = (tz[Top1Centre] - tz[Base1Centre]) / (tx[Top1Centre] - tx[Base1Centre]);
+    Cylinder2PlanSlope = (ty[Top2Centre] - ty[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
+    Cylinder2FrontSlope = (tz[Top2Centre] - tz[Base2Centre]) / (tx[Top2Centre] - tx[Base2Centre]);
     for (int c : {0, 1}) {
-        IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
-        tx[2 + 2 * c] = IsectAX, ty[2 + 2 * c] = IsectAY;
-        tx[3 + 2 * c] = IsectBX, ty[3 + 2 * c] = IsectBY;
+        const Crossings lineEllipse = IntersectLineEllipse(tx[c], ty[c], A1, B1, tx[c], ty[c], -1 / Cylinder1PlanSlope);
+        tx[Base1A + 2 * c] = lineEllipse.a.x, ty[Base1A + 2 * c] = lineEllipse.a.y;
+        tx[Base1B + 2 * c] = lineEllipse.b.x, ty[Base1B + 2 * c] = lineEllipse.b.y;
     }
     for (int c : {0, 1}) {
-        const int centre = c == 0 ? 10 : 11;
-        IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Cylinder2PlanSlope);
-        tx[12 + 2 * c] = IsectAX, ty[12 + 2 * c] = IsectAY;
-        tx[13 + 2 * c] = IsectBX, ty[13 + 2 * c] = IsectBY;
+        const int centre = c == 0 ? Top2Centre : Base2Centre;
+        const Crossings lineCircle = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Cylinder2PlanSlope);
+        tx[Top2A + 2 * c] = lineCircle.a.x, ty[Top2A + 2 * c] = lineCircle.a.y;
+        tx[Top2B + 2 * c] = lineCircle.b.x, ty[Top2B + 2 * c] = lineCircle.b.y;
     }
-    IntersectLines(tx[13], ty[13], Cylinder2PlanSlope, tx[3], ty[3], Cylinder1PlanSlope);
-    tx[6] = LineIsectX, ty[6] = LineIsectY;
-    IntersectLineEllipse(tx[1], ty[1], A1, B1, tx[13], ty[13], Cylinder2PlanSlope);
-    tx[7] = IsectAX, ty[7] = IsectAY;
-    DrawCylinders10_14();
+    const Pt meet = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B], Cylinder1PlanSlope);
+    tx[ContourCross] = meet.x, ty[ContourCross] = meet.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B], Cylinder2PlanSlope);
+    tx[Top1Cross] = lineEllipse2.a.x, ty[Top1Cross] = lineEllipse2.a.y;
+    DrawCylinders();
     Text10_14Page1();
 }
 
 void Step1() {
-    tx[16] = 197, tz[16] = OriginY - 80, ty[16] = OriginY + 220;
-    RedDotsInBothViews(16);
+    tx[PointL] = 197, tz[PointL] = OriginY - 80, ty[PointL] = OriginY + 220;
+    RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    LabelInView(16, Frontal, -24, -14, "L''");
-    LabelInView(16, Horizontal, -23, 1, "L'");
+    LabelInView(PointL, Frontal, -24, -14, "L''");
+    LabelInView(PointL, Horizontal, -23, 1, "L'");
     ReleaseFont();
 }
 
 void Step2() {
-    tx[17] = tx[16] + (OriginY - tz[16]) / Cylinder1FrontSlope;
-    tx[18] = tx[16] + (OriginY - tz[16]) / Cylinder2FrontSlope;
+    tx[TraceK1] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder1FrontSlope;
+    tx[TraceK2] = tx[PointL] + (OriginY - tz[PointL]) / Cylinder2FrontSlope;
     Select(ThickPen(5));
-    Line(Dev(tx[16], tz[16]), Dev(tx[17], OriginY));
-    Line(Dev(tx[16], tz[16]), Dev(tx[18], OriginY));
-    RedDotInView(17, Foot);
-    RedDotInView(18, Foot);
-    RedDotInView(16, Frontal);
-    Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[18] + 6), Sy(OriginY - 12)}}, 12);
+    Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK1], OriginY));
+    Line(Dev(tx[PointL], tz[PointL]), Dev(tx[TraceK2], OriginY));
+    RedDotInView(TraceK1, Foot);
+    RedDotInView(TraceK2, Foot);
+    RedDotInView(PointL, Frontal);
+    Dots(ThinPen(14), ColorBrush(14), {{Sx(tx[TraceK2] + 6), Sy(OriginY - 12)}}, 12);
     LabelFont(20, 0, 3);
-    LabelInView(17, Foot, -18, -25, "K''");
-    LabelInView(18, Foot, -2, -25, "K''");
+    LabelInView(TraceK1, Foot, -18, -25, "K''");
+    LabelInView(TraceK2, Foot, -2, -25, "K''");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelInView(17, Foot, -6, -16, "1");
-    LabelInView(18, Foot, 10, -16, "2");
+    LabelInView(TraceK1, Foot, -6, -16, "1");
+    LabelInView(TraceK2, Foot, 10, -16, "2");
     ReleaseFont();
 }
 
 void Step3() {
-    ty[17] = ty[16] + (tx[17] - tx[16]) * Cylinder1PlanSlope;
-    ty[18] = ty[16] + (tx[18] - tx[16]) * Cylinder2PlanSlope;
-    TraceSlope = (ty[18] - ty[17]) / (tx[18] - tx[17]);
+    ty[TraceK1] = ty[PointL] + (tx[TraceK1] - tx[PointL]) * Cylinder1PlanSlope;
+    ty[TraceK2] = ty[PointL] + (tx[TraceK2] - tx[PointL]) * Cylinder2PlanSlope;
+    TraceSlope = (ty[TraceK2] - ty[TraceK1]) / (tx[TraceK2] - tx[TraceK1]);
     Select(ThickPen(10));
-    FootLink(17);
-    FootLink(18);
+    FootLink(TraceK1);
+    FootLink(TraceK2);
     Select(ThickPen(5));
-    HSegment(16, 17);
-    HSegment(16, 18);
+    HSegment(PointL, TraceK1);
+    HSegment(PointL, TraceK2);
     for (int k : {17, 18}) {
         RedDotInView(k, Horizontal);
         RedDotInView(k, Foot);
     }
-    RedDotInView(16, Horizontal);
+    RedDotInView(PointL, Horizontal);
     LabelFont(20, 0, 3);
-    LabelInView(17, Horizontal, 4, -24, "K'");
-    LabelInView(18, Horizontal, 6, -24, "K'");
+    LabelInView(TraceK1, Horizontal, 4, -24, "K'");
+    LabelInView(TraceK2, Horizontal, 6, -24, "K'");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelInView(17, Horizontal, 16, -15, "1");
-    LabelInView(18, Horizontal, 18, -15, "2");
+    LabelInView(TraceK1, Horizontal, 16, -15, "1");
+    LabelInView(TraceK2, Horizontal, 18, -15, "2");
     ReleaseFont();
 }
 
@@ -472,12 +542,12 @@ void Steps4To5() {
     const int step = StepIndex;
     if (step == 4) {
         Select(ThickPen(5));
-        HSegment(17, 18);
-        Line(Dev(tx[17], OriginY), Dev(tx[18], OriginY));
+        HSegment(TraceK1, TraceK2);
+        Line(Dev(tx[TraceK1], OriginY), Dev(tx[TraceK2], OriginY));
     } else {
         Select(ThickPen(14));
-        FootLink(17);
-        FootLink(18);
+        FootLink(TraceK1);
+        FootLink(TraceK2);
     }
     for (int k : {17, 18}) {
         RedDotInView(k, Horizontal);
@@ -486,64 +556,66 @@ void Steps4To5() {
 }
 
 void Step6() {
-    LimitingPoints10_14();
-    TraceSpacing = 0.2 * (ty[26] - ty[25]);
-    FirstTraceY = TraceY = ty[25];
-    LastTraceY = ty[26];
-    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[25], ty[25], TraceSlope);
-    tx[20] = IsectBX, ty[20] = IsectBY;
-    tx[21] = IsectAX, ty[21] = IsectAY;
-    IntersectLineEllipse(tx[0], ty[0], A1, B1, tx[26], ty[26], TraceSlope);
-    tx[22] = IsectBX, ty[22] = IsectBY;
-    tx[23] = IsectAX, ty[23] = IsectAY;
+    LimitingPoints();
+    TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
+    FirstTraceY = TraceY = ty[Limit1Touch];
+    LastTraceY = ty[Limit2Touch];
+    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], ty[Limit1Touch], TraceSlope);
+    tx[Limit1Point1] = lineEllipse.b.x, ty[Limit1Point1] = lineEllipse.b.y;
+    tx[Limit1Point2] = lineEllipse.a.x, ty[Limit1Point2] = lineEllipse.a.y;
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch], ty[Limit2Touch], TraceSlope);
+    tx[Limit2Point1] = lineEllipse2.b.x, ty[Limit2Point1] = lineEllipse2.b.y;
+    tx[Limit2Point2] = lineEllipse2.a.x, ty[Limit2Point2] = lineEllipse2.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();
 }
 
 void Step7() {
-    tx[8] = tx[17] + 65;
-    ty[8] = OriginY + 285;
-    tx[9] = tx[18] + 155;
-    ty[9] = ty[8] + (tx[9] - tx[8]) * TraceSlope;
+    tx[TraceM] = tx[TraceK1] + 65;
+    ty[TraceM] = OriginY + 285;
+    tx[TraceMEnd] = tx[TraceK2] + 155;
+    ty[TraceMEnd] = ty[TraceM] + (tx[TraceMEnd] - tx[TraceM]) * TraceSlope;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(OriginX)), ScreenHeight);
-    DrawCylinders10_14();
+    DrawCylinders();
     Select(ThickPen(5));
-    HSegment(8, 9);
+    HSegment(TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();
     LabelFont(21, 0, 3);
-    LabelInView(9, Horizontal, -40, -22, "m '");
+    LabelInView(TraceMEnd, Horizontal, -40, -22, "m '");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    LabelInView(9, Horizontal, -25, -13, "0");
+    LabelInView(TraceMEnd, Horizontal, -25, -13, "0");
     ReleaseFont();
 }
 
 void Step8() {
-    LimitingGenerators(20, 21, 25, 30, 31, 35);
-    PointNumbers({{20, Foot, -15, -18, "1''"}, {21, Foot, -15, -18, "2''"}, {25, Foot, -2, -18, "3''"}});
+    LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch, Limit1Top1, Limit1Top2, Limit1TouchTop);
+    PointNumbers({{Limit1Point1, Foot, -15, -18, "1''"},
+                  {Limit1Point2, Foot, -15, -18, "2''"},
+                  {Limit1Touch, Foot, -2, -18, "3''"}});
 }
 
 void Steps9And27() {
     const int step = StepIndex;
     if (step == 9) {
-        CrossGenerators(100, 20, 25);
-        CrossGenerators(150, 21, 25);
+        CrossGenerators(Run1Start, Limit1Point1, Limit1Touch);
+        CrossGenerators(Run2Start, Limit1Point2, Limit1Touch);
     } else {
-        CrossGenerators(120, 22, 26);
-        CrossGenerators(170, 23, 26);
+        CrossGenerators(Run1End, Limit2Point1, Limit2Touch);
+        CrossGenerators(Run2End, Limit2Point2, Limit2Touch);
     }
-    RedDotsInBothViews(step == 9 ? 100 : 120);
-    RedDotsInBothViews(step == 9 ? 150 : 170);
+    RedDotsInBothViews(step == 9 ? Run1Start : Run1End);
+    RedDotsInBothViews(step == 9 ? Run2Start : Run2End);
 }
 
 void Step10() {
     RedrawCylinders();
-    RedDotsInBothViews(100);
-    RedDotsInBothViews(150);
+    RedDotsInBothViews(Run1Start);
+    RedDotsInBothViews(Run2Start);
     BothPages();
 }
 
@@ -563,21 +635,21 @@ void Steps11To25() {
 }
 
 void Step26() {
-    LimitingGenerators(22, 23, 26, 32, 33, 36);
-    PointNumbers({{22, Horizontal, 6, -20, "1'"},
-                  {23, Horizontal, -14, -18, "2'"},
-                  {26, Horizontal, 6, -19, "3'"},
-                  {22, Foot, 13, -18, "1''"},
-                  {23, Foot, -14, -18, "2''"},
-                  {26, Foot, 3, -18, "3''"}});
+    LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch, Limit2Top1, Limit2Top2, Limit2TouchTop);
+    PointNumbers({{Limit2Point1, Horizontal, 6, -20, "1'"},
+                  {Limit2Point2, Horizontal, -14, -18, "2'"},
+                  {Limit2Touch, Horizontal, 6, -19, "3'"},
+                  {Limit2Point1, Foot, 13, -18, "1''"},
+                  {Limit2Point2, Foot, -14, -18, "2''"},
+                  {Limit2Touch, Foot, 3, -18, "3''"}});
 }
 
 void Step28() {
     ClearScreen();
-    DrawCylinders10_14();
+    DrawCylinders();
     PointsSoFar(5);
-    RedDotsInBothViews(120, 2);
-    RedDotsInBothViews(170, 2);
+    RedDotsInBothViews(Run1End, 2);
+    RedDotsInBothViews(Run2End, 2);
     BothPages();
 }
 

@@ -6,6 +6,9 @@
 // meets the given cylinder along the generators that start where the two
 // bases cross; where such a generator meets the parallel lies a point of the
 // line.  One pass of nine presses per plane, then the whole line.
+// Steps 4 to 12 run once a plane (step 12 goes back to step 4 while the
+// next plane lies above B'', eight passes); a plane whose auxiliary base
+// misses the lower base goes from step 4 on to the whole line, step 13.
 //
 // All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
@@ -13,14 +16,11 @@
 
 #include <cmath>
 
-namespace {
-
+namespace ill10_15 {
 // The cylinder: the centres of its bases (x; the front view's y of the
 // lower and upper base, the plan's axis y), their semi-axes, the ends of
 // both bases in the front view and the slope of the generators there.
 double UpperBaseX = 0, LowerBaseX = 0, LowerBaseY = 0, UpperBaseY = 0, PlanAxisY = 0;
-double BaseA = 0, BaseB = 0;
-double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 // The spheroid's centre and semi-axes in the front view; A and B, where the
 // cylinder's contour generators meet its outline, and the slopes to them
 // from its centre.
@@ -31,6 +31,24 @@ double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeTo
 // that base meets the cylinder's, and the index of the last point found.
 double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
 int CommonPoints = 0, LastCurvePoint = 0;
+}  // namespace ill10_15
+
+using namespace ill10_15;
+
+namespace {
+
+// The point table's entries: the ends of the parallel shown last, carried
+// along the generators to the lower plane (ShadowRight, ShadowLeft; ty holds
+// their x on the upper plane); the common points of the auxiliary base and
+// the lower base, and the top of the generator through the first; the
+// points of the line from FirstCurvePoint on.
+enum : int { ParallelRight, ParallelLeft, ShadowRight, ShadowLeft, Common1, Common2, GeneratorTop };
+
+void PrepareFigure();
+void DrawFigure();
+
+double BaseA = 0, BaseB = 0;
+double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 
 constexpr int FirstCurvePoint = 10;
 constexpr int RunRoom = 150;   // points a run of PolyBuf holds
@@ -65,43 +83,43 @@ void EndLinks() {
 }
 
 // The parallel of the spheroid at the height y, carried along the
-// generators: its ends (tx[0] right, tx[1] left), their shadows on the
+// generators: its ends (ParallelRight, ParallelLeft), their shadows on the
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
-    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
-    tx[0] = IsectAX;
-    tx[1] = IsectBX;
-    ty[2] = tx[0] - y / GeneratorSlope;
-    ty[3] = tx[1] - y / GeneratorSlope;
-    tx[2] = tx[0] + (LowerBaseY - y) / GeneratorSlope;
-    tx[3] = tx[1] + (LowerBaseY - y) / GeneratorSlope;
-    AuxBaseX = (tx[2] + tx[3]) / 2;
-    AuxBaseRadius = std::fabs(tx[1] - tx[0]) / 2;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    tx[ParallelRight] = lineEllipse.a.x;
+    tx[ParallelLeft] = lineEllipse.b.x;
+    ty[ShadowRight] = tx[ParallelRight] - y / GeneratorSlope;
+    ty[ShadowLeft] = tx[ParallelLeft] - y / GeneratorSlope;
+    tx[ShadowRight] = tx[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
+    tx[ShadowLeft] = tx[ParallelLeft] + (LowerBaseY - y) / GeneratorSlope;
+    AuxBaseX = (tx[ShadowRight] + tx[ShadowLeft]) / 2;
+    AuxBaseRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { Line(Dev(tx[0], PlaneY), Dev(tx[1], PlaneY)); }
+void PlaneTrace() { Line(Dev(tx[ParallelRight], PlaneY), Dev(tx[ParallelLeft], PlaneY)); }
 void AuxiliaryOutlines() {
-    Line(Dev(ty[2], 0), Dev(tx[2], LowerBaseY));
-    Line(Dev(ty[3], 0), Dev(tx[3], LowerBaseY));
+    Line(Dev(ty[ShadowRight], 0), Dev(tx[ShadowRight], LowerBaseY));
+    Line(Dev(ty[ShadowLeft], 0), Dev(tx[ShadowLeft], LowerBaseY));
 }
 void AuxiliaryLinks() {
-    Line(Dev(tx[2], LowerBaseY), Dev(tx[2], PlanAxisY));
-    Line(Dev(tx[3], LowerBaseY), Dev(tx[3], PlanAxisY));
+    Line(Dev(tx[ShadowRight], LowerBaseY), Dev(tx[ShadowRight], PlanAxisY));
+    Line(Dev(tx[ShadowLeft], LowerBaseY), Dev(tx[ShadowLeft], PlanAxisY));
 }
 void AuxiliaryBase() { EllipseOutline(Dev(AuxBaseX, PlanAxisY), Sx(AuxBaseRadius), Sy(AuxBaseRadius)); }
 void BasePointMarks() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4]), Dev(tx[4], MirroredY(ty[4]))});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], MirroredY(ty[Common1]))});
     if (CommonPoints == 2) {
-        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[5], ty[5]), Dev(tx[5], MirroredY(ty[5]))});
+        Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], MirroredY(ty[Common2]))});
     }
 }
 void BasePointLinks() {
-    Line(Dev(tx[4], ty[4]), Dev(tx[4], LowerBaseY));
-    if (CommonPoints == 2) Line(Dev(tx[5], ty[5]), Dev(tx[5], LowerBaseY));
+    Line(Dev(tx[Common1], ty[Common1]), Dev(tx[Common1], LowerBaseY));
+    if (CommonPoints == 2) Line(Dev(tx[Common2], ty[Common2]), Dev(tx[Common2], LowerBaseY));
 }
-void FrontGenerator() { Line(Dev(tx[4], LowerBaseY), Dev(tx[6], 0)); }
-void PlanGenerator(int i) { Line(Dev(tx[4], ty[4]), Dev(tx[i], ty[i])); }
+void FrontGenerator() { Line(Dev(tx[Common1], LowerBaseY), Dev(tx[GeneratorTop], 0)); }
+void PlanGenerator(int i) { Line(Dev(tx[Common1], ty[Common1]), Dev(tx[i], ty[i])); }
 void CurvePointLink(int i) { Line(Dev(tx[i], tz[i]), Dev(tx[i], ty[i])); }
 
 void EraseOnePass(int i) {
@@ -119,7 +137,7 @@ void EraseOnePass(int i) {
         DrawCircle(Sx(tx[k]), Sy(ty[k]), 3 * ScaleY);
         DrawCircle(Sx(tx[k]), Sy(MirroredY(ty[k])), 3 * ScaleY);
     }
-    DrawCircle(Sx(tx[4]), Sy(LowerBaseY), 3 * ScaleY);
+    DrawCircle(Sx(tx[Common1]), Sy(LowerBaseY), 3 * ScaleY);
 }
 
 // One point of the final line, stored scaled in the three runs.
@@ -145,8 +163,9 @@ void FinalCurve() {
     for (; n <= divisions && n < RunRoom - 1; ++n) {
         PlaneY = PointAY + n * PlaneSpacing;
         ParallelAt(PlaneY);
-        if (IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius) == 0) break;
-        StoreRunPoint(n, IsectAX + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, IsectAY);
+        const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+        if (ellipseCircle.count == 0) break;
+        StoreRunPoint(n, ellipseCircle.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, ellipseCircle.a.y);
     }
     StoreRunPoint(n, PointBX, PointBY, PlanAxisY);
     Select(ThickPen(4));
@@ -213,28 +232,27 @@ const PageDescription Page2 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.15", Page2);
 
-}  // namespace
-
-void PrepareFigure10_15() {
+void PrepareFigure() {
     UpperBaseLeft = UpperBaseX - BaseA;
     UpperBaseRight = UpperBaseX + BaseA;
     LowerBaseLeft = LowerBaseX - BaseA;
     LowerBaseRight = LowerBaseX + BaseA;
     GeneratorSlope = (UpperBaseY - LowerBaseY) / (UpperBaseLeft - LowerBaseLeft);
-    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight, UpperBaseY, GeneratorSlope);
-    PointAX = IsectAX, PointAY = IsectAY;
-    PointBX = IsectBX, PointBY = IsectBY;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight, UpperBaseY, GeneratorSlope);
+    PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
+    PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
 }
 
-void DrawFigure10_15() {
+void DrawFigure() {
     Select(ThinPen(0));
     DrawLine(0, Sy(LowerBaseY), ScreenWidth, Sy(LowerBaseY));
     // Centre lines and axes.
     Select(AxisPen);
     Line(Dev(UpperBaseLeft - 10, PlanAxisY), Dev(LowerBaseRight + 10, PlanAxisY));
-    for (double x : {SpheroidX, LowerBaseX, UpperBaseX}) Line(Dev(x, PlanAxisY - BaseB - 5), Dev(x, PlanAxisY + BaseB + 10));
+    for (double x : {SpheroidX, LowerBaseX, UpperBaseX})
+        Line(Dev(x, PlanAxisY - BaseB - 5), Dev(x, PlanAxisY + BaseB + 10));
     Line(Dev(SpheroidX - SpheroidA - 10, SpheroidY), Dev(SpheroidX + SpheroidA + 5, SpheroidY));
     Line(Dev(SpheroidX, SpheroidY - SpheroidB - 5), Dev(SpheroidX, SpheroidY + SpheroidB + 10));
     Line(Dev(UpperBaseX, UpperBaseY), Dev(LowerBaseX, LowerBaseY));
@@ -263,6 +281,8 @@ void DrawFigure10_15() {
     DrawArc(CurveBox::AboutDevice({bx, by}, ba, bb), {bx, by - bb}, {bx, by + bb});
 }
 
+}  // namespace
+
 void Text10_15Page1() { PrintPage(Page1); }
 
 // Item 2 again, where the passes' white lines crossed it.
@@ -277,8 +297,8 @@ void Step0() {
     BaseA = 80, BaseB = 100;
     SpheroidX = 275, SpheroidY = 150;
     SpheroidA = 90, SpheroidB = 130;
-    PrepareFigure10_15();
-    DrawFigure10_15();
+    PrepareFigure();
+    DrawFigure();
     Text10_15Page1();
 }
 
@@ -307,22 +327,23 @@ void Step3() {
 void Step4() {
     const int i = LastCurvePoint;
     ParallelAt(PlaneY);
-    CommonPoints = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+    const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+    CommonPoints = ellipseCircle.count;
     if (CommonPoints <= 0) {
         // No common base point: the cycle is over, the next press
         // draws the whole line.  The plane found no point, so the
         // points stored end one index lower.
         CommonPoints = 0;
         --LastCurvePoint;
-        StepIndex = 12;
+        GoToStep(13);
         return;
     }
-    tx[4] = IsectAX, ty[4] = IsectAY;
-    if (CommonPoints == 2) tx[5] = IsectBX, ty[5] = IsectBY;
-    tx[6] = tx[4] - LowerBaseY / GeneratorSlope;
-    tx[i] = tx[4] + (PlaneY - LowerBaseY) / GeneratorSlope;
+    tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
+    if (CommonPoints == 2) tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
+    tx[GeneratorTop] = tx[Common1] - LowerBaseY / GeneratorSlope;
+    tx[i] = tx[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
     tz[i] = PlaneY;
-    ty[i] = ty[4];
+    ty[i] = ty[Common1];
     Select(ThickPen(6));
     PlaneTrace();
 }
@@ -347,13 +368,13 @@ void Step8() {
     Select(ThinPen(2));
     BasePointLinks();
     BasePointMarks();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], LowerBaseY)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], LowerBaseY)});
 }
 
 void Step9() {
     Select(ThinPen(13));
     FrontGenerator();
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], LowerBaseY)});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], LowerBaseY)});
 }
 
 void Step10() {
@@ -369,13 +390,13 @@ void Step11() {
     CurvePointLink(i);
     RedDot(Dev(tx[i], ty[i]));
     RedDot(Dev(tx[i], tz[i]));
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[4], ty[4])});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[Common1], ty[Common1])});
 }
 
 void Step12() {
     const int i = LastCurvePoint;
     EraseOnePass(i);
-    DrawFigure10_15();
+    DrawFigure();
     // The white lines of the pass may cross the end points and their
     // labels: both come back with the figure.
     EndPoints(true);
@@ -388,7 +409,7 @@ void Step12() {
     if (PointBY - PlaneSpacing > PlaneY) {
         PlaneY += PlaneSpacing;
         ++LastCurvePoint;
-        StepIndex = 3;
+        GoToStep(4);
     }
 }
 

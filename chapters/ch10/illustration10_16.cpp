@@ -6,6 +6,9 @@
 // belong to both cones, and each meets the parallel in a point of the line.
 // Nine presses per plane until the base circle misses the base, then the
 // whole line in two branches.
+// Steps 4 to 12 run once a plane (step 12 goes back to step 4, nine passes);
+// when the base circle misses the base, step 4 draws the whole line and the
+// next press runs step 14.
 //
 // All values are device pixels: x positions times ScaleX, y positions and
 // every length (along x too) times ScaleY.
@@ -14,28 +17,49 @@
 
 #include <cmath>
 
-namespace {
-
-// The cone: the front view's base line, the vertex S (front; its plan y is
-// OriginY), the base ellipse about its plan centre with its ends on the
-// base line and the slope of the right contour generator; the plan tangents
-// from S' to the base (the first one's slope).
-double BasePlaneY = 0, ApexX = 0, ApexY = 0;
+namespace ill10_16 {
+// The base ellipse about its plan centre, its ends on the base line, and
+// the slope of the cone's right contour generator.
 double BaseA = 0, BaseB = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0, ContourSlope = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
 // The spheroid: its centre and semi-axes in the front view, its plan
 // centre's y; A and B where the contour generators meet its outline, the
-// slopes to them from its centre; where its plan circle crosses the base
-// ellipse, and the slopes to those crossings from the base's centre.
+// slopes to them from its centre.
 double SpheroidX = 0, SpheroidY = 0, SpheroidA = 0, SpheroidB = 0, SpheroidPlanY = 0;
 double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeToB = 0;
-double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 // The plane shown last: the radius of its parallel, the radius of its
 // auxiliary cone's base circle, the spacing of the planes; the index of the
 // last point found; whether the finished picture was shown alone.
 double ParallelRadius = 0, AuxBaseRadius = 0, PlaneSpacing = 0;
 int CurvePoint = 0;
+// How many points the base circle of the plane shown last has in common with
+// the base.
+int CommonPoints = 0;
 short FinishedShown = 0;
+}  // namespace ill10_16
+
+using namespace ill10_16;
+
+namespace {
+
+// The point table's entries: the level of the plane shown last (ty); the
+// ends of its parallel; where the auxiliary cone's generators through the
+// parallel's left end and through the spheroid's axis meet the base line
+// (the second is the centre K of the auxiliary base); the common point of
+// the auxiliary base and the cone's base, and its mirror image in the
+// plan; the points of the line from FirstCurvePoint on.
+enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
+
+void SetFigure();
+void PrepareFigure();
+void DrawFigure();
+
+// The cone: the front view's base line, the vertex S (front; its plan y is
+// OriginY), the plan tangents from S' to the base (the first one's slope);
+// where the spheroid's plan circle crosses the base ellipse, and the slopes
+// to those crossings from the base's centre.
+double BasePlaneY = 0, ApexX = 0, ApexY = 0;
+double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
+double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 
 constexpr int FirstCurvePoint = 10;
 constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
@@ -77,26 +101,30 @@ void EndLinks() {
 
 // The spheroid's parallel at the height y and its projection from S'' on
 // the base plane, the base circle of the auxiliary cone; then that circle
-// against the base ellipse.  Returns the number of common points (0: none).
+// against the base ellipse.  Returns the number of common points (0: none)
+// and keeps them in BaseCut.
+Crossings BaseCut = {};
 int CutAt(double y) {
-    if (IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0) == 0) return 0;
-    tx[2] = IsectAX;
-    tx[3] = IsectBX;
-    ParallelRadius = SpheroidX - tx[3];
-    tx[4] = ApexX + (BasePlaneY - ApexY) * (tx[3] - ApexX) / (y - ApexY);
-    tx[5] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
-    AuxBaseRadius = tx[5] - tx[4];
-    const int n = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[5], AuxBaseRadius);
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    if (lineEllipse.count == 0) return 0;
+    tx[ParallelRight] = lineEllipse.a.x;
+    tx[ParallelLeft] = lineEllipse.b.x;
+    ParallelRadius = SpheroidX - tx[ParallelLeft];
+    tx[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (tx[ParallelLeft] - ApexX) / (y - ApexY);
+    tx[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
+    AuxBaseRadius = tx[AuxBaseCentre] - tx[AuxBaseEdge];
+    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[AuxBaseCentre], AuxBaseRadius);
+    const int n = BaseCut.count;
     return n > 0 ? n : 0;
 }
 
 // The point of the line on the generator from S through the base point at
 // x = bx, at the height y: its x, and its plan y on the parallel (y <= PlanCentreY
 // side).
-double CurveX(double y, double bx) {
-    return ApexX + (y - ApexY) * (bx - ApexX) / (BasePlaneY - ApexY);
+double CurveX(double y, double bx) { return ApexX + (y - ApexY) * (bx - ApexX) / (BasePlaneY - ApexY); }
+double CurvePlanY(double x) {
+    return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidX) * (x - SpheroidX));
 }
-double CurvePlanY(double x) { return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidX) * (x - SpheroidX)); }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
     PolyBuf[FrontRun + 2 * k] = Trunc(x);
@@ -121,7 +149,7 @@ void FinalCurve() {
     for (int k = 1; n < RunRoom - 3; ++k) {
         const double y = PointAY + k * step;
         if (CutAt(y) == 0) break;
-        const double x = CurveX(y, IsectAX);
+        const double x = CurveX(y, BaseCut.a.x);
         lastX = x, lastFront = y, lastPlan = CurvePlanY(x);
         StoreRunPoint(++n, lastX, lastFront, lastPlan);
     }
@@ -144,7 +172,7 @@ void FinalCurve() {
         const int found = CutAt(y);
         if (found == 0) break;
         if (found != 2) continue;
-        endX = CurveX(y, IsectBX);
+        endX = CurveX(y, BaseCut.b.x);
         endPlan = CurvePlanY(endX);
         StoreRunPoint(++n, endX, y, endPlan);
     }
@@ -189,9 +217,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .headingColour = BlueText};
 MORLIN_PAGE("10.16", Page1);
 
-}  // namespace
-
-void SetFigure10_16() {
+void SetFigure() {
     BasePlaneY = 290 * ScaleY;
     ApexX = 30 * ScaleX;
     ApexY = 15 * ScaleY;
@@ -205,28 +231,28 @@ void SetFigure10_16() {
     SpheroidY = 195 * ScaleY;
 }
 
-void PrepareFigure10_16() {
+void PrepareFigure() {
     BaseLeft = BaseCentreX - BaseA;
     BaseRight = BaseCentreX + BaseA;
     OriginY = SpheroidPlanY = PlanCentreY;
     ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
-    IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY, ContourSlope);
-    PointAX = IsectAX, PointAY = IsectAY;
-    PointBX = IsectBX, PointBY = IsectBY;
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY, ContourSlope);
+    PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
+    PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
-    IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX, SpheroidA);
-    Cross1X = IsectAX, Cross1Y = IsectAY;
-    Cross2X = IsectBX, Cross2Y = IsectBY;
+    const Crossings ellipseCircle = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX, SpheroidA);
+    Cross1X = ellipseCircle.a.x, Cross1Y = ellipseCircle.a.y;
+    Cross2X = ellipseCircle.b.x, Cross2Y = ellipseCircle.b.y;
     Cross1Slope = (Cross1Y - PlanCentreY) / (Cross1X - BaseCentreX);
     Cross2Slope = (Cross2Y - PlanCentreY) / (Cross2X - BaseCentreX);
 }
 
-void DrawFigure10_16() {
+void DrawFigure() {
     Select(ThinPen(0));
     DrawLine(0, BasePlaneY, ScreenWidth, BasePlaneY);
     Select(AxisPen);
@@ -256,15 +282,17 @@ void DrawFigure10_16() {
     DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, SpheroidA + 2 * ScaleY, 0, 0, 0);
 }
 
+}  // namespace
+
 void Text10_16Page1() { PrintPage(Page1); }
 
 namespace {
 
 void Step0() {
     SetCaption("10.16  Метод  конусов");
-    SetFigure10_16();
-    PrepareFigure10_16();
-    DrawFigure10_16();
+    SetFigure();
+    PrepareFigure();
+    DrawFigure();
     SelectTextColour(BlackText);
     LabelsOfSet(VertexLabels);
     Text10_16Page1();
@@ -288,71 +316,73 @@ void Step3() {
     EndLinks();
     EndPoints();
     PlaneSpacing = 0.12 * (PointBY - PointAY);
-    ty[1] = PointAY;
+    ty[Level] = PointAY;
     CurvePoint = FirstCurvePoint - 1;
     FinishedShown = 0;
 }
 
 void Step4() {
-    ty[1] += PlaneSpacing;
+    ty[Level] += PlaneSpacing;
     ++CurvePoint;
-    const int commonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[1]);
-    if (commonPoints == 0) {
+    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[Level]);
+    if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
-        StepIndex = 13;
+        GoToStep(14);
         FinalCurve();
         return;
     }
     const int k = CurvePoint;
-    tx[6] = IsectAX, ty[6] = IsectAY;
-    tx[7] = IsectAX, ty[7] = MirroredY(IsectAY);
-    tx[k] = CurveX(ty[1], tx[6]);
-    tz[k] = ty[1];
+    tx[Common] = BaseCut.a.x, ty[Common] = BaseCut.a.y;
+    tx[CommonMirror] = BaseCut.a.x, ty[CommonMirror] = MirroredY(BaseCut.a.y);
+    tx[k] = CurveX(ty[Level], tx[Common]);
+    tz[k] = ty[Level];
     ty[k] = CurvePlanY(tx[k]);
     Select(ThinPen(2));
-    DrawLine(tx[2], ty[1], tx[2], SpheroidPlanY);
+    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelRight], SpheroidPlanY);
     Select(ThickPen(6));
-    DrawLine(tx[2], ty[1], tx[3], ty[1]);
+    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelLeft], ty[Level]);
     DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, ParallelRadius, 0, 0, 0);
 }
 
 void Step5() {
-    DrawLine(ApexX, ApexY, tx[4], BasePlaneY);
+    DrawLine(ApexX, ApexY, tx[AuxBaseEdge], BasePlaneY);
     Select(AxisPen);
-    DrawLine(ApexX, ApexY, tx[5], BasePlaneY);
-    DrawLine(ApexX, OriginY, tx[5], PlanCentreY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[1]}, {SpheroidX, ty[1]}, {tx[4], BasePlaneY}, {tx[5], BasePlaneY}});
+    DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
+    DrawLine(ApexX, OriginY, tx[AuxBaseCentre], PlanCentreY);
+    Dots(ThinPen(9), ColorBrush(14),
+         {{tx[ParallelLeft], ty[Level]},
+          {SpheroidX, ty[Level]},
+          {tx[AuxBaseEdge], BasePlaneY},
+          {tx[AuxBaseCentre], BasePlaneY}});
 }
 
 void Step6() {
     Select(ThinPen(2));
-    DrawLine(tx[5], BasePlaneY, tx[5], PlanCentreY);
-    DrawLine(tx[4], BasePlaneY, tx[4], PlanCentreY);
+    DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
+    DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[5], PlanCentreY, AuxBaseRadius, -200, 200, 0);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], PlanCentreY}, {tx[4], PlanCentreY}});
+    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -200, 200, 0);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, 0, 3);
-    Label(tx[5], PlanCentreY, 6, 3, "K '");
+    Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
     ReleaseFont();
 }
 
-void Step7() {
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], ty[6]}, {tx[7], ty[7]}});
-}
+void Step7() { Dots(ThinPen(9), ColorBrush(14), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}}); }
 
 void Step8() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(2));
-        DrawLine(tx[7], ty[7], tx[7], BasePlaneY);
+        DrawLine(tx[CommonMirror], ty[CommonMirror], tx[CommonMirror], BasePlaneY);
     }
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], BasePlaneY}, {tx[7], ty[7]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
 }
 
 void Step9() {
     Select(ThickPen(6));
-    DrawLine(tx[6], BasePlaneY, ApexX, ApexY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], BasePlaneY}});
+    DrawLine(tx[Common], BasePlaneY, ApexX, ApexY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Common], BasePlaneY}});
 }
 
 void Step10() {
@@ -372,7 +402,7 @@ void Step12() {
     const int i = CurvePoint;
     ClearScreen();
     Text10_16Page1();
-    DrawFigure10_16();
+    DrawFigure();
     EndPoints();
     for (int k = FirstCurvePoint; k <= i; ++k) {
         RedDot({tx[k], tz[k]}, 2);
@@ -381,7 +411,7 @@ void Step12() {
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;
-    StepIndex = 3;
+    GoToStep(4);
 }
 
 void FinishedPictureAlone() {
@@ -390,9 +420,9 @@ void FinishedPictureAlone() {
         FinishedShown = 1;
         ClearScreen();
         Text10_16Page1();
-        DrawFigure10_16();
+        DrawFigure();
         FinalCurve();
-        StepIndex = 13;
+        GoToStep(14);
     }
 }
 

@@ -12,20 +12,39 @@
 
 #include <cmath>
 
-namespace {
-
-// The common base circle a: its ends and line in the front view, its centre
-// and radius in the plan; the two vertices S1 and S2 (front view; plan y
-// PlanCentreY); the plan tangents from S1' and S2' to the base; the point
-// 1'' where the outline generators cross.
-double BaseLeft = 0, BaseRight = 0, BaseY = 0, BaseCentreX = 0, PlanCentreY = 0, BaseRadius = 0;
-double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
+namespace ill10_17 {
+// The plan tangents from S1' and S2' to the base; the point 1'' where the
+// outline generators cross.
 double Tangent1aX = 0, Tangent1aY = 0, Tangent1bX = 0, Tangent1bY = 0;
 double Tangent2aX = 0, Tangent2aY = 0, Tangent2bX = 0, Tangent2bY = 0;
 double Point1X = 0, Point1Y = 0;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
+}  // namespace ill10_17
+
+using namespace ill10_17;
+
+namespace {
+
+// The point table's entries: 2'', where the other pair of outline
+// generators crosses; where the line 1''2'' (b'') meets the base line; 3''
+// on b'' with its plan (ty) the centre of b'; 4'', where the auxiliary
+// generator k meets the base, with its plan on a'; the common points of a
+// and b in the plan; the points that the labels of a and b lead from.
+enum : int { Point2 = 1, TraceB, Point3, Point4, Common1, Common2, LabelOnA = 10, LeaderOnB };
+
+void PrepareFigure();
+void DrawFigure();
+// The conic a that both quadrics of 10.17 share, with its leader and
+// labels: in red pens when it is first found, in the final pens after.
+void DrawCommonConic(bool inRed);
+
+// The common base circle a: its ends and line in the front view, its centre
+// and radius in the plan; the two vertices S1 and S2 (front view; plan y
+// PlanCentreY).
+double BaseLeft = 0, BaseRight = 0, BaseY = 0, BaseCentreX = 0, PlanCentreY = 0, BaseRadius = 0;
+double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
@@ -68,32 +87,35 @@ void VisibleArcsOfA() {
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent1aX), Sy(Tangent1bY)}, {Sx(Tangent2aX), Sy(Tangent2bY)});
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent2aX), Sy(Tangent2aY)}, {Sx(Tangent1aX), Sy(Tangent1aY)});
 }
-void WholeA() { DrawEllipseArcBetweenSlopes(Sx(BaseCentreX), Sy(PlanCentreY), Sx(BaseRadius), Sy(BaseRadius), 0, 0, 0); }
+void WholeA() {
+    DrawEllipseArcBetweenSlopes(Sx(BaseCentreX), Sy(PlanCentreY), Sx(BaseRadius), Sy(BaseRadius), 0, 0, 0);
+}
 
 void LinkLines() {
     Line(Dev(Point1X, Point1Y), Dev(Point1X, PlanCentreY));
-    Line(Dev(tx[1], ty[1]), Dev(tx[1], PlanCentreY));
+    Line(Dev(tx[Point2], ty[Point2]), Dev(tx[Point2], PlanCentreY));
 }
 void PointsOneTwo() {
     RedDot(Dev(Point1X, Point1Y));
-    RedDot(Dev(tx[1], ty[1]));
+    RedDot(Dev(tx[Point2], ty[Point2]));
     RedDot(Dev(Point1X, PlanCentreY));
-    RedDot(Dev(tx[1], PlanCentreY));
+    RedDot(Dev(tx[Point2], PlanCentreY));
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
 void LeaderOfB(double f) {
-    tx[11] = (1 - f) * Point1X + f * tx[1];
-    ty[11] = (1 - f) * Point1Y + f * ty[1];
+    tx[LeaderOnB] = (1 - f) * Point1X + f * tx[Point2];
+    ty[LeaderOnB] = (1 - f) * Point1Y + f * ty[Point2];
     Select(ThinPen(0));
-    const double path[] = {Sx(tx[11]), Sy(ty[11]), Sx(tx[11] + 15), Sy(ty[11] - 140), Sx(tx[11] - 10),
-                           Sy(ty[11] - 140)};
+    const double path[] = {Sx(tx[LeaderOnB]),       Sy(ty[LeaderOnB]),      Sx(tx[LeaderOnB] + 15),
+                           Sy(ty[LeaderOnB] - 140), Sx(tx[LeaderOnB] - 10), Sy(ty[LeaderOnB] - 140)};
     DrawPath(path, 3);
-    LineName(tx[11] - 6, ty[11] - 161, "b''");
+    LineName(tx[LeaderOnB] - 6, ty[LeaderOnB] - 161, "b''");
 }
 
 void VisibleArcOfB() {
-    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope, ConicEndSlope - 1, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope,
+                                ConicEndSlope - 1, 1);
 }
 
 const TextLine Page1Lines[] = {
@@ -151,30 +173,28 @@ const PageDescription Page2 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.17", Page2);
 
-}  // namespace
-
-void PrepareFigure10_17() {
+void PrepareFigure() {
     BaseLeft = 145, BaseRight = 330, BaseY = 224;
     Apex1X = 40, Apex1Y = 126;
     Apex2X = 370, Apex2Y = 11;
     PlanCentreY = 448;
     BaseRadius = (BaseRight - BaseLeft) / 2;
     BaseCentreX = (BaseRight + BaseLeft) / 2;
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X, PlanCentreY);
-    Tangent1aX = IsectAX, Tangent1aY = IsectAY;
-    Tangent1bX = IsectBX, Tangent1bY = IsectBY;
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X, PlanCentreY);
-    Tangent2aX = IsectAX, Tangent2aY = IsectAY;
-    Tangent2bX = IsectBX, Tangent2bY = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X, PlanCentreY);
+    Tangent1aX = tangents.a.x, Tangent1aY = tangents.a.y;
+    Tangent1bX = tangents.b.x, Tangent1bY = tangents.b.y;
+    const Crossings tangents2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X, PlanCentreY);
+    Tangent2aX = tangents2.a.x, Tangent2aY = tangents2.a.y;
+    Tangent2bX = tangents2.b.x, Tangent2bY = tangents2.b.y;
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
-    IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
-    Point1X = LineIsectX, Point1Y = LineIsectY;
-    tx[10] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
-    ty[10] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
+    const Pt meet = IntersectLines(BaseRight, BaseY, outline1Slope, BaseLeft, BaseY, outline2Slope);
+    Point1X = meet.x, Point1Y = meet.y;
+    tx[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
+    ty[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }
 
-void DrawFigure10_17() {
+void DrawFigure() {
     Select(AxisPen);
     Line(Dev(25, PlanCentreY), Dev(Apex2X + 20, PlanCentreY));
     Line(Dev(BaseCentreX, PlanCentreY - BaseRadius - 10), Dev(BaseCentreX, PlanCentreY + BaseRadius + 10));
@@ -195,9 +215,10 @@ void DrawFigure10_17() {
     Line(Dev(Apex2X, PlanCentreY), Dev(Tangent2bX, Tangent2bY));
 }
 
-void DrawCommonConic10_17(bool inRed) {
+void DrawCommonConic(bool inRed) {
     Select(ThinPen(0));
-    const double leader[] = {Sx(tx[10]), Sy(ty[10]), Sx(tx[10] + 35), Sy(ty[10] + 50), Sx(tx[10] + 60), Sy(ty[10] + 50)};
+    const double leader[] = {Sx(tx[LabelOnA]),      Sy(ty[LabelOnA]),      Sx(tx[LabelOnA] + 35),
+                             Sy(ty[LabelOnA] + 50), Sx(tx[LabelOnA] + 60), Sy(ty[LabelOnA] + 50)};
     DrawPath(leader, 3);
     Select(inRed ? DashedPen(9) : DashedPen(12));
     WholeA();
@@ -206,9 +227,11 @@ void DrawCommonConic10_17(bool inRed) {
     VisibleArcsOfA();
     LabelFont(22, 0, 3);
     Label(Sx(BaseRight - 30), Sy(BaseY + 2), 0, 0, "a''");
-    Label(Sx(tx[10] + 42), Sy(ty[10] + 28), 0, 0, "a'");
+    Label(Sx(tx[LabelOnA] + 42), Sy(ty[LabelOnA] + 28), 0, 0, "a'");
     ReleaseFont();
 }
+
+}  // namespace
 
 void Text10_17Page1() { PrintPage(Page1); }
 
@@ -218,8 +241,8 @@ namespace {
 
 void Step0() {
     SetCaption("10.17  Пересечение  квадрик");
-    PrepareFigure10_17();
-    DrawFigure10_17();
+    PrepareFigure();
+    DrawFigure();
     Select(ThinPen(0));
     Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
     SelectTextColour(BlackText);
@@ -227,33 +250,31 @@ void Step0() {
     Text10_17Page1();
 }
 
-void Step1() {
-    DrawCommonConic10_17(true);
-}
+void Step1() { DrawCommonConic(true); }
 
 void Step2() {
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
     const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
-    IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
-    tx[1] = LineIsectX, ty[1] = LineIsectY;
+    const Pt meet = IntersectLines(BaseLeft, BaseY, outline1Slope, BaseRight, BaseY, outline2Slope);
+    tx[Point2] = meet.x, ty[Point2] = meet.y;
     Select(DashedPen(12));
-    Line(Dev(BaseLeft, BaseY), Dev(tx[1], ty[1]));
-    Line(Dev(BaseRight, BaseY), Dev(tx[1], ty[1]));
+    Line(Dev(BaseLeft, BaseY), Dev(tx[Point2], ty[Point2]));
+    Line(Dev(BaseRight, BaseY), Dev(tx[Point2], ty[Point2]));
 }
 
 void Step3() {
     RedDot(Dev(Point1X, Point1Y));
-    RedDot(Dev(tx[1], ty[1]));
+    RedDot(Dev(tx[Point2], ty[Point2]));
     PointName(Point1X, Point1Y, -8, -23, "1''");
-    PointName(tx[1], ty[1], 9, -6, "2''");
+    PointName(tx[Point2], ty[Point2], 9, -6, "2''");
 }
 
 void Step4() {
-    tx[2] = Point1X + (BaseY - Point1Y) * (tx[1] - Point1X) / (ty[1] - Point1Y);
+    tx[TraceB] = Point1X + (BaseY - Point1Y) * (tx[Point2] - Point1X) / (ty[Point2] - Point1Y);
     Select(DashedPen(9));
-    Line(Dev(tx[1], ty[1]), Dev(tx[2], BaseY));
+    Line(Dev(tx[Point2], ty[Point2]), Dev(tx[TraceB], BaseY));
     Select(ThickPen(9));
-    Line(Dev(Point1X, Point1Y), Dev(tx[2], BaseY));
+    Line(Dev(Point1X, Point1Y), Dev(tx[TraceB], BaseY));
     LeaderOfB(0.32);
 }
 
@@ -273,61 +294,62 @@ void Step6() {
 }
 
 void Step7() {
-    tx[3] = (Point1X + tx[1]) / 2;
-    tz[3] = (Point1Y + ty[1]) / 2;
-    RedDot(Dev(tx[3], tz[3]));
-    PointName(tx[3], tz[3], -25, -6, "3''");
+    tx[Point3] = (Point1X + tx[Point2]) / 2;
+    tz[Point3] = (Point1Y + ty[Point2]) / 2;
+    RedDot(Dev(tx[Point3], tz[Point3]));
+    PointName(tx[Point3], tz[Point3], -25, -6, "3''");
 }
 
 void Step8() {
-    tx[4] = Apex2X + (BaseY - Apex2Y) * (tx[3] - Apex2X) / (tz[3] - Apex2Y);
-    ty[4] = PlanCentreY - ClampedRoot(BaseRadius * BaseRadius - (tx[4] - BaseCentreX) * (tx[4] - BaseCentreX));
-    ty[3] = PlanCentreY + (ty[4] - PlanCentreY) * (tx[3] - Apex2X) / (tx[4] - Apex2X);
-    ConicA = (tx[1] - Point1X) / 2;
-    ConicB = PlanCentreY - ty[3];
-    IntersectEllipseCircle(tx[3], PlanCentreY, ConicA, ConicB, BaseCentreX, BaseRadius);
-    tx[5] = IsectAX, ty[5] = IsectAY;
-    tx[6] = IsectBX, ty[6] = IsectBY;
-    ConicEndSlope = (ty[6] - PlanCentreY) / (tx[6] - tx[3]);
+    tx[Point4] = Apex2X + (BaseY - Apex2Y) * (tx[Point3] - Apex2X) / (tz[Point3] - Apex2Y);
+    ty[Point4] =
+        PlanCentreY - ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
+    ty[Point3] = PlanCentreY + (ty[Point4] - PlanCentreY) * (tx[Point3] - Apex2X) / (tx[Point4] - Apex2X);
+    ConicA = (tx[Point2] - Point1X) / 2;
+    ConicB = PlanCentreY - ty[Point3];
+    const Crossings ellipseCircle = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX, BaseRadius);
+    tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
+    tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
+    ConicEndSlope = (ty[Common2] - PlanCentreY) / (tx[Common2] - tx[Point3]);
     Select(ThickPen(6));
-    Line(Dev(Apex2X, Apex2Y), Dev(tx[3], tz[3]));
-    RedDot(Dev(tx[3], tz[3]));
+    Line(Dev(Apex2X, Apex2Y), Dev(tx[Point3], tz[Point3]));
+    RedDot(Dev(tx[Point3], tz[Point3]));
     LineName(Apex2X - 75, Apex2Y + 100, "k''");
 }
 
 void Step9() {
-    RedDot(Dev(tx[4], BaseY));
-    PointName(tx[4], BaseY, -17, -20, "4''");
+    RedDot(Dev(tx[Point4], BaseY));
+    PointName(tx[Point4], BaseY, -17, -20, "4''");
 }
 
 void Step10() {
     Select(ThickPen(10));
-    Line(Dev(tx[4], BaseY), Dev(tx[4], ty[4]));
-    RedDot(Dev(tx[4], BaseY));
-    RedDot(Dev(tx[4], ty[4]));
-    PointName(tx[4], ty[4], -9, 3, "4'");
+    Line(Dev(tx[Point4], BaseY), Dev(tx[Point4], ty[Point4]));
+    RedDot(Dev(tx[Point4], BaseY));
+    RedDot(Dev(tx[Point4], ty[Point4]));
+    PointName(tx[Point4], ty[Point4], -9, 3, "4'");
 }
 
 void Step11() {
     Select(ThickPen(6));
-    Line(Dev(Apex2X, PlanCentreY), Dev(tx[4], ty[4]));
-    RedDot(Dev(tx[4], ty[4]));
+    Line(Dev(Apex2X, PlanCentreY), Dev(tx[Point4], ty[Point4]));
+    RedDot(Dev(tx[Point4], ty[Point4]));
     LineName(Apex2X - 26, PlanCentreY - 47, "k'");
 }
 
 void Step12() {
     Select(ThickPen(6));
-    Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[4]));
+    Line(Dev(tx[Point3], ty[Point3]), Dev(tx[Point4], ty[Point4]));
     Select(ThickPen(10));
-    Line(Dev(tx[3], tz[3]), Dev(tx[3], ty[3]));
-    RedDot(Dev(tx[4], ty[4]));
-    RedDot(Dev(tx[3], ty[3]));
-    PointName(tx[3], ty[3], -19, -17, "3'");
+    Line(Dev(tx[Point3], tz[Point3]), Dev(tx[Point3], ty[Point3]));
+    RedDot(Dev(tx[Point4], ty[Point4]));
+    RedDot(Dev(tx[Point3], ty[Point3]));
+    PointName(tx[Point3], ty[Point3], -19, -17, "3'");
 }
 
 void Step13() {
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(Sx(tx[3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 0, 0, 0);
     Select(ThickPen(9));
     VisibleArcOfB();
     LineName(Point1X + 11, PlanCentreY + 25, "b'");
@@ -342,9 +364,9 @@ void DefaultStep() {
     LeaderOfB(0.15);
     Select(ThinPen(0));
     Line(Dev(0, BaseY), Dev(Apex2X, BaseY));
-    DrawFigure10_17();
-    DrawCommonConic10_17(false);
-    Line(Dev(Point1X, Point1Y), Dev(tx[5], BaseY));
+    DrawFigure();
+    DrawCommonConic(false);
+    Line(Dev(Point1X, Point1Y), Dev(tx[Common1], BaseY));
     VisibleArcOfB();
     LineName(Point1X + 11, PlanCentreY + 25, "b'");
     ApexLabelsOfCones(false);

@@ -10,7 +10,38 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
+namespace ill10_18 {
+// The two pipes: the vertical one's outlines and diameter, the inclined
+// one's slope, and the point A'' where their axes cross.
+double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
+}  // namespace ill10_18
+
+using namespace ill10_18;
+
 namespace {
+
+// The point table's entries of the pipes: where the inclined pipe's upper
+// and lower generators join the vertical pipe's right outline, the corners
+// of its end face, the generators' points on the left outline, the axis at
+// the end face and at the left outline and the ends of its drawn line, the
+// ends of the extension lines and of the dimension line, and its middle.
+enum : int {
+    UpperJoin,
+    EndUpper,
+    EndLower,
+    LowerJoin,
+    LowerLeft = 5,
+    UpperLeft,
+    EndCentre,
+    AxisLeft,
+    AxisFrom,
+    AxisTo,
+    ExtensionUpper,
+    ExtensionLower,
+    DimensionUpper,
+    DimensionLower,
+    DimensionMiddle,
+};
 
 // Either figure: its top and height, and the axis of its vertical body.
 double FigureTop = 0, FigureHeight = 0, AxisX = 0;
@@ -20,9 +51,6 @@ double FigureTop = 0, FigureHeight = 0, AxisX = 0;
 // the profile view.
 double VerticalHalfWidth = 0, DepthSemiAxis = 0, PlanCentreY = 0;
 double HorizontalAxisY = 0, HorizontalHalfLength = 0, HeightSemiAxis = 0, ProfileAxisX = 0;
-// The two pipes: the vertical one's outlines and diameter, the inclined
-// one's slope, and the point A'' where their axes cross.
-double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
 
 // The page heading: dark red (140, 0, 0).
 constexpr COLORREF HeadingRed = 140;
@@ -86,7 +114,8 @@ void DrawFirstFigure() {
     RectangleOutline(CrossLeft(), FigureTop, CrossRight(), OriginY);
     EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
     RectangleOutline(AxisX - HorizontalHalfLength, CrossTop(), AxisX + HorizontalHalfLength, CrossBottom());
-    RectangleOutline(AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis, AxisX + HorizontalHalfLength, PlanCentreY + DepthSemiAxis);
+    RectangleOutline(AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis, AxisX + HorizontalHalfLength,
+                     PlanCentreY + DepthSemiAxis);
     RectangleOutline(ProfileLeft(), FigureTop, ProfileRight(), OriginY);
     EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
@@ -115,36 +144,41 @@ void SetSecondFigure() {
     PipeDiameter = Sy(120);
     PipeRight = PipeLeft + PipeDiameter;
     AxisX = (PipeLeft + PipeRight) / 2;
-    tx[0] = PipeRight;
-    ty[0] = 0.08 * OriginY + 0.92 * FigureTop;
-    tx[1] = tx[0] + Sx(50);
-    ty[1] = ty[0] - Sy(50);
-    InclinedSlope = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    IntersectLineCircle(tx[1], ty[1], PipeDiameter, tx[1], ty[1], -1 / InclinedSlope);
-    tx[2] = IsectBX, ty[2] = IsectBY;
-    tx[3] = PipeRight;
-    ty[3] = ty[2] + InclinedSlope * (PipeRight - tx[2]);
-    ty[5] = ty[2] + InclinedSlope * (PipeLeft - tx[2]);
-    ty[6] = ty[1] + InclinedSlope * (PipeLeft - tx[1]);
-    tx[7] = (tx[1] + tx[2]) / 2, ty[7] = (ty[1] + ty[2]) / 2;
-    tx[8] = PipeLeft, ty[8] = (ty[5] + ty[6]) / 2;
-    tx[9] = 1.05 * tx[7] - 0.05 * tx[8], ty[9] = 1.05 * ty[7] - 0.05 * ty[8];
-    tx[10] = -0.05 * tx[7] + 1.05 * tx[8], ty[10] = -0.05 * ty[7] + 1.05 * ty[8];
+    tx[UpperJoin] = PipeRight;
+    ty[UpperJoin] = 0.08 * OriginY + 0.92 * FigureTop;
+    tx[EndUpper] = tx[UpperJoin] + Sx(50);
+    ty[EndUpper] = ty[UpperJoin] - Sy(50);
+    InclinedSlope = (ty[EndUpper] - ty[UpperJoin]) / (tx[EndUpper] - tx[UpperJoin]);
+    const Crossings lineCircle = IntersectLineCircle(tx[EndUpper], ty[EndUpper], PipeDiameter, tx[EndUpper], ty[EndUpper], -1 / InclinedSlope);
+    tx[EndLower] = lineCircle.b.x, ty[EndLower] = lineCircle.b.y;
+    tx[LowerJoin] = PipeRight;
+    ty[LowerJoin] = ty[EndLower] + InclinedSlope * (PipeRight - tx[EndLower]);
+    ty[LowerLeft] = ty[EndLower] + InclinedSlope * (PipeLeft - tx[EndLower]);
+    ty[UpperLeft] = ty[EndUpper] + InclinedSlope * (PipeLeft - tx[EndUpper]);
+    tx[EndCentre] = (tx[EndUpper] + tx[EndLower]) / 2, ty[EndCentre] = (ty[EndUpper] + ty[EndLower]) / 2;
+    tx[AxisLeft] = PipeLeft, ty[AxisLeft] = (ty[LowerLeft] + ty[UpperLeft]) / 2;
+    tx[AxisFrom] = 1.05 * tx[EndCentre] - 0.05 * tx[AxisLeft],
+    ty[AxisFrom] = 1.05 * ty[EndCentre] - 0.05 * ty[AxisLeft];
+    tx[AxisTo] = -0.05 * tx[EndCentre] + 1.05 * tx[AxisLeft], ty[AxisTo] = -0.05 * ty[EndCentre] + 1.05 * ty[AxisLeft];
     // The dimension of the inclined pipe: extension lines 35 long, the
     // dimension line 28 along the generators from the end face.
-    const int ends[4][3] = {{11, 1, 35}, {12, 2, 35}, {13, 1, 28}, {14, 2, 28}};
+    const int ends[4][3] = {{ExtensionUpper, EndUpper, 35},
+                            {ExtensionLower, EndLower, 35},
+                            {DimensionUpper, EndUpper, 28},
+                            {DimensionLower, EndLower, 28}};
     for (const auto& e : ends) {
-        IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], InclinedSlope);
-        tx[e[0]] = IsectBX, ty[e[0]] = IsectBY;
+        const Crossings lineCircle2 = IntersectLineCircle(tx[e[1]], ty[e[1]], Sy(e[2]), tx[e[1]], ty[e[1]], InclinedSlope);
+        tx[e[0]] = lineCircle2.b.x, ty[e[0]] = lineCircle2.b.y;
     }
-    tx[15] = (tx[13] + tx[14]) / 2, ty[15] = (ty[13] + ty[14]) / 2;
+    tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2,
+    ty[DimensionMiddle] = (ty[DimensionUpper] + ty[DimensionLower]) / 2;
 }
 
-void InclinedAxis() { d.Line(9, 10); }
+void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
 void VerticalAxis() { DrawLine(AxisX, OriginY + Sy(10), AxisX, FigureTop - Sy(10)); }
 void JointSegments() {
-    DrawLine(AxisX, PointAY, tx[0], ty[0]);
-    DrawLine(AxisX, PointAY, PipeRight, ty[3]);
+    DrawLine(AxisX, PointAY, tx[UpperJoin], ty[UpperJoin]);
+    DrawLine(AxisX, PointAY, PipeRight, ty[LowerJoin]);
 }
 
 // A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
@@ -157,22 +191,24 @@ void DiameterSign(double x, double y, double dx, double dy) {
 void DrawSecondFigure() {
     Select(ThickPen(4));
     RectangleOutline(PipeLeft, FigureTop, PipeRight, OriginY);
-    const double pipe[] = {tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], PipeRight, ty[3], PipeLeft, ty[5]};
+    const double pipe[] = {tx[UpperJoin], ty[UpperJoin], tx[EndUpper],  ty[EndUpper], tx[EndLower],
+                           ty[EndLower],  PipeRight,     ty[LowerJoin], PipeLeft,     ty[LowerLeft]};
     DrawPath(pipe, 5);
-    DrawLine(tx[0], ty[0], PipeLeft, ty[6]);
+    DrawLine(tx[UpperJoin], ty[UpperJoin], PipeLeft, ty[UpperLeft]);
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    d.Line(1, 11);
-    d.Line(2, 12);
-    d.Line(13, 14);
-    DrawArrowHead(tx[13], ty[13], -1 / InclinedSlope, Sy(10), 1, 2);
-    DrawArrowHead(tx[14], ty[14], -1 / InclinedSlope, Sy(10), 0, 2);
-    const double leader[] = {tx[15], ty[15], tx[15] + Sx(40), ty[15] - Sy(30), tx[15] + Sx(72), ty[15] - Sy(30)};
+    d.Line(EndUpper, ExtensionUpper);
+    d.Line(EndLower, ExtensionLower);
+    d.Line(DimensionUpper, DimensionLower);
+    DrawArrowHead(tx[DimensionUpper], ty[DimensionUpper], -1 / InclinedSlope, Sy(10), 1, 2);
+    DrawArrowHead(tx[DimensionLower], ty[DimensionLower], -1 / InclinedSlope, Sy(10), 0, 2);
+    const double leader[] = {tx[DimensionMiddle],          ty[DimensionMiddle],          tx[DimensionMiddle] + Sx(40),
+                             ty[DimensionMiddle] - Sy(30), tx[DimensionMiddle] + Sx(72), ty[DimensionMiddle] - Sy(30)};
     DrawPath(leader, 3);
-    DiameterSign(tx[15], ty[15], 48, -40);
+    DiameterSign(tx[DimensionMiddle], ty[DimensionMiddle], 48, -40);
     DrawLine(PipeLeft, FigureTop, PipeLeft, FigureTop - Sy(35));
     DrawLine(PipeRight - 1, FigureTop, PipeRight - 1, FigureTop - Sy(35));
     DrawLine(PipeLeft, FigureTop - Sy(30), PipeRight - 1, FigureTop - Sy(30));
@@ -180,7 +216,7 @@ void DrawSecondFigure() {
     DrawArrowHead(PipeRight - 1, FigureTop - Sy(30), 0.001, Sy(10), 0, 2);
     DiameterSign(AxisX, FigureTop, -10, -40);
     LabelFont(20, 0, 3);
-    Label(tx[15], ty[15], 58, -50, "D");
+    Label(tx[DimensionMiddle], ty[DimensionMiddle], 58, -50, "D");
     Label(AxisX, FigureTop - Sy(50), 0, 0, "D");
     ReleaseFont();
 }
@@ -311,7 +347,7 @@ void Step5() {
 }
 
 void Step6() {
-    PointAY = ty[7] + InclinedSlope * (AxisX - tx[7]);
+    PointAY = ty[EndCentre] + InclinedSlope * (AxisX - tx[EndCentre]);
     Dots(ThinPen(9), ColorBrush(9), {{AxisX, PointAY}}, 3);
     LabelFont(20, 0, 3);
     Label(AxisX, PointAY, -25, -10, "A''");
@@ -329,9 +365,9 @@ void Step8() {
     Select(ThickPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(AxisX - Sx(30)), Trunc(PointAY - Sy(20)), Trunc(AxisX + Sx(20)), Trunc(PointAY + Sy(10)));
-    DrawLine(tx[0], ty[0], PipeLeft, ty[6]);
-    DrawLine(PipeRight, ty[3], PipeLeft, ty[5]);
-    DrawLine(PipeRight, ty[0], PipeRight, ty[3]);
+    DrawLine(tx[UpperJoin], ty[UpperJoin], PipeLeft, ty[UpperLeft]);
+    DrawLine(PipeRight, ty[LowerJoin], PipeLeft, ty[LowerLeft]);
+    DrawLine(PipeRight, ty[UpperJoin], PipeRight, ty[LowerJoin]);
     InclinedAxis();
     VerticalAxis();
     Select(ThickPen(4));
@@ -340,7 +376,7 @@ void Step8() {
     // whole, without their notches.
     DrawLine(PipeLeft, FigureTop, PipeLeft, OriginY);
     Select(AxisPen);
-    DrawLine(tx[9], ty[9], AxisX, PointAY);
+    DrawLine(tx[AxisFrom], ty[AxisFrom], AxisX, PointAY);
     VerticalAxis();
 }
 

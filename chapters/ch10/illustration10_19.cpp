@@ -8,16 +8,24 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
-namespace {
-
-// The sphere both cones are circumscribed about; the cones' apexes, the
-// points where their contour generators touch the sphere (a and b), and the
-// ends of the first cone's contour generators on its base.
-double SphereX = 0, SphereY = 0, SphereRadius = 0;
-double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
+namespace ill10_19 {
+// The points where the cones' contour generators touch the sphere (a and
+// b), and the ends of the first cone's contour generators on its base.
 double Touch1aX = 0, Touch1aY = 0, Touch1bX = 0, Touch1bY = 0;
 double Touch2aX = 0, Touch2aY = 0, Touch2bX = 0, Touch2bY = 0;
 double End1aX = 0, End1aY = 0, End1bX = 0, End1bY = 0;
+}  // namespace ill10_19
+
+using namespace ill10_19;
+
+namespace {
+
+void PrepareFigure();
+void DrawFigure();
+
+// The sphere both cones are circumscribed about, and the cones' apexes.
+double SphereX = 0, SphereY = 0, SphereRadius = 0;
+double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
 // The slopes of the contour generators and the axes of both cones, and of
 // the first cone's base line.
 double Generator1aSlope = 0, Generator1bSlope = 0, Generator2aSlope = 0, Generator2bSlope = 0;
@@ -25,6 +33,25 @@ double Axis1Slope = 0, Axis2Slope = 0, Base1Slope = 0;
 
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
+// The point table's entries: the centres of the bases on the axes; A'', where
+// the chords of contact cross; 1'', 2'', 3'', where the contour generators of
+// the two cones cross; where the chord from 3'' meets the first base; where
+// generator 1b meets the second base, generator 2b the first, and the two
+// bases each other; the ends of the second cone's contour generators.
+enum : int {
+    Base1Centre,
+    Base2Centre,
+    PointA,
+    Point1,
+    Point2,
+    Point3,
+    Chord3End,
+    Gen1bOnBase2,
+    Gen2bOnBase1,
+    BasesCross,
+    End2a = 30,
+    End2b,
+};
 
 // Points of the figure, device pixels.
 Pt Apex1() { return {Apex1X, Apex1Y}; }
@@ -35,16 +62,16 @@ Pt T2a() { return {Touch2aX, Touch2aY}; }
 Pt T2b() { return {Touch2bX, Touch2bY}; }
 Pt E1a() { return {End1aX, End1aY}; }
 Pt E1b() { return {End1bX, End1bY}; }
-Pt E2a() { return {tx[30], ty[30]}; }
-Pt E2b() { return {tx[31], ty[31]}; }
+Pt E2a() { return {tx[End2a], ty[End2a]}; }
+Pt E2b() { return {tx[End2b], ty[End2b]}; }
 
 void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
 void Sphere() { DrawCircleArcBetweenSlopes(SphereX, SphereY, SphereRadius, 0, 0, 0); }
 void AxesOfCones() {
     Select(AxisPen);
-    Line(d.At(1), Apex2());
-    Line(d.At(0), Apex1());
+    Line(d.At(Base2Centre), Apex2());
+    Line(d.At(Base1Centre), Apex1());
 }
 void AxisWithItsLetter() {
     Select(ThinPen(0));
@@ -68,32 +95,32 @@ void TangentMarks() {
 }
 void LabelA() {
     LabelFont(19, 0, 3);
-    LabelByPoint(d.At(2), -25, -9, "A''");
+    LabelByPoint(d.At(PointA), -25, -9, "A''");
     ReleaseFont();
 }
 void Conics() {
-    Line(d.At(3), d.At(4));
-    Line(d.At(5), d.At(6));
+    Line(d.At(Point1), d.At(Point2));
+    Line(d.At(Point3), d.At(Chord3End));
 }
 // The cones' outlines as far as they are seen, and the hidden pieces.
 void VisibleParts() {
-    Line(Apex1(), d.At(3));
-    Line(E1b(), d.At(7));
-    Line(Apex1(), d.At(5));
-    Line(E1a(), d.At(4));
-    Line(Apex2(), d.At(5));
-    Line(E2a(), d.At(3));
-    Line(Apex2(), d.At(4));
-    Line(d.At(8), E2b());
-    Line(E1b(), d.At(9));
-    Line(d.At(6), E1a());
+    Line(Apex1(), d.At(Point1));
+    Line(E1b(), d.At(Gen1bOnBase2));
+    Line(Apex1(), d.At(Point3));
+    Line(E1a(), d.At(Point2));
+    Line(Apex2(), d.At(Point3));
+    Line(E2a(), d.At(Point1));
+    Line(Apex2(), d.At(Point2));
+    Line(d.At(Gen2bOnBase1), E2b());
+    Line(E1b(), d.At(BasesCross));
+    Line(d.At(Chord3End), E1a());
 }
 void HiddenParts() {
-    Line(d.At(3), d.At(7));
-    Line(d.At(4), d.At(5));
-    Line(d.At(3), d.At(5));
-    Line(d.At(8), d.At(4));
-    Line(d.At(6), d.At(9));
+    Line(d.At(Point1), d.At(Gen1bOnBase2));
+    Line(d.At(Point2), d.At(Point3));
+    Line(d.At(Point1), d.At(Point3));
+    Line(d.At(Gen2bOnBase1), d.At(Point2));
+    Line(d.At(Chord3End), d.At(BasesCross));
 }
 
 const TextLine Page[] = {
@@ -130,34 +157,32 @@ const PageDescription Page1 = {.height = PageBody,
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
-}  // namespace
-
-void PrepareFigure10_19() {
+void PrepareFigure() {
     SphereX = Sx(260) - 10, SphereY = Sy(268);
     SphereRadius = Sy(112);
     Apex1X = Sx(456) - 10, Apex1Y = Sy(30);
     TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex1X, Apex1Y, &Touch1aX, &Touch1aY, &Touch1bX, &Touch1bY);
     Generator1aSlope = Slope(Apex1(), T1a());
     Generator1bSlope = Slope(Apex1(), T1b());
-    IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1aSlope);
-    End1aX = IsectAX, End1aY = IsectAY;
-    IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1bSlope);
-    End1bX = IsectAX, End1bY = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1aSlope);
+    End1aX = lineCircle.a.x, End1aY = lineCircle.a.y;
+    const Crossings lineCircle2 = IntersectLineCircle(SphereX, SphereY, Sy(238), Apex1X, Apex1Y, Generator1bSlope);
+    End1bX = lineCircle2.a.x, End1bY = lineCircle2.a.y;
     Apex2X = Sx(484) - 10, Apex2Y = SphereY + Sy(9);
     TangentPointsFromPoint(SphereX, SphereY, SphereRadius, Apex2X, Apex2Y, &Touch2aX, &Touch2aY, &Touch2bX, &Touch2bY);
     Generator2aSlope = Slope(Apex2(), T2a());
     Generator2bSlope = Slope(Apex2(), T2b());
-    IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2aSlope);
-    tx[30] = IsectAX, ty[30] = IsectAY;
-    IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2bSlope);
-    tx[31] = IsectAX, ty[31] = IsectAY;
+    const Crossings lineCircle3 = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2aSlope);
+    tx[End2a] = lineCircle3.a.x, ty[End2a] = lineCircle3.a.y;
+    const Crossings lineCircle4 = IntersectLineCircle(SphereX, SphereY, Sy(273), Apex2X, Apex2Y, Generator2bSlope);
+    tx[End2b] = lineCircle4.a.x, ty[End2b] = lineCircle4.a.y;
     Axis1Slope = (Apex1Y - SphereY) / (Apex1X - SphereX);
     Axis2Slope = (Apex2Y - SphereY) / (Apex2X - SphereX);
-    tx[0] = (End1aX + End1bX) / 2, ty[0] = SphereY + Axis1Slope * (tx[0] - SphereX);
-    tx[1] = (tx[30] + tx[31]) / 2, ty[1] = SphereY + Axis2Slope * (tx[1] - SphereX);
+    tx[Base1Centre] = (End1aX + End1bX) / 2, ty[Base1Centre] = SphereY + Axis1Slope * (tx[Base1Centre] - SphereX);
+    tx[Base2Centre] = (tx[End2a] + tx[End2b]) / 2, ty[Base2Centre] = SphereY + Axis2Slope * (tx[Base2Centre] - SphereX);
 }
 
-void DrawFigure10_19() {
+void DrawFigure() {
     Select(ThickPen(4));
     Line(Apex1(), E1a());
     Line(Apex1(), E1b());
@@ -174,14 +199,16 @@ void DrawFigure10_19() {
     ApexLabelsOfCones();
 }
 
+}  // namespace
+
 void Text10_19Page1() { PrintPage(Page1); }
 
 namespace {
 
 void Step0() {
     SetCaption("10.19  Теорема  Монжа");
-    PrepareFigure10_19();
-    DrawFigure10_19();
+    PrepareFigure();
+    DrawFigure();
     Text10_19Page1();
 }
 
@@ -205,54 +232,54 @@ void Step1() {
 void Step2() {
     const double contactChord1Slope = Slope(T1a(), T1b());
     const double contactChord2Slope = Slope(T2a(), T2b());
-    d.Set(2, Meet(T1a(), contactChord1Slope, T2a(), contactChord2Slope));
+    d.Set(PointA, Meet(T1a(), contactChord1Slope, T2a(), contactChord2Slope));
     Select(ThinPen(4));
-    Dot(d.At(2), FloatScaled{3});
+    Dot(d.At(PointA), FloatScaled{3});
     LabelA();
 }
 
 void Step3() {
-    d.Set(3, Meet(Apex1(), Generator1bSlope, Apex2(), Generator2aSlope));
-    d.Set(4, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2bSlope));
-    Dot(d.At(3), FloatScaled{3});
-    Dot(d.At(4), FloatScaled{3});
+    d.Set(Point1, Meet(Apex1(), Generator1bSlope, Apex2(), Generator2aSlope));
+    d.Set(Point2, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2bSlope));
+    Dot(d.At(Point1), FloatScaled{3});
+    Dot(d.At(Point2), FloatScaled{3});
     LabelFont(16, 0, 0);
-    LabelByPoint(d.At(3), -2, -22, "1''");
-    LabelByPoint(d.At(4), 4, 3, "2''");
+    LabelByPoint(d.At(Point1), -2, -22, "1''");
+    LabelByPoint(d.At(Point2), 4, 3, "2''");
     ReleaseFont();
 }
 
 void Step4() {
     Select(ThickPen(4));
-    Line(d.At(3), d.At(4));
+    Line(d.At(Point1), d.At(Point2));
     Select(ThinPen(4));
-    for (int k : {2, 3, 4}) Dot(d.At(k), FloatScaled{3});
+    for (int k : {PointA, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
 }
 
 void Step5() {
-    d.Set(5, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2aSlope));
-    Dot(d.At(5), FloatScaled{3});
+    d.Set(Point3, Meet(Apex1(), Generator1aSlope, Apex2(), Generator2aSlope));
+    Dot(d.At(Point3), FloatScaled{3});
     LabelFont(16, 0, 0);
-    LabelByPoint(d.At(5), 10, -12, "3''");
+    LabelByPoint(d.At(Point3), 10, -12, "3''");
     ReleaseFont();
 }
 
 void Step6() {
-    const double chordSlope = Slope(d.At(5), d.At(2));
+    const double chordSlope = Slope(d.At(Point3), d.At(PointA));
     Base1Slope = Slope(E1a(), E1b());
-    d.Set(6, Meet(E1a(), Base1Slope, d.At(5), chordSlope));
+    d.Set(Chord3End, Meet(E1a(), Base1Slope, d.At(Point3), chordSlope));
     Select(ThickPen(4));
-    Line(d.At(5), d.At(6));
+    Line(d.At(Point3), d.At(Chord3End));
     Select(ThinPen(4));
-    Dot(d.At(2), FloatScaled{3});
-    Dot(d.At(5), FloatScaled{3});
+    Dot(d.At(PointA), FloatScaled{3});
+    Dot(d.At(Point3), FloatScaled{3});
 }
 
 void Step7() {
     const double base2Slope = Slope(E2a(), E2b());
-    d.Set(7, Meet(Apex1(), Generator1bSlope, E2a(), base2Slope));
-    d.Set(8, Meet(Apex2(), Generator2bSlope, E1a(), Base1Slope));
-    d.Set(9, Meet(E1a(), Base1Slope, E2a(), base2Slope));
+    d.Set(Gen1bOnBase2, Meet(Apex1(), Generator1bSlope, E2a(), base2Slope));
+    d.Set(Gen2bOnBase1, Meet(Apex2(), Generator2bSlope, E1a(), Base1Slope));
+    d.Set(BasesCross, Meet(E1a(), Base1Slope, E2a(), base2Slope));
     Select(ThickPen(14));
     Line(Apex1(), E1a());
     Line(Apex1(), E1b());
@@ -267,7 +294,7 @@ void Step7() {
     HiddenParts();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int k : {2, 5, 3, 4}) Dot(d.At(k), FloatScaled{3});
+    for (int k : {PointA, Point3, Point1, Point2}) Dot(d.At(k), FloatScaled{3});
     Select(ThinPen(9));
     TangentMarks();
 }
@@ -305,7 +332,7 @@ void DefaultStep() {
     AxisWithItsLetter();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(d.At(2), FloatScaled{3});
+    Dot(d.At(PointA), FloatScaled{3});
     LabelA();
 }
 

@@ -11,7 +11,37 @@
 
 using namespace ch10;
 
+namespace ill10_2 {
+// The points of the shown planes, device pixels (two per plane: the plan
+// point and its mirror image; the right branch's pair at 20, 21).
+CheckedArray<POINT, 22> SectionPoints;
+}  // namespace ill10_2
+
+using namespace ill10_2;
+
 namespace {
+
+// The point table's entries of this illustration (besides the frame's):
+// the ends and the centre of the cone's parallel at the level solved last
+// (x); the cylinder's section there, its left and right generator (x) with
+// the left one's points on the parallel (ty of LeftCut and RightCut) and the
+// right one's (ty of RightCutUpper, RightCutLower); where the base circle
+// meets the plan line of the cylinder's outline.
+enum : int {
+    ParallelLeft = 4,
+    ParallelRight,
+    ParallelCentre,
+    LeftCut,
+    RightCut,
+    RightCutUpper = 17,
+    RightCutLower,
+    BaseCutUpper = 20,
+    BaseCutLower,
+};
+
+void DrawFigure(int mode);
+void SolveLeftLevelPlane();
+void SolveRightLevelPlane();
 
 // The level of the plane solved last, the spacing of the levels, the
 // radius of the cone's parallel at that level and the half-width of the
@@ -21,6 +51,7 @@ double PlaneSpacing = 0;
 double ConeParallelRadius = 0;
 double CylinderHalfWidth = 0;
 
+// How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
 // Stretches of the dense line in PolyBuf.
@@ -32,47 +63,52 @@ constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
 
 void ApexFrontAndPlanLabels() {
-    Label(tx[0], tz[0], -10, -26, "S''");
-    Label(tx[0], ty[0], -18, 3, "S'");
+    Label(tx[Apex], tz[Apex], -10, -26, "S''");
+    Label(tx[Apex], ty[Apex], -18, 3, "S'");
 }
 void FrontEndLabels() {
-    Label(tx[10], tz[10], 0, -26, "A''");
-    Label(tx[11], tz[11], 11, -7, "B''");
+    Label(tx[ContourA], tz[ContourA], 0, -26, "A''");
+    Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
 }
 void FinalPlanLabels() {
-    Label(tx[10], ty[0], 2, 2, "A'");
-    Label(tx[11], ty[0], -18, 2, "B'");
+    Label(tx[ContourA], ty[Apex], 2, 2, "A'");
+    Label(tx[ContourB], ty[Apex], -18, 2, "B'");
 }
 void LabelB() {
     LabelFont(20, 0, 3);
-    Label(tx[11], tz[11], 11, -7, "B''");
+    Label(tx[ContourB], tz[ContourB], 11, -7, "B''");
     ReleaseFont();
 }
 
 // The cone's parallel and the cylinder's section at the level Level.
 void CommonSection() {
     const double h = Level;
-    tx[4] = (h - tz[0]) / LeftGeneratorSlope + tx[0];
-    tx[5] = (h - tz[0]) / RightGeneratorSlope + tx[0];
-    tx[6] = (tx[4] + tx[5]) / 2;
-    ConeParallelRadius = std::fabs(tx[4] - tx[5]) / 2;
-    CylinderHalfWidth = tz[3] + SurfaceRadius == h ? 0 : ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[3] - h) * (tz[3] - h));
+    tx[ParallelLeft] = (h - tz[Apex]) / LeftGeneratorSlope + tx[Apex];
+    tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
+    tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
+    ConeParallelRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
+    CylinderHalfWidth =
+        tz[SurfaceCentre] + SurfaceRadius == h
+            ? 0
+            : ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    ty[17] = ty[0] - ClampedRoot(ConeParallelRadius * ConeParallelRadius - (tx[8] - tx[6]) * (tx[8] - tx[6]));
-    ty[18] = 2 * ty[0] - ty[17];
+    ty[RightCutUpper] =
+        ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius -
+                               (tx[RightCut] - tx[ParallelCentre]) * (tx[RightCut] - tx[ParallelCentre]));
+    ty[RightCutLower] = 2 * ty[Apex] - ty[RightCutUpper];
 }
 
 double PlaneLevel(int j, double previous) {
     switch (j) {
-    case 0: return tz[3];
-    case 1: return tz[3] + SurfaceRadius;
-    case 2: return tz[10] + 5 * ScaleY;
-    case 3: return tz[10] + PlaneSpacing;
+    case 0: return tz[SurfaceCentre];
+    case 1: return tz[SurfaceCentre] + SurfaceRadius;
+    case 2: return tz[ContourA] + 5 * ScaleY;
+    case 3: return tz[ContourA] + PlaneSpacing;
     case 4: return previous + PlaneSpacing;
-    case 5: return tz[3] + 1.8 * PlaneSpacing;
+    case 5: return tz[SurfaceCentre] + 1.8 * PlaneSpacing;
     case 6:
     case 7: return previous + PlaneSpacing;
     default: return previous + 0.5 * PlaneSpacing;
@@ -80,27 +116,27 @@ double PlaneLevel(int j, double previous) {
 }
 
 void SampleSectionLine() {
-    PlaneSpacing = std::fabs(tz[10] - tz[3] - SurfaceRadius) / 200;
-    Level = tz[10];
+    PlaneSpacing = std::fabs(tz[ContourA] - tz[SurfaceCentre] - SurfaceRadius) / 200;
+    Level = tz[ContourA];
     // The last sample of each run lies on the lowest generator, where the
     // section has no real width; it is never drawn, so it is not computed.
     for (int k = 0; k < LeftCount - 1; ++k) {
         Level += PlaneSpacing;
-        SolveLevelPlaneLeft10_2();
-        PolyBuf[LeftFirst + 2 * k] = Trunc(tx[7]);
-        PolyBuf[LeftFirst + 2 * k + 1] = Trunc(ty[7]);
-        PolyBuf[LeftSecond + 2 * k] = Trunc(tx[7]);
-        PolyBuf[LeftSecond + 2 * k + 1] = Trunc(ty[8]);
+        SolveLeftLevelPlane();
+        PolyBuf[LeftFirst + 2 * k] = Trunc(tx[LeftCut]);
+        PolyBuf[LeftFirst + 2 * k + 1] = Trunc(ty[LeftCut]);
+        PolyBuf[LeftSecond + 2 * k] = Trunc(tx[LeftCut]);
+        PolyBuf[LeftSecond + 2 * k + 1] = Trunc(ty[RightCut]);
     }
-    PlaneSpacing = std::fabs(tz[11] - tz[3] - SurfaceRadius) / 100;
-    Level = tz[11];
+    PlaneSpacing = std::fabs(tz[ContourB] - tz[SurfaceCentre] - SurfaceRadius) / 100;
+    Level = tz[ContourB];
     for (int k = 0; k < RightCount - 1; ++k) {
         Level += PlaneSpacing;
-        SolveLevelPlaneRight10_2();
-        PolyBuf[RightFirst + 2 * k] = Trunc(tx[8]);
-        PolyBuf[RightFirst + 2 * k + 1] = Trunc(ty[17]);
-        PolyBuf[RightSecond + 2 * k] = Trunc(tx[8]);
-        PolyBuf[RightSecond + 2 * k + 1] = Trunc(ty[18]);
+        SolveRightLevelPlane();
+        PolyBuf[RightFirst + 2 * k] = Trunc(tx[RightCut]);
+        PolyBuf[RightFirst + 2 * k + 1] = Trunc(ty[RightCutUpper]);
+        PolyBuf[RightSecond + 2 * k] = Trunc(tx[RightCut]);
+        PolyBuf[RightSecond + 2 * k + 1] = Trunc(ty[RightCutLower]);
     }
 }
 
@@ -108,15 +144,15 @@ void SampleSectionLine() {
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
 void LeftBranch(int base, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
-    DrawLine(tx[10], ty[0], SampleX10(base, 0), SampleY10(base, 0));
-    SampleRun10(base, 1, split, false, 0, 0, true);
+    DrawLine(tx[ContourA], ty[Apex], SampleX10(base, 0), SampleY10(base, 0));
+    ContinueSampleRun10({base, 1, split});
     Select(lowerPen);
-    SampleRun10(base, split, 198, false, 0, 0, true);
+    ContinueSampleRun10({base, split, 198});
 }
 void RightBranch(int base, int d, int leftBase) {
-    DrawLine(tx[11], ty[0], SampleX10(base, 0), SampleY10(base, 0));
-    SampleRun10(base, 1, 98, false, 0, 0, true);
-    PathTo(PixelPt(QuadPts[d].x, QuadPts[d].y));
+    DrawLine(tx[ContourB], ty[Apex], SampleX10(base, 0), SampleY10(base, 0));
+    ContinueSampleRun10({base, 1, 98});
+    PathTo(PixelPt(SectionPoints[d].x, SectionPoints[d].y));
     PathTo({SampleX10(leftBase, 198), SampleY10(leftBase, 198)});
 }
 
@@ -143,62 +179,70 @@ MORLIN_PAGE("10.2", Page);
 
 void Text10_2Page1() { PrintPage(Page); }
 
-void SolveLevelPlaneLeft10_2() {
+namespace {
+
+void SolveLeftLevelPlane() {
     CommonSection();
-    tx[7] = tx[3] - CylinderHalfWidth;
-    tx[8] = tx[3] + CylinderHalfWidth;
-    ty[7] = ty[0] - ClampedRoot(ConeParallelRadius * ConeParallelRadius - (tx[7] - tx[6]) * (tx[7] - tx[6]));
-    ty[8] = 2 * ty[0] - ty[7];
+    tx[LeftCut] = tx[SurfaceCentre] - CylinderHalfWidth;
+    tx[RightCut] = tx[SurfaceCentre] + CylinderHalfWidth;
+    ty[LeftCut] = ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius -
+                                         (tx[LeftCut] - tx[ParallelCentre]) * (tx[LeftCut] - tx[ParallelCentre]));
+    ty[RightCut] = 2 * ty[Apex] - ty[LeftCut];
 }
 
-void SolveLevelPlaneRight10_2() {
+void SolveRightLevelPlane() {
     CommonSection();
-    tx[8] = tx[3] + CylinderHalfWidth;
+    tx[RightCut] = tx[SurfaceCentre] + CylinderHalfWidth;
     RightPoints();
 }
 
-void DrawFigure10_2(int mode) {
+void DrawFigure(int mode) {
     Select(AxisPen);
-    DrawLine(tx[0], OriginY + 5 * ScaleX, tx[0], tz[0] - 10 * ScaleX);
-    DrawLine(tx[0], ty[0] - ConeRadius - 5 * ScaleX, tx[0], ty[0] + ConeRadius + 5 * ScaleX);
-    DrawLine(tx[3] - SurfaceRadius - 8 * ScaleX, tz[3], tx[3] + SurfaceRadius + 10 * ScaleX, tz[3]);
-    DrawLine(tx[1] - 8 * ScaleX, ty[0], tx[2] + 10 * ScaleX, ty[0]);
-    DrawLine(tx[3], tz[3] - SurfaceRadius - 8 * ScaleX, tx[3], tz[3] + SurfaceRadius + 8 * ScaleX);
-    DrawLine(tx[3], ty[3] - AnswerTop - 5 * ScaleX, tx[3], ty[3] + AnswerTop + 5 * ScaleX);
-    const double left = tx[3] - SurfaceRadius, right = tx[3] + SurfaceRadius;
-    const double top = ty[3] - AnswerTop, bottom = ty[3] + AnswerTop;
+    DrawLine(tx[Apex], OriginY + 5 * ScaleX, tx[Apex], tz[Apex] - 10 * ScaleX);
+    DrawLine(tx[Apex], ty[Apex] - ConeRadius - 5 * ScaleX, tx[Apex], ty[Apex] + ConeRadius + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tz[SurfaceCentre],
+             tx[SurfaceCentre] + SurfaceRadius + 10 * ScaleX, tz[SurfaceCentre]);
+    DrawLine(tx[BaseLeft] - 8 * ScaleX, ty[Apex], tx[BaseRight] + 10 * ScaleX, ty[Apex]);
+    DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tx[SurfaceCentre],
+             tz[SurfaceCentre] + SurfaceRadius + 8 * ScaleX);
+    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - AnswerTop - 5 * ScaleX, tx[SurfaceCentre],
+             ty[SurfaceCentre] + AnswerTop + 5 * ScaleX);
+    const double left = tx[SurfaceCentre] - SurfaceRadius, right = tx[SurfaceCentre] + SurfaceRadius;
+    const double top = ty[SurfaceCentre] - AnswerTop, bottom = ty[SurfaceCentre] + AnswerTop;
     Select(ThickPen(4));
     if (mode == 0) {
-        DrawLine(tx[0], tz[0], tx[1], OriginY);
-        DrawLine(tx[0], tz[0], tx[2], OriginY);
-        DrawLine(tx[1], OriginY, tx[2], OriginY);
-        EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
+        DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
+        DrawLine(tx[Apex], tz[Apex], tx[BaseRight], OriginY);
+        DrawLine(tx[BaseLeft], OriginY, tx[BaseRight], OriginY);
+        EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
         Path({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
-        EllipseOutline({tx[0], ty[0]}, ConeRadius);
+        EllipseOutline({tx[Apex], ty[Apex]}, ConeRadius);
     } else {
-        const double cx = QuadPts[0].x;
-        ty[20] = ty[0] - ClampedRoot(ConeRadius * ConeRadius - (tx[0] - cx) * (tx[0] - cx));
-        ty[21] = 2 * ty[0] - ty[20];
+        const double cx = SectionPoints[0].x;
+        ty[BaseCutUpper] = ty[Apex] - ClampedRoot(ConeRadius * ConeRadius - (tx[Apex] - cx) * (tx[Apex] - cx));
+        ty[BaseCutLower] = 2 * ty[Apex] - ty[BaseCutUpper];
         // The slopes from the base centre to the points where the base
         // meets the plan line of the cylinder's outline through C.
-        const double baseSlopeNear = (ty[20] - ty[0]) / (cx - tx[0]);
-        const double baseSlopeMirror = (ty[21] - ty[0]) / (cx - tx[0]);
-        DrawLine(tx[0], tz[0], tx[1], OriginY);
-        Path({{tx[0], tz[0]}, {tx[2], OriginY}, {tx[1], OriginY}});
-        EllipseOutline({tx[3], tz[3]}, SurfaceRadius);
-        Path({PixelPt(QuadPts[0].x, QuadPts[0].y), {left, top}, {right, top}, {right, bottom}, {left, bottom},
-              PixelPt(QuadPts[1].x, QuadPts[1].y)});
-        DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeNear, baseSlopeMirror, 3);
+        const double baseSlopeNear = (ty[BaseCutUpper] - ty[Apex]) / (cx - tx[Apex]);
+        const double baseSlopeMirror = (ty[BaseCutLower] - ty[Apex]) / (cx - tx[Apex]);
+        DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
+        Path({{tx[Apex], tz[Apex]}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
+        EllipseOutline({tx[SurfaceCentre], tz[SurfaceCentre]}, SurfaceRadius);
+        Path({PixelPt(SectionPoints[0].x, SectionPoints[0].y),
+              {left, top},
+              {right, top},
+              {right, bottom},
+              {left, bottom},
+              PixelPt(SectionPoints[1].x, SectionPoints[1].y)});
+        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, 3);
         Select(DashedPen(12));
-        DrawLine(QuadPts[0].x, QuadPts[0].y, QuadPts[1].x, QuadPts[1].y);
-        DrawCircleArcBetweenSlopes(tx[0], ty[0], ConeRadius, baseSlopeMirror, baseSlopeNear, 3);
+        DrawLine(SectionPoints[0].x, SectionPoints[0].y, SectionPoints[1].x, SectionPoints[1].y);
+        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, 3);
     }
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    DrawCircle(tx[0], ty[0], 2 * ScaleY);
+    DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.2  Конус  и  цилиндр");
@@ -206,7 +250,7 @@ void Step0() {
     PlaceConeAndContourPoints();
     AnswerTop = ConeRadius + 10 * ScaleY;
     StoredPoints = 0;
-    DrawFigure10_2(0);
+    DrawFigure(0);
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     ApexFrontAndPlanLabels();
@@ -215,8 +259,8 @@ void Step0() {
 }
 
 void Step1() {
-    RedDot({tx[10], tz[10]});
-    RedDot({tx[11], tz[11]});
+    RedDot({tx[ContourA], tz[ContourA]});
+    RedDot({tx[ContourB], tz[ContourB]});
     LabelFont(20, 0, 3);
     FrontEndLabels();
     ReleaseFont();
@@ -224,13 +268,13 @@ void Step1() {
 
 void Step2() {
     Select(EmeraldPen);
-    DrawLine(tx[10], tz[10], tx[10], ty[0]);
-    DrawLine(tx[11], tz[11], tx[11], ty[0]);
+    DrawLine(tx[ContourA], tz[ContourA], tx[ContourA], ty[Apex]);
+    DrawLine(tx[ContourB], tz[ContourB], tx[ContourB], ty[Apex]);
     Select(ThinPen(9));
     ContourPointDots();
     LabelFont(20, 0, 3);
-    Label(tx[10], ty[0], -5, 3, "A'");
-    Label(tx[11], ty[0], -10, 3, "B'");
+    Label(tx[ContourA], ty[Apex], -5, 3, "A'");
+    Label(tx[ContourB], ty[Apex], -10, 3, "B'");
     ReleaseFont();
 }
 
@@ -251,71 +295,72 @@ void Steps4To33() {
         if (j == 3) PlaneSpacing = 20 * ScaleY;
         if (j == 5) PlaneSpacing = 20 * ScaleX;
         Level = PlaneLevel(j, Level);
-        SolveLevelPlaneLeft10_2();
+        SolveLeftLevelPlane();
         if (j == 9) RightPoints();
         const double level = Level;
-        QuadPts[2 * j] = {Trunc(tx[7]), Trunc(ty[7])};
-        QuadPts[2 * j + 1] = {Trunc(tx[7]), Trunc(ty[8])};
+        SectionPoints[2 * j] = {Trunc(tx[LeftCut]), Trunc(ty[LeftCut])};
+        SectionPoints[2 * j + 1] = {Trunc(tx[LeftCut]), Trunc(ty[RightCut])};
         StoredPoints = 2 * (j + 1);
         if (j == 9) {
-            QuadPts[20] = {Trunc(tx[8]), Trunc(ty[17])};
-            QuadPts[21] = {Trunc(tx[8]), Trunc(ty[18])};
+            SectionPoints[20] = {Trunc(tx[RightCut]), Trunc(ty[RightCutUpper])};
+            SectionPoints[21] = {Trunc(tx[RightCut]), Trunc(ty[RightCutLower])};
             StoredPoints = 20;
         }
-        const double top = ty[0] - AnswerTop, bottom = ty[0] + AnswerTop;
+        const double top = ty[Apex] - AnswerTop, bottom = ty[Apex] + AnswerTop;
         Select(EmeraldPen);
-        DrawLine(tx[4], level, tx[4], ty[0]);
-        DrawLine(tx[8], level, tx[8], top);
+        DrawLine(tx[ParallelLeft], level, tx[ParallelLeft], ty[Apex]);
+        DrawLine(tx[RightCut], level, tx[RightCut], top);
         Select(PaleGreenPen);
         Select(PaleGreenBrush);
-        DrawRectangle(Trunc(tx[7]), Trunc(top), Trunc(tx[8]), Trunc(bottom));
-        DrawCircle(tx[6], ty[0], ConeParallelRadius);
-        DrawLine(tx[7], top, tx[7], bottom);
-        DrawLine(tx[8], top, tx[8], bottom);
-        DrawFigure10_2(0);
+        DrawRectangle(Trunc(tx[LeftCut]), Trunc(top), Trunc(tx[RightCut]), Trunc(bottom));
+        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
+        DrawLine(tx[LeftCut], top, tx[LeftCut], bottom);
+        DrawLine(tx[RightCut], top, tx[RightCut], bottom);
+        DrawFigure(0);
         Select(ThickPen(6));
-        DrawLine(tx[1], level, tx[3] + SurfaceRadius + 20 * ScaleX, level);
-        EllipseOutline({tx[6], ty[0]}, ConeParallelRadius);
-        DrawLine(tx[7], top, tx[7], bottom);
-        DrawLine(tx[8], top, tx[8], bottom);
+        DrawLine(tx[BaseLeft], level, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, level);
+        EllipseOutline({tx[ParallelCentre], ty[Apex]}, ConeParallelRadius);
+        DrawLine(tx[LeftCut], top, tx[LeftCut], bottom);
+        DrawLine(tx[RightCut], top, tx[RightCut], bottom);
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        SectionPointDots(StoredPoints - 2);
-        Dot(tx[4], level, FloatScaled{3});
-        Dot(tx[8], level, FloatScaled{3});
-        Dot(tx[10], ty[0], FloatScaled{3});
-        Dot(tx[11], ty[0], FloatScaled{3});
-        Dot(tx[10], tz[10], FloatScaled{3});
-        Dot(tx[11], tz[11], FloatScaled{3});
+        SectionPointDots(SectionPoints, StoredPoints - 2);
+        Dot(tx[ParallelLeft], level, FloatScaled{3});
+        Dot(tx[RightCut], level, FloatScaled{3});
+        Dot(tx[ContourA], ty[Apex], FloatScaled{3});
+        Dot(tx[ContourB], ty[Apex], FloatScaled{3});
+        Dot(tx[ContourA], tz[ContourA], FloatScaled{3});
+        Dot(tx[ContourB], tz[ContourB], FloatScaled{3});
         LabelB();
         break;
     }
     case 1: {
-        const double x = QuadPts[StoredPoints - 1].x;
-        Dot(x, ty[7], FloatScaled{3});
-        Dot(x, ty[8], FloatScaled{3});
+        const double x = SectionPoints[StoredPoints - 1].x;
+        Dot(x, ty[LeftCut], FloatScaled{3});
+        Dot(x, ty[RightCut], FloatScaled{3});
         if (StoredPoints == 20) {
-            Dot(tx[8], ty[17], FloatScaled{3});
-            Dot(tx[8], ty[18], FloatScaled{3});
+            Dot(tx[RightCut], ty[RightCutUpper], FloatScaled{3});
+            Dot(tx[RightCut], ty[RightCutLower], FloatScaled{3});
         }
         break;
     }
     default:
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[3] - SurfaceRadius), Trunc(ty[0] - AnswerTop), Trunc(tx[3] + SurfaceRadius), Trunc(ty[0] + AnswerTop));
-        DrawCircle(tx[6], ty[0], ConeParallelRadius);
-        DrawLine(tx[4], h, tx[4], ty[0]);
-        DrawLine(tx[8], h, tx[8], ty[0] - AnswerTop);
-        DrawLine(tx[1], h, tx[3] + SurfaceRadius + 20 * ScaleX, h);
+        DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - AnswerTop),
+                      Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + AnswerTop));
+        DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
+        DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
+        DrawLine(tx[RightCut], h, tx[RightCut], ty[Apex] - AnswerTop);
+        DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, h);
         Select(ThinPen(14));
-        Dot(tx[4], h, FloatScaled{3});
-        Dot(tx[8], h, FloatScaled{3});
-        DrawFigure10_2(0);
+        Dot(tx[ParallelLeft], h, FloatScaled{3});
+        Dot(tx[RightCut], h, FloatScaled{3});
+        DrawFigure(0);
         if (StoredPoints == 20) StoredPoints = 22;
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        SectionPointDots(StoredPoints);
+        SectionPointDots(SectionPoints, StoredPoints);
         ContourPointDots();
         LabelB();
         break;
@@ -326,7 +371,7 @@ void Steps34To35() {
     const int step = StepIndex;
     if (step == 34) SampleSectionLine();
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    DrawFigure10_2(step == 34 ? 0 : 1);
+    DrawFigure(step == 34 ? 0 : 1);
     if (step == 34) {
         Select(ThickPen(4));
         LeftBranch(LeftFirst, ThickPen(4), ThickPen(4), 198);
@@ -349,11 +394,11 @@ void Steps34To35() {
         for (const auto& g : gaps) DrawCircle(SampleX10(g[0], g[1]), SampleY10(g[0], g[1]), 4 * ScaleY);
         Select(ThinPen(4));
     }
-    SectionPointDots(22);
+    SectionPointDots(SectionPoints, 22);
     ContourPointDots();
     if (step == 35) {
-        Dot(QuadPts[0].x + 1 * ScaleX, tz[3], FloatScaled{3});
-        Dot(QuadPts[2].x, tz[3] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
+        Dot(SectionPoints[0].x + 1 * ScaleX, tz[SurfaceCentre], FloatScaled{3});
+        Dot(SectionPoints[2].x, tz[SurfaceCentre] + SurfaceRadius - 1 * ScaleY, FloatScaled{3});
     }
     LabelFont(20, 0, 3);
     ApexFrontAndPlanLabels();
@@ -362,17 +407,17 @@ void Steps34To35() {
     if (step == 35) {
         const double x112 = SampleX10(LeftFirst, 112);
         const double y112 = SampleY10(LeftFirst, 112);
-        Label(QuadPts[0].x, tz[3], -24, 2, "C''");
+        Label(SectionPoints[0].x, tz[SurfaceCentre], -24, 2, "C''");
         Label(x112, y112, -24, 2, "C'");
-        Label(x112, 2 * ty[0] - y112, -24, -24, "C'");
-        Label(QuadPts[2].x, tz[3] + SurfaceRadius, 5, -22, "D''");
-        Label(QuadPts[2].x, QuadPts[2].y, -20, 3, "D'");
-        Label(QuadPts[3].x, QuadPts[3].y, -20, -15, "D'");
+        Label(x112, 2 * ty[Apex] - y112, -24, -24, "C'");
+        Label(SectionPoints[2].x, tz[SurfaceCentre] + SurfaceRadius, 5, -22, "D''");
+        Label(SectionPoints[2].x, SectionPoints[2].y, -20, 3, "D'");
+        Label(SectionPoints[3].x, SectionPoints[3].y, -20, -15, "D'");
         ReleaseFont();
         Select(ThinPen(0));
         DrawLine(x112 - 24 * ScaleX, y112 + 2 * ScaleY, x112 - 9 * ScaleX, y112 + 2 * ScaleY);
-        DrawLine(QuadPts[2].x - 20 * ScaleX, QuadPts[2].y + 3 * ScaleY, QuadPts[2].x - 5 * ScaleX,
-                 QuadPts[2].y + 3 * ScaleY);
+        DrawLine(SectionPoints[2].x - 20 * ScaleX, SectionPoints[2].y + 3 * ScaleY, SectionPoints[2].x - 5 * ScaleX,
+                 SectionPoints[2].y + 3 * ScaleY);
     } else {
         ReleaseFont();
     }

@@ -11,16 +11,30 @@
 
 #include <cmath>
 
-namespace {
-
-// The figure's lengths are given at FigureScale.  The cylinder's front
-// view (top, left and right outlines, axis), its normal section in the plan
-// (centre and semi-axes), the sphere's centre on the axis, and the slope of
-// the circular section S1 (S2 is its mirror image).
-double FigureScale = 0;
+namespace ill10_20 {
+// The cylinder's front view (top, left and right outlines, axis), its
+// normal section in the plan (centre and semi-axes), the sphere's centre on
+// the axis, and the slope of the circular section S1 (S2 is its mirror
+// image).
 double CylinderTop = 0, CylinderLeft = 0, CylinderRight = 0, AxisX = 0;
 double SectionCentreY = 0, MinorSemiAxis = 0, MajorSemiAxis = 0;
 double SphereCentreY = 0, CircleSlope = 0;
+// The corners of the pipe joint's sketch, device pixels: 0-3 the section,
+// 5, 6, 8, 9 the ends of the pipe's edges behind it.
+CheckedArray<POINT, 10> JointCorners;
+}  // namespace ill10_20
+
+using namespace ill10_20;
+
+namespace {
+
+// The point table's entries: the levels (ty) of the upper points 1'', 2''
+// and the lower points 3'', 4'' where the circles meet the outlines; where
+// the plane S1 meets the axis x, and the end of its trace beside the sign S.
+enum : int { UpperLevel = 1, LowerLevel, TraceFoot, TraceEnd };
+
+// The figure's lengths are given at FigureScale.
+double FigureScale = 0;
 
 // The page heading: violet (100, 0, 160).
 constexpr COLORREF HeadingViolet = 10485860;
@@ -31,14 +45,14 @@ double AxisGapRight() { return CylinderRight; }
 void FourPoints() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(AxisGapLeft(), ty[1], FloatScaled{3});
-    Dot(AxisGapLeft(), ty[2], FloatScaled{3});
-    Dot(AxisGapRight(), ty[1], FloatScaled{3});
-    Dot(AxisGapRight(), ty[2], FloatScaled{3});
+    Dot(AxisGapLeft(), ty[UpperLevel], FloatScaled{3});
+    Dot(AxisGapLeft(), ty[LowerLevel], FloatScaled{3});
+    Dot(AxisGapRight(), ty[UpperLevel], FloatScaled{3});
+    Dot(AxisGapRight(), ty[LowerLevel], FloatScaled{3});
 }
 void SectionSegments() {
-    DrawLine(AxisGapLeft(), ty[1], AxisGapRight(), ty[2]);
-    DrawLine(AxisGapLeft(), ty[2], AxisGapRight(), ty[1]);
+    DrawLine(AxisGapLeft(), ty[UpperLevel], AxisGapRight(), ty[LowerLevel]);
+    DrawLine(AxisGapLeft(), ty[LowerLevel], AxisGapRight(), ty[UpperLevel]);
 }
 
 // Labels at design positions, the last ones moved up by whole pixels.
@@ -55,10 +69,11 @@ void ContactLabels() {
     RaisedLabels(19, 0, 3, {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
 }
 void EndLabels() {
-    RaisedLabels(16, 0, 0, {{Sx(80), ty[1] + Sy(1), 11, "1''"},
-            {Sx(80), ty[2] - Sy(4), 0, "3''"},
-            {Sx(219), ty[1] + Sy(1), 12, "2''"},
-            {Sx(219), ty[2] - Sy(6), 0, "4''"}});
+    RaisedLabels(16, 0, 0,
+                 {{Sx(80), ty[UpperLevel] + Sy(1), 11, "1''"},
+                  {Sx(80), ty[LowerLevel] - Sy(4), 0, "3''"},
+                  {Sx(219), ty[UpperLevel] + Sy(1), 12, "2''"},
+                  {Sx(219), ty[LowerLevel] - Sy(6), 0, "4''"}});
 }
 
 void AxisBesideGap() {
@@ -90,23 +105,24 @@ void PipeJoint() {
     const double shiftX = Sx(240), shiftY = Sy(350);
     const double depthY = 40 * s * ScaleY;
     const double depthX = 80 * s * ScaleX;
-    POINT corner[10] = {};
-    auto P = [&corner](int i, double x, double y) { corner[i] = {Trunc(x), Trunc(y)}; };
-    P(0, s * AxisGapLeft() + shiftX, shiftY + s * ty[1]);
-    P(1, s * AxisGapRight() + shiftX, shiftY + s * ty[2]);
-    P(2, corner[1].x, corner[1].y + depthY);
-    P(3, corner[0].x, shiftY + s * (2 * ty[2] - ty[1]) + depthY);
+    auto P = [](int i, double x, double y) { JointCorners[i] = {Trunc(x), Trunc(y)}; };
+    P(0, s * AxisGapLeft() + shiftX, shiftY + s * ty[UpperLevel]);
+    P(1, s * AxisGapRight() + shiftX, shiftY + s * ty[LowerLevel]);
+    P(2, JointCorners[1].x, JointCorners[1].y + depthY);
+    P(3, JointCorners[0].x, shiftY + s * (2 * ty[LowerLevel] - ty[UpperLevel]) + depthY);
     // A section the sphere only touches (a client much wider than 4:3) is
     // level: the rise is infinite and its corners go off the screen.
     const double rise = Quotient(depthX, CircleSlope);
-    P(9, corner[0].x + depthX, corner[0].y - rise);
-    P(8, corner[1].x + depthX, corner[1].y - rise);
-    P(6, corner[2].x + depthX, corner[2].y + rise);
-    P(5, corner[3].x + depthX, corner[3].y + rise);
-    auto Seg = [&corner](int a, int b) { DrawLine(corner[a].x, corner[a].y, corner[b].x, corner[b].y); };
+    P(9, JointCorners[0].x + depthX, JointCorners[0].y - rise);
+    P(8, JointCorners[1].x + depthX, JointCorners[1].y - rise);
+    P(6, JointCorners[2].x + depthX, JointCorners[2].y + rise);
+    P(5, JointCorners[3].x + depthX, JointCorners[3].y + rise);
+    auto Seg = [](int a, int b) {
+        DrawLine(JointCorners[a].x, JointCorners[a].y, JointCorners[b].x, JointCorners[b].y);
+    };
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    DrawPolygon(corner, 4);
+    DrawPolygon(JointCorners.data(), 4);
     Seg(3, 5);
     Seg(2, 6);
     Seg(1, 8);
@@ -115,8 +131,8 @@ void PipeJoint() {
     Seg(6, 5);
     Seg(9, 8);
     Select(AxisPen);
-    auto Mid = [&corner](int a, int b, int c) {
-        return (c == 0 ? corner[a].x + corner[b].x : corner[a].y + corner[b].y) * 0.5;
+    auto Mid = [](int a, int b, int c) {
+        return (c == 0 ? JointCorners[a].x + JointCorners[b].x : JointCorners[a].y + JointCorners[b].y) * 0.5;
     };
     const double axis[] = {Mid(6, 5, 0), Mid(6, 5, 1), Mid(2, 3, 0), Mid(2, 3, 1),
                            Mid(0, 1, 0), Mid(0, 1, 1), Mid(8, 9, 0), Mid(8, 9, 1)};
@@ -254,14 +270,14 @@ void Step1() {
 
 void Step2() {
     const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
-    ty[1] = SphereCentreY - h;
-    ty[2] = SphereCentreY + h;
-    CircleSlope = (ty[1] - ty[2]) / (AxisGapLeft() - AxisGapRight());
+    ty[UpperLevel] = SphereCentreY - h;
+    ty[LowerLevel] = SphereCentreY + h;
+    CircleSlope = (ty[UpperLevel] - ty[LowerLevel]) / (AxisGapLeft() - AxisGapRight());
     const double mirrorSlope = -CircleSlope;
-    IntersectLines(0, OriginY, 0, AxisGapLeft(), ty[1], CircleSlope);
-    tx[3] = LineIsectX;
-    tx[4] = AxisGapRight() + Sx(30);
-    ty[4] = ty[1] + Sx(30) * mirrorSlope;
+    const Pt meet = IntersectLines(0, OriginY, 0, AxisGapLeft(), ty[UpperLevel], CircleSlope);
+    tx[TraceFoot] = meet.x;
+    tx[TraceEnd] = AxisGapRight() + Sx(30);
+    ty[TraceEnd] = ty[UpperLevel] + Sx(30) * mirrorSlope;
     FourPoints();
     EndLabels();
     Text10_20Page2();
@@ -280,9 +296,11 @@ void Step4() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
-    const double upper[] = {AxisGapLeft(), ty[1], AxisGapLeft(), CylinderTop, AxisGapRight(), CylinderTop, AxisGapRight(), ty[1]};
+    const double upper[] = {AxisGapLeft(),  ty[UpperLevel], AxisGapLeft(),  CylinderTop,
+                            AxisGapRight(), CylinderTop,    AxisGapRight(), ty[UpperLevel]};
     DrawPath(upper, 4);
-    const double lower[] = {AxisGapLeft(), ty[2], AxisGapLeft(), OriginY, AxisGapRight(), OriginY, AxisGapRight(), ty[2]};
+    const double lower[] = {AxisGapLeft(),  ty[LowerLevel], AxisGapLeft(),  OriginY,
+                            AxisGapRight(), OriginY,        AxisGapRight(), ty[LowerLevel]};
     DrawPath(lower, 4);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 0);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 3);
@@ -291,8 +309,8 @@ void Step4() {
     Select(DashedPen(12));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 1);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 2);
-    DrawLine(AxisGapLeft(), ty[1], AxisGapLeft(), ty[2]);
-    DrawLine(AxisGapRight(), ty[1], AxisGapRight(), ty[2]);
+    DrawLine(AxisGapLeft(), ty[UpperLevel], AxisGapLeft(), ty[LowerLevel]);
+    DrawLine(AxisGapRight(), ty[UpperLevel], AxisGapRight(), ty[LowerLevel]);
     Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
@@ -312,18 +330,20 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(4));
-    const double first[] = {2 * AxisX - tx[4], ty[4], tx[3], OriginY, tx[3], OriginY + Sy(30)};
+    const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot],
+                            OriginY + Sy(30)};
     DrawPath(first, 3);
-    const double second[] = {tx[4], ty[4], 2 * AxisX - tx[3], OriginY, 2 * AxisX - tx[3], OriginY + Sy(30)};
+    const double second[] = {
+        tx[TraceEnd], ty[TraceEnd], 2 * AxisX - tx[TraceFoot], OriginY, 2 * AxisX - tx[TraceFoot], OriginY + Sy(30)};
     DrawPath(second, 3);
     FourPoints();
     Select(ColorBrush(9));
     Dot(AxisX, SphereCentreY, FloatScaled{3});
     // The right-angle signs where the traces leave the axis.
-    RightAngleSign(CornersOnAxes({tx[3], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
-    RightAngleSign(CornersOnAxes({2 * AxisX - tx[3], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
-    RaisedLabels(22, 1, 0, {{Sx(50), ty[4], 0, "S"}, {Sx(245), ty[4], 0, "S"}});
-    RaisedLabels(15, 0, 0, {{Sx(61), ty[4] + Sy(11), 0, "1"}, {Sx(257), ty[4] + Sy(11), 0, "2"}});
+    RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
+    RightAngleSign(CornersOnAxes({2 * AxisX - tx[TraceFoot], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
+    RaisedLabels(22, 1, 0, {{Sx(50), ty[TraceEnd], 0, "S"}, {Sx(245), ty[TraceEnd], 0, "S"}});
+    RaisedLabels(15, 0, 0, {{Sx(61), ty[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), ty[TraceEnd] + Sy(11), 0, "2"}});
 }
 
 void Step6() {

@@ -12,32 +12,70 @@
 
 #include <cmath>
 
-namespace {
-
-// The cone: its base circle (centre in the plan, radius, ends on the axis),
-// its apex, the plan tangents from the apex to the base and the slope of
-// the first; the slopes of its contour generators in the front view.
-double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
-double ApexX = 0, ApexFrontY = 0;
+namespace ill10_21 {
+// The plan tangents from the apex to the base, and the slope of the first.
 double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
-double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 // The parallel (its centre and radius) that is a great circle of the
 // sphere; the second circle: its radius, the radius of the level section
 // through its centre, the plan ellipse's semi-axis in depth and the slope
 // of the plan tangent to it.
 double ParallelCentreX = 0, ParallelY = 0, ParallelRadius = 0;
 double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
+// The slope of the second circle's chord (the trace of S2) in the front view.
+double ChordSlope = 0;
+}  // namespace ill10_21
+
+using namespace ill10_21;
+
+namespace {
+
+// The point table's entries: the second circle's centre O'' and the ends 3''
+// and 4'' of its chord (tx, tz); the level section through O'' (its ends
+// and centre, x); the marks of the chord's equal halves, the second of whose
+// entries later holds the first of the plan's tangent points on the
+// vertical of A''; where the trace of S2 meets the axis x and where its
+// drawn line ends.
+enum : int {
+    SecondCentre,
+    Point3,
+    Point4,
+    LevelLeft,
+    LevelRight,
+    LevelCentre,
+    HalfMark1,
+    HalfMark2,
+    TouchPlan1 = HalfMark2,
+    TouchPlan2,
+    TraceFoot,
+    TraceEnd,
+};
+
+// The cone: its base circle (centre in the plan, radius, ends on the axis),
+// its apex, the slopes of its contour generators in the front view.
+double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
+double ApexX = 0, ApexFrontY = 0;
+double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
-double S1x() { return ParallelCentreX - ParallelRadius; }   // 1''
-double S2x() { return ParallelCentreX + ParallelRadius; }   // 2''
+double S1x() { return ParallelCentreX - ParallelRadius; }  // 1''
+double S2x() { return ParallelCentreX + ParallelRadius; }  // 2''
 
 void BaseFarArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, 0); }
 void BaseNearArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, 0); }
-void ParallelFarArc() { DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, 0); }
-void ParallelNearArc() { DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, 0); }
-void EllipseFarArc() { DrawEllipseArcBetweenSlopes(tx[0], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope, -EllipseTangentSlope, 1); }
-void EllipseNearArc() { DrawEllipseArcBetweenSlopes(tx[0], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope, -EllipseTangentSlope, 2); }
+void ParallelFarArc() {
+    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, 0);
+}
+void ParallelNearArc() {
+    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, 0);
+}
+void EllipseFarArc() {
+    DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+                                -EllipseTangentSlope, 1);
+}
+void EllipseNearArc() {
+    DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+                                -EllipseTangentSlope, 2);
+}
 void TangentGenerators() {
     DrawLine(ApexX, PlanCentreY, Tangent1X, Tangent1Y);
     DrawLine(ApexX, PlanCentreY, Tangent2X, Tangent2Y);
@@ -55,9 +93,9 @@ void VertexMarks() {
     Dot(ApexX, ApexFrontY + Sy(1), 2);
 }
 void ApexLabelsOfSurfaces() { Labels(20, 0, 3, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}}); }
-void Chord() { DrawLine(tx[1], tz[1], tx[2], tz[2]); }
+void Chord() { DrawLine(tx[Point3], tz[Point3], tx[Point4], tz[Point4]); }
 void TracesOfS2() {
-    const double path[] = {tx[10], tz[10], tx[9], OriginY, tx[9], Sy(330)};
+    const double path[] = {tx[TraceEnd], tz[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot], Sy(330)};
     DrawPath(path, 3);
 }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
@@ -110,9 +148,9 @@ void Step0() {
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = Sx(200), apexDY = Sy(250);
     ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
-    EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX, PlanCentreY);
-    Tangent1X = IsectAX, Tangent1Y = IsectAY;
-    Tangent2X = IsectBX, Tangent2Y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX, PlanCentreY);
+    Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
+    Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
     Select(ThickPen(4));
     BaseFarArc();
@@ -175,76 +213,86 @@ void Step2() {
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, LeftGeneratorSlope);
-    tx[1] = IsectBX, tz[1] = IsectBY;
-    IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, RightGeneratorSlope);
-    tx[2] = IsectAX, tz[2] = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, LeftGeneratorSlope);
+    tx[Point3] = lineCircle.b.x, tz[Point3] = lineCircle.b.y;
+    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, RightGeneratorSlope);
+    tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
     Select(ThinPen(14));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThickPen(9));
     Chord();
     Select(ThinPen(9));
-    Dot(tx[1], tz[1], 3);
-    Dot(tx[2], tz[2], 3);
-    Labels(16, 0, 0, {{tx[1] - Sx(1), tz[1] - Sy(20), 0, 0, "3''"}, {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"}});
+    Dot(tx[Point3], tz[Point3], 3);
+    Dot(tx[Point4], tz[Point4], 3);
+    Labels(16, 0, 0,
+           {{tx[Point3] - Sx(1), tz[Point3] - Sy(20), 0, 0, "3''"},
+            {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"}});
 }
 
 void Step4() {
-    SecondCircleRadius = (tx[2] - tx[1]) / 2;
-    tx[0] = (tx[1] + tx[2]) / 2, tz[0] = (tz[1] + tz[2]) / 2;
-    IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[0], 0);
-    tx[3] = LineIsectX;
-    IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[0], 0);
-    tx[4] = LineIsectX;
-    LevelCircleRadius = (tx[4] - tx[3]) / 2;
-    tx[5] = (tx[4] + tx[3]) / 2;
-    tx[6] = 0.55 * tx[1] + 0.45 * tx[0], tz[6] = 0.55 * tz[1] + 0.45 * tz[0];
-    tx[7] = 0.6 * tx[2] + 0.4 * tx[0], tz[7] = 0.6 * tz[2] + 0.4 * tz[0];
+    SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
+    tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
+    const Pt meet = IntersectLines(BaseLeft, OriginY, LeftGeneratorSlope, 0, tz[SecondCentre], 0);
+    tx[LevelLeft] = meet.x;
+    const Pt meet2 = IntersectLines(BaseRight, OriginY, RightGeneratorSlope, 0, tz[SecondCentre], 0);
+    tx[LevelRight] = meet2.x;
+    LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
+    tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;
+    tx[HalfMark1] = 0.55 * tx[Point3] + 0.45 * tx[SecondCentre],
+    tz[HalfMark1] = 0.55 * tz[Point3] + 0.45 * tz[SecondCentre];
+    tx[HalfMark2] = 0.6 * tx[Point4] + 0.4 * tx[SecondCentre],
+    tz[HalfMark2] = 0.6 * tz[Point4] + 0.4 * tz[SecondCentre];
     Select(ThinPen(0));
-    ShelfLeader(tx[0], tz[0], tx[0] + Sx(80), tz[0] - Sy(50), tx[0] + Sx(105));
-    for (int k : {6, 7}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
-    ShelfLeader(tx[0], PlanCentreY, tx[0] + Sx(80), Sy(495), tx[0] + Sx(105));
+    ShelfLeader(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre] + Sx(80), tz[SecondCentre] - Sy(50),
+                tx[SecondCentre] + Sx(105));
+    for (int k : {HalfMark1, HalfMark2}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
+    ShelfLeader(tx[SecondCentre], PlanCentreY, tx[SecondCentre] + Sx(80), Sy(495), tx[SecondCentre] + Sx(105));
     Select(EmeraldPen);
-    DrawLine(tx[0], tz[0], tx[0], PlanCentreY);
+    DrawLine(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre], PlanCentreY);
     Select(ThinPen(4));
-    Dot(tx[0], tz[0], 2);
-    Dot(tx[0], PlanCentreY, 2);
-    Labels(20, 0, 3, {{tx[0] + Sx(85), tz[0] - Sy(73), 0, 0, "O''"}, {tx[0] + Sx(85), Sy(472), 0, 0, "O'"}});
-    Labels(14, 0, 0, {{tx[0] + Sx(98), tz[0] - Sy(63), 0, 0, "2"}, {tx[0] + Sx(98), Sy(482), 0, 0, "2"}});
+    Dot(tx[SecondCentre], tz[SecondCentre], 2);
+    Dot(tx[SecondCentre], PlanCentreY, 2);
+    Labels(20, 0, 3,
+           {{tx[SecondCentre] + Sx(85), tz[SecondCentre] - Sy(73), 0, 0, "O''"},
+            {tx[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
+    Labels(14, 0, 0,
+           {{tx[SecondCentre] + Sx(98), tz[SecondCentre] - Sy(63), 0, 0, "2"},
+            {tx[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
 }
 
 void Step5() {
     Select(ThickPen(5));
-    DrawLine(tx[3], tz[0], tx[4], tz[0]);
+    DrawLine(tx[LevelLeft], tz[SecondCentre], tx[LevelRight], tz[SecondCentre]);
     Select(ThinPen(4));
-    Dot(tx[0], tz[0], 2);
-    Dot(tx[0], PlanCentreY, 2);
+    Dot(tx[SecondCentre], tz[SecondCentre], 2);
+    Dot(tx[SecondCentre], PlanCentreY, 2);
 }
 
 void Step6() {
     Select(EmeraldPen);
-    DrawLine(tx[5], tz[0], tx[5], PlanCentreY);
+    DrawLine(tx[LevelCentre], tz[SecondCentre], tx[LevelCentre], PlanCentreY);
     Select(ThickPen(5));
-    DrawCircleArcBetweenSlopes(tx[5], PlanCentreY, LevelCircleRadius, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[LevelCentre], PlanCentreY, LevelCircleRadius, 0, 0, 0);
     Select(ThinPen(5));
-    Dot(tx[5], tz[0], 2);
-    Dot(tx[5], PlanCentreY, 2);
+    Dot(tx[LevelCentre], tz[SecondCentre], 2);
+    Dot(tx[LevelCentre], PlanCentreY, 2);
 }
 
 void Step7() {
-    PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius - (tx[0] - tx[5]) * (tx[0] - tx[5]));
-    EllipseTangentsFromPoint(tx[0], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
-    tx[7] = IsectAX, ty[7] = IsectAY;
-    tx[8] = IsectBX, ty[8] = IsectBY;
-    EllipseTangentSlope = (ty[7] - PlanCentreY) / (tx[7] - tx[0]);
+    PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
+                               (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
+    const Crossings tangents = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
+    tx[TouchPlan1] = tangents.a.x, ty[TouchPlan1] = tangents.a.y;
+    tx[TouchPlan2] = tangents.b.x, ty[TouchPlan2] = tangents.b.y;
+    EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);
     Select(EmeraldPen);
-    DrawLine(tx[0], PlanCentreY - PlanSemiAxis, tx[0], PlanCentreY + PlanSemiAxis);
+    DrawLine(tx[SecondCentre], PlanCentreY - PlanSemiAxis, tx[SecondCentre], PlanCentreY + PlanSemiAxis);
     Select(ThinPen(9));
-    Dot(tx[0], PlanCentreY - PlanSemiAxis + Sy(1), 2);
-    Dot(tx[0], PlanCentreY + PlanSemiAxis, 2);
+    Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
+    Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
     Labels(16, 0, 0,
-           {{tx[0] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
-            {tx[0] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
+           {{tx[SecondCentre] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
+            {tx[SecondCentre] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
 }
 
 void Step8() {
@@ -253,48 +301,48 @@ void Step8() {
     Select(DashedPen(9));
     EllipseNearArc();
     Select(ThinPen(0));
-    ShelfLeader(tx[2], PlanCentreY, tx[2] + Sx(30), Sy(385), tx[2] + Sx(45));
-    ShelfLeader(tx[1], PlanCentreY, tx[1] - Sx(20), Sy(410), tx[1] - Sx(35));
+    ShelfLeader(tx[Point4], PlanCentreY, tx[Point4] + Sx(30), Sy(385), tx[Point4] + Sx(45));
+    ShelfLeader(tx[Point3], PlanCentreY, tx[Point3] - Sx(20), Sy(410), tx[Point3] - Sx(35));
     Select(ThinPen(9));
-    Dot(tx[0], PlanCentreY - PlanSemiAxis + Sy(1), 2);
-    Dot(tx[0], PlanCentreY + PlanSemiAxis, 2);
-    Dot(tx[1], PlanCentreY, 3);
-    Dot(tx[2], PlanCentreY, 3);
-    Labels(16, 0, 0, {{tx[1] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[2] + Sx(35), Sy(369), 0, 0, "4'"}});
+    Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
+    Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
+    Dot(tx[Point3], PlanCentreY, 3);
+    Dot(tx[Point4], PlanCentreY, 3);
+    Labels(16, 0, 0, {{tx[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
 }
 
 void Step9() {
-    const double chordSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    tx[9] = tx[1] + (OriginY - tz[1]) / chordSlope;
-    tx[10] = tx[1] - Sx(25);
-    tz[10] = tz[1] - Sx(25) * chordSlope;
+    ChordSlope = (tz[Point4] - tz[Point3]) / (tx[Point4] - tx[Point3]);
+    tx[TraceFoot] = tx[Point3] + (OriginY - tz[Point3]) / ChordSlope;
+    tx[TraceEnd] = tx[Point3] - Sx(25);
+    tz[TraceEnd] = tz[Point3] - Sx(25) * ChordSlope;
     Select(ThickPen(4));
     TracesOfS2();
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    RightAngleSign(CornersOnAxes({tx[9], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     Select(ThickPen(9));
     Chord();
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[1], tz[1], 3);
-    Dot(tx[2], tz[2], 3);
+    Dot(tx[Point3], tz[Point3], 3);
+    Dot(tx[Point4], tz[Point4], 3);
     Select(ThinPen(4));
-    Dot(tx[0], tz[0], 2);
-    Labels(22, 1, 0, {{tx[10] - Sx(15), tz[10] + Sy(2), 0, 0, "S"}});
+    Dot(tx[SecondCentre], tz[SecondCentre], 2);
+    Labels(22, 1, 0, {{tx[TraceEnd] - Sx(15), tz[TraceEnd] + Sy(2), 0, 0, "S"}});
 }
 
 void DefaultStep() {
-    const double chordEndSlope2 = (tz[2] - ParallelY) / (tx[2] - ParallelCentreX);
-    const double chordEndSlope1 = (tz[1] - ParallelY) / (tx[1] - ParallelCentreX);
+    const double chordEndSlope2 = (tz[Point4] - ParallelY) / (tx[Point4] - ParallelCentreX);
+    const double chordEndSlope1 = (tz[Point3] - ParallelY) / (tx[Point3] - ParallelCentreX);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(4));
     BaseFarArc();
-    const double lower[] = {S1x(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[2], tz[2]};
+    const double lower[] = {S1x(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
     DrawPath(lower, 4);
-    const double upper[] = {tx[1], tz[1], ApexX, ApexFrontY, S2x(), ParallelY};
+    const double upper[] = {tx[Point3], tz[Point3], ApexX, ApexFrontY, S2x(), ParallelY};
     DrawPath(upper, 3);
     TangentGenerators();
     DrawLine(S1x() - Sx(70), ParallelY, S2x() + Sx(40), ParallelY);
@@ -310,34 +358,34 @@ void DefaultStep() {
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    DrawLine(tx[1], tz[1], S1x(), ParallelY);
-    DrawLine(tx[2], tz[2], S2x(), ParallelY);
+    DrawLine(tx[Point3], tz[Point3], S1x(), ParallelY);
+    DrawLine(tx[Point4], tz[Point4], S2x(), ParallelY);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     VertexMarks();
-    Dot(tx[1], tz[1], 3);
-    Dot(tx[2], tz[2], 3);
+    Dot(tx[Point3], tz[Point3], 3);
+    Dot(tx[Point4], tz[Point4], 3);
     Dot(S1x(), ParallelY, 3);
     Dot(S2x(), ParallelY, 3);
-    Dot(tx[7], ty[7], 3);
-    Dot(tx[8], ty[8], 3);
-    Dot(tx[7], ParallelY, 3);
+    Dot(tx[TouchPlan1], ty[TouchPlan1], 3);
+    Dot(tx[TouchPlan2], ty[TouchPlan2], 3);
+    Dot(tx[TouchPlan1], ParallelY, 3);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     AxisBesideGap();
-    RightAngleSign(CornersOnAxes({tx[9], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     ApexLabelsOfSurfaces();
     Labels(20, 0, 3,
-           {{tx[7] - Sx(2), ty[8] + Sy(1), 0, 0, "A'"},
-            {tx[7] - Sx(2), ty[7] - Sy(22), 0, 0, "B'"},
-            {tx[7] - Sx(22), Sy(194.5), 0, 0, "A''"}});
+           {{tx[TouchPlan1] - Sx(2), ty[TouchPlan2] + Sy(1), 0, 0, "A'"},
+            {tx[TouchPlan1] - Sx(2), ty[TouchPlan1] - Sy(22), 0, 0, "B'"},
+            {tx[TouchPlan1] - Sx(22), Sy(194.5), 0, 0, "A''"}});
     Labels(16, 0, 0,
-           {{tx[1], tz[1] - Sy(21), 0, 0, "3''"},
-            {tx[2] + Sx(7), tz[2] - Sy(6), 0, 0, "4''"},
+           {{tx[Point3], tz[Point3] - Sy(21), 0, 0, "3''"},
+            {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"},
             {Sx(129.25), Sy(174.5), 0, 0, "1''"},
             {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
-    Labels(22, 1, 0, {{tx[10] - Sx(16), tz[10] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
-    Labels(15, 0, 0, {{tx[10] - Sx(3), tz[10] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
+    Labels(22, 1, 0, {{tx[TraceEnd] - Sx(16), tz[TraceEnd] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
+    Labels(15, 0, 0, {{tx[TraceEnd] - Sx(3), tz[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, DefaultStep};

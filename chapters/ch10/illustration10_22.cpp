@@ -10,9 +10,11 @@
 // When every face shows one colour the time taken and the number of moves
 // are printed.
 #include <cmath>
+#include <optional>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
+#include "kit/format.h"
 
 short ExerciseMode10_22 = 0;
 short CubeSize10_22 = 0;
@@ -121,7 +123,7 @@ void ChooseSize(double x, double y) {
     if (Inside(x, y, 210, 330, 260, 380)) CubeSize10_22 = 3;
     if (Inside(x, y, 370, 520, 230, 380)) CubeSize10_22 = 4;
     // A miss draws the size page again.
-    if (CubeSize10_22 == 0) StepIndex = 0;
+    if (CubeSize10_22 == 0) GoToStep(0);
 }
 
 void ShowHint() {
@@ -157,37 +159,31 @@ void ShowStartPanel() {
     ExerciseMode10_22 = 3;
 }
 
+// A strip of the net: the layer a click on it turns (its axis and number)
+// and its design rectangle.
+struct Strip {
+    int axis, layer;
+    double x1, y1, x2, y2;
+};
+
 // The strip of the net under (x, y), device pixels: rows of the centre
 // square (axis 2), columns of the square below it (axis 1), columns of the
-// square right of it (axis 3).  Gives the axis, the layer and the strip's
-// design rectangle; false when no strip holds the point.
-bool FindStrip(double x, double y, int* axis, int* layer, double* x1, double* y1, double* x2, double* y2) {
+// square right of it (axis 3); none when no strip holds the point.
+std::optional<Strip> FindStrip(double x, double y) {
     const int n = CubeSize10_22;
     for (int j = 0; j < n; ++j) {
-        if (Inside(x, y, tx[20 + n], tx[20], tz[21 + j], tz[20 + j])) {
-            *axis = 2;
-            *layer = j + 1;
-            *x1 = tx[20 + n], *x2 = tx[20], *y1 = tz[21 + j], *y2 = tz[20 + j];
-            return true;
-        }
+        if (Inside(x, y, tx[CubeAcrossX + n], tx[CubeAcrossX], tz[CubeMiddleY + 1 + j], tz[CubeMiddleY + j]))
+            return Strip{2, j + 1, tx[CubeAcrossX + n], tz[CubeMiddleY + 1 + j], tx[CubeAcrossX], tz[CubeMiddleY + j]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[21 + i], tx[20 + i], ty[20], ty[20 + n])) {
-            *axis = 1;
-            *layer = i + 1;
-            *x1 = tx[21 + i], *x2 = tx[20 + i], *y1 = ty[20], *y2 = ty[20 + n];
-            return true;
-        }
+        if (Inside(x, y, tx[CubeAcrossX + 1 + i], tx[CubeAcrossX + i], ty[CubeFace1Y], ty[CubeFace1Y + n]))
+            return Strip{1, i + 1, tx[CubeAcrossX + 1 + i], ty[CubeFace1Y], tx[CubeAcrossX + i], ty[CubeFace1Y + n]};
     }
     for (int i = 0; i < n; ++i) {
-        if (Inside(x, y, tx[60 + i], tx[61 + i], tz[20 + n], tz[20])) {
-            *axis = 3;
-            *layer = i + 1;
-            *x1 = tx[60 + i], *x2 = tx[61 + i], *y1 = tz[20 + n], *y2 = tz[20];
-            return true;
-        }
+        if (Inside(x, y, tx[CubeFace5X + i], tx[CubeFace5X + 1 + i], tz[CubeMiddleY + n], tz[CubeMiddleY]))
+            return Strip{3, i + 1, tx[CubeFace5X + i], tz[CubeMiddleY + n], tx[CubeFace5X + 1 + i], tz[CubeMiddleY]};
     }
-    return false;
+    return std::nullopt;
 }
 
 void ShowEnd() {
@@ -202,20 +198,16 @@ void ShowEnd() {
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(20 * Sy()), 0, 0);
-    FormatText(FormatBuf1, "%i", (int)CubeMoves10_22);
-    TextAt(DevX(565), DevY(480), FormatBuf1);
-    FormatText(FormatBuf2, "%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
-    TextAt(DevX(485), DevY(450), FormatBuf2);
+    TextAt(DevX(565), DevY(480), FormatString("%i", (int)CubeMoves10_22).c_str());
+    TextAt(DevX(485), DevY(450), FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s).c_str());
     ReleaseFont();
     ExerciseMode10_22 = 0;
 }
 
 void Play(double x, double y) {
-    int axis, layer;
-    double x1, y1, x2, y2;
-    if (FindStrip(x, y, &axis, &layer, &x1, &y1, &x2, &y2)) {
-        AnswerFlags[2] = (short)axis;
-        AnswerFlags[12] = (short)layer;
+    if (const std::optional<Strip> strip = FindStrip(x, y)) {
+        AnswerFlags[2] = (short)strip->axis;
+        AnswerFlags[12] = (short)strip->layer;
         TurnCubeLayer10_22();
         CubeMoves10_22++;
     }
@@ -249,13 +241,11 @@ void CubeGameHover(LPARAM lParam) {
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode10_22 != 3) return;
     DrawCubeNet10_22();
-    int axis, layer;
-    double x1, y1, x2, y2;
-    if (!FindStrip(MouseX, MouseY, &axis, &layer, &x1, &y1, &x2, &y2)) return;
-    BeginPath(ScreenDC);
-    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
+    if (!strip) return;
+    BeginClipPath();
+    DrawRectangle(DevX(strip->x1), DevY(strip->y1), DevX(strip->x2), DevY(strip->y2));
+    ClipToPath();
     // Parallel lines 10 units apart rising to the right across the net;
     // only the part inside the strip shows.
     Select(ThinPen(0));
@@ -263,7 +253,7 @@ void CubeGameHover(LPARAM lParam) {
         const double a = 10.0 * k - 50, b = 10.0 * k + 228;
         DrawLine(a * Sx(), 552 * Sy(), b * Sx(), 198 * Sy());
     }
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 void Illustration10_22() {
@@ -284,5 +274,5 @@ void Illustration10_22() {
             Scramble();
             break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

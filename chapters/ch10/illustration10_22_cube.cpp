@@ -5,9 +5,9 @@
 // The net is a cross of squares of side 172 with gaps of 10: faces 6, 2, 5
 // and 4 form the middle row from left to right, face 3 lies above face 2
 // and face 1 below it.  The grid lines of the stickers are kept in the point
-// table while a game runs: tx[20 + k] across faces 1-3, tx[40 + k] face 4,
-// tx[60 + k] face 5, tx[80 + k] face 6; ty[20 + k] down face 1, ty[40 + k]
-// up face 3, tz[20 + k] up the middle row.
+// table while a game runs, from the entries CubeAcrossX (x across faces 1-3),
+// CubeFace4X, CubeFace5X, CubeFace6X (x of faces 4 to 6), CubeFace1Y (ty down
+// face 1), CubeFace3Y (ty up face 3) and CubeMiddleY (tz up the middle row).
 #include <cstdio>
 
 #include "chapters/ch10/ch10_part3.h"
@@ -16,6 +16,9 @@
 CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
 
 namespace {
+
+// Sticker [i][j] of face f in its colour (ThickPen 0 selected by the caller).
+void DrawCubeSticker(int face, int i, int j);
 
 // The colour index of each face of the solved cube: green below the centre,
 // red in the centre, blue above it, magenta far right, white right of the
@@ -29,18 +32,18 @@ constexpr int EndFaceLast[4] = {0, 6, 3, 4};
 
 double GridX(int face, int i) {
     switch (face) {
-        case 4: return tx[40 + i];
-        case 5: return tx[60 + i];
-        case 6: return tx[80 + i];
-        default: return tx[20 + i];
+    case 4: return tx[CubeFace4X + i];
+    case 5: return tx[CubeFace5X + i];
+    case 6: return tx[CubeFace6X + i];
+    default: return tx[CubeAcrossX + i];
     }
 }
 
 double GridY(int face, int j) {
     switch (face) {
-        case 1: return ty[20 + j];
-        case 3: return ty[40 + j];
-        default: return tz[20 + j];
+    case 1: return ty[CubeFace1Y + j];
+    case 3: return ty[CubeFace3Y + j];
+    default: return tz[CubeMiddleY + j];
     }
 }
 
@@ -62,19 +65,23 @@ void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double
     *y2 = GridY(face, j + 1);
 }
 
-void DrawCubeSticker10_22(int face, int i, int j) {
+namespace {
+
+void DrawCubeSticker(int face, int i, int j) {
     double x1, y1, x2, y2;
     CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
     Select(ColorBrush(CubeFaces[face][i][j] & 15));
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
+}  // namespace
+
 void DrawCubeNet10_22() {
     const int n = CubeSize10_22;
     Select(ThickPen(0));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) DrawCubeSticker10_22(f, i, j);
+            for (int j = 0; j < n; ++j) DrawCubeSticker(f, i, j);
         }
     }
 }
@@ -84,13 +91,13 @@ void BuildCube10_22() {
     if (n < 2 || n > 4) return;
     const double c = 172.0 / n;
     for (int k = 0; k <= n; ++k) {
-        tx[20 + k] = 402 - k * c;
-        tx[40 + k] = 594 + k * c;
-        tx[60 + k] = 412 + k * c;
-        tx[80 + k] = 220 - k * c;
-        ty[20 + k] = 380 + k * c;
-        ty[40 + k] = 188 - k * c;
-        tz[20 + k] = 370 - k * c;
+        tx[CubeAcrossX + k] = 402 - k * c;
+        tx[CubeFace4X + k] = 594 + k * c;
+        tx[CubeFace5X + k] = 412 + k * c;
+        tx[CubeFace6X + k] = 220 - k * c;
+        ty[CubeFace1Y + k] = 380 + k * c;
+        ty[CubeFace3Y + k] = 188 - k * c;
+        tz[CubeMiddleY + k] = 370 - k * c;
     }
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
@@ -162,22 +169,22 @@ void TurnCubeLayer10_22() {
     for (int x = 0; x < n; ++x) {
         switch (axis) {
             case 1:
-                for (int f : {1, 2, 3, 4}) DrawCubeSticker10_22(f, l, x);
+                for (int f : {1, 2, 3, 4}) DrawCubeSticker(f, l, x);
                 break;
             case 2:
-                for (int f : {2, 4, 5, 6}) DrawCubeSticker10_22(f, x, l);
+                for (int f : {2, 4, 5, 6}) DrawCubeSticker(f, x, l);
                 break;
             default:
-                DrawCubeSticker10_22(1, x, l);
-                DrawCubeSticker10_22(3, x, l);
-                DrawCubeSticker10_22(5, l, x);
-                DrawCubeSticker10_22(6, l, x);
+                DrawCubeSticker(1, x, l);
+                DrawCubeSticker(3, x, l);
+                DrawCubeSticker(5, l, x);
+                DrawCubeSticker(6, l, x);
                 break;
         }
     }
     if (endFace) {
         for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) DrawCubeSticker10_22(endFace, i, j);
+            for (int j = 0; j < n; ++j) DrawCubeSticker(endFace, i, j);
         }
     }
 }

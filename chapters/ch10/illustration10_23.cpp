@@ -25,6 +25,9 @@ double HunterX10_23 = 0, HunterY10_23 = 0, PreyX10_23 = 0, PreyY10_23 = 0;
 
 namespace {
 
+// The four button squares with their arrows in the normal colours.
+void DrawArrowButtons();
+
 // The field's corners, the hunter's limits, the prey's jump; the corners of
 // the four arrow buttons in device pixels.
 double FieldLeft = 0, FieldTop = 0, FieldRight = 0, FieldBottom = 0;
@@ -112,15 +115,15 @@ bool OnButton(int b) {
            MouseY < (ButtonTop[b] + 30) * Sy();
 }
 
-}  // namespace
-
-void DrawArrowButtons10_23() {
+void DrawArrowButtons() {
     Select(ThickPen(9));
     Select(ColorBrush(14));
     for (int b = 0; b < 4; ++b) DrawPolygon(&ButtonCorners[b][0], 4);
     Select(ThickPen(4));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }
+
+}  // namespace
 
 void Game10_23MouseMove(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
@@ -130,7 +133,7 @@ void Game10_23MouseMove(LPARAM lParam) {
     // Each button is tested on its own; the borders belong to none.
     for (int b = 0; b < 4; ++b) {
         if (!OnButton(b)) continue;
-        DrawArrowButtons10_23();
+        DrawArrowButtons();
         Select(ThickPen(9));
         DrawArrow(b);
         switch (b) {
@@ -190,9 +193,9 @@ void Illustration10_23() {
     PreyY10_23 = OriginY;
     PreyJump = 100;
     DrawFrame();
-    DrawArrowButtons10_23();
+    DrawArrowButtons();
     ExerciseMode10_23 = 1;
     DrawHunter(ThinPen(9), ColorBrush(9));
     DrawPrey(ThinPen(2), ColorBrush(2));
-    StepIndex = 1;
+    AdvanceStep();
 }

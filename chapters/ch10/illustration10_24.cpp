@@ -157,18 +157,18 @@ void DrawPictureQuestion(int q) {
 void DrawTotals() {
     short rightAnswers = 0;
     short wrongAnswers = 0;
-    tx[0] = 0;
+    double points = 0;
     for (int q = 1; q <= 8; ++q) {
         int right = 0, wrong = 0;
-        tx[0] += Quiz10_24Points(q, &right, &wrong);
+        points += Quiz10_24Points(q, &right, &wrong);
         rightAnswers = static_cast<short>(rightAnswers + right);
         wrongAnswers = static_cast<short>(wrongAnswers + wrong);
     }
     // Eight questions of one point each on the five-point scale.
-    tx[1] = tx[0] * 5 / 8;
-    const short grade = static_cast<short>(Quiz10_24Grade(tx[1]));
+    const double scaled = points * 5 / 8;
+    const short grade = static_cast<short>(Quiz10_24Grade(scaled));
     // The whole screen in the band's colour, outlined in the pen in force.
-    DrawExerciseSummary(NoPen, rightAnswers, wrongAnswers, tx[1], grade);
+    DrawExerciseSummary(NoPen, rightAnswers, wrongAnswers, scaled, grade);
     ExerciseMode10_24 = 0;
 }
 
@@ -214,5 +214,5 @@ void Illustration10_24() {
     case 9: break;
     default: DrawPictureQuestion(StepIndex + 1); break;
     }
-    ++StepIndex;
+    AdvanceStep();
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "chapters/ch10/ch10_part4.h"
 #include "kit/drawing.h"
@@ -17,10 +18,10 @@ constexpr Pen Hidden = DashedPen(0);
 
 // A filled polygon through the points, in the pen and brush in force.
 inline void FilledPolygon(std::initializer_list<double> xy) {
-    int n = 0;
+    std::vector<POINT> corners;
     const double* v = xy.begin();
-    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) QuadPts[n++] = {Trunc(v[i]), Trunc(v[i + 1])};
-    DrawPolygon(QuadPts.data(), n);
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) corners.push_back({Trunc(v[i]), Trunc(v[i + 1])});
+    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
 inline void RectangleBetween(double x1, double y1, double x2, double y2) {
     DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));

@@ -89,7 +89,7 @@ void Quiz10_24Score() {
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
-    tx[0] = Quiz10_24Points(q, &right, &wrong);
+    const double points = Quiz10_24Points(q, &right, &wrong);
     // The column of the marks on the row pages.
     static const double RowMarkX[9] = {0, 35, 395, 0, 0, 395, 40, 0, 0};
     for (int k = 1; k <= Quiz10_24Count[q]; ++k) {
@@ -103,6 +103,6 @@ void Quiz10_24Score() {
             QuestionMarkAt(WrongMarkAtSlot4(k));
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[0]);
+    DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode10_24 = 2;
 }

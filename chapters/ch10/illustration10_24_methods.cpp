@@ -41,28 +41,28 @@ void TwoCones7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double sx = FrameX(105), sy = FrameY(10);
-    IntersectLines(sx, sy, -1 / k, vx, vy, k);
-    const double tX = LineIsectX, tY = LineIsectY, tMirror = 2 * sx - tX;
+    const Pt meet = IntersectLines(sx, sy, -1 / k, vx, vy, k);
+    const double tX = meet.x, tY = meet.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
     const double wx = FrameX(190), wy = FrameY(30);
     const double a = 20 * ScaleY / (wx - sx);
     const double ex = FrameX(35), ey = sy + a * (ex - sx);
-    EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
-    double ux = IsectAX, uy = IsectAY, u2x = IsectBX, u2y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
+    double ux = tangents.a.x, uy = tangents.a.y, u2x = tangents.b.x, u2y = tangents.b.y;
     if (u2x > ux) {
         std::swap(ux, u2x);
         std::swap(uy, u2y);
     }
     const double ku = Slope(wx, wy, ux, uy), ku2 = Slope(wx, wy, u2x, u2y);
-    IntersectLines(ex, ey, -1 / a, wx, wy, ku);
-    const double b1X = LineIsectX, b1Y = LineIsectY;
-    IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
-    const double b2X = LineIsectX, b2Y = LineIsectY;
+    const Pt meet2 = IntersectLines(ex, ey, -1 / a, wx, wy, ku);
+    const double b1X = meet2.x, b1Y = meet2.y;
+    const Pt meet3 = IntersectLines(ex, ey, -1 / a, wx, wy, ku2);
+    const double b2X = meet3.x, b2Y = meet3.y;
     double c[5][2];
     auto cross = [&](int i, double k1, double k2) {
-        IntersectLines(vx, vy, k1, wx, wy, k2);
-        c[i][0] = LineIsectX;
-        c[i][1] = LineIsectY;
+        const Pt meet4 = IntersectLines(vx, vy, k1, wx, wy, k2);
+        c[i][0] = meet4.x;
+        c[i][1] = meet4.y;
     };
     cross(1, k, ku);
     cross(2, -k, ku2);
@@ -100,18 +100,18 @@ void ConeEllipsoid7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
     const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
-    IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
-    const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
-    IntersectLines(ox, oy, -1 / k, vx, vy, k);
-    const double fy = LineIsectY;
-    const double rho0 = Distance({ox, oy}, {LineIsectX, LineIsectY});
+    const Crossings lineEllipse = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
+    const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
+    const Pt meet = IntersectLines(ox, oy, -1 / k, vx, vy, k);
+    const double fy = meet.y;
+    const double rho0 = Distance({ox, oy}, {meet.x, meet.y});
     const double rhoP = Distance({ox, oy}, {px, py}), rhoQ = Distance({ox, oy}, {qx, qy});
     // The point of the curve on the sphere of radius r: the circle it cuts
-    // from the ellipsoid, seen as the vertical at IsectAX, at the height of
+    // from the ellipsoid, seen as the vertical at lineEllipse.a.x, at the height of
     // its crossing with the generatrix.
     auto curveX = [&](double r) {
-        IntersectEllipseCircle(ox, oy, a, b, ox, r);
-        return IsectAX;
+        const Crossings ellipseCircle = IntersectEllipseCircle(ox, oy, a, b, ox, r);
+        return ellipseCircle.a.x;
     };
     const double endX = curveX(rho0);
     StoreSample(0, 0, qx, qy);
@@ -120,14 +120,14 @@ void ConeEllipsoid7() {
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * d;
         const double cx = curveX(r);
-        IntersectLineCircle(ox, oy, r, vx, vy, k);
-        StoreSample(0, j, cx, IsectAY);
+        const Crossings lineCircle = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        StoreSample(0, j, cx, lineCircle.a.y);
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * d2;
         const double cx = curveX(r);
-        IntersectLineCircle(ox, oy, r, vx, vy, k);
-        StoreSample(300, j + 1, cx, IsectBY);
+        const Crossings lineCircle2 = IntersectLineCircle(ox, oy, r, vx, vy, k);
+        StoreSample(300, j + 1, cx, lineCircle2.b.y);
     }
     StoreSample(0, 100, endX, fy);
     StoreSample(300, 100, endX, fy);
@@ -198,8 +198,8 @@ void TorusCylinder7() {
     for (int base : {0, 300, 600, 900}) StoreSample(base, 0, xc, oy - m);
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
-        IntersectLineCircle(ox - m, n, r, 0, y, 0);
-        const double x1 = IsectAX, x2 = IsectBX;
+        const Crossings lineCircle = IntersectLineCircle(ox - m, n, r, 0, y, 0);
+        const double x1 = lineCircle.a.x, x2 = lineCircle.b.x;
         const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
         const double xl = xc - c, xr = xc + c;
         StoreSample(0, j, xl, oy - HalfChordAt(rOut, xl - ox));
@@ -250,38 +250,36 @@ void ConeCylinder7() {
     const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39 * ScaleX;
     const double sx = FrameX(40), sy = FrameY(-73);
     const double ex = FrameX(110), ea = 40 * ScaleX, eb = Sy(32);
-    EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
-    double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
+    double t1x = tangents.a.x, t1y = tangents.a.y, t2x = tangents.b.x, t2y = tangents.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
     }
     const double k = Slope(sx, sy, FrameX(139), b);
     const double eX = FrameX(71), eY = sy + k * (eX - sx);
-    IntersectEllipseCircle(ex, n, ea, eb, cx, q);
-    const double gx = IsectAX, gy = IsectAY;
-    EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
-    const double hx = IsectAY < IsectBY ? IsectAX : IsectBX, hy = std::fmin(IsectAY, IsectBY);
+    const Crossings ellipseCircle = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
+    const double gx = ellipseCircle.a.x, gy = ellipseCircle.a.y;
+    const Crossings tangents2 = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
+    const double hx = tangents2.a.y < tangents2.b.y ? tangents2.a.x : tangents2.b.x, hy = std::fmin(tangents2.a.y, tangents2.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
-    auto farBase = [&](double px, double py) {
-        IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py));
-        return IsectBX;
-    };
+    auto farBase = [&](double px, double py) { return IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py)).b; };
     auto raise = [&](double x, double baseX) { return sy + (x - sx) * (b - sy) / (baseX - sx); };
-    const double kx = farBase(hx, hy), ky = IsectBY;
+    const Pt kPoint = farBase(hx, hy);
+    const double kx = kPoint.x, ky = kPoint.y;
     const double h2y = raise(hx, kx);
     StoreSample(0, 0, hx, h2y);
     StoreSample(300, 0, hx, h2y);
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
-        const double baseX = farBase(hx, py);
-        IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        StoreSample(0, j, IsectBX, raise(IsectBX, baseX));
+        const double baseX = farBase(hx, py).x;
+        const Crossings lineEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
+        StoreSample(0, j, lineEllipse.b.x, raise(lineEllipse.b.x, baseX));
         const double py2 = ky + j * (gy - ky) / 100;
-        const double baseX2 = farBase(kx, py2);
-        IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        StoreSample(300, j, IsectAX, raise(IsectAX, baseX2));
+        const double baseX2 = farBase(kx, py2).x;
+        const Crossings lineEllipse2 = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
+        StoreSample(300, j, lineEllipse2.a.x, raise(lineEllipse2.a.x, baseX2));
     }
     StoreSample(0, 100, eX, eY);
     StoreSample(300, 100, gx, b);
@@ -320,17 +318,17 @@ void ConeCylinder7() {
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
     const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
-    IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
-    const double d1x = IsectAX, d1y = IsectAY, d2x = IsectBX, d2y = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(ox, oy, Sy(70), FrameX(125), oy, k);
+    const double d1x = lineCircle.a.x, d1y = lineCircle.a.y, d2x = lineCircle.b.x, d2y = lineCircle.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70 * ScaleX, b = Sy(30);
     EllipseToPolyBuf(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
     auto at = [](int i) { return std::pair<double, double>{PolyBuf[2 * i], PolyBuf[2 * i + 1]}; };
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
-    Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second), {i3.first, i3.second},
-         Slope(i3.first, i3.second, i4.first, i4.second));
-    IntersectLineCircle(ox, oy, a, LineIsectX, LineIsectY, k);
-    const double z1x = IsectAX, z1y = IsectAY, z2x = IsectBX, z2y = IsectBY;
+    const Pt cross = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second),
+                          {i3.first, i3.second}, Slope(i3.first, i3.second, i4.first, i4.second));
+    const Crossings lineCircle2 = IntersectLineCircle(ox, oy, a, cross.x, cross.y, k);
+    const double z1x = lineCircle2.a.x, z1y = lineCircle2.a.y, z2x = lineCircle2.b.x, z2y = lineCircle2.b.y;
 
     Select(Visible);
     DrawPolyBuf(400, 0);
@@ -362,12 +360,12 @@ void ConeTorus8() {
     const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
     const double k = Slope(vx, vy, FrameX(175), FrameY(80));
     const double ro = Sy(140), ri = Sy(40), rm = Sy(90);
-    IntersectLineCircle(tX, tY, ro, vx, vy, k);
-    const double ax = IsectAX, ay = IsectAY;
-    IntersectLineCircle(tX, tY, ri, vx, vy, k);
-    const double bx = IsectAX, by = IsectAY;
-    IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
-    const double cx = IsectAX, cy = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(tX, tY, ro, vx, vy, k);
+    const double ax = lineCircle.a.x, ay = lineCircle.a.y;
+    const Crossings lineCircle2 = IntersectLineCircle(tX, tY, ri, vx, vy, k);
+    const double bx = lineCircle2.a.x, by = lineCircle2.a.y;
+    const Crossings lineCircle3 = IntersectLineCircle(tX, tY, ro, tX, tY, Slope(tX, tY, bx, by));
+    const double cx = lineCircle3.a.x, cy = lineCircle3.a.y;
     // The meridian plane through Q = (1 - s) A + s C: its circle lies on a
     // sphere about the cone's axis, which cuts the cone in a horizontal
     // circle at the height of G; the point of the curve is the meridian
@@ -379,18 +377,18 @@ void ConeTorus8() {
         Meridian w{};
         const double qx = (1 - s) * ax + s * cx, qy = (1 - s) * ay + s * cy;
         const double sigma = Slope(tX, tY, qx, qy);
-        IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
-        w.dx = IsectAX;
-        w.dy = IsectAY;
-        IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
-        w.ex = IsectAX;
-        w.ey = IsectAY;
+        const Crossings lineCircle4 = IntersectLineCircle(tX, tY, rm, tX, tY, sigma);
+        w.dx = lineCircle4.a.x;
+        w.dy = lineCircle4.a.y;
+        const Crossings lineCircle5 = IntersectLineCircle(tX, tY, ro, tX, tY, sigma);
+        w.ex = lineCircle5.a.x;
+        w.ey = lineCircle5.a.y;
         w.kx = vx;
         w.ky = w.dy - (vx - w.dx) / sigma;
         w.rho = Distance({w.kx, w.ky}, {w.ex, w.ey});
-        IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
-        w.gx = IsectAX;
-        w.gy = IsectAY;
+        const Crossings lineCircle6 = IntersectLineCircle(w.kx, w.ky, w.rho, vx, vy, k);
+        w.gx = lineCircle6.a.x;
+        w.gy = lineCircle6.a.y;
         w.px = tX + (w.gy - tY) / sigma;
         w.py = w.gy;
         return w;
@@ -442,13 +440,13 @@ void ConeTorus8() {
 void Cylinders8() {
     const double x0 = FrameX(90), c = 45 * ScaleX, n = FrameY(42), r = c / 2, h = FrameY(-48.5);
     const double x2 = FrameX(135) + r + Sx(45);
-    IntersectLineCircle(x0, n, c, 0, n + r, 0);
-    const double x28 = IsectAX, x29 = IsectBX;
+    const Crossings lineCircle = IntersectLineCircle(x0, n, c, 0, n + r, 0);
+    const double x28 = lineCircle.a.x, x29 = lineCircle.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
     // vertical cylinder, at the heights the side view gives.
     auto plane = [&](double u, int i, int base) {
-        IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
-        const double xp = IsectAX, hh = HalfChordAt(r, u);
+        const Crossings lineCircle2 = IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
+        const double xp = lineCircle2.a.x, hh = HalfChordAt(r, u);
         StoreSample(base, i, xp, h + hh);
         StoreSample(base + 200, i, xp, h - hh);
         StoreSample(base + 400, i, 2 * x0 - xp, h + hh);
@@ -468,8 +466,8 @@ void Cylinders8() {
     StoreSample(1200, 50, x28, h - r);
     StoreSample(1400, 50, x29, h + r);
     StoreSample(1600, 50, x29, h - r);
-    IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
-    const double x31 = IsectBX, hx = h + std::sqrt(0.51) * r;
+    const Crossings lineCircle3 = IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
+    const double x31 = lineCircle3.b.x, hx = h + std::sqrt(0.51) * r;
 
     Select(Visible);
     WholeCircle(x0, n, c);
@@ -494,8 +492,8 @@ void Cylinders8() {
     Select(ThinPen(9));
     Path({{FrameX(25), n + 1.7 * r}, {x2 + 0.7 * r, n + 1.7 * r}, {x2 + 0.7 * r, hx}, {x31, hx}, {x31, n + 1.7 * r}});
     Select(ThinPen(0));
-    IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
-    Line({IsectAX, IsectAY}, {IsectBX, IsectBY});
+    const Crossings lineCircle4 = IntersectLineCircle(x2, n + r, r + Sx(15), x2, n + r, 1);
+    Line({lineCircle4.a.x, lineCircle4.a.y}, {lineCircle4.b.x, lineCircle4.b.y});
     Dot(x0, n + c, 3);
     Dot(x0, h, 3);
     Dot(x31, hx, 2);
@@ -508,22 +506,23 @@ void CylinderEllipsoid8() {
     const double ea = 35 * ScaleX, eb = Sy(25);
     const double k = Slope(ux, uy, wx, wy);
     const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
-    IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
-    const double px = IsectAX, py = IsectAY, qx = IsectBX, qy = IsectBY;
-    IntersectLineCircle(sx, n, a, 0, n - eb, 0);
-    const double rx = IsectAX, ry = n - eb;
+    const Crossings lineEllipse = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
+    const double px = lineEllipse.a.x, py = lineEllipse.a.y, qx = lineEllipse.b.x, qy = lineEllipse.b.y;
+    const Crossings lineCircle = IntersectLineCircle(sx, n, a, 0, n - eb, 0);
+    const double rx = lineCircle.a.x, ry = n - eb;
     // At level z: the ellipsoid's section circle, moved along the
     // generatrices down to the lower base, cuts the base ellipse in Nz
     // behind the axis; the generatrix through Nz meets level z at x.
     auto halfWidth = [&](double z) {
-        IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
-        return std::fabs(IsectBX - IsectAX) / 2;
+        const Crossings lineEllipse2 = IntersectLineEllipse(sx, sy, a, bb, sx, z, 0);
+        return std::fabs(lineEllipse2.b.x - lineEllipse2.a.x) / 2;
     };
     double lastNx = wx, lastNy = n;
     auto backPoint = [&](double cx, double w, double* nx, double* ny) {
-        if (IntersectEllipseCircle(wx, n, ea, eb, cx, w) > 0) {
-            lastNx = IsectAX;
-            lastNy = IsectAY;
+        const Crossings ellipseCircle = IntersectEllipseCircle(wx, n, ea, eb, cx, w);
+        if (ellipseCircle.count > 0) {
+            lastNx = ellipseCircle.a.x;
+            lastNy = ellipseCircle.a.y;
         }
         *nx = lastNx;
         *ny = lastNy;
@@ -607,22 +606,22 @@ void RevolutionSphere8() {
     const double kx = ax + Sx(22), ky = FrameY(-50), s = Sy(35);
     // The right contour's x at level y.
     auto contour = [&](double y) {
-        IntersectLineCircle(rcx, mc, rc, 0, y, 0);
-        return IsectBX;
+        const Crossings lineCircle = IntersectLineCircle(rcx, mc, rc, 0, y, 0);
+        return lineCircle.b.x;
     };
     const double at = contour(top), ab = contour(bottom);
     const double t = at - ax, b = ab - ax;
-    IntersectCircles(rcx, mc, rc, kx, ky, s);
-    double p1x = IsectAX, p1y = IsectAY, p2x = IsectBX, p2y = IsectBY;
+    const Crossings circles = IntersectCircles(rcx, mc, rc, kx, ky, s);
+    double p1x = circles.a.x, p1y = circles.a.y, p2x = circles.b.x, p2y = circles.b.y;
     if (p2x < p1x) {
         std::swap(p1x, p2x);
         std::swap(p1y, p2y);
     }
-    IntersectCircles(ax, n, b, kx, n, s);
-    const double y1x = IsectAX, y1y = IsectAY, y2x = IsectBX, y2y = IsectBY;
+    const Crossings circles2 = IntersectCircles(ax, n, b, kx, n, s);
+    const double y1x = circles2.a.x, y1y = circles2.a.y, y2x = circles2.b.x, y2y = circles2.b.y;
     const double re = contour(ky) - ax;
-    IntersectCircles(ax, n, re, kx, n, s);
-    const double y5x = IsectAX, y5y = IsectAY;
+    const Crossings circles3 = IntersectCircles(ax, n, re, kx, n, s);
+    const double y5x = circles3.a.x, y5y = circles3.a.y;
     // The level z: the circles of the two surfaces in the top view cross
     // at the point of the line.
     struct Level {
@@ -631,12 +630,12 @@ void RevolutionSphere8() {
     auto level = [&](double z) {
         Level v{};
         v.r1 = contour(z) - ax;
-        IntersectLineCircle(kx, ky, s, 0, z, 0);
-        v.r2 = IsectBX - kx;
-        IntersectCircles(ax, n, v.r1, kx, n, v.r2);
-        v.x = IsectAX;
-        v.yPlus = IsectAY;
-        v.yMinus = IsectBY;
+        const Crossings lineCircle2 = IntersectLineCircle(kx, ky, s, 0, z, 0);
+        v.r2 = lineCircle2.b.x - kx;
+        const Crossings circles4 = IntersectCircles(ax, n, v.r1, kx, n, v.r2);
+        v.x = circles4.a.x;
+        v.yPlus = circles4.a.y;
+        v.yMinus = circles4.b.y;
         return v;
     };
     const double d = (p2y - p1y) / 200;

@@ -68,8 +68,8 @@ void DrawingOfOption5() {
     const double rb = Sy(97), rs = Sy(78);
     // 1'' and 2'': the cone's right generatrix across the sphere's outline.
     const double k = (base - sy) / rb;
-    IntersectLineCircle(cx, cy, rs, sx, sy, k);
-    const double x1 = IsectAX, y1 = IsectAY, x2 = IsectBX, y2 = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(cx, cy, rs, sx, sy, k);
+    const double x1 = lineCircle.a.x, y1 = lineCircle.a.y, x2 = lineCircle.b.x, y2 = lineCircle.b.y;
     // The horizontal level planes between them: the circles of the cone
     // and of the sphere in each meet in the top view in a pair of points.
     const double h = (y2 - y1) / 150;
@@ -79,29 +79,29 @@ void DrawingOfOption5() {
     PolyBuf[401] = PolyBuf[801] = Trunc(ty0);
     for (int m = 1; m <= 149; ++m) {
         const double ym = y1 + m * h;
-        IntersectLines(sx, sy, k, 0, ym, 0);
-        const double rc = LineIsectX - sx;
-        IntersectLineCircle(cx, cy, rs, 0, ym, 0);
-        const double rm = IsectBX - cx;
-        IntersectCircles(sx, ty0, rc, cx, ty0, rm);
-        PolyBuf[2 * m] = Trunc(IsectAX);
+        const Pt meet = IntersectLines(sx, sy, k, 0, ym, 0);
+        const double rc = meet.x - sx;
+        const Crossings lineCircle2 = IntersectLineCircle(cx, cy, rs, 0, ym, 0);
+        const double rm = lineCircle2.b.x - cx;
+        const Crossings circles = IntersectCircles(sx, ty0, rc, cx, ty0, rm);
+        PolyBuf[2 * m] = Trunc(circles.a.x);
         PolyBuf[2 * m + 1] = Trunc(ym);
-        PolyBuf[400 + 2 * m] = Trunc(IsectAX);
-        PolyBuf[401 + 2 * m] = Trunc(IsectAY);
-        PolyBuf[800 + 2 * m] = Trunc(IsectBX);
-        PolyBuf[801 + 2 * m] = Trunc(IsectBY);
+        PolyBuf[400 + 2 * m] = Trunc(circles.a.x);
+        PolyBuf[401 + 2 * m] = Trunc(circles.a.y);
+        PolyBuf[800 + 2 * m] = Trunc(circles.b.x);
+        PolyBuf[801 + 2 * m] = Trunc(circles.b.y);
     }
     PolyBuf[300] = Trunc(x2);
     PolyBuf[301] = Trunc(y2);
     PolyBuf[700] = PolyBuf[1100] = Trunc(x2);
     PolyBuf[701] = PolyBuf[1101] = Trunc(ty0);
     // Point 3 on the sphere's equator.
-    IntersectLines(sx, sy, k, 0, cy, 0);
-    IntersectCircles(sx, ty0, LineIsectX - sx, cx, ty0, rs);
-    const double x3 = IsectAX, y31 = IsectAY, y32 = IsectBY;
+    const Pt meet2 = IntersectLines(sx, sy, k, 0, cy, 0);
+    const Crossings circles2 = IntersectCircles(sx, ty0, meet2.x - sx, cx, ty0, rs);
+    const double x3 = circles2.a.x, y31 = circles2.a.y, y32 = circles2.b.y;
     // Where the sphere covers the cone's base in the top view.
-    IntersectCircles(sx, ty0, rb, cx, ty0, rs);
-    const double bx = IsectAX, byLow = IsectAY, byUp = IsectBY;
+    const Crossings circles3 = IntersectCircles(sx, ty0, rb, cx, ty0, rs);
+    const double bx = circles3.a.x, byLow = circles3.a.y, byUp = circles3.b.y;
 
     Select(Visible);
     Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});

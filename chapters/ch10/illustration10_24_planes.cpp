@@ -28,8 +28,8 @@ double FrameY(double dy) { return M + dy * ScaleY; }
 // A horizontal cylinder crossing a spherical segment.
 void Segment3() {
     const double x = FrameX(120), cy = FrameY(-55), sy = FrameY(8), chord = FrameY(-20);
-    IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
-    const double p1x = IsectAX, p2x = IsectBX;
+    const Crossings lineCircle = IntersectLineCircle(x, sy, Sy(53), 0, chord, 0);
+    const double p1x = lineCircle.a.x, p2x = lineCircle.b.x;
     Select(Visible);
     Select(ColorBrush(14));
     ArcTo(x, sy, Sy(53), Sy(53), p2x, chord, p1x, chord);
@@ -49,8 +49,8 @@ void Segment3() {
 // A right circular cone and an oblique elliptic cone with a common apex.
 void Cones3() {
     const double x = FrameX(90), e = FrameX(150), sy = FrameY(-90), base = FrameY(-10), ty0 = FrameY(45);
-    EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
-    double t1x = IsectAX, t1y = IsectAY, t2x = IsectBX, t2y = IsectBY;
+    const Crossings tangents = EllipseTangentsFromPoint(e, ty0, Sy(52), Sy(45), x, ty0);
+    double t1x = tangents.a.x, t1y = tangents.a.y, t2x = tangents.b.x, t2y = tangents.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
         std::swap(t1y, t2y);
@@ -142,19 +142,19 @@ void ConeCylinder4() {
     const double x = FrameX(120), sy = FrameY(-90), base = FrameY(-9), ts = FrameY(45);
     const double k = (base - sy) / Sy(47), n = -1 / k;
     const double ox = x, oy = sy / 4 + 3 * base / 4;
-    IntersectLines(ox, oy, n, x, sy, k);
-    const double fx = LineIsectX, fy = LineIsectY;
+    const Pt meet = IntersectLines(ox, oy, n, x, sy, k);
+    const double fx = meet.x, fy = meet.y;
     const double rMin = Distance({ox, oy}, {fx, fy});
-    IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
-    const double p1x = IsectAX, p1y = IsectAY, p2x = IsectBX, p2y = IsectBY;
-    IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
-    const double p3x = IsectBX, p3y = IsectBY;
-    IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
-    const double p4x = IsectBX, p4y = IsectBY;
+    const Crossings lineCircle = IntersectLineCircle(fx, fy, Sy(25), x, sy, k);
+    const double p1x = lineCircle.a.x, p1y = lineCircle.a.y, p2x = lineCircle.b.x, p2y = lineCircle.b.y;
+    const Crossings lineCircle2 = IntersectLineCircle(p1x, p1y, Sy(50), p1x, p1y, n);
+    const double p3x = lineCircle2.b.x, p3y = lineCircle2.b.y;
+    const Crossings lineCircle3 = IntersectLineCircle(p2x, p2y, Sy(50), p2x, p2y, n);
+    const double p4x = lineCircle3.b.x, p4y = lineCircle3.b.y;
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), d = (rMax - rMin) / 50;
-    IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
-    const double ex = XAtLevel(IsectBX, IsectBY, k, fy), ey = fy;
+    const Crossings lineCircle4 = IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
+    const double ex = XAtLevel(lineCircle4.b.x, lineCircle4.b.y, k, fy), ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches from 0 and 200,
     // their top views from 400 and 600 and the mirrors of those from 800
@@ -171,10 +171,10 @@ void ConeCylinder4() {
     put(1000, 0, p2x, ts);
     for (int m = 1; m <= 49; ++m) {
         const double r = rMax - m * d;
-        IntersectLineCircle(ox, oy, r, p1x, p1y, n);
-        const double qx = IsectBX, qy = IsectBY;
-        IntersectLineCircle(ox, oy, r, x, sy, k);
-        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+        const Crossings lineCircle5 = IntersectLineCircle(ox, oy, r, p1x, p1y, n);
+        const double qx = lineCircle5.b.x, qy = lineCircle5.b.y;
+        const Crossings lineCircle6 = IntersectLineCircle(ox, oy, r, x, sy, k);
+        const double ax = lineCircle6.a.x, ay = lineCircle6.a.y, bx = lineCircle6.b.x, by = lineCircle6.b.y;
         const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
         const double uTop = ts - HalfChordAt(ax - x, ux - x), vTop = ts - HalfChordAt(bx - x, vx - x);
         put(0, m, ux, ay);
@@ -227,8 +227,8 @@ void ConeCylinder4() {
 // hyperbolas, drawn as circular arcs.
 void Prism4() {
     const double x = FrameX(120), hy = FrameY(35), top = FrameY(-60), bottom = FrameY(-30), tip = FrameY(-87);
-    IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
-    const double a = std::fabs(IsectAY - hy);
+    const Crossings circles = IntersectCircles(x - Sy(60), hy, Sy(60), x, hy, Sy(60));
+    const double a = std::fabs(circles.a.y - hy);
     const double k = -Sy(27) / Sy(20);
     const double yv = top + (Sy(60) - a) * k;
     Select(Visible);
@@ -240,11 +240,11 @@ void Prism4() {
     Line({x - Sy(30), top}, {x - Sy(30), bottom});
     Line({x + Sy(30), top}, {x + Sy(30), bottom});
     Path({{x - Sy(60), top}, {x - Sy(40), tip}, {x + Sy(40), tip}, {x + Sy(60), top}});
-    CircleThroughThreePoints(x - Sy(60), top, x - Sy(45), yv, x - Sy(30), top);
-    const double lx = LineIsectX, ly = LineIsectY, lr = EllipseB2;
+    const CircleThrough leftArc = CircleThroughThreePoints(x - Sy(60), top, x - Sy(45), yv, x - Sy(30), top);
+    const double lx = leftArc.centre.x, ly = leftArc.centre.y, lr = leftArc.radius;
     ArcDeg(lx, ly, lr, lr, 0, 180);
-    CircleThroughThreePoints(x - Sy(30), top, x, yv, x + Sy(30), top);
-    const double fr = EllipseB2, fy = LineIsectY;
+    const CircleThrough middleArc = CircleThroughThreePoints(x - Sy(30), top, x, yv, x + Sy(30), top);
+    const double fr = middleArc.radius, fy = middleArc.centre.y;
     ArcTo(x, fy, fr, fr, x + Sy(30), top, x - Sy(30), top);
     const double rx = 2 * x - lx;
     ArcDeg(rx, ly, lr, lr, 0, 180);
@@ -259,13 +259,13 @@ void Circumscribed4() {
     const double x = FrameX(65), xp = x + Sx(112), sy = FrameY(-92), base = FrameY(-22), ts = FrameY(38);
     const double k = -Sy(70) / Sy(50);
     const double oy = 0.45 * sy + 0.55 * base;
-    IntersectLines(x, oy, -1 / k, x, sy, k);
-    const double fx = LineIsectX, fy = LineIsectY, f2x = 2 * x - fx;
+    const Pt meet = IntersectLines(x, oy, -1 / k, x, sy, k);
+    const double fx = meet.x, fy = meet.y, f2x = 2 * x - fx;
     const double r = Distance({x, oy}, {fx, fy});
-    IntersectLines(xp, sy, k, 0, oy - r, 0);
-    const double g1x = LineIsectX, g1y = oy - r;
-    IntersectLines(xp, sy, k, 0, oy + r, 0);
-    const double g2x = LineIsectX, g2y = oy + r;
+    const Pt meet2 = IntersectLines(xp, sy, k, 0, oy - r, 0);
+    const double g1x = meet2.x, g1y = oy - r;
+    const Pt meet3 = IntersectLines(xp, sy, k, 0, oy + r, 0);
+    const double g2x = meet3.x, g2y = oy + r;
     const double g3x = 2 * xp - g1x, g4x = 2 * xp - g2x;
     const double c = (g1x + g4x) / 2 - xp, eb = (g3x - g2x) / 2;
     const double e1 = ts + c, e2 = ts - c;
@@ -334,8 +334,8 @@ void SphereCylinder4() {
     // starts at I2 whatever the client's shape.
     const double x = FrameX(120), xc = x + Sy(20), fy = FrameY(-50), ty0 = FrameY(43);
     const double rs = Sy(40), rc = Sy(30), left = xc - rc;
-    IntersectCircles(x, fy, rs, xc, fy, rc);
-    const double i1x = IsectAX, i1y = IsectAY, i2x = IsectBX, i2y = IsectBY;
+    const Crossings circles = IntersectCircles(x, fy, rs, xc, fy, rc);
+    const double i1x = circles.a.x, i1y = circles.a.y, i2x = circles.b.x, i2y = circles.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
     for (int m = 0; m <= 50; ++m) {

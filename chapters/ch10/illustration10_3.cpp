@@ -4,6 +4,8 @@
 // showing its section circles and, where they meet, two points; the
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
+// Steps 4 to 7 run once for each of the nine planes (painting the plane
+// over goes back to step 4); a plane that gives no points ends at step 5.
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"
@@ -12,6 +14,34 @@
 #include <cmath>
 
 namespace {
+
+// The point table's entries: the cylinder's axis (tx, ty its plan, tz its
+// top) and its outlines (x; tz where the cone's left generator crosses
+// them); the cone's apex (tx, ty plan, tz front), its base's centre and
+// ends; where the two base circles cross; the centre of the cone's section
+// at the level shown last and the two points it gives; the centres of the
+// sections that touch the cylinder (TouchCentre on) and the fractions of
+// the axis they lie at (tz from TouchRoot on); the highest point.
+enum : int {
+    CylinderAxis,
+    CylinderLeft,
+    CylinderRight,
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    BasePoint1,
+    BasePoint2,
+    SectionCentre = 10,
+    LevelPoint1,
+    LevelPoint2,
+    TouchCentre = 21,
+    TouchRoot = 31,
+    HighestPoint = 40,
+};
+
+void DrawFigure();
+void SolveTangentLevels();
 
 // The cylinder's radius and the radius of the cone's base; the slopes of
 // the cone's axis in the front view and in the plan; the ends of the level
@@ -48,42 +78,49 @@ void CrossAtCentre(double x, double y, bool downOnly) {
 
 void ApexFrontAndPlanLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[3], tz[3], -10, -20, "S''");
-    Label(tx[3], ty[3], -10, -20, "S'");
+    Label(tx[Apex], tz[Apex], -10, -20, "S''");
+    Label(tx[Apex], ty[Apex], -10, -20, "S'");
     ReleaseFont();
 }
 void PlanLevelLabels() {
-    Label(tx[7], ty[7], -12, 2, "1'");
-    Label(tx[8], ty[8], 3, 2, "2'");
+    Label(tx[BasePoint1], ty[BasePoint1], -12, 2, "1'");
+    Label(tx[BasePoint2], ty[BasePoint2], 3, 2, "2'");
 }
 void FrontLevelLabels() {
-    Label(tx[7], OriginY, -18, 2, "1''");
-    Label(tx[8], OriginY, 5, 2, "2''");
+    Label(tx[BasePoint1], OriginY, -18, 2, "1''");
+    Label(tx[BasePoint2], OriginY, 5, 2, "2''");
 }
 void LevelPointDots() {
-    Dot(tx[7], ty[7], 3);
-    Dot(tx[8], ty[8], 3);
-    Dot(tx[7], OriginY, 3);
-    Dot(tx[8], OriginY, 3);
+    Dot(tx[BasePoint1], ty[BasePoint1], 3);
+    Dot(tx[BasePoint2], ty[BasePoint2], 3);
+    Dot(tx[BasePoint1], OriginY, 3);
+    Dot(tx[BasePoint2], OriginY, 3);
 }
 
 void BasePoints() {
-    IntersectCircles(tx[4], ty[4], BaseRadius, tx[0], ty[0], CylinderRadius);
-    tx[7] = IsectAX;
-    ty[7] = IsectAY;
-    tx[8] = IsectBX;
-    ty[8] = IsectBY;
+    const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis], ty[CylinderAxis], CylinderRadius);
+    tx[BasePoint1] = circles.a.x;
+    ty[BasePoint1] = circles.a.y;
+    tx[BasePoint2] = circles.b.x;
+    ty[BasePoint2] = circles.b.y;
 }
 
 void SectionCircle(double w) {
-    tx[10] = tx[3] + (w - tz[3]) / AxisFrontSlope;
-    ty[10] = ty[3] + (tx[10] - tx[3]) * AxisPlanSlope;
-    SectionRadius = (w - tz[3]) * BaseRadius / (OriginY - tz[3]);
+    tx[SectionCentre] = tx[Apex] + (w - tz[Apex]) / AxisFrontSlope;
+    ty[SectionCentre] = ty[Apex] + (tx[SectionCentre] - tx[Apex]) * AxisPlanSlope;
+    SectionRadius = (w - tz[Apex]) * BaseRadius / (OriginY - tz[Apex]);
 }
 
-bool LevelCirclesMeet() { return IntersectCircles(tx[10], ty[10], SectionRadius, tx[0], ty[0], CylinderRadius) == 2; }
+// Whether the level's section circle meets the cylinder's in two points,
+// kept in LevelCut.
+Crossings LevelCut = {};
+bool LevelCirclesMeet() {
+    LevelCut = IntersectCircles(tx[SectionCentre], ty[SectionCentre], SectionRadius, tx[CylinderAxis], ty[CylinderAxis],
+                                CylinderRadius);
+    return LevelCut.count == 2;
+}
 
-double FirstLevel() { return std::fmax(tz[0], tz[3]); }
+double FirstLevel() { return std::fmax(tz[CylinderAxis], tz[Apex]); }
 
 // One pass of levels from the first one down; the fine pass closes both
 // branches with the base points.
@@ -94,14 +131,14 @@ void Pass(int levels, double spacing, bool fine) {
         Level = FirstLevel() + k * PlaneSpacing;
         SectionCircle(Level);
         if (!LevelCirclesMeet()) continue;
-        PolyBuf[index] = Trunc(IsectAX);
-        PolyBuf[BranchB + index] = Trunc(IsectBX);
+        PolyBuf[index] = Trunc(LevelCut.a.x);
+        PolyBuf[BranchB + index] = Trunc(LevelCut.b.x);
         PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(Level);
         index += 2;
     }
     if (fine) {
-        PolyBuf[index] = Trunc(tx[7]);
-        PolyBuf[BranchB + index] = Trunc(tx[8]);
+        PolyBuf[index] = Trunc(tx[BasePoint1]);
+        PolyBuf[BranchB + index] = Trunc(tx[BasePoint2]);
         PolyBuf[index + 1] = PolyBuf[BranchB + index + 1] = Trunc(OriginY);
     }
     PassEnd = index;
@@ -109,45 +146,45 @@ void Pass(int levels, double spacing, bool fine) {
 
 void ConeAndCylinderAxes() {
     Select(AxisPen);
-    DrawLine(tx[3], tz[3], tx[4], OriginY);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[0], tz[0], tx[0], OriginY);
+    DrawLine(tx[Apex], tz[Apex], tx[BaseCentre], OriginY);
+    DrawLine(tx[Apex], ty[Apex], tx[BaseCentre], ty[BaseCentre]);
+    DrawLine(tx[CylinderAxis], tz[CylinderAxis], tx[CylinderAxis], OriginY);
 }
 
 // The roots t of one touching condition, appended to the list.
 void TouchingRoots(double e, double f, double g, int& count) {
     const double q = f * f - e * g;
     if (q < 0) return;
-    tz[31 + count++] = (-f + std::sqrt(q)) / e;
-    tz[31 + count++] = (-f - std::sqrt(q)) / e;
+    tz[TouchRoot + count++] = (-f + std::sqrt(q)) / e;
+    tz[TouchRoot + count++] = (-f - std::sqrt(q)) / e;
 }
 
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
     Select(ThickPen(14));
     DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
-    EllipseOutline({tx[10], ty[10]}, SectionRadius);
+    EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dot(tx[10], ty[10], 2);
-    Dot(tx[10], Level, 2);
+    Dot(tx[SectionCentre], ty[SectionCentre], 2);
+    Dot(tx[SectionCentre], Level, 2);
     if (PlaneHasPoints10_3) {
-        Dot(tx[11], ty[11], 3);
-        Dot(tx[12], ty[12], 3);
-        DrawLine(tx[11], ty[11], tx[11], Level);
-        DrawLine(tx[12], ty[12], tx[12], Level);
+        Dot(tx[LevelPoint1], ty[LevelPoint1], 3);
+        Dot(tx[LevelPoint2], ty[LevelPoint2], 3);
+        DrawLine(tx[LevelPoint1], ty[LevelPoint1], tx[LevelPoint1], Level);
+        DrawLine(tx[LevelPoint2], ty[LevelPoint2], tx[LevelPoint2], Level);
     }
     DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
-    EllipseOutline({tx[10], ty[10]}, SectionRadius);
-    DrawLine(tx[10], Level, tx[10], ty[10]);
-    DrawLine(tx[10] + SectionRadius, Level, tx[10] + SectionRadius, ty[10]);
-    CrossAtCentre(tx[10], ty[10], true);
-    DrawFigure10_3();
+    EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
+    DrawLine(tx[SectionCentre], Level, tx[SectionCentre], ty[SectionCentre]);
+    DrawLine(tx[SectionCentre] + SectionRadius, Level, tx[SectionCentre] + SectionRadius, ty[SectionCentre]);
+    CrossAtCentre(tx[SectionCentre], ty[SectionCentre], true);
+    DrawFigure();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     if (PlaneHasPoints10_3) {
-        Dot(tx[11], Level, 2);
-        Dot(tx[12], Level, 2);
+        Dot(tx[LevelPoint1], Level, 2);
+        Dot(tx[LevelPoint2], Level, 2);
     }
     LevelPointDots();
     // The lines painted over may cross the labels of the base points: they
@@ -156,7 +193,7 @@ void PaintOverPlane() {
     PlanLevelLabels();
     FrontLevelLabels();
     ReleaseFont();
-    if (PlanesShown < CyclePlanes) StepIndex = 3;
+    if (PlanesShown < CyclePlanes) GoToStep(4);
 }
 
 // The eleven dashes of the hidden part of the line: segments, first index.
@@ -185,9 +222,11 @@ void Text10_3Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void SolveTangentLevels10_3() {
-    const double a = tx[0] - tx[3], b = ty[0] - ty[3];
-    const double c = tx[4] - tx[3], d = ty[4] - ty[3];
+namespace {
+
+void SolveTangentLevels() {
+    const double a = tx[CylinderAxis] - tx[Apex], b = ty[CylinderAxis] - ty[Apex];
+    const double c = tx[BaseCentre] - tx[Apex], d = ty[BaseCentre] - ty[Apex];
     const double r = CylinderRadius, R = BaseRadius;
     const double e = R * R - c * c - d * d;
     const double g = r * r - a * a - b * b;
@@ -196,60 +235,61 @@ void SolveTangentLevels10_3() {
     TouchingRoots(e, -r * R + a * c + b * d, g, count);
     int kept = 0;
     for (int n = 0; n < count; ++n) {
-        const double t = tz[31 + n];
-        if (t > 0 && t <= 1) tz[31 + kept++] = t;
+        const double t = tz[TouchRoot + n];
+        if (t > 0 && t <= 1) tz[TouchRoot + kept++] = t;
     }
     for (int n = 0; n < kept; ++n) {
-        const double t = tz[31 + n];
-        tx[21 + n] = (1 - t) * tx[3] + t * tx[4];
-        ty[21 + n] = (1 - t) * ty[3] + t * ty[4];
-        tz[21 + n] = (1 - t) * tz[3] + t * OriginY;
+        const double t = tz[TouchRoot + n];
+        tx[TouchCentre + n] = (1 - t) * tx[Apex] + t * tx[BaseCentre];
+        ty[TouchCentre + n] = (1 - t) * ty[Apex] + t * ty[BaseCentre];
+        tz[TouchCentre + n] = (1 - t) * tz[Apex] + t * OriginY;
     }
 }
 
-void DrawFigure10_3() {
+void DrawFigure() {
     ProjectionAxis(420 * ScaleX);
-    CrossAtCentre(tx[0], ty[0], false);
-    CrossAtCentre(tx[4], ty[4], false);
+    CrossAtCentre(tx[CylinderAxis], ty[CylinderAxis], false);
+    CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
     ConeAndCylinderAxes();
     Select(ThickPen(4));
-    Path({{tx[1], OriginY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY}});
-    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
-    Path({{tx[3], tz[3]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}});
-    EllipseOutline({tx[4], ty[4]}, BaseRadius);
+    Path({{tx[CylinderLeft], OriginY},
+          {tx[CylinderLeft], tz[CylinderAxis]},
+          {tx[CylinderRight], tz[CylinderAxis]},
+          {tx[CylinderRight], OriginY}});
+    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
+    Path({{tx[Apex], tz[Apex]}, {tx[BaseLeft], OriginY}, {tx[BaseRight], OriginY}, {tx[Apex], tz[Apex]}});
+    EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(tx[3], ty[3], 2);
+    Dot(tx[Apex], ty[Apex], 2);
     SelectTextColour(BlackText);
     ApexFrontAndPlanLabels();
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.3  Цилиндр  и  конус");
     OriginY = 250 * ScaleY;
     CylinderRadius = 68 * ScaleX;
-    tx[0] = 190 * ScaleX;
-    ty[0] = OriginY + 220 * ScaleY;
-    tz[0] = OriginY - 220 * ScaleY;
-    tx[1] = tx[0] - CylinderRadius;
-    tx[2] = tx[0] + CylinderRadius;
+    tx[CylinderAxis] = 190 * ScaleX;
+    ty[CylinderAxis] = OriginY + 220 * ScaleY;
+    tz[CylinderAxis] = OriginY - 220 * ScaleY;
+    tx[CylinderLeft] = tx[CylinderAxis] - CylinderRadius;
+    tx[CylinderRight] = tx[CylinderAxis] + CylinderRadius;
     BaseRadius = 130 * ScaleX;
-    tx[3] = 300 * ScaleX;
-    ty[3] = OriginY + 120 * ScaleY;
-    tz[3] = OriginY - 200 * ScaleY;
-    tx[4] = 210 * ScaleX;
-    ty[4] = OriginY + 150 * ScaleY;
-    tx[5] = tx[4] - BaseRadius;
-    tx[6] = tx[4] + BaseRadius;
-    AxisFrontSlope = (tz[3] - OriginY) / (tx[3] - tx[4]);
-    AxisPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    LevelLineLeft = std::fmin(tx[1], tx[5]) - 10 * ScaleX;
-    LevelLineRight = std::fmax(tx[2], tx[6]) + 10 * ScaleX;
+    tx[Apex] = 300 * ScaleX;
+    ty[Apex] = OriginY + 120 * ScaleY;
+    tz[Apex] = OriginY - 200 * ScaleY;
+    tx[BaseCentre] = 210 * ScaleX;
+    ty[BaseCentre] = OriginY + 150 * ScaleY;
+    tx[BaseLeft] = tx[BaseCentre] - BaseRadius;
+    tx[BaseRight] = tx[BaseCentre] + BaseRadius;
+    AxisFrontSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseCentre]);
+    AxisPlanSlope = (ty[BaseCentre] - ty[Apex]) / (tx[BaseCentre] - tx[Apex]);
+    LevelLineLeft = std::fmin(tx[CylinderLeft], tx[BaseLeft]) - 10 * ScaleX;
+    LevelLineRight = std::fmax(tx[CylinderRight], tx[BaseRight]) + 10 * ScaleX;
     PlanesShown = 0;
     PlaneHasPoints10_3 = false;
-    DrawFigure10_3();
+    DrawFigure();
     Text10_3Page1();
 }
 
@@ -257,8 +297,8 @@ void Step1() {
     BasePoints();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[7], ty[7], 3);
-    Dot(tx[8], ty[8], 3);
+    Dot(tx[BasePoint1], ty[BasePoint1], 3);
+    Dot(tx[BasePoint2], ty[BasePoint2], 3);
     LabelFont(16, 0, 0);
     PlanLevelLabels();
     ReleaseFont();
@@ -267,8 +307,8 @@ void Step1() {
 void Step2() {
     BasePoints();
     Select(EmeraldPen);
-    DrawLine(tx[7], ty[7], tx[7], OriginY);
-    DrawLine(tx[8], ty[8], tx[8], OriginY);
+    DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
+    DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
     Select(ThinPen(9));
     LevelPointDots();
     LabelFont(16, 0, 0);
@@ -281,8 +321,8 @@ void Step3() {
     PlaneSpacing = 20 * ScaleY;
     PlanesShown = 0;
     Select(ThinPen(14));
-    DrawLine(tx[7], ty[7], tx[7], OriginY);
-    DrawLine(tx[8], ty[8], tx[8], OriginY);
+    DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
+    DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
     Select(ThinPen(9));
     LevelPointDots();
 }
@@ -293,46 +333,46 @@ void Step4() {
     PlaneHasPoints10_3 = false;
     SectionCircle(Level);
     Select(EmeraldPen);
-    DrawLine(tx[10], Level, tx[10], ty[10]);
-    DrawLine(tx[10] + SectionRadius, Level, tx[10] + SectionRadius, ty[10]);
+    DrawLine(tx[SectionCentre], Level, tx[SectionCentre], ty[SectionCentre]);
+    DrawLine(tx[SectionCentre] + SectionRadius, Level, tx[SectionCentre] + SectionRadius, ty[SectionCentre]);
     Select(ThinPen(0));
-    CrossAtCentre(tx[10], ty[10], true);
+    CrossAtCentre(tx[SectionCentre], ty[SectionCentre], true);
     Select(ThickPen(6));
     DrawLine(LevelLineLeft, Level, LevelLineRight, Level);
-    EllipseOutline({tx[10], ty[10]}, SectionRadius);
-    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
+    EllipseOutline({tx[SectionCentre], ty[SectionCentre]}, SectionRadius);
+    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[10], ty[10], 2);
-    Dot(tx[10], Level, 2);
+    Dot(tx[SectionCentre], ty[SectionCentre], 2);
+    Dot(tx[SectionCentre], Level, 2);
 }
 
 void Step5() {
     if (LevelCirclesMeet()) {
-        tx[11] = IsectAX;
-        ty[11] = IsectAY;
-        tx[12] = IsectBX;
-        ty[12] = IsectBY;
+        tx[LevelPoint1] = LevelCut.a.x;
+        ty[LevelPoint1] = LevelCut.a.y;
+        tx[LevelPoint2] = LevelCut.b.x;
+        ty[LevelPoint2] = LevelCut.b.y;
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        Dot(tx[11], ty[11], 2);
-        Dot(tx[12], ty[12], 2);
+        Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
+        Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
         PlaneHasPoints10_3 = true;
     } else {
-        StepIndex = 7;
+        GoToStep(8);
         PaintOverPlane();
     }
 }
 
 void Step6() {
     Select(ThinPen(2));
-    DrawLine(tx[11], ty[11], tx[11], Level);
-    DrawLine(tx[12], ty[12], tx[12], Level);
+    DrawLine(tx[LevelPoint1], ty[LevelPoint1], tx[LevelPoint1], Level);
+    DrawLine(tx[LevelPoint2], ty[LevelPoint2], tx[LevelPoint2], Level);
     Select(ThinPen(9));
-    Dot(tx[11], Level, 2);
-    Dot(tx[12], Level, 2);
-    Dot(tx[11], ty[11], 2);
-    Dot(tx[12], ty[12], 2);
+    Dot(tx[LevelPoint1], Level, 2);
+    Dot(tx[LevelPoint2], Level, 2);
+    Dot(tx[LevelPoint1], ty[LevelPoint1], 2);
+    Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
 }
 
 void Step7() {
@@ -340,55 +380,56 @@ void Step7() {
 }
 
 void Step8() {
-    SolveTangentLevels10_3();
-    SectionRadius = BaseRadius * tz[31];
+    SolveTangentLevels();
+    SectionRadius = BaseRadius * tz[TouchRoot];
     Select(EmeraldPen);
-    DrawLine(tx[21], ty[21], tx[21], tz[21]);
-    DrawLine(tx[21] + SectionRadius, ty[21], tx[21] + SectionRadius, tz[21]);
+    DrawLine(tx[TouchCentre], ty[TouchCentre], tx[TouchCentre], tz[TouchCentre]);
+    DrawLine(tx[TouchCentre] + SectionRadius, ty[TouchCentre], tx[TouchCentre] + SectionRadius, tz[TouchCentre]);
     Select(ThinPen(0));
-    CrossAtCentre(tx[21], ty[21], true);
+    CrossAtCentre(tx[TouchCentre], ty[TouchCentre], true);
     Select(ThickPen(6));
     Select(ColorBrush(14));
-    DrawLine(LevelLineLeft, tz[21], LevelLineRight, tz[21]);
-    EllipseOutline({tx[21], ty[21]}, SectionRadius);
-    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
+    DrawLine(LevelLineLeft, tz[TouchCentre], LevelLineRight, tz[TouchCentre]);
+    EllipseOutline({tx[TouchCentre], ty[TouchCentre]}, SectionRadius);
+    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
     Select(ThinPen(9));
-    Dot(tx[21], ty[21], 2);
-    Dot(tx[21], tz[21], 2);
+    Dot(tx[TouchCentre], ty[TouchCentre], 2);
+    Dot(tx[TouchCentre], tz[TouchCentre], 2);
 }
 
 void Step9() {
-    const double centreLineSlope = (ty[21] - ty[0]) / (tx[21] - tx[0]);
-    IntersectLineCircle(tx[0], ty[0], CylinderRadius, tx[21], ty[21], centreLineSlope);
-    tx[40] = IsectBX;
-    ty[40] = IsectBY;
+    const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
+    const Crossings lineCircle = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius, tx[TouchCentre], ty[TouchCentre],
+                        centreLineSlope);
+    tx[HighestPoint] = lineCircle.b.x;
+    ty[HighestPoint] = lineCircle.b.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[40], ty[40], 2);
+    Dot(tx[HighestPoint], ty[HighestPoint], 2);
 }
 
 void Step10() {
     Select(ThinPen(2));
-    DrawLine(tx[40], ty[40], tx[40], tz[21]);
+    DrawLine(tx[HighestPoint], ty[HighestPoint], tx[HighestPoint], tz[TouchCentre]);
     Select(ThinPen(9));
-    Dot(tx[40], tz[21], 2);
+    Dot(tx[HighestPoint], tz[TouchCentre], 2);
 }
 
 void Step11() {
     Pass(CoarseLevels, 20 * ScaleY, false);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
-    DrawFigure10_3();
+    DrawFigure();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = 2; i <= PassEnd - 2; i += 2) {
         Dot(PolyBuf[i], PolyBuf[i + 1], 2);
         Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
     }
-    Dot(tx[40], tz[21], 2);
-    Dot(tx[7], OriginY, 2);
-    Dot(tx[8], OriginY, 2);
-    Dot(tx[7], ty[7], 2);
-    Dot(tx[8], ty[8], 2);
+    Dot(tx[HighestPoint], tz[TouchCentre], 2);
+    Dot(tx[BasePoint1], OriginY, 2);
+    Dot(tx[BasePoint2], OriginY, 2);
+    Dot(tx[BasePoint1], ty[BasePoint1], 2);
+    Dot(tx[BasePoint2], ty[BasePoint2], 2);
     LabelFont(16, 0, 0);
     FrontLevelLabels();
     PlanLevelLabels();
@@ -396,11 +437,11 @@ void Step11() {
 }
 
 void Step12() {
-    PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[40]);
-    PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[21]);
+    PolyBuf[0] = PolyBuf[BranchB] = Trunc(tx[HighestPoint]);
+    PolyBuf[1] = PolyBuf[BranchB + 1] = Trunc(tz[TouchCentre]);
     Pass(FineLevels, 2 * ScaleY, true);
     WhiteRectPx(0, 0, Trunc((400) * ScaleX) + 1, ScreenHeight);
-    DrawFigure10_3();
+    DrawFigure();
     Select(ThickPen(4));
     DrawPolyBuf(PassEnd / 2, 0);
     DrawPolyBuf(PassEnd / 2, BranchB);
@@ -411,38 +452,45 @@ void Step12() {
         Dot(PolyBuf[i], PolyBuf[i + 1], 2);
         Dot(PolyBuf[BranchB + i], PolyBuf[BranchB + i + 1], 2);
     }
-    Dot(tx[7], OriginY, 2);
-    Dot(tx[8], OriginY, 2);
+    Dot(tx[BasePoint1], OriginY, 2);
+    Dot(tx[BasePoint2], OriginY, 2);
 }
 
 void Step13() {
     Pass(FineLevels, 2 * ScaleY, true);
     const int end = PassEnd;
-    const double leftGeneratorSlope = (tz[3] - OriginY) / (tx[3] - tx[5]);
-    tz[1] = tz[3] + (tx[1] - tx[3]) * leftGeneratorSlope;
-    tz[2] = tz[3] + (tx[2] - tx[3]) * leftGeneratorSlope;
+    const double leftGeneratorSlope = (tz[Apex] - OriginY) / (tx[Apex] - tx[BaseLeft]);
+    tz[CylinderLeft] = tz[Apex] + (tx[CylinderLeft] - tx[Apex]) * leftGeneratorSlope;
+    tz[CylinderRight] = tz[Apex] + (tx[CylinderRight] - tx[Apex]) * leftGeneratorSlope;
     WhiteRectPx(0, 0, Trunc((420) * ScaleX) + 1, ScreenHeight);
     Select(ThinPen(0));
-    CrossAtCentre(tx[0], ty[0], false);
-    CrossAtCentre(tx[4], ty[4], false);
+    CrossAtCentre(tx[CylinderAxis], ty[CylinderAxis], false);
+    CrossAtCentre(tx[BaseCentre], ty[BaseCentre], false);
     ConeAndCylinderAxes();
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dot(tx[3], ty[3], 2);
-    DrawLine(tx[1], OriginY, tx[1], OriginY - 8 * ScaleY);
+    Dot(tx[Apex], ty[Apex], 2);
+    DrawLine(tx[CylinderLeft], OriginY, tx[CylinderLeft], OriginY - 8 * ScaleY);
     Select(ThickPen(4));
-    Path({{tx[1], OriginY - 8 * ScaleY}, {tx[1], tz[0]}, {tx[2], tz[0]}, {tx[2], OriginY - 58 * ScaleY}});
-    EllipseOutline({tx[0], ty[0]}, CylinderRadius);
-    EllipseOutline({tx[4], ty[4]}, BaseRadius);
-    Path({{tx[1], tz[1]}, {tx[5], OriginY}, {tx[6], OriginY}, {tx[3], tz[3]}, {tx[2], tz[2]}});
+    Path({{tx[CylinderLeft], OriginY - 8 * ScaleY},
+          {tx[CylinderLeft], tz[CylinderAxis]},
+          {tx[CylinderRight], tz[CylinderAxis]},
+          {tx[CylinderRight], OriginY - 58 * ScaleY}});
+    EllipseOutline({tx[CylinderAxis], ty[CylinderAxis]}, CylinderRadius);
+    EllipseOutline({tx[BaseCentre], ty[BaseCentre]}, BaseRadius);
+    Path({{tx[CylinderLeft], tz[CylinderLeft]},
+          {tx[BaseLeft], OriginY},
+          {tx[BaseRight], OriginY},
+          {tx[Apex], tz[Apex]},
+          {tx[CylinderRight], tz[CylinderRight]}});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);
     if (end > from) DrawPolyBuf((end - from) / 2, from);
     DrawPolyBuf(32, end + 136);
     Select(DashedPen(12));
-    DrawLine(tx[2], OriginY, tx[2], OriginY - 58 * ScaleY);
-    DrawLine(tx[2], tz[2], tx[1], tz[1]);
+    DrawLine(tx[CylinderRight], OriginY, tx[CylinderRight], OriginY - 58 * ScaleY);
+    DrawLine(tx[CylinderRight], tz[CylinderRight], tx[CylinderLeft], tz[CylinderLeft]);
     Select(ThinPen(4));
     for (const auto& dash : HiddenDashes) DrawPolyBuf(dash[0], dash[1]);
     ApexFrontAndPlanLabels();

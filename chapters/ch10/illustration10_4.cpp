@@ -4,12 +4,51 @@
 // base edges and where its contour generatrices meet the faces come first;
 // eleven level planes follow, six presses each; then the three arcs of
 // ellipses from a fine pass, visible and hidden.
+// Steps 12 to 17 run once for each of the eleven planes (step 17 goes back
+// to step 12).
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
+
+// The point table's entries: the pyramid's apex and base corners; the
+// centre of the inscribed cylinder and the points where its circle touches
+// the sides 12, 13, 23; where the edges from the apex to the corners pierce
+// the cylinder; the edges' points at the level shown last; where the plan
+// tangents from the apex to the circle meet the base (the contour
+// generators' feet) and the tops of those generators; the level points of
+// the six stretches of the line.
+enum : int {
+    Apex,
+    Corner1,
+    Corner2,
+    Corner3,
+    CylinderCentre,
+    Touch12,
+    Touch13,
+    Touch23,
+    Pierce1,
+    Pierce2,
+    Pierce3,
+    Level1,
+    Level2,
+    Level3,
+    StretchLevel1,
+    StretchLevel2,
+    StretchLevel3,
+    StretchLevel4,
+    StretchLevel5,
+    StretchLevel6,
+    Contour1 = 100,
+    Contour2,
+    ContourTop1,
+    ContourTop2,
+};
+
+void DrawFigure();
+void SolveIncircle();
 
 // The radius of the cylinder inscribed in the base; the slopes of the base's
 // sides (12, 13, 23), of the lateral edges from the apex to the base's
@@ -31,56 +70,58 @@ constexpr int FineLevels = 94;
 struct Stretch {
     int first, slot, end;
 };
-const Stretch Stretches[6] = {{0, 14, 5}, {200, 15, 5}, {400, 16, 6}, {600, 17, 6}, {800, 18, 7}, {1000, 19, 7}};
+const Stretch Stretches[6] = {{0, StretchLevel1, Touch12},   {200, StretchLevel2, Touch12},
+                              {400, StretchLevel3, Touch13}, {600, StretchLevel4, Touch13},
+                              {800, StretchLevel5, Touch23}, {1000, StretchLevel6, Touch23}};
 
-int StretchIndex10_4[6] = {2, 2, 2, 2, 2, 2};
-int PlaneCount10_4 = 0;
+int StretchIndex[6] = {2, 2, 2, 2, 2, 2};
+int PlanesShown = 0;
 bool FoundNow[6] = {};
 
-double CircleLeft() { return tx[4] - CylinderRadius; }
-double CircleRight() { return tx[4] + CylinderRadius; }
+double CircleLeft() { return tx[CylinderCentre] - CylinderRadius; }
+double CircleRight() { return tx[CylinderCentre] + CylinderRadius; }
 
 // The foot of the perpendicular from the centre to the line through
 // (px, py) of slope k.
 void FootFromCentre(int slot, double px, double py, double k) {
-    IntersectLines(tx[4], ty[4], -1 / k, px, py, k);
-    tx[slot] = LineIsectX;
-    ty[slot] = LineIsectY;
+    const Pt meet = IntersectLines(tx[CylinderCentre], ty[CylinderCentre], -1 / k, px, py, k);
+    tx[slot] = meet.x;
+    ty[slot] = meet.y;
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    IntersectLineCircle(tx[4], ty[4], CylinderRadius, tx[0], ty[0], slope);
-    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[0], ty[0], IsectAX, IsectAY)) {
-        tx[slot] = IsectAX;
-        ty[slot] = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex], ty[Apex], slope);
+    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], lineCircle.a.x, lineCircle.a.y)) {
+        tx[slot] = lineCircle.a.x;
+        ty[slot] = lineCircle.a.y;
     } else {
-        tx[slot] = IsectBX;
-        ty[slot] = IsectBY;
+        tx[slot] = lineCircle.b.x;
+        ty[slot] = lineCircle.b.y;
     }
 }
 
 void ResetStretches() {
-    for (int& i : StretchIndex10_4) i = 2;
+    for (int& i : StretchIndex) i = 2;
 }
 
 // The section triangle of the level w.
 void SectionTriangle(double w) {
-    tx[11] = (w - OriginY) / FrontEdgeSlope1 + tx[1];
-    tx[12] = (w - OriginY) / FrontEdgeSlope2 + tx[2];
-    tx[13] = (w - OriginY) / FrontEdgeSlope3 + tx[3];
-    ty[11] = (tx[11] - tx[1]) * PlanEdgeSlope1 + ty[1];
-    ty[12] = (tx[12] - tx[2]) * PlanEdgeSlope2 + ty[2];
-    ty[13] = (tx[13] - tx[3]) * PlanEdgeSlope3 + ty[3];
+    tx[Level1] = (w - OriginY) / FrontEdgeSlope1 + tx[Corner1];
+    tx[Level2] = (w - OriginY) / FrontEdgeSlope2 + tx[Corner2];
+    tx[Level3] = (w - OriginY) / FrontEdgeSlope3 + tx[Corner3];
+    ty[Level1] = (tx[Level1] - tx[Corner1]) * PlanEdgeSlope1 + ty[Corner1];
+    ty[Level2] = (tx[Level2] - tx[Corner2]) * PlanEdgeSlope2 + ty[Corner2];
+    ty[Level3] = (tx[Level3] - tx[Corner3]) * PlanEdgeSlope3 + ty[Corner3];
 }
 
 void StoreStretchPoint(int s, double x, double y, double w) {
     FoundNow[s] = true;
     tx[Stretches[s].slot] = x;
     ty[Stretches[s].slot] = y;
-    const int i = Stretches[s].first + StretchIndex10_4[s];
+    const int i = Stretches[s].first + StretchIndex[s];
     PolyBuf[i] = Trunc(x);
     PolyBuf[i + 1] = Trunc(w);
-    StretchIndex10_4[s] += 2;
+    StretchIndex[s] += 2;
 }
 
 // The points of the level w on the three sides of its section triangle.
@@ -89,38 +130,41 @@ void LevelCirclePoints(double w) {
         int a, b;
         double k;
     };
-    const Side sides[3] = {{11, 12, BaseSlope12}, {11, 13, BaseSlope13}, {12, 13, BaseSlope23}};
+    const Side sides[3] = {{Level1, Level2, BaseSlope12}, {Level1, Level3, BaseSlope13}, {Level2, Level3, BaseSlope23}};
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        if (IntersectLineCircle(tx[4], ty[4], CylinderRadius, tx[side.a], ty[side.a], side.k) == 0) continue;
-        const double ax = IsectAX, ay = IsectAY, bx = IsectBX, by = IsectBY;
+        const Crossings rim =
+            IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a], ty[side.a], side.k);
+        if (rim.count == 0) continue;
+        const double ax = rim.a.x, ay = rim.a.y, bx = rim.b.x, by = rim.b.y;
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) StoreStretchPoint(2 * s, ax, ay, w);
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
             StoreStretchPoint(2 * s + 1, bx, by, w);
     }
 }
 
-void DrawStretch(int s) { DrawPolyBuf(StretchIndex10_4[s] / 2, Stretches[s].first); }
+void DrawStretch(int s) { DrawPolyBuf(StretchIndex[s] / 2, Stretches[s].first); }
 
-double FirstLevel() { return std::fmin(tz[8], std::fmin(tz[9], tz[10])); }
+double FirstLevel() { return std::fmin(tz[Pierce1], std::fmin(tz[Pierce2], tz[Pierce3])); }
 
 void IncircleCentreLines() {
     Select(AxisPen);
-    Line({CircleLeft() - 10 * ScaleX, ty[4]}, {CircleRight() + 10 * ScaleX, ty[4]});
-    Line({tx[4], ty[4] - CylinderRadius - 10 * ScaleY}, {tx[4], ty[4] + CylinderRadius + 10 * ScaleY});
+    Line({CircleLeft() - 10 * ScaleX, ty[CylinderCentre]}, {CircleRight() + 10 * ScaleX, ty[CylinderCentre]});
+    Line({tx[CylinderCentre], ty[CylinderCentre] - CylinderRadius - 10 * ScaleY},
+         {tx[CylinderCentre], ty[CylinderCentre] + CylinderRadius + 10 * ScaleY});
 }
 
 void PyramidLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[3], ty[3], -17, -10, "A'");
-    Label(tx[1], ty[1], -17, 0, "B'");
-    Label(tx[2], ty[2], 5, -10, "C'");
-    Label(tx[0], ty[0], 8, -5, "S'");
-    Label(tx[3], OriginY, -20, -10, "A''");
-    Label(tx[1], OriginY, -8, 2, "B''");
-    Label(tx[2], OriginY, 5, -10, "C''");
-    Label(tx[0], tz[0], -18, -10, "S''");
+    Label(tx[Corner3], ty[Corner3], -17, -10, "A'");
+    Label(tx[Corner1], ty[Corner1], -17, 0, "B'");
+    Label(tx[Corner2], ty[Corner2], 5, -10, "C'");
+    Label(tx[Apex], ty[Apex], 8, -5, "S'");
+    Label(tx[Corner3], OriginY, -20, -10, "A''");
+    Label(tx[Corner1], OriginY, -8, 2, "B''");
+    Label(tx[Corner2], OriginY, 5, -10, "C''");
+    Label(tx[Apex], tz[Apex], -18, -10, "S''");
     ReleaseFont();
 }
 
@@ -128,23 +172,23 @@ void PyramidLabels() {
 void FrontPoints() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[10], tz[10], 3);
-    Dot(tx[8], tz[8], 3);
-    Dot(tx[9], tz[9], 3);
-    Dot(tx[6], OriginY, 3);
-    Dot(tx[5], OriginY, 3);
-    Dot(tx[7], OriginY, 3);
-    Dot(tx[102], tz[102], 3);
-    Dot(tx[103], tz[103], 3);
+    Dot(tx[Pierce3], tz[Pierce3], 3);
+    Dot(tx[Pierce1], tz[Pierce1], 3);
+    Dot(tx[Pierce2], tz[Pierce2], 3);
+    Dot(tx[Touch13], OriginY, 3);
+    Dot(tx[Touch12], OriginY, 3);
+    Dot(tx[Touch23], OriginY, 3);
+    Dot(tx[ContourTop1], tz[ContourTop1], 3);
+    Dot(tx[ContourTop2], tz[ContourTop2], 3);
     LabelFont(16, 0, 0);
-    Label(tx[10], tz[10], -5, -22, "1''");
-    Label(tx[8], tz[8], 5, -15, "2''");
-    Label(tx[9], tz[9], -2, -20, "3''");
-    Label(tx[6], OriginY, -16, 3, "4''");
-    Label(tx[5], OriginY, -16, 3, "5''");
-    Label(tx[7], OriginY, -16, 3, "6''");
-    Label(tx[102], tz[102], -18, -8, "7''");
-    Label(tx[103], tz[103], 5, -8, "8''");
+    Label(tx[Pierce3], tz[Pierce3], -5, -22, "1''");
+    Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
+    Label(tx[Pierce2], tz[Pierce2], -2, -20, "3''");
+    Label(tx[Touch13], OriginY, -16, 3, "4''");
+    Label(tx[Touch12], OriginY, -16, 3, "5''");
+    Label(tx[Touch23], OriginY, -16, 3, "6''");
+    Label(tx[ContourTop1], tz[ContourTop1], -18, -8, "7''");
+    Label(tx[ContourTop2], tz[ContourTop2], 5, -8, "8''");
     ReleaseFont();
 }
 
@@ -185,102 +229,108 @@ void Text10_4Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void SolveIncircle10_4() {
-    BaseSlope12 = Slope(tx[1], ty[1], tx[2], ty[2]);
-    BaseSlope13 = Slope(tx[1], ty[1], tx[3], ty[3]);
-    BaseSlope23 = Slope(tx[2], ty[2], tx[3], ty[3]);
-    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], BaseSlope12);
-    double mx = IsectBX, my = IsectBY;
-    IntersectLineCircle(tx[1], ty[1], 100, tx[1], ty[1], BaseSlope13);
-    mx = (mx + IsectAX) / 2;
-    my = (my + IsectAY) / 2;
-    const double bisectorSlope1 = Slope(tx[1], ty[1], mx, my);
-    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], BaseSlope12);
-    mx = IsectAX;
-    my = IsectAY;
-    IntersectLineCircle(tx[2], ty[2], 100, tx[2], ty[2], BaseSlope23);
-    mx = (mx + IsectAX) / 2;
-    my = (my + IsectAY) / 2;
-    const double bisectorSlope2 = Slope(tx[2], ty[2], mx, my);
-    IntersectLines(tx[1], ty[1], bisectorSlope1, tx[2], ty[2], bisectorSlope2);
-    tx[4] = LineIsectX;
-    ty[4] = LineIsectY;
-    FootFromCentre(5, tx[1], ty[1], BaseSlope12);
-    CylinderRadius = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    FootFromCentre(6, tx[1], ty[1], BaseSlope13);
-    FootFromCentre(7, tx[2], ty[2], BaseSlope23);
-    tz[4] = tz[0] - 10 * ScaleY;
+namespace {
+
+void SolveIncircle() {
+    BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
+    BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
+    BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
+    const Crossings lineCircle = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope12);
+    double mx = lineCircle.b.x, my = lineCircle.b.y;
+    const Crossings lineCircle2 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope13);
+    mx = (mx + lineCircle2.a.x) / 2;
+    my = (my + lineCircle2.a.y) / 2;
+    const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
+    const Crossings lineCircle3 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope12);
+    mx = lineCircle3.a.x;
+    my = lineCircle3.a.y;
+    const Crossings lineCircle4 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope23);
+    mx = (mx + lineCircle4.a.x) / 2;
+    my = (my + lineCircle4.a.y) / 2;
+    const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
+    const Pt meet = IntersectLines(tx[Corner1], ty[Corner1], bisectorSlope1, tx[Corner2], ty[Corner2], bisectorSlope2);
+    tx[CylinderCentre] = meet.x;
+    ty[CylinderCentre] = meet.y;
+    FootFromCentre(Touch12, tx[Corner1], ty[Corner1], BaseSlope12);
+    CylinderRadius = std::hypot(tx[Touch12] - tx[CylinderCentre], ty[Touch12] - ty[CylinderCentre]);
+    FootFromCentre(Touch13, tx[Corner1], ty[Corner1], BaseSlope13);
+    FootFromCentre(Touch23, tx[Corner2], ty[Corner2], BaseSlope23);
+    tz[CylinderCentre] = tz[Apex] - 10 * ScaleY;
 }
 
-void DrawFigure10_4() {
+void DrawFigure() {
     IncircleCentreLines();
     Select(ThickPen(4));
-    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
-    for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
-    for (int k = 1; k <= 3; ++k) Line({tx[0], tz[0]}, {tx[k], OriginY});
-    Line({tx[2], OriginY}, {tx[3], OriginY});
-    EllipseOutline({tx[4], ty[4]}, CylinderRadius);
-    Path({{CircleLeft(), OriginY}, {CircleLeft(), tz[4]}, {CircleRight(), tz[4]}, {CircleRight(), OriginY}});
+    Path({{tx[Corner1], ty[Corner1]},
+          {tx[Corner2], ty[Corner2]},
+          {tx[Corner3], ty[Corner3]},
+          {tx[Corner1], ty[Corner1]}});
+    for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
+    for (int k = 1; k <= 3; ++k) Line({tx[Apex], tz[Apex]}, {tx[k], OriginY});
+    Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
+    EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
+    Path({{CircleLeft(), OriginY},
+          {CircleLeft(), tz[CylinderCentre]},
+          {CircleRight(), tz[CylinderCentre]},
+          {CircleRight(), OriginY}});
     SelectTextColour(BlackText);
     PyramidLabels();
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.4  Пирамида  и  цилиндр");
     OriginY = 273 * ScaleY;
     OriginX = 470 * ScaleX;
-    tx[0] = 295 * ScaleX;
-    ty[0] = OriginY + 120 * ScaleY;
-    tz[0] = OriginY - 250 * ScaleY;
-    tx[1] = 335 * ScaleX;
-    ty[1] = OriginY + 270 * ScaleY;
-    tx[2] = 420 * ScaleX;
-    ty[2] = OriginY + 50 * ScaleY;
-    tx[3] = 45 * ScaleX;
-    ty[3] = OriginY + 85 * ScaleY;
-    PlaneCount10_4 = 0;
+    tx[Apex] = 295 * ScaleX;
+    ty[Apex] = OriginY + 120 * ScaleY;
+    tz[Apex] = OriginY - 250 * ScaleY;
+    tx[Corner1] = 335 * ScaleX;
+    ty[Corner1] = OriginY + 270 * ScaleY;
+    tx[Corner2] = 420 * ScaleX;
+    ty[Corner2] = OriginY + 50 * ScaleY;
+    tx[Corner3] = 45 * ScaleX;
+    ty[Corner3] = OriginY + 85 * ScaleY;
+    PlanesShown = 0;
     ResetStretches();
-    SolveIncircle10_4();
-    DrawFigure10_4();
+    SolveIncircle();
+    DrawFigure();
     Text10_4Page1();
 }
 
 void Step1() {
-    PlanEdgeSlope1 = Slope(tx[0], ty[0], tx[1], ty[1]);
-    PlanEdgeSlope2 = Slope(tx[0], ty[0], tx[2], ty[2]);
-    PlanEdgeSlope3 = Slope(tx[0], ty[0], tx[3], ty[3]);
-    Pierce(8, 1, PlanEdgeSlope1);
-    Pierce(9, 2, PlanEdgeSlope2);
-    Pierce(10, 3, PlanEdgeSlope3);
+    PlanEdgeSlope1 = Slope(tx[Apex], ty[Apex], tx[Corner1], ty[Corner1]);
+    PlanEdgeSlope2 = Slope(tx[Apex], ty[Apex], tx[Corner2], ty[Corner2]);
+    PlanEdgeSlope3 = Slope(tx[Apex], ty[Apex], tx[Corner3], ty[Corner3]);
+    Pierce(Pierce1, Corner1, PlanEdgeSlope1);
+    Pierce(Pierce2, Corner2, PlanEdgeSlope2);
+    Pierce(Pierce3, Corner3, PlanEdgeSlope3);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[8], ty[8], 3);
-    Dot(tx[9], ty[9], 3);
-    Dot(tx[10], ty[10], 3);
+    Dot(tx[Pierce1], ty[Pierce1], 3);
+    Dot(tx[Pierce2], ty[Pierce2], 3);
+    Dot(tx[Pierce3], ty[Pierce3], 3);
     LabelFont(16, 0, 0);
-    Label(tx[8], ty[8], 7, -2, "2'");
-    Label(tx[9], ty[9], 10, -5, "3'");
-    Label(tx[10], ty[10], -12, -19, "1'");
+    Label(tx[Pierce1], ty[Pierce1], 7, -2, "2'");
+    Label(tx[Pierce2], ty[Pierce2], 10, -5, "3'");
+    Label(tx[Pierce3], ty[Pierce3], -12, -19, "1'");
     ReleaseFont();
 }
 
 void Step2() {
-    FrontEdgeSlope1 = (OriginY - tz[0]) / (tx[1] - tx[0]);
-    FrontEdgeSlope2 = (OriginY - tz[0]) / (tx[2] - tx[0]);
-    FrontEdgeSlope3 = (OriginY - tz[0]) / (tx[3] - tx[0]);
-    tz[8] = tz[0] + (tx[8] - tx[0]) * FrontEdgeSlope1;
-    tz[9] = tz[0] + (tx[9] - tx[0]) * FrontEdgeSlope2;
-    tz[10] = tz[0] + (tx[10] - tx[0]) * FrontEdgeSlope3;
+    FrontEdgeSlope1 = (OriginY - tz[Apex]) / (tx[Corner1] - tx[Apex]);
+    FrontEdgeSlope2 = (OriginY - tz[Apex]) / (tx[Corner2] - tx[Apex]);
+    FrontEdgeSlope3 = (OriginY - tz[Apex]) / (tx[Corner3] - tx[Apex]);
+    tz[Pierce1] = tz[Apex] + (tx[Pierce1] - tx[Apex]) * FrontEdgeSlope1;
+    tz[Pierce2] = tz[Apex] + (tx[Pierce2] - tx[Apex]) * FrontEdgeSlope2;
+    tz[Pierce3] = tz[Apex] + (tx[Pierce3] - tx[Apex]) * FrontEdgeSlope3;
     Select(ThinPen(2));
     for (int k = 8; k <= 10; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
     Select(ThinPen(9));
     PiercingDots();
     LabelFont(16, 0, 0);
-    Label(tx[8], tz[8], 5, -15, "2''");
-    Label(tx[9], tz[9], -2, -20, "3''");
-    Label(tx[10], tz[10], -5, -22, "1''");
+    Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
+    Label(tx[Pierce2], tz[Pierce2], -2, -20, "3''");
+    Label(tx[Pierce3], tz[Pierce3], -5, -22, "1''");
     ReleaseFont();
 }
 
@@ -297,9 +347,9 @@ void Step3() {
 void Step4() {
     TouchingDots();
     LabelFont(16, 0, 0);
-    Label(tx[5], ty[5], 5, -2, "5'");
-    Label(tx[6], ty[6], -10, 3, "4'");
-    Label(tx[7], ty[7], -14, -16, "6'");
+    Label(tx[Touch12], ty[Touch12], 5, -2, "5'");
+    Label(tx[Touch13], ty[Touch13], -10, 3, "4'");
+    Label(tx[Touch23], ty[Touch23], -14, -16, "6'");
     ReleaseFont();
 }
 
@@ -310,10 +360,10 @@ void Step5() {
     TouchingDots();
     TouchingFrontDots();
     LabelFont(16, 0, 0);
-    Label(tx[5], OriginY, -16, 3, "5''");
-    Label(tx[6], OriginY, -16, 3, "4''");
-    Label(tx[7], OriginY, -16, 3, "6''");
-    Label(tx[9], ty[9], 10, -5, "3'");
+    Label(tx[Touch12], OriginY, -16, 3, "5''");
+    Label(tx[Touch13], OriginY, -16, 3, "4''");
+    Label(tx[Touch23], OriginY, -16, 3, "6''");
+    Label(tx[Pierce2], ty[Pierce2], 10, -5, "3'");
     ReleaseFont();
 }
 
@@ -335,73 +385,76 @@ void Step6() {
 
 void Step7() {
     Select(ThinPen(0));
-    Path({{CircleRight(), ty[4]}, {CircleRight() + 30 * ScaleX, ty[4] + 20 * ScaleY},
-          {CircleRight() + 50 * ScaleX, ty[4] + 20 * ScaleY}});
+    Path({{CircleRight(), ty[CylinderCentre]},
+          {CircleRight() + 30 * ScaleX, ty[CylinderCentre] + 20 * ScaleY},
+          {CircleRight() + 50 * ScaleX, ty[CylinderCentre] + 20 * ScaleY}});
     Select(ThinPen(9));
-    Dot(CircleLeft(), ty[4], 3);
-    Dot(CircleRight(), ty[4], 3);
+    Dot(CircleLeft(), ty[CylinderCentre], 3);
+    Dot(CircleRight(), ty[CylinderCentre], 3);
     LabelFont(16, 0, 0);
-    Label(CircleLeft(), ty[4], -14, -17, "7'");
-    Label(CircleRight(), ty[4], 35, 3, "8'");
+    Label(CircleLeft(), ty[CylinderCentre], -14, -17, "7'");
+    Label(CircleRight(), ty[CylinderCentre], 35, 3, "8'");
     ReleaseFont();
 }
 
 void Step8() {
-    const double tangentSlopeRight = (ty[0] - ty[4]) / ((tx[0] - tx[4]) + CylinderRadius);
-    const double tangentSlopeLeft = (ty[0] - ty[4]) / ((tx[0] - tx[4]) - CylinderRadius);
-    IntersectLines(tx[0], ty[0], tangentSlopeRight, tx[1], ty[1], BaseSlope13);
-    tx[100] = LineIsectX;
-    ty[100] = LineIsectY;
-    IntersectLines(tx[0], ty[0], tangentSlopeLeft, tx[1], ty[1], BaseSlope12);
-    tx[101] = LineIsectX;
-    ty[101] = LineIsectY;
+    const double tangentSlopeRight =
+        (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
+    const double tangentSlopeLeft =
+        (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
+    const Pt meet = IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
+    tx[Contour1] = meet.x;
+    ty[Contour1] = meet.y;
+    const Pt meet2 = IntersectLines(tx[Apex], ty[Apex], tangentSlopeLeft, tx[Corner1], ty[Corner1], BaseSlope12);
+    tx[Contour2] = meet2.x;
+    ty[Contour2] = meet2.y;
     Select(ThinPen(9));
-    Line({tx[0], ty[0]}, {tx[100], ty[100]});
-    Line({tx[0], ty[0]}, {tx[101], ty[101]});
+    Line({tx[Apex], ty[Apex]}, {tx[Contour1], ty[Contour1]});
+    Line({tx[Apex], ty[Apex]}, {tx[Contour2], ty[Contour2]});
     Select(ColorBrush(14));
-    Dot(tx[100], ty[100], 2);
-    Dot(tx[101], ty[101], 2);
+    Dot(tx[Contour1], ty[Contour1], 2);
+    Dot(tx[Contour2], ty[Contour2], 2);
 }
 
 void Step9() {
     Select(ThinPen(2));
-    Line({tx[100], OriginY}, {tx[100], ty[100]});
-    Line({tx[101], OriginY}, {tx[101], ty[101]});
+    Line({tx[Contour1], OriginY}, {tx[Contour1], ty[Contour1]});
+    Line({tx[Contour2], OriginY}, {tx[Contour2], ty[Contour2]});
     Select(ThinPen(9));
-    Line({tx[100], OriginY}, {tx[0], tz[0]});
-    Line({tx[101], OriginY}, {tx[0], tz[0]});
-    Dot(tx[100], ty[100], 2);
-    Dot(tx[101], ty[101], 2);
-    Dot(tx[100], OriginY, 2);
-    Dot(tx[101], OriginY, 2);
+    Line({tx[Contour1], OriginY}, {tx[Apex], tz[Apex]});
+    Line({tx[Contour2], OriginY}, {tx[Apex], tz[Apex]});
+    Dot(tx[Contour1], ty[Contour1], 2);
+    Dot(tx[Contour2], ty[Contour2], 2);
+    Dot(tx[Contour1], OriginY, 2);
+    Dot(tx[Contour2], OriginY, 2);
 }
 
 void Step10() {
-    const double contourSlopeLeft = (tz[0] - OriginY) / (tx[0] - tx[100]);
-    const double contourSlopeRight = (tz[0] - OriginY) / (tx[0] - tx[101]);
-    tx[102] = tx[0] - CylinderRadius - ScaleX;
-    tz[102] = tz[0] - CylinderRadius * contourSlopeLeft + ScaleY;
-    tx[103] = tx[0] + CylinderRadius - ScaleX;
-    tz[103] = tz[0] + CylinderRadius * contourSlopeRight - 2 * ScaleY;
+    const double contourSlopeLeft = (tz[Apex] - OriginY) / (tx[Apex] - tx[Contour1]);
+    const double contourSlopeRight = (tz[Apex] - OriginY) / (tx[Apex] - tx[Contour2]);
+    tx[ContourTop1] = tx[Apex] - CylinderRadius - ScaleX;
+    tz[ContourTop1] = tz[Apex] - CylinderRadius * contourSlopeLeft + ScaleY;
+    tx[ContourTop2] = tx[Apex] + CylinderRadius - ScaleX;
+    tz[ContourTop2] = tz[Apex] + CylinderRadius * contourSlopeRight - 2 * ScaleY;
     Select(ColorBrush(9));
-    Dot(tx[102], tz[102], 3);
-    Dot(tx[103], tz[103], 3);
+    Dot(tx[ContourTop1], tz[ContourTop1], 3);
+    Dot(tx[ContourTop2], tz[ContourTop2], 3);
     LabelFont(16, 0, 0);
-    Label(tx[102], tz[102], -18, -8, "7''");
-    Label(tx[103], tz[103], 5, -8, "8''");
+    Label(tx[ContourTop1], tz[ContourTop1], -18, -8, "7''");
+    Label(tx[ContourTop2], tz[ContourTop2], 5, -8, "8''");
     ReleaseFont();
-    PlaneCount10_4 = 0;
+    PlanesShown = 0;
     ResetStretches();
 }
 
 void Step11() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    DrawFigure10_4();
+    DrawFigure();
     FrontPoints();
 }
 
 void Step12() {
-    AnswerTop = FirstLevel() + (PlaneCount10_4 + 1) * PlaneSpacing;
+    AnswerTop = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
     SectionTriangle(AnswerTop);
     Select(ThickPen(6));
     Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
@@ -415,13 +468,13 @@ void Step13() {
 
 void Step14() {
     Select(ThinPen(2));
-    Line({tx[12], AnswerTop}, {tx[12], ty[12]});
-    Line({tx[13], AnswerTop}, {tx[13], ty[13]});
+    Line({tx[Level2], AnswerTop}, {tx[Level2], ty[Level2]});
+    Line({tx[Level3], AnswerTop}, {tx[Level3], ty[Level3]});
     Select(ThickPen(6));
-    Path({{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[13], ty[13]}, {tx[11], ty[11]}});
+    Path({{tx[Level1], ty[Level1]}, {tx[Level2], ty[Level2]}, {tx[Level3], ty[Level3]}, {tx[Level1], ty[Level1]}});
     Select(ThinPen(9));
-    Dot(tx[12], AnswerTop, 2);
-    Dot(tx[13], AnswerTop, 2);
+    Dot(tx[Level2], AnswerTop, 2);
+    Dot(tx[Level3], AnswerTop, 2);
     for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
 }
 
@@ -447,18 +500,18 @@ void Step16() {
 
 void Step17() {
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
-    DrawFigure10_4();
+    DrawFigure();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int s = 0; s < 6; ++s) {
-        if (StretchIndex10_4[s] <= 2) continue;
-        for (int i = 0; i < StretchIndex10_4[s]; i += 2)
+        if (StretchIndex[s] <= 2) continue;
+        for (int i = 0; i < StretchIndex[s]; i += 2)
             Dot(PolyBuf[Stretches[s].first + i], PolyBuf[Stretches[s].first + i + 1], 2);
     }
     FrontPoints();
-    if (PlaneCount10_4 < CyclePlanes - 1) {
-        ++PlaneCount10_4;
-        StepIndex = 11;
+    if (PlanesShown < CyclePlanes - 1) {
+        ++PlanesShown;
+        GoToStep(12);
     }
 }
 
@@ -471,7 +524,7 @@ void Step18() {
         LevelCirclePoints(w);
     }
     for (int s = 0; s < 6; ++s) {
-        const int i = Stretches[s].first + StretchIndex10_4[s];
+        const int i = Stretches[s].first + StretchIndex[s];
         PolyBuf[i] = Trunc(tx[Stretches[s].end]);
         PolyBuf[i + 1] = Trunc(OriginY);
     }
@@ -486,22 +539,25 @@ void Step18() {
 }
 
 void Step19() {
-    const double edgeSlope2 = (tz[0] - OriginY) / (tx[0] - tx[2]);
-    const double edgeSlope3 = (tz[0] - OriginY) / (tx[0] - tx[3]);
-    tz[100] = (CircleRight() - tx[2]) * edgeSlope2 + OriginY;
-    tz[101] = (CircleLeft() - tx[3]) * edgeSlope3 + OriginY;
+    const double edgeSlope2 = (tz[Apex] - OriginY) / (tx[Apex] - tx[Corner2]);
+    const double edgeSlope3 = (tz[Apex] - OriginY) / (tx[Apex] - tx[Corner3]);
+    tz[Contour1] = (CircleRight() - tx[Corner2]) * edgeSlope2 + OriginY;
+    tz[Contour2] = (CircleLeft() - tx[Corner3]) * edgeSlope3 + OriginY;
     WhiteRectPx(0, 0, OriginX, ScreenHeight);
     Select(ThickPen(4));
-    Line({tx[2], OriginY}, {CircleRight(), tz[100]});
-    Line({CircleRight(), tz[4]}, {CircleRight(), OriginY - 30 * ScaleY});
-    Line({tx[3], OriginY}, {CircleLeft(), tz[101]});
-    Line({CircleLeft(), tz[4]}, {CircleLeft(), OriginY - 90 * ScaleY});
-    DrawLine(tx[1], OriginY, PolyBuf[0], PolyBuf[1]);
-    Line({CircleLeft(), tz[4]}, {CircleRight(), tz[4]});
-    Line({tx[2], OriginY}, {tx[3], OriginY});
-    for (int k = 1; k <= 3; ++k) Line({tx[0], ty[0]}, {tx[k], ty[k]});
-    EllipseOutline({tx[4], ty[4]}, CylinderRadius);
-    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}, {tx[1], ty[1]}});
+    Line({tx[Corner2], OriginY}, {CircleRight(), tz[Contour1]});
+    Line({CircleRight(), tz[CylinderCentre]}, {CircleRight(), OriginY - 30 * ScaleY});
+    Line({tx[Corner3], OriginY}, {CircleLeft(), tz[Contour2]});
+    Line({CircleLeft(), tz[CylinderCentre]}, {CircleLeft(), OriginY - 90 * ScaleY});
+    DrawLine(tx[Corner1], OriginY, PolyBuf[0], PolyBuf[1]);
+    Line({CircleLeft(), tz[CylinderCentre]}, {CircleRight(), tz[CylinderCentre]});
+    Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
+    for (int k = 1; k <= 3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
+    EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
+    Path({{tx[Corner1], ty[Corner1]},
+          {tx[Corner2], ty[Corner2]},
+          {tx[Corner3], ty[Corner3]},
+          {tx[Corner1], ty[Corner1]}});
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);
@@ -509,11 +565,11 @@ void Step19() {
     Select(DashedPen(12));
     DrawStretch(4);
     DrawStretch(5);
-    Line({tx[0], tz[0]}, {CircleRight(), tz[100]});
+    Line({tx[Apex], tz[Apex]}, {CircleRight(), tz[Contour1]});
     Line({CircleRight(), OriginY}, {CircleRight(), OriginY - 30 * ScaleY});
-    Line({tx[0], tz[0]}, {CircleLeft(), tz[101]});
+    Line({tx[Apex], tz[Apex]}, {CircleLeft(), tz[Contour2]});
     Line({CircleLeft(), OriginY}, {CircleLeft(), OriginY - 90 * ScaleY});
-    DrawLine(tx[0], tz[0], PolyBuf[0], PolyBuf[1]);
+    DrawLine(tx[Apex], tz[Apex], PolyBuf[0], PolyBuf[1]);
     IncircleCentreLines();
     PyramidLabels();
 }

@@ -3,11 +3,32 @@
 // each cone in a circle centred on its axis; where the two circles meet in
 // the top view lie points of the line.  Six planes are shown, five presses
 // each; then a denser set gives the whole curve, drawn with its visibility.
+// Steps 4 to 8 run once a plane (step 8 goes back to step 4 while the next
+// level lies above the crossing of the inner contours).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
 namespace {
+
+// The point table's entries: the points 1' and 2' where the two bases
+// cross; the centres of the section circles of the level solved last and
+// the outline points on them (x); the two points of the dense pass's level;
+// the coarse planes from FirstPlane on, two entries a plane (tz the level).
+enum : int {
+    Base1,
+    Base2,
+    Section1Centre,
+    Section2Centre,
+    Section1Left,
+    Section2Right,
+    DensePointA = 8,
+    DensePointB,
+    FirstPlane,
+};
+
+void DrawFigure(int mode);
+void SetUpFigure();
 
 // The two cones in design units: the ends of their bases on the axis, the
 // bases' centres in the plan and their radii, the apexes (one x, the front
@@ -27,29 +48,32 @@ double ContourCrossY = 0;
 double PlaneLevel = 0, PlaneSpacing = 0;
 double Section1Radius = 0, Section2Radius = 0;
 
-int PlaneK = 10;   // the point-table index of the current coarse plane
+int PlaneK = FirstPlane;  // the point-table index of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    tx[2] = (y - OriginY) / Axis1FrontSlope + Centre1X;
-    ty[2] = (tx[2] - Centre1X) * Axis1PlanSlope + Centre1Y;
-    tx[3] = (y - OriginY) / Axis2FrontSlope + Centre2X;
-    ty[3] = (tx[3] - Centre2X) * Axis2PlanSlope + Centre2Y;
-    tx[4] = (y - OriginY) / Left1Slope + 30;
-    ty[4] = ty[2];
-    tx[5] = (y - OriginY) / Right2Slope + 355;
-    ty[5] = ty[3];
-    Section1Radius = tx[2] - tx[4];
-    Section2Radius = tx[5] - tx[3];
+    tx[Section1Centre] = (y - OriginY) / Axis1FrontSlope + Centre1X;
+    ty[Section1Centre] = (tx[Section1Centre] - Centre1X) * Axis1PlanSlope + Centre1Y;
+    tx[Section2Centre] = (y - OriginY) / Axis2FrontSlope + Centre2X;
+    ty[Section2Centre] = (tx[Section2Centre] - Centre2X) * Axis2PlanSlope + Centre2Y;
+    tx[Section1Left] = (y - OriginY) / Left1Slope + 30;
+    ty[Section1Left] = ty[Section1Centre];
+    tx[Section2Right] = (y - OriginY) / Right2Slope + 355;
+    ty[Section2Right] = ty[Section2Centre];
+    Section1Radius = tx[Section1Centre] - tx[Section1Left];
+    Section2Radius = tx[Section2Right] - tx[Section2Centre];
 }
 
-void MeetSections() { IntersectCircles(tx[2], ty[2], Section1Radius, tx[3], ty[3], Section2Radius); }
+Crossings MeetSections() {
+    return IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre],
+                     Section2Radius);
+}
 
 void BaseDots() {
-    Dot(Dev(tx[0], ty[0]), 2);
-    Dot(Dev(tx[1], ty[1]), 2);
-    Dot(Dev(tx[0], OriginY), 2);
-    Dot(Dev(tx[1], OriginY), 2);
+    Dot(Dev(tx[Base1], ty[Base1]), 2);
+    Dot(Dev(tx[Base2], ty[Base2]), 2);
+    Dot(Dev(tx[Base1], OriginY), 2);
+    Dot(Dev(tx[Base2], OriginY), 2);
 }
 
 const TextLine PageLines[] = {
@@ -76,7 +100,9 @@ void Text10_5Page1() {
     PrintLines(PageLines, TextFontHeight, 0, 0, 0);
 }
 
-void SetUpFigure10_5() {
+namespace {
+
+void SetUpFigure() {
     Base1Left = 30;
     Base1Right = 310;
     Base2Left = 115;
@@ -95,7 +121,7 @@ void SetUpFigure10_5() {
     Apex2PlanY = OriginY + 110;
 }
 
-void DrawFigure10_5(int mode) {
+void DrawFigure(int mode) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(Dev(Apex1X, Apex1PlanY), 2);
@@ -118,27 +144,35 @@ void DrawFigure10_5(int mode) {
     if (mode == 0) {
         EllipseOutline(Dev(Centre1X, Centre1Y), Radius1 * ScaleX, Radius1 * ScaleY);
         EllipseOutline(Dev(Centre2X, Centre2Y), Radius2 * ScaleX, Radius2 * ScaleY);
-        Path({Dev(310, OriginY), Dev(Apex1X, Apex1FrontY), {Sx(30), Sy(OriginY)}, {Sx(355), Sy(OriginY)},
-              {Sx(Apex2X), Sy(Apex2FrontY)}, {Sx(115), Sy(OriginY)}});
+        Path({Dev(310, OriginY),
+              Dev(Apex1X, Apex1FrontY),
+              {Sx(30), Sy(OriginY)},
+              {Sx(355), Sy(OriginY)},
+              {Sx(Apex2X), Sy(Apex2FrontY)},
+              {Sx(115), Sy(OriginY)}});
     } else {
-        IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-        const double crossX = LineIsectX;
-        const double crossY = LineIsectY;
-        const double hiddenX = 0.35 * tx[8] + 0.65 * tx[9];
+        const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+        const double crossX = meet.x;
+        const double crossY = meet.y;
+        const double hiddenX = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
-        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[1], ty[1]),
-                Dev(tx[0], ty[0]));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[0], ty[0]),
-                Dev(tx[1], ty[1]));
-        Path({Dev(crossX, crossY), Dev(Apex2X, Apex2FrontY), {Sx(355), Sy(OriginY)}, {Sx(30), Sy(OriginY)},
-              {Sx(Apex1X), Sy(Apex1FrontY)}, {Sx(hiddenX), Sy(hiddenY)}});
+        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base2], ty[Base2]),
+                Dev(tx[Base1], ty[Base1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base1], ty[Base1]),
+                Dev(tx[Base2], ty[Base2]));
+        Path({Dev(crossX, crossY),
+              Dev(Apex2X, Apex2FrontY),
+              {Sx(355), Sy(OriginY)},
+              {Sx(30), Sy(OriginY)},
+              {Sx(Apex1X), Sy(Apex1FrontY)},
+              {Sx(hiddenX), Sy(hiddenY)}});
         Select(DashedPen(12));
         Line(Dev(hiddenX, hiddenY), Dev(310, OriginY));
         Line(Dev(crossX, crossY), Dev(115, OriginY));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[1], ty[1]),
-                Dev(tx[0], ty[0]));
-        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[0], ty[0]),
-                Dev(tx[1], ty[1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre2X, Centre2Y), Sx(Radius2), Sy(Radius2)), Dev(tx[Base2], ty[Base2]),
+                Dev(tx[Base1], ty[Base1]));
+        DrawArc(CurveBox::AboutDevice(Dev(Centre1X, Centre1Y), Sx(Radius1), Sy(Radius1)), Dev(tx[Base1], ty[Base1]),
+                Dev(tx[Base2], ty[Base2]));
     }
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
@@ -163,47 +197,45 @@ void DrawFigure10_5(int mode) {
     ReleaseFont();
 }
 
-namespace {
-
 void Step0() {
     SetCaption("10.5  Конусы");
     OriginY = 240;
     OriginX = 460;
-    PlaneK = 10;
-    SetUpFigure10_5();
-    DrawFigure10_5(0);
+    PlaneK = FirstPlane;
+    SetUpFigure();
+    DrawFigure(0);
     Text10_5Page1();
 }
 
 void Step1() {
-    IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
-    tx[0] = IsectAX;
-    ty[0] = IsectAY;
-    tx[1] = IsectBX;
-    ty[1] = IsectBY;
-    StoreDesignSample(0, 0, tx[0], ty[0]);
-    StoreDesignSample(200, 0, tx[1], ty[1]);
-    StoreDesignSample(400, 0, tx[0], OriginY);
-    StoreDesignSample(600, 0, tx[1], OriginY);
+    const Crossings circles = IntersectCircles(Centre1X, Centre1Y, Radius1, Centre2X, Centre2Y, Radius2);
+    tx[Base1] = circles.a.x;
+    ty[Base1] = circles.a.y;
+    tx[Base2] = circles.b.x;
+    ty[Base2] = circles.b.y;
+    StoreDesignSample(0, 0, tx[Base1], ty[Base1]);
+    StoreDesignSample(200, 0, tx[Base2], ty[Base2]);
+    StoreDesignSample(400, 0, tx[Base1], OriginY);
+    StoreDesignSample(600, 0, tx[Base2], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[0], ty[0]), 2);
-    Dot(Dev(tx[1], ty[1]), 2);
+    Dot(Dev(tx[Base1], ty[Base1]), 2);
+    Dot(Dev(tx[Base2], ty[Base2]), 2);
     LabelFont(16, 0, 0);
-    Label(Sx(tx[0]), Sy(ty[0]), -3, 3, "1'");
-    Label(Sx(tx[1]), Sy(ty[1]), 5, -15, "2'");
+    Label(Sx(tx[Base1]), Sy(ty[Base1]), -3, 3, "1'");
+    Label(Sx(tx[Base2]), Sy(ty[Base2]), 5, -15, "2'");
     ReleaseFont();
 }
 
 void Step2() {
     Select(EmeraldPen);
-    Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
-    Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
+    Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
+    Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
     Select(ThinPen(9));
     BaseDots();
     LabelFont(16, 0, 0);
-    Label(Sx(tx[0]), Sy(OriginY), 4, 2, "1''");
-    Label(Sx(tx[1]), Sy(OriginY), 4, 2, "2''");
+    Label(Sx(tx[Base1]), Sy(OriginY), 4, 2, "1''");
+    Label(Sx(tx[Base2]), Sy(OriginY), 4, 2, "2''");
     ReleaseFont();
 }
 
@@ -216,15 +248,15 @@ void Step3() {
     Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
     Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
     Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
-    IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
-    ContourCrossY = LineIsectY;
+    const Pt meet = IntersectLines(Apex1X, Apex1FrontY, Right1Slope, Apex2X, Apex2FrontY, Left2Slope);
+    ContourCrossY = meet.y;
     PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
-    PlaneK = 10;
+    PlaneK = FirstPlane;
     PlaneLevel = OriginY - PlaneSpacing;
-    tz[10] = PlaneLevel;
+    tz[FirstPlane] = PlaneLevel;
     Select(ThinPen(14));
-    Line(Dev(tx[0], ty[0]), Dev(tx[0], OriginY));
-    Line(Dev(tx[1], ty[1]), Dev(tx[1], OriginY));
+    Line(Dev(tx[Base1], ty[Base1]), Dev(tx[Base1], OriginY));
+    Line(Dev(tx[Base2], ty[Base2]), Dev(tx[Base2], OriginY));
     Select(ThinPen(9));
     BaseDots();
 }
@@ -237,32 +269,32 @@ void Step4() {
 void Step5() {
     SectionAtLevel(PlaneLevel);
     Select(ThickPen(6));
-    EllipseOutline(Dev(tx[2], ty[2]), Section1Radius * ScaleX, Section1Radius * ScaleY);
-    EllipseOutline(Dev(tx[3], ty[3]), Section2Radius * ScaleX, Section2Radius * ScaleY);
+    EllipseOutline(Dev(tx[Section1Centre], ty[Section1Centre]), Section1Radius * ScaleX, Section1Radius * ScaleY);
+    EllipseOutline(Dev(tx[Section2Centre], ty[Section2Centre]), Section2Radius * ScaleX, Section2Radius * ScaleY);
     Select(EmeraldPen);
-    Line(Dev(tx[2], PlaneLevel), Dev(tx[2], ty[2]));
-    Line(Dev(tx[3], PlaneLevel), Dev(tx[3], ty[3]));
-    Line(Dev(tx[4], PlaneLevel), Dev(tx[4], ty[2]));
-    Line(Dev(tx[5], PlaneLevel), Dev(tx[5], ty[3]));
+    Line(Dev(tx[Section1Centre], PlaneLevel), Dev(tx[Section1Centre], ty[Section1Centre]));
+    Line(Dev(tx[Section2Centre], PlaneLevel), Dev(tx[Section2Centre], ty[Section2Centre]));
+    Line(Dev(tx[Section1Left], PlaneLevel), Dev(tx[Section1Left], ty[Section1Centre]));
+    Line(Dev(tx[Section2Right], PlaneLevel), Dev(tx[Section2Right], ty[Section2Centre]));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[2], PlaneLevel), 2);
-    Dot(Dev(tx[3], PlaneLevel), 2);
-    Dot(Dev(tx[2], ty[2]), 2);
-    Dot(Dev(tx[3], ty[3]), 2);
-    Dot(Dev(tx[4], PlaneLevel), 2);
-    Dot(Dev(tx[5], PlaneLevel), 2);
-    Dot(Dev(tx[4], ty[4]), 2);
-    Dot(Dev(tx[5], ty[5]), 2);
+    Dot(Dev(tx[Section1Centre], PlaneLevel), 2);
+    Dot(Dev(tx[Section2Centre], PlaneLevel), 2);
+    Dot(Dev(tx[Section1Centre], ty[Section1Centre]), 2);
+    Dot(Dev(tx[Section2Centre], ty[Section2Centre]), 2);
+    Dot(Dev(tx[Section1Left], PlaneLevel), 2);
+    Dot(Dev(tx[Section2Right], PlaneLevel), 2);
+    Dot(Dev(tx[Section1Left], ty[Section1Left]), 2);
+    Dot(Dev(tx[Section2Right], ty[Section2Right]), 2);
 }
 
 void Step6() {
     const int k = PlaneK;
-    MeetSections();
-    tx[k] = IsectAX;
-    ty[k] = IsectAY;
-    tx[k + 1] = IsectBX;
-    ty[k + 1] = IsectBY;
+    const Crossings sections = MeetSections();
+    tx[k] = sections.a.x;
+    ty[k] = sections.a.y;
+    tx[k + 1] = sections.b.x;
+    ty[k + 1] = sections.b.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(Dev(tx[k], ty[k]), 2);
@@ -284,11 +316,11 @@ void Step7() {
 void Step8() {
     const int k = PlaneK;
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
-    DrawFigure10_5(0);
+    DrawFigure(0);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     BaseDots();
-    for (int i = 10; i <= k; i += 2) {
+    for (int i = FirstPlane; i <= k; i += 2) {
         Dot(Dev(tx[i], tz[i]), 2);
         Dot(Dev(tx[i + 1], tz[i]), 2);
         Dot(Dev(tx[i], ty[i]), 2);
@@ -298,7 +330,7 @@ void Step8() {
         PlaneK = k + 2;
         PlaneLevel -= PlaneSpacing;
         tz[PlaneK] = PlaneLevel;
-        StepIndex = 3;
+        GoToStep(4);
     }
 }
 
@@ -307,21 +339,21 @@ void Step9() {
     PlaneLevel = OriginY - PlaneSpacing;
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
-        MeetSections();
-        tx[8] = IsectAX;
-        ty[8] = IsectAY;
-        tx[9] = IsectBX;
-        ty[9] = IsectBY;
-        const int first = ty[9] < ty[8] ? 8 : 9;
-        const int second = 17 - first;
+        const Crossings sections = MeetSections();
+        tx[DensePointA] = sections.a.x;
+        ty[DensePointA] = sections.a.y;
+        tx[DensePointB] = sections.b.x;
+        ty[DensePointB] = sections.b.y;
+        const int first = ty[DensePointB] < ty[DensePointA] ? DensePointA : DensePointB;
+        const int second = DensePointA + DensePointB - first;
         StoreDesignSample(0, j, tx[first], ty[first]);
         StoreDesignSample(200, j, tx[second], ty[second]);
         StoreDesignSample(400, j, tx[first], PlaneLevel);
         StoreDesignSample(600, j, tx[second], PlaneLevel);
         PlaneLevel -= PlaneSpacing;
     }
-    const double cx = 0.35 * tx[8] + 0.65 * tx[9];
-    const double cy = 0.35 * ty[8] + 0.65 * ty[9];
+    const double cx = 0.35 * tx[DensePointA] + 0.65 * tx[DensePointB];
+    const double cy = 0.35 * ty[DensePointA] + 0.65 * ty[DensePointB];
     const double fy = (cx - 90) * Right1Slope + Apex1FrontY;
     StoreDesignSample(0, 19, cx, cy);
     StoreDesignSample(200, 19, cx, cy);
@@ -338,7 +370,7 @@ void Step9() {
 
 void Step10() {
     WhiteRectPx(0, 0, Trunc(Sx(OriginX)) + 2, ScreenHeight);
-    DrawFigure10_5(1);
+    DrawFigure(1);
     Select(ThickPen(4));
     DrawPolyBuf(19, 0);
     DrawPolyBuf(19, 200);

@@ -33,7 +33,6 @@ double AxialRadius = 0;
 double RadiusLinkOuter = 0, RadiusLinkInner = 0;
 double SectionRadiusA = 0, SectionRadiusB = 0;
 
-
 // The points of the drawing, one per label: where the point is (by a
 // routine, since the coordinates are found step by step), its label with
 // its offsets up to step 17 and at steps 18-19, and the plane that finds
@@ -68,35 +67,35 @@ constexpr int PointCount = sizeof Points / sizeof Points[0];
 // The design position of point entry i.
 void MarkedPoint(int i, double& x, double& y) {
     switch (i) {
-    case 0: x = tx[11], y = ty[11]; return;
-    case 1: x = tx[10], y = ty[10]; return;
-    case 2: x = tx[12], y = ty[12]; return;
-    case 3: x = tx[13], y = ty[13]; return;
-    case 4: x = tx[0], y = CylinderY; return;
-    case 5: x = tx[1], y = CylinderY; return;
-    case 6: x = tx[15], y = TubePlanY; return;
-    case 7: x = tx[16], y = TubePlanY; return;
-    case 8: x = tx[18], y = ty[18]; return;
-    case 9: x = tx[19], y = ty[19]; return;
-    case 10: x = CylinderX, y = ty[21]; return;
-    case 11: x = tx[11], y = tz[11]; return;
-    case 12: x = tx[10], y = tz[10]; return;
-    case 13: x = tx[12], y = tz[12]; return;
-    case 14: x = tx[12], y = TorusCentreY; return;
-    case 15: x = tx[13], y = tz[13]; return;
-    case 16: x = tx[13], y = tz[14]; return;
-    case 17: x = tx[0], y = tz[0]; return;
-    case 18: x = tx[1], y = tz[1]; return;
-    case 19: x = tx[1], y = tz[2]; return;
-    case 20: x = tx[15], y = tz[15]; return;
-    case 21: x = tx[16], y = tz[17]; return;
-    case 22: x = tx[16], y = tz[16]; return;
-    case 23: x = tx[18], y = tz[18]; return;
-    case 24: x = tx[18], y = TorusCentreY; return;
-    case 25: x = tx[19], y = tz[19]; return;
-    case 26: x = tx[19], y = tz[20]; return;
-    case 27: x = CylinderX, y = tz[22]; return;
-    default: x = CylinderX, y = tz[21]; return;
+    case 0: x = tx[Point1], y = ty[Point1]; return;
+    case 1: x = tx[Point2], y = ty[Point2]; return;
+    case 2: x = tx[Point3], y = ty[Point3]; return;
+    case 3: x = tx[Point4], y = ty[Point4]; return;
+    case 4: x = tx[Point5], y = CylinderY; return;
+    case 5: x = tx[Point6], y = CylinderY; return;
+    case 6: x = tx[Point7], y = TubePlanY; return;
+    case 7: x = tx[Point8], y = TubePlanY; return;
+    case 8: x = tx[Point9], y = ty[Point9]; return;
+    case 9: x = tx[Point10], y = ty[Point10]; return;
+    case 10: x = CylinderX, y = ty[Point11]; return;
+    case 11: x = tx[Point1], y = tz[Point1]; return;
+    case 12: x = tx[Point2], y = tz[Point2]; return;
+    case 13: x = tx[Point3], y = tz[Point3]; return;
+    case 14: x = tx[Point3], y = TorusCentreY; return;
+    case 15: x = tx[Point4], y = tz[Point4]; return;
+    case 16: x = tx[Point4], y = tz[Point4Second]; return;
+    case 17: x = tx[Point5], y = tz[Point5]; return;
+    case 18: x = tx[Point6], y = tz[Point6]; return;
+    case 19: x = tx[Point6], y = tz[Point6Second]; return;
+    case 20: x = tx[Point7], y = tz[Point7]; return;
+    case 21: x = tx[Point8], y = tz[Point8Second]; return;
+    case 22: x = tx[Point8], y = tz[Point8]; return;
+    case 23: x = tx[Point9], y = tz[Point9]; return;
+    case 24: x = tx[Point9], y = TorusCentreY; return;
+    case 25: x = tx[Point10], y = tz[Point10]; return;
+    case 26: x = tx[Point10], y = tz[Point10Second]; return;
+    case 27: x = CylinderX, y = tz[Point11Second]; return;
+    default: x = CylinderX, y = tz[Point11]; return;
     }
 }
 
@@ -156,23 +155,23 @@ void PlaneTraceAt(double d) {
     Select(ThickPen(6));
     Line(Dev(TubeLeftX - TubeRadius, d), Dev(TubeRightX + TubeRadius, d));
 }
-void UpperHalfCircle(double r) { HalfCircle10_6(TorusCentreX, TorusCentreY, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
 
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` RadiusLinkOuter is the right-hand crossing.
 void SectionRadii(double d, bool rightFirst) {
-    IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
-    RadiusLinkOuter = rightFirst ? IsectAX : IsectBX;
-    RadiusLinkInner = rightFirst ? IsectBX : IsectAX;
+    const Crossings lineEllipse = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
+    RadiusLinkOuter = rightFirst ? lineEllipse.a.x : lineEllipse.b.x;
+    RadiusLinkInner = rightFirst ? lineEllipse.b.x : lineEllipse.a.x;
     SectionRadiusA = RadiusLinkOuter - TorusCentreX;
     SectionRadiusB = RadiusLinkInner - TorusCentreX;
 }
 // The generators of the cylinder at depth d: the right one to tx[even],
 // the left one to tx[odd].
 void CylinderPoints(double d, int even, int odd) {
-    IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
-    tx[even] = IsectAX;
-    tx[odd] = IsectBX;
+    const Crossings lineEllipse = IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
+    tx[even] = lineEllipse.a.x;
+    tx[odd] = lineEllipse.b.x;
 }
 
 // The construction of the radii: the lines of connection from the
@@ -196,8 +195,8 @@ void GeneratorsAt(double d, double x1, double x2) {
     Line(Dev(x1, d), Dev(x1, TorusCentreY));
     Line(Dev(x2, d), Dev(x2, TorusCentreY));
     Select(ThickPen(6));
-    Line(Dev(x1, TorusCentreY), Dev(x1, ty[0]));
-    Line(Dev(x2, TorusCentreY), Dev(x2, ty[0]));
+    Line(Dev(x1, TorusCentreY), Dev(x1, ty[Point5]));
+    Line(Dev(x2, TorusCentreY), Dev(x2, ty[Point5]));
 }
 
 void PlanStep(int plane) {
@@ -238,32 +237,35 @@ MORLIN_PAGE("10.6", VisibilityPage);
 
 }  // namespace
 
-void HalfCircle10_6(double cx, double cy, double r, int which) {
+void ill10_6::HalfCircle(double cx, double cy, double r, int which) {
     DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), r * ScaleX, r * ScaleY, 0, 0, which);
 }
 
-void AllPoints10_6(bool late) {
+void ill10_6::AllPoints(bool late) {
     DotsOf(1, 6, Both);
     LabelsOf(1, 6, Both, late, false);
 }
-void AllDots10_6() { DotsOf(1, 6, Both); }
+void ill10_6::AllDots() { DotsOf(1, 6, Both); }
 
 void Text10_6Page1() { PrintPage(MethodPage); }
 void Text10_6Page2() { PrintPage(VisibilityPage); }
 
-void DrawFigure10_6() {
+void ill10_6::DrawFigure() {
     Select(ThickPen(4));
-    Path({Dev(tx[0], TorusCentreY), Dev(tx[0], ty[0]), {Sx(tx[1]), Sy(ty[0])}, {Sx(tx[1]), Sy(TorusCentreY)},
+    Path({Dev(tx[Point5], TorusCentreY),
+          Dev(tx[Point5], ty[Point5]),
+          {Sx(tx[Point6]), Sy(ty[Point5])},
+          {Sx(tx[Point6]), Sy(TorusCentreY)},
           {Sx(TubeLeftX + TubeRadius), Sy(TorusCentreY)}});
     UpperHalfCircle(TorusOuterRadius);
     UpperHalfCircle(TorusInnerRadius);
     Line(Dev(OuterLeftX, TorusCentreY), Dev(InnerLeftX, TorusCentreY));
     Line(Dev(OuterRightX, TorusCentreY), Dev(InnerRightX, TorusCentreY));
-    HalfCircle10_6(TubeLeftX, TubePlanY, TubeRadius, 0);
-    HalfCircle10_6(TubeRightX, TubePlanY, TubeRadius, 0);
+    HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
+    HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     Line(Dev(TubeLeftX, TubeNearY), Dev(TubeRightX, TubeNearY));
     Line(Dev(TubeLeftX, TubeFarY), Dev(TubeRightX, TubeFarY));
-    HalfCircle10_6(CylinderX, CylinderY, CylinderRadius, 0);
+    HalfCircle(CylinderX, CylinderY, CylinderRadius, 0);
     Select(AxisPen);
     Line(Dev(TubeLeftX - TubeRadius - 10, TubePlanY), Dev(TubeRightX + TubeRadius + 10, TubePlanY));
     Line(Dev(TubeLeftX, TubePlanY - TubeRadius - 10), Dev(TubeLeftX, TubePlanY + TubeRadius + 10));
@@ -271,7 +273,7 @@ void DrawFigure10_6() {
     UpperHalfCircle(AxialRadius);
     Line(Dev(CylinderX, CylinderY - CylinderRadius - 10), Dev(CylinderX, CylinderY + CylinderRadius + 10));
     Line(Dev(CylinderX - CylinderRadius - 10, CylinderY), Dev(CylinderX + CylinderRadius + 10, CylinderY));
-    Line(Dev(CylinderX, TorusCentreY), Dev(CylinderX, ty[0] - 5));
+    Line(Dev(CylinderX, TorusCentreY), Dev(CylinderX, ty[Point5] - 5));
 }
 
 namespace {
@@ -292,21 +294,21 @@ void Step0() {
     TubeRadius = InnerLeftX - TubeLeftX;
     TubeNearY = TubePlanY - TubeRadius;
     TubeFarY = TubePlanY + TubeRadius;
-    tx[0] = 120;
-    tx[1] = 295;
-    ty[0] = 12;
-    CylinderRadius = (tx[1] - tx[0]) / 2;
+    tx[Point5] = 120;
+    tx[Point6] = 295;
+    ty[Point5] = 12;
+    CylinderRadius = (tx[Point6] - tx[Point5]) / 2;
     CylinderY = TubePlanY + 30;
-    CylinderX = (tx[0] + tx[1]) / 2;
+    CylinderX = (tx[Point5] + tx[Point6]) / 2;
     AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
-    DrawFigure10_6();
+    DrawFigure();
     Text10_6Page1();
 }
 
 void Step1() {
     const double d = TubeFarY;
     CylinderPoints(d, 10, 11);
-    ty[10] = ty[11] = d;
+    ty[Point2] = ty[Point1] = d;
     PlaneTraceAt(d);
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
@@ -320,18 +322,18 @@ void Step1() {
 }
 
 void Step2() {
-    tz[10] = TorusHeightAt(tx[10], AxialRadius);
-    tz[11] = TorusHeightAt(tx[11], AxialRadius);
-    GeneratorsAt(ty[10], tx[10], tx[11]);
+    tz[Point2] = TorusHeightAt(tx[Point2], AxialRadius);
+    tz[Point1] = TorusHeightAt(tx[Point1], AxialRadius);
+    GeneratorsAt(ty[Point2], tx[Point2], tx[Point1]);
     FrontStep(1, false);
 }
 
 void Step4() {
-    IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
-    const double d = IsectAY;
+    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
+    const double d = circles.a.y;
     SectionRadii(d, true);
     CylinderPoints(d, 13, 12);
-    ty[12] = ty[13] = d;
+    ty[Point3] = ty[Point4] = d;
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
@@ -341,10 +343,10 @@ void Step4() {
 }
 
 void Step5() {
-    tz[12] = TorusHeightAt(tx[12], SectionRadiusA);
-    tz[13] = TorusHeightAt(tx[13], SectionRadiusA);
-    tz[14] = TorusHeightAt(tx[13], SectionRadiusB);
-    GeneratorsAt(ty[12], tx[12], tx[13]);
+    tz[Point3] = TorusHeightAt(tx[Point3], SectionRadiusA);
+    tz[Point4] = TorusHeightAt(tx[Point4], SectionRadiusA);
+    tz[Point4Second] = TorusHeightAt(tx[Point4], SectionRadiusB);
+    GeneratorsAt(ty[Point3], tx[Point3], tx[Point4]);
     FrontStep(2, false);
 }
 
@@ -359,9 +361,9 @@ void Step7() {
 }
 
 void Step8() {
-    tz[0] = TorusHeightAt(tx[0], SectionRadiusB);
-    tz[1] = TorusHeightAt(tx[1], SectionRadiusB);
-    tz[2] = TorusHeightAt(tx[1], SectionRadiusA);
+    tz[Point5] = TorusHeightAt(tx[Point5], SectionRadiusB);
+    tz[Point6] = TorusHeightAt(tx[Point6], SectionRadiusB);
+    tz[Point6Second] = TorusHeightAt(tx[Point6], SectionRadiusA);
     FrontStep(3, true);
 }
 
@@ -372,44 +374,44 @@ void Step10() {
 }
 
 void Step11() {
-    tz[15] = TorusHeightAt(tx[15], TorusOuterRadius);
-    tz[17] = TorusHeightAt(tx[16], TorusOuterRadius);
-    tz[16] = TorusHeightAt(tx[16], TorusInnerRadius);
-    GeneratorsAt(TubePlanY, tx[15], tx[16]);
+    tz[Point7] = TorusHeightAt(tx[Point7], TorusOuterRadius);
+    tz[Point8Second] = TorusHeightAt(tx[Point8], TorusOuterRadius);
+    tz[Point8] = TorusHeightAt(tx[Point8], TorusInnerRadius);
+    GeneratorsAt(TubePlanY, tx[Point7], tx[Point8]);
     DotsOf(2, 2, FrontOnly);
     FrontStep(4, false);
 }
 
 void Step13() {
-    IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
-    const double d = IsectBY;
+    const Crossings circles = IntersectCircles(TubeLeftX, TubePlanY, TubeRadius, CylinderX, CylinderY, CylinderRadius);
+    const double d = circles.b.y;
     SectionRadii(d, true);
     CylinderPoints(d, 19, 18);
-    ty[18] = ty[19] = d;
+    ty[Point9] = ty[Point10] = d;
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[1], tz[2]), FloatScaled{3});
+    Dot(Dev(tx[Point6], tz[Point6Second]), FloatScaled{3});
     PlanStep(5);
 }
 
 void Step14() {
-    tz[18] = TorusHeightAt(tx[18], SectionRadiusA);
-    tz[19] = TorusHeightAt(tx[19], SectionRadiusA);
-    tz[20] = TorusHeightAt(tx[19], SectionRadiusB);
-    GeneratorsAt(ty[18], tx[18], tx[19]);
+    tz[Point9] = TorusHeightAt(tx[Point9], SectionRadiusA);
+    tz[Point10] = TorusHeightAt(tx[Point10], SectionRadiusA);
+    tz[Point10Second] = TorusHeightAt(tx[Point10], SectionRadiusB);
+    GeneratorsAt(ty[Point9], tx[Point9], tx[Point10]);
     FrontStep(5, false);
 }
 
 void Step16() {
     const double d = CylinderY - CylinderRadius;
-    ty[21] = d;
+    ty[Point11] = d;
     SectionRadii(d, false);
-    tz[22] = TorusHeightAt(CylinderX, SectionRadiusB);
-    tz[21] = TorusHeightAt(CylinderX, SectionRadiusA);
+    tz[Point11Second] = TorusHeightAt(CylinderX, SectionRadiusB);
+    tz[Point11] = TorusHeightAt(CylinderX, SectionRadiusA);
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
@@ -421,7 +423,7 @@ void Step16() {
 void RedrawWithDotsSoFar() {
     const int step = StepIndex;
     ClearScreen();
-    DrawFigure10_6();
+    DrawFigure();
     DotsOf(1, step / 3, Both);
     LabelsOf(1, step / 3, Both, false, false);
     Text10_6Page1();

@@ -14,6 +14,12 @@ using namespace ill10_6;
 
 namespace {
 
+// The point table's entries of a sweep's sample: where the depth's line
+// meets the right tube's outer and inner circle (x), the cylinder's
+// generators (x, and tz the outer point above each), and the inner points
+// above them (tz).
+enum : int { OuterCut = 50, InnerCut, CylinderCut1, CylinderCut2, Inner1, Inner2 };
+
 // The sweeps: 21 planes in front of the cylinder's axis (plan y 487 down
 // to 447) and 44 behind it (445 down to 359), counted.
 constexpr int FrontSamples = 21;
@@ -27,17 +33,17 @@ int RearCount = 0;
 // whose generator misses its circle (the left inner ones inside the left
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, const int starts[4]) {
-    IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
-    tx[50] = IsectBX;
-    tx[51] = IsectAX;
-    const double outerRadius = tx[50] - TorusCentreX;
-    const double innerRadius = tx[51] - TorusCentreX;
-    IntersectLineCircle(CylinderX, CylinderY, CylinderRadius, 0, d, 0);
-    tx[52] = IsectAX;
-    tx[53] = IsectBX;
-    const double x[4] = {tx[52], tx[52], tx[53], tx[53]};
+    const Crossings lineCircle = IntersectLineCircle(TubeRightX, TubePlanY, TubeRadius, 0, d, 0);
+    tx[OuterCut] = lineCircle.b.x;
+    tx[InnerCut] = lineCircle.a.x;
+    const double outerRadius = tx[OuterCut] - TorusCentreX;
+    const double innerRadius = tx[InnerCut] - TorusCentreX;
+    const Crossings lineCircle2 = IntersectLineCircle(CylinderX, CylinderY, CylinderRadius, 0, d, 0);
+    tx[CylinderCut1] = lineCircle2.a.x;
+    tx[CylinderCut2] = lineCircle2.b.x;
+    const double x[4] = {tx[CylinderCut1], tx[CylinderCut1], tx[CylinderCut2], tx[CylinderCut2]};
     const double r[4] = {outerRadius, innerRadius, outerRadius, innerRadius};
-    const int z[4] = {52, 54, 53, 55};
+    const int z[4] = {CylinderCut1, Inner1, CylinderCut2, Inner2};
     for (int i = 0; i < 4; ++i) {
         const double q = r[i] * r[i] - (x[i] - TorusCentreX) * (x[i] - TorusCentreX);
         if (q < 0) continue;
@@ -62,12 +68,12 @@ void ComputeLine() {
         Sample(OriginY, k, rear);
         RearCount += 2;
     }
-    StoreDesignSample(200, 7, tx[12], TorusCentreY);
-    StoreDesignSample(800, 43, CylinderX, tz[22]);
-    StoreDesignSample(1000, 31, tx[18], TorusCentreY);
-    StoreDesignSample(1000, 43, CylinderX, tz[21]);
-    StoreDesignSample(1200, 43, CylinderX, tz[22]);
-    StoreDesignSample(1400, 43, CylinderX, tz[21]);
+    StoreDesignSample(200, 7, tx[Point3], TorusCentreY);
+    StoreDesignSample(800, 43, CylinderX, tz[Point11Second]);
+    StoreDesignSample(1000, 31, tx[Point9], TorusCentreY);
+    StoreDesignSample(1000, 43, CylinderX, tz[Point11]);
+    StoreDesignSample(1200, 43, CylinderX, tz[Point11Second]);
+    StoreDesignSample(1400, 43, CylinderX, tz[Point11]);
 }
 
 void FrontPieces() {
@@ -86,43 +92,43 @@ void RearPieces() {
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusOuterRadius), Sy(TorusOuterRadius)), Dev(tx[16], tz[17]),
-            Dev(tx[15], tz[15]));
-    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusInnerRadius), Sy(TorusInnerRadius)), Dev(tx[16], tz[16]),
-            Dev(tx[18], TorusCentreY));
+    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusOuterRadius), Sy(TorusOuterRadius)),
+            Dev(tx[Point8], tz[Point8Second]), Dev(tx[Point7], tz[Point7]));
+    DrawArc(CurveBox::AboutDevice(Dev(TorusCentreX, TorusCentreY), Sx(TorusInnerRadius), Sy(TorusInnerRadius)),
+            Dev(tx[Point8], tz[Point8]), Dev(tx[Point9], TorusCentreY));
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
     Select(ThickPen(14));
-    Line(Dev(tx[0], TorusCentreY), Dev(tx[0], ty[0]));
-    Line(Dev(tx[1], ty[0]), Dev(tx[1], TorusCentreY));
+    Line(Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], ty[Point5]));
+    Line(Dev(tx[Point6], ty[Point5]), Dev(tx[Point6], TorusCentreY));
     HiddenOutlineArcs();
     if (tubes) {
-        HalfCircle10_6(TubeLeftX, TubePlanY, TubeRadius, 0);
-        HalfCircle10_6(TubeRightX, TubePlanY, TubeRadius, 0);
+        HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
+        HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     }
     Select(ThickPen(4));
-    Line(Dev(tx[0], ty[0]), Dev(tx[0], tz[0]));
-    Line(Dev(tx[1], ty[0]), Dev(tx[1], tz[1]));
-    Line(Dev(tx[1], tz[2]), Dev(tx[1], TorusCentreY));
+    Line(Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]));
+    Line(Dev(tx[Point6], ty[Point5]), Dev(tx[Point6], tz[Point6]));
+    Line(Dev(tx[Point6], tz[Point6Second]), Dev(tx[Point6], TorusCentreY));
     const double top = TubePlanY - TubeRadius, bottom = TubePlanY + TubeRadius;
     if (tubes) {
         DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, top),
                 Dev(TubeLeftX, bottom));
-        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, bottom),
-                Dev(TubeRightX, top));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)),
+                Dev(TubeRightX, bottom), Dev(TubeRightX, top));
     }
     FrontPieces();
     Select(DashedPen(12));
     RearPieces();
-    Line(Dev(tx[0], TorusCentreY), Dev(tx[0], tz[0]));
-    Line(Dev(tx[1], tz[1]), Dev(tx[1], tz[2]));
+    Line(Dev(tx[Point5], TorusCentreY), Dev(tx[Point5], tz[Point5]));
+    Line(Dev(tx[Point6], tz[Point6]), Dev(tx[Point6], tz[Point6Second]));
     HiddenOutlineArcs();
     if (tubes) {
-        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeLeftX, bottom),
-                Dev(TubeLeftX, top));
+        DrawArc(CurveBox::AboutDevice(Dev(TubeLeftX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)),
+                Dev(TubeLeftX, bottom), Dev(TubeLeftX, top));
         DrawArc(CurveBox::AboutDevice(Dev(TubeRightX, TubePlanY), Sx(TubeRadius), Sy(TubeRadius)), Dev(TubeRightX, top),
                 Dev(TubeRightX, bottom));
     }
@@ -135,30 +141,30 @@ void Illustration10_6Line(int step) {
     case 18:
         ComputeLine();
         ClearScreen();
-        DrawFigure10_6();
+        DrawFigure();
         Select(ThickPen(4));
         FrontPieces();
         RearPieces();
-        AllPoints10_6(true);
+        AllPoints(true);
         break;
     case 19:
         ClearScreen();
-        DrawFigure10_6();
+        DrawFigure();
         Select(ThickPen(4));
         FrontPieces();
         Select(DashedPen(12));
         RearPieces();
-        AllPoints10_6(true);
+        AllPoints(true);
         Text10_6Page1();
         Text10_6Page2();
         break;
     case 20:
         OutlineCorrections(false);
-        AllDots10_6();
+        AllDots();
         break;
     case 21:
         ClearScreen();
-        DrawFigure10_6();
+        DrawFigure();
         OutlineCorrections(true);
         Text10_6Page1();
         Text10_6Page2();

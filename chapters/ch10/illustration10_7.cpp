@@ -5,6 +5,8 @@
 // the plane's points.  A trial plane that misses, the touching plane, seven
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
+// Steps 11 to 15 run once for each of the seven planes (step 15 goes back
+// to step 11).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -12,6 +14,28 @@
 #include <cmath>
 
 namespace {
+
+// The point table's entries: where the cylinder's and the sphere's circles
+// cross in the profile view; the two points of the plane solved last (tx
+// profile x, tz its height, ty the plan depth) and the plane's x (tx of
+// PlaneFoot); where the sphere's outlines meet the cylinder's lower front
+// outline and its near and far plan outlines.
+enum : int {
+    Outline1 = 1,
+    Outline2,
+    PlanePoint1,
+    PlaneFoot,
+    PlanePoint2,
+    FrontCut1 = 51,
+    FrontCut2,
+    NearCut1,
+    NearCut2,
+    FarCut1,
+    FarCut2,
+};
+
+void DrawFigure();
+void DrawProfile(int mode);
 
 // The cylinder in design units: its ends, its outlines and axis in the
 // front view and in the plan, its radius, and the centre of its circle in
@@ -45,43 +69,43 @@ double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadi
 void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
-    tx[4] = SphereX - planeOffset;
-    IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, r);
-    tx[3] = IsectAX;
-    tz[3] = IsectAY;
-    ty[3] = ProfileTopY(tx[3]);
-    tx[5] = IsectBX;
-    tz[5] = IsectBY;
-    ty[5] = ProfileTopY(tx[5]);
+    tx[PlaneFoot] = SphereX - planeOffset;
+    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, r);
+    tx[PlanePoint1] = circles.a.x;
+    tz[PlanePoint1] = circles.a.y;
+    ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
+    tx[PlanePoint2] = circles.b.x;
+    tz[PlanePoint2] = circles.b.y;
+    ty[PlanePoint2] = ProfileTopY(tx[PlanePoint2]);
 }
 
-// The section of the plane at tx[4] of radius r: its link line, the circle
+// The section of the plane at tx[PlaneFoot] of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
 void SphereSectionCircle(double r) {
     Select(ThinPen(2));
-    Line(Dev(tx[4], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
+    Line(Dev(tx[PlaneFoot], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
     Select(ThickPen(6));
     EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[4], SphereFrontY - r), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], SphereFrontY - r), FloatScaled{3});
     Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
 }
 void EraseSection(double r) {
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Dot(Dev(tx[4], SphereFrontY - r), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], SphereFrontY - r), FloatScaled{3});
     Dot(Dev(SphereProfileX, SphereFrontY - r), FloatScaled{3});
     EllipseOutline(Dev(SphereProfileX, SphereFrontY), r * ScaleX, r * ScaleY);
-    TraceAt(tx[4]);
-    Line(Dev(tx[4], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
+    TraceAt(tx[PlaneFoot]);
+    Line(Dev(tx[PlaneFoot], SphereFrontY - r), Dev(SphereProfileX, SphereFrontY - r));
 }
 
 // The three link lines of the profile point (px, pz).
 void PointLinks(double px, double pz, double py) {
-    Line(Dev(px, pz), Dev(tx[4], pz));
+    Line(Dev(px, pz), Dev(tx[PlaneFoot], pz));
     Line(Dev(px, pz), Dev(px, OriginY));
-    Line(Dev(OriginX, py), Dev(tx[4], py));
+    Line(Dev(OriginX, py), Dev(tx[PlaneFoot], py));
 }
 
 void StoreAt(int stretch, int j, double x, double y) {
@@ -89,10 +113,10 @@ void StoreAt(int stretch, int j, double x, double y) {
     PolyBuf[stretch + 2 * j + 1] = Trunc(Sy(y));
 }
 void StorePlane(int j) {
-    StoreAt(FrontA, j, tx[4], tz[3]);
-    StoreAt(TopA, j, tx[4], ty[3]);
-    StoreAt(FrontB, j, tx[4], tz[5]);
-    StoreAt(TopB, j, tx[4], ty[5]);
+    StoreAt(FrontA, j, tx[PlaneFoot], tz[PlanePoint1]);
+    StoreAt(TopA, j, tx[PlaneFoot], ty[PlanePoint1]);
+    StoreAt(FrontB, j, tx[PlaneFoot], tz[PlanePoint2]);
+    StoreAt(TopB, j, tx[PlaneFoot], ty[PlanePoint2]);
 }
 double MirrorX(int x, double shift) { return Trunc(2 * SphereX * ScaleX - shift - x); }
 
@@ -108,8 +132,8 @@ void SectionSampleDots(int last, bool mirrors) {
 }
 
 void RedrawFigureAndProfile() {
-    DrawFigure10_7();
-    DrawProfile10_7(1);
+    DrawFigure();
+    DrawProfile(1);
 }
 
 const TextLine PageLines[] = {
@@ -131,22 +155,22 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom, 0);
-    tx[51] = IsectAX;
-    tx[52] = IsectBX;
-    IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
-    tx[53] = IsectAX;
-    tx[54] = IsectBX;
-    IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
-    tx[55] = IsectAX;
-    tx[56] = IsectBX;
-    PolyBuf[FrontB - 2] = Trunc(Sx(tx[51]));
+    const Crossings lineCircle = IntersectLineCircle(SphereX, SphereFrontY, SphereRadius, 20, CylinderFrontBottom, 0);
+    tx[FrontCut1] = lineCircle.a.x;
+    tx[FrontCut2] = lineCircle.b.x;
+    const Crossings lineCircle2 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanTop, 0);
+    tx[NearCut1] = lineCircle2.a.x;
+    tx[NearCut2] = lineCircle2.b.x;
+    const Crossings lineCircle3 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
+    tx[FarCut1] = lineCircle3.a.x;
+    tx[FarCut2] = lineCircle3.b.x;
+    PolyBuf[FrontB - 2] = Trunc(Sx(tx[FrontCut1]));
     PolyBuf[FrontB - 1] = Trunc(Sy(CylinderFrontBottom));
-    PolyBuf[FrontB + 246] = Trunc(Sx(tx[52]));
+    PolyBuf[FrontB + 246] = Trunc(Sx(tx[FrontCut2]));
     PolyBuf[FrontB + 247] = Trunc(Sy(CylinderFrontBottom));
     ClearScreen();
-    DrawFigure10_7();
-    DrawProfile10_7(0);
+    DrawFigure();
+    DrawProfile(0);
     Select(ThickPen(14));
     Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
     EllipseOutline(Dev(SphereX, SphereFrontY), SphereRadius * ScaleX, SphereRadius * ScaleY);
@@ -157,22 +181,22 @@ void FinalPicture() {
     const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
     const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
     Select(DashedPen(12));
-    Line(Dev(tx[51], CylinderFrontBottom), Dev(tx[52], CylinderFrontBottom));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[52], CylinderFrontBottom),
-            Dev(tx[51], CylinderFrontBottom));
+    Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
     DrawPolyBuf(122, FrontA);
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[51], CylinderFrontBottom),
-            Dev(tx[52], CylinderFrontBottom));
-    Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(tx[51], CylinderFrontBottom));
-    Line(Dev(tx[52], CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[54], CylinderPlanTop),
-            Dev(tx[53], CylinderPlanTop));
-    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)), Dev(tx[55], CylinderPlanBottom),
-            Dev(tx[56], CylinderPlanBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
+    Line(Dev(CylinderLeftX, CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
+    Line(Dev(tx[FrontCut2], CylinderFrontBottom), Dev(CylinderRightX, CylinderFrontBottom));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[NearCut2], CylinderPlanTop), Dev(tx[NearCut1], CylinderPlanTop));
+    DrawArc(CurveBox::AboutDevice(Dev(SphereX, SpherePlanY), Sx(SphereRadius), Sy(SphereRadius)),
+            Dev(tx[FarCut1], CylinderPlanBottom), Dev(tx[FarCut2], CylinderPlanBottom));
     DrawLine(Sx(CylinderLeftX), y320, a53, y320);
     DrawLine(Sx(CylinderRightX), y320, a68, y320);
     DrawLine(Sx(CylinderLeftX), y500, b37, y500);
@@ -192,7 +216,9 @@ void FinalPicture() {
 
 void Text10_7Page1() { PrintPage(Page); }
 
-void DrawFigure10_7() {
+namespace {
+
+void DrawFigure() {
     Select(ThickPen(4));
     for (double y0 : {CylinderFrontTop, CylinderPlanTop}) {
         const double y1 = y0 + 2 * CylinderRadius;
@@ -211,7 +237,7 @@ void DrawFigure10_7() {
     Line(Dev(SphereX, SphereFrontY - SphereRadius - 5), Dev(SphereX, SpherePlanY + SphereRadius + 5));
 }
 
-void DrawProfile10_7(int mode) {
+void DrawProfile(int mode) {
     Select(ThinPen(0));
     DrawLine(0, Sy(OriginY), ScreenWidth, Sy(OriginY));
     DrawLine(Sx(OriginX), 0, Sx(OriginX), ScreenHeight);
@@ -228,12 +254,10 @@ void DrawProfile10_7(int mode) {
     }
     if (mode == 1) {
         Select(ThickPen(9));
-        DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)), Dev(tx[1], ty[1]),
-                Dev(tx[2], ty[2]));
+        DrawArc(CurveBox::AboutDevice(Dev(CylinderProfileX, CylinderFrontY), Sx(CylinderRadius), Sy(CylinderRadius)),
+                Dev(tx[Outline1], ty[Outline1]), Dev(tx[Outline2], ty[Outline2]));
     }
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.7  Цилиндр  и  сфера");
@@ -255,40 +279,37 @@ void Step0() {
     SphereProfileX = OriginX + SpherePlanY - OriginY;
     SphereRadius = 120;
     PlaneI = 1;
-    DrawFigure10_7();
+    DrawFigure();
     Text10_7Page1();
 }
 
-void Step1() {
-    DrawProfile10_7(0);
-}
+void Step1() { DrawProfile(0); }
 
 void Step2() {
-    IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
-    tx[1] = IsectAX;
-    ty[1] = IsectAY;
-    tx[2] = IsectBX;
-    ty[2] = IsectBY;
-    DrawProfile10_7(1);
+    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
+    tx[Outline1] = circles.a.x;
+    ty[Outline1] = circles.a.y;
+    tx[Outline2] = circles.b.x;
+    ty[Outline2] = circles.b.y;
+    DrawProfile(1);
 }
 
 void Step3() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, centreLineSlope);
-    tx[3] = IsectBX;
-    tz[3] = IsectBY;
-    ty[3] = ProfileTopY(tx[3]);
-    TouchingRadius = std::hypot(tx[3] - SphereProfileX, tz[3] - SphereFrontY);
+    const Crossings lineCircle = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY,
+                        centreLineSlope);
+    tx[PlanePoint1] = lineCircle.b.x;
+    tz[PlanePoint1] = lineCircle.b.y;
+    ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
+    TouchingRadius = std::hypot(tx[PlanePoint1] - SphereProfileX, tz[PlanePoint1] - SphereFrontY);
     SectionRadius = TouchingRadius;
     TrialRadius = TouchingRadius / 2;
-    tx[4] = PlaneX(TrialRadius);
+    tx[PlaneFoot] = PlaneX(TrialRadius);
     Select(ThickPen(6));
-    TraceAt(tx[4]);
+    TraceAt(tx[PlaneFoot]);
 }
 
-void Step4() {
-    SphereSectionCircle(TrialRadius);
-}
+void Step4() { SphereSectionCircle(TrialRadius); }
 
 void Step5() {
     EraseSection(TrialRadius);
@@ -296,46 +317,44 @@ void Step5() {
 }
 
 void Step6() {
-    tx[4] = PlaneX(TouchingRadius);
+    tx[PlaneFoot] = PlaneX(TouchingRadius);
     Select(ThickPen(6));
-    TraceAt(tx[4]);
+    TraceAt(tx[PlaneFoot]);
 }
 
-void Step7() {
-    SphereSectionCircle(TouchingRadius);
-}
+void Step7() { SphereSectionCircle(TouchingRadius); }
 
 void Step8() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
 }
 
 void Step9() {
     Select(ThinPen(2));
-    PointLinks(tx[3], tz[3], ty[3]);
+    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[4], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[4], ty[3]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
 }
 
 void Step10() {
-    StoreAt(FrontA, 0, tx[4], tz[3]);
-    StoreAt(TopA, 0, tx[4], ty[3]);
-    StoreAt(FrontB, 0, tx[4], tz[3]);
-    StoreAt(TopB, 0, tx[4], ty[3]);
+    StoreAt(FrontA, 0, tx[PlaneFoot], tz[PlanePoint1]);
+    StoreAt(TopA, 0, tx[PlaneFoot], ty[PlanePoint1]);
+    StoreAt(FrontB, 0, tx[PlaneFoot], tz[PlanePoint1]);
+    StoreAt(TopB, 0, tx[PlaneFoot], ty[PlanePoint1]);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    PointLinks(tx[3], tz[3], ty[3]);
+    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
     EraseSection(TouchingRadius);
-    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
     RedrawFigureAndProfile();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[4], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[4], ty[3]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
     PlaneSpacing = (SphereRadius - TouchingRadius) / 8;
     PlaneI = 1;
 }
@@ -343,47 +362,45 @@ void Step10() {
 void Step11() {
     SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
     Select(ThickPen(6));
-    TraceAt(tx[4]);
+    TraceAt(tx[PlaneFoot]);
 }
 
-void Step12() {
-    SphereSectionCircle(SectionRadius);
-}
+void Step12() { SphereSectionCircle(SectionRadius); }
 
 void Step13() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[5], tz[5]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
 }
 
 void Step14() {
     Select(ThinPen(2));
-    PointLinks(tx[3], tz[3], ty[3]);
-    PointLinks(tx[5], tz[5], ty[5]);
+    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
+    PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[4], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[4], tz[5]), FloatScaled{3});
-    Dot(Dev(tx[4], ty[3]), FloatScaled{3});
-    Dot(Dev(tx[4], ty[5]), FloatScaled{3});
-    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[5], tz[5]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], tz[PlanePoint2]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], ty[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlaneFoot], ty[PlanePoint2]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
 }
 
 void Step15() {
     StorePlane(PlaneI);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    PointLinks(tx[3], tz[3], ty[3]);
-    PointLinks(tx[5], tz[5], ty[5]);
+    PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
+    PointLinks(tx[PlanePoint2], tz[PlanePoint2], ty[PlanePoint2]);
     EraseSection(SectionRadius);
-    Dot(Dev(tx[3], tz[3]), FloatScaled{3});
-    Dot(Dev(tx[5], tz[5]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint1], tz[PlanePoint1]), FloatScaled{3});
+    Dot(Dev(tx[PlanePoint2], tz[PlanePoint2]), FloatScaled{3});
     RedrawFigureAndProfile();
     SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
-        StepIndex = 10;
+        GoToStep(11);
         ++PlaneI;
     }
 }
@@ -398,10 +415,10 @@ void Step17() {
         SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
         StorePlane(n);
     }
-    StoreAt(FrontA, 61, SphereX, ty[1]);
-    StoreAt(FrontB, 61, SphereX, ty[2]);
-    StoreAt(TopA, 61, SphereX, ProfileTopY(tx[1]));
-    StoreAt(TopB, 61, SphereX, ProfileTopY(tx[2]));
+    StoreAt(FrontA, 61, SphereX, ty[Outline1]);
+    StoreAt(FrontB, 61, SphereX, ty[Outline2]);
+    StoreAt(TopA, 61, SphereX, ProfileTopY(tx[Outline1]));
+    StoreAt(TopB, 61, SphereX, ProfileTopY(tx[Outline2]));
     for (int j = 60; j >= 0; --j)
         for (int s : {FrontA, TopA, FrontB, TopB}) {
             const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;

@@ -5,6 +5,8 @@
 // (points of the ellipse in the front view) and the rib in a half circle
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
+// Steps 4 to 10 run once a plane (step 10 goes back to step 4 while the
+// next level lies above the contour's end).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -12,6 +14,14 @@
 #include <cmath>
 
 namespace {
+
+// The point table's entries: the profile view's outline (left, right and
+// middle x); where the plane shown last cuts the rounding and the cone's
+// contour generator (x); the middle of the chord that the tip's arc spans.
+enum : int { ProfileLeft, ProfileRight, ProfileMiddle, RoundingCut = 10, ContourCut, ChordMiddle = 20 };
+
+void DrawFigure();
+void SolveCurve(int n);
 
 // The block in design units: its left and right ends and top in the front
 // view, where the rounding ends on its left side and on its top (the
@@ -39,8 +49,8 @@ constexpr double ProfileAxis = 577.5;
 constexpr double TopY = 60;       // the rib's top face
 
 void QuarterEllipse() {
-    DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)), Dev(BlockLeft, RoundingBottom),
-            Dev(RoundingEnd, BlockTop));
+    DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)),
+            Dev(BlockLeft, RoundingBottom), Dev(RoundingEnd, BlockTop));
 }
 void ConeContour() { Line(Dev(ContourTopX, TopY), Dev(ContourEndX, ContourEndY)); }
 void HalfCircleOfRadius(double r) {
@@ -56,27 +66,28 @@ void ProductAxisLines() {
 
 // The section of the level y.
 void SectionAtHeight(double y) {
-    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
-    tx[10] = IsectAX;
-    tx[11] = (y - TopY) / ContourSlope + ContourTopX;
-    ConeSectionRadius = ConeX - tx[11];
-    const double d = tx[10] - ConeX;
-    SectionHalfWidth = tx[10] > ConeX ? ConeSectionRadius : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
+    const Crossings lineEllipse = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
+    tx[RoundingCut] = lineEllipse.a.x;
+    tx[ContourCut] = (y - TopY) / ContourSlope + ContourTopX;
+    ConeSectionRadius = ConeX - tx[ContourCut];
+    const double d = tx[RoundingCut] - ConeX;
+    SectionHalfWidth =
+        tx[RoundingCut] > ConeX ? ConeSectionRadius : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
 }
 
 // The links of the top-view points of the level y to the profile.
 void ProfileLinks(double y) {
     const double a = AxisY - SectionHalfWidth, b = AxisY + SectionHalfWidth;
-    Line(Dev(tx[10], a), Dev(BlockRight, a));
-    Line(Dev(tx[10], b), Dev(BlockRight, b));
+    Line(Dev(tx[RoundingCut], a), Dev(BlockRight, a));
+    Line(Dev(tx[RoundingCut], b), Dev(BlockRight, b));
     Line(Dev(BlockRight, a), Dev(ProfileAxis - SectionHalfWidth, OriginY));
     Line(Dev(ProfileAxis - SectionHalfWidth, OriginY), Dev(ProfileAxis - SectionHalfWidth, y));
     Line(Dev(ProfileAxis + SectionHalfWidth, OriginY), Dev(ProfileAxis + SectionHalfWidth, y));
 }
 
 void SideLines() {
-    Line(Dev(ConeX, AxisY - SectionHalfWidth), Dev(tx[10], AxisY - SectionHalfWidth));
-    Line(Dev(ConeX, AxisY + SectionHalfWidth), Dev(tx[10], AxisY + SectionHalfWidth));
+    Line(Dev(ConeX, AxisY - SectionHalfWidth), Dev(tx[RoundingCut], AxisY - SectionHalfWidth));
+    Line(Dev(ConeX, AxisY + SectionHalfWidth), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
 }
 
 // The dense line and the arc that closes the two top-view branches
@@ -87,7 +98,8 @@ void DrawLineAndTip() {
     DrawPolyBuf(Divisions - 1, 600);
     DrawPolyBuf(Divisions - 1, 900);
     const int px = PolyBuf[600 + 2 * (Divisions - 1)], py = PolyBuf[601 + 2 * (Divisions - 1)];
-    DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY), PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
+    DrawArc(CurveBox::AboutDevice({Sx(TipArcCentreX), Sy(AxisY)}, TipArcRadius * ScaleX, TipArcRadius * ScaleY),
+            PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
 }
 
 const TextLine PageLines[] = {
@@ -109,7 +121,9 @@ MORLIN_PAGE("10.8", Page);
 
 void Text10_8Page1() { PrintPage(Page); }
 
-void SolveCurve10_8(int n) {
+namespace {
+
+void SolveCurve(int n) {
     PlaneSpacing = (ContourEndY - TopY) / n;
     double level = TopY;
     for (int k = 1; k <= n - 1; ++k) {
@@ -117,8 +131,8 @@ void SolveCurve10_8(int n) {
         SectionAtHeight(level);
         StoreDesignSample(0, k, ProfileAxis - SectionHalfWidth, level);
         StoreDesignSample(300, k, ProfileAxis + SectionHalfWidth, level);
-        StoreDesignSample(600, k, tx[10], AxisY - SectionHalfWidth);
-        StoreDesignSample(900, k, tx[10], AxisY + SectionHalfWidth);
+        StoreDesignSample(600, k, tx[RoundingCut], AxisY - SectionHalfWidth);
+        StoreDesignSample(900, k, tx[RoundingCut], AxisY + SectionHalfWidth);
     }
     StoreDesignSample(0, 0, ProfileAxis - RibHalfWidth, TopY);
     StoreDesignSample(300, 0, ProfileAxis + RibHalfWidth, TopY);
@@ -130,7 +144,6 @@ void SolveCurve10_8(int n) {
     StoreDesignSample(900, n, ContourEndX, AxisY);
 }
 
-namespace {
 // The figure's outlines; with `fill` the two rectangles are filled with the
 // brush in force, otherwise hollow (to mend what an erase cut from them
 // without covering the dots inside).
@@ -150,20 +163,17 @@ void BodyOutlines(bool fill) {
     Line(Dev(ConeX, AxisY - RibHalfWidth), Dev(RibTopEndX, AxisY - RibHalfWidth));
     Line(Dev(ConeX, AxisY + RibHalfWidth), Dev(RibTopEndX, AxisY + RibHalfWidth));
     Line(Dev(RibTopEndX, AxisY - RibHalfWidth), Dev(RibTopEndX, AxisY + RibHalfWidth));
-    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(BlockTop)), Trunc(Sx(tx[1])), Trunc(Sy(OriginY)));
-    Line(Dev(tx[0], RoundingBottom), Dev(tx[1], RoundingBottom));
+    DrawRectangle(Trunc(Sx(tx[ProfileLeft])), Trunc(Sy(BlockTop)), Trunc(Sx(tx[ProfileRight])), Trunc(Sy(OriginY)));
+    Line(Dev(tx[ProfileLeft], RoundingBottom), Dev(tx[ProfileRight], RoundingBottom));
     Line(Dev(ProfileAxis - RibHalfWidth, TopY), Dev(ProfileAxis + RibHalfWidth, TopY));
     if (!fill) Select(ColorBrush(14));
 }
-}  // namespace
 
-void DrawFigure10_8() {
+void DrawFigure() {
     Select(ColorBrush(14));
     BodyOutlines(true);
     ProductAxisLines();
 }
-
-namespace {
 
 void Step0() {
     SetCaption("10.8  Изделие");
@@ -177,19 +187,19 @@ void Step0() {
     RoundingB = RoundingBottom - BlockTop;
     PlanTop = 285;
     PlanBottom = 540;
-    tx[0] = 450;
-    tx[1] = 705;
-    tx[2] = (tx[0] + tx[1]) / 2;
+    tx[ProfileLeft] = 450;
+    tx[ProfileRight] = 705;
+    tx[ProfileMiddle] = (tx[ProfileLeft] + tx[ProfileRight]) / 2;
     ContourTopX = 165;
-    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
-    RibTopEndX = IsectAX;
+    const Crossings lineEllipse = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
+    RibTopEndX = lineEllipse.a.x;
     RibHalfWidth = 33;
     const double contourFootX = BlockLeft + 20;
     ContourSlope = (TopY - OriginY) / (ContourTopX - contourFootX);
-    IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, ContourSlope);
-    ContourEndX = IsectBX;
-    ContourEndY = IsectBY;
-    DrawFigure10_8();
+    const Crossings lineEllipse2 = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, ContourSlope);
+    ContourEndX = lineEllipse2.b.x;
+    ContourEndY = lineEllipse2.b.y;
+    DrawFigure();
     Text10_8Page1();
 }
 
@@ -224,7 +234,7 @@ void Step2_3() {
 void Step4() {
     PlaneLevel += PlaneSpacing;
     Select(ThickPen(6));
-    Line(Dev(BlockLeft, PlaneLevel), Dev(tx[1] + 30, PlaneLevel));
+    Line(Dev(BlockLeft, PlaneLevel), Dev(tx[ProfileRight] + 30, PlaneLevel));
 }
 
 void Step5() {
@@ -232,41 +242,41 @@ void Step5() {
     SectionAtHeight(y);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[11], y), FloatScaled{3});
+    Dot(Dev(tx[ContourCut], y), FloatScaled{3});
     Select(ColorBrush(9));
-    Dot(Dev(tx[10], y), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
 }
 
 void Step6() {
     const double y = PlaneLevel;
     Select(ThinPen(2));
-    Line(Dev(tx[11], y), Dev(tx[11], AxisY));
+    Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(Dev(tx[11], y), FloatScaled{3});
-    Dot(Dev(tx[11], AxisY), FloatScaled{3});
+    Dot(Dev(tx[ContourCut], y), FloatScaled{3});
+    Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
 }
 
 void Step7() {
     Select(ThickPen(6));
     HalfCircleOfRadius(ConeSectionRadius);
     Select(ThinPen(9));
-    Dot(Dev(tx[11], AxisY), FloatScaled{3});
+    Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
 }
 
 void Step8() {
     const double y = PlaneLevel;
-    if (tx[10] > ConeX) {
+    if (tx[RoundingCut] > ConeX) {
         Select(ThickPen(6));
         SideLines();
     }
     Select(ThinPen(2));
-    Line(Dev(tx[10], y), Dev(tx[10], AxisY + SectionHalfWidth));
+    Line(Dev(tx[RoundingCut], y), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[10], AxisY - SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY + SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[10], y), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
 }
 
 void Step9() {
@@ -277,25 +287,25 @@ void Step9() {
     Select(ColorBrush(9));
     Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
     Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY - SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY + SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
 }
 
 void Step10() {
     const double y = PlaneLevel;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Line(Dev(tx[11], y), Dev(tx[11], AxisY));
-    Line(Dev(tx[10], y), Dev(tx[10], AxisY + SectionHalfWidth));
+    Line(Dev(tx[ContourCut], y), Dev(tx[ContourCut], AxisY));
+    Line(Dev(tx[RoundingCut], y), Dev(tx[RoundingCut], AxisY + SectionHalfWidth));
     ProfileLinks(y);
     Select(ThickPen(14));
-    if (tx[10] > ConeX) SideLines();
+    if (tx[RoundingCut] > ConeX) SideLines();
     HalfCircleOfRadius(ConeSectionRadius);
-    Line(Dev(BlockLeft, y), Dev(tx[1] + 30, y));
+    Line(Dev(BlockLeft, y), Dev(tx[ProfileRight] + 30, y));
     Select(ThinPen(14));
-    Dot(Dev(tx[10], y), FloatScaled{3});
-    Dot(Dev(tx[11], y), FloatScaled{3});
-    Dot(Dev(tx[11], AxisY), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], y), FloatScaled{3});
+    Dot(Dev(tx[ContourCut], y), FloatScaled{3});
+    Dot(Dev(tx[ContourCut], AxisY), FloatScaled{3});
     // The white erase cut the outlines it crossed: they are drawn again,
     // hollow, before the contour, the ellipse and the centre lines.
     BodyOutlines(false);
@@ -307,23 +317,23 @@ void Step10() {
     Select(ColorBrush(9));
     Dot(Dev(ProfileAxis - SectionHalfWidth, y), FloatScaled{3});
     Dot(Dev(ProfileAxis + SectionHalfWidth, y), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY - SectionHalfWidth), FloatScaled{3});
-    Dot(Dev(tx[10], AxisY + SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], AxisY - SectionHalfWidth), FloatScaled{3});
+    Dot(Dev(tx[RoundingCut], AxisY + SectionHalfWidth), FloatScaled{3});
     Dot(Dev(RibTopEndX, TopY), FloatScaled{3});
     Dot(Dev(ContourEndX, ContourEndY), FloatScaled{3});
     Dot(Dev(ContourEndX, AxisY), FloatScaled{3});
-    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) StepIndex = 3;
+    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(4);
 }
 
 void Step11() {
-    SolveCurve10_8(Divisions);
+    SolveCurve(Divisions);
     const double px = PolyBuf[600 + 2 * (Divisions - 1)] / ScaleX;
     const double py = PolyBuf[601 + 2 * (Divisions - 1)] / ScaleY;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
-    tx[20] = (px + ContourEndX) / 2;
-    ty[20] = (py + AxisY) / 2;
-    IntersectLines(tx[20], ty[20], -1 / chordSlope, 0, AxisY, 0);
-    TipArcCentreX = LineIsectX;
+    tx[ChordMiddle] = (px + ContourEndX) / 2;
+    ty[ChordMiddle] = (py + AxisY) / 2;
+    const Pt meet = IntersectLines(tx[ChordMiddle], ty[ChordMiddle], -1 / chordSlope, 0, AxisY, 0);
+    TipArcCentreX = meet.x;
     TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(9));
     DrawLineAndTip();
@@ -331,7 +341,7 @@ void Step11() {
 
 void Step12() {
     ClearScreen();
-    DrawFigure10_8();
+    DrawFigure();
     Select(ThickPen(4));
     DrawLineAndTip();
     Text10_8Page1();

@@ -23,6 +23,9 @@ using namespace ill10_9;
 
 namespace {
 
+void SetUpFigure();
+void SolveOutlinePoints();
+
 // The dome's meridian: the centre of its left arc (the right one's is
 // RightArcCentreX), the slope from the right arc's centre to the dome's
 // top, the top itself; the dome's base circle in the plan.
@@ -43,9 +46,15 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;   // spheres whose four phases have run
 
-void Lc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which); }
-void Rc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which); }
-void Pc(double k1, double k2, int which) { DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which); }
+void Lc(double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
+}
+void Rc(double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
+}
+void Pc(double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which);
+}
 
 double LuX() { return ConeLeftX - LeftRimDX; }
 double LuY() { return ConeLeftY - LeftRimDY; }
@@ -57,26 +66,26 @@ double RlX() { return ConeRightX + RightRimDX; }
 double RlY() { return ConeRightY + RightRimDY; }
 
 // Chooses of two solutions the one on the wanted side of the dome's axis.
-void PickSide(int slot, bool left) {
-    const bool first = left ? IsectAX < DomeAxisX : IsectAX > DomeAxisX;
-    tx[slot] = first ? IsectAX : IsectBX;
-    tz[slot] = first ? IsectAY : IsectBY;
+void PickSide(int slot, bool left, const Crossings& cut) {
+    const bool first = left ? cut.a.x < DomeAxisX : cut.a.x > DomeAxisX;
+    tx[slot] = first ? cut.a.x : cut.b.x;
+    tz[slot] = first ? cut.a.y : cut.b.y;
 }
 
 void FrontPointLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[0], tz[0], -24, 2, "A''");
-    Label(tx[1], tz[1], -14, -20, "B''");
-    Label(tx[2], tz[2], 7, 3, "C''");
-    Label(tx[3], tz[3], 3, -22, "D''");
+    Label(tx[OutlineA], tz[OutlineA], -24, 2, "A''");
+    Label(tx[OutlineB], tz[OutlineB], -14, -20, "B''");
+    Label(tx[OutlineC], tz[OutlineC], 7, 3, "C''");
+    Label(tx[OutlineD], tz[OutlineD], 3, -22, "D''");
     ReleaseFont();
 }
 void PlanPointLabels() {
     LabelFont(20, 0, 3);
-    Label(tx[0], PlanCentreY, 2, 3, "A'");
-    Label(tx[1], PlanCentreY, 0, 3, "B'");
-    Label(tx[2], PlanCentreY, -19, 3, "C'");
-    Label(tx[3], PlanCentreY, 0, 3, "D'");
+    Label(tx[OutlineA], PlanCentreY, 2, 3, "A'");
+    Label(tx[OutlineB], PlanCentreY, 0, 3, "B'");
+    Label(tx[OutlineC], PlanCentreY, -19, 3, "C'");
+    Label(tx[OutlineD], PlanCentreY, 0, 3, "D'");
     ReleaseFont();
 }
 
@@ -108,16 +117,17 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
 
 void RangeOutlines() {
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
+                               1);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
 void RedrawSpheres(bool range) {
     ClearScreen();
-    DrawFigure10_9(2);
+    DrawFigure(2);
     if (range) RangeOutlines();
-    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
+    AllMarks(2, ThinPen(9), ColorBrush(9));
     SelectTextColour(BlackText);
     FrontPointLabels();
 }
@@ -125,18 +135,18 @@ void RedrawSpheres(bool range) {
 // The slopes from O to the crossings of the circle (O, r) with the base
 // line: left into *kl, right into *kr.
 void BaseSlopes(double r, double* kl, double* kr) {
-    IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
-    *kl = (IsectAY - SpheresCentreY) / (IsectAX - DomeAxisX);
-    *kr = (IsectBY - SpheresCentreY) / (IsectBX - DomeAxisX);
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
+    *kl = (lineCircle.a.y - SpheresCentreY) / (lineCircle.a.x - DomeAxisX);
+    *kr = (lineCircle.b.y - SpheresCentreY) / (lineCircle.b.x - DomeAxisX);
 }
 
 // The cone's circles of the sphere of radius R into group b.
 void ConeCircles(int b, double R) {
-    IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
-    tx[b + 4] = IsectBX;
-    tz[b + 4] = IsectBY;
-    tx[b + 6] = IsectAX;
-    tz[b + 6] = IsectAY;
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, R, LuX(), LuY(), UpperGeneratorSlope);
+    tx[b + 4] = lineCircle.b.x;
+    tz[b + 4] = lineCircle.b.y;
+    tx[b + 6] = lineCircle.a.x;
+    tz[b + 6] = lineCircle.a.y;
     tz[b + 5] = 2 * SpheresCentreY - tz[b + 4];
     tz[b + 7] = 2 * SpheresCentreY - tz[b + 6];
 }
@@ -145,13 +155,13 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX, MeridianCentreY, MeridianRadius);
-        tx[b] = IsectBX;
-        tz[b] = IsectBY;
+        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX, MeridianCentreY, MeridianRadius);
+        tx[b] = circles.b.x;
+        tz[b] = circles.b.y;
     } else {
         SphereRadius = SmallestRadius;
-        tx[b] = tx[4];
-        tz[b] = tz[4];
+        tx[b] = tx[SmallestTouch];
+        tz[b] = tz[SmallestTouch];
     }
     tx[b + 1] = 2 * DomeAxisX - tx[b];
     ParallelRadius = std::fabs(tx[b] - DomeAxisX);
@@ -257,7 +267,7 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 }  // namespace
 
-void AllMarks10_9(double r, Pen pen, Brush brush) {
+void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
         Dots(pen, brush, {{tx[i], tz[i]}}, r);
         Dots(pen, brush, {{tx[i], PlanCentreY}}, r);
@@ -282,7 +292,9 @@ void Text10_9Page1() { PrintPage(MethodPage); }
 void Text10_9Page2() { PrintPage(SpecialPage); }
 void Text10_9Page3() { PrintPage(RadiiPage); }
 
-void SetUpFigure10_9() {
+namespace {
+
+void SetUpFigure() {
     RightArcCentreX = Sx(45);
     MeridianCentreY = Sy(275);
     LeftArcCentreX = Sx(450);
@@ -296,12 +308,12 @@ void SetUpFigure10_9() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX, MeridianCentreY, MeridianRadius);
-    DomeTopY = IsectBY;
+    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX, MeridianCentreY, MeridianRadius);
+    DomeTopY = circles.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
 
-void SolveOutlinePoints10_9() {
+void SolveOutlinePoints() {
     ConeAxisSlope = (ConeRightY - ConeLeftY) / (ConeRightX - ConeLeftX);
     LeftRimDX = 0;
     LeftRimDY = ConeLeftRadius;
@@ -310,29 +322,29 @@ void SolveOutlinePoints10_9() {
     SpheresCentreY = ConeLeftY;
     const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
     const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
-    IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope);
-    PickSide(0, true);
-    IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
-    PickSide(1, true);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope);
-    PickSide(2, false);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope);
-    PickSide(3, false);
-    IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
-    tx[4] = IsectAX;
-    ty[4] = IsectAY;
-    tx[5] = IsectBX;
-    ty[5] = IsectBY;
-    tx[23] = (ty[4] - PlanCentreY) / (tx[4] - DomeAxisX);
-    ty[23] = (ty[5] - PlanCentreY) / (tx[5] - DomeAxisX);
-    tx[24] = (tz[2] - MeridianCentreY) / (tx[2] - RightArcCentreX);
-    ty[24] = (tz[3] - MeridianCentreY) / (tx[3] - RightArcCentreX);
-    tx[25] = (tz[0] - MeridianCentreY) / (tx[0] - LeftArcCentreX);
-    ty[25] = (tz[1] - MeridianCentreY) / (tx[1] - LeftArcCentreX);
+    PickSide(0, true, IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+    PickSide(1, true, IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    PickSide(2, false, IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+    PickSide(3, false, IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
+                        (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
+    tx[PlanCross1] = lineCircle.a.x;
+    ty[PlanCross1] = lineCircle.a.y;
+    tx[PlanCross2] = lineCircle.b.x;
+    ty[PlanCross2] = lineCircle.b.y;
+    tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
+    ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
+    tx[RightArcSlopes] = (tz[OutlineC] - MeridianCentreY) / (tx[OutlineC] - RightArcCentreX);
+    ty[RightArcSlopes] = (tz[OutlineD] - MeridianCentreY) / (tx[OutlineD] - RightArcCentreX);
+    tx[LeftArcSlopes] = (tz[OutlineA] - MeridianCentreY) / (tx[OutlineA] - LeftArcCentreX);
+    ty[LeftArcSlopes] = (tz[OutlineB] - MeridianCentreY) / (tx[OutlineB] - LeftArcCentreX);
 }
 
-void DrawFigure10_9(int mode) {
-    const double kE = tx[23], kF = ty[23], kC = tx[24], kD = ty[24], kA = tx[25], kB = ty[25];
+}  // namespace
+
+void ill10_9::DrawFigure(int mode) {
+    const double kE = tx[PlanArcSlopes], kF = ty[PlanArcSlopes], kC = tx[RightArcSlopes], kD = ty[RightArcSlopes],
+                 kA = tx[LeftArcSlopes], kB = ty[LeftArcSlopes];
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
@@ -346,11 +358,12 @@ void DrawFigure10_9(int mode) {
         Pc(-kF, kF, 0);
         Lc(kB, kA, 3);
         Rc(kC, kD, 0);
-        DrawLine(tx[1], tz[1], tx[3], tz[3]);
-        DrawLine(tx[0], tz[0], tx[2], tz[2]);
+        DrawLine(tx[OutlineB], tz[OutlineB], tx[OutlineD], tz[OutlineD]);
+        DrawLine(tx[OutlineA], tz[OutlineA], tx[OutlineC], tz[OutlineC]);
         if (mode == 2) {
-            DrawLine(tx[51], ty[51], tx[50], ty[50]);
-            DrawLine(tx[51], 2 * PlanCentreY - ty[51], tx[50], 2 * PlanCentreY - ty[50]);
+            DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility1], ty[Visibility1]);
+            DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], tx[Visibility1],
+                     2 * PlanCentreY - ty[Visibility1]);
         }
     }
     Dots(ThinPen(4), ColorBrush(4), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
@@ -362,10 +375,10 @@ void DrawFigure10_9(int mode) {
         Rc(kD, -MeridianTopSlope, 0);
         Pc(kF, kE, 1);
         Pc(-kE, -kF, 2);
-        DrawLine(LuX(), LuY(), tx[1], tz[1]);
-        DrawLine(tx[3], tz[3], RuX(), RuY());
-        DrawLine(LlX(), LlY(), tx[0], tz[0]);
-        DrawLine(tx[2], tz[2], RlX(), RlY());
+        DrawLine(LuX(), LuY(), tx[OutlineB], tz[OutlineB]);
+        DrawLine(tx[OutlineD], tz[OutlineD], RuX(), RuY());
+        DrawLine(LlX(), LlY(), tx[OutlineA], tz[OutlineA]);
+        DrawLine(tx[OutlineC], tz[OutlineC], RlX(), RlY());
     }
     DrawLine(LuX(), LuY(), LlX(), LlY());
     DrawLine(RuX(), RuY(), RlX(), RlY());
@@ -383,10 +396,10 @@ void DrawFigure10_9(int mode) {
         DrawLine(ConeLeftX, farLY, ConeRightX, farRY);
         DrawLine(ConeLeftX, nearLY, ConeRightX, nearRY);
     } else {
-        DrawLine(ConeLeftX, farLY, tx[50], ty[50]);
-        DrawLine(tx[51], ty[51], ConeRightX, farRY);
-        DrawLine(ConeLeftX, nearLY, tx[50], 2 * PlanCentreY - ty[50]);
-        DrawLine(tx[51], 2 * PlanCentreY - ty[51], ConeRightX, nearRY);
+        DrawLine(ConeLeftX, farLY, tx[Visibility1], ty[Visibility1]);
+        DrawLine(tx[Visibility2], ty[Visibility2], ConeRightX, farRY);
+        DrawLine(ConeLeftX, nearLY, tx[Visibility1], 2 * PlanCentreY - ty[Visibility1]);
+        DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], ConeRightX, nearRY);
     }
 }
 
@@ -395,15 +408,15 @@ namespace {
 void Step0() {
     SetCaption("10.9  Метод  концентрических  сфер");
     SpheresDone = 0;
-    SetUpFigure10_9();
-    SolveOutlinePoints10_9();
-    DrawFigure10_9(0);
+    SetUpFigure();
+    SolveOutlinePoints();
+    DrawFigure(0);
     Text10_9Page1();
 }
 
 void Step1() {
     ClearScreen();
-    DrawFigure10_9(0);
+    DrawFigure(0);
     OutlineMarks(3, false);
     FrontPointLabels();
     Text10_9Page2();
@@ -422,7 +435,7 @@ void Step2() {
 
 void Step3() {
     ClearScreen();
-    DrawFigure10_9(1);
+    DrawFigure(1);
     OutlineMarks(3, true);
     FrontPointLabels();
     PlanPointLabels();
@@ -430,8 +443,8 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX, SpheresCentreY, 0);
-    ParallelRadius = std::fabs(IsectBX - DomeAxisX);
+    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX, SpheresCentreY, 0);
+    ParallelRadius = std::fabs(lineCircle.b.x - DomeAxisX);
     UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
     Select(ThickPen(6));
     DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
@@ -446,26 +459,27 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
-    tx[50] = IsectAX;
-    ty[50] = IsectAY;
-    tx[51] = IsectBX;
-    ty[51] = IsectBY;
-    tz[50] = tz[51] = SpheresCentreY;
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
+                        UpperGeneratorSlope);
+    tx[Visibility1] = lineCircle.a.x;
+    ty[Visibility1] = lineCircle.a.y;
+    tx[Visibility2] = lineCircle.b.x;
+    ty[Visibility2] = lineCircle.b.y;
+    tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
     VisibilityMarks(3, false);
 }
 
 void Step7() {
     Select(ThinPen(2));
-    DrawLine(tx[50], ty[50], tx[50], SpheresCentreY);
-    DrawLine(tx[51], ty[51], tx[51], SpheresCentreY);
+    DrawLine(tx[Visibility1], ty[Visibility1], tx[Visibility1], SpheresCentreY);
+    DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility2], SpheresCentreY);
     VisibilityMarks(3, true);
 }
 
 void Step8() {
     ClearScreen();
-    DrawFigure10_9(2);
-    AllMarks10_9(2, ThinPen(9), ColorBrush(9));
+    DrawFigure(2);
+    AllMarks(2, ThinPen(9), ColorBrush(9));
     FrontPointLabels();
     Text10_9Page2();
     Text10_9Page3();
@@ -473,32 +487,34 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY, centreLineSlope);
-    tx[4] = IsectBX;
-    tz[4] = IsectBY;
-    LargestRadius = std::hypot(tx[2] - DomeAxisX, tz[2] - SpheresCentreY);
-    SmallestRadius = std::hypot(tx[4] - DomeAxisX, tz[4] - SpheresCentreY);
+    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY,
+                        centreLineSlope);
+    tx[SmallestTouch] = lineCircle.b.x;
+    tz[SmallestTouch] = lineCircle.b.y;
+    LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
+    SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     BaseSlopes(LargestRadius, &LargestBaseSlopeLeft, &LargestBaseSlopeRight);
     Select(ThickPen(13));
-    DrawLine(DomeAxisX, SpheresCentreY, tx[2], tz[2]);
-    DrawLine(DomeAxisX, SpheresCentreY, tx[4], tz[4]);
+    DrawLine(DomeAxisX, SpheresCentreY, tx[OutlineC], tz[OutlineC]);
+    DrawLine(DomeAxisX, SpheresCentreY, tx[SmallestTouch], tz[SmallestTouch]);
     Select(ThinPen(13));
     Select(ColorBrush(13));
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft, 1);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
+                               1);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);
-    RedDot({tx[2], tz[2]}, 2);
+    RedDot({tx[OutlineC], tz[OutlineC]}, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, 0, 3);
     Label(DomeAxisX, SpheresCentreY, -25, 2, "O''");
-    Label(tx[4], tz[4], -63, 3, "R");
-    Label(tx[2], tz[2], -42, -47, "R");
+    Label(tx[SmallestTouch], tz[SmallestTouch], -63, 3, "R");
+    Label(tx[OutlineC], tz[OutlineC], -42, -47, "R");
     ReleaseFont();
     LabelFont(14, 0, 3);
-    Label(tx[4], tz[4], -51, 12, "min");
-    Label(tx[2], tz[2], -30, -38, "max");
+    Label(tx[SmallestTouch], tz[SmallestTouch], -51, 12, "min");
+    Label(tx[OutlineC], tz[OutlineC], -30, -38, "max");
     ReleaseFont();
 }
 
@@ -520,7 +536,7 @@ void SphereStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0) RedDot({tx[14], tz[10]}, 3);
+        if (k == 0) RedDot({tx[SphereGroup[0] + 4], tz[SphereGroup[0]]}, 3);
     } else if (phase == 1) {
         SphereMarks(k, 3, true, false);
     } else if (phase == 2) {

@@ -14,6 +14,10 @@ using namespace ill10_9;
 
 namespace {
 
+// The point table's entries of the sweeps: the point of the sphere shown
+// last on the dome's parallel, and on the cone's circle.
+enum : int { ParallelPoint = 100, ConePoint = 102 };
+
 // A hundred radius steps between Rmax and Rmin: the sweeps take the 99
 // radii strictly between them, counted so that neither end enters twice.
 constexpr int SweepRadii = 99;
@@ -41,29 +45,32 @@ void Append(Branch& b, double x, double y, double planY, bool last) {
 // The point of the sphere of radius R on the branch (right: the cone's
 // right circle), from its lower parallel (descending) or upper one.
 void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
-    if (IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY, MeridianRadius) == 0) return;
-    tx[100] = lowerParallel ? IsectBX : IsectAX;
-    tz[100] = lowerParallel ? IsectBY : IsectAY;
-    const double parallelRadius = std::fabs(DomeAxisX - tx[100]);
-    if (IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY, UpperGeneratorSlope) == 0) return;
-    tx[102] = right ? IsectBX : IsectAX;
-    tz[102] = right ? IsectBY : IsectAY;
-    const double yP = tz[100];
-    if (!(tz[102] < yP && yP < 2 * SpheresCentreY - tz[102])) return;
-    const double dx = tx[102] - DomeAxisX;
+    const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY, MeridianRadius);
+    if (circles.count == 0) return;
+    tx[ParallelPoint] = lowerParallel ? circles.b.x : circles.a.x;
+    tz[ParallelPoint] = lowerParallel ? circles.b.y : circles.a.y;
+    const double parallelRadius = std::fabs(DomeAxisX - tx[ParallelPoint]);
+    const Crossings cone =
+        IntersectLineCircle(DomeAxisX, SpheresCentreY, R, ConeLeftX - LeftRimDX, ConeLeftY - LeftRimDY, UpperGeneratorSlope);
+    if (cone.count == 0) return;
+    tx[ConePoint] = right ? cone.b.x : cone.a.x;
+    tz[ConePoint] = right ? cone.b.y : cone.a.y;
+    const double yP = tz[ParallelPoint];
+    if (!(tz[ConePoint] < yP && yP < 2 * SpheresCentreY - tz[ConePoint])) return;
+    const double dx = tx[ConePoint] - DomeAxisX;
     const double s = ClampedRoot(parallelRadius * parallelRadius - dx * dx);
-    Append(b, tx[102], yP, PlanCentreY - s, false);
+    Append(b, tx[ConePoint], yP, PlanCentreY - s, false);
 }
 
 void BuildBranch(Branch& b, bool right) {
-    const int first = right ? 2 : 0, last = right ? 3 : 1, inscribed = right ? 74 : 76;
+    const int first = right ? OutlineC : OutlineA, last = right ? OutlineD : OutlineB, inscribed = right ? 74 : 76;
     b.count = 0;
     Append(b, tx[first], tz[first], PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = LargestRadius - k * SphereSpacing;
         SpherePoint(b, radius, right, true);
     }
-    Append(b, tx[inscribed], tz[4], ty[inscribed], false);
+    Append(b, tx[inscribed], tz[SmallestTouch], ty[inscribed], false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
         SpherePoint(b, radius, right, false);
@@ -98,11 +105,11 @@ void Illustration10_9Line(int step) {
         DrawPolyBuf(m2, 300);
         DrawPolyBuf(m2, 900);
         DrawPolyBuf(m2, 1700);
-        AllMarks10_9(2, ThinPen(4), ColorBrush(14));
+        AllMarks(2, ThinPen(4), ColorBrush(14));
         return;
     }
     ClearScreen();
-    DrawFigure10_9(2);
+    DrawFigure(2);
     Select(ThickPen(4));
     DrawPolyBuf(n1, 0);
     DrawPolyBuf(n2, 300);

@@ -1,5 +1,6 @@
-// Chapter 10, items 14-24: the cards and step functions of the second part
-// of the chapter, for the browser.
+// Chapter 10, items 14-21: the cards and step functions of the second part
+// of the chapter, for the browser (the games 10.22 and 10.23 and the
+// exercise 10.24 register tables of their own).
 #include "browser/chapter_table.h"
 #include "chapters/ch10/ch10_part2.h"
 

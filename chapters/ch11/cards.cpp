@@ -196,14 +196,13 @@ void Card11_8() { DrawCard(8, 275, 372, "11.8  Цилиндроид", 0, 0, null
 // their path, then outlined, then the equator, axes and parallels.
 void Card11_9() {
     if (!CardTitleFrame(9, 534, 372, "11.9  Условная  развёртка  сферы", 0, 0, nullptr)) return;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     GoreArcs9();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     Select(HoverItem == 9 ? ThickPen(9) : ThickPen(15));
     GoreArcs9();
     DrawCardStrokes(9, Sketch9Lines, sizeof Sketch9Lines / sizeof Sketch9Lines[0]);

@@ -1,5 +1,6 @@
-// Chapter 11, the development of surfaces: the cards, the step functions
-// and the text pages of illustrations 11.1 to 11.18.
+// Chapter 11, the development of surfaces: the cards of items 1-18, the
+// step functions and the text pages of illustrations 11.1 to 11.17 (the
+// exercise 11.18 has exercise11_18.h).
 #pragma once
 
 #include "browser/browser.h"
@@ -94,17 +95,6 @@ void Text11_17Page2();
 void Text11_17Page3();
 void Text11_17Page4();
 void Text11_17Page5();
-
-// ------------------------------------------------------------- painters
-// Both views of 11.5's cylinder; 0 with the ground line, 1 without.
-void Draw11_5Views(int withoutGround);
-// 11.15: both views of the form, the right face (development, top view and
-// front-view outline) and the marks of its true size, in the pen in force.
-void Draw11_15Views();
-void Draw11_15RightFace();
-void Draw11_15RightFaceSize();
-// 11.16: both views of the form, in their own pens.
-void Draw11_16Views();
 
 // ------------------------------------------------------ the page layout
 // The body heights of chapter 11's pages: trunc(TextScaleY * 21.5), 20

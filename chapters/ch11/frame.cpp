@@ -3,8 +3,9 @@
 #include "kit/kit.h"
 
 Pt OnMarkCircle(const Pt& v, double k, bool larger) {
-    if (IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k) == 0) return v;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(v.x, v.y, 13 * ScaleY, v.x, v.y, k);
+    if (onCircle.count == 0) return v;
+    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }
 
 void StrokesAbout(const Pt& c, std::initializer_list<double> xy) {

@@ -107,8 +107,8 @@ void CylinderAndDevelopment() {
 void ConeData() {
     Ob.y -= Sy(40);
     S = {Ob.x, Ob.y - H};
-    EllipseTangentsFromPoint(Ob.x, Ob.y, A, B, S.x, S.y);
-    T = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings tangents = EllipseTangentsFromPoint(Ob.x, Ob.y, A, B, S.x, S.y);
+    T = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     K = (T.y - Ob.y) / (T.x - Ob.x);
     for (int i = 1; i <= 11; ++i)
         Q[i] = {Ob.x + A * std::cos(Pi * 0.05 * (i - 1)), Ob.y + B * std::sin(Pi * 0.05 * (i - 1))};
@@ -116,7 +116,8 @@ void ConeData() {
     Rho = 1.16 * std::sqrt(Sx(R) * Sx(R) + H * H);
     Theta = Pi * 1.16 * Sx(R) / Rho;
     El = {V.x - Rho * std::sin(Theta), V.y + Rho * std::cos(Theta)};
-    if (IntersectLineCircle(V.x, V.y, Rho, V.x, V.y, -1 / std::tan(Theta)) > 0) El = {IsectAX, IsectAY};
+    const Crossings rim = IntersectLineCircle(V.x, V.y, Rho, V.x, V.y, -1 / std::tan(Theta));
+    if (rim.count > 0) El = rim.a;
     Er = MirroredAbout(El, V.x);
     const double d = Rho + Sx(R);
     Cb = {V.x + d * std::cos(Pi / 4), V.y + d * std::sin(Pi / 4)};
@@ -290,17 +291,16 @@ void Tetrahedron() {
     const Pt m = PointAt(p3, p5, 0.5);
     const double k = -(p5.x - p3.x) / (p5.y - p3.y);
     Pt q0 = {Sx(315), Sy(252.8)};
-    if (IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k) > 0) q0 = {IsectAX, IsectAY};
+    const Crossings apexCircle = IntersectLineCircle(m.x, m.y, Sy(h), m.x, m.y, k);
+    if (apexCircle.count > 0) q0 = apexCircle.a;
     const Pt q1 = MirroredAbout(q0, p5.x), q2 = {p5.x, Sy(400 + h)};
 
     Select(ThickPen(4));
     Path({v1, v0, v2});
     for (const Pt& v : {v0, v1, v2}) Line(apex, v);
     Select(PaleLavenderBrush);
-    QuadPts[0] = {Trunc(q0.x), Trunc(q0.y)};
-    QuadPts[1] = {Trunc(q1.x), Trunc(q1.y)};
-    QuadPts[2] = {Trunc(q2.x), Trunc(q2.y)};
-    DrawPolygon(&QuadPts[0], 3);
+    const POINT face[3] = {{Trunc(q0.x), Trunc(q0.y)}, {Trunc(q1.x), Trunc(q1.y)}, {Trunc(q2.x), Trunc(q2.y)}};
+    DrawPolygon(face, 3);
     Select(DashDotDotPen(0));
     Path({p3, p4, p5, p3});
     Select(DashedPen(12));

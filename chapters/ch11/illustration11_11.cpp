@@ -23,13 +23,14 @@ void Square() {
     B = {A.x + Half, A.y - Half};
     C = {A.x + 2 * Half, A.y};
     D = {B.x, A.y + Half};
+    POINT square[4];
     for (int i = 0; i < 4; ++i) {
         const Pt& p = i == 0 ? A : i == 1 ? B : i == 2 ? C : D;
-        QuadPts[i] = {Trunc(p.x), Trunc(p.y)};
+        square[i] = {Trunc(p.x), Trunc(p.y)};
     }
     Select(ThickPen(4));
     Select(LavenderGreyBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(square, 4);
 }
 
 }  // namespace
@@ -76,12 +77,10 @@ void Step4() {
     Select(ThickPen(4));
     Line(B, F);
     Line(D, E);
-    QuadPts[4] = {Trunc(F.x), Trunc(F.y)};
-    QuadPts[5] = {Trunc(C.x), Trunc(C.y)};
-    QuadPts[6] = {Trunc(E.x), Trunc(E.y)};
+    const POINT triangle[3] = {{Trunc(F.x), Trunc(F.y)}, {Trunc(C.x), Trunc(C.y)}, {Trunc(E.x), Trunc(E.y)}};
     Select(ThickPen(6));
     Select(ColorBrush(14));
-    DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(triangle, 3);
     Dots(ThinPen(4), ColorBrush(14), {B, C, D, F, E}, 2);
     Labels(FloatScaled{20}, 3, {{C.x, C.y, 8, -10, "C '"}, {F.x, F.y, 10, -12, "F '"}, {E.x, E.y, 8, 0, "E '"}});
 }

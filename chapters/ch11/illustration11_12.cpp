@@ -17,11 +17,14 @@ double K2s, K3s, Hh, Dd, Height, Y0;
 enum { A, B, C, D, E };
 
 Pt OnCircleOfRadius(const Pt& c, double r, double k, bool larger) {
-    if (IntersectLineCircle(c.x, c.y, r, c.x, c.y, k) == 0) return c;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+    if (onCircle.count == 0) return c;
+    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }
-void PolygonOfCorners(int first, int n) { DrawPolygon(&QuadPts[first], n); }
-void PutCorner(int i, const Pt& p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
+// The corners of the drawing's filled polygons, whole device pixels.
+POINT Corners[20];
+void PolygonOfCorners(int first, int n) { DrawPolygon(&Corners[first], n); }
+void PutCorner(int i, const Pt& p) { Corners[i] = {Trunc(p.x), Trunc(p.y)}; }
 
 void Pentagon(Brush brush) {
     for (int i = 0; i < 5; ++i) PutCorner(i, V[i]);
@@ -198,7 +201,8 @@ void Step9() {
 void Step10() {
     Dd = St.y - V[E].y;
     P22 = {Q.x + ClampedRoot(Hh * Hh - Dd * Dd), St.y};
-    if (IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0) > 0) P22 = {IsectBX, IsectBY};
+    const Crossings level = IntersectLineCircle(Q.x, Q.y, Hh, St.x, St.y, 0);
+    if (level.count > 0) P22 = level.b;
     Select(ThickPen(13));
     Line(Q, P22);
     Select(ThickPen(4));

@@ -64,12 +64,14 @@ void Development() {
 }
 
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
-    if (IntersectCircles(a.x, a.y, r, b.x, b.y, r) == 0) return a;
-    return {IsectAX, IsectAY};
+    const Crossings meet = IntersectCircles(a.x, a.y, r, b.x, b.y, r);
+    if (meet.count == 0) return a;
+    return {meet.a.x, meet.a.y};
 }
 Pt OnCircleThrough(const Pt& c, double r, const Pt& through, double k, bool larger) {
-    if (IntersectLineCircle(c.x, c.y, r, through.x, through.y, k) == 0) return c;
-    return larger ? Pt{IsectBX, IsectBY} : Pt{IsectAX, IsectAY};
+    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, through.x, through.y, k);
+    if (onCircle.count == 0) return c;
+    return larger ? Pt{onCircle.b.x, onCircle.b.y} : Pt{onCircle.a.x, onCircle.a.y};
 }
 
 }  // namespace
@@ -168,8 +170,8 @@ void Step10() {
 }
 
 void Step11() {
-    IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
-    P[32] = {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(P[25].x, P[25].y, K, P[23].x, P[23].y, -1 / K);
+    P[32] = {meet.x, meet.y};
     Select(ThickPen(14));
     Line(Dev(P[25]), Dev(P[31]));
     Select(ThickPen(10));

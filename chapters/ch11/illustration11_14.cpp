@@ -9,6 +9,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,7 +43,8 @@ void Divide(int n) {
     Dv[0] = {XR, OY};
     for (int i = 1; i <= n; ++i) {
         Dv[i] = Dv[i - 1];
-        if (IntersectLineCircle(Dv[i - 1].x, Dv[i - 1].y, S, P[i].x, OY, -1 / K) > 0) Dv[i] = {IsectBX, IsectBY};
+        const Crossings rolled = IntersectLineCircle(Dv[i - 1].x, Dv[i - 1].y, S, P[i].x, OY, -1 / K);
+        if (rolled.count > 0) Dv[i] = rolled.b;
     }
 }
 void Geodesic(int n) {
@@ -57,25 +59,20 @@ void Geodesic(int n) {
 Pt PlanPointOf(int j) { return {Fp[j].x, P[j].y}; }
 void DrawGeodesic(int n) {
     const int last = n == 16 ? n : n - 1;
-    int k = 0;
-    auto put = [&k](int base, const Pt& p) {
-        PolyBuf[base + 2 * k] = Trunc(p.x);
-        PolyBuf[base + 2 * k + 1] = Trunc(p.y);
-        ++k;
-    };
-    put(0, Af);
-    for (int j = 1; j <= last; ++j) put(0, Fp[j]);
-    put(0, Bf);
-    const int front = k - 1;
-    k = 0;
-    put(200, At);
-    for (int j = 1; j <= last; ++j) put(200, PlanPointOf(j));
-    put(200, Bt);
+    // The geodesic's points in the front view and in the plan, whole pixels;
+    // the plan's second half lies behind the cylinder.
+    std::vector<POINT> front = {PixelPoint(Af)};
+    for (int j = 1; j <= last; ++j) front.push_back(PixelPoint(Fp[j]));
+    front.push_back(PixelPoint(Bf));
+    std::vector<POINT> plan = {PixelPoint(At)};
+    for (int j = 1; j <= last; ++j) plan.push_back(PixelPoint(PlanPointOf(j)));
+    plan.push_back(PixelPoint(Bt));
+    const int visible = n / 2 + 1;
     Select(ThickPen(4));
-    DrawPolyBuf(front, 0);
-    DrawPolyBuf(n / 2, 200);
+    DrawPointPath(front);
+    DrawPointPath(plan.data(), visible);
     Select(DashedPen(12));
-    DrawPolyBuf(k - 1 - n / 2, 200 + n);
+    DrawPointPath(plan.data() + n / 2, static_cast<int>(plan.size()) - n / 2);
 }
 
 void RedrawRotation() {
@@ -192,7 +189,7 @@ void Step6() {
     Text11_14Page2();
     if (I < 8) {
         ++I;
-        StepIndex = 3;
+        GoToStep(4);
     }
 }
 

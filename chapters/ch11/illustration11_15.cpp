@@ -15,6 +15,12 @@
 
 namespace {
 
+// Both views of the form, the right face (development, top view and
+// front-view outline) and the marks of its true size, in the pen in force.
+void DrawFormViews();
+void DrawRightFaceSize();
+void DrawRightFace();
+
 // The given form: the rectangle's sides, the circle's centre and radius,
 // the y of the rectangle and of the circle in the front view.
 double X3, X4, Y3, Y4, X1, Y1, R, Y12, Y13;
@@ -49,8 +55,8 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * OY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
-    return {2 * LineIsectX - p.x, 2 * LineIsectY - p.y};
+    const Pt meet = IntersectLines(N.x, N.y, M, p.x, p.y, -1 / M);
+    return {2 * meet.x - p.x, 2 * meet.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
     DrawArc(CurveBox::AboutDevice({X1, Y1}, R, R), {x1, y1}, {x2, y2});
@@ -132,7 +138,8 @@ void PassA() {
     G = std::sqrt(E * E + H2);
     S = (Q.y - Y4) / (Q.x - X4);
     P[I] = P[I - 1];
-    if (IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G) > 0) P[I] = {IsectAX, IsectAY};
+    const Crossings meet = IntersectCircles(P[I - 1].x, P[I - 1].y, C, P[0].x, P[0].y, G);
+    if (meet.count > 0) P[I] = meet.a;
     T = PointAt(P[0], P[I], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
@@ -167,11 +174,10 @@ void FrontFaceMarks() {
     DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(Radians(273)), std::tan(Radians(30)), 2);
 }
 
-}  // namespace
 
-void Draw11_15Views() { ViewsOfPart(true); }
+void DrawFormViews() { ViewsOfPart(true); }
 
-void Draw11_15RightFaceSize() {
+void DrawRightFaceSize() {
     DrawLine(X1 + R, Y1, X4, Y1);
     DrawLine(X4, Y12, X1 + R, Y13);
     DrawLine(OX, OY, OX + A, OY);
@@ -183,13 +189,12 @@ void Draw11_15RightFaceSize() {
     DoubleTick({OX + A, ty[43]});
 }
 
-void Draw11_15RightFace() {
+void DrawRightFace() {
     Closed({{OX, OY}, {OX + A, tz[0]}, {OX + A, ty[0]}});
     Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
     DrawLine(X4, Y12, X1 + R, Y13);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("    11.15  Развёртка  технической  формы");
@@ -205,7 +210,7 @@ void Step0() {
     LastA = LastB = LastC = LastD = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(4));
-    Draw11_15Views();
+    DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
 }
@@ -227,23 +232,23 @@ void Step1() {
     ty[42] = (Y1 + Y3) / 2;
     ty[43] = (OY + tz[0]) / 2;
     Select(ThickPen(9));
-    Draw11_15RightFaceSize();
+    DrawRightFaceSize();
 }
 
 void Step2() {
-    Draw11_15RightFace();
+    DrawRightFace();
     I = 2;
     Delta = Phi = 0.1 * Pi;
 }
 
 void Step3() {
     Select(ThickPen(14));
-    Draw11_15RightFaceSize();
+    DrawRightFaceSize();
     Select(ThickPen(4));
     ViewsOfPart(false);
     CentreLinesOfPart();
     Select(ThickPen(9));
-    Draw11_15RightFace();
+    DrawRightFace();
     LastA = 1;
 }
 
@@ -272,7 +277,7 @@ void Step6() {
     ViewsOfPart(false);
     CentreLinesOfPart();
     Select(ThickPen(9));
-    Draw11_15RightFace();
+    DrawRightFace();
     for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
     DevelopmentSoFar();
     Select(ThickPen(4));
@@ -281,7 +286,7 @@ void Step6() {
     Phi += Delta;
     ++I;
     if (Phi < (Pi + Delta) / 2) {
-        StepIndex = 3;
+        GoToStep(4);
         return;
     }
     Select(ThickPen(9));
@@ -294,7 +299,8 @@ void Step7() {
     const Pt& D = P[0];
     C = X4 - X3;
     P[7] = D;
-    if (IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G) > 0) P[7] = {IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(D.x, D.y, X4 - X3, P[6].x, P[6].y, G);
+    if (meet.count > 0) P[7] = meet.b;
     T = Midpoint(P[6], P[7]);
     N = Midpoint(D, P[7]);
     T2 = PointAt(D, P[6], 0.75);
@@ -346,7 +352,7 @@ void Step11() {
     ++K;
     --L;
     if (L > 0) {
-        StepIndex = 9;
+        GoToStep(10);
         return;
     }
     Select(ThickPen(9));
@@ -400,7 +406,7 @@ void Step16() {
     ++J;
     ++I;
     if (J < 7) {
-        StepIndex = 14;
+        GoToStep(15);
         return;
     }
     Select(ThickPen(9));
@@ -445,7 +451,7 @@ void Step20() {
     ++J;
     ++K;
     if (J < 16) {
-        StepIndex = 18;
+        GoToStep(19);
         return;
     }
     DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
@@ -455,17 +461,18 @@ void Step21() {
     const Pt& D = P[0];
     static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
                                   3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
-    QuadPts[0] = {Trunc(D.x), Trunc(D.y)};
-    QuadPts[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
-    for (int k = 0; k < 24; ++k) QuadPts[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
+    POINT development[26];
+    development[0] = {Trunc(D.x), Trunc(D.y)};
+    development[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
+    for (int k = 0; k < 24; ++k) development[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
     ClearScreen();
     Select(ThickPen(4));
-    Draw11_15Views();
+    DrawFormViews();
     CentreLinesOfPart();
     Text11_15Page1();
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 26);
+    DrawPolygon(development, 26);
     Select(ThinPen(4));
     for (int j = 1; j <= 6; ++j) Line(D, P[j]);
     for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);

@@ -12,8 +12,12 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
+
+// Both views of the form, in their own pens.
+void DrawFormViews();
 
 // The given form.
 double Yb, Yt, H, R, Xc, Yc, Xa, Xd, W, Xv;
@@ -104,9 +108,10 @@ void Hypotenuse(double a, double off) {
 // The truncated intersection of two circles, the one of greater or of
 // smaller x; the previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
-    if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) <= 0) return fallback;
-    const bool aFirst = IsectAX > IsectBX ? greaterX : !greaterX;
-    const double x = aFirst ? IsectAX : IsectBX, y = aFirst ? IsectAY : IsectBY;
+    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    if (meet.count <= 0) return fallback;
+    const bool aFirst = meet.a.x > meet.b.x ? greaterX : !greaterX;
+    const double x = aFirst ? meet.a.x : meet.b.x, y = aFirst ? meet.a.y : meet.b.y;
     return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))};
 }
 // The slope from p towards q, kept finite on a degenerate window.
@@ -116,12 +121,11 @@ double SlopeTo(const Pt& p, double qx, double qy) {
 }
 void RedrawViews() {
     ClearScreen();
-    Draw11_16Views();
+    DrawFormViews();
 }
 
-}  // namespace
 
-void Draw11_16Views() {
+void DrawFormViews() {
     Select(ThickPen(4));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
     DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
@@ -144,7 +148,6 @@ void Draw11_16Views() {
     DrawLine(Xd, Yb, Xc + R + Sx(10), Yb);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("    11.16  Развёртка  технической  формы");
@@ -177,9 +180,10 @@ void Step0() {
         Sf = {Xc - in, Yc + W};
     }
     Tb = Back;
-    if (EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y) > 0)
-        Tb = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
-    Draw11_16Views();
+    const Crossings tangents = EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y);
+    if (tangents.count > 0)
+        Tb = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
+    DrawFormViews();
     Text11_16Page1();
     Text11_16Page2();
 }
@@ -318,7 +322,7 @@ void Step13() {
     DivisionDots();
     if (I < 4) {
         ++I;
-        StepIndex = 9;
+        GoToStep(10);
         LineH(Off);
     }
     Text11_16Page1();
@@ -437,7 +441,7 @@ void Step25() {
     LineH(0);
     if (I < 4) {
         ++I;
-        StepIndex = 21;
+        GoToStep(22);
     }
     Text11_16Page1();
     Text11_16Page4();
@@ -481,21 +485,15 @@ void Step28() {
 }
 
 void Step29() {
-    for (int k = 0; k <= 8; ++k) {
-        PolyBuf[2 * k] = Trunc(P[k].x);
-        PolyBuf[2 * k + 1] = Trunc(P[k].y);
-    }
-    int k = 18;
-    for (const Pt& p : {E, D, A, B, P[0]}) {
-        PolyBuf[k] = Trunc(p.x);
-        PolyBuf[k + 1] = Trunc(p.y);
-        k += 2;
-    }
+    // The development's outline: P0..P8, then E, D, A, B and back to P0.
+    std::vector<POINT> outline;
+    for (int k = 0; k <= 8; ++k) outline.push_back(PixelPoint(P[k]));
+    for (const Pt& p : {E, D, A, B, P[0]}) outline.push_back(PixelPoint(p));
     RedrawViews();
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    FillPolyBuf(12, 0);
-    DrawPolyBuf(13, 0);
+    FillPointPath(outline.data(), 13);
+    DrawPointPath(outline);
     Select(ThinPen(4));
     for (int j = 1; j <= 3; ++j) Line(A, P[j]);
     for (int j = 5; j <= 7; ++j) Line(D, P[j]);

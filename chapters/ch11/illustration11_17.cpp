@@ -96,13 +96,16 @@ void SolvePlan() {
     A2e = (N2.x - M2.x) / 2;
     A1e = (N1.x - M1.x) / 2;
     T1 = T2 = B2;
-    if (EllipseTangentsFromPoint(B.x, Yp, Rb, Rb, Kp.x, Kp.y) > 0) {
-        T1 = {IsectAX, std::fmin(IsectAY, IsectBY)};
-        T2 = {IsectAX, std::fmax(IsectAY, IsectBY)};
+    const Crossings baseTangents = EllipseTangentsFromPoint(B.x, Yp, Rb, Rb, Kp.x, Kp.y);
+    if (baseTangents.count > 0) {
+        T1 = {baseTangents.a.x, std::fmin(baseTangents.a.y, baseTangents.b.y)};
+        T2 = {baseTangents.a.x, std::fmax(baseTangents.a.y, baseTangents.b.y)};
     }
     T3 = T4 = {J2.x, Yp};
-    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T1.x, T1.y) > 0) T3 = {IsectAX, IsectAY};
-    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T2.x, T2.y) > 0) T4 = {IsectAX, IsectAY};
+    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T1.x, T1.y);
+    if (joint1.count > 0) T3 = joint1.a;
+    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, Yp, A2e, R, T2.x, T2.y);
+    if (joint2.count > 0) T4 = joint2.a;
     const double k13 = SlopeOrUpright(T1, T3);
     Qu = {T1.x + (Yp - R - T1.y) / (std::fabs(k13) < 1e-12 ? 1e-12 : k13), Yp - R};
     KT = SlopeOrUpright({B.x, Yp}, T1);
@@ -368,7 +371,8 @@ void Step9() {
     ++Nr;
     const int n = Nr;
     V[n] = V[n - 1];
-    if (IntersectLineCircle(V[n - 1].x, V[n - 1].y, Sdiv, G[n].x, G[n].y, -1 / Kg) > 0) V[n] = {IsectBX, IsectBY};
+    const Crossings division = IntersectLineCircle(V[n - 1].x, V[n - 1].y, Sdiv, G[n].x, G[n].y, -1 / Kg);
+    if (division.count > 0) V[n] = division.b;
     Wg[n] = Add(V[n], Difference(Hg[n], G[n]));
     StoreSampleAt(BufV, n, V[n]);
     StoreSampleAt(BufW, n, Wg[n]);
@@ -394,7 +398,7 @@ void Step10() {
     Select(ColorBrush(14));
     for (int k = 0; k <= Nr; ++k)
         for (const Pt& p : {V[k], Wg[k], G[k], Hg[k]}) Dot(p, 2);
-    if (Nr < 12) StepIndex = 8;
+    if (Nr < 12) GoToStep(9);
 }
 void Step11() {
     Select(ThickPen(4));
@@ -434,10 +438,13 @@ void Step13() {
 }
 void Step14() {
     Rp = R + 5 * ScaleY;
-    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T1.x, T1.y) > 0) T3 = {IsectAX, IsectAY};
-    if (EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T2.x, T2.y) > 0) T4 = {IsectAX, IsectAY};
+    const Crossings joint1 = EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T1.x, T1.y);
+    if (joint1.count > 0) T3 = joint1.a;
+    const Crossings joint2 = EllipseTangentsFromPoint(J2.x, Yp, A2e, Rp, T2.x, T2.y);
+    if (joint2.count > 0) T4 = joint2.a;
     Xc = {B.x, Yp - Rb};
-    if (IntersectEllipseCircle(J2.x, Yp, A2e, Rp, B.x, Rb) > 0) Xc = {IsectAX, IsectAY};
+    const Crossings jointAndBase = IntersectEllipseCircle(J2.x, Yp, A2e, Rp, B.x, Rb);
+    if (jointAndBase.count > 0) Xc = jointAndBase.a;
     KX = SlopeOrUpright({B.x, Yp}, Xc);
     ClearScreen();
     FragmentThree();
@@ -466,9 +473,9 @@ void Step19();
 void Step17() {
     const int m = Mg;
     Uplan[m] = T3;
-    if (m != 2 && IntersectLineEllipse(J2.x, Yp, A2e, Rp, Kp.x, Kp.y, SlopeOrUpright(Kp, Pb[m])) > 0) {
-        if (m == 1 || m == 6) Uplan[m] = {IsectBX, IsectBY};
-        else Uplan[m] = {IsectAX, IsectAY};
+    if (m != 2) {
+        const Crossings onJoint = IntersectLineEllipse(J2.x, Yp, A2e, Rp, Kp.x, Kp.y, SlopeOrUpright(Kp, Pb[m]));
+        if (onJoint.count > 0) Uplan[m] = m == 1 || m == 6 ? onJoint.b : onJoint.a;
     }
     Zm[m] = (Uplan[m].x - N2.x) * KJ + N2.y;
     Rho[m] = Distance(Kp, Pb[m]);
@@ -482,7 +489,7 @@ void Step17() {
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
-        StepIndex = 19;
+        GoToStep(20);
         Step19();
     }
 }
@@ -501,8 +508,9 @@ void Step18() {
 void Step19() {
     const int m = Mg;
     Dm[m] = Dm[m - 1];
-    if (IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv) > 0)
-        Dm[m] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings developed = IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv);
+    if (developed.count > 0)
+        Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     Select(ThinPen(2));
     DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
@@ -549,7 +557,7 @@ void Step20() {
     LabelsOfK();
     if (m < 6) {
         ++Mg;
-        StepIndex = 16;
+        GoToStep(17);
     }
 }
 void Step21() {
@@ -560,8 +568,9 @@ void Step21() {
         const Pt p = {B.x + Rb * std::cos(Radians(15 * i)), Yp - Rb * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
-        if (IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15) > 0)
-            d[i] = IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+        const Crossings developed = IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15);
+        if (developed.count > 0)
+            d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
     for (int j = 0; j <= 6; ++j) StoreSampleAt(BufHalf, j, Um[j]);
     for (int i = 0; i <= 12; ++i) StoreSampleAt(BufHalf, DIndex(i), d[i]);

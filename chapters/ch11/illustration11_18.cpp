@@ -246,5 +246,5 @@ void Illustration11_18() {
     case 5: Quiz11_18FinalPage(); break;
     default: break;
     }
-    ++StepIndex;
+    AdvanceStep();
 }

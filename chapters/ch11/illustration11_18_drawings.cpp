@@ -5,6 +5,7 @@
 // and are turned back into design units first.  Nothing here is clicked.
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"
@@ -29,10 +30,11 @@ void PathOf(Pen pen, const Pt* p, int n) {
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
 void FillOf(Pen pen, const Pt* p, int n) {
-    for (int i = 0; i < n; ++i) QuadPts[i] = {DevX(p[i].x), DevY(p[i].y)};
+    std::vector<POINT> outline;
+    for (int i = 0; i < n; ++i) outline.push_back({DevX(p[i].x), DevY(p[i].y)});
     Select(pen);
     Select(FillBrush);
-    DrawPolygon(QuadPts.data(), n);
+    DrawPolygon(outline.data(), n);
 }
 void FilledShape(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
@@ -54,14 +56,16 @@ void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, 0, 0, tags);
 // The crossing of the line through p of slope k with the circle about c of
 // radius r, on the side of greater x (right) or smaller x.
 Pt LineCircle(Pt c, double r, Pt p, double k, bool right) {
-    if (IntersectLineCircle(c.x, c.y, r, p.x, p.y, k) == 0) return p;
-    const bool aRight = IsectAX > IsectBX;
-    return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
+    if (onCircle.count == 0) return p;
+    const bool aRight = onCircle.a.x > onCircle.b.x;
+    return right == aRight ? Pt{onCircle.a.x, onCircle.a.y} : Pt{onCircle.b.x, onCircle.b.y};
 }
 Pt CircleCrossing(Pt c1, double r1, Pt c2, double r2, bool right) {
-    if (IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2) == 0) return c2;
-    const bool aRight = IsectAX > IsectBX;
-    return right == aRight ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
+    if (meet.count == 0) return c2;
+    const bool aRight = meet.a.x > meet.b.x;
+    return right == aRight ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ void TrueLengths() {
 void FirstEdge() {
     Dev[0] = ::Dev(500, 240);
     Dev[1] = {Dev[0].x + Lambda[0] / std::sqrt(26.0), Dev[0].y + 5 * Lambda[0] / std::sqrt(26.0)};
-    if (IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5) == 2) Dev[1] = {IsectBX, IsectBY};
+    const Crossings edge = IntersectLineCircle(Dev[0].x, Dev[0].y, Lambda[0], Dev[0].x, Dev[0].y, 5);
+    if (edge.count == 2) Dev[1] = edge.b;
     Select(ThickPen(9));
     Line(Dev[0], Dev[1]);
     Dots(ThinPen(4), NoBrush, {Dev[0], Dev[1]}, 3);
@@ -120,10 +121,11 @@ void TriangulatedFace(int k) {
     const int edge = k % 4;   // B, C, D, then A again
     const double base = Distance(Top[k - 1], Top[edge]);
     x = p;
-    if (IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base) > 0) {
+    const Crossings apexAndBase = IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base);
+    if (apexAndBase.count > 0) {
         const bool greater = k < 4;
-        const bool aFirst = (IsectAX > IsectBX) == greater;
-        x = aFirst ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+        const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;
+        x = aFirst ? apexAndBase.a : apexAndBase.b;
     }
     Select(ThickPen(9));
     Line(s, x);
@@ -141,8 +143,9 @@ void TriangulatedFace(int k) {
 void Finished() {
     Select(ThickPen(4));
     Select(MistBrush);
-    for (int i = 0; i < 6; ++i) QuadPts[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
-    DrawPolygon(&QuadPts[0], 6);
+    POINT outline[6];
+    for (int i = 0; i < 6; ++i) outline[i] = {Trunc(Dev[i].x), Trunc(Dev[i].y)};
+    DrawPolygon(outline, 6);
     Select(DashDotDotPen(0));
     for (int i = 2; i <= 4; ++i) Line(Dev[0], Dev[i]);
     Select(ColorBrush(14));

@@ -82,8 +82,8 @@ void Prism() {
 void Section() {
     M = -1 / K;
     for (int j = 0; j < 3; ++j) {
-        IntersectLines(Base2[j].x, Base2[j].y, K, O.x, O.y, M);
-        Cut[j] = {LineIsectX, LineIsectY};
+        const Pt meet = IntersectLines(Base2[j].x, Base2[j].y, K, O.x, O.y, M);
+        Cut[j] = {meet.x, meet.y};
     }
     T = {O.x + Sx(40), O.y + M * Sx(40)};
     Select(ThickPen(9));
@@ -210,10 +210,11 @@ void FinishedPrismDevelopment() {
     Prism();
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
-    for (int i = 0; i < 8; ++i) QuadPts[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
+    POINT outline[8];
+    for (int i = 0; i < 8; ++i) outline[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 8);
+    DrawPolygon(outline, 8);
     Select(DashDotDotPen(0));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
     Dots(ThinPen(4), ColorBrush(14), {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});

@@ -83,8 +83,9 @@ void Prism() {
 // The point with the larger x where the path of slope PathSlope through `on`
 // meets the circle about `centre` of radius r.
 Pt Rolled(const Pt& centre, double r, const Pt& on) {
-    if (IntersectLineCircle(centre.x, centre.y, r, on.x, on.y, PathSlope) == 0) return on;
-    return {IsectBX, IsectBY};
+    const Crossings onCircle = IntersectLineCircle(centre.x, centre.y, r, on.x, on.y, PathSlope);
+    if (onCircle.count == 0) return on;
+    return {onCircle.b.x, onCircle.b.y};
 }
 
 void RollAll() {
@@ -106,10 +107,11 @@ void FaceFill(int k) {
     const Pt corners[3][4] = {{T1[C], Roll1[B], Roll0[B], T0[C]},
                               {Roll1[B], Roll1[A], Roll0[A], Roll0[B]},
                               {Roll1[A], Roll1[C], Roll0[C], Roll0[A]}};
-    for (int i = 0; i < 4; ++i) QuadPts[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
+    POINT face[4];
+    for (int i = 0; i < 4; ++i) face[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
     Select(ThickPen(4));
     Select(MistBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(face, 4);
 }
 
 // The corners of the right-angle sign at v between the edge and the path.

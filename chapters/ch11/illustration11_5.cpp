@@ -13,6 +13,9 @@
 
 namespace {
 
+// Both views of the cylinder; 0 with the ground line, 1 without.
+void DrawCylinderViews(int withoutGround);
+
 constexpr int MaxPoints = 41;
 
 // The given data, device pixels.
@@ -56,8 +59,8 @@ void Divide(int n) {
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
         Bp[i] = {X1 + A * std::cos(phi), i == 0 ? Yc : Yc - B * std::sin(phi)};
-        IntersectLines(Bp[i].x, Yb, K, T1.x, T1.y, -1 / K);
-        Sp[i] = {LineIsectX, LineIsectY};
+        const Pt meet = IntersectLines(Bp[i].x, Yb, K, T1.x, T1.y, -1 / K);
+        Sp[i] = {meet.x, meet.y};
         Rx[i] = Xs - std::hypot(Sp[i].x - Xs, Sp[i].y - Yb);
         const double f = (Yb - Sp[i].y) / H;
         Xd[i] = i == 0 ? X0 : Xd[i - 1] + std::hypot(Rx[i] - Rx[i - 1], Bp[i].y - Bp[i - 1].y);
@@ -133,7 +136,7 @@ void Pass7() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(400)), ScreenHeight);
-    Draw11_5Views(0);
+    DrawCylinderViews(0);
     TraceOfPlane();
     if (J > 0) {
         Select(ThickPen(9));
@@ -182,7 +185,7 @@ void FinishedCylinderDevelopment() {
     PolyBuf[164] = PolyBuf[0];
     PolyBuf[165] = PolyBuf[1];
     ClearScreen();
-    Draw11_5Views(1);
+    DrawCylinderViews(1);
     Select(ThickPen(4));
     Select(LavenderGreyBrush);
     FillPolyBuf(82, 0);
@@ -191,9 +194,8 @@ void FinishedCylinderDevelopment() {
     DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
 }
 
-}  // namespace
 
-void Draw11_5Views(int withoutGround) {
+void DrawCylinderViews(int withoutGround) {
     if (withoutGround == 0) {
         Select(ThinPen(0));
         DrawLine(0, Yb, Sx(350), Yb);
@@ -213,12 +215,11 @@ void Draw11_5Views(int withoutGround) {
     DrawLine(1.1 * X1 - 0.1 * X3, 1.1 * Yb - 0.1 * Yt, 1.1 * X3 - 0.1 * X1, 1.1 * Yt - 0.1 * Yb);
 }
 
-namespace {
 
 void Step0() {
     SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
     GivenCylinder();
-    Draw11_5Views(0);
+    DrawCylinderViews(0);
     Text11_5Page1();
 }
 
@@ -254,7 +255,7 @@ void Step7() {
     Text11_5Page1();
     if (J < 11) {
         ++J;
-        StepIndex = 2;
+        GoToStep(3);
     }
 }
 

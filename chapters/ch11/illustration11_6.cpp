@@ -18,8 +18,8 @@ const TextLine Page1Lines[] = {
     {20, 450, "поверхности конуса, его основание заме-"},
     {20, 470, "няют вписанным многоугольником и при-"},
     {20, 490, "меняют способ триангуляции."},
-    {38, 510, "Длины образующих (рёбер пирамиды) на-"},
-    {20, 530, "ходят способом прямоугольного треугольника."},
+    {38, 510, "Натуральные длины образующих (боковых рёбер пирамиды)"},
+    {20, 530, "находят способом прямоугольного треугольника с учётом высоты конуса."},
 };
 const PageDescription Page1 = {
     .height = FixedHeight(21), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
@@ -71,9 +71,10 @@ void GivenCone() {
     St = {Sx(285), OY + Sy(210)};
     S = {static_cast<double>(Trunc(Sx(555))), static_cast<double>(Trunc(OY + Sy(150)))};
     TA = TB = St;
-    if (EllipseTangentsFromPoint(Bc.x, Bc.y, A, B, St.x, St.y) > 0) {
-        TA = {IsectAX, IsectAY};
-        TB = {IsectBX, IsectBY};
+    const Crossings tangents = EllipseTangentsFromPoint(Bc.x, Bc.y, A, B, St.x, St.y);
+    if (tangents.count > 0) {
+        TA = tangents.a;
+        TB = tangents.b;
     }
     KA = (TA.y - Bc.y) / (TA.x - Bc.x);
     KB = (TB.y - Bc.y) / (TB.x - Bc.x);
@@ -89,9 +90,10 @@ void Develop() {
     Select(ThickPen(4));
     if (J == 1) {
         double x = S.x + Len / std::sqrt(2.0), y = S.y + Len / std::sqrt(2.0);
-        if (IntersectLineCircle(S.x, S.y, Len, S.x, S.y, 1) == 2) {
-            x = IsectBX;
-            y = IsectBY;
+        const Crossings diagonal = IntersectLineCircle(S.x, S.y, Len, S.x, S.y, 1);
+        if (diagonal.count == 2) {
+            x = diagonal.b.x;
+            y = diagonal.b.y;
         }
         SetD(0, S.x, S.y);
         SetD(1, x, y);
@@ -101,8 +103,9 @@ void Develop() {
         const Pt before = StoredPoint(J - 1);
         const double chord = Distance(Prev, Cur);
         Pt next = before;
-        if (IntersectCircles(S.x, S.y, Len, before.x, before.y, chord) > 0) {
-            const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
+        const Crossings apexAndChord = IntersectCircles(S.x, S.y, Len, before.x, before.y, chord);
+        if (apexAndChord.count > 0) {
+            const Pt a = apexAndChord.a, b = apexAndChord.b;
             next = b;
             if (J >= 3) {
                 const Pt far = StoredPoint(J - 2);
@@ -200,7 +203,7 @@ void Step7() {
     if (J < 21) {
         ++J;
         Prev = Cur;
-        StepIndex = 2;
+        GoToStep(3);
     }
 }
 

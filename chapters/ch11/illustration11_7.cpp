@@ -4,11 +4,13 @@
 // division is laid off on the development, and every dividing generator
 // keeps its length from the front view.  The radius and every length
 // derived from it are scaled by ScaleY, so that the top view stays a circle
-// and the development stays true to it.
+// and the development stays true to it.  Step 5 runs four times, once for
+// each of the dividing generators 4, 3, 2 and 1 carried to the development.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,10 @@ void GeneratorTicks(int i) {
     Dots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
 }
 
+// The development's cut curve, its left half and the mirrored right one,
+// whole device pixels.
+POINT CutLeft[21], CutRight[21];
+
 void CutCurve() {
     for (int j = 0; j <= 20; ++j) {
         double x = XL + j * L / 40, y = Y1 + K * (Xc + R * std::cos(j * Pi / 20) - Xr);
@@ -92,34 +98,28 @@ void CutCurve() {
             x = XM;
             y = Y2;
         }
-        PolyBuf[2 * j] = Trunc(x);
-        PolyBuf[2 * j + 1] = Trunc(y);
-        PolyBuf[200 + 2 * j] = Trunc(j == 0 ? XR : MirroredX(x));
-        PolyBuf[201 + 2 * j] = Trunc(y);
+        CutLeft[j] = {Trunc(x), Trunc(y)};
+        CutRight[j] = {Trunc(j == 0 ? XR : MirroredX(x)), Trunc(y)};
     }
     Select(ThickPen(4));
-    DrawPolyBuf(20, 0);
-    DrawPolyBuf(20, 200);
+    DrawPointPath(CutLeft);
+    DrawPointPath(CutRight);
     for (int i = 1; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
 }
 
 void FinishedTruncatedDevelopment() {
-    for (int j = 0; j <= 20; ++j) {
-        PolyBuf[42 + 2 * j] = PolyBuf[200 + 2 * (20 - j)];
-        PolyBuf[43 + 2 * j] = PolyBuf[201 + 2 * (20 - j)];
-    }
-    const Pt tail[] = {{XR, Yb}, {XL, Yb}, {XL, Y1}};
-    for (int k = 0; k < 3; ++k) {
-        PolyBuf[84 + 2 * k] = Trunc(tail[k].x);
-        PolyBuf[85 + 2 * k] = Trunc(tail[k].y);
-    }
+    // The development's outline: the cut curve's left half, its right half
+    // back, and the bottom edge.
+    std::vector<POINT> outline(CutLeft, CutLeft + 21);
+    for (int j = 0; j <= 20; ++j) outline.push_back(CutRight[20 - j]);
+    for (const Pt& p : {Pt{XR, Yb}, Pt{XL, Yb}, Pt{XL, Y1}}) outline.push_back({Trunc(p.x), Trunc(p.y)});
     ClearScreen();
     CylinderBody();
     Select(ThickPen(4));
     Select(BoxTopBrush);
-    FillPolyBuf(44, 0);
-    DrawPolyBuf(44, 0);
+    FillPointPath(outline);
+    DrawPointPath(outline);
     RemovedPart(ThinPen(6));
     Path({{XL, Y1}, {XL, Yt}, {XR, Yt}, {XR, Y1}});
     CylinderCentreLines();
@@ -183,7 +183,7 @@ void Step5() {
     GeneratorTicks(Counter);
     if (Counter > 1) {
         --Counter;
-        StepIndex = 4;
+        GoToStep(5);
     }
 }
 

@@ -135,7 +135,8 @@ void Diagonal(int i) {
     } else {
         const double k = (Ct[i].y - Ct[i - 1].y) / (Ct[i].x - Et[i - 1].x);
         Pt x = Et[i - 1];
-        if (IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k) > 0) x = {IsectAX, IsectAY};
+        const Crossings onBase = IntersectLineEllipse(X1, Yc, Av, Bv, Ct[i].x, Ct[i].y, k);
+        if (onBase.count > 0) x = onBase.a;
         Line(Et[i - 1], x);
         Select(DashedPen(6));
         Line(x, Ct[i]);
@@ -150,8 +151,9 @@ void DevLabel(const Pt& p, const double* off, int number) {
 }
 
 Pt Farther(double cx1, double cy1, double r1, double cx2, double cy2, double r2, const Pt& fallback) {
-    if (IntersectCircles(cx1, cy1, r1, cx2, cy2, r2) == 0) return fallback;
-    return IsectAX > IsectBX ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings meet = IntersectCircles(cx1, cy1, r1, cx2, cy2, r2);
+    if (meet.count == 0) return fallback;
+    return meet.a.x > meet.b.x ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
 }
 
 void DevelopC(int i) {
@@ -208,13 +210,14 @@ void BackPatchView(int i) {
 void FinishedCylindroidDevelopment() {
     ClearScreen();
     CylindroidOutlines();
+    POINT outline[18];
     for (int i = 0; i <= 8; ++i) {
-        QuadPts[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
-        QuadPts[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
+        outline[i] = {Trunc(DE[i].x), Trunc(DE[i].y)};
+        outline[9 + i] = {Trunc(DC[8 - i].x), Trunc(DC[8 - i].y)};
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(&QuadPts[0], 18);
+    DrawPolygon(outline, 18);
     Select(DashDotDotPen(0));
     Path({DE[0], DC[1], {DE[1].x, DE[1].y}});
     for (int i = 2; i <= 8; ++i) {

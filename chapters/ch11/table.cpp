@@ -1,5 +1,6 @@
-// Chapter 11, the development of surfaces: its cards and the step functions
-// built so far, for the browser.
+// Chapter 11, the development of surfaces: its eighteen cards and the step
+// functions of 11.1 to 11.17, for the browser (the exercise 11.18's comes
+// with its route from the chapter's second table).
 #include "browser/chapter_table.h"
 #include "chapters/ch11/ch11.h"
 

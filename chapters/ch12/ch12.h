@@ -1,5 +1,6 @@
-// Chapter 12, axonometry: the cards, the step functions and the text pages
-// of illustrations 12.1 to 12.18.
+// Chapter 12, axonometry: the cards of items 1-18, and the step functions
+// and the text pages of illustrations 12.1, 12.4, 12.9, 12.10, 12.13 and
+// 12.17 (the others' are in ch12_part2.h and ch12_part3.h).
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// Chapter 12, axonometry: its eighteen cards and the step functions built
-// so far, for the browser.
+// Chapter 12, axonometry: its eighteen cards and the step functions of
+// 12.1, 12.4, 12.9, 12.10, 12.13 and 12.17, for the browser (the others'
+// come from the chapter's two further tables).
 #include "browser/chapter_table.h"
 #include "chapters/ch12/ch12.h"
 

@@ -1,5 +1,6 @@
-// Chapter 13, affine correspondences: the cards, the step functions and the
-// text pages of illustrations 13.1 to 13.9.
+// Chapter 13, affine correspondences: the cards of items 1-9, the step
+// functions and the text pages of illustrations 13.1 to 13.8 (the exercise
+// 13.9 has exercise13_9.h).
 #pragma once
 
 #include "browser/browser.h"

@@ -222,10 +222,8 @@ void Card14_10() {
     const int apex = Trunc(yb - 60 * ScaleY);
     Select(ColorBrush(14));
     UseCardPen('T', hovered);
-    QuadPts[0] = {Trunc(cx - r), yb};
-    QuadPts[1] = {Trunc(cx + r), yb};
-    QuadPts[2] = {Trunc(cx), apex};
-    DrawPolygon(QuadPts.data(), 3);
+    const POINT cone[3] = {{Trunc(cx - r), yb}, {Trunc(cx + r), yb}, {Trunc(cx), apex}};
+    DrawPolygon(cone, 3);
     DrawCircle(cx, cy, r);
     Select(hovered ? ColorBrush(9) : ColorBrush(4));
     UseCardPen('t', hovered);

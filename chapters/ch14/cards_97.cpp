@@ -6,6 +6,7 @@
 #include "kit/curves.h"
 #include "kit/solvers.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -210,15 +211,14 @@ void Card14_105() {
     const bool hovered = HoverItem == 105;
     const double rho = 20 * 1.19, cy = 6292 - 4.9 * rho, h = 6292 - (6196.8 + 1.25 * rho);
     const double foot = 596.45 + 0.35 * rho, kc = h / ((foot - 650) * (foot - 650));
-    EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
-    const Pt jl{IsectBX, IsectBY}, jr{1300 - IsectBX, IsectBY};
+    const Crossings contact = EllipseTangentsFromPoint(650, cy, rho, rho, 596.45, 6292);
+    const Pt jl{contact.b.x, contact.b.y}, jr{1300 - contact.b.x, contact.b.y};
     const double top = cy - 0.9 * rho, cut = cy + 0.9 * rho;
-    IntersectLineCircle(650, cy, rho, 0, top, 0);
-    const double chordL = IsectAX, chordR = IsectBX;
-    const auto put = [](int i, double x, double y) {
-        PolyBuf[2 * i] = Trunc(CardX(x));
-        PolyBuf[2 * i + 1] = Trunc(CardY(y));
-    };
+    const Crossings onCircle = IntersectLineCircle(650, cy, rho, 0, top, 0);
+    const double chordL = onCircle.a.x, chordR = onCircle.b.x;
+    // The outline of one half of the surface, then its profile curve alone.
+    std::array<POINT, 173> outline;
+    const auto put = [&](int i, double x, double y) { outline[i] = {Trunc(CardX(x)), Trunc(CardY(y))}; };
     const auto half = [&](double sign) {
         double d = 0;
         put(0, 650, 6226.55);
@@ -237,7 +237,7 @@ void Card14_105() {
     Select(ColorBrush(14));
     for (double sign : {-1.0, 1.0}) {
         half(sign);
-        FillPolyBuf(172, 0);
+        FillPointPath(outline.data(), 173);
     }
     DrawChord(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
                                Trunc(CardY(cy + rho))),
@@ -254,7 +254,7 @@ void Card14_105() {
             d += 0.006 * h;
             put(j, 650 + sign * std::sqrt(d / kc), 6226.55 + d);
         }
-        DrawPolyBuf(166, 0);
+        DrawPointPath(outline.data(), 167);
     }
     DrawArc(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
                              Trunc(CardY(cy + rho))),

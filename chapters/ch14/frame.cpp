@@ -1,6 +1,7 @@
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kit/curves.h"
 #include "kit/device.h"
@@ -29,13 +30,13 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                                    double side1, double side2) {
     const Pt p = view.Stored(v);
-    IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
-    a1 ? view.TakeA(into) : view.TakeB(into);
-    IntersectLineCircle(p.x, p.y, side2, p.x, p.y, k2);
-    a2 ? view.TakeA(into + 1) : view.TakeB(into + 1);
+    const Crossings onCircle = IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
+    view.Set(into, a1 ? onCircle.a : onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(p.x, p.y, side2, p.x, p.y, k2);
+    view.Set(into + 1, a2 ? onCircle2.a : onCircle2.b);
     const Pt p1 = view.Stored(into);
-    IntersectLineCircle(p1.x, p1.y, side2, p1.x, p1.y, k2);
-    a2 ? view.TakeA(into + 2) : view.TakeB(into + 2);
+    const Crossings onCircle3 = IntersectLineCircle(p1.x, p1.y, side2, p1.x, p1.y, k2);
+    view.Set(into + 2, a2 ? onCircle3.a : onCircle3.b);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
     return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};
@@ -51,10 +52,9 @@ POINT DevicePoint(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * ScaleX), Trunc(p.y + dy * ScaleY)}; }
 
-void FreeCurve7(int first, std::initializer_list<POINT> points) {
-    int k = first;
-    for (const POINT& p : points) QuadPts[k++] = p;
-    DrawBezier(QuadPts.data() + first, 7);
+void FreeCurve7(std::initializer_list<POINT> points) {
+    const std::vector<POINT> curve(points);
+    DrawBezier(curve.data(), 7);
 }
 
 // ------------------------------------------- dimensions with two arrowheads
@@ -85,7 +85,6 @@ void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2) {
     LabelBar(Dev(design), dx1, dx2, dy2);
 }
 
-void StoreDevicePoints(int first, std::initializer_list<Pt> design) {
-    int k = first;
-    for (const Pt& p : design) QuadPts[k++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design) {
+    for (const Pt& p : design) *into++ = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
 }

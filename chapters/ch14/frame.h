@@ -62,10 +62,10 @@ RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, bool r
 // units and kept in it (for a step that draws the sign again).
 
 // The corners of the right-angle sign at entry v of a view (stored units):
-// P1 at `side` from v along slope k1 (IsectA when a1, else IsectB), P2 along
-// k2 (a2), P3 from P1 along k2 (a2), the dot midway between P3 and v.  P1,
-// P2, P3 and the dot's centre go to entries into .. into + 3; the corners
-// come back in device pixels for RightAngleSign.
+// P1 at `side` from v along slope k1 (the first crossing when a1, else the
+// second), P2 along k2 (a2), P3 from P1 along k2 (a2), the dot midway
+// between P3 and v.  P1, P2, P3 and the dot's centre go to entries into ..
+// into + 3; the corners come back in device pixels for RightAngleSign.
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
                                    double side);
 // The same with the side along k2 of its own length (an oblong sign).
@@ -84,10 +84,10 @@ void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen =
 // trunc(p.y + dy ScaleY)).
 POINT DevicePoint(double x, double y);
 POINT DeviceOffset(POINT p, double dx, double dy);
-// A free curve (a break line, the closing curve of a cone's contour): the
-// seven device points into QuadPts[first ..] and one DrawBezier through
-// them (start, then two cubic segments), in the current pen.
-void FreeCurve7(int first, std::initializer_list<POINT> points);
+// A free curve (a break line, the closing curve of a cone's contour): one
+// DrawBezier through the seven device points (start, then two cubic
+// segments), in the current pen.
+void FreeCurve7(std::initializer_list<POINT> points);
 
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the device points `from` and `to` on a line of slope
@@ -120,8 +120,8 @@ inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, 
 void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2);
 
 // The design points as whole device points, (trunc(x ScaleX), trunc(y
-// ScaleY)), into QuadPts[first ..] (the corners of a break line's curve).
-void StoreDevicePoints(int first, std::initializer_list<Pt> design);
+// ScaleY)), into `into` onwards (the corners of a break line's curve).
+void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design);
 
 // ------------------------------------------------------------ pen roles
 // The roles the problems give their pens, one pen each throughout the

@@ -14,6 +14,15 @@
 
 namespace {
 
+// The new axis X1 (device pixels) from its start by the name to its end at
+// the bottom, and the foot of O's link on it.
+Pt AxisStart, AxisEnd, FootO;
+double SphereRadius;   // the sphere on the diameter AB, half |A'B*|
+double SectionRadius;  // the circle the projecting plane of a cuts
+double FrontA;         // a''
+double PlanA;          // a', to which X1 is parallel
+double NewA;           // a's new projection 7-8
+
 constexpr int StepCount = 15;
 
 // ------------------------------------------------------------------ pages
@@ -102,14 +111,12 @@ const Drawing f(DevicePixels, tx, tz);
 
 // Where the line through the device point p of slope k meets X1.
 Pt FootOnX1(Pt p) {
-    IntersectLines(p.x, p.y, -1 / Slope3, WorkX13, WorkY13, Slope3);
-    return {LineIsectX, LineIsectY};
+    return IntersectLines(p.x, p.y, -1 / PlanA, AxisStart.x, AxisStart.y, PlanA);
 }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
 void NewView(int into, Pt foot, double z) {
-    IntersectLineCircle(foot.x, foot.y, OriginY - z, foot.x, foot.y, -1 / Slope3);
-    h.TakeA(into);
+    h.Set(into, IntersectLineCircle(foot.x, foot.y, OriginY - z, foot.x, foot.y, -1 / PlanA).a);
 }
 
 void LineA() {
@@ -194,17 +201,13 @@ void Step2() {
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
 void Step3() {
     const double k = h.Slope(2, 3);
-    IntersectLineCircle(tx[3], ty[3], tz[2] - tz[3], tx[3], ty[3], -1 / k);
-    const Pt bStar = IsectB();
-    Length1 = std::hypot(bStar.x - tx[2], bStar.y - ty[2]) / 2;
+    const Pt bStar = IntersectLineCircle(tx[3], ty[3], tz[2] - tz[3], tx[3], ty[3], -1 / k).b;
+    SphereRadius = std::hypot(bStar.x - tx[2], bStar.y - ty[2]) / 2;
     const double t = (tz[2] + tz[3]) / 2;
     const Pt q = {0.35 * tx[3] + 0.65 * bStar.x, 0.35 * ty[3] + 0.65 * bStar.y};
-    IntersectLineCircle(tx[3], ty[3], Sy(11), tx[3], ty[3], -1 / k);
-    const Pt p1 = IsectB();
-    IntersectLineCircle(tx[3], ty[3], Sy(13), tx[3], ty[3], k);
-    const Pt p2 = IsectA();
-    IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k);
-    const Pt p3 = IsectA();
+    const Pt p1 = IntersectLineCircle(tx[3], ty[3], Sy(11), tx[3], ty[3], -1 / k).b;
+    const Pt p2 = IntersectLineCircle(tx[3], ty[3], Sy(13), tx[3], ty[3], k).a;
+    const Pt p3 = IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k).a;
     const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
     const Pt m = {(tx[2] + bStar.x) / 2, (ty[2] + bStar.y) / 2};
     Line(ThickPen(13), h.At(3), bStar);
@@ -222,8 +225,8 @@ void Step3() {
 
 void Step4() {
     Select(ThickPen(6));
-    f.Circle(4, Length1);
-    h.Circle(4, Length1);
+    f.Circle(4, SphereRadius);
+    h.Circle(4, SphereRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
@@ -232,17 +235,16 @@ void Step4() {
 
 // The new axis X1 parallel to a', its name turned with it.
 void Step5() {
-    Slope3 = h.Slope(0, 1);
-    WorkX13 = Sx(460);
-    WorkY13 = OriginY + Sy(140);
-    WorkY14 = Sy(480);
-    WorkX14 = (Sy(480) - WorkY13) / Slope3 + WorkX13;
-    Line(ThinPen(0), {WorkX13, WorkY13}, {WorkX14, WorkY14});
+    PlanA = h.Slope(0, 1);
+    AxisStart = {Sx(460), OriginY + Sy(140)};
+    AxisEnd.y = Sy(480);
+    AxisEnd.x = (Sy(480) - AxisStart.y) / PlanA + AxisStart.x;
+    Line(ThinPen(0), AxisStart, AxisEnd);
     SelectFont(-205, Trunc(21 * ScaleY), 0, 0);
-    Label(WorkX13, WorkY13, 0, -1, "X");
+    Label(AxisStart.x, AxisStart.y, 0, -1, "X");
     ReleaseFont();
     SelectFont(-205, Trunc(15 * ScaleY), 0, 0);
-    Label(WorkX13, WorkY13, 9, 13, "1");
+    Label(AxisStart.x, AxisStart.y, 9, 13, "1");
     ReleaseFont();
     Text14_1Page4();
 }
@@ -250,9 +252,9 @@ void Step5() {
 // The links of O to X and to X1, drawn at step 6 and wiped at step 8.
 void LinksOfO() {
     Line(h.At(4), Pt{tx[4], OriginY});
-    Line(h.At(4), Pt{WorkX15, WorkY15});
+    Line(h.At(4), FootO);
     Line(f.At(4), Pt{tx[4], OriginY});
-    Line(Pt{WorkX15, WorkY15}, h.At(6));
+    Line(FootO, h.At(6));
 }
 void NewLabelO(const char* name) {
     Labels(FloatScaled{20}, 3, {{tx[6], ty[6], -27, -18, name}});
@@ -261,8 +263,7 @@ void NewLabelO(const char* name) {
 
 void Step6() {
     const Pt foot = FootOnX1(h.At(4));
-    WorkX15 = foot.x;
-    WorkY15 = foot.y;
+    FootO = foot;
     NewView(6, foot, tz[4]);
     Line(ThinPen(10), h.At(4), Pt{tx[4], OriginY});
     Line(h.At(4), foot);
@@ -277,18 +278,20 @@ void Step6() {
 // The sphere in the new view; the band along X1 where it crosses the axis
 // is wiped and X1 drawn again.
 void Step7() {
-    QuadPts[0] = {Trunc(WorkX13), Trunc(WorkY13)};
-    QuadPts[1] = {Trunc(WorkX14), Trunc(WorkY14)};
-    QuadPts[2] = {Trunc(WorkX14), Trunc(WorkY14 - Sy(10))};
-    QuadPts[3] = {Trunc(WorkX13), Trunc(WorkY13 - Sy(10))};
+    // The band along X1 that the sphere's circle crossed.
+    POINT band[4];
+    band[0] = {Trunc(AxisStart.x), Trunc(AxisStart.y)};
+    band[1] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y)};
+    band[2] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y - Sy(10))};
+    band[3] = {Trunc(AxisStart.x), Trunc(AxisStart.y - Sy(10))};
     Select(ThickPen(6));
-    h.Circle(6, Length1);
+    h.Circle(6, SphereRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPolygon(QuadPts.data(), 4);
-    Line(ThinPen(10), h.At(4), Pt{WorkX15, WorkY15});
+    DrawPolygon(band, 4);
+    Line(ThinPen(10), h.At(4), FootO);
     h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
-    Line(ThinPen(0), {WorkX13, WorkY13}, {WorkX14, WorkY14});
+    Line(ThinPen(0), AxisStart, AxisEnd);
 }
 
 void Step8() {
@@ -299,12 +302,8 @@ void Step8() {
 // The new projection of a from the new projections of its two ends.
 void Step9() {
     const Pt foot0 = FootOnX1(h.At(0));
-    WorkX16 = foot0.x;
-    WorkY16 = foot0.y;
     NewView(7, foot0, tz[0]);
     const Pt foot1 = FootOnX1(h.At(1));
-    WorkX15 = foot1.x;
-    WorkY15 = foot1.y;
     NewView(8, foot1, tz[1]);
     Line(ThinPen(10), h.At(1), Pt{tx[1], OriginY});
     Line(h.At(1), foot1);
@@ -323,18 +322,18 @@ void Step9() {
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void Step10() {
-    IntersectLineCircle(tx[4], ty[4], Length1, tx[0], ty[0], Slope3);
-    h.TakeA(11);
-    h.TakeB(12);
-    Slope4 = h.Slope(7, 8);
-    Length3 = std::hypot(tx[12] - tx[11], ty[12] - ty[11]) / 2;
-    IntersectLineCircle(tx[6], ty[6], Length3, tx[6], ty[6], Slope3);
-    h.TakeA(10);
-    h.TakeB(9);
+    const Crossings onCircle = IntersectLineCircle(tx[4], ty[4], SphereRadius, tx[0], ty[0], PlanA);
+    h.Set(11, onCircle.a);
+    h.Set(12, onCircle.b);
+    NewA = h.Slope(7, 8);
+    SectionRadius = std::hypot(tx[12] - tx[11], ty[12] - ty[11]) / 2;
+    const Crossings onCircle2 = IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[6], ty[6], PlanA);
+    h.Set(10, onCircle2.a);
+    h.Set(9, onCircle2.b);
     h.Line(EmeraldPen, 12, 9);
     h.Line(11, 10);
     Select(ThickPen(6));
-    h.Circle(6, Length3);
+    h.Circle(6, SectionRadius);
     h.Line(ThickPen(4), 1, 12);
     h.Line(7, 8);
     h.Dots(ThinPen(4), ColorBrush(14), {7, 8, 1}, FloatScaled{2});
@@ -342,9 +341,9 @@ void Step10() {
 }
 
 void Step11() {
-    IntersectLineCircle(tx[6], ty[6], Length3, tx[7], ty[7], Slope4);
-    h.TakeB(14);
-    h.TakeA(13);
+    const Crossings onCircle = IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[7], ty[7], NewA);
+    h.Set(14, onCircle.b);
+    h.Set(13, onCircle.a);
     Select(ThinPen(4));
     Dot(tx[14] - Sx(1), ty[14] - Sy(1), FloatScaled{3});
     Dot(tx[13] + Sx(1), ty[13] + Sy(1), FloatScaled{3});
@@ -357,11 +356,11 @@ void Step11() {
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void Step12() {
-    Slope2 = f.Slope(0, 1);
+    FrontA = f.Slope(0, 1);
     for (const int c : {14, 13}) {
         const int into = c == 14 ? 15 : 16;
-        h.Meet(into, c, -1 / Slope3, 0, Slope3);
-        tz[into] = (tx[into] - tx[0]) * Slope2 + tz[0];
+        h.Meet(into, c, -1 / PlanA, 0, PlanA);
+        tz[into] = (tx[into] - tx[0]) * FrontA + tz[0];
     }
     Select(EmeraldPen);
     Path({h.At(14), h.At(15), f.At(15)});
@@ -404,6 +403,9 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& SphereRadius14_1 = SphereRadius;
+const double& SectionRadius14_1 = SectionRadius;
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;

@@ -12,6 +12,14 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double BaseRadius;     // R, the cone's base (95 design units)
+double NormalLength;   // the normal's frontal view, as long as h
+double FrontSlope0To1;
+double FrontSlope0To5;
+double PlanSlope0To5;
+
 constexpr int StepCount = 6;
 
 // ------------------------------------------------------------------ pages
@@ -90,20 +98,20 @@ void MarksS() { Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0)}, FloatScaled
 void Step0() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     OriginY = Sy(320);
-    Length1 = Sy(95);
+    BaseRadius = Sy(95);
     tx[0] = Sx(150);
     tz[0] = Sy(110);
-    ty[0] = OriginY + Length1 + Sy(30);
-    tx[1] = tx[0] - Length1;
+    ty[0] = OriginY + BaseRadius + Sy(30);
+    tx[1] = tx[0] - BaseRadius;
     tz[1] = OriginY;
-    tx[2] = tx[0] + Length1;
+    tx[2] = tx[0] + BaseRadius;
     Select(ThickPen(4));
     Path({f.At(0), f.At(1), {tx[2], tz[1]}, f.At(0)});
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, 0, 0, 0);
     Select(DashDotPen(0));
     Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
     Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
-    Line({tx[0], ty[0] - Length1 - Sy(10)}, {tx[0], ty[0] + Length1 + Sy(10)});
+    Line({tx[0], ty[0] - BaseRadius - Sy(10)}, {tx[0], ty[0] + BaseRadius + Sy(10)});
     SelectTextColour(BlackText);
     Labels(FloatScaled{19}, 3, {{tx[0], tz[0], -25, -17, "S''"}, {tx[0], ty[0], -18, -20, "S'"}});
     Text14_10Page1();
@@ -111,16 +119,16 @@ void Step0() {
 
 // The base angle α and the radius R.
 void Step1() {
-    Slope2 = f.Slope(0, 1);
-    f.Set(3, PointAlong(f.At(1), Slope2, Sy(25), LargerX));
+    FrontSlope0To1 = f.Slope(0, 1);
+    f.Set(3, PointAlong(f.At(1), FrontSlope0To1, Sy(25), LargerX));
     f.Set(4, PointAlong(f.At(1), 0, Sy(25), LargerX));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const double r = Sy(25);
     DrawArc(CurveBox::AboutDevice({tx[1], tz[1]}, r, r), {tx[4], tz[4]}, {tx[3], tz[3]});
     const double c = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(10, tx[0] - Length1 * c, ty[0] + Length1 * s);
-    h.Set(11, tx[0] - (Length1 + Sy(25)) * c, ty[0] + (Length1 + Sy(25)) * s);
+    h.Set(10, tx[0] - BaseRadius * c, ty[0] + BaseRadius * s);
+    h.Set(11, tx[0] - (BaseRadius + Sy(25)) * c, ty[0] + (BaseRadius + Sy(25)) * s);
     Path({h.At(0), h.At(11), MovedBy(h.At(11), -20, 0)});
     DrawArrowHead(tx[10], ty[10], -1, 9 * ScaleY, 1, 2);
     Labels(FloatScaled{19}, 3, {{tx[11], ty[11], -15, -18, "R"}});
@@ -130,10 +138,9 @@ void Step1() {
 
 // The normal's frontal view: as long as h, its end R above S''.
 void Step2() {
-    Length3 = tz[1] - tz[0];
-    IntersectLineCircle(tx[0], tz[0], Length3, 0, tz[0] - Length1, 0);
-    f.TakeB(5);
-    ty[5] = ty[0] + Length1;
+    NormalLength = tz[1] - tz[0];
+    f.Set(5, IntersectLineCircle(tx[0], tz[0], NormalLength, 0, tz[0] - BaseRadius, 0).b);
+    ty[5] = ty[0] + BaseRadius;
     f.Set(12, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
     f.Line(ThickPen(4), 0, 5);
     Select(ThinPen(0));
@@ -143,7 +150,7 @@ void Step2() {
     Line({tx[0] - Sx(60), tz[5]}, f.At(5));
     DrawArrowHead(dx, tz[0], 200, 9 * ScaleY, 0, 2);
     DrawArrowHead(dx, tz[5], 200, 9 * ScaleY, 1, 2);
-    DrawArc(CurveBox::Pixels(Trunc(tx[0] - Length3), Trunc(tz[0] - Length3), Trunc(tx[0] + Length3),
+    DrawArc(CurveBox::Pixels(Trunc(tx[0] - NormalLength), Trunc(tz[0] - NormalLength), Trunc(tx[0] + NormalLength),
                              Trunc(tz[1])),
             {tx[0], tz[1]}, {tx[5], tz[5]});
     Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
@@ -166,11 +173,11 @@ void Step3() {
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
 void Step4() {
-    Slope3 = f.Slope(0, 5);
-    Slope4 = h.Slope(0, 5);
-    f.Set(7, PointAlong(f.At(0), -1 / Slope3, Sy(50), SmallerX));
-    f.Set(6, PointAlong(f.At(0), -1 / Slope3, Length3 - Sy(15), LargerX));
-    RightAngleSign(CornersOnRoots(f.At(0), -1 / Slope3, Slope3, 13, SmallerX, LargerX, LargerX), Sy(2));
+    FrontSlope0To5 = f.Slope(0, 5);
+    PlanSlope0To5 = h.Slope(0, 5);
+    f.Set(7, PointAlong(f.At(0), -1 / FrontSlope0To5, Sy(50), SmallerX));
+    f.Set(6, PointAlong(f.At(0), -1 / FrontSlope0To5, NormalLength - Sy(15), LargerX));
+    RightAngleSign(CornersOnRoots(f.At(0), -1 / FrontSlope0To5, FrontSlope0To5, 13, SmallerX, LargerX, LargerX), Sy(2));
     f.Line(ThickPen(9), 7, 6);
     Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
     MarksS();
@@ -180,9 +187,9 @@ void Step4() {
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void Step5() {
-    h.Set(9, PointAlong(h.At(0), -1 / Slope4, Sy(80), SmallerX));
-    h.Set(8, PointAlong(h.At(0), -1 / Slope4, Length1 + Sy(20), LargerX));
-    RightAngleSign(CornersOnRoots(h.At(0), -1 / Slope4, Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
+    h.Set(9, PointAlong(h.At(0), -1 / PlanSlope0To5, Sy(80), SmallerX));
+    h.Set(8, PointAlong(h.At(0), -1 / PlanSlope0To5, BaseRadius + Sy(20), LargerX));
+    RightAngleSign(CornersOnRoots(h.At(0), -1 / PlanSlope0To5, PlanSlope0To5, 13, SmallerX, LargerX, LargerX), Sy(2));
     h.Line(ThickPen(9), 9, 8);
     Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
     MarksS();

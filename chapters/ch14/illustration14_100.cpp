@@ -104,9 +104,9 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
-    h.Set(H1, IsectAX, tz[A]);
-    h.Set(H2, IsectBX, tz[A]);
+    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], Rd, 0, tz[A], 0);
+    h.Set(H1, onCircle.a.x, tz[A]);
+    h.Set(H2, onCircle.b.x, tz[A]);
     h.Line(ThickPen(6), H1, H2);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -130,8 +130,7 @@ void Step5() {
     S = v.Slope(F1, F2);
     P = -1 / S;
     h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
-    IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S);
-    h.Set(Foot, LineIsectX, LineIsectY);
+    h.Set(Foot, IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S));
     RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, LargerX, LargerX, LargerX), Sy(2));
     Line(ThickPen(4), v.At(A), h.At(N));
     Select(ColorBrush(14));
@@ -152,8 +151,7 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[A], tz[A], S, tx[F2], tz[F2], P);
-    h.Set(D, LineIsectX, LineIsectY);
+    h.Set(D, IntersectLines(tx[A], tz[A], S, tx[F2], tz[F2], P));
     h.Set(A4, PointAlong(h.Stored(D), S, ty[O] - ty[A], SmallerX));
     Line(LinkPen, v.At(A), h.At(A4));
     Select(ThickPen(10));
@@ -165,9 +163,9 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
-    h.TakeA(M1);
-    h.TakeB(M2);
+    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], R, tx[A], tz[A], P);
+    h.Set(M1, onCircle.a);
+    h.Set(M2, onCircle.b);
     Line(ThickPen(14), v.At(A), h.At(N));
     Select(ThickPen(4));
     Line(v.At(A), h.At(M1));
@@ -178,14 +176,12 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLines(tx[O], tz[O], S, tx[F2], tz[F2], P);
-    h.Set(O4, LineIsectX, LineIsectY);
+    h.Set(O4, IntersectLines(tx[O], tz[O], S, tx[F2], tz[F2], P));
     Rm = 0.5 * std::hypot(tx[M2] - tx[M1], ty[M2] - ty[M1]);
-    IntersectLineCircle(tx[O4], ty[O4], Rm, tx[O4], ty[O4], P);
-    h.TakeA(T1);
-    h.TakeB(T2);
-    IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P);
-    h.Set(C, LineIsectX, LineIsectY);
+    const Crossings onCircle = IntersectLineCircle(tx[O4], ty[O4], Rm, tx[O4], ty[O4], P);
+    h.Set(T1, onCircle.a);
+    h.Set(T2, onCircle.b);
+    h.Set(C, IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P));
     RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
@@ -201,10 +197,8 @@ void Step9() {
 }
 
 void Step10() {
-    EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]);
-    h.TakeB(K4);
-    IntersectLines(tx[A4], ty[A4], h.Slope(A4, K4), tx[F2], tz[F2], P);
-    h.Set(P14, LineIsectX, LineIsectY);
+    h.Set(K4, EllipseTangentsFromPoint(tx[O4], ty[O4], Rm, Rm, tx[A4], ty[A4]).b);
+    h.Set(P14, IntersectLines(tx[A4], ty[A4], h.Slope(A4, K4), tx[F2], tz[F2], P));
     h.Line(ThickPen(4), A4, P14);
     LabelBar(h.At(K4), 10, 26, -12);
     LabelBar(h.At(K4), 26, 40, 50);
@@ -215,9 +209,9 @@ void Step10() {
 }
 
 void Step11() {
-    IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
-    h.Set(K1, LineIsectX, ty[O]);
-    tz[K1] = LineIsectY;
+    const Pt meet = IntersectLines(tx[P14], ty[P14], S, tx[A], tz[A], P);
+    h.Set(K1, meet.x, ty[O]);
+    tz[K1] = meet.y;
     Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
     Dots(ThinPen(4), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, FloatScaled{3});
     v.Labels(16, 0, 0, {{K1, 9, -5, "1''"}});
@@ -232,9 +226,9 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLines(tx[K4], ty[K4], S, tx[A], tz[A], P);
-    tx[K] = LineIsectX;
-    tz[K] = LineIsectY;
+    const Pt meet = IntersectLines(tx[K4], ty[K4], S, tx[A], tz[A], P);
+    tx[K] = meet.x;
+    tz[K] = meet.y;
     S4 = (ty[A] - ty[O]) / (tx[A] - tx[K1]);
     ty[K] = (tx[K] - tx[A]) * S4 + ty[A];
     Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});

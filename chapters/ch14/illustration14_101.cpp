@@ -147,8 +147,7 @@ void Step6() {
 
 void Step7() {
     Rho = tx[P3] - tx[B];
-    IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12);
-    h.TakeB(P3bar);
+    h.Set(P3bar, IntersectLineCircle(tx[B], ty[B], Rho, tx[K1], ty[K1], K12).b);
     Select(ThickPen(6));
     DrawArc(CurveBox::AboutDevice({h.X(B), h.Y(B)}, Sx(Rho), Sy(Rho)), {h.X(P3bar), h.Y(P3bar)}, {h.X(P3), h.Y(P3)});
     h.Dots(ThinPen(4), NoBrush, {P3bar, P3}, FloatScaled{3});
@@ -269,9 +268,9 @@ void Step13() {
 
 void Step14() {
     KSA2 = v.Slope(S, A);
-    IntersectLines(tx[S], tz[S], KSA2, tx[M4], tz[M4], -1 / KBL);
-    h.Set(K5, LineIsectX, ty[M4]);
-    tz[K5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[S], tz[S], KSA2, tx[M4], tz[M4], -1 / KBL);
+    h.Set(K5, meet.x, ty[M4]);
+    tz[K5] = meet.y;
     tx[K6] = tx[S] + (tz[M4] - 16) / KSA2;
     tz[K6] = tz[M4];
     ty[K6] = ty[M4] - (tx[K6] - tx[M4]) / KB3;
@@ -335,13 +334,13 @@ void Step20() {
 }
 
 void Step21() {
-    IntersectLines(tx[S], tz[S], v.Slope(S, B), tx[A1], tz[A1], v.Slope(E, B));
-    tx[B1] = LineIsectX;
-    tz[B1] = LineIsectY;
+    const Pt meet = IntersectLines(tx[S], tz[S], v.Slope(S, B), tx[A1], tz[A1], v.Slope(E, B));
+    tx[B1] = meet.x;
+    tz[B1] = meet.y;
     ty[B1] = ty[S] + h.Slope(S, B) * (tx[B1] - tx[S]);
-    IntersectLines(tx[S], tz[S], v.Slope(S, C), tx[A1], tz[A1], v.Slope(E, L));
-    tx[C1] = LineIsectX;
-    tz[C1] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[S], tz[S], v.Slope(S, C), tx[A1], tz[A1], v.Slope(E, L));
+    tx[C1] = meet2.x;
+    tz[C1] = meet2.y;
     ty[C1] = ty[S] + h.Slope(S, C) * (tx[C1] - tx[S]);
     Line(ThinPen(14), v.At(A1), h.At(A1));
     Select(DashedPen(12));
@@ -365,15 +364,17 @@ void Step21() {
 }
 
 void Step22() {
+    // The section's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     const int corners[] = {A1, B1, C1};
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
-        QuadPts[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
+        faces[k] = {Trunc(v.X(corners[k])), Trunc(v.Y(corners[k]))};
+        faces[3 + k] = {Trunc(h.X(corners[k])), Trunc(h.Y(corners[k]))};
     }
     Select(ThinPen(14));
     Select(LavenderBrush);
-    DrawPolygon(QuadPts.data(), 3);
-    DrawPolygon(QuadPts.data() + 3, 3);
+    DrawPolygon(faces, 3);
+    DrawPolygon(faces + 3, 3);
     Select(DashedPen(12));
     v.Line(A1, B1);
     h.Line(A1, C1);

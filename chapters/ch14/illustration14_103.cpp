@@ -75,10 +75,8 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(Radians(45)));
-    h.TakeB(Pa);
-    IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(Radians(60)));
-    h.TakeB(Pb);
+    h.Set(Pa, IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], std::tan(Radians(45))).b);
+    h.Set(Pb, IntersectLineCircle(tx[Z], ty[Z], 59.8, tx[O0], ty[O0], -std::tan(Radians(60))).b);
     const Pt o = h.At(O0);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
@@ -189,13 +187,12 @@ void Step8() {
     v.Labels(20, 0, 3, {{Y, -15, 5, "n''"}});
     h.Labels(20, 0, 3, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], S2);
-    h.TakeB(T);
+    h.Set(T, IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], S2).b);
     HalfA = tx[T] - tx[O];
     S1 = h.Slope(O, E);
-    IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], S1);
-    tx[N] = IsectAX;
-    ty[N] = IsectAY;
+    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], HalfA, R, tx[O], ty[O], S1);
+    tx[N] = onEllipse.a.x;
+    ty[N] = onEllipse.a.y;
     tz[N] = (tx[N] - tx[O]) * S2 + tz[O];
     Line(LinkPen, h.At(T), Dev(tx[T], ty[O]));
     Select(ThinPen(4));

@@ -74,9 +74,9 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[C], tz[C], 95, 0, ty[Q], 0);
-    tx[D] = IsectBX;
-    tz[D] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], 95, 0, ty[Q], 0);
+    tx[D] = onCircle.b.x;
+    tz[D] = onCircle.b.y;
     ty[D] = ty[C] + (tz[C] - ty[Q]);
     Select(LinkPen);
     Line(h.At(Q), v.At(D));
@@ -104,11 +104,10 @@ void Step3() {
 void Step4() {
     K2 = v.Slope(C, D);
     K1s = h.Slope(C, D);
-    IntersectLineCircle(tx[A], tz[A], 100, tx[A], tz[A], K2);
-    tx[N] = IsectBX;
-    tz[N] = IsectBY;
-    IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s);
-    h.Set(Nh, IsectBX, IsectBY);
+    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 100, tx[A], tz[A], K2);
+    tx[N] = onCircle.b.x;
+    tz[N] = onCircle.b.y;
+    h.Set(Nh, IntersectLineCircle(tx[A], ty[A], 95, tx[A], ty[A], K1s).b);
     Select(ThickPen(6));
     v.Line(A, N);
     h.Line(A, Nh);

@@ -6,13 +6,14 @@
 // point through the cone's parallels, stage 3 the cut-outs of the lower
 // part (a parabola and circular arcs).  Steps 9 and 34 clear the screen
 // and draw the figure reached so far.  Design units; the curves are kept
-// in PolyBuf as device points from the step that builds them to the last
-// redraw.  The profile view stands at the right (axis x 385), the frontal
+// as device points from the step that builds them to the last redraw.
+// The profile view stands at the right (axis x 385), the frontal
 // view at the top left (axis x 120), the plan below it (centre (120, 437)).
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,13 +47,14 @@ Figure F;
 double XL(double y) { return (y - 292) / F.m; }
 double Radius(double y) { return 120 - XL(y); }
 
-// PolyBuf layout: the curves' first indices.
-enum { PLeft = 0, PRight = 400, C1f = 800, C1u = 898, C1l = 996, C2 = 1094, C3u = 1586, C3l = 1680 };
+// The curves' device points, each curve from its first index: the profile
+// curve P in two branches (200 points each), the cut-outs C1 (49 points in
+// the frontal view and on either side of the plan), C2 (six runs of 41) and
+// C3 (47 on either side of the plan).
+enum { PLeft = 0, PRight = 200, C1f = 400, C1u = 449, C1l = 498, C2 = 547, C3u = 793, C3l = 840 };
+std::array<POINT, 887> Curves;
 
-void StorePolyPoint(int at, int i, double x, double y) {
-    PolyBuf[at + 2 * i] = Trunc(Sx(x));
-    PolyBuf[at + 2 * i + 1] = Trunc(Sy(y));
-}
+void StorePolyPoint(int at, int i, double x, double y) { Curves[at + i] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 void BuildP() {
     StorePolyPoint(PLeft, 0, 385, 157.6);
@@ -86,7 +88,7 @@ void BuildC1() {
 void BuildC2() {
     const double x97 = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
     for (int half = 0; half < 2; ++half) {
-        const int f = C2 + 246 * half, u = f + 82, l = f + 164;
+        const int f = C2 + 123 * half, u = f + 41, l = f + 82;
         const double y0 = half == 0 ? 50.6 : 97.6;
         const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
         StorePolyPoint(f, 0, x0, y0);
@@ -132,8 +134,8 @@ void BuildC3() {
 void DrawProfile(bool withP) {
     Select(ThickPen(4));
     if (withP) {
-        DrawPolyBuf(199, PLeft);
-        DrawPolyBuf(199, PRight);
+        DrawPointPath(&Curves[PLeft], 200);
+        DrawPointPath(&Curves[PRight], 200);
     }
     DrawArc(CurveBox::AboutDevice(Dev(Op), Sx(R), Sy(R)), Dev(F.jr), Dev(F.jl));
     DrawArc(CurveBox::AboutDevice(Dev(Kp), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
@@ -160,11 +162,10 @@ double JoinR() { return 437 - (292 + F.jl.x - 240); }
 
 void Step0() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
-    EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
-    F.jl = {IsectBX, IsectBY};
-    F.jr = {770 - IsectBX, IsectBY};
-    IntersectLineCircle(385, 56.8, R, 0, 16, 0);
-    F.chord = 385 - IsectAX;
+    const Crossings contact = EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
+    F.jl = {contact.b.x, contact.b.y};
+    F.jr = {770 - contact.b.x, contact.b.y};
+    F.chord = 385 - IntersectLineCircle(385, 56.8, R, 0, 16, 0).a.x;
     F.k = H / ((281.8 - 385) * (281.8 - 385));
     F.m = (292 - F.jl.y) / (0 - (F.jl.x - 265));
     BuildP();
@@ -240,8 +241,7 @@ void Step4() {
 
 void Step5() {
     const double c = F.chord;
-    IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0);
-    F.x2 = IsectAX;
+    F.x2 = IntersectLineCircle(120, 437, JoinR(), 0, 437 + c, 0).a.x;
     WhiteRect(FJL().x, 437 + c, 120, 437 - c);
     Line(CentreLine, Dev(255, 437), Dev(-15, 437));
     Line(ThickPen(4), Dev(120, 437 + c), Dev(F.x2, 437 + c));
@@ -446,14 +446,14 @@ void Step21() {
 
 void DrawC1() {
     Select(ThickPen(4));
-    DrawPolyBuf(48, C1f);
-    DrawPolyBuf(48, C1u);
-    DrawPolyBuf(48, C1l);
+    DrawPointPath(&Curves[C1f], 49);
+    DrawPointPath(&Curves[C1u], 49);
+    DrawPointPath(&Curves[C1l], 49);
 }
 
 void DrawC2() {
     Select(ThickPen(4));
-    for (int k = 0; k < 6; ++k) DrawPolyBuf(40, C2 + 82 * k);
+    for (int k = 0; k < 6; ++k) DrawPointPath(&Curves[C2 + 41 * k], 41);
 }
 
 // The whole outline chain of the frontal view and the whole base circle of
@@ -567,8 +567,8 @@ void Step33() {
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
     Select(ThickPen(4));
-    DrawPolyBuf(46, C3u);
-    DrawPolyBuf(46, C3l);
+    DrawPointPath(&Curves[C3u], 47);
+    DrawPointPath(&Curves[C3l], 47);
     Dots(ThinPen(9), NoBrush, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
                Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
                Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
@@ -583,13 +583,13 @@ void Step34() {
     Line(CentreLine, Dev(245, 437), Dev(15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     Select(ThickPen(4));
-    DrawPolyBuf(199, PLeft);
-    DrawPolyBuf(199, PRight);
+    DrawPointPath(&Curves[PLeft], 200);
+    DrawPointPath(&Curves[PRight], 200);
     DrawC1();
     DrawC2();
     Select(ThickPen(4));
-    DrawPolyBuf(46, C3u);
-    DrawPolyBuf(46, C3l);
+    DrawPointPath(&Curves[C3u], 47);
+    DrawPointPath(&Curves[C3l], 47);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(4));

@@ -63,8 +63,7 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLines(tx[A2s], ty[A2s], Ka2, 0, AxisY, 0);
-    h.Set(C2, LineIsectX, LineIsectY);
+    h.Set(C2, IntersectLines(tx[A2s], ty[A2s], Ka2, 0, AxisY, 0));
     h.Set(C1, tx[C2], ty[A1e] + (tx[C2] - tx[A1e]) * Ka1);
     const double c40 = std::cos(Radians(40)), s40 = std::sin(Radians(40));
     h.Set(Q1, tx[C1] + D * c40, ty[C1] + D * s40);
@@ -91,9 +90,9 @@ void Step2() {
     h.Set(F1f, PointAlong(h.Stored(E1f), Ka2, 130 * 2.3, SmallerX));
     h.Set(F2f, PointAlong(h.Stored(E2f), Ka2, 160 * 2.3, SmallerX));
     h.Set(Gf, PointAlong(h.Stored(C2), Ka2, 150 * 2.3, SmallerX));
-    IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
-    h.TakeA(E1h);
-    h.TakeB(E2h);
+    const Crossings onCircle = IntersectLineCircle(tx[C1], ty[C1], D, tx[C1], ty[C1], -1 / Ka1);
+    h.Set(E1h, onCircle.a);
+    h.Set(E2h, onCircle.b);
     h.Set(F1h, PointAlong(h.Stored(E1h), Ka1, 170 * 2.3, SmallerX));
     h.Set(F2h, PointAlong(h.Stored(E2h), Ka1, 130 * 2.3, SmallerX));
     h.Set(Gh, PointAlong(h.Stored(C1), Ka1, 165 * 2.3, SmallerX));
@@ -104,18 +103,18 @@ void Step2() {
     h.Line(E2h, F2h);
     Select(ThinPen(6));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    FreeCurve7(0, {DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
+    FreeCurve7({DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
                    DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
                    DevicePoint(tx[F2h], ty[F2h])});
-    FreeCurve7(0, {DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
+    FreeCurve7({DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
                    DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
                    DevicePoint(tx[F2f], ty[F2f])});
 }
 
 void Step3() {
-    IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
-    tx[K1] = LineIsectX;
-    tz[K1] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
+    tx[K1] = meet2.x;
+    tz[K1] = meet2.y;
     ty[K1] = ty[B1s] + (tx[K1] - tx[B1s]) * Kb1;
     Select(ThickPen(4));
     Line(h.At(B2s), v.At(K1));
@@ -143,9 +142,9 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
-    tx[K3] = LineIsectX;
-    tz[K3] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
+    tx[K3] = meet2.x;
+    tz[K3] = meet2.y;
     ty[K3] = ty[K2] + (tx[K3] - tx[K2]) * Ka1;
     h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
     Select(ThickPen(6));
@@ -168,9 +167,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
-    h.TakeA(P4);
-    h.TakeB(P5);
+    const Crossings onCircle = IntersectLineCircle(tx[C1], ty[C1], D, tx[K1], ty[K1], h.Slope(K1, K3));
+    h.Set(P4, onCircle.a);
+    h.Set(P5, onCircle.b);
     Select(ThickPen(6));
     h.Line(K1, K3);
     Select(ThinPen(4));
@@ -203,9 +202,9 @@ void Step9() {
 
 void Step10() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        IntersectLines(tx[from], tz[from], 0, tx[A2s], ty[A2s], Ka2);
-        tx[into] = LineIsectX;
-        tz[into] = LineIsectY;
+        const Pt meet2 = IntersectLines(tx[from], tz[from], 0, tx[A2s], ty[A2s], Ka2);
+        tx[into] = meet2.x;
+        tz[into] = meet2.y;
     }
     Select(ThickPen(9));
     v.Line(P6, P9);

@@ -70,8 +70,7 @@ void Step1() {
     tx[K2] = tx[I1] + (ty[A] - ty[I1]) / Kn1;
     ty[K2] = ty[A];
     tz[K2] = tz[A] - (tx[K2] - tx[A]) / Kn2;
-    IntersectLines(tx[A], tz[A], -1 / Kn2, tx[I1], tz[I1], Kn2);
-    h.Set(V, LineIsectX, LineIsectY);
+    h.Set(V, IntersectLines(tx[A], tz[A], -1 / Kn2, tx[I1], tz[I1], Kn2));
     RightAngleSign(CornersOnRoots(h.At(V), Kn2, -1 / Kn2, 11, LargerX, SmallerX, SmallerX), Sy(2));
     RightAngleSign(CornersOnRoots(h.At(K1), Kn1, -1 / Kn1, 11, SmallerX, LargerX, LargerX), Sy(2));
     Select(ThickPen(6));
@@ -109,9 +108,9 @@ void Step3() {
 
 void Step4() {
     K12 = v.Slope(K2, K1);
-    IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
-    tx[O] = LineIsectX;
-    tz[O] = LineIsectY;
+    const Pt meet = IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
+    tx[O] = meet.x;
+    tz[O] = meet.y;
     ty[O] = ty[I1] + (tx[O] - tx[I1]) * Kn1;
     v.Line(ThickPen(4), K1, K2);
     v.Dots(ThinPen(9), NoBrush, {K1, K2, O}, FloatScaled{3});
@@ -165,9 +164,9 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLineCircle(tx[O], ty[O], R, 0, AxisY, 0);
-    h.TakeA(S1);
-    tx[K3] = IsectBX;
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], R, 0, AxisY, 0);
+    h.Set(S1, onCircle.a);
+    tx[K3] = onCircle.b.x;
     ty[K3] = AxisY;
     tz[K3] = tz[O];
     Rf = tx[O] - tx[S1];
@@ -193,9 +192,9 @@ void Step9() {
 }
 
 void Step10() {
-    IntersectLines(tx[A], ty[A], -1 / Kn1, 0, AxisY, 0);
-    tx[K4] = LineIsectX;
-    ty[K4] = LineIsectY;
+    const Pt meet = IntersectLines(tx[A], ty[A], -1 / Kn1, 0, AxisY, 0);
+    tx[K4] = meet.x;
+    ty[K4] = meet.y;
     tz[K4] = tz[A];
     h.Line(ThickPen(5), A, K4);
     h.Dots(ThinPen(4), NoBrush, {K4}, FloatScaled{3});
@@ -224,11 +223,11 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(tx[O], tz[O], Rf, tx[K4], tz[K4], -1 / Kn2);
-    tx[A1] = IsectAX;
-    tz[A1] = IsectAY;
-    tx[A2] = IsectBX;
-    tz[A2] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[O], tz[O], Rf, tx[K4], tz[K4], -1 / Kn2);
+    tx[A1] = onCircle.a.x;
+    tz[A1] = onCircle.a.y;
+    tx[A2] = onCircle.b.x;
+    tz[A2] = onCircle.b.y;
     ty[A1] = ty[A2] = AxisY;
     v.Dots(ThinPen(4), NoBrush, {A1, A2}, FloatScaled{3});
     v.Labels(19, 0, 3, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});

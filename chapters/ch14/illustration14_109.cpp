@@ -70,13 +70,13 @@ void Step0() {
 void Step1() {
     K1 = h.Slope(S1, S2);
     h.Set(C, PointAlong(h.Stored(S2), K1, 40, LargerX));
-    IntersectLineCircle(tx[C], ty[C], 150, tx[C], ty[C], -1 / K1);
-    h.TakeA(E1);
-    h.TakeB(E2);
+    const Crossings onCircle = IntersectLineCircle(tx[C], ty[C], 150, tx[C], ty[C], -1 / K1);
+    h.Set(E1, onCircle.a);
+    h.Set(E2, onCircle.b);
     h.Set(S4, PointAlong(h.Stored(C), K1, 2 * L, LargerX));
-    IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
-    h.TakeA(N1);
-    h.TakeB(N2);
+    const Crossings onCircle2 = IntersectLineCircle(tx[C], ty[C], L, tx[C], ty[C], -1 / K1);
+    h.Set(N1, onCircle2.a);
+    h.Set(N2, onCircle2.b);
     Select(ThinPen(0));
     h.Line(E1, E2);
     LabelBar(h.At(S4), 7, 25, -12);
@@ -131,14 +131,13 @@ void Step3() {
 }
 
 void Step4() {
-    EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]);
-    h.TakeA(W);
+    h.Set(W, EllipseTangentsFromPoint(tx[O4], ty[O4], Rho, Rho, tx[S4], ty[S4]).a);
     h.Set(W2, 1.75 * tx[W] - 0.75 * tx[S4], 1.75 * ty[W] - 0.75 * ty[S4]);
     h.Line(ThickPen(4), S4, W2);
     h.Dots(ThinPen(9), NoBrush, {W}, FloatScaled{2});
     Select(ThinPen(4));
     const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
-    FreeCurve7(0, {DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
+    FreeCurve7({DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
                   DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5), DevicePoint(tx[W2], ty[W2])});
     h.Dots({S4}, FloatScaled{3});
 }
@@ -150,14 +149,14 @@ void Step5() {
 }
 
 void Step6() {
-    EllipseTangentsFromPoint(tx[O], ty[O], Rho, Rho, tx[S2], ty[S2]);
-    h.TakeA(G1);
-    h.TakeB(G2);
+    const Crossings contact = EllipseTangentsFromPoint(tx[O], ty[O], Rho, Rho, tx[S2], ty[S2]);
+    h.Set(G1, contact.a);
+    h.Set(G2, contact.b);
     h.Set(G1e, 1.8 * tx[G1] - 0.8 * tx[S2], 1.8 * ty[G1] - 0.8 * ty[S2]);
     h.Set(G2e, 1.7 * tx[G2] - 0.7 * tx[S2], 1.7 * ty[G2] - 0.7 * ty[S2]);
-    EllipseTangentsFromPoint(tx[O], tz[O], Rho, Rho, tx[S2], tz[S2]);
-    h.TakeA(Q1);
-    h.TakeB(Q2);
+    const Crossings contact2 = EllipseTangentsFromPoint(tx[O], tz[O], Rho, Rho, tx[S2], tz[S2]);
+    h.Set(Q1, contact2.a);
+    h.Set(Q2, contact2.b);
     h.Set(Q1e, 1.6 * tx[Q1] - 0.6 * tx[S2], 1.6 * ty[Q1] - 0.6 * tz[S2]);
     h.Set(Q2e, 1.5 * tx[Q2] - 0.5 * tx[S2], 1.5 * ty[Q2] - 0.5 * tz[S2]);
     Select(ThickPen(4));
@@ -168,14 +167,15 @@ void Step6() {
     Select(ThinPen(4));
     const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
     const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3), mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
-    FreeCurve7(7, {DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
+    FreeCurve7({DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
                   mh, DeviceOffset(mh, 20, 30), DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
-    FreeCurve7(14, {DevicePoint(tx[Q2e], ty[Q2e]), DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
+    const POINT q2End = DevicePoint(tx[Q2e], ty[Q2e]);
+    FreeCurve7({q2End, DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
                    mf, DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
     h.Dots({S2}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
     h.Dots(ThinPen(9), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
-    Dot(QuadPts[14].x, QuadPts[14].y, FloatScaled{3});
+    Dot(q2End.x, q2End.y, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr, nullptr,

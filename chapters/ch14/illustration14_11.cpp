@@ -13,6 +13,14 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span25To11;
+double Span26To25;
+double PlanSlope2To1;
+double PlanSlope7To13;
+double PlanSlope20To23;
+
 constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
@@ -116,11 +124,11 @@ MORLIN_PAGE("14.11", Page5);
 const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
-double HPrimeY(double x) { return ty[2] - (x - tx[2]) / Slope2; }
+double HPrimeY(double x) { return ty[2] - (x - tx[2]) / PlanSlope2To1; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
-    h.Set(foot, Meet(p, -1 / Slope2, h.At(7), Slope2));
-    h.Set(into, PointAlong(h.At(foot), -1 / Slope2, d, LargerX));
+    h.Set(foot, Meet(p, -1 / PlanSlope2To1, h.At(7), PlanSlope2To1));
+    h.Set(into, PointAlong(h.At(foot), -1 / PlanSlope2To1, d, LargerX));
 }
 // A plane's name with its primes and bar, led from the point c.
 void NameOfPlaneWithLeader(Pt c, double leadDy, double nameDy, const char* letter) {
@@ -145,7 +153,7 @@ void Step0() {
     tz[2] = 0.7 * tz[0] + 0.3 * tz[1];
     tx[3] = -0.2 * tx[1] + 1.2 * tx[2];
     ty[3] = -0.2 * ty[1] + 1.2 * ty[2];
-    Slope2 = h.Slope(2, 1);
+    PlanSlope2To1 = h.Slope(2, 1);
     tx[4] = tx[3] - Sx(15);
     ty[4] = HPrimeY(tx[4]);
     tx[5] = tx[1] - Sx(50);
@@ -176,9 +184,9 @@ void Step0() {
 // X1 perpendicular to h', through 1̄ on h' extended.
 void Step1() {
     h.Set(7, -2.2 * tx[2] + 3.2 * tx[5], -2.2 * ty[2] + 3.2 * ty[5]);
-    IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], Slope2);
-    h.TakeA(8);
-    h.TakeB(9);
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], PlanSlope2To1);
+    h.Set(8, onCircle.a);
+    h.Set(9, onCircle.b);
     h.Line(ThinPen(2), 5, 7);
     Select(ThinPen(0));
     Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});
@@ -215,11 +223,11 @@ void Step2() {
 
 // Σ projecting: the line through 1̄ and 2̄.
 void Step3() {
-    Slope3 = h.Slope(7, 13);
+    PlanSlope7To13 = h.Slope(7, 13);
     tx[14] = tx[7] - Sx(40);
-    ty[14] = LineYAt(tx[7], ty[7], Slope3, tx[14]);
+    ty[14] = LineYAt(tx[7], ty[7], PlanSlope7To13, tx[14]);
     tx[15] = tx[13] + Sx(20);
-    ty[15] = LineYAt(tx[7], ty[7], Slope3, tx[15]);
+    ty[15] = LineYAt(tx[7], ty[7], PlanSlope7To13, tx[15]);
     h.Line(ThickPen(4), 14, 15);
     Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(13)}, FloatScaled{3});
     h.Set(30, Midpoint(h.At(14), h.At(15)));
@@ -229,9 +237,9 @@ void Step3() {
 // Γ, the level plane through M, parallel to X1.
 void Step4() {
     tx[17] = tx[11] - Sx(30);
-    ty[17] = LineYAt(tx[11], ty[11], Slope2, tx[17]);
+    ty[17] = LineYAt(tx[11], ty[11], PlanSlope2To1, tx[17]);
     tx[16] = tx[11] + Sx(150);
-    ty[16] = LineYAt(tx[11], ty[11], Slope2, tx[16]);
+    ty[16] = LineYAt(tx[11], ty[11], PlanSlope2To1, tx[16]);
     h.Line(ThickPen(4), 17, 16);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     h.Set(31, Midpoint(h.At(16), h.At(17)));
@@ -239,7 +247,7 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(20, Meet(h.At(11), Slope2, h.At(7), Slope3));
+    h.Set(20, Meet(h.At(11), PlanSlope2To1, h.At(7), PlanSlope7To13));
     Select(ThickPen(4));
     h.Line(15, 20);
     h.Line(16, 20);
@@ -251,21 +259,21 @@ void Step5() {
 
 // The bisector of the angle that opens towards smaller x.
 void Step6() {
-    h.Set(21, PointAlong(h.At(20), Slope2, Sy(280), SmallerX));
-    h.Set(22, PointAlong(h.At(20), Slope3, Sy(280), SmallerX));
+    h.Set(21, PointAlong(h.At(20), PlanSlope2To1, Sy(280), SmallerX));
+    h.Set(22, PointAlong(h.At(20), PlanSlope7To13, Sy(280), SmallerX));
     h.Set(23, Midpoint(h.At(21), h.At(22)));
     h.Line(ThickPen(4), 20, 23);
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
 void Step7() {
-    Slope4 = h.Slope(20, 23);
-    h.Set(25, Meet(h.At(20), Slope4, h.At(11), -1 / Slope2));
-    h.Set(24, Meet(h.At(20), Slope3, h.At(25), -1 / Slope3));
-    Length1 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
+    PlanSlope20To23 = h.Slope(20, 23);
+    h.Set(25, Meet(h.At(20), PlanSlope20To23, h.At(11), -1 / PlanSlope2To1));
+    h.Set(24, Meet(h.At(20), PlanSlope7To13, h.At(25), -1 / PlanSlope7To13));
+    Span25To11 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
     h.Line(ThickPen(9), 11, 25);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(25)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(h.At(11), -1 / Slope2, Slope2, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(11), -1 / PlanSlope2To1, PlanSlope2To1, 13, SmallerX, LargerX, LargerX), Sy(2));
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), -17, 10, "O''")});
     LabelBar(h.At(25), -16, 4, 10);
     Text14_11Page5();
@@ -273,7 +281,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[25], ty[25], Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[25], ty[25], Span25To11, 0, 0, 0);
     h.Line(25, 24);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)}, FloatScaled{3});
     SelectTextColour(RedText);
@@ -283,21 +291,21 @@ void Step8() {
 // O' = M'.
 void Step9() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], Span25To11, 0, 0, 0);
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(6), -61, 4, "O' =")});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
 void Step10() {
-    h.Set(26, Meet(h.At(25), -1 / Slope2, h.At(7), Slope2));
-    Length3 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]);
-    tz[25] = tz[2] - Length3;
+    h.Set(26, Meet(h.At(25), -1 / PlanSlope2To1, h.At(7), PlanSlope2To1));
+    Span26To25 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]);
+    tz[25] = tz[2] - Span26To25;
     const Pt o = {tx[6], tz[25]};
     h.Set(35, Midpoint(h.At(10), h.At(25)));
-    tz[35] = tz[2] - Length3 / 2;
+    tz[35] = tz[2] - Span26To25 / 2;
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(o.x, o.y, Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(o.x, o.y, Span25To11, 0, 0, 0);
     Dots(ThinPen(4), ColorBrush(14), {o, f.At(6)}, FloatScaled{3});
     Select(ThinPen(0));
     Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));

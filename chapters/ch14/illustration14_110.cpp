@@ -58,9 +58,9 @@ void Step0() {
     tx[Ci] = tx[S];
     tz[Ci] = tz[O];
     ty[Ci] = ty[S];
-    IntersectCircles(tx[S], ty[S], R, tx[O], ty[O], Rs);
-    h.TakeA(A);
-    h.TakeB(B);
+    const Crossings common = IntersectCircles(tx[S], ty[S], R, tx[O], ty[O], Rs);
+    h.Set(A, common.a);
+    h.Set(B, common.b);
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
     h.Set(L32, tx[O] + Rs * c30, tz[O] - Rs * s30);
     h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
@@ -98,22 +98,19 @@ void Step0() {
 
 void Step1() {
     K2s = (tz[BaseL] - tz[S]) / R;
-    IntersectLineCircle(tx[BaseR], tz[BaseR], Rs, tx[BaseR], tz[BaseR], -1 / K2s);
-    h.TakeB(P4);
-    IntersectLines(tx[P4], ty[P4], K2s, 0, tz[BaseL] - 5, 0);
-    h.Set(P5, LineIsectX, tz[BaseL] - 5);
+    h.Set(P4, IntersectLineCircle(tx[BaseR], tz[BaseR], Rs, tx[BaseR], tz[BaseR], -1 / K2s).b);
+    h.Set(P5, IntersectLines(tx[P4], ty[P4], K2s, 0, tz[BaseL] - 5, 0).x, tz[BaseL] - 5);
     tx[X6] = 2 * tx[S] - tx[P5];
     h.Set(P7, PointAlong(v.Stored(S), -1 / K2s, Rs, LargerX));
     tx[X8] = 2 * tx[S] - tx[P7];
     h.Set(P34, 0.85 * tx[X8] + 0.15 * tx[X6], 0.85 * ty[P7] + 0.15 * ty[P5]);
-    IntersectLines(tx[P34], ty[P34], 1 / K2s, tx[S], tz[S], -K2s);
-    h.Set(P35, LineIsectX, LineIsectY);
+    h.Set(P35, IntersectLines(tx[P34], ty[P34], 1 / K2s, tx[S], tz[S], -K2s));
     Select(ThickPen(6));
     Line(Dev(tx[P5], tz[BaseL]), h.At(P7));
     Line(Dev(tx[X6], tz[BaseL]), Dev(tx[X8], ty[P7]));
     Select(ThinPen(6));
     const Pt p7 = h.Stored(P7), s = v.Stored(S);
-    FreeCurve7(0, {DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
+    FreeCurve7({DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
                    DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, p7.y - 10),
                    DevicePoint(tx[X8], p7.y)});
     Select(ThinPen(0));
@@ -166,17 +163,17 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[Ci], tz[Ci], RhoS, tx[P7], ty[P7], K2s);
-    tx[B15] = IsectBX;
-    tz[B15] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[Ci], tz[Ci], RhoS, tx[P7], ty[P7], K2s);
+    tx[B15] = onCircle.b.x;
+    tz[B15] = onCircle.b.y;
     Line(ThickPen(5), v.At(B15), Dev(2 * tx[S] - tx[B15], tz[B15]));
     Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[B15] - 19), 0, 0, "b''"}});
 }
 
 void Step5() {
-    IntersectLineCircle(tx[Ci], tz[Ci], RhoA, 0, tz[B15], 0);
-    tx[O1] = IsectBX;
-    tz[O1] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[Ci], tz[Ci], RhoA, 0, tz[B15], 0);
+    tx[O1] = onCircle.b.x;
+    tz[O1] = onCircle.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
     v.Dots(ThinPen(4), ColorBrush(14), {O1}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O1, 25, -72, "O''"}});
@@ -196,9 +193,9 @@ void Step6() {
 
 void Step7() {
     K3s = h.Slope(S, O1);
-    IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], K3s);
-    tx[K1] = IsectBX;
-    ty[K1] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], K3s);
+    tx[K1] = onCircle.b.x;
+    ty[K1] = onCircle.b.y;
     tz[K1] = tz[BaseL];
     h.Line(ThickPen(9), O1, S);
     h.Dots(ThinPen(4), ColorBrush(14), {S, O1}, FloatScaled{3});
@@ -221,8 +218,7 @@ void Step8() {
 
 void Step9() {
     Rk = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
-    IntersectLineCircle(tx[S], ty[S], Rk, 0, ty[S], 0);
-    tx[O2] = IsectBX;
+    tx[O2] = IntersectLineCircle(tx[S], ty[S], Rk, 0, ty[S], 0).b.x;
     ty[O2] = ty[S];
     tz[O2] = tz[B15];
     Select(ThickPen(9));
@@ -245,9 +241,9 @@ void Step10() {
 }
 
 void Step11() {
-    IntersectLines(tx[O2], tz[O2], -1 / K2s, tx[S], tz[S], K2s);
-    tx[K2] = LineIsectX;
-    tz[K2] = LineIsectY;
+    const Pt meet = IntersectLines(tx[O2], tz[O2], -1 / K2s, tx[S], tz[S], K2s);
+    tx[K2] = meet.x;
+    tz[K2] = meet.y;
     RightAngleSign(CornersOnRoots(v.At(K2), K2s, -1 / K2s, 11, LargerX, LargerX, LargerX), Sy(2));
     v.Line(ThickPen(9), O2, K2);
     LeaderShelf(v.At(K2), -40, -30, -60, -30);
@@ -258,9 +254,9 @@ void Step11() {
 
 void Step12() {
     K4s = v.Slope(S, K1);
-    IntersectLines(tx[S], tz[S], K4s, 0, tz[K2], 0);
-    tx[K] = LineIsectX;
-    tz[K] = LineIsectY;
+    const Pt meet = IntersectLines(tx[S], tz[S], K4s, 0, tz[K2], 0);
+    tx[K] = meet.x;
+    tz[K] = meet.y;
     ty[K] = ty[S] + (tx[K] - tx[S]) * K3s;
     v.Line(ThickPen(9), K2, K);
     v.Dots(ThinPen(9), ColorBrush(14), {K2, K}, FloatScaled{3});

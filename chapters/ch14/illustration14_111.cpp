@@ -52,9 +52,9 @@ void Step0() {
 
 void Step1() {
     const double slopeA2 = v.Slope(A0, A1), slopeB2 = v.Slope(B0, B1);
-    IntersectLines(tx[A0], tz[A0], slopeA2, tx[B0], tz[B0], slopeB2);
-    tx[X5] = LineIsectX;
-    tz[X5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[A0], tz[A0], slopeA2, tx[B0], tz[B0], slopeB2);
+    tx[X5] = meet.x;
+    tz[X5] = meet.y;
     v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
     v.Labels(19, 0, 3, {{X5, 13, -8, "A''"}});
     Text14_111Page2();

@@ -14,6 +14,16 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double R;               // R, the sphere and the cylinders about the three lines
+double Span11To20;
+double Span12To21;
+double PlanSlope2To3;
+double FrontSlope0To1;
+double PlanSlope42To43;
+double Unit;
+
 constexpr int StepCount = 15;
 
 // ------------------------------------------------------------------ pages
@@ -107,9 +117,9 @@ void RedMarks(std::initializer_list<Pt> design) {
 void Step0() {
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
     OriginY = 290;
-    Slope25 = 1.4;
-    const double k = Slope25;
-    Length1 = 40 * k;
+    Unit = 1.4;
+    const double k = Unit;
+    R = 40 * k;
     tx[0] = 95;
     ty[0] = OriginY + 70 * k;
     tz[0] = OriginY - 45 * k;
@@ -120,12 +130,12 @@ void Step0() {
     tz[2] = OriginY - 30 * k;
     tx[3] = tx[2] + 70 * k;
     ty[3] = OriginY + 55 * k;
-    Slope2 = h.Slope(2, 3);
+    PlanSlope2To3 = h.Slope(2, 3);
     tx[4] = tx[0] + 55 * k;
     ty[4] = OriginY + 90 * k;
     tz[4] = OriginY;
     tx[5] = tx[4] + 80 * k;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * Slope2;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope2To3;
     Select(ColorBrush(14));
     Select(ThickPen(4));
     f.Line(0, 1);
@@ -158,13 +168,13 @@ void Step1() {
 
 // X1 perpendicular to h1' and h2': both become points.
 void Step2() {
-    tx[6] = tx[5] + 80 * Slope25;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * Slope2;
-    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / Slope2);
-    h.TakeA(7);
-    h.TakeB(8);
-    h.Set(9, Meet(h.Stored(3), Slope2, h.Stored(6), -1 / Slope2));
-    h.Set(10, PointAlong(h.Stored(9), Slope2, tz[4] - tz[2], LargerX));
+    tx[6] = tx[5] + 80 * Unit;
+    ty[6] = ty[5] + (tx[6] - tx[5]) * PlanSlope2To3;
+    const Crossings onCircle = IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanSlope2To3);
+    h.Set(7, onCircle.a);
+    h.Set(8, onCircle.b);
+    h.Set(9, Meet(h.Stored(3), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
+    h.Set(10, PointAlong(h.Stored(9), PlanSlope2To3, tz[4] - tz[2], LargerX));
     Select(ThinPen(2));
     h.Line(5, 6);
     h.Line(3, 10);
@@ -181,12 +191,12 @@ void Step2() {
 
 // The two cylinders as circles; a and b where they meet.
 void Step3() {
-    IntersectCircles(tx[6], ty[6], Length1, tx[10], ty[10], Length1);
-    h.TakeA(11);
-    h.TakeB(12);
+    const Crossings common2 = IntersectCircles(tx[6], ty[6], R, tx[10], ty[10], R);
+    h.Set(11, common2.a);
+    h.Set(12, common2.b);
     const double c = std::cos(Radians(50)), s = std::sin(Radians(50));
-    h.Set(50, tx[10] + Length1 * c, ty[10] + Length1 * s);
-    h.Set(51, tx[10] + (Length1 + 20) * c, ty[10] + (Length1 + 20) * s);
+    h.Set(50, tx[10] + R * c, ty[10] + R * s);
+    h.Set(51, tx[10] + (R + 20) * c, ty[10] + (R + 20) * s);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Path({h.At(10), h.At(51), Dev(tx[51] + 25, ty[51])});
@@ -194,8 +204,8 @@ void Step3() {
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(h.X(6), h.Y(6), Length1 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(h.X(10), h.Y(10), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(6), h.Y(6), R * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(10), h.Y(10), R * ScaleY, 0, 0, 0);
     Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
@@ -203,20 +213,20 @@ void Step3() {
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void Step4() {
-    h.Set(20, Meet(h.Stored(11), Slope2, h.Stored(6), -1 / Slope2));
-    Length3 = std::hypot(tx[11] - tx[20], ty[11] - ty[20]);
-    h.Set(21, Meet(h.Stored(12), Slope2, h.Stored(6), -1 / Slope2));
-    Length4 = std::hypot(tx[12] - tx[21], ty[12] - ty[21]);
+    h.Set(20, Meet(h.Stored(11), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
+    Span11To20 = std::hypot(tx[11] - tx[20], ty[11] - ty[20]);
+    h.Set(21, Meet(h.Stored(12), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
+    Span12To21 = std::hypot(tx[12] - tx[21], ty[12] - ty[21]);
     tx[13] = tx[4] + 15;
     tx[14] = tx[5] - 5;
-    ty[13] = LineYAt(tx[11], ty[11], Slope2, tx[13]);
-    ty[14] = LineYAt(tx[11], ty[11], Slope2, tx[14]);
+    ty[13] = LineYAt(tx[11], ty[11], PlanSlope2To3, tx[13]);
+    ty[14] = LineYAt(tx[11], ty[11], PlanSlope2To3, tx[14]);
     tx[15] = tx[4] + 40;
     tx[16] = tx[5] - 15;
-    ty[15] = LineYAt(tx[12], ty[12], Slope2, tx[15]);
-    ty[16] = LineYAt(tx[12], ty[12], Slope2, tx[16]);
-    tz[13] = tz[14] = OriginY + Length3;
-    tz[15] = tz[16] = OriginY - Length4;
+    ty[15] = LineYAt(tx[12], ty[12], PlanSlope2To3, tx[15]);
+    ty[16] = LineYAt(tx[12], ty[12], PlanSlope2To3, tx[16]);
+    tz[13] = tz[14] = OriginY + Span11To20;
+    tz[15] = tz[16] = OriginY - Span12To21;
     Select(ThinPen(2));
     h.Line(11, 14);
     h.Line(12, 16);
@@ -248,12 +258,10 @@ void Step6() {
 
 // X2 perpendicular to f'', beyond its end.
 void Step7() {
-    Slope3 = f.Slope(0, 1);
-    h.Set(30, PointAlong(f.Stored(1), Slope3, 60, LargerX));
-    IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / Slope3);
-    h.TakeA(31);
-    IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / Slope3);
-    h.TakeB(32);
+    FrontSlope0To1 = f.Slope(0, 1);
+    h.Set(30, PointAlong(f.Stored(1), FrontSlope0To1, 60, LargerX));
+    h.Set(31, IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / FrontSlope0To1).a);
+    h.Set(32, IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / FrontSlope0To1).b);
     h.Line(ThinPen(0), 31, 32);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
@@ -261,7 +269,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(35, PointAlong(h.Stored(30), Slope3, ty[0] - OriginY, LargerX));
+    h.Set(35, PointAlong(h.Stored(30), FrontSlope0To1, ty[0] - OriginY, LargerX));
     Line(ThinPen(2), f.At(1), h.At(35));
     Dots(ThinPen(4), ColorBrush(4), {h.At(35)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
@@ -270,7 +278,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(h.X(35), h.Y(35), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(35), h.Y(35), R * ScaleY, 0, 0, 0);
 }
 
 // The ends of b'' and a'' carried to X2.
@@ -278,7 +286,7 @@ void Step10() {
     const Pt ends[] = {{tx[13], tz[13]}, {tx[14], tz[13]}, {tx[15], tz[15]}, {tx[16], tz[15]}};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(36 + k, Meet(ends[k], Slope3, h.Stored(30), -1 / Slope3));
+        h.Set(36 + k, Meet(ends[k], FrontSlope0To1, h.Stored(30), -1 / FrontSlope0To1));
         Line(Dev(ends[k]), h.At(36 + k));
     }
     EndMarks({ends[0], ends[1], ends[2], ends[3]});
@@ -289,7 +297,7 @@ void Step11() {
     const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(40 + k, PointAlong(h.Stored(36 + k), Slope3, ys[k] - OriginY, LargerX));
+        h.Set(40 + k, PointAlong(h.Stored(36 + k), FrontSlope0To1, ys[k] - OriginY, LargerX));
         h.Line(36 + k, 40 + k);
     }
     Select(ThickPen(6));
@@ -304,10 +312,10 @@ void Step11() {
 
 // The centres: a meets the cylinder of f; b misses it.
 void Step12() {
-    Slope4 = h.Slope(42, 43);
-    IntersectLineCircle(tx[35], ty[35], Length1, tx[42], ty[42], Slope4);
-    h.TakeA(60);
-    h.TakeB(61);
+    PlanSlope42To43 = h.Slope(42, 43);
+    const Crossings onCircle = IntersectLineCircle(tx[35], ty[35], R, tx[42], ty[42], PlanSlope42To43);
+    h.Set(60, onCircle.a);
+    h.Set(61, onCircle.b);
     h.Set(63, 1.2 * tx[60] - 0.2 * tx[43], 1.2 * ty[60] - 0.2 * ty[43]);
     h.Set(64, 2.5 * tx[40] - 1.5 * tx[41], 2.5 * ty[40] - 1.5 * ty[41]);
     Select(ThickPen(6));
@@ -324,7 +332,7 @@ void Step12() {
 
 void Step13() {
     for (const int k : {0, 1}) {
-        tx[65 + k] = Meet(h.Stored(60 + k), Slope3, {0, tz[15]}, 0).x;
+        tx[65 + k] = Meet(h.Stored(60 + k), FrontSlope0To1, {0, tz[15]}, 0).x;
         tz[65 + k] = tz[15];
     }
     Line(ThickPen(6), Dev(tx[65] - 15, tz[15]), f.At(15));
@@ -338,7 +346,7 @@ void Step13() {
 }
 
 void Step14() {
-    for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * Slope2;
+    for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * PlanSlope2To3;
     Select(ThinPen(2));
     Line(f.At(65), h.At(65));
     Line(f.At(66), h.At(66));

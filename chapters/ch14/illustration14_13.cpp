@@ -14,6 +14,15 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double SphereRadius;    // the sphere's frontal outline
+double R;               // r, the circle the frontally projecting plane through a cuts
+double Span25To5;
+double FrontA;          // a'' at 45 degrees
+double PlanSlope10To12;
+double PlanSlope1To2;
+
 constexpr int StepCount = 14;
 constexpr double Blank = 5;
 
@@ -91,12 +100,12 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 
 void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
-    const double e = Length1 + 15;
+    const double e = SphereRadius + 15;
     Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
     Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
 }
-Pt Lowest() { return {tx[0], tz[0] + Length1}; }
-Pt Rightmost() { return {tx[0] + Length1, tz[0]}; }
+Pt Lowest() { return {tx[0], tz[0] + SphereRadius}; }
+Pt Rightmost() { return {tx[0] + SphereRadius, tz[0]}; }
 void FrontalA() {
     Select(ThickPen(4));
     Line(f.At(1), Dev(Lowest()));
@@ -113,18 +122,18 @@ void Step0() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     OriginY = 370;
     const double s = 1.05;    // design units per unit of the construction
-    Length1 = 70 * s;
+    SphereRadius = 70 * s;
     tx[0] = 245;
-    tz[0] = OriginY - Length1 - 50 * s;
-    Slope2 = (tz[0] - (tz[0] + Length1)) / ((tx[0] + Length1) - tx[0]);
+    tz[0] = OriginY - SphereRadius - 50 * s;
+    FrontA = (tz[0] - (tz[0] + SphereRadius)) / ((tx[0] + SphereRadius) - tx[0]);
     tx[1] = tx[0] - 50 * s;
-    tz[1] = tz[0] + Slope2 * (tx[1] - tx[0] - Length1);
+    tz[1] = tz[0] + FrontA * (tx[1] - tx[0] - SphereRadius);
     ty[1] = OriginY + 90 * s;
-    tz[2] = tz[0] - 0.85 * Length1;
-    tx[2] = tx[0] + ((tz[2] - tz[0]) - Length1) / Slope2;
+    tz[2] = tz[0] - 0.85 * SphereRadius;
+    tx[2] = tx[0] + ((tz[2] - tz[0]) - SphereRadius) / FrontA;
     ty[2] = ty[1] - 80 * s;
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), SphereRadius * ScaleY, 0, 0, 0);
     FrontalA();
     h.Line(ThickPen(4), 1, 2);
     Line(ThinPen(2), f.At(2), h.At(2));
@@ -144,11 +153,11 @@ void Step1() {
 
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
-    h.Set(5, PointAlong(f.Stored(0), -1 / Slope2, Length1 + 20, SmallerX));
-    IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], Slope2);
-    h.TakeA(6);
-    h.TakeB(7);
-    h.Set(10, Meet(f.Stored(2), -1 / Slope2, h.Stored(5), Slope2));
+    h.Set(5, PointAlong(f.Stored(0), -1 / FrontA, SphereRadius + 20, SmallerX));
+    const Crossings onCircle = IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], FrontA);
+    h.Set(6, onCircle.a);
+    h.Set(7, onCircle.b);
+    h.Set(10, Meet(f.Stored(2), -1 / FrontA, h.Stored(5), FrontA));
     Line(ThinPen(2), f.At(2), h.At(10));
     h.Line(ThinPen(0), 6, 7);
     Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(2)}, FloatScaled{3});
@@ -163,8 +172,8 @@ void Step2() {
 
 // ā' from the new projections of 2 and 1.
 void Step3() {
-    h.Set(11, Meet(f.Stored(1), -1 / Slope2, h.Stored(5), Slope2));
-    h.Set(12, PointAlong(h.Stored(11), -1 / Slope2, ty[1] - ty[2], SmallerX));
+    h.Set(11, Meet(f.Stored(1), -1 / FrontA, h.Stored(5), FrontA));
+    h.Set(12, PointAlong(h.Stored(11), -1 / FrontA, ty[1] - ty[2], SmallerX));
     Select(ThinPen(10));
     Path({Dev(tx[1], ty[2]), f.At(1), h.At(11)});
     Select(ThinPen(2));
@@ -178,20 +187,20 @@ void Step3() {
 
 // C'', the middle of the chord, and the dimension of r.
 void Step4() {
-    h.Set(13, PointAlong(f.Stored(0), -1 / Slope2, 280, SmallerX));
-    f.Set(14, Meet(f.Stored(0), -1 / Slope2, f.Stored(1), Slope2));
-    f.Set(15, PointAlong(f.Stored(14), -1 / Slope2, 60, LargerX));
-    f.Set(16, PointAlong(Rightmost(), -1 / Slope2, 60, LargerX));
-    f.Set(17, tx[15] - 5, tz[15] + 5 / Slope2);
-    f.Set(18, Meet(f.Stored(17), Slope2, f.Stored(16), -1 / Slope2));
+    h.Set(13, PointAlong(f.Stored(0), -1 / FrontA, 280, SmallerX));
+    f.Set(14, Meet(f.Stored(0), -1 / FrontA, f.Stored(1), FrontA));
+    f.Set(15, PointAlong(f.Stored(14), -1 / FrontA, 60, LargerX));
+    f.Set(16, PointAlong(Rightmost(), -1 / FrontA, 60, LargerX));
+    f.Set(17, tx[15] - 5, tz[15] + 5 / FrontA);
+    f.Set(18, Meet(f.Stored(17), FrontA, f.Stored(16), -1 / FrontA));
     Line(ThinPen(10), f.At(14), h.At(13));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     f.Line(14, 15);
     Line(Dev(Rightmost()), f.At(16));
     f.Line(17, 18);
-    DrawArrowHead(f.X(17), f.Y(17), Slope2, 9 * ScaleY, 1, 2);
-    DrawArrowHead(f.X(18), f.Y(18), Slope2, 9 * ScaleY, 0, 2);
+    DrawArrowHead(f.X(17), f.Y(17), FrontA, 9 * ScaleY, 1, 2);
+    DrawArrowHead(f.X(18), f.Y(18), FrontA, 9 * ScaleY, 0, 2);
     Dots(ThinPen(4), ColorBrush(14), {f.At(14), Dev(f.Stored(0))}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
     Label(f.X(17), f.Y(17), -2, -32, "r");
@@ -202,20 +211,20 @@ void Step4() {
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void Step5() {
-    Length3 = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
-    Slope3 = h.Slope(10, 12);
-    h.Set(21, PointAlong(h.Stored(10), -1 / Slope3, Length3, SmallerX));
+    R = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
+    PlanSlope10To12 = h.Slope(10, 12);
+    h.Set(21, PointAlong(h.Stored(10), -1 / PlanSlope10To12, R, SmallerX));
     tx[20] = tx[12] - 5;
-    ty[20] = LineYAt(tx[21], ty[21], Slope3, tx[20]);
-    h.Set(22, PointAlong(h.Stored(10), Slope3, 30, SmallerX));
-    h.Set(23, PointAlong(h.Stored(21), Slope3, 30, SmallerX));
+    ty[20] = LineYAt(tx[21], ty[21], PlanSlope10To12, tx[20]);
+    h.Set(22, PointAlong(h.Stored(10), PlanSlope10To12, 30, SmallerX));
+    h.Set(23, PointAlong(h.Stored(21), PlanSlope10To12, 30, SmallerX));
     h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
-    h.Set(25, Meet(h.Stored(20), Slope3, f.Stored(0), -1 / Slope2));
+    h.Set(25, Meet(h.Stored(20), PlanSlope10To12, f.Stored(0), -1 / FrontA));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(22, 23);
-    DrawArrowHead(h.X(22), h.Y(22), -1 / Slope3, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(23), h.Y(23), -1 / Slope3, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(22), h.Y(22), -1 / PlanSlope10To12, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(23), h.Y(23), -1 / PlanSlope10To12, 9 * ScaleY, 1, 2);
     const Pt l = h.At(24);
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
     LabelBar(h.At(25), -32, -16, -27);
@@ -228,9 +237,9 @@ void Step5() {
 
 // The cut circle in true size.
 void Step6() {
-    h.Set(26, tx[25] - Length3, ty[25]);
+    h.Set(26, tx[25] - R, ty[25]);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(h.X(25), h.Y(25), Length3 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(25), h.Y(25), R * ScaleY, 0, 0, 0);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Dev(tx[26] - 30, ty[25]), h.At(25));
@@ -241,8 +250,8 @@ void Step6() {
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void Step7() {
-    h.Set(27, Meet(h.Stored(25), -1 / Slope3, h.Stored(10), Slope3));
-    RightAngleSign(CornersOnRoots(h.At(27), Slope3, -1 / Slope3, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    h.Set(27, Meet(h.Stored(25), -1 / PlanSlope10To12, h.Stored(10), PlanSlope10To12));
+    RightAngleSign(CornersOnRoots(h.At(27), PlanSlope10To12, -1 / PlanSlope10To12, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(h.At(27), -11, -1, 10);
     h.Line(ThinPen(9), 25, 27);
     Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});
@@ -252,14 +261,14 @@ void Step7() {
 
 // O' at the centre's distance from the frontal plane, below X.
 void Step8() {
-    Length4 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
-    ty[0] = ty[2] + Length4;
+    Span25To5 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
+    ty[0] = ty[2] + Span25To5;
     Line(ThinPen(10), f.At(0), Dev(tx[0], ty[2]));
     Select(ThinPen(2));
     h.Line(25, 5);
     Line(Dev(tx[0], ty[2]), h.At(0));
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), SphereRadius * ScaleY, 0, 0, 0);
     Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0)), h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
 }
@@ -271,12 +280,12 @@ void Step9() {
 
 // a' redrawn with its hidden part under the sphere.
 void Step10() {
-    Slope4 = h.Slope(1, 2);
+    PlanSlope1To2 = h.Slope(1, 2);
     tx[40] = tx[1] - 80;
-    ty[40] = LineYAt(tx[1], ty[1], Slope4, tx[40]);
-    IntersectLineCircle(tx[0], ty[0], Length1, tx[1], ty[1], Slope4);
-    h.TakeA(41);
-    h.TakeB(42);
+    ty[40] = LineYAt(tx[1], ty[1], PlanSlope1To2, tx[40]);
+    const Crossings onCircle = IntersectLineCircle(tx[0], ty[0], SphereRadius, tx[1], ty[1], PlanSlope1To2);
+    h.Set(41, onCircle.a);
+    h.Set(42, onCircle.b);
     h.Line(ThickPen(14), 1, 2);
     Select(ThickPen(4));
     h.Line(41, 40);
@@ -287,8 +296,8 @@ void Step10() {
 
 // The point of tangency carried back to both views.
 void Step11() {
-    f.Set(45, Meet(f.Stored(1), Slope2, h.Stored(27), -1 / Slope2));
-    ty[45] = ty[1] + Slope4 * (tx[45] - tx[1]);
+    f.Set(45, Meet(f.Stored(1), FrontA, h.Stored(27), -1 / FrontA));
+    ty[45] = ty[1] + PlanSlope1To2 * (tx[45] - tx[1]);
     Select(EmeraldPen);
     Path({h.At(27), f.At(45), h.At(45)});
     Dots(ThinPen(9), ColorBrush(9), {h.At(27), f.At(45), h.At(45)}, FloatScaled{3});
@@ -306,8 +315,8 @@ void Step12() {
 void Step13() {
     ClearScreen();
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), Length1 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), Length1 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), SphereRadius * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), SphereRadius * ScaleY, 0, 0, 0);
     FrontalA();
     Select(ThickPen(4));
     h.Line(41, 40);
@@ -338,6 +347,8 @@ void BarOver(const PageFont& font, double x, const char* text, std::size_t at, s
 }
 
 }  // namespace
+
+const double& CircleRadius14_13 = R;
 
 void Text14_13Page1() { PrintPage(Page1); }
 

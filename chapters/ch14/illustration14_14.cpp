@@ -13,6 +13,17 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span6To2;
+double R;               // R, the distance from O to the profile face SBC
+double PlanSlope0To2;
+double GammaPlan;       // Γ', the bisector of the right angle at B'
+double PlanSlope6To7;
+double PlanSlope8To7;
+double PlanSlope11To7;
+double FrontSlope15To5;
+
 constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
@@ -162,16 +173,16 @@ void Step1() {
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void Step2() {
     h.Set(3, tx[1] - 30, ty[1] + 30);
-    Slope1 = h.Slope(0, 2);
-    Slope2 = (ty[3] - ty[1]) / (tx[1] - tx[3]);
-    h.Set(5, Meet(h.Stored(0), Slope1, h.Stored(1), -1 / Slope2));
+    PlanSlope0To2 = h.Slope(0, 2);
+    GammaPlan = (ty[3] - ty[1]) / (tx[1] - tx[3]);
+    h.Set(5, Meet(h.Stored(0), PlanSlope0To2, h.Stored(1), -1 / GammaPlan));
     tz[5] = tz[0];
-    h.Set(4, PointAlong(h.Stored(1), -1 / Slope2, 220, SmallerX));
+    h.Set(4, PointAlong(h.Stored(1), -1 / GammaPlan, 220, SmallerX));
     h.Line(ThickPen(4), 1, 4);
     Dots(ThinPen(4), NoBrush, {h.At(1)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, 200, 2);
+    DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(4), -25, -10, "G", -13, "'");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
     Text14_14Page3();
@@ -187,13 +198,13 @@ void Step3() {
 
 // X1 perpendicular to A'C' through C'.
 void Step4() {
-    h.Set(6, Meet(h.Stored(2), -1 / Slope1, h.Stored(1), Slope1));
-    h.Set(30, tx[2] - 37, ty[2] + 37 / Slope1);
+    h.Set(6, Meet(h.Stored(2), -1 / PlanSlope0To2, h.Stored(1), PlanSlope0To2));
+    h.Set(30, tx[2] - 37, ty[2] + 37 / PlanSlope0To2);
     Line(ThinPen(2), h.At(1), h.At(6));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(30, 6);
-    RightAngleSign(CornersOnRoots(h.At(2), Slope1, -1 / Slope1, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(2), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {h.At(2), h.At(1)}, FloatScaled{3});
     Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
     Turned(400, 14, 0, h.Stored(30), 0, -19, "1");
@@ -202,13 +213,13 @@ void Step4() {
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void Step5() {
-    Length3 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
-    h.Set(7, tx[6] + Length3 * std::cos(Radians(10)), ty[6] + Length3 * std::sin(Radians(10)));
-    Slope3 = h.Slope(6, 7);
-    h.Set(8, PointAlong(h.Stored(6), -1 / Slope3, tz[1] - tz[2], LargerX));
-    h.Set(35, tx[7] + 60, ty[7] + 60 * Slope3);
+    Span6To2 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
+    h.Set(7, tx[6] + Span6To2 * std::cos(Radians(10)), ty[6] + Span6To2 * std::sin(Radians(10)));
+    PlanSlope6To7 = h.Slope(6, 7);
+    h.Set(8, PointAlong(h.Stored(6), -1 / PlanSlope6To7, tz[1] - tz[2], LargerX));
+    h.Set(35, tx[7] + 60, ty[7] + 60 * PlanSlope6To7);
     Select(ThinPen(2));
-    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Length3, Length3), h.At(2), h.At(7));
+    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Span6To2, Span6To2), h.At(2), h.At(7));
     h.Path(ThickPen(4), {6, 7, 8, 6});
     h.Line(ThinPen(0), 7, 35);
     LabelBar(Dev(h.Stored(8)), -12, 6, -22);
@@ -226,21 +237,21 @@ void Step5() {
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void Step6() {
-    h.Set(9, PointAlong(h.Stored(7), Slope3, 100, LargerX));
-    Slope4 = h.Slope(8, 7);
-    h.Set(10, PointAlong(h.Stored(7), Slope4, 100, LargerX));
+    h.Set(9, PointAlong(h.Stored(7), PlanSlope6To7, 100, LargerX));
+    PlanSlope8To7 = h.Slope(8, 7);
+    h.Set(10, PointAlong(h.Stored(7), PlanSlope8To7, 100, LargerX));
     h.Set(11, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
-    Slope5 = h.Slope(11, 7);
-    h.Set(12, Meet(h.Stored(6), -1 / Slope3, h.Stored(7), Slope5));
+    PlanSlope11To7 = h.Slope(11, 7);
+    h.Set(12, Meet(h.Stored(6), -1 / PlanSlope6To7, h.Stored(7), PlanSlope11To7));
     tx[13] = tx[12] - 20;
-    ty[13] = LineYAt(tx[7], ty[7], Slope5, tx[13]);
+    ty[13] = LineYAt(tx[7], ty[7], PlanSlope11To7, tx[13]);
     h.Line(ThickPen(4), 7, 13);
     Dots(ThinPen(4), NoBrush, {h.At(7)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(12)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(13)), -25, -5, 3);
     LabelBar(Dev(h.Stored(12)), 8, 22, -11);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, Slope4, Slope3, 3);
+    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, PlanSlope8To7, PlanSlope6To7, 3);
     NameOfPlaneAt(h.Stored(13), -25, 3, "L", -14, "''");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
@@ -260,15 +271,15 @@ void Step7() {
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void Step8() {
-    Slope6 = f.Slope(15, 5);
-    f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), Slope6));
-    ty[20] = ty[1] - (tx[20] - tx[1]) * Slope2;
+    FrontSlope15To5 = f.Slope(15, 5);
+    f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), FrontSlope15To5));
+    ty[20] = ty[1] - (tx[20] - tx[1]) * GammaPlan;
     f.Set(16, tx[5] - 40, (tx[5] - 40 - tx[1]) + tz[1]);
     f.Line(ThickPen(4), 1, 16);
     Dots(ThinPen(9), NoBrush, {f.At(20)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, 200, 0, 3);
+    DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(16), -25, 3, "S", -14, "''");
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
     Text14_14Page5();
@@ -282,12 +293,12 @@ void Step9() {
 
 // R: the distance from O to the profile face SBC.
 void Step10() {
-    Length4 = tx[1] - tx[20];
+    R = tx[1] - tx[20];
     Line(ThinPen(9), h.At(20), Dev(tx[1], ty[20]));
     Path(ThinPen(0), {Dev(tx[1] - 20, ty[20]), Dev(tx[1] + 15, ty[20] + 50), Dev(tx[1] + 35, ty[20] + 50)});
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), Length4 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), Length4 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), R * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), R * ScaleY, 0, 0, 0);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});
 }
 
@@ -295,6 +306,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& DistanceR14_14 = R;
 
 void Text14_14Page1() { PrintPage(Page1); }
 

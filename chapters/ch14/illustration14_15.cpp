@@ -14,6 +14,25 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double R;                // R, the ball's radius
+double Span17To30;
+double Span1To21;
+double Span118To36;
+double Span65To66;
+double Span71To72;
+double PlanSlope0To2;
+double PlanSlope1To2;
+double FrontSlope1To2;
+double FrontSlope12To13;
+double PlanSlope17To14;
+double PlanSlope30To33;
+double PlanSlope50To54;
+double PlanSlope50To55;
+double PlanSlope50To62;
+double PlanSlope35To24;
+
 constexpr int StepCount = 31;
 
 // ------------------------------------------------------------------ pages
@@ -82,7 +101,7 @@ MORLIN_PAGE("14.15", Page3);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt FootX1(Pt p) { return ::Meet(p, -1 / Slope6, h.Stored(18), Slope6); }
+Pt FootX1(Pt p) { return ::Meet(p, -1 / PlanSlope17To14, h.Stored(18), PlanSlope17To14); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void TickStroke(Pt c, double dx1, double dy1, double dx2, double dy2) { Line(Dev(Plus(c, dx1, dy1)), Dev(Plus(c, dx2, dy2))); }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
@@ -94,76 +113,76 @@ void PlaneLetter(Pt design, double dx, double dy, const char* letter, double pri
 
 // The whole construction from the given data; the steps draw it.
 void Construct() {
-    Slope2 = h.Slope(0, 2);
-    h.Set(10, ::Meet(h.Stored(1), -1 / Slope2, h.Stored(0), Slope2));
+    PlanSlope0To2 = h.Slope(0, 2);
+    h.Set(10, ::Meet(h.Stored(1), -1 / PlanSlope0To2, h.Stored(0), PlanSlope0To2));
     tz[10] = tz[0];
-    h.Set(11, tx[10] - 20, ty[10] + 20 / Slope2);
-    Slope3 = h.Slope(1, 2);
-    Slope4 = f.Slope(1, 2);
-    h.Set(12, ::Meet(h.Stored(0), Slope2, {0, 355}, 0));
-    h.Set(13, ::Meet(h.Stored(1), Slope3, {0, 355}, 0));
+    h.Set(11, tx[10] - 20, ty[10] + 20 / PlanSlope0To2);
+    PlanSlope1To2 = h.Slope(1, 2);
+    FrontSlope1To2 = f.Slope(1, 2);
+    h.Set(12, ::Meet(h.Stored(0), PlanSlope0To2, {0, 355}, 0));
+    h.Set(13, ::Meet(h.Stored(1), PlanSlope1To2, {0, 355}, 0));
     tz[12] = 155;
-    tz[13] = tz[1] + (tx[13] - tx[1]) * Slope4;
-    Slope5 = f.Slope(12, 13);
-    tx[14] = ::Meet(f.Stored(12), Slope5, {0, 80}, 0).x;
+    tz[13] = tz[1] + (tx[13] - tx[1]) * FrontSlope1To2;
+    FrontSlope12To13 = f.Slope(12, 13);
+    tx[14] = ::Meet(f.Stored(12), FrontSlope12To13, {0, 80}, 0).x;
     tz[14] = 80;
     ty[14] = 355;
-    h.Set(15, ::Meet(h.Stored(0), Slope2, {0, 297.5}, 0));
-    h.Set(16, ::Meet(h.Stored(1), Slope3, {0, 297.5}, 0));
+    h.Set(15, ::Meet(h.Stored(0), PlanSlope0To2, {0, 297.5}, 0));
+    h.Set(16, ::Meet(h.Stored(1), PlanSlope1To2, {0, 297.5}, 0));
     tz[15] = 155;
-    tz[16] = tz[1] + (tx[16] - tx[1]) * Slope4;
-    tx[17] = ::Meet(f.Stored(15), Slope5, {0, 180}, 0).x;
+    tz[16] = tz[1] + (tx[16] - tx[1]) * FrontSlope1To2;
+    tx[17] = ::Meet(f.Stored(15), FrontSlope12To13, {0, 180}, 0).x;
     tz[17] = 180;
     ty[17] = 297.5;
     // X1 parallel to m'; the first auxiliary view.
-    Slope6 = h.Slope(17, 14);
-    h.Set(18, PointAlong(h.Stored(0), -1 / Slope6, 120, SmallerX));
-    h.Set(19, PointAlong(h.Stored(18), Slope6, 310, LargerX));
+    PlanSlope17To14 = h.Slope(17, 14);
+    h.Set(18, PointAlong(h.Stored(0), -1 / PlanSlope17To14, 120, SmallerX));
+    h.Set(19, PointAlong(h.Stored(18), PlanSlope17To14, 310, LargerX));
     for (int k = 0; k < 3; ++k) {
         h.Set(20 + k, FootX1(h.Stored(k)));
-        h.Set(23 + k, PointAlong(h.Stored(20 + k), -1 / Slope6, 180 - tz[k], SmallerX));
+        h.Set(23 + k, PointAlong(h.Stored(20 + k), -1 / PlanSlope17To14, 180 - tz[k], SmallerX));
     }
     h.Set(30, FootX1(h.Stored(17)));
     h.Set(31, FootX1(h.Stored(16)));
     h.Set(32, FootX1(h.Stored(14)));
-    h.Set(33, PointAlong(h.Stored(32), -1 / Slope6, 100, SmallerX));
-    h.Set(34, PointAlong(h.Stored(33), Slope6, 100, SmallerX));
-    h.Set(35, ::Meet(h.Stored(10), -1 / Slope6, h.Stored(23), Slope6));
+    h.Set(33, PointAlong(h.Stored(32), -1 / PlanSlope17To14, 100, SmallerX));
+    h.Set(34, PointAlong(h.Stored(33), PlanSlope17To14, 100, SmallerX));
+    h.Set(35, ::Meet(h.Stored(10), -1 / PlanSlope17To14, h.Stored(23), PlanSlope17To14));
     // X2 perpendicular to m̅''; the second auxiliary view.
-    Slope7 = h.Slope(30, 33);
-    h.Set(40, PointAlong(h.Stored(30), Slope7, 100, SmallerX));
-    h.Set(41, PointAlong(h.Stored(40), -1 / Slope7, 180, SmallerX));
-    h.Set(42, PointAlong(h.Stored(40), -1 / Slope7, 80, LargerX));
-    Length2 = Distance(h.Stored(17), h.Stored(30));
-    h.Set(50, PointAlong(h.Stored(40), Slope7, Length2, SmallerX));
-    h.Set(44, ::Meet(h.Stored(40), -1 / Slope7, h.Stored(24), Slope7));
-    Length3 = Distance(h.Stored(1), h.Stored(21));
-    h.Set(54, PointAlong(h.Stored(44), Slope7, Length3, SmallerX));
+    PlanSlope30To33 = h.Slope(30, 33);
+    h.Set(40, PointAlong(h.Stored(30), PlanSlope30To33, 100, SmallerX));
+    h.Set(41, PointAlong(h.Stored(40), -1 / PlanSlope30To33, 180, SmallerX));
+    h.Set(42, PointAlong(h.Stored(40), -1 / PlanSlope30To33, 80, LargerX));
+    Span17To30 = Distance(h.Stored(17), h.Stored(30));
+    h.Set(50, PointAlong(h.Stored(40), PlanSlope30To33, Span17To30, SmallerX));
+    h.Set(44, ::Meet(h.Stored(40), -1 / PlanSlope30To33, h.Stored(24), PlanSlope30To33));
+    Span1To21 = Distance(h.Stored(1), h.Stored(21));
+    h.Set(54, PointAlong(h.Stored(44), PlanSlope30To33, Span1To21, SmallerX));
     h.Set(118, tx[4] - 85, 355);
     h.Set(36, FootX1(h.Stored(118)));
-    h.Set(37, ::Meet(h.Stored(118), -1 / Slope6, h.Stored(33), Slope6));
-    h.Set(45, ::Meet(h.Stored(37), Slope7, h.Stored(40), -1 / Slope7));
-    Length4 = Distance(h.Stored(118), h.Stored(36));
-    h.Set(55, PointAlong(h.Stored(45), Slope7, Length4, SmallerX));
+    h.Set(37, ::Meet(h.Stored(118), -1 / PlanSlope17To14, h.Stored(33), PlanSlope17To14));
+    h.Set(45, ::Meet(h.Stored(37), PlanSlope30To33, h.Stored(40), -1 / PlanSlope30To33));
+    Span118To36 = Distance(h.Stored(118), h.Stored(36));
+    h.Set(55, PointAlong(h.Stored(45), PlanSlope30To33, Span118To36, SmallerX));
     // The traces of Σ, Γ and the bisector Λ; the centre.
-    Slope8 = h.Slope(50, 54);
-    Slope9 = h.Slope(50, 55);
-    h.Set(60, PointAlong(h.Stored(50), Slope8, 140, SmallerX));
-    h.Set(61, PointAlong(h.Stored(50), Slope9, 140, SmallerX));
+    PlanSlope50To54 = h.Slope(50, 54);
+    PlanSlope50To55 = h.Slope(50, 55);
+    h.Set(60, PointAlong(h.Stored(50), PlanSlope50To54, 140, SmallerX));
+    h.Set(61, PointAlong(h.Stored(50), PlanSlope50To55, 140, SmallerX));
     h.Set(62, PointBetween(h.Stored(60), h.Stored(61), 0.5));
-    Slope10 = h.Slope(50, 62);
-    h.Set(63, tx[62] - 70, ty[62] - 70 * Slope10);
-    h.Set(56, PointAlong(h.Stored(54), -1 / Slope8, Length1, LargerX));
-    h.Set(65, ::Meet(h.Stored(56), Slope8, h.Stored(50), Slope10));
-    h.Set(70, ::Meet(h.Stored(56), Slope7, h.Stored(24), -1 / Slope7));
-    Slope11 = h.Slope(35, 24);
-    h.Set(71, ::Meet(h.Stored(65), Slope7, h.Stored(70), Slope11));
-    h.Set(72, ::Meet(h.Stored(71), -1 / Slope6, h.Stored(30), Slope6));
-    h.Set(66, ::Meet(h.Stored(65), Slope7, h.Stored(40), -1 / Slope7));
-    Length4 = Distance(h.Stored(65), h.Stored(66));
-    h.Set(75, PointAlong(h.Stored(72), -1 / Slope6, Length4, LargerX));
-    Length5 = Distance(h.Stored(71), h.Stored(72));
-    tz[75] = 180 - Length5;
+    PlanSlope50To62 = h.Slope(50, 62);
+    h.Set(63, tx[62] - 70, ty[62] - 70 * PlanSlope50To62);
+    h.Set(56, PointAlong(h.Stored(54), -1 / PlanSlope50To54, R, LargerX));
+    h.Set(65, ::Meet(h.Stored(56), PlanSlope50To54, h.Stored(50), PlanSlope50To62));
+    h.Set(70, ::Meet(h.Stored(56), PlanSlope30To33, h.Stored(24), -1 / PlanSlope30To33));
+    PlanSlope35To24 = h.Slope(35, 24);
+    h.Set(71, ::Meet(h.Stored(65), PlanSlope30To33, h.Stored(70), PlanSlope35To24));
+    h.Set(72, ::Meet(h.Stored(71), -1 / PlanSlope17To14, h.Stored(30), PlanSlope17To14));
+    h.Set(66, ::Meet(h.Stored(65), PlanSlope30To33, h.Stored(40), -1 / PlanSlope30To33));
+    Span65To66 = Distance(h.Stored(65), h.Stored(66));
+    h.Set(75, PointAlong(h.Stored(72), -1 / PlanSlope17To14, Span65To66, LargerX));
+    Span71To72 = Distance(h.Stored(71), h.Stored(72));
+    tz[75] = 180 - Span71To72;
 }
 
 // The first auxiliary view names b̅'' on X1 (b lies in the horizontal
@@ -260,7 +279,7 @@ void Step0() {
     SetCaption("    14.15   Шар  на  линии  ската");
     const double u = 2.5;    // design units per unit of the construction
     OriginY = 180;
-    Length1 = 20 * u;
+    R = 20 * u;
     tx[0] = 480;
     tz[0] = 180 - 10 * u;
     ty[0] = 180 + 30 * u;
@@ -608,7 +627,7 @@ void Step24() {
     h.Line(ThickPen(4), 50, 63);
     Dots(ThinPen(9), NoBrush, {h.At(50)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, Slope8, Slope9, 3);
+    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, PlanSlope50To54, PlanSlope50To55, 3);
     DoubleLabelBar(h.Stored(63), 8, 24, 3, 0);
     PlaneLetter(h.Stored(63), 8, 3, "L", 19, 3);
 }
@@ -620,7 +639,7 @@ void Step25() {
     Dots(ThinPen(5), NoBrush, {h.At(56)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {h.At(54)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / Slope8, Slope8, 0);
+    DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / PlanSlope50To54, PlanSlope50To54, 0);
     DoubleLabelBar(h.Stored(56), -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(54), h.Stored(56), 0.5);
     Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});

@@ -12,6 +12,14 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Radius;         // the cylinder's radius
+double BaseHalf;       // half the cone's base at the height 160
+double Generator;      // the cone's generator B''C'' at θ
+double FrontSlope3To4;
+double PlanSlope3To4;
+
 constexpr int StepCount = 8;
 
 // ------------------------------------------------------------------ pages
@@ -102,23 +110,23 @@ void Step0() {
     SetCaption("    14.16  Сечение  цилиндра");
     OriginY = 200;
     const double u = 2;    // design units per unit of the construction
-    Length1 = 30 * u;
+    Radius = 30 * u;
     tx[0] = 275;
     tz[0] = OriginY - 180;
-    ty[0] = OriginY + Length1 + 40 * u;
-    tx[1] = 275 + 2 * Length1;
+    ty[0] = OriginY + Radius + 40 * u;
+    tx[1] = 275 + 2 * Radius;
     tz[1] = OriginY;
-    tx[2] = 275 + Length1;
+    tx[2] = 275 + Radius;
     tx[3] = 145;
     tz[3] = 20 + 50 * u;
     ty[3] = ty[0] - 10 * u;
     tx[4] = 145 + 60 * u;
     tz[4] = tz[3] - 20 * u;
-    ty[4] = ty[0] + Length1;
+    ty[4] = ty[0] + Radius;
     Select(ThickPen(4));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
-    DrawCircle(Sx(tx[2]), Sy(ty[0]), Length1 * ScaleX);
+    DrawCircle(Sx(tx[2]), Sy(ty[0]), Radius * ScaleX);
     f.Line(3, 4);
     h.Line(3, 4);
     Line(ThinPen(2), h.At(3), f.At(3));
@@ -144,7 +152,7 @@ void Step1() {
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void Step2() {
     tz[5] = 0.4 * 20 + 0.6 * 200;
-    tz[6] = tz[5] - Length1 * std::sqrt(5.0) / 2;
+    tz[6] = tz[5] - Radius * std::sqrt(5.0) / 2;
     Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
     Dots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
@@ -163,14 +171,14 @@ void Step3() {
 
 // The cone with apex A and generators at θ.
 void Step4() {
-    Slope2 = Slope(BSecond(), CSecond());
-    f.Set(9, Meet(f.Stored(3), Slope2, {0, 160}, 0));
-    Length3 = 145 - tx[9];
-    f.Set(10, 145 + Length3, 160);
+    Generator = Slope(BSecond(), CSecond());
+    f.Set(9, Meet(f.Stored(3), Generator, {0, 160}, 0));
+    BaseHalf = 145 - tx[9];
+    f.Set(10, 145 + BaseHalf, 160);
     Select(ThickPen(4));
     f.Line(3, 9);
     f.Line(3, 10);
-    DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), Length3 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), BaseHalf * ScaleY, 0, 0, 0);
     f.Line(9, 10);
     Dots(ThinPen(4), NoBrush, {Dev(f.Stored(3))}, FloatScaled{3});
     Theta(f.Stored(9));
@@ -180,10 +188,10 @@ void Step4() {
 
 // 1, where a meets the cone's base plane.
 void Step5() {
-    Slope3 = f.Slope(3, 4);
-    Slope4 = h.Slope(3, 4);
-    f.Set(11, Meet(f.Stored(3), Slope3, f.Stored(9), 0));
-    ty[11] = ty[3] + (tx[11] - tx[3]) * Slope4;
+    FrontSlope3To4 = f.Slope(3, 4);
+    PlanSlope3To4 = h.Slope(3, 4);
+    f.Set(11, Meet(f.Stored(3), FrontSlope3To4, f.Stored(9), 0));
+    ty[11] = ty[3] + (tx[11] - tx[3]) * PlanSlope3To4;
     Select(ThickPen(4));
     f.Line(3, 11);
     h.Line(3, 11);
@@ -194,9 +202,9 @@ void Step5() {
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void Step6() {
-    EllipseTangentsFromPoint(tx[3], ty[3], Length3, Length3, tx[11], ty[11]);
-    tx[12] = IsectAX;
-    ty[12] = IsectAY;
+    const Crossings contact = EllipseTangentsFromPoint(tx[3], ty[3], BaseHalf, BaseHalf, tx[11], ty[11]);
+    tx[12] = contact.a.x;
+    ty[12] = contact.a.y;
     tz[12] = 160;
     tx[13] = tx[11] + 1.8 * (tx[12] - tx[11]);
     ty[13] = ty[11] + 1.8 * (ty[12] - ty[11]);

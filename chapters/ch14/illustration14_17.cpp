@@ -15,6 +15,17 @@
 
 namespace {
 
+double TrueMN;          // |MN| on the plan, as far from M' as N̄' is
+double DepthA;          // A on Π5, its distance from X2
+double DepthB;          // B on Π5
+double AxisDistance;    // Γ, i'' from X2
+double CylinderRadius;  // r, the outline about L''3
+double DepthL;          // L back from Π5
+double PlanMN;          // M'N'
+double FrontMN;         // M''N'' = i'', to which X2 is parallel
+double AxisX3;          // X3, perpendicular to M'2N'2
+double ChordAB3;        // A''3B''3, bisected by Λ
+
 constexpr int StepCount = 16;
 
 // ------------------------------------------------------------------ pages
@@ -246,12 +257,12 @@ void Step3() {
 
 // N' on the link of N'', as far from M' as N̄' is.
 void Step4() {
-    Length1 = tx[6] - tx[4];
-    ty[5] = ty[4] + ClampedRoot(Length1 * Length1 - (tx[4] - tx[5]) * (tx[4] - tx[5]));
-    Slope2 = h.Slope(5, 4);
+    TrueMN = tx[6] - tx[4];
+    ty[5] = ty[4] + ClampedRoot(TrueMN * TrueMN - (tx[4] - tx[5]) * (tx[4] - tx[5]));
+    PlanMN = h.Slope(5, 4);
     h.Line(ThickPen(9), 4, 5);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), Length1 * ScaleY, Slope2, 0, 2);
+    DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), TrueMN * ScaleY, PlanMN, 0, 2);
     Found({h.Stored(4), NBarPrime(), h.Stored(5)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(5)), -20, 3, "N '")});
     Text14_17Page4();
@@ -259,16 +270,16 @@ void Step4() {
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void Step5() {
-    Slope3 = f.Slope(5, 4);
-    h.Set(10, Meet(f.Stored(5), -1 / Slope3, {tx[5] - 60, tz[5]}, Slope3));
-    h.Set(11, PointAlong(h.Stored(10), Slope3, 180, LargerX));
-    h.Set(12, PointAlong(h.Stored(10), Slope3, 50, SmallerX));
+    FrontMN = f.Slope(5, 4);
+    h.Set(10, Meet(f.Stored(5), -1 / FrontMN, {tx[5] - 60, tz[5]}, FrontMN));
+    h.Set(11, PointAlong(h.Stored(10), FrontMN, 180, LargerX));
+    h.Set(12, PointAlong(h.Stored(10), FrontMN, 50, SmallerX));
     const int from[] = {4, 0, 1};
-    for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(f.Stored(from[k]), -1 / Slope3, h.Stored(10), Slope3));
-    h.Set(16, PointAlong(h.Stored(10), -1 / Slope3, ty[5] - tz[5], SmallerX));
-    h.Set(17, PointAlong(h.Stored(13), -1 / Slope3, ty[4] - tz[5], SmallerX));
-    h.Set(18, PointAlong(h.Stored(14), -1 / Slope3, ty[0] - tz[5], SmallerX));
-    h.Set(19, PointAlong(h.Stored(15), -1 / Slope3, ty[1] - tz[5], SmallerX));
+    for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(f.Stored(from[k]), -1 / FrontMN, h.Stored(10), FrontMN));
+    h.Set(16, PointAlong(h.Stored(10), -1 / FrontMN, ty[5] - tz[5], SmallerX));
+    h.Set(17, PointAlong(h.Stored(13), -1 / FrontMN, ty[4] - tz[5], SmallerX));
+    h.Set(18, PointAlong(h.Stored(14), -1 / FrontMN, ty[0] - tz[5], SmallerX));
+    h.Set(19, PointAlong(h.Stored(15), -1 / FrontMN, ty[1] - tz[5], SmallerX));
     h.Line(ThinPen(0), 12, 11);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
@@ -295,13 +306,13 @@ void Step7() {
 
 // X3 perpendicular to M'2N'2.
 void Step8() {
-    Slope4 = h.Slope(16, 17);
-    h.Set(20, PointAlong(h.Stored(17), Slope4, 90, LargerX));
-    h.Set(21, PointAlong(h.Stored(20), -1 / Slope4, 110, SmallerX));
-    h.Set(22, PointAlong(h.Stored(20), -1 / Slope4, 90, LargerX));
+    AxisX3 = h.Slope(16, 17);
+    h.Set(20, PointAlong(h.Stored(17), AxisX3, 90, LargerX));
+    h.Set(21, PointAlong(h.Stored(20), -1 / AxisX3, 110, SmallerX));
+    h.Set(22, PointAlong(h.Stored(20), -1 / AxisX3, 90, LargerX));
     LinkLines({h.Stored(17), h.Stored(20)});
     h.Line(ThinPen(0), 21, 22);
-    RightAngleSign(CornersOnRoots(h.At(20), Slope4, -1 / Slope4, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(20), AxisX3, -1 / AxisX3, 11, SmallerX, LargerX, LargerX), Sy(2));
     Found({h.Stored(17)});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
@@ -309,12 +320,12 @@ void Step8() {
 
 // A and B on Π5 at their distances from X2.
 void Step9() {
-    h.Set(23, Meet(h.Stored(18), Slope4, h.Stored(20), -1 / Slope4));
-    h.Set(24, Meet(h.Stored(19), Slope4, h.Stored(20), -1 / Slope4));
-    Length3 = Distance(f.Stored(0), h.Stored(14));
-    Length4 = Distance(f.Stored(1), h.Stored(15));
-    h.Set(25, PointAlong(h.Stored(23), Slope4, Length3, LargerX));
-    h.Set(26, PointAlong(h.Stored(24), Slope4, Length4, LargerX));
+    h.Set(23, Meet(h.Stored(18), AxisX3, h.Stored(20), -1 / AxisX3));
+    h.Set(24, Meet(h.Stored(19), AxisX3, h.Stored(20), -1 / AxisX3));
+    DepthA = Distance(f.Stored(0), h.Stored(14));
+    DepthB = Distance(f.Stored(1), h.Stored(15));
+    h.Set(25, PointAlong(h.Stored(23), AxisX3, DepthA, LargerX));
+    h.Set(26, PointAlong(h.Stored(24), AxisX3, DepthB, LargerX));
     LinkLines({h.Stored(18), h.Stored(23), h.Stored(25)});
     LinkLines({h.Stored(19), h.Stored(24), h.Stored(26)});
     GivenPoints({h.Stored(18), h.Stored(19), h.Stored(25), h.Stored(26)});
@@ -325,12 +336,12 @@ void Step9() {
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void Step10() {
-    Length5 = Distance(f.Stored(5), h.Stored(10));
-    h.Set(27, PointAlong(h.Stored(20), Slope4, Length5, LargerX));
-    h.Set(28, PointAlong(h.Stored(27), -1 / Slope4, 70, SmallerX));
-    h.Set(29, PointAlong(h.Stored(27), -1 / Slope4, 70, LargerX));
+    AxisDistance = Distance(f.Stored(5), h.Stored(10));
+    h.Set(27, PointAlong(h.Stored(20), AxisX3, AxisDistance, LargerX));
+    h.Set(28, PointAlong(h.Stored(27), -1 / AxisX3, 70, SmallerX));
+    h.Set(29, PointAlong(h.Stored(27), -1 / AxisX3, 70, LargerX));
     h.Set(34, PointBetween(h.Stored(28), h.Stored(29), 0.8));
-    h.Set(35, Meet(h.Stored(34), Slope4, h.Stored(20), -1 / Slope4));
+    h.Set(35, Meet(h.Stored(34), AxisX3, h.Stored(20), -1 / AxisX3));
     h.Set(36, Midpoint(h.Stored(34), h.Stored(35)));
     h.Set(37, Midpoint(f.Stored(4), h.Stored(13)));
     h.Set(38, PointBetween(h.Stored(28), h.Stored(29), 0.9));
@@ -349,12 +360,12 @@ void Step10() {
 // Λ: the perpendicular bisector of A''3B''3.
 void Step11() {
     h.Set(40, Midpoint(h.Stored(25), h.Stored(26)));
-    Slope5 = h.Slope(26, 25);
-    h.Set(41, PointAlong(h.Stored(40), -1 / Slope5, 30, SmallerX));
-    h.Set(42, PointAlong(h.Stored(40), -1 / Slope5, 80, LargerX));
-    h.Set(43, PointAlong(h.Stored(40), Slope5, 8.8, SmallerX));
-    h.Set(44, PointAlong(h.Stored(40), -1 / Slope5, 9.6, SmallerX));
-    h.Set(45, PointAlong(h.Stored(43), -1 / Slope5, 9, SmallerX));
+    ChordAB3 = h.Slope(26, 25);
+    h.Set(41, PointAlong(h.Stored(40), -1 / ChordAB3, 30, SmallerX));
+    h.Set(42, PointAlong(h.Stored(40), -1 / ChordAB3, 80, LargerX));
+    h.Set(43, PointAlong(h.Stored(40), ChordAB3, 8.8, SmallerX));
+    h.Set(44, PointAlong(h.Stored(40), -1 / ChordAB3, 9.6, SmallerX));
+    h.Set(45, PointAlong(h.Stored(43), -1 / ChordAB3, 9, SmallerX));
     h.Set(46, Midpoint(h.Stored(40), h.Stored(45)));
     h.Set(47, Midpoint(h.Stored(25), h.Stored(40)));
     h.Set(48, PointBetween(h.Stored(26), h.Stored(40), 0.3));
@@ -372,11 +383,11 @@ void Step11() {
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void Step12() {
-    h.Set(50, Meet(h.Stored(40), -1 / Slope5, h.Stored(27), -1 / Slope4));
-    Length7 = Distance(h.Stored(50), h.Stored(25));
+    h.Set(50, Meet(h.Stored(40), -1 / ChordAB3, h.Stored(27), -1 / AxisX3));
+    CylinderRadius = Distance(h.Stored(50), h.Stored(25));
     Found({h.Stored(50)});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), Length7 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), CylinderRadius * ScaleY, 0, 0, 0);
     GivenPoints({h.Stored(25), h.Stored(26)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 4, -25, "L''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(50)), 14, -15, "3")});
@@ -384,8 +395,8 @@ void Step12() {
 }
 
 void Step13() {
-    h.Set(51, Meet(h.Stored(50), Slope4, f.Stored(4), -1 / Slope3));
-    h.Set(52, PointAlong(h.Stored(51), Slope4, 130, SmallerX));
+    h.Set(51, Meet(h.Stored(50), AxisX3, f.Stored(4), -1 / FrontMN));
+    h.Set(52, PointAlong(h.Stored(51), AxisX3, 130, SmallerX));
     LinkLines({h.Stored(50), h.Stored(51), h.Stored(17)});
     h.Line(DashDotPen(12), 51, 52);
     Found({h.Stored(51), h.Stored(17), h.Stored(50)});
@@ -394,8 +405,8 @@ void Step13() {
 }
 
 void Step14() {
-    Length8 = Distance(h.Stored(51), h.Stored(13));
-    ty[55] = tz[5] + Length8;
+    DepthL = Distance(h.Stored(51), h.Stored(13));
+    ty[55] = tz[5] + DepthL;
     const Pt l = {tx[4], ty[55]};
     LinkLines({{tx[4], tz[5]}, l});
     Found({l, h.Stored(4)});
@@ -405,7 +416,7 @@ void Step14() {
 // i' through L' parallel to M'N'.
 void Step15() {
     const Pt l = {tx[4], ty[55]};
-    h.Set(56, PointAlong(l, Slope2, 130, SmallerX));
+    h.Set(56, PointAlong(l, PlanMN, 130, SmallerX));
     Line(DashDotPen(12), Dev(l), h.At(56));
     Found({l});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(56)), 8, -30, "i '")});
@@ -416,6 +427,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& TrueMN14_17 = TrueMN;
+const double& FrontMN14_17 = FrontMN;
+const double& CylinderRadius14_17 = CylinderRadius;
 
 // The given letters in blue; the degree ring after the 45.
 void Text14_17Page1() { PrintPage(Page1); }

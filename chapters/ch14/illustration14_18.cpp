@@ -12,13 +12,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;              // R, the inscribed sphere
 double LeaderLength;   // R plus 35, the radius's leader
-double PlanSlope0_2;
-double PlanSlope0_3;
-double PlanSlope0_10;
+double PlanSlope0To2;
+double PlanSlope0To3;
+double PlanSlope0To10;
 double FrontC;         // c'' (SecondView)
 double FrontA;         // a'' (SecondView)
 
@@ -125,12 +125,10 @@ void Step0() {
 }
 
 void Step1() {
-    PlanSlope0_2 = h.Slope(0, 2);
-    PlanSlope0_3 = h.Slope(0, 3);
-    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0_2);
-    h.TakeB(5);
-    IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0_3);
-    h.TakeB(6);
+    PlanSlope0To2 = h.Slope(0, 2);
+    PlanSlope0To3 = h.Slope(0, 3);
+    h.Set(5, IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0To2).b);
+    h.Set(6, IntersectLineCircle(tx[0], ty[0], 220, tx[0], ty[0], PlanSlope0To3).b);
     h.Set(7, (tx[0] + tx[5]) / 2, (ty[0] + ty[5]) / 2);
     h.Set(8, (tx[0] + tx[6]) / 2, (ty[0] + ty[6]) / 2);
     h.Dots(PointPen, ColorBrush(14), {5, 6}, FloatScaled{3});
@@ -142,9 +140,9 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(10, 5, -1 / PlanSlope0_2, 6, -1 / PlanSlope0_3);   // O'
-    RightAngleSign(CornersIntoTable(h, 5, PlanSlope0_2, true, -1 / PlanSlope0_2, true, 60, 11), 2 * ScaleY);
-    RightAngleSign(CornersIntoTable(h, 6, PlanSlope0_3, true, -1 / PlanSlope0_3, false, 64, 11), 2 * ScaleY);
+    h.Meet(10, 5, -1 / PlanSlope0To2, 6, -1 / PlanSlope0To3);   // O'
+    RightAngleSign(CornersIntoTable(h, 5, PlanSlope0To2, true, -1 / PlanSlope0To2, true, 60, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 6, PlanSlope0To3, true, -1 / PlanSlope0To3, false, 64, 11), 2 * ScaleY);
     h.Line(ThinPen(9), 5, 10);
     h.Line(6, 10);
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
@@ -152,8 +150,8 @@ void Step2() {
 }
 
 void Step3() {
-    PlanSlope0_10 = h.Slope(0, 10);
-    ty[1] = ty[0] + (tx[1] - tx[0]) * PlanSlope0_10;
+    PlanSlope0To10 = h.Slope(0, 10);
+    ty[1] = ty[0] + (tx[1] - tx[0]) * PlanSlope0To10;
     h.Line(DarkBlueLinePen, 0, 1);   // b'
     h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
@@ -189,8 +187,7 @@ void Step6() {
 }
 
 void Step7() {
-    EllipseTangentsFromPoint(tx[10], tz[10], R, R, tx[0], tz[0]);
-    f.TakeB(12);   // 4'': the tangent point with the smaller x
+    f.Set(12, EllipseTangentsFromPoint(tx[10], tz[10], R, R, tx[0], tz[0]).b);   // 4'': the tangent point with the smaller x
     tx[13] = 2 * tx[12] - tx[0];
     tz[13] = 2 * tz[12] - tz[0];
     ty[13] = 2 * ty[10] - ty[0];

@@ -9,15 +9,18 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double PlanSlope0_1;
-double FrontSlope0_1;
-double FrontSlope3_2;
-double FrontSlope3_4;  // the line 3''4'' (over the x of 6)
-double PlanSlope3_6;   // the line 3'6' (over the x of 4)
-double PlanSlope3_10;
-double PlanSlope3_11;
+// The triangle in the frontal view (0-2) and in the plan (4-6).
+POINT FaceCorners[7];
+
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double PlanSlope0To1;
+double FrontSlope0To1;
+double FrontSlope3To2;
+double FrontSlope3To4;  // the line 3''4'' (over the x of 6)
+double PlanSlope3To6;   // the line 3'6' (over the x of 4)
+double PlanSlope3To10;
+double PlanSlope3To11;
 double Unit;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
@@ -67,15 +70,15 @@ void GivenPoint(int i, double a, double b, double c) {
 }
 
 void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
-    for (int i : points) QuadPts[at++] = {Trunc(v.X(i)), Trunc(v.Y(i))};
+    for (int i : points) FaceCorners[at++] = {Trunc(v.X(i)), Trunc(v.Y(i))};
 }
 
 // The triangles A''C''B'' (and A'C'B' with both) filled in brush 28.
 void Faces(bool both) {
     Select(FigurePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    if (both) DrawPolygon(&QuadPts[4], 3);
+    DrawPolygon(&FaceCorners[0], 3);
+    if (both) DrawPolygon(&FaceCorners[4], 3);
 }
 
 void TicksOnPlan() {
@@ -149,29 +152,29 @@ void Step1() {
 }
 
 void Step2() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    PlanSlope0_1 = h.Slope(0, 1);
-    IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / FrontSlope0_1);
-    f.TakeA(4);
-    f.TakeB(5);
+    FrontSlope0To1 = f.Slope(0, 1);
+    PlanSlope0To1 = h.Slope(0, 1);
+    const Crossings onCircle = IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / FrontSlope0To1);
+    f.Set(4, onCircle.a);
+    f.Set(5, onCircle.b);
     Line(TealPlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
     f.Line(4, 5);                                                     // f''
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, FrontSlope0_1, false, -1 / FrontSlope0_1, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 3, FrontSlope0To1, false, -1 / FrontSlope0To1, true, 20, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void Step3() {
-    IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / PlanSlope0_1);
-    h.TakeA(6);
-    h.TakeB(7);
+    const Crossings onCircle = IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / PlanSlope0To1);
+    h.Set(6, onCircle.a);
+    h.Set(7, onCircle.b);
     Line(TealPlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
     h.Line(6, 7);                                                     // h'
     f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
     h.Dots({3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(h, 3, PlanSlope0_1, true, -1 / PlanSlope0_1, false, 24, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 3, PlanSlope0To1, true, -1 / PlanSlope0To1, false, 24, 13), 2 * ScaleY);
     HorizontalLabels();
 }
 
@@ -183,7 +186,7 @@ void Step4() {
 
 void Step5() {
     ty[4] = ty[3];
-    ty[6] = ty[3] - (tx[6] - tx[3]) / PlanSlope0_1;
+    ty[6] = ty[3] - (tx[6] - tx[3]) / PlanSlope0To1;
     h.Line(TealPlanePen, 6, 7);
     Line(DarkGreenLinkPen, Dev(tx[6], tz[3]), h.At(6));
     Line(f.At(4), h.At(4));
@@ -206,16 +209,16 @@ void Step7() {
 }
 
 void Step8() {
-    FrontSlope3_2 = f.Slope(3, 2);
-    FrontSlope3_4 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
-    f.Meet(10, 2, FrontSlope3_2, 4, FrontSlope3_4);   // 3''
+    FrontSlope3To2 = f.Slope(3, 2);
+    FrontSlope3To4 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
+    f.Meet(10, 2, FrontSlope3To2, 4, FrontSlope3To4);   // 3''
     f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     NumberLabels(false, false, true, false);
 }
 
 void Step9() {
-    PlanSlope3_6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
-    ty[10] = (tx[10] - tx[4]) * PlanSlope3_6 + ty[3];
+    PlanSlope3To6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
+    ty[10] = (tx[10] - tx[4]) * PlanSlope3To6 + ty[3];
     Line(DarkGreenLinkPen, f.At(10), h.At(10));
     f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
     h.Dots({10}, FloatScaled{3});
@@ -223,16 +226,15 @@ void Step9() {
 }
 
 void Step10() {
-    PlanSlope3_10 = h.Slope(3, 10);
-    IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], PlanSlope3_10);
-    h.TakeA(11);
+    PlanSlope3To10 = h.Slope(3, 10);
+    h.Set(11, IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], PlanSlope3To10).a);
     h.Line(FigurePen, 11, 3);
     h.Dots(ThinPen(9), ColorBrush(9), {3, 10}, FloatScaled{3});
 }
 
 void Step11() {
-    PlanSlope3_11 = h.Slope(3, 11);
-    ty[2] = (tx[2] - tx[3]) * PlanSlope3_11 + ty[3];   // B'
+    PlanSlope3To11 = h.Slope(3, 11);
+    ty[2] = (tx[2] - tx[3]) * PlanSlope3To11 + ty[3];   // B'
     Line(DarkGreenLinkPen, f.At(2), h.At(2));
     f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
     h.Dots({2}, FloatScaled{3});

@@ -14,6 +14,18 @@
 
 namespace {
 
+double SphereRadius;  // the sphere about O'' through A''
+double FrontM2;       // m2'' from A'' to 9, the sphere's parallel
+double AxisSlope;     // the cylinder's axis in the frontal view
+double LowerBaseX;    // the lower base's centre in the plan
+double UpperBaseX;    // the upper base's centre in the plan
+double AX;            // the x of A
+double OX;            // the x of O
+double PlanCentreY;   // the plan's centre line: the bases' centres, A' and O'
+double PlanTop;       // the plan's outline above it
+double PlanBottom;    // and below it
+double AFrontY;       // the y of A''
+
 constexpr int StepCount = 8;
 constexpr double Blank = 5;
 
@@ -56,13 +68,18 @@ MORLIN_PAGE("14.2", Page2);
 const Drawing f(DevicePixels, tx, tz);   // the outline and the axis
 const Drawing p(DevicePixels);           // points of the frontal view
 
-Pt APrime() { return {WorkX15, WorkY12}; }
-Pt ASecond() { return {WorkX15, WorkY15}; }
-Pt OPrime() { return {WorkX16, WorkY12}; }
-Pt OSecond() { return {WorkX16, ty[11]}; }
+// The outline's corners (the bases' ends in the frontal view), the foot N of
+// the perpendicular from A'' to the left generator, the end and the centre
+// of m2'', O'' and the top of the axis.
+enum : int { BaseLeft, BaseRight, TopLeft, TopRight, N = 5, M2End = 9, M2Centre = 10, OFront = 11, AxisTop = 20 };
+
+Pt APrime() { return {AX, PlanCentreY}; }
+Pt ASecond() { return {AX, AFrontY}; }
+Pt OPrime() { return {OX, PlanCentreY}; }
+Pt OSecond() { return {OX, ty[OFront]}; }
 // The left end of m1'' on the left generator, and its horizontal view.
-Pt ESecond() { return {WorkX15 - Sx(150), WorkY15}; }
-Pt EPrime() { return {WorkX15 - Sx(150), WorkY12}; }
+Pt ESecond() { return {AX - Sx(150), AFrontY}; }
+Pt EPrime() { return {AX - Sx(150), PlanCentreY}; }
 
 void MarksA(bool both) {
     Select(ThinPen(4));
@@ -72,49 +89,48 @@ void MarksA(bool both) {
 
 void Step0() {
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
-    Length1 = 75;
     OriginY = Sy(280);
     OriginX = Sx(2 * 75 + 45);
-    f.Set(0, Sx(30), OriginY);
-    f.Set(1, tx[0] + Sx(150), OriginY);
-    f.Set(2, tx[0] + OriginX, OriginY - Sy(230));
-    f.Set(3, tx[1] + OriginX, OriginY - Sy(230));
-    Slope25 = f.Slope(0, 2);
-    WorkY12 = OriginY + Sy(162);
-    WorkX13 = tx[0] + Sx(75);
-    WorkX14 = WorkX13 + OriginX;
-    WorkY13 = WorkY12 - Sy(75);
-    WorkY14 = WorkY12 + Sy(75);
-    WorkX15 = WorkX14 - Sx(75);
-    WorkY15 = (WorkX15 - tx[1]) * Slope25 + tz[1];
-    WorkX16 = WorkX14 + Sx(75) - Sx();
-    tz[20] = OriginY - Sy(255);
-    tx[20] = (tz[20] - OriginY) / Slope25 + WorkX13;
+    f.Set(BaseLeft, Sx(30), OriginY);
+    f.Set(BaseRight, tx[BaseLeft] + Sx(150), OriginY);
+    f.Set(TopLeft, tx[BaseLeft] + OriginX, OriginY - Sy(230));
+    f.Set(TopRight, tx[BaseRight] + OriginX, OriginY - Sy(230));
+    AxisSlope = f.Slope(BaseLeft, TopLeft);
+    PlanCentreY = OriginY + Sy(162);
+    LowerBaseX = tx[BaseLeft] + Sx(75);
+    UpperBaseX = LowerBaseX + OriginX;
+    PlanTop = PlanCentreY - Sy(75);
+    PlanBottom = PlanCentreY + Sy(75);
+    AX = UpperBaseX - Sx(75);
+    AFrontY = (AX - tx[BaseRight]) * AxisSlope + tz[BaseRight];
+    OX = UpperBaseX + Sx(75) - Sx();
+    tz[AxisTop] = OriginY - Sy(255);
+    tx[AxisTop] = (tz[AxisTop] - OriginY) / AxisSlope + LowerBaseX;
 
     ProjectionAxis(Sx(350));
     Line(EmeraldPen, ASecond(), APrime());
     Select(ThickPen(4));
-    f.Path({0, 1, 3, 2, 0});
+    f.Path({BaseLeft, BaseRight, TopRight, TopLeft, BaseLeft});
     Select(ColorBrush(14));
-    DrawCircle(WorkX14, WorkY12, 75 * ScaleY);
-    Line({WorkX13, WorkY13}, {WorkX14, WorkY13});
-    Line({WorkX13, WorkY14}, {WorkX14, WorkY14});
-    const int left = Trunc(WorkX13 - Sx(75)), right = Trunc(WorkX13 + Sx(75));
-    const int cx = Trunc(WorkX13), top = Trunc(WorkY13), bottom = Trunc(WorkY14);
+    DrawCircle(UpperBaseX, PlanCentreY, 75 * ScaleY);
+    Line({LowerBaseX, PlanTop}, {UpperBaseX, PlanTop});
+    Line({LowerBaseX, PlanBottom}, {UpperBaseX, PlanBottom});
+    const int left = Trunc(LowerBaseX - Sx(75)), right = Trunc(LowerBaseX + Sx(75));
+    const int cx = Trunc(LowerBaseX), top = Trunc(PlanTop), bottom = Trunc(PlanBottom);
     DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, top), PixelPt(cx, bottom));
     Select(DashedPen(12));
     DrawArc(CurveBox::Pixels(left, top, right, bottom), PixelPt(cx, bottom), PixelPt(cx, top));
     Select(DashDotPen(0));
-    Line({WorkX13, OriginY}, f.At(20));
-    Line({tx[0] - Sx(12), WorkY12}, {tx[3] + Sx(15), WorkY12});
-    Line({WorkX13, WorkY13 - Sy(10)}, {WorkX13, WorkY14 + Sy(10)});
-    Line({WorkX14, WorkY13 - Sy(10)}, {WorkX14, WorkY14 + Sy(10)});
+    Line({LowerBaseX, OriginY}, f.At(AxisTop));
+    Line({tx[BaseLeft] - Sx(12), PlanCentreY}, {tx[TopRight] + Sx(15), PlanCentreY});
+    Line({LowerBaseX, PlanTop - Sy(10)}, {LowerBaseX, PlanBottom + Sy(10)});
+    Line({UpperBaseX, PlanTop - Sy(10)}, {UpperBaseX, PlanBottom + Sy(10)});
     Dots(ThinPen(9), ColorBrush(9), {OPrime()}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {APrime(), ASecond()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {{WorkX16, WorkY12, 10, 0, "O'"},
-                 {WorkX15, WorkY12, 10, 2, "A'"},
-                 {WorkX15, WorkY15, 10, -12, "A''"}});
+    Labels(FloatScaled{21}, 3, {{OX, PlanCentreY, 10, 0, "O'"},
+                 {AX, PlanCentreY, 10, 2, "A'"},
+                 {AX, AFrontY, 10, -12, "A''"}});
     Text14_2Page1();
 }
 
@@ -123,57 +139,57 @@ void Step1() { Text14_2Page2(); }
 // m1: the horizontal section through A, a circle equal to the bases.
 void Step2() {
     Line(ThickPen(9), ASecond(), ESecond());
-    DrawCircleArcBetweenSlopes(WorkX15 - Sx(75), WorkY12, Sx(75), 0, 0, 0);
+    DrawCircleArcBetweenSlopes(AX - Sx(75), PlanCentreY, Sx(75), 0, 0, 0);
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
     Labels(FloatScaled{14}, 0, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
 }
 
-// The perpendicular from A'' to the left generator, its foot N = P(5).
+// The perpendicular from A'' to the left generator, its foot N.
 void Step3() {
-    p.Set(5, Meet(ASecond(), -1 / Slope25, f.At(0), Slope25));
-    RightAngleSign(CornersOnRoots(p.At(5), Slope25, -1 / Slope25, 13, LargerX, LargerX, LargerX), Sy(2));
-    Line(ThickPen(6), ASecond(), p.At(5));
+    p.Set(N, Meet(ASecond(), -1 / AxisSlope, f.At(BaseLeft), AxisSlope));
+    RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, LargerX, LargerX, LargerX), Sy(2));
+    Line(ThickPen(6), ASecond(), p.At(N));
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
 
-// m2: the left end of m1'' reflected through N, its centre P(10).
+// m2: the left end of m1'' reflected through N, and its centre.
 void Step4() {
-    p.Set(9, 2 * tx[5] - ESecond().x, 2 * ty[5] - WorkY15);
-    p.Set(10, Midpoint(ASecond(), p.At(9)));
-    Slope1 = Slope(ASecond(), p.At(9));
-    Line(ThickPen(9), ASecond(), p.At(9));
-    DrawEllipseArcBetweenSlopes(tx[10] + Sx(), WorkY12, (WorkX15 - tx[9]) / 2, 75 * ScaleY, 0, 0, 0);
+    p.Set(M2End, 2 * tx[N] - ESecond().x, 2 * ty[N] - AFrontY);
+    p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
+    FrontM2 = Slope(ASecond(), p.At(M2End));
+    Line(ThickPen(9), ASecond(), p.At(M2End));
+    DrawEllipseArcBetweenSlopes(tx[M2Centre] + Sx(), PlanCentreY, (AX - tx[M2End]) / 2, 75 * ScaleY, 0, 0, 0);
     MarksA(true);
-    Labels(FloatScaled{21}, 3, {{tx[9], ty[9], 10, 2, "m''"}, {tx[10], WorkY14, 12, -25, "m'"}});
-    Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 24, 13, "2"}, {tx[10], WorkY14, 26, -14, "2"}});
+    Labels(FloatScaled{21}, 3, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
+    Labels(FloatScaled{14}, 0, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
     Select(ThickPen(0));
-    for (const Pt c : {Midpoint(ESecond(), p.At(5)), Midpoint(p.At(5), p.At(9))})
+    for (const Pt c : {Midpoint(ESecond(), p.At(N)), Midpoint(p.At(N), p.At(M2End))})
         Line({c.x - Sx(8), c.y}, {c.x + Sx(8), c.y});
 }
 
-void Step5() { p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3}); }
+void Step5() { p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3}); }
 
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void Step6() {
-    ty[11] = ty[10] - (WorkX16 - tx[10]) / Slope1;
-    tx[11] = WorkX16;
-    const Pt c = p.At(10);
+    ty[OFront] = ty[M2Centre] - (OX - tx[M2Centre]) / FrontM2;
+    tx[OFront] = OX;
+    const Pt c = p.At(M2Centre);
     Line(EmeraldPen, OPrime(), OSecond());
     Line(ThickPen(3), c, OSecond());
-    p.Dots(ThinPen(9), ColorBrush(14), {10}, FloatScaled{3});
+    p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {OSecond(), OPrime()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, -1 / Slope1, Slope1, 13, LargerX, LargerX, LargerX), Sy(2));
-    Labels(FloatScaled{21}, 3, {{WorkX16, ty[11], 5, 0, "O''"}});
+    RightAngleSign(CornersOnRoots(c, -1 / FrontM2, FrontM2, 13, LargerX, LargerX, LargerX), Sy(2));
+    Labels(FloatScaled{21}, 3, {{OX, ty[OFront], 5, 0, "O''"}});
 }
 
 // The sphere: arcs of its two outlines on their left sides.
 void Step7() {
-    Length3 = std::hypot(WorkX16 - WorkX15, ty[11] - WorkY15);
+    SphereRadius = std::hypot(OX - AX, ty[OFront] - AFrontY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(WorkX16, ty[11], Length3, 1.0, -1.7, 3);
-    DrawCircleArcBetweenSlopes(WorkX16, WorkY12, Length3, 1.43, -7.0, 3);
+    DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, 3);
+    DrawCircleArcBetweenSlopes(OX, PlanCentreY, SphereRadius, 1.43, -7.0, 3);
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
 
@@ -181,6 +197,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& AFrontY14_2 = AFrontY;
+const double& OX14_2 = OX;
+const double& SphereRadius14_2 = SphereRadius;
 
 // The first line sets "Точка A лежит ..." after the heading, the second the
 // sphere's name and the word after it, all by the measured text.

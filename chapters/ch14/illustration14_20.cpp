@@ -12,15 +12,15 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span5_4;
-double Span5_3;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span5To4;
+double Span5To3;
 double HeightOf2;       // the height of 2 laid off from П4 (LayOffHeight)
 double HeightOf4;       // the height of 4
-double PlanSlope0_1;
+double PlanSlope0To1;
 double Turned45;        // the line at 45 degrees to the one of slope PlanSlope
-double PlanSlope10_20;
+double PlanSlope10To20;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -120,7 +120,7 @@ void Tick55() {
 
 void ConeBase() {
     Select(ConePen);
-    DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Span5_4, Span5_4), Dev(tx[10], ty[10] - Span5_4), Dev(tx[10], ty[10] - Span5_4));
+    DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Span5To4, Span5To4), Dev(tx[10], ty[10] - Span5To4), Dev(tx[10], ty[10] - Span5To4));
 }
 
 void Step0() {
@@ -148,11 +148,11 @@ void Step0() {
 }
 
 void Step1() {
-    PlanSlope0_1 = h.Slope(0, 1);
-    Turned45 = (1 + PlanSlope0_1) / (1 - PlanSlope0_1);
-    h.Meet(4, 2, PlanSlope0_1, 3, -1 / PlanSlope0_1);
-    h.Meet(5, 2, PlanSlope0_1, 3, -1 / Turned45);
-    h.Meet(6, 2, PlanSlope0_1, 3, Turned45);
+    PlanSlope0To1 = h.Slope(0, 1);
+    Turned45 = (1 + PlanSlope0To1) / (1 - PlanSlope0To1);
+    h.Meet(4, 2, PlanSlope0To1, 3, -1 / PlanSlope0To1);
+    h.Meet(5, 2, PlanSlope0To1, 3, -1 / Turned45);
+    h.Meet(6, 2, PlanSlope0To1, 3, Turned45);
     h.Line(AxisOfCone, 3, 4);
     h.Path(ConePen, {3, 5, 6, 3});
     h.Dots(PointPen, ColorBrush(14), {2, 3}, FloatScaled{3});
@@ -161,10 +161,8 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(52), -3, 10, 3, -10);
     Tick(h.At(53), -7, -7, 7, 7);
-    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], PlanSlope0_1);
-    h.TakeB(50);
-    IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Turned45);
-    h.TakeB(51);
+    h.Set(50, IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], PlanSlope0To1).b);
+    h.Set(51, IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Turned45).b);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
     SelectTextColour(BlackText);
@@ -174,12 +172,11 @@ void Step1() {
 }
 
 void Step2() {
-    Span5_4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    IntersectLineCircle(tx[3], ty[3], Span5_4 + 25, tx[3], ty[3], -1 / PlanSlope0_1);
-    h.TakeB(10);   // B̄''
-    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], PlanSlope0_1);
-    h.TakeA(11);
-    h.TakeB(12);
+    Span5To4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
+    h.Set(10, IntersectLineCircle(tx[3], ty[3], Span5To4 + 25, tx[3], ty[3], -1 / PlanSlope0To1).b);   // B̄''
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], PlanSlope0To1);
+    h.Set(11, onCircle.a);
+    h.Set(12, onCircle.b);
     h.Line(ThinPen(0), 11, 12);
     NameOfPlanePi(h.At(11), 8, -2, 23, 7, "4");
     NameOfPlanePi(h.At(11), -12, -32, 3, -23, "2");
@@ -187,8 +184,7 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[10], ty[10], Span5_4, tx[10], ty[10], PlanSlope0_1);
-    h.TakeA(54);
+    h.Set(54, IntersectLineCircle(tx[10], ty[10], Span5To4, tx[10], ty[10], PlanSlope0To1).a);
     h.Line(AxisOfCone, 10, 4);
     Select(PointPen);
     Dots({h.At(10), h.At(3)}, FloatScaled{3});
@@ -198,8 +194,7 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[10], ty[10], Span5_4, tx[2], ty[2], -1 / PlanSlope0_1);
-    h.TakeB(20);   // Ā''
+    h.Set(20, IntersectLineCircle(tx[10], ty[10], Span5To4, tx[2], ty[2], -1 / PlanSlope0To1).b);   // Ā''
     h.Line(ThickLinkPen, 2, 20);
     h.Line(FigurePen, 10, 20);
     Select(PointPen);
@@ -208,16 +203,15 @@ void Step4() {
 }
 
 void Step5() {
-    PlanSlope10_20 = h.Slope(10, 20);
-    Span5_3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
-    IntersectLineCircle(tx[10], ty[10], Span5_3, tx[10], ty[10], -1 / PlanSlope10_20);
-    h.TakeB(21);   // C̄''
+    PlanSlope10To20 = h.Slope(10, 20);
+    Span5To3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
+    h.Set(21, IntersectLineCircle(tx[10], ty[10], Span5To3, tx[10], ty[10], -1 / PlanSlope10To20).b);   // C̄''
     h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
     h.Line(FigurePen, 10, 21);
     Select(PointPen);
     Dots({h.At(10), h.At(21)}, FloatScaled{3});
     Tick55();
-    RightAngleSign(CornersIntoTable(h, 10, PlanSlope10_20, false, -1 / PlanSlope10_20, false, 56, 13, 14), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 10, PlanSlope10To20, false, -1 / PlanSlope10To20, false, 56, 13, 14), 2 * ScaleY);
     BarredViewLabel(21, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
@@ -228,7 +222,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(22, 0, PlanSlope0_1, 21, -1 / PlanSlope0_1);   // C'
+    h.Meet(22, 0, PlanSlope0To1, 21, -1 / PlanSlope0To1);   // C'
     h.Line(ThickLinkPen, 21, 22);
     Select(PointPen);
     Dots({h.At(22), h.At(21)}, FloatScaled{3});
@@ -253,7 +247,7 @@ void Step9() {
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
 // the height of B''; foot into entry foot, the height into tz[into].
 void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
-    h.Meet(foot, 10, PlanSlope0_1, onP4, -1 / PlanSlope0_1);
+    h.Meet(foot, 10, PlanSlope0To1, onP4, -1 / PlanSlope0To1);
     length = std::hypot(tx[onP4] - tx[foot], ty[onP4] - ty[foot]);
     tz[into] = tz[3] - length;
     const Pt top = Dev(tx[at], tz[into]);
@@ -283,11 +277,13 @@ void Step12() {
 }
 
 void Step13() {
+    // The three triangles' corners, three each.
+    POINT faces[9];
     const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), f.At(2), f.At(3), TopC()};
-    for (int k = 0; k < 9; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 9; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(FigurePen);
     Select(FaceBrush);
-    for (int first : {0, 3, 6}) DrawPolygon(&QuadPts[first], 3);
+    for (int first : {0, 3, 6}) DrawPolygon(&faces[first], 3);
     Line(ThickLinkPen, h.At(3), f.At(3));
     h.Line(ConePen, 3, 5);
     ConeBase();
@@ -297,8 +293,7 @@ void Step13() {
     h.Dots(ThinPen(0), ColorBrush(0), {59}, FloatScaled{2});
     Select(PointPen);
     Select(ColorBrush(14));
-    for (ScratchI = 0; ScratchI < 9; ++ScratchI)
-        DrawCircle(QuadPts[ScratchI].x, QuadPts[ScratchI].y, 3 * ScaleY);
+    for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, 3 * ScaleY);
     f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
 }
 

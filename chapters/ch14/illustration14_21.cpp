@@ -10,15 +10,15 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_1;
-double PlanSlope0_1;
-double PlanSlope0_2;
-double FrontSlope5_11;  // the line 5''11'' (over the x of 10)
-double FrontSlope3_1;
-double PlanSlope1_12;
-double FrontSlope0_12;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To1;
+double PlanSlope0To1;
+double PlanSlope0To2;
+double FrontSlope5To11;  // the line 5''11'' (over the x of 10)
+double FrontSlope3To1;
+double PlanSlope1To12;
+double FrontSlope0To12;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -171,13 +171,13 @@ void Step2() {
 }
 
 void Step3() {
-    FrontSlope0_1 = f.Slope(0, 1);
+    FrontSlope0To1 = f.Slope(0, 1);
     h.Set(6, tx[5] + 100, ty[5]);
-    PointAlong(f, 7, 5, -1 / FrontSlope0_1, 100, LargerX);
+    PointAlong(f, 7, 5, -1 / FrontSlope0To1, 100, LargerX);
     h.Line(TealFrontalPen, 5, 6);
     f.Line(5, 7);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(f, 5, -1 / FrontSlope0_1, false, FrontSlope0_1, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 5, -1 / FrontSlope0To1, false, FrontSlope0To1, true, 20, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
@@ -185,13 +185,13 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope0_1 = h.Slope(0, 1);
+    PlanSlope0To1 = h.Slope(0, 1);
     f.Set(8, tx[5] + 100, tz[5]);
-    PointAlong(h, 9, 5, -1 / PlanSlope0_1, 100, LargerX);
+    PointAlong(h, 9, 5, -1 / PlanSlope0To1, 100, LargerX);
     f.Line(OliveLevelPen, 5, 8);
     h.Line(5, 9);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(h, 5, -1 / PlanSlope0_1, false, PlanSlope0_1, true, 25, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 5, -1 / PlanSlope0To1, false, PlanSlope0To1, true, 25, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{8, -4, -22, "h''"}});
     h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});
@@ -200,9 +200,9 @@ void Step4() {
 Pt Two1() { return Dev(tx[11], ty[5]); }
 
 void Step5() {
-    PlanSlope0_2 = h.Slope(0, 2);
-    h.Meet(10, 0, PlanSlope0_2, 5, -1 / PlanSlope0_1);   // 1'
-    tx[11] = tx[0] + (ty[5] - ty[0]) / PlanSlope0_2;
+    PlanSlope0To2 = h.Slope(0, 2);
+    h.Meet(10, 0, PlanSlope0To2, 5, -1 / PlanSlope0To1);   // 1'
+    tx[11] = tx[0] + (ty[5] - ty[0]) / PlanSlope0To2;
     h.Line(OliveLevelPen, 5, 10);
     Line(TealFrontalPen, h.At(5), Two1());
     Line(GivenPen, Two1(), h.At(10));
@@ -222,7 +222,7 @@ void Step6() {
 }
 
 void Step7() {
-    tz[11] = tz[5] - (tx[11] - tx[5]) / FrontSlope0_1;
+    tz[11] = tz[5] - (tx[11] - tx[5]) / FrontSlope0To1;
     Line(ThickLinkPen, Two1(), Dev(tx[11], tz[11]));
     Line(TealFrontalPen, f.At(5), Dev(tx[11], tz[11]));
     Dots(ThinPen(9), ColorBrush(9), {Dev(tx[11], tz[11]), f.At(5), Two1()}, FloatScaled{3});
@@ -233,16 +233,16 @@ void Step7() {
 void Step8() { Line(ThickPen(9), Dev(tx[11], tz[11]), Dev(tx[10], tz[5])); }
 
 void Step9() {
-    FrontSlope5_11 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
-    FrontSlope3_1 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    f.Meet(12, 11, FrontSlope5_11, 1, FrontSlope3_1);   // C''
+    FrontSlope5To11 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
+    FrontSlope3To1 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
+    f.Meet(12, 11, FrontSlope5To11, 1, FrontSlope3To1);   // C''
     f.Dots(PointPen, ColorBrush(14), {12}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
 }
 
 void Step10() {
-    ty[12] = ty[0] + (tx[12] - tx[0]) * PlanSlope0_2;   // C'
+    ty[12] = ty[0] + (tx[12] - tx[0]) * PlanSlope0To2;   // C'
     Line(ThickLinkPen, f.At(12), h.At(12));
     Select(PointPen);
     f.Dots({12}, FloatScaled{3});
@@ -261,12 +261,12 @@ void Step11() {
 }
 
 void Step12() {
-    PlanSlope1_12 = h.Slope(1, 12);
-    FrontSlope0_12 = f.Slope(0, 12);
-    ArrowHeadOnLine(h, 0, 12, 0.45, PlanSlope0_2, false, 30);
-    ArrowHeadOnLine(h, 1, 12, 0.65, PlanSlope1_12, true, 35);
-    ArrowHeadOnLine(f, 0, 12, 0.45, FrontSlope0_12, false, 40);
-    ArrowHeadOnLine(f, 1, 12, 0.35, FrontSlope3_1, true, 45);
+    PlanSlope1To12 = h.Slope(1, 12);
+    FrontSlope0To12 = f.Slope(0, 12);
+    ArrowHeadOnLine(h, 0, 12, 0.45, PlanSlope0To2, false, 30);
+    ArrowHeadOnLine(h, 1, 12, 0.65, PlanSlope1To12, true, 35);
+    ArrowHeadOnLine(f, 0, 12, 0.45, FrontSlope0To12, false, 40);
+    ArrowHeadOnLine(f, 1, 12, 0.35, FrontSlope3To1, true, 45);
     SelectTextColour(BlackText);
     PathName(f.At(0), -14, -75, "s''", "1");
     PathName(h.At(38), -15, -34, "s'", "2");

@@ -11,13 +11,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;              // R, the side of the triangle, true on B''C''
 double DepthOf3;       // the depth of 3, |0-5| in the frontal view
 double LeaderSlope;    // the leader of R at 80 degrees
-double FrontSlope0_2;
-double FrontSlope0_1;
+double FrontSlope0To2;
+double FrontSlope0To1;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -135,12 +135,12 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_2 = f.Slope(0, 2);
-    f.Meet(3, 1, -1 / FrontSlope0_2, 0, FrontSlope0_2);   // M''
+    FrontSlope0To2 = f.Slope(0, 2);
+    f.Meet(3, 1, -1 / FrontSlope0To2, 0, FrontSlope0To2);   // M''
     f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
     f.Line(SidePen, 1, 3);
     f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0_2, false, FrontSlope0_2, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0To2, false, FrontSlope0To2, true, 20, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
@@ -179,10 +179,9 @@ void Step4() {
 }
 
 void Step5() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    IntersectLineCircle(tx[1], tz[1], R, tx[0], tz[0], -1 / FrontSlope0_1);
-    f.TakeB(5);   // K
-    RightAngleSign(CornersIntoTable(f, 0, -1 / FrontSlope0_1, false, FrontSlope0_1, false, 25, 13), 2 * ScaleY);
+    FrontSlope0To1 = f.Slope(0, 1);
+    f.Set(5, IntersectLineCircle(tx[1], tz[1], R, tx[0], tz[0], -1 / FrontSlope0To1).b);   // K
+    RightAngleSign(CornersIntoTable(f, 0, -1 / FrontSlope0To1, false, FrontSlope0To1, false, 25, 13), 2 * ScaleY);
     f.Line(ThickArcPen, 1, 5);
     f.Line(RedDepthPen, 0, 5);
     f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
@@ -219,18 +218,20 @@ void Step9() {
 }
 
 void Step10() {
+    // The triangle's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     const Pt corners[] = {f.At(0), f.At(1), f.At(4), h.At(0), Dev(tx[1], ty[3]), Dev(tx[4], ty[3])};
-    for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     Line(BisectorPen, h.At(0), Dev(tx[3], ty[3]));
     f.Line(0, 3);
     Line(RedDepthPen, h.At(0), DepthEnd());
     Line(ThickLinkPen, f.At(3), Dev(tx[3], ty[3]));
     Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0), f.At(4), f.At(1), f.At(0), Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0_2, true, FrontSlope0_2, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0To2, true, FrontSlope0To2, true, 20, 13), 2 * ScaleY);
     TicksOnFront();
     DepthLabel(h.At(0), 8, 60);
     NLabel();

@@ -13,11 +13,11 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;             // R, the side of the triangle
-double Slope30;       // the line at 30 degrees
-double PlanSlope7_8;
+double Rise30;       // the line at 30 degrees
+double PlanSlope7To8;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -108,6 +108,7 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
 }
 
 void Step0() {
+    POINT triangle[3];
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
     const double q = 3.5;    // design units per unit of the construction
@@ -118,13 +119,13 @@ void Step0() {
     tz[1] = tz[0] - 35 * q;
     tx[2] = tx[1];
     tz[2] = tz[0] + 35 * q;
-    for (int k = 0; k < 3; ++k) QuadPts[k] = {Trunc(f.X(k)), Trunc(f.Y(k))};
+    for (int k = 0; k < 3; ++k) triangle[k] = {Trunc(f.X(k)), Trunc(f.Y(k))};
     tx[10] = (tx[0] + tx[1]) / 2;
     tz[10] = (tz[0] + tz[1]) / 2;
     tz[11] = (tz[0] + tz[2]) / 2;
     Select(FigurePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
+    DrawPolygon(&triangle[0], 3);
     Line(ThickLinkPen, f.At(0), h.At(0));
     Select(TickPen);
     Tick(f.At(10), -7, 0, 7, 0);
@@ -148,9 +149,8 @@ void Step2() {
 }
 
 void Step3() {
-    Slope30 = -std::tan(Pi / 6);
-    IntersectLines(tx[0], tz[0], Slope30, tx[1], tz[1], 0);
-    tx[5] = LineIsectX;
+    Rise30 = -std::tan(Pi / 6);
+    tx[5] = IntersectLines(tx[0], tz[0], Rise30, tx[1], tz[1], 0).x;
     tx[6] = 0.4 * tx[1] + 0.6 * tx[5];
     Select(PathPen);
     Select(ColorBrush(9));
@@ -161,7 +161,7 @@ void Step3() {
     Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
     Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Slope30, Slope30, 0);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Rise30, Rise30, 0);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
     DrawCircleArcBetweenSlopes(Sx(tx[0] + 58), Sy(tz[0] - 6), 3 * Sy(), 0, 0, 0);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
@@ -182,13 +182,12 @@ void Step5() {
     ty[1] = ty[0] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
     h.Set(7, tx[0] + R * std::cos(a), ty[0] - R * std::sin(a));
-    IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R);
-    h.TakeA(8);
-    PlanSlope7_8 = h.Slope(7, 8);
+    h.Set(8, IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R).a);
+    PlanSlope7To8 = h.Slope(7, 8);
     Select(PathPen);
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, R, R), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
     Select(ColorBrush(9));
-    DrawArrowHead(h.X(8), h.Y(8), PlanSlope7_8, 12 * Sy(), 1, 2);
+    DrawArrowHead(h.X(8), h.Y(8), PlanSlope7To8, 12 * Sy(), 1, 2);
     Line(FigurePen, h.At(0), FoundH());
     Line(ThickLinkPen, f.At(2), FoundH());
     Dots(PointPen, ColorBrush(14), {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});

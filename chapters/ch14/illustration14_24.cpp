@@ -11,13 +11,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DepthDifference;  // the depth difference of 3 and 4, a leg of the right triangle
 double HalfAB;           // |AB| / 2, the other leg
 double TrueCD;           // |CD|
-double FrontSlope3_4;
-double PlanSlope3_4;
+double FrontSlope3To4;
+double PlanSlope3To4;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -120,8 +120,8 @@ void Step0() {
     // device length, so it moves with the window's width.
     tx[0] = tx[3] + 5 * Sx();
     tx[1] = tx[4] - 5 * q;
-    FrontSlope3_4 = f.Slope(3, 4);
-    PlanSlope3_4 = h.Slope(3, 4);
+    FrontSlope3To4 = f.Slope(3, 4);
+    PlanSlope3To4 = h.Slope(3, 4);
     Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[1], tz[2]));
     f.Line(SidePen, 3, 4);
     h.Line(3, 4);
@@ -151,8 +151,7 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3_4);
-    f.TakeB(6);   // E
+    f.Set(6, IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3To4).b);   // E
     f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
     f.Line(DimensionPen, 4, 6);
     f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
@@ -160,7 +159,7 @@ void Step2() {
     Tick(f.At(25), -7, 0, 7, 0);
     const double x = tx[4] + 35;
     Line(Dev(x - 7, ty[2] - 2), Dev(x + 7, ty[2] + 2));
-    RightAngleSign(CornersIntoTable(f, 4, FrontSlope3_4, true, -1 / FrontSlope3_4, false, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 4, FrontSlope3To4, true, -1 / FrontSlope3To4, false, 20, 13), 2 * ScaleY);
 }
 
 void Step3() {
@@ -172,11 +171,10 @@ void Step3() {
 
 void Step4() {
     f.Set(7, (tx[3] + tx[6]) / 2, (tz[3] + tz[6]) / 2);   // O
-    IntersectCircles(tx[7], tz[7], HalfAB, tx[6], tz[6], HalfAB);
-    f.TakeA(8);   // K
-    IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], HalfAB);
-    f.TakeA(12);
-    f.TakeB(13);
+    f.Set(8, IntersectCircles(tx[7], tz[7], HalfAB, tx[6], tz[6], HalfAB).a);   // K
+    const Crossings common = IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], HalfAB);
+    f.Set(12, common.a);
+    f.Set(13, common.b);
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, HalfAB, HalfAB), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
     DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, HalfAB, HalfAB), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
@@ -193,12 +191,11 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3_4);
-    h.TakeA(9);   // C'
+    h.Set(9, IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3To4).a);   // C'
     h.Line(AltitudePen, 2, 9);
     DoubleTick(h, 2, 9, 30);
     DoubleTick(f, 3, 8, 32);
-    RightAngleSign(CornersIntoTable(h, 2, PlanSlope3_4, true, -1 / PlanSlope3_4, true, 34, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 2, PlanSlope3To4, true, -1 / PlanSlope3To4, true, 34, 13), 2 * ScaleY);
     h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
     h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
     LabelCD();
@@ -223,12 +220,14 @@ void Step9() {
 }
 
 void Step10() {
+    // The triangle's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     const Pt corners[] = {f.At(3), f.At(4), Dev(tx[9], tz[2]), h.At(3), h.At(4), h.At(9)};
-    for (int k = 0; k < 6; ++k) QuadPts[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
+    for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     Line(AltitudePen, f.At(2), Dev(tx[9], tz[2]));
     h.Line(2, 9);
     Select(TickPen);

@@ -11,15 +11,15 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span3_50;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span3To50;
 double FrontB;         // b''
 double PlanB;          // b'
-double PlanSlope3_5;   // the line 3'5' (over the x of 4)
-double PlanSlope3_8;
-double FrontSlope3_8;
-double PlanSlope3_51;
+double PlanSlope3To5;   // the line 3'5' (over the x of 4)
+double PlanSlope3To8;
+double FrontSlope3To8;
+double PlanSlope3To51;
 double BX;             // the x of B
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
@@ -264,8 +264,8 @@ void Step8() {
 }
 
 void Step9() {
-    PlanSlope3_5 = (ty[5] - ty[3]) / (tx[5] - tx[4]);
-    h.Meet(8, K, PlanB, 5, PlanSlope3_5);   // L', on h'
+    PlanSlope3To5 = (ty[5] - ty[3]) / (tx[5] - tx[4]);
+    h.Meet(8, K, PlanB, 5, PlanSlope3To5);   // L', on h'
     // L'' is taken on f'' at the x of L'.
     tz[8] = tz[0] + (tx[8] - tx[0]) * FrontB;
     Line(OlivePen, Two1(), Three1());
@@ -286,13 +286,12 @@ void LinesAlongAL() {
 }
 
 void Step11() {
-    PlanSlope3_8 = h.Slope(3, 8);
-    FrontSlope3_8 = f.Slope(3, 8);
-    IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], FrontSlope3_8);
-    tx[9] = IsectAX;
-    tz[9] = IsectAY;
-    IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], PlanSlope3_8);
-    h.TakeA(10);
+    PlanSlope3To8 = h.Slope(3, 8);
+    FrontSlope3To8 = f.Slope(3, 8);
+    const Crossings onCircle = IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], FrontSlope3To8);
+    tx[9] = onCircle.a.x;
+    tz[9] = onCircle.a.y;
+    h.Set(10, IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], PlanSlope3To8).a);
     LinesAlongAL();
     Text14_25Page4();
 }
@@ -326,8 +325,8 @@ void Step12() {
 
 // The point at distance d from entry p of the horizontal view along k.
 void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
-    a ? h.TakeA(into) : h.TakeB(into);
+    const Crossings onCircle = IntersectLineCircle(tx[p], ty[p], d, tx[p], ty[p], k);
+    h.Set(into, a ? onCircle.a : onCircle.b);
 }
 
 void Step13() {
@@ -350,11 +349,11 @@ void Step13() {
 }
 
 void Step14() {
-    PlanPointAlong(51, 8, tz[3] - tz[8], -1 / PlanSlope3_8, true);
-    PlanSlope3_51 = (ty[3] - ty[51]) / (tx[3] - tx[51]);
-    PlanPointAlong(70, 8, 10, -1 / PlanSlope3_8, true);
-    PlanPointAlong(71, 8, 10, PlanSlope3_8, false);
-    PlanPointAlong(72, 70, 10, PlanSlope3_8, false);
+    PlanPointAlong(51, 8, tz[3] - tz[8], -1 / PlanSlope3To8, true);
+    PlanSlope3To51 = (ty[3] - ty[51]) / (tx[3] - tx[51]);
+    PlanPointAlong(70, 8, 10, -1 / PlanSlope3To8, true);
+    PlanPointAlong(71, 8, 10, PlanSlope3To8, false);
+    PlanPointAlong(72, 70, 10, PlanSlope3To8, false);
     Line(LegPen, f.At(8), Dev(tx[8], tz[3]));
     Dots(ThinPen(9), ColorBrush(9), {f.At(8)}, FloatScaled{3});
     Labels(20, 1, 0, {{Sx(tx[8] + 6), Sy(tz[8] + 9), 0, 0, "D"}});
@@ -375,16 +374,16 @@ void Step15() {
 }
 
 void Step16() {
-    Span3_50 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
-    PlanPointAlong(52, 3, Span3_50, PlanSlope3_51, true);
+    Span3To50 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
+    PlanPointAlong(52, 3, Span3To50, PlanSlope3To51, true);
     h.Line(ThickPen(9), 3, 52);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Span3_50, Span3_50), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
+    DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Span3To50, Span3To50), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
 }
 
 void Step17() {
-    h.Meet(53, 3, PlanSlope3_8, 52, -1 / PlanSlope3_8);   // D'
-    tz[53] = tz[3] + (tx[53] - tx[3]) * FrontSlope3_8;
+    h.Meet(53, 3, PlanSlope3To8, 52, -1 / PlanSlope3To8);   // D'
+    tz[53] = tz[3] + (tx[53] - tx[3]) * FrontSlope3To8;
     h.Line(LegPen, 52, 53);
     Dots(ThinPen(9), ColorBrush(9), {h.At(53)}, FloatScaled{3});
     WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);
@@ -401,8 +400,8 @@ void Step18() {
 }
 
 void Step19() {
-    f.Meet(54, 53, FrontB, B, FrontSlope3_8);   // C''
-    h.Meet(55, 53, PlanB, B, PlanSlope3_8);   // C'
+    f.Meet(54, 53, FrontB, B, FrontSlope3To8);   // C''
+    h.Meet(55, 53, PlanB, B, PlanSlope3To8);   // C'
     f.Path(ThickPen(9), {53, 54, B});
     h.Path({53, 55, B});
     Dots(ThinPen(9), ColorBrush(14), {f.At(54), h.At(55), h.At(53), f.At(53)}, FloatScaled{3});

@@ -13,16 +13,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span8_0;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span8To0;
 double R;               // R, the circle's radius
-double Span14_17;
-double PlanSlope0_1;
-double PlanSlope10_11;
-double PlanSlope25_29;
-double PlanSlope17_18;
-double FrontSlope0_2;   // the line 0''2'' (over the run of 18-17)
+double Span14To17;
+double PlanSlope0To1;
+double PlanSlope10To11;
+double PlanSlope25To29;
+double PlanSlope17To18;
+double FrontSlope0To2;   // the line 0''2'' (over the run of 18-17)
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new views
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -197,13 +197,13 @@ void Step0() {
     tx[1] = tx[0] + 100 * Unit;
     tz[1] = tz[0] - 50 * Unit;
     ty[1] = ty[0] + 30 * Unit;
-    PlanSlope0_1 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
+    PlanSlope0To1 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
     tx[2] = tx[1] - 20 * Unit;
     tz[2] = tz[0] + 20 * Unit;
     ty[2] = tz[2] + 20 * Unit;
     tx[3] = tx[1] + 40 * Unit;
     tz[3] = tz[2];
-    ty[3] = ty[2] + (tx[3] - tx[2]) * PlanSlope0_1;
+    ty[3] = ty[2] + (tx[3] - tx[2]) * PlanSlope0To1;
     GivenLinesACH();
     Line(LinkPen, h.At(2), f.At(2));
     Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
@@ -229,7 +229,7 @@ void Step1() {
 void Step2() {
     h.Set(4, tx[0] - 50, ty[1] + 28);
     tx[5] = tx[1] + 20;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0_1;
+    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0To1;
     AxesX12();
     Line(GivenPen, f.At(2), Dev(tx[3], tz[2]));
     Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
@@ -238,13 +238,13 @@ void Step2() {
 }
 
 void Step3() {
-    h.Meet(6, 2, -1 / PlanSlope0_1, 4, PlanSlope0_1);   // 1 on the new plane
+    h.Meet(6, 2, -1 / PlanSlope0To1, 4, PlanSlope0To1);   // 1 on the new plane
     tx[7] = tx[6] + 60 * Unit;
-    ty[7] = ty[6] + (tx[7] - tx[6]) * PlanSlope0_1;
-    h.Meet(8, 0, -1 / PlanSlope0_1, 4, PlanSlope0_1);
-    h.Meet(9, 1, -1 / PlanSlope0_1, 4, PlanSlope0_1);
-    PointAlong(h, 10, 8, -1 / PlanSlope0_1, tz[2] - tz[0], SmallerX);
-    PointAlong(h, 11, 9, -1 / PlanSlope0_1, tz[2] - tz[1], SmallerX);
+    ty[7] = ty[6] + (tx[7] - tx[6]) * PlanSlope0To1;
+    h.Meet(8, 0, -1 / PlanSlope0To1, 4, PlanSlope0To1);
+    h.Meet(9, 1, -1 / PlanSlope0To1, 4, PlanSlope0To1);
+    PointAlong(h, 10, 8, -1 / PlanSlope0To1, tz[2] - tz[0], SmallerX);
+    PointAlong(h, 11, 9, -1 / PlanSlope0To1, tz[2] - tz[1], SmallerX);
     h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
     Select(ThickLinkPen);
     Line(f.At(0), AxisAt(0));
@@ -283,10 +283,10 @@ void Step4() {
 }
 
 void Step5() {
-    PlanSlope10_11 = h.Slope(10, 11);
-    h.Meet(14, 13, -1 / PlanSlope10_11, 8, PlanSlope0_1);   // 2 on the new plane
+    PlanSlope10To11 = h.Slope(10, 11);
+    h.Meet(14, 13, -1 / PlanSlope10To11, 8, PlanSlope0To1);   // 2 on the new plane
     h.Set(15, 2.5 * tx[13] - 1.5 * tx[14], 2.5 * ty[13] - 1.5 * ty[14]);
-    RightAngleSign(CornersIntoTable(h, 13, -1 / PlanSlope10_11, true, PlanSlope10_11, false, 102, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 13, -1 / PlanSlope10To11, true, PlanSlope10To11, false, 102, 13), 2 * ScaleY);
     TextAtDesign(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
     h.Line(GammaPen, 14, 15);
     Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
@@ -296,7 +296,7 @@ void Step5() {
 }
 
 void Step6() {
-    h.Meet(16, 10, PlanSlope0_1, 13, -1 / PlanSlope10_11);   // 3 on the new plane
+    h.Meet(16, 10, PlanSlope0To1, 13, -1 / PlanSlope10To11);   // 3 on the new plane
     h.Set(110, (tx[10] + tx[16]) / 2, (ty[10] + ty[16]) / 2);
     Path(ThinPen(0), {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
     TextAtDesign(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
@@ -308,7 +308,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(17, 14, -1 / PlanSlope0_1, 2, PlanSlope0_1);   // 2'
+    h.Meet(17, 14, -1 / PlanSlope0To1, 2, PlanSlope0To1);   // 2'
     Path(ThickLinkPen, {h.At(14), h.At(17), Dev(tx[17], tz[2])});
     Dots(ThinPen(9), ColorBrush(14), {h.At(14), h.At(17), Dev(tx[17], tz[2])}, FloatScaled{3});
     TextAtDesign(16, 0, tx[17] + 3, ty[17] + 5, "2'");
@@ -316,7 +316,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(18, 16, -1 / PlanSlope0_1, 0, PlanSlope0_1);   // 3'
+    h.Meet(18, 16, -1 / PlanSlope0To1, 0, PlanSlope0To1);   // 3'
     Path(ThinPen(0), {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
     h.Line(ThickLinkPen, 16, 18);
     Dots(ThinPen(9), ColorBrush(14), {h.At(16), h.At(18)}, FloatScaled{3});
@@ -339,11 +339,11 @@ void Step10() {
 }
 
 void Step11() {
-    PointAlong(h, 20, 11, PlanSlope10_11, 30, LargerX);
-    PointAlong(h, 21, 20, -1 / PlanSlope10_11, 100, SmallerX);
-    PointAlong(h, 22, 20, -1 / PlanSlope10_11, 100, LargerX);
-    Span8_0 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
-    PointAlong(h, 23, 20, PlanSlope10_11, Span8_0, LargerX);   // O on the second new plane
+    PointAlong(h, 20, 11, PlanSlope10To11, 30, LargerX);
+    PointAlong(h, 21, 20, -1 / PlanSlope10To11, 100, SmallerX);
+    PointAlong(h, 22, 20, -1 / PlanSlope10To11, 100, LargerX);
+    Span8To0 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
+    PointAlong(h, 23, 20, PlanSlope10To11, Span8To0, LargerX);   // O on the second new plane
     h.Line(ThinPen(0), 21, 22);
     TextAtDesign(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
     h.Line(ThickLinkPen, 20, 23);
@@ -370,9 +370,9 @@ void Step12() {
 }
 
 void Step13() {
-    Span14_17 = std::hypot(tx[14] - tx[17], ty[14] - ty[17]);
-    h.Meet(24, 14, PlanSlope10_11, 22, -1 / PlanSlope10_11);
-    PointAlong(h, 25, 24, PlanSlope10_11, Span14_17, LargerX);   // 2 on the second new plane
+    Span14To17 = std::hypot(tx[14] - tx[17], ty[14] - ty[17]);
+    h.Meet(24, 14, PlanSlope10To11, 22, -1 / PlanSlope10To11);
+    PointAlong(h, 25, 24, PlanSlope10To11, Span14To17, LargerX);   // 2 on the second new plane
     h.Line(SecondLink, 14, 24);
     h.Line(ThickLinkPen, 24, 25);
     Dots(ThinPen(9), ColorBrush(14), {h.At(25), h.At(14)}, FloatScaled{3});
@@ -380,10 +380,10 @@ void Step13() {
 }
 
 void Step14() {
-    PointAlong(h, 26, 23, -1 / PlanSlope10_11, 80, SmallerX);
-    PointAlong(h, 27, 23, -1 / PlanSlope10_11, 80, LargerX);
-    h.Meet(28, 16, PlanSlope10_11, 22, -1 / PlanSlope10_11);
-    h.Meet(29, 16, PlanSlope10_11, 27, -1 / PlanSlope10_11);   // 3 on the second new plane
+    PointAlong(h, 26, 23, -1 / PlanSlope10To11, 80, SmallerX);
+    PointAlong(h, 27, 23, -1 / PlanSlope10To11, 80, LargerX);
+    h.Meet(28, 16, PlanSlope10To11, 22, -1 / PlanSlope10To11);
+    h.Meet(29, 16, PlanSlope10To11, 27, -1 / PlanSlope10To11);   // 3 on the second new plane
     h.Line(LevelLine, 26, 27);
     h.Line(SecondLink, 16, 28);
     h.Line(ThickLinkPen, 28, 29);
@@ -393,8 +393,8 @@ void Step14() {
 }
 
 void Step15() {
-    PlanSlope25_29 = h.Slope(25, 29);
-    h.Meet(30, 25, PlanSlope25_29, 28, -1 / PlanSlope10_11);
+    PlanSlope25To29 = h.Slope(25, 29);
+    h.Meet(30, 25, PlanSlope25To29, 28, -1 / PlanSlope10To11);
     h.Set(125, 0.7 * tx[29] + 0.3 * tx[25], 0.7 * ty[29] + 0.3 * ty[25]);
     h.Line(MPen, 25, 30);
     Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(25)}, FloatScaled{3});
@@ -403,29 +403,28 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[23], ty[23], R, tx[25], ty[25], PlanSlope25_29);
-    h.TakeB(31);   // B on the second new plane: the vertex below A
+    h.Set(31, IntersectLineCircle(tx[23], ty[23], R, tx[25], ty[25], PlanSlope25To29).b);   // B on the second new plane: the vertex below A
     Dots(ThinPen(9), ColorBrush(9), {h.At(31)}, FloatScaled{3});
     TextAtDesign(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
 }
 
 void Step17() {
-    h.Meet(32, 31, PlanSlope10_11, 13, -1 / PlanSlope10_11);
+    h.Meet(32, 31, PlanSlope10To11, 13, -1 / PlanSlope10To11);
     h.Line(ThickLinkPen, 31, 32);
     Dots(ThinPen(9), ColorBrush(9), {h.At(31), h.At(32)}, FloatScaled{3});
 }
 
 void Step18() {
-    PlanSlope17_18 = (ty[17] - ty[18]) / (tx[17] - tx[18]);
-    FrontSlope0_2 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
-    h.Meet(33, 32, -1 / PlanSlope0_1, 18, PlanSlope17_18);   // B'
+    PlanSlope17To18 = (ty[17] - ty[18]) / (tx[17] - tx[18]);
+    FrontSlope0To2 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
+    h.Meet(33, 32, -1 / PlanSlope0To1, 18, PlanSlope17To18);   // B'
     h.Line(ThickLinkPen, 32, 33);
     Dots(ThinPen(9), ColorBrush(9), {h.At(33), h.At(32)}, FloatScaled{3});
     TextAtDesign(20, 3, tx[33] + 8, ty[33] - 10, "B'");
 }
 
 void Step19() {
-    tz[33] = tz[0] + (tx[33] - tx[18]) * FrontSlope0_2;   // B''
+    tz[33] = tz[0] + (tx[33] - tx[18]) * FrontSlope0To2;   // B''
     Line(ThickLinkPen, h.At(33), f.At(33));
     Dots(ThinPen(9), ColorBrush(9), {h.At(33), f.At(33)}, FloatScaled{3});
     TextAtDesign(20, 3, tx[33] + 8, tz[33] - 19, "B''");

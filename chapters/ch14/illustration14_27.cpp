@@ -11,13 +11,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DeltaZ;         // Δz
 double TrueAO;         // |AO|
-double FrontSlope0_1;
-double PlanSlope0_2;
-double PlanSlope5_7;
+double FrontSlope0To1;
+double PlanSlope0To2;
+double PlanSlope5To7;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -117,16 +117,16 @@ void Step0() {
     tx[5] = tx[0] + 40 * s;
     tz[5] = tz[0] + 20 * s;
     ty[5] = ty[2] + 5 * s;
-    FrontSlope0_1 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
-    PlanSlope0_2 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
+    FrontSlope0To1 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
+    PlanSlope0To2 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
     tx[6] = tx[1] + 20 * s;
-    tz[6] = tz[5] + (tx[6] - tx[5]) * FrontSlope0_1;
+    tz[6] = tz[5] + (tx[6] - tx[5]) * FrontSlope0To1;
     tx[7] = tx[3] + 20 * s;
-    ty[7] = ty[5] - (tx[7] - tx[5]) / PlanSlope0_2;
-    PlanSlope5_7 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
-    tx[10] = tx[5] + (tz[0] - tz[5]) / FrontSlope0_1;
+    ty[7] = ty[5] - (tx[7] - tx[5]) / PlanSlope0To2;
+    PlanSlope5To7 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
+    tx[10] = tx[5] + (tz[0] - tz[5]) / FrontSlope0To1;
     tz[10] = tz[0];
-    ty[10] = ty[5] + (tx[10] - tx[5]) * PlanSlope5_7;
+    ty[10] = ty[5] + (tx[10] - tx[5]) * PlanSlope5To7;
     Select(GivenPen);
     Path({f.At(1), f.At(0), Dev(tx[3], tz[0])});
     Path({h.At(2), h.At(0), Dev(tx[4], ty[0])});
@@ -136,8 +136,8 @@ void Step0() {
     Line(h.At(10), f.At(10));
     Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0), f.At(10), h.At(10)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
-    h.Meet(100, 0, PlanSlope0_2, 5, -1 / PlanSlope0_2);
-    RightAngleSign(CornersIntoTable(h, 100, PlanSlope0_2, true, -1 / PlanSlope0_2, false, 101, 13), 2 * ScaleY);
+    h.Meet(100, 0, PlanSlope0To2, 5, -1 / PlanSlope0To2);
+    RightAngleSign(CornersIntoTable(h, 100, PlanSlope0To2, true, -1 / PlanSlope0To2, false, 101, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{1, -20, -15, "f ''"}, {6, -70, 28, "a''"}, {10, 9, 4, "A''"}});
     Labels(20, 0, 3, {{Sx(tx[4]), h.Y(0), -10, -25, "f '"}, {Sx(tx[3]), f.Y(0), -5, -22, "h''"}});
@@ -146,7 +146,7 @@ void Step0() {
 }
 
 void Step1() {
-    ty[11] = ty[0] + (tx[10] - tx[0]) * PlanSlope0_2;   // 1', on h' below A''
+    ty[11] = ty[0] + (tx[10] - tx[0]) * PlanSlope0To2;   // 1', on h' below A''
     Select(ThickPen(6));
     Line(One1(), Dev(tx[4], ty[11]));
     f.Line(5, 6);
@@ -156,13 +156,13 @@ void Step1() {
 }
 
 void Step2() {
-    tx[11] = tx[5] - (ty[11] - ty[5]) * PlanSlope0_2;   // O'
+    tx[11] = tx[5] - (ty[11] - ty[5]) * PlanSlope0To2;   // O'
     Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{11, 3, -24, "O'"}});
 }
 
 void Step3() {
-    tz[11] = tz[5] + (tx[11] - tx[5]) * FrontSlope0_1;   // O''
+    tz[11] = tz[5] + (tx[11] - tx[5]) * FrontSlope0To1;   // O''
     Line(ThickLinkPen, h.At(11), f.At(11));
     Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{11, 5, 2, "O''"}});
@@ -171,8 +171,7 @@ void Step3() {
 
 void Step4() {
     DeltaZ = tz[10] - tz[11];   // Δz
-    IntersectLineCircle(tx[10], ty[10], DeltaZ, tx[10], ty[10], PlanSlope0_2);
-    h.TakeB(12);   // T
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], DeltaZ, tx[10], ty[10], PlanSlope0To2).b);   // T
     Line(ThickPen(14), Above(), f.At(11));
     Line(ThickPen(3), Above(), f.At(11));
     Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
@@ -190,9 +189,9 @@ void Step5() {
 
 void Step6() {
     TrueAO = std::hypot(ty[12] - ty[11], tx[12] - tx[11]);   // |AO|
-    IntersectLineCircle(tx[11], ty[11], TrueAO, tx[11], ty[11], PlanSlope0_2);
-    h.TakeB(13);
-    h.TakeA(14);
+    const Crossings onCircle = IntersectLineCircle(tx[11], ty[11], TrueAO, tx[11], ty[11], PlanSlope0To2);
+    h.Set(13, onCircle.b);
+    h.Set(14, onCircle.a);
     Select(ThinPen(5));
     DrawArc(CurveBox::AboutDesign({tx[11], ty[11]}, TrueAO, TrueAO), Dev(tx[12], ty[12]), Dev(tx[13], ty[13]));
     h.Line(GivenPen, 11, 13);

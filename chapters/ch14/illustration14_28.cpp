@@ -12,13 +12,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;               // R, the side over √2
 double DeltaZ;          // Δz
-double PlanSlope51_52;
-double PlanSlope0_1;
-double FrontSlope0_2;
+double PlanSlope51To52;
+double PlanSlope0To1;
+double FrontSlope0To2;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -143,14 +143,14 @@ void Step2() {
 }
 
 void Step3() {
-    PlanSlope0_1 = h.Slope(0, 1);
-    IntersectLineCircle(tx[2], ty[2], R, tx[2], ty[2], -1 / PlanSlope0_1);
-    h.TakeA(7);   // B'
-    h.TakeB(8);   // D'
+    PlanSlope0To1 = h.Slope(0, 1);
+    const Crossings onCircle = IntersectLineCircle(tx[2], ty[2], R, tx[2], ty[2], -1 / PlanSlope0To1);
+    h.Set(7, onCircle.a);   // B'
+    h.Set(8, onCircle.b);   // D'
     const double a = Radians(120);
     h.Set(51, tx[2] + R * std::cos(a), ty[2] - R * std::sin(a));
     h.Set(52, tx[2] + (R + 30) * std::cos(a), ty[2] - (R + 30) * std::sin(a));
-    PlanSlope51_52 = h.Slope(51, 52);
+    PlanSlope51To52 = h.Slope(51, 52);
     h.Line(GivenPen, 7, 8);
     Select(ThinPen(9));
     h.Dots({2}, FloatScaled{3});
@@ -158,8 +158,8 @@ void Step3() {
     Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8)}, FloatScaled{3});
     Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
     Select(ColorBrush(0));
-    DrawArrowHead(h.X(51), h.Y(51), PlanSlope51_52, 8 * Sy(), 0, 2);
-    RightAngleSign(CornersIntoTable(h, 2, -1 / PlanSlope0_1, true, PlanSlope0_1, true, 53, 13), 2 * ScaleY);
+    DrawArrowHead(h.X(51), h.Y(51), PlanSlope51To52, 8 * Sy(), 0, 2);
+    RightAngleSign(CornersIntoTable(h, 2, -1 / PlanSlope0To1, true, PlanSlope0To1, true, 53, 13), 2 * ScaleY);
     h.Labels(20, 0, 3, {{7, -22, -12, "B'"}, {8, -2, 5, "D'"}, {52, -14, -21, "R"}});
 }
 
@@ -169,8 +169,7 @@ void Step4() {
 }
 
 void Step5() {
-    IntersectLineCircle(tx[2], ty[2], R, tx[0], ty[0], -1 / PlanSlope0_1);
-    h.TakeB(9);   // T
+    h.Set(9, IntersectLineCircle(tx[2], ty[2], R, tx[0], ty[0], -1 / PlanSlope0To1).b);   // T
     h.Set(10, (tx[0] + tx[9]) / 2, (ty[0] + ty[9]) / 2);
     DeltaZ = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
     Path(ThinPen(0), {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
@@ -204,8 +203,8 @@ void Step6() {
 }
 
 void Step7() {
-    FrontSlope0_2 = f.Slope(0, 2);
-    tz[1] = tz[0] + (tx[1] - tx[0]) * FrontSlope0_2;   // C''
+    FrontSlope0To2 = f.Slope(0, 2);
+    tz[1] = tz[0] + (tx[1] - tx[0]) * FrontSlope0To2;   // C''
     Line(ThickLinkPen, h.At(1), f.At(1));
     f.Line(GivenPen, 0, 1);
     Select(ThinPen(9));

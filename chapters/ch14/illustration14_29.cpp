@@ -10,13 +10,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double HeightA;       // the height of A, signed
 double HeightC;       // the height of C, signed
-double PlanSlope2_3;
-double PlanSlope8_9;
-double PlanSlope0_1;
+double PlanSlope2To3;
+double PlanSlope8To9;
+double PlanSlope0To1;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -111,12 +111,11 @@ void Step0() {
 }
 
 void Step1() {
-    PlanSlope2_3 = h.Slope(2, 3);
-    IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / PlanSlope2_3);
-    h.TakeB(7);   // FC
-    IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], PlanSlope2_3);
-    h.TakeB(5);
-    h.Set(4, 1.3 * IsectAX - 0.3 * tx[5], 1.3 * IsectAY - 0.3 * ty[5]);
+    PlanSlope2To3 = h.Slope(2, 3);
+    h.Set(7, IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / PlanSlope2To3).b);   // FC
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], PlanSlope2To3);
+    h.Set(5, onCircle.b);
+    h.Set(4, 1.3 * onCircle.a.x - 0.3 * tx[5], 1.3 * onCircle.a.y - 0.3 * ty[5]);
     h.Line(ThinPen(0), 4, 5);
     TurnedLabel(20, 1, 0, 232, h.At(4), -5, -25, "Х");
     TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
@@ -128,12 +127,10 @@ void Step1() {
 void Step2() {
     HeightA = tz[0] - OriginY;
     HeightC = tz[1] - OriginY;
-    h.Meet(6, 0, -1 / PlanSlope2_3, 5, PlanSlope2_3);   // FA
+    h.Meet(6, 0, -1 / PlanSlope2To3, 5, PlanSlope2To3);   // FA
     // The signed heights: the solver squares the radius.
-    IntersectLineCircle(tx[6], ty[6], HeightA, tx[6], ty[6], -1 / PlanSlope2_3);
-    h.TakeB(8);   // A4
-    IntersectLineCircle(tx[7], ty[7], HeightC, tx[7], ty[7], -1 / PlanSlope2_3);
-    h.TakeB(9);   // C4
+    h.Set(8, IntersectLineCircle(tx[6], ty[6], HeightA, tx[6], ty[6], -1 / PlanSlope2To3).b);   // A4
+    h.Set(9, IntersectLineCircle(tx[7], ty[7], HeightC, tx[7], ty[7], -1 / PlanSlope2To3).b);   // C4
     Select(ThickPen(14));
     Line(f.At(1), Dev(tx[1], OriginY));
     Line(f.At(0), Dev(tx[0], OriginY));
@@ -164,10 +161,10 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope8_9 = h.Slope(8, 9);
-    h.Meet(11, 10, -1 / PlanSlope8_9, 5, PlanSlope2_3);   // B4, on X14
+    PlanSlope8To9 = h.Slope(8, 9);
+    h.Meet(11, 10, -1 / PlanSlope8To9, 5, PlanSlope2To3);   // B4, on X14
     h.Line(GivenPen, 10, 11);
-    RightAngleSign(CornersIntoTable(h, 10, -1 / PlanSlope8_9, false, PlanSlope8_9, false, 52, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 10, -1 / PlanSlope8To9, false, PlanSlope8To9, false, 52, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
     BarredPlanLabel(11, 5, 3, 5, 23, "B''");
@@ -187,16 +184,16 @@ void Step6() {
 }
 
 void Step7() {
-    PlanSlope0_1 = h.Slope(0, 1);
-    h.Meet(13, 10, -1 / PlanSlope2_3, 0, PlanSlope0_1);   // O'
+    PlanSlope0To1 = h.Slope(0, 1);
+    h.Meet(13, 10, -1 / PlanSlope2To3, 0, PlanSlope0To1);   // O'
     h.Line(ThickLinkPen, 10, 13);
     Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(13)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
 }
 
 void Step8() {
-    h.Meet(14, 11, -1 / PlanSlope2_3, 13, PlanSlope2_3);   // B'
-    h.Meet(15, 12, -1 / PlanSlope2_3, 13, PlanSlope2_3);   // D'
+    h.Meet(14, 11, -1 / PlanSlope2To3, 13, PlanSlope2To3);   // B'
+    h.Meet(15, 12, -1 / PlanSlope2To3, 13, PlanSlope2To3);   // D'
     Select(ThickLinkPen);
     h.Line(11, 14);
     h.Line(12, 15);

@@ -14,6 +14,21 @@
 
 namespace {
 
+// The base ellipse of the plan: its semi-axes along x and y (device pixels).
+double BaseSemiA, BaseSemiB;
+double CircleRadius;  // the given horizontal circle about O
+double Generator;     // the cone's generator S''1'', its length
+double SphereRadius;  // the sphere about C through the circle
+double ToT1;          // from the base's centre to T1', where the base arc turns
+double ToT2;          // ... to T2'
+double To1;           // from O' to 1', where the circle's visible arcs end
+double To2;           // ... to 2'
+double To3;           // ... to 3'
+double To4;           // ... to 4'
+double AxisSlope;     // the cone's axis in the frontal view
+double BaseCentreX;   // the x of the base's centre
+double BaseCentreY;   // the y of the base's centre in the frontal view
+
 constexpr int StepCount = 9;
 
 // ------------------------------------------------------------------ pages
@@ -79,13 +94,13 @@ Pt Plan4() { return {tx[12], ty[18]}; }
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(int which) {
-    DrawEllipseArcBetweenSlopes(WorkX1, ty[0], EllipseA, EllipseB, Slope2, Slope3, which);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, ToT1, ToT2, which);
 }
-void CircleFrontal() { Line({tx[6] - Length1, tz[1]}, {tx[6] + Length1, tz[1]}); }
-void CircleWhole() { DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, 0, 0, 0); }
+void CircleFrontal() { Line({tx[6] - CircleRadius, tz[1]}, {tx[6] + CircleRadius, tz[1]}); }
+void CircleWhole() { DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, 0, 0, 0); }
 void ConeCentreLines() {
     Select(DashDotPen(0));
-    Line({WorkX1, tz[2] - Sy(15)}, {WorkX1, ty[2] + Sy(15)});
+    Line({BaseCentreX, tz[2] - Sy(15)}, {BaseCentreX, ty[2] + Sy(15)});
     Line({tx[1] - Sx(15), ty[0]}, {tx[0] + Sx(15), ty[0]});
     f.Line(5, 4);
 }
@@ -96,8 +111,8 @@ void ConeOutline() {
 }
 void VisibleArcs() {
     Line({tx[11], tz[1]}, {tx[12], tz[1]});
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope4, Slope5, 2);
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], Length1, Slope7, Slope6, 1);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To1, To2, 2);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To4, To3, 1);
 }
 void PointMarks() {
     Dots(ThinPen(9), ColorBrush(14), {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)}, FloatScaled{3});
@@ -116,30 +131,28 @@ void FrontalPointLabels() {
 void Step0() {
     SetCaption("    14.3   Пересечение  окружности  с  конусом");
     OriginY = Sy(300);
-    EllipseB = Sy(101);
-    EllipseA = Sy(54);
-    Length1 = Sy(63);
+    BaseSemiB = Sy(101);
+    BaseSemiA = Sy(54);
+    CircleRadius = Sy(63);
     tx[0] = Sx(368);
     tz[0] = OriginY - Sy(274);
-    ty[0] = OriginY + EllipseB + Sy(30);
+    ty[0] = OriginY + BaseSemiB + Sy(30);
     f.Set(1, Sx(57), OriginY - Sy(220));
-    WorkX1 = tx[1] + EllipseA;
-    EllipseTangentsFromPoint(WorkX1, ty[0], EllipseA, EllipseB, tx[0], ty[0]);
-    tx[2] = IsectAX;
-    tz[2] = IsectAY;
-    ty[2] = IsectBY;
-    Slope2 = Slope({WorkX1, ty[0]}, T1());
-    Slope3 = Slope({WorkX1, ty[0]}, T2());
-    Length3 = std::hypot(tx[0] - tx[1], tz[0] - tz[1]);
-    tx[3] = tx[1] + EllipseB;
-    tz[3] = tz[0] + ClampedRoot(Length3 * Length3 - (tx[0] - tx[3]) * (tx[0] - tx[3]));
-    WorkY17 = (tz[1] + tz[3]) / 2;
-    Slope25 = (tz[0] - WorkY17) / (tx[0] - WorkX1);
-    tx[6] = WorkX1 + Length1 + Sx(4);
-    IntersectLineCircle(WorkX1, WorkY17, Sy(20), WorkX1, WorkY17, Slope25);
-    f.TakeA(4);
-    IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], Slope25);
-    f.TakeB(5);
+    BaseCentreX = tx[1] + BaseSemiA;
+    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, tx[0], ty[0]);
+    tx[2] = contact2.a.x;
+    tz[2] = contact2.a.y;
+    ty[2] = contact2.b.y;
+    ToT1 = Slope({BaseCentreX, ty[0]}, T1());
+    ToT2 = Slope({BaseCentreX, ty[0]}, T2());
+    Generator = std::hypot(tx[0] - tx[1], tz[0] - tz[1]);
+    tx[3] = tx[1] + BaseSemiB;
+    tz[3] = tz[0] + ClampedRoot(Generator * Generator - (tx[0] - tx[3]) * (tx[0] - tx[3]));
+    BaseCentreY = (tz[1] + tz[3]) / 2;
+    AxisSlope = (tz[0] - BaseCentreY) / (tx[0] - BaseCentreX);
+    tx[6] = BaseCentreX + CircleRadius + Sx(4);
+    f.Set(4, IntersectLineCircle(BaseCentreX, BaseCentreY, Sy(20), BaseCentreX, BaseCentreY, AxisSlope).a);
+    f.Set(5, IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], AxisSlope).b);
 
     ConeCentreLines();
     Select(ThickPen(4));
@@ -157,7 +170,7 @@ void Step0() {
 
 // C'' on the axis above O''; C' coincides with O'.
 void Step1() {
-    tz[6] = (tx[6] - tx[0]) * Slope25 + tz[0];
+    tz[6] = (tx[6] - tx[0]) * AxisSlope + tz[0];
     Line(ThinPen(10), OPrime(), CSecond());
     Dots(ThinPen(4), ColorBrush(14), {CSecond(), OPrime()}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O' = C '"}, {tx[6], tz[6], 5, -1, "C ''"}});
@@ -167,8 +180,8 @@ void Step1() {
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
 void Step2() {
-    Length4 = std::sqrt(Length1 * Length1 + (tz[6] - tz[1]) * (tz[6] - tz[1]));
-    Line(ThickPen(9), CSecond(), {tx[6] - Length1, tz[1]});
+    SphereRadius = std::sqrt(CircleRadius * CircleRadius + (tz[6] - tz[1]) * (tz[6] - tz[1]));
+    Line(ThickPen(9), CSecond(), {tx[6] - CircleRadius, tz[1]});
     Dots(ThinPen(4), ColorBrush(14), {CSecond()}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -20, -35, "R"}});
@@ -176,27 +189,26 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(9));
-    f.Circle(6, Length4);
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], Length4, 0, 0, 0);
+    f.Circle(6, SphereRadius);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], SphereRadius, 0, 0, 0);
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
 void Step4() {
-    Slope4 = f.Slope(0, 1);
-    Slope5 = f.Slope(0, 3);
-    IntersectLineCircle(tx[6], tz[6], Length4, tx[0], tz[0], Slope4);
-    f.TakeA(7);
-    f.TakeB(8);
-    IntersectLineCircle(tx[6], tz[6], Length4, tx[0], tz[0], Slope5);
-    f.TakeA(9);
-    f.TakeB(10);
+    const double generator1 = f.Slope(0, 1), generator3 = f.Slope(0, 3);
+    const Crossings onCircle = IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator1);
+    f.Set(7, onCircle.a);
+    f.Set(8, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator3);
+    f.Set(9, onCircle2.a);
+    f.Set(10, onCircle2.b);
     f.Line(ThickPen(9), 7, 9);
     f.Line(8, 10);
 }
 
 void Step5() {
-    f.Meet(11, 7, -1 / Slope25, 1, 0);
-    f.Meet(12, 8, -1 / Slope25, 1, 0);
+    f.Meet(11, 7, -1 / AxisSlope, 1, 0);
+    f.Meet(12, 8, -1 / AxisSlope, 1, 0);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     FrontalPointMarks();
@@ -206,7 +218,7 @@ void Step5() {
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void Step6() {
-    const double r2 = Length1 * Length1;
+    const double r2 = CircleRadius * CircleRadius;
     ty[13] = ClampedRoot(r2 - (tx[11] - tx[6]) * (tx[11] - tx[6]));
     ty[14] = ClampedRoot(r2 - (tx[12] - tx[6]) * (tx[12] - tx[6]));
     ty[15] = ty[0] + ty[13];
@@ -221,10 +233,10 @@ void Step6() {
 
 // The circle split into its hidden (dashed) and visible arcs.
 void Step7() {
-    Slope4 = Slope(OPrime(), Plan1());
-    Slope5 = Slope(OPrime(), Plan2());
-    Slope6 = Slope(OPrime(), Plan3());
-    Slope7 = Slope(OPrime(), Plan4());
+    To1 = Slope(OPrime(), Plan1());
+    To2 = Slope(OPrime(), Plan2());
+    To3 = Slope(OPrime(), Plan3());
+    To4 = Slope(OPrime(), Plan4());
     Select(ThickPen(14));
     CircleWhole();
     CircleFrontal();
@@ -262,6 +274,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& SphereRadius14_3 = SphereRadius;
 
 void Text14_3Page1() { PrintPage(Page1); }
 void Text14_3Page2() { PrintPage(Page2); }

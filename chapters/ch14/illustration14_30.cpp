@@ -12,13 +12,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DepthA;          // the depth of A
 double DepthC;          // the depth of C
 double DepthB;          // the depth of B, |11-17| on the new plane
-double FrontSlope0_2;
-double PlanSlope14_15;
+double FrontSlope0To2;
+double PlanSlope14To15;
 double Unit;            // design units per unit of the construction
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
@@ -161,28 +161,23 @@ void Step6() {
 }
 
 void Step7() {
-    FrontSlope0_2 = f.Slope(0, 2);
-    IntersectLineCircle(tx[1], tz[1], 20, tx[1], tz[1], -1 / FrontSlope0_2);
-    h.TakeA(11);   // P, on the new axis
-    IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], FrontSlope0_2);
-    h.TakeA(4);
-    h.TakeB(5);
+    FrontSlope0To2 = f.Slope(0, 2);
+    h.Set(11, IntersectLineCircle(tx[1], tz[1], 20, tx[1], tz[1], -1 / FrontSlope0To2).a);   // P, on the new axis
+    const Crossings onCircle = IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], FrontSlope0To2);
+    h.Set(4, onCircle.a);
+    h.Set(5, onCircle.b);
     h.Line(ThinPen(0), 4, 5);
     TurnedLabel(20, 0, 0, 200, h.At(4), -5, -30, "X");
     TurnedLabel(15, 0, 0, 200, h.At(4), 12, -24, "42");
 }
 
 void Step8() {
-    IntersectLines(tx[5], ty[5], FrontSlope0_2, tx[0], tz[0], -1 / FrontSlope0_2);
-    h.Set(12, LineIsectX, LineIsectY);   // FA
-    IntersectLines(tx[5], ty[5], FrontSlope0_2, tx[2], tz[2], -1 / FrontSlope0_2);
-    h.Set(13, LineIsectX, LineIsectY);   // FC
+    h.Set(12, IntersectLines(tx[5], ty[5], FrontSlope0To2, tx[0], tz[0], -1 / FrontSlope0To2));   // FA
+    h.Set(13, IntersectLines(tx[5], ty[5], FrontSlope0To2, tx[2], tz[2], -1 / FrontSlope0To2));   // FC
     DepthA = ty[0] - OriginY;
     DepthC = ty[2] - OriginY;
-    IntersectLineCircle(tx[12], ty[12], DepthA, tx[12], ty[12], -1 / FrontSlope0_2);
-    h.TakeA(14);   // A4
-    IntersectLineCircle(tx[13], ty[13], DepthC, tx[13], ty[13], -1 / FrontSlope0_2);
-    h.TakeA(15);   // C4
+    h.Set(14, IntersectLineCircle(tx[12], ty[12], DepthA, tx[12], ty[12], -1 / FrontSlope0To2).a);   // A4
+    h.Set(15, IntersectLineCircle(tx[13], ty[13], DepthC, tx[13], ty[13], -1 / FrontSlope0To2).a);   // C4
     h.Set(16, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2);   // O4
     Select(ThickPen(14));
     Line(Dev(tx[0], OriginY), h.At(0));
@@ -204,12 +199,11 @@ void Step8() {
 }
 
 void Step9() {
-    PlanSlope14_15 = h.Slope(14, 15);
-    IntersectLines(tx[16], ty[16], -1 / PlanSlope14_15, tx[1], tz[1], -1 / FrontSlope0_2);
-    h.Set(17, LineIsectX, LineIsectY);   // B4
+    PlanSlope14To15 = h.Slope(14, 15);
+    h.Set(17, IntersectLines(tx[16], ty[16], -1 / PlanSlope14To15, tx[1], tz[1], -1 / FrontSlope0To2));   // B4
     Line(ThickLinkPen, f.At(1), h.At(17));
     h.Line(ThickPen(6), 17, 16);
-    RightAngleSign(CornersIntoTable(h, 16, -1 / PlanSlope14_15, false, PlanSlope14_15, false, 55, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 16, -1 / PlanSlope14To15, false, PlanSlope14To15, false, 55, 13), 2 * ScaleY);
     BarredNewLabel(17, -25, -3, -25, -10, "B'");
     Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(16)}, FloatScaled{3});

@@ -10,10 +10,10 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope2_3;
-double PlanSlope0_1;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope2To3;
+double PlanSlope0To1;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -135,22 +135,22 @@ void Step2() {
 }
 
 void Step3() {
-    FrontSlope2_3 = f.Slope(2, 3);
-    f.Meet(6, 5, -1 / FrontSlope2_3, 2, FrontSlope2_3);   // K''
+    FrontSlope2To3 = f.Slope(2, 3);
+    f.Meet(6, 5, -1 / FrontSlope2To3, 2, FrontSlope2To3);   // K''
     f.Line(ThickPen(5), 5, 6);
     Select(ThinPen(9));
     f.Dots({5, 6}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 6, FrontSlope2_3, true, -1 / FrontSlope2_3, true, 12, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 6, FrontSlope2To3, true, -1 / FrontSlope2To3, true, 12, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{6, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
 void Step4() {
-    PlanSlope0_1 = h.Slope(0, 1);
-    ty[6] = ty[5] - (tx[6] - tx[5]) / PlanSlope0_1;   // K'
+    PlanSlope0To1 = h.Slope(0, 1);
+    ty[6] = ty[5] - (tx[6] - tx[5]) / PlanSlope0To1;   // K'
     Line(ThickLinkPen, f.At(6), h.At(6));
     h.Line(ThickPen(5), 5, 6);
-    RightAngleSign(CornersIntoTable(h, 5, PlanSlope0_1, true, -1 / PlanSlope0_1, false, 16, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 5, PlanSlope0To1, true, -1 / PlanSlope0To1, false, 16, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(5), h.At(6), f.At(6)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{6, 7, 2, "K'"}});
     Text14_31Page5();
@@ -167,7 +167,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 
 }  // namespace
 
-const double& FrontF14_31 = FrontSlope2_3;
+const double& FrontF14_31 = FrontSlope2To3;
 
 void Text14_31Page1() { PrintPage(Page1); }
 void Text14_31Page2() { PrintPage(Page2); }

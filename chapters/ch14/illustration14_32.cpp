@@ -12,16 +12,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Depth1;          // the depth of 1 over 0
 double Depth2;          // the depth of 2 over 0
 double Depth3;          // the depth of 3 over 0
-double Span25_6;
-double FrontSlope0_4;
-double PlanSlope6_10;
-double PlanSlope12_14;
-double PlanSlope20_21;
+double Span25To6;
+double FrontSlope0To4;
+double PlanSlope6To10;
+double PlanSlope12To14;
+double PlanSlope20To21;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -86,11 +86,9 @@ void BarredLabelAt(Pt p, double dx, double dy, double b0, double b1, int style, 
 // its frontal projection into entry foot, the projection (its depth below
 // X laid off from X1) into entry into.
 void NewProjection(int i, int foot, int into) {
-    IntersectLines(tx[7], ty[7], -1 / FrontSlope0_4, tx[i], tz[i], FrontSlope0_4);
-    h.Set(foot, LineIsectX, LineIsectY);
+    h.Set(foot, IntersectLines(tx[7], ty[7], -1 / FrontSlope0To4, tx[i], tz[i], FrontSlope0To4));
     const double d = ty[i] - ty[0];
-    IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlope0_4);
-    h.TakeA(into);
+    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlope0To4).a);
 }
 
 void Step0() {
@@ -112,9 +110,9 @@ void Step0() {
     ty[3] = ty[2] - 35 * s;
     tx[4] = tx[1] - 5 * s;
     tz[4] = OriginY;
-    FrontSlope0_4 = f.Slope(0, 4);
+    FrontSlope0To4 = f.Slope(0, 4);
     tx[5] = tx[0] - 10 * s;
-    tz[5] = tz[4] + (tx[5] - tx[4]) * FrontSlope0_4;
+    tz[5] = tz[4] + (tx[5] - tx[4]) * FrontSlope0To4;
     Select(GivenPen);
     f.Line(0, 1);
     h.Line(0, 1);
@@ -143,11 +141,9 @@ void Step1() {
 
 void Step2() {
     tx[6] = tx[5] - 15;
-    ty[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope0_4;   // Q
-    IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / FrontSlope0_4);
-    h.TakeA(7);
-    IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / FrontSlope0_4);
-    h.TakeB(8);
+    ty[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope0To4;   // Q
+    h.Set(7, IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / FrontSlope0To4).a);
+    h.Set(8, IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / FrontSlope0To4).b);
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
@@ -190,9 +186,9 @@ void Step4() {
 }
 
 void Step5() {
-    PlanSlope6_10 = h.Slope(6, 10);
-    PlanSlope12_14 = h.Slope(12, 14);
-    h.Meet(15, 6, PlanSlope6_10, 12, PlanSlope12_14);   // K4
+    PlanSlope6To10 = h.Slope(6, 10);
+    PlanSlope12To14 = h.Slope(12, 14);
+    h.Meet(15, 6, PlanSlope6To10, 12, PlanSlope12To14);   // K4
     h.Line(GivenPen, 10, 15);
     Select(ThinPen(9));
     h.Dots({15}, FloatScaled{3});
@@ -200,18 +196,14 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope6_10);
-    h.TakeA(16);   // U
-    IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope12_14);
-    h.TakeA(17);   // V
-    h.Meet(18, 16, -1 / PlanSlope6_10, 17, -1 / PlanSlope12_14);   // W, on the bisector
+    h.Set(16, IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope6To10).a);   // U
+    h.Set(17, IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope12To14).a);   // V
+    h.Meet(18, 16, -1 / PlanSlope6To10, 17, -1 / PlanSlope12To14);   // W, on the bisector
     h.Set(20, 7 * tx[18] - 6 * tx[15], 7 * ty[18] - 6 * ty[15]);   // E
     h.Set(21, 2 * tx[15] - tx[18], 2 * ty[15] - ty[18]);
-    PlanSlope20_21 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
-    IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / PlanSlope20_21);
-    h.TakeA(22);   // G
-    IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / PlanSlope20_21);
-    h.TakeB(23);
+    PlanSlope20To21 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
+    h.Set(22, IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / PlanSlope20To21).a);   // G
+    h.Set(23, IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / PlanSlope20To21).b);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[15], ty[15]}, 30, 30), Dev(tx[17], ty[17]), Dev(tx[16], ty[16]));
     Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));
@@ -225,7 +217,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(25, 6, FrontSlope0_4, 20, PlanSlope20_21);   // f on П4
+    h.Meet(25, 6, FrontSlope0To4, 20, PlanSlope20To21);   // f on П4
     Line(ThinLink, f.At(5), h.At(6));
     h.Line(ThickLinkPen, 6, 25);
     Dots(ThinPen(4), ColorBrush(4), {h.At(25)}, FloatScaled{3});
@@ -234,8 +226,8 @@ void Step7() {
 }
 
 void Step8() {
-    Span25_6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
-    ty[5] = ty[0] + Span25_6;   // 1₁'
+    Span25To6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
+    ty[5] = ty[0] + Span25To6;   // 1₁'
     const Pt p = Dev(tx[0], ty[5]);
     Line(ThickLinkPen, h.At(0), p);
     Dots(ThinPen(4), ColorBrush(14), {p, h.At(0)}, FloatScaled{3});
@@ -256,7 +248,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-const double& FrontF14_32 = FrontSlope0_4;
+const double& FrontF14_32 = FrontSlope0To4;
 
 void Text14_32Page1() { PrintPage(Page1); }
 void Text14_32Page2() { PrintPage(Page2); }

@@ -9,17 +9,17 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_1;
-double PlanSlope0_1;
-double FrontSlope4_5;
-double FrontSlope11_10;
-double PlanSlope12_10;
-double FrontSlope2_3;
-double PlanSlope2_3;
-double PlanSlope14_13;
-double PlanSlope5_4;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To1;
+double PlanSlope0To1;
+double FrontSlope4To5;
+double FrontSlope11To10;
+double PlanSlope12To10;
+double FrontSlope2To3;
+double PlanSlope2To3;
+double PlanSlope14To13;
+double PlanSlope5To4;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -129,13 +129,12 @@ void Step1() {
 }
 
 void Step2() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    PlanSlope0_1 = h.Slope(0, 1);
-    IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], FrontSlope0_1);
-    f.TakeB(11);   // D''
-    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope0_1);
-    tx[12] = IsectBX;
-    ty[12] = IsectBY;   // D'
+    FrontSlope0To1 = f.Slope(0, 1);
+    PlanSlope0To1 = h.Slope(0, 1);
+    f.Set(11, IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], FrontSlope0To1).b);   // D''
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope0To1);
+    tx[12] = onCircle.b.x;
+    ty[12] = onCircle.b.y;   // D'
     f.Line(ThickPen(5), 10, 11);
     h.Line(10, 12);
     Select(ThinPen(9));
@@ -146,9 +145,9 @@ void Step2() {
 }
 
 void Step3() {
-    FrontSlope4_5 = f.Slope(4, 5);
-    FrontSlope11_10 = f.Slope(11, 10);
-    f.Meet(13, 5, FrontSlope4_5, 10, FrontSlope11_10);   // 1''
+    FrontSlope4To5 = f.Slope(4, 5);
+    FrontSlope11To10 = f.Slope(11, 10);
+    f.Meet(13, 5, FrontSlope4To5, 10, FrontSlope11To10);   // 1''
     f.Line(GivenPen, 4, 13);
     Dots(ThinPen(9), ColorBrush(14), {f.At(13)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
@@ -156,8 +155,8 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope12_10 = h.Slope(12, 10);
-    ty[13] = ty[10] + (tx[13] - tx[10]) * PlanSlope12_10;   // 1'
+    PlanSlope12To10 = h.Slope(12, 10);
+    ty[13] = ty[10] + (tx[13] - tx[10]) * PlanSlope12To10;   // 1'
     Line(ThickLinkPen, f.At(13), h.At(13));
     Select(ThinPen(9));
     Dots({f.At(13), h.At(13)}, FloatScaled{3});
@@ -165,8 +164,8 @@ void Step4() {
 }
 
 void Step5() {
-    FrontSlope2_3 = f.Slope(2, 3);
-    f.Meet(14, 5, FrontSlope4_5, 2, FrontSlope2_3);   // 2''
+    FrontSlope2To3 = f.Slope(2, 3);
+    f.Meet(14, 5, FrontSlope4To5, 2, FrontSlope2To3);   // 2''
     Select(GivenPen);
     f.Line(3, 14);
     f.Line(5, 14);
@@ -176,8 +175,8 @@ void Step5() {
 }
 
 void Step6() {
-    PlanSlope2_3 = h.Slope(2, 3);
-    ty[14] = ty[2] + (tx[14] - tx[2]) * PlanSlope2_3;   // 2'
+    PlanSlope2To3 = h.Slope(2, 3);
+    ty[14] = ty[2] + (tx[14] - tx[2]) * PlanSlope2To3;   // 2'
     h.Line(GivenPen, 3, 14);
     Line(ThickLinkPen, f.At(14), h.At(14));
     Select(ThinPen(9));
@@ -186,9 +185,9 @@ void Step6() {
 }
 
 void Step7() {
-    PlanSlope14_13 = h.Slope(14, 13);
-    PlanSlope5_4 = h.Slope(5, 4);
-    h.Meet(15, 5, PlanSlope5_4, 13, PlanSlope14_13);   // N'
+    PlanSlope14To13 = h.Slope(14, 13);
+    PlanSlope5To4 = h.Slope(5, 4);
+    h.Meet(15, 5, PlanSlope5To4, 13, PlanSlope14To13);   // N'
     h.Line(ThickPen(9), 13, 14);
     Select(ThinPen(9));
     Dots({h.At(14), h.At(13)}, FloatScaled{3});
@@ -198,7 +197,7 @@ void Step7() {
 }
 
 void Step8() {
-    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4_5;   // N''
+    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4To5;   // N''
     Line(ThickLinkPen, h.At(15), f.At(15));
     Select(ThinPen(6));
     Dots({h.At(15), f.At(15)}, FloatScaled{3});
@@ -206,12 +205,12 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], FrontSlope0_1);
-    f.TakeA(16);
-    f.TakeB(17);
-    IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], PlanSlope0_1);
-    h.TakeA(18);
-    h.TakeB(19);
+    const Crossings onCircle = IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], FrontSlope0To1);
+    f.Set(16, onCircle.a);
+    f.Set(17, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], PlanSlope0To1);
+    h.Set(18, onCircle2.a);
+    h.Set(19, onCircle2.b);
     f.Line(ThickPen(6), 16, 17);
     h.Line(18, 19);
     Select(ThinPen(6));

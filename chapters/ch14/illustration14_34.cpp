@@ -12,18 +12,18 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double D;                // d
-double PlanSlope2_3;
-double PlanSlope12_16;
-double PlanSlope18_20;
-double PlanSlope10_32;
-double FrontSlope4_5;
-double PlanSlope0_1;
-double FrontSlope0_1;
-double PlanSlope40_41;
-double FrontSlope40_41;
+double PlanSlope2To3;
+double PlanSlope12To16;
+double PlanSlope18To20;
+double PlanSlope10To32;
+double FrontSlope4To5;
+double PlanSlope0To1;
+double FrontSlope0To1;
+double PlanSlope40To41;
+double FrontSlope40To41;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -125,13 +125,12 @@ void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const cha
 
 // Entry into := the foot on X1 of the link line from the horizontal
 // projection of i.
-void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlope2_3, 7, -1 / PlanSlope2_3); }
+void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlope2To3, 7, -1 / PlanSlope2To3); }
 
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], PlanSlope2_3);
-    h.TakeB(into);
+    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], PlanSlope2To3).b);
 }
 
 void Step0() {
@@ -168,13 +167,10 @@ void Step1() {
 }
 
 void Step2() {
-    PlanSlope2_3 = h.Slope(2, 3);
-    IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], PlanSlope2_3);
-    h.TakeB(6);
-    IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / PlanSlope2_3);
-    h.TakeA(7);
-    IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / PlanSlope2_3);
-    h.TakeB(8);
+    PlanSlope2To3 = h.Slope(2, 3);
+    h.Set(6, IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], PlanSlope2To3).b);
+    h.Set(7, IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / PlanSlope2To3).a);
+    h.Set(8, IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / PlanSlope2To3).b);
     h.Line(ThinPen(0), 7, 8);
     TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(7), -7, -22, "1");
@@ -231,9 +227,9 @@ void Step5() {
 }
 
 void Step6() {
-    PlanSlope12_16 = h.Slope(12, 16);
-    PlanSlope18_20 = h.Slope(18, 20);
-    h.Meet(30, 10, -1 / PlanSlope12_16, 12, PlanSlope12_16);
+    PlanSlope12To16 = h.Slope(12, 16);
+    PlanSlope18To20 = h.Slope(18, 20);
+    h.Meet(30, 10, -1 / PlanSlope12To16, 12, PlanSlope12To16);
     h.Line(ThinPen(9), 10, 30);
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
@@ -246,8 +242,7 @@ void Step6() {
 
 void Step7() {
     D = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
-    IntersectLineCircle(tx[30], ty[30], 2 * D, tx[30], ty[30], -1 / PlanSlope12_16);
-    h.TakeB(31);   // M0, 3d from B̄''
+    h.Set(31, IntersectLineCircle(tx[30], ty[30], 2 * D, tx[30], ty[30], -1 / PlanSlope12To16).b);   // M0, 3d from B̄''
     h.Line(ThinPen(9), 30, 31);
     Select(ColorBrush(14));
     h.Dots({31}, FloatScaled{3});
@@ -258,7 +253,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(32, 31, PlanSlope12_16, 20, PlanSlope18_20);   // C̄''
+    h.Meet(32, 31, PlanSlope12To16, 20, PlanSlope18To20);   // C̄''
     h.Set(33, 1.1 * tx[32] - 0.1 * tx[31], 1.1 * ty[32] - 0.1 * ty[31]);
     h.Set(34, 1.6 * tx[31] - 0.6 * tx[32], 1.6 * ty[31] - 0.6 * ty[32]);
     h.Line(ThickPen(9), 33, 34);
@@ -276,8 +271,8 @@ void Step9() {
 }
 
 void Step10() {
-    PlanSlope10_32 = h.Slope(10, 32);
-    h.Meet(36, 32, PlanSlope10_32, 16, PlanSlope12_16);   // Ā''
+    PlanSlope10To32 = h.Slope(10, 32);
+    h.Meet(36, 32, PlanSlope10To32, 16, PlanSlope12To16);   // Ā''
     h.Line(ThickPen(6), 10, 32);
     Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
@@ -294,9 +289,9 @@ void Step11() {
 }
 
 void Step12() {
-    h.Meet(40, 32, PlanSlope2_3, 4, 0);   // C'
-    FrontSlope4_5 = f.Slope(4, 5);
-    tz[40] = tz[5] + FrontSlope4_5 * (tx[40] - tx[5]);   // C''
+    h.Meet(40, 32, PlanSlope2To3, 4, 0);   // C'
+    FrontSlope4To5 = f.Slope(4, 5);
+    tz[40] = tz[5] + FrontSlope4To5 * (tx[40] - tx[5]);   // C''
     Select(GivenPen);
     h.Line(5, 40);
     f.Line(5, 40);
@@ -307,10 +302,10 @@ void Step12() {
 }
 
 void Step13() {
-    PlanSlope0_1 = h.Slope(0, 1);
-    FrontSlope0_1 = f.Slope(0, 1);
-    h.Meet(41, 36, PlanSlope2_3, 0, PlanSlope0_1);   // A'
-    tz[41] = tz[0] + FrontSlope0_1 * (tx[41] - tx[0]);   // A''
+    PlanSlope0To1 = h.Slope(0, 1);
+    FrontSlope0To1 = f.Slope(0, 1);
+    h.Meet(41, 36, PlanSlope2To3, 0, PlanSlope0To1);   // A'
+    tz[41] = tz[0] + FrontSlope0To1 * (tx[41] - tx[0]);   // A''
     Select(GivenPen);
     h.Line(1, 41);
     f.Line(1, 41);
@@ -330,12 +325,12 @@ void Step14() {
 }
 
 void Step15() {
-    PlanSlope40_41 = h.Slope(40, 41);
-    FrontSlope40_41 = f.Slope(40, 41);
-    h.Meet(42, 2, PlanSlope2_3, 40, PlanSlope40_41);   // B'
-    IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], FrontSlope40_41);
-    tx[43] = LineIsectX;
-    tz[42] = LineIsectY;   // B''
+    PlanSlope40To41 = h.Slope(40, 41);
+    FrontSlope40To41 = f.Slope(40, 41);
+    h.Meet(42, 2, PlanSlope2To3, 40, PlanSlope40To41);   // B'
+    const Pt meet = IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], FrontSlope40To41);
+    tx[43] = meet.x;
+    tz[42] = meet.y;   // B''
     const Pt b1 = h.At(42), b2 = Dev(tx[43], tz[42]);
     Select(ThickPen(6));
     Line(b1, h.At(41));

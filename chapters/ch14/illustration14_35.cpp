@@ -12,10 +12,10 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double MarkRadius;    // the arc 20 units about B
-double PlanSlope0_1;
+double PlanSlope0To1;
 double Bisector;      // the bisector of the plan's angle at B
 double FrontBA;       // B''A'' (over the x of 6)
 double FrontBC;       // B''C'' (over the x of 7)
@@ -98,12 +98,11 @@ void Step0() {
     ty[1] = ty[0] - 130 * s;
     ty[2] = ty[0];
     tz[3] = OriginY - 50 * s;
-    PlanSlope0_1 = h.Slope(0, 1);
-    Bisector = std::tan(0.5 * std::atan(PlanSlope0_1));
+    PlanSlope0To1 = h.Slope(0, 1);
+    Bisector = std::tan(0.5 * std::atan(PlanSlope0To1));
     ty[3] = ty[0] + Bisector * (tx[3] - tx[0]);
     MarkRadius = 20 * s;
-    IntersectLineCircle(tx[0], ty[0], MarkRadius, tx[0], ty[0], PlanSlope0_1);
-    h.TakeB(20);
+    h.Set(20, IntersectLineCircle(tx[0], ty[0], MarkRadius, tx[0], ty[0], PlanSlope0To1).b);
     h.Set(21, tx[0] + MarkRadius, ty[0]);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, MarkRadius, MarkRadius), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
@@ -139,7 +138,7 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(6, 5, -1 / Bisector, 0, PlanSlope0_1);   // 1'
+    h.Meet(6, 5, -1 / Bisector, 0, PlanSlope0To1);   // 1'
     tz[7] = tz[5];
     tz[6] = tz[7];
     tx[7] = tx[5] - (ty[0] - ty[5]) * Bisector;

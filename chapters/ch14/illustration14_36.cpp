@@ -13,16 +13,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span17_20;
-double Span18_21;
-double FrontSlope0_1;
-double PlanSlope0_1;
-double FrontSlope0_3;
-double FrontSlope2_7;
-double PlanSlope10_14;
-double PlanSlope0_7;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span17To20;
+double Span18To21;
+double FrontSlope0To1;
+double PlanSlope0To1;
+double FrontSlope0To3;
+double FrontSlope2To7;
+double PlanSlope10To14;
+double PlanSlope0To7;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -166,11 +166,11 @@ void Step0() {
 void Step1() { Text14_36Page2(); }
 
 void Step2() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    PlanSlope0_1 = h.Slope(0, 1);
-    f.Meet(5, 2, -1 / FrontSlope0_1, 0, FrontSlope0_1);   // N0
+    FrontSlope0To1 = f.Slope(0, 1);
+    PlanSlope0To1 = h.Slope(0, 1);
+    f.Meet(5, 2, -1 / FrontSlope0To1, 0, FrontSlope0To1);   // N0
     f.Set(34, 0.6 * tx[2] + 0.4 * tx[5], 0.6 * tz[2] + 0.4 * tz[5]);
-    RightAngleSign(CornersIntoTable(f, 5, FrontSlope0_1, true, -1 / FrontSlope0_1, true, 30, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, 5, FrontSlope0To1, true, -1 / FrontSlope0To1, true, 30, 11), 2 * ScaleY);
     Path(ThinPen(0), {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
     f.Line(ThickPen(9), 2, 5);
     Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
@@ -189,8 +189,8 @@ void Step3() {
 }
 
 void Step4() {
-    FrontSlope0_3 = f.Slope(0, 3);
-    f.Meet(7, 0, FrontSlope0_3, 6, FrontSlope0_1);   // L''
+    FrontSlope0To3 = f.Slope(0, 3);
+    f.Meet(7, 0, FrontSlope0To3, 6, FrontSlope0To1);   // L''
     f.Line(ThickPen(9), 6, 7);
     Dots(ThinPen(9), ColorBrush(14), {f.At(7), f.At(6)}, FloatScaled{3});
     WithZero(tx[7] + 46, tz[7] + 5, "m", tx[7] + 59, tz[7] + 15);
@@ -199,27 +199,24 @@ void Step4() {
 }
 
 void Step5() {
-    FrontSlope2_7 = f.Slope(2, 7);
-    f.Meet(8, 2, FrontSlope2_7, 0, FrontSlope0_1);   // D''
+    FrontSlope2To7 = f.Slope(2, 7);
+    f.Meet(8, 2, FrontSlope2To7, 0, FrontSlope0To1);   // D''
     f.Line(ThickPen(6), 7, 2);
     Dots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(2)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{8, 7, -16, "D''"}});
 }
 
 void Step6() {
-    ty[8] = ty[0] + PlanSlope0_1 * (tx[8] - tx[0]);   // D'
+    ty[8] = ty[0] + PlanSlope0To1 * (tx[8] - tx[0]);   // D'
     Line(ThinLink, f.At(8), h.At(8));
     Dots(ThinPen(4), ColorBrush(14), {f.At(8), h.At(8)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{8, 7, -18, "D'"}});
 }
 
 void Step7() {
-    IntersectLineCircle(tx[0], tz[0], 80, tx[0], tz[0], -1 / FrontSlope0_1);
-    h.TakeB(10);   // B̄'
-    IntersectLineCircle(tx[10], ty[10], 50, tx[10], ty[10], FrontSlope0_1);
-    h.TakeA(11);
-    IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], FrontSlope0_1);
-    h.TakeB(12);
+    h.Set(10, IntersectLineCircle(tx[0], tz[0], 80, tx[0], tz[0], -1 / FrontSlope0To1).b);   // B̄'
+    h.Set(11, IntersectLineCircle(tx[10], ty[10], 50, tx[10], ty[10], FrontSlope0To1).a);
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], FrontSlope0To1).b);
     Select(ThinPen(0));
     Line(Dev(tx[0] - 40, ty[0]), Dev(tx[1] + 50, ty[0]));
     h.Line(11, 12);
@@ -231,10 +228,8 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLines(tx[8], tz[8], -1 / FrontSlope0_1, tx[11], ty[11], FrontSlope0_1);
-    h.Set(13, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / FrontSlope0_1);
-    h.TakeB(14);   // D̄'
+    h.Set(13, IntersectLines(tx[8], tz[8], -1 / FrontSlope0To1, tx[11], ty[11], FrontSlope0To1));
+    h.Set(14, IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / FrontSlope0To1).b);   // D̄'
     Select(ThinLink);
     Line(f.At(0), h.At(10));
     Line(f.At(8), h.At(13));
@@ -252,18 +247,17 @@ void Step9() {
 }
 
 void Step10() {
-    PlanSlope10_14 = h.Slope(10, 14);
-    IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / PlanSlope10_14);
-    h.TakeA(15);
-    h.TakeB(16);
+    PlanSlope10To14 = h.Slope(10, 14);
+    const Crossings onCircle = IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / PlanSlope10To14);
+    h.Set(15, onCircle.a);
+    h.Set(16, onCircle.b);
     h.Line(ThickPen(6), 15, 16);
-    RightAngleSign(CornersIntoTable(h, 14, -1 / PlanSlope10_14, true, PlanSlope10_14, true, 40, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, 14, -1 / PlanSlope10To14, true, PlanSlope10To14, true, 40, 13), 2 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {h.At(14)}, FloatScaled{3});
 }
 
 void Step11() {
-    IntersectLines(tx[7], tz[7], -1 / FrontSlope0_1, tx[14], ty[14], -1 / PlanSlope10_14);
-    h.Set(17, LineIsectX, LineIsectY);                        // L̄'
+    h.Set(17, IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[14], ty[14], -1 / PlanSlope10To14));                        // L̄'
     h.Set(18, 2 * tx[14] - tx[17], 2 * ty[14] - ty[17]);      // Ā'
     Select(ThinLink);
     Line(f.At(7), h.At(17));
@@ -282,14 +276,12 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLines(tx[7], tz[7], -1 / FrontSlope0_1, tx[10], ty[10], FrontSlope0_1);
-    h.Set(20, LineIsectX, LineIsectY);
-    IntersectLines(tx[2], tz[2], -1 / FrontSlope0_1, tx[10], ty[10], FrontSlope0_1);
-    h.Set(21, LineIsectX, LineIsectY);
-    Span17_20 = std::hypot(tx[17] - tx[20], ty[17] - ty[20]);
-    Span18_21 = std::hypot(tx[18] - tx[21], ty[18] - ty[21]);
-    ty[7] = ty[0] + Span17_20;   // L'
-    ty[2] = ty[0] + Span18_21;   // A'
+    h.Set(20, IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1));
+    h.Set(21, IntersectLines(tx[2], tz[2], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1));
+    Span17To20 = std::hypot(tx[17] - tx[20], ty[17] - ty[20]);
+    Span18To21 = std::hypot(tx[18] - tx[21], ty[18] - ty[21]);
+    ty[7] = ty[0] + Span17To20;   // L'
+    ty[2] = ty[0] + Span18To21;   // A'
     Select(ThinLink);
     Line(f.At(7), Dev(tx[7], ty[0]));
     Line(f.At(2), Dev(tx[2], ty[0]));
@@ -306,8 +298,8 @@ void Step13() {
 }
 
 void Step14() {
-    PlanSlope0_7 = h.Slope(0, 7);
-    ty[3] = ty[0] + PlanSlope0_7 * (tx[3] - tx[0]);   // C'
+    PlanSlope0To7 = h.Slope(0, 7);
+    ty[3] = ty[0] + PlanSlope0To7 * (tx[3] - tx[0]);   // C'
     Select(ThinLink);
     Line(f.At(3), Dev(tx[3], tz[3] + 10));
     Line(h.At(3), Dev(tx[3], ty[3] - 10));

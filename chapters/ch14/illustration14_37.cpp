@@ -10,13 +10,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double MarkRadius;     // the arc 25 units about 5
-double PlanSlope5_3;
-double FrontSlope0_1;
-double PlanSlope0_2;
-double PlanSlope6_7;
+double PlanSlope5To3;
+double FrontSlope0To1;
+double PlanSlope0To2;
+double PlanSlope6To7;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -101,10 +101,9 @@ void Step1() {
 }
 
 void Step2() {
-    PlanSlope5_3 = h.Slope(5, 3);
+    PlanSlope5To3 = h.Slope(5, 3);
     MarkRadius = 25;
-    IntersectLineCircle(tx[5], ty[5], MarkRadius, tx[5], ty[5], PlanSlope5_3);
-    h.TakeA(20);
+    h.Set(20, IntersectLineCircle(tx[5], ty[5], MarkRadius, tx[5], ty[5], PlanSlope5To3).a);
     tz[20] = 2 * ty[5] - ty[20];
     h.Set(21, tx[5] - MarkRadius, ty[5]);
     Line(ThickPen(6), h.At(5), h.At(3));
@@ -133,15 +132,15 @@ void Step4() {
 }
 
 void Step5() {
-    FrontSlope0_1 = f.Slope(0, 1);
-    IntersectLines(tx[0], tz[0], FrontSlope0_1, 0, tz[3], 0);
-    tx[6] = LineIsectX;
-    tz[6] = LineIsectY;   // 1''
+    FrontSlope0To1 = f.Slope(0, 1);
+    const Pt meet = IntersectLines(tx[0], tz[0], FrontSlope0To1, 0, tz[3], 0);
+    tx[6] = meet.x;
+    tz[6] = meet.y;   // 1''
     ty[6] = ty[3];        // 1'
-    IntersectLines(tx[0], tz[0], FrontSlope0_1, tx[3], tz[3], -PlanSlope5_3);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;                           // 2''
-    ty[7] = ty[3] + PlanSlope5_3 * (tx[7] - tx[3]);     // 2'
+    const Pt meet2 = IntersectLines(tx[0], tz[0], FrontSlope0To1, tx[3], tz[3], -PlanSlope5To3);
+    tx[7] = meet2.x;
+    tz[7] = meet2.y;                           // 2''
+    ty[7] = ty[3] + PlanSlope5To3 * (tx[7] - tx[3]);     // 2'
     Select(ThickPen(6));
     f.Line(3, 6);
     f.Line(3, 7);
@@ -161,10 +160,10 @@ void Step6() {
 }
 
 void Step7() {
-    PlanSlope0_2 = h.Slope(0, 2);
-    PlanSlope6_7 = h.Slope(6, 7);
-    h.Meet(8, 0, PlanSlope0_2, 6, PlanSlope6_7);                // B'
-    tz[8] = tz[0] + FrontSlope0_1 * (tx[8] - tx[0]);       // B''
+    PlanSlope0To2 = h.Slope(0, 2);
+    PlanSlope6To7 = h.Slope(6, 7);
+    h.Meet(8, 0, PlanSlope0To2, 6, PlanSlope6To7);                // B'
+    tz[8] = tz[0] + FrontSlope0To1 * (tx[8] - tx[0]);       // B''
     h.Line(ThickPen(9), 6, 7);
     Dots(ThinPen(4), NoBrush, {h.At(6), h.At(7), h.At(8)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{8, 6, -24, "B'"}});
@@ -195,7 +194,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-const double& PlanA14_37 = PlanSlope0_2;
+const double& PlanA14_37 = PlanSlope0To2;
 
 void Text14_37Page1() { PrintPage(Page1); }
 void Text14_37Page2() { PrintPage(Page2); }

@@ -123,12 +123,9 @@ void Step1() {
 void Step2() {
     const double kn = -1 / FrontF;
     h.Set(6, tx[2] + 20, tz[5] - 10);
-    IntersectLines(tx[4], tz[4], FrontF, tx[6], ty[6], kn);
-    h.Set(10, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[10], ty[10], 100, tx[10], ty[10], kn);
-    h.TakeA(11);
-    IntersectLineCircle(tx[10], ty[10], 120, tx[10], ty[10], kn);
-    h.TakeB(12);
+    h.Set(10, IntersectLines(tx[4], tz[4], FrontF, tx[6], ty[6], kn));
+    h.Set(11, IntersectLineCircle(tx[10], ty[10], 100, tx[10], ty[10], kn).a);
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], 120, tx[10], ty[10], kn).b);
     h.Line(ThinPen(0), 11, 12);
     TurnedAxisName();
     Text14_39Page3();
@@ -136,14 +133,10 @@ void Step2() {
 
 void Step3() {
     const double kn = -1 / FrontF;
-    IntersectLines(tx[10], ty[10], kn, tx[0], tz[0], FrontF);
-    h.Set(13, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[13], ty[13], ty[0] - tz[5], tx[13], ty[13], FrontF);
-    h.TakeB(14);
-    IntersectLines(tx[10], ty[10], kn, tx[2], tz[2], FrontF);
-    h.Set(15, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], FrontF);
-    h.TakeB(16);
+    h.Set(13, IntersectLines(tx[10], ty[10], kn, tx[0], tz[0], FrontF));
+    h.Set(14, IntersectLineCircle(tx[13], ty[13], ty[0] - tz[5], tx[13], ty[13], FrontF).b);
+    h.Set(15, IntersectLines(tx[10], ty[10], kn, tx[2], tz[2], FrontF));
+    h.Set(16, IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], FrontF).b);
     Select(ThickPen(10));
     Line(h.At(13), f.At(0));
     Line(h.At(15), f.At(2));
@@ -161,14 +154,10 @@ void Step3() {
 void Step4() {
     NewAB = h.Slope(14, 16);
     Lerp(h, 17, 14, 16, 0.5);
-    IntersectLines(tx[10], ty[10], FrontF, tx[17], ty[17], -1 / NewAB);
-    h.Set(18, LineIsectX, LineIsectY);
-    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], NewAB);
-    h.TakeA(30);
-    IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], -1 / NewAB);
-    h.TakeB(31);
-    IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / NewAB);
-    h.TakeB(32);
+    h.Set(18, IntersectLines(tx[10], ty[10], FrontF, tx[17], ty[17], -1 / NewAB));
+    h.Set(30, IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], NewAB).a);
+    h.Set(31, IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], -1 / NewAB).b);
+    h.Set(32, IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / NewAB).b);
     Lerp(h, 33, 30, 31, 0.5);
     Lerp(h, 34, 17, 14, 0.5);
     Lerp(h, 35, 17, 16, 0.4);
@@ -199,17 +188,15 @@ void Step5() {
 
 void Step6() {
     const double kn = -1 / FrontF;
-    IntersectLineCircle(tx[10], ty[10], ty[1] - tz[5], tx[10], ty[10], FrontF);
-    h.TakeB(19);
-    IntersectLineCircle(tx[19], ty[19], 90, tx[19], ty[19], kn);
-    h.TakeA(20);
-    h.TakeB(21);
-    IntersectLineCircle(tx[18], ty[18], CircleRadius, tx[19], ty[19], kn);
-    h.TakeA(22);
-    h.TakeB(23);
+    h.Set(19, IntersectLineCircle(tx[10], ty[10], ty[1] - tz[5], tx[10], ty[10], FrontF).b);
+    const Crossings onCircle = IntersectLineCircle(tx[19], ty[19], 90, tx[19], ty[19], kn);
+    h.Set(20, onCircle.a);
+    h.Set(21, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[18], ty[18], CircleRadius, tx[19], ty[19], kn);
+    h.Set(22, onCircle2.a);
+    h.Set(23, onCircle2.b);
     Lerp(h, 40, 21, 20, 0.05);
-    IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], FrontF);
-    h.Set(41, LineIsectX, LineIsectY);
+    h.Set(41, IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], FrontF));
     Lerp(h, 42, 40, 41, 0.5);
     Select(ThickPen(2));
     h.Line(40, 41);

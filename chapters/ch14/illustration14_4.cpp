@@ -11,6 +11,24 @@
 
 namespace {
 
+double CylinderRadius;  // the cylinder's radius
+double Radius1;         // the sphere about O1, its centre's height above Γ
+double Radius2;         // the sphere about O2
+double PlanK2;          // K'2' of the generator K2
+double PlanA;           // a'
+double FrontA;          // a''
+double TraceOnGamma;    // the trace 1'3' on Γ of the plane through K and a
+double PlanK4;          // K'4', the generator through 4
+double PlanK5;          // K'5', the generator through 5
+double FrontK2;         // K''2''
+double CylinderLeft;    // the cylinder's outline in the frontal view: its left
+double CylinderRight;   // its right
+double PlanAxisY;       // the y of the axis in the plan
+double CylinderBottom;  // the cylinder's bottom in the frontal view
+double CylinderTop;     // its top
+double GammaY;          // Γ'' in the frontal view
+double KY;              // the y of K''
+
 constexpr int StepCount = 15;
 constexpr double Blank = 5;
 
@@ -64,35 +82,35 @@ const Drawing f(DevicePixels, tx, tz);
 // The x of the cylinder's axis.
 double AxisX;
 
-Pt KPrime() { return {AxisX, WorkY12}; }
-Pt KSecond() { return {AxisX, WorkY16}; }
+Pt KPrime() { return {AxisX, PlanAxisY}; }
+Pt KSecond() { return {AxisX, KY}; }
 
 void GammaLabel() {
     SelectTextColour(BlackText);
     Labels(FloatScaled{22}, 3, {{tx[1], tz[1], -10, 0, "a''"}, {tx[1], ty[1], -5, 3, "a'"}});
     SelectFont(0, Trunc(23 * ScaleY), 1, 0);
-    TextAt(Trunc(Sx(365)), Trunc(WorkY15 - Sy(25)), "G");
+    TextAt(Trunc(Sx(365)), Trunc(GammaY - Sy(25)), "G");
     ReleaseFont();
 }
 void CylinderInBothViews() {
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(WorkX13), Trunc(WorkY13), Trunc(WorkX14), Trunc(WorkY14));
-    DrawCircleArcBetweenSlopes(AxisX, WorkY12, Length1, 0, 0, 0);
+    DrawRectangle(Trunc(CylinderLeft), Trunc(CylinderBottom), Trunc(CylinderRight), Trunc(CylinderTop));
+    DrawCircleArcBetweenSlopes(AxisX, PlanAxisY, CylinderRadius, 0, 0, 0);
     f.Line(0, 1);
     h.Line(0, 1);
 }
 void AxisLines() {
     Select(DashDotPen(0));
-    Line({AxisX, WorkY14 - Sy(15)}, {AxisX, WorkY12 + Length1 + Sy(15)});
-    Line({WorkX13 - Sx(10), WorkY12}, {WorkX14 + Sx(10), WorkY12});
+    Line({AxisX, CylinderTop - Sy(15)}, {AxisX, PlanAxisY + CylinderRadius + Sy(15)});
+    Line({CylinderLeft - Sx(10), PlanAxisY}, {CylinderRight + Sx(10), PlanAxisY});
 }
-void TraceOfGamma() { Line({0, WorkY15}, {Sy(380), WorkY15}); }
+void TraceOfGamma() { Line({0, GammaY}, {Sy(380), GammaY}); }
 void MarksFourFive() { Dots(ThinPen(4), ColorBrush(14), {MovedBy(h.At(7), 1, 1), h.At(8)}, FloatScaled{3}); }
 void SpheresAboutO1O2() {
-    h.Circle(9, Length3);
-    h.Circle(10, Length4);
-    f.Circle(9, Length3);
-    f.Circle(10, Length4);
+    h.Circle(9, Radius1);
+    h.Circle(10, Radius2);
+    f.Circle(9, Radius1);
+    f.Circle(10, Radius2);
 }
 void LabelsOfO1O2(int subH) {
     Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"},
@@ -108,20 +126,20 @@ void LabelsOfO1O2(int subH) {
 void Step0() {
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
     OriginY = Sy(270);
-    Length1 = Sy(58);
-    WorkX13 = Sx(156);
-    WorkX14 = WorkX13 + 2 * Length1;
-    WorkY13 = OriginY;
-    WorkY14 = OriginY - Sy(234);
-    AxisX = (WorkX13 + WorkX14) / 2;
-    WorkY12 = OriginY + Length1 + Sy(25);
-    WorkY15 = WorkY14 + Sy(156);
+    CylinderRadius = Sy(58);
+    CylinderLeft = Sx(156);
+    CylinderRight = CylinderLeft + 2 * CylinderRadius;
+    CylinderBottom = OriginY;
+    CylinderTop = OriginY - Sy(234);
+    AxisX = (CylinderLeft + CylinderRight) / 2;
+    PlanAxisY = OriginY + CylinderRadius + Sy(25);
+    GammaY = CylinderTop + Sy(156);
     tx[0] = Sx(26);
     tz[0] = OriginY - Sy(182);
-    ty[0] = WorkY12 + Length1 + Sy(6);
-    tx[1] = WorkX14 + Sx(91);
-    tz[1] = WorkY15 + Sy(13);
-    ty[1] = WorkY12 + Length1 + Sy(39);
+    ty[0] = PlanAxisY + CylinderRadius + Sy(6);
+    tx[1] = CylinderRight + Sx(91);
+    tz[1] = GammaY + Sy(13);
+    ty[1] = PlanAxisY + CylinderRadius + Sy(39);
     Select(ThickPen(4));
     CylinderInBothViews();
     Select(ThickPen(9));
@@ -133,31 +151,29 @@ void Step0() {
 
 // The cone of the points equidistant from Γ and the cylinder.
 void Step1() {
-    WorkY16 = WorkY15 + Length1;
+    KY = GammaY + CylinderRadius;
     const Pt k = KSecond();
-    IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0);
-    const Pt e1 = IsectA();
-    IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0);
-    const Pt e2 = IsectB();
+    const Pt e1 = IntersectLineCircle(k.x, k.y, Sy(280), k.x, k.y, 1.0).a;
+    const Pt e2 = IntersectLineCircle(k.x, k.y, Sy(245), k.x, k.y, -1.0).b;
     Line(ThickPen(13), k, e1);
     Line(k, e2);
     Dots(ThinPen(5), ColorBrush(14), {KPrime(), KSecond()}, FloatScaled{3});
-    Labels(FloatScaled{18}, 3, {{AxisX, WorkY12, 4, -19, "K'"}, {AxisX, WorkY16, 4, 1, "K''"}});
+    Labels(FloatScaled{18}, 3, {{AxisX, PlanAxisY, 4, -19, "K'"}, {AxisX, KY, 4, 1, "K''"}});
     Text14_4Page2();
 }
 
 // Point 1: where a meets Γ.
 void Step2() {
-    Slope2 = h.Slope(0, 1);
-    Slope3 = f.Slope(0, 1);
-    tx[4] = (WorkY15 - tz[0]) / Slope3 + tx[0];
-    tz[4] = WorkY15;
+    PlanA = h.Slope(0, 1);
+    FrontA = f.Slope(0, 1);
+    tx[4] = (GammaY - tz[0]) / FrontA + tx[0];
+    tz[4] = GammaY;
     f.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[4], WorkY15, 0, -18, "1''"}});
+    Labels(FloatScaled{16}, 0, {{tx[4], GammaY, 0, -18, "1''"}});
 }
 
 void Step3() {
-    ty[4] = (tx[4] - tx[0]) * Slope2 + ty[0];
+    ty[4] = (tx[4] - tx[0]) * PlanA + ty[0];
     Line(ThinPen(10), f.At(4), h.At(4));
     h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
     f.Dots({4}, FloatScaled{3});
@@ -166,15 +182,15 @@ void Step3() {
 
 // Point 2 of a, joined to the apex.
 void Step4() {
-    tx[5] = (WorkX13 + AxisX) / 2;
-    tz[5] = (tx[5] - tx[0]) * Slope3 + tz[0];
+    tx[5] = (CylinderLeft + AxisX) / 2;
+    tz[5] = (tx[5] - tx[0]) * FrontA + tz[0];
     Line(ThickPen(13), KSecond(), f.At(5));
     Dots(ThinPen(5), ColorBrush(14), {f.At(5), KSecond()}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{tx[5], tz[5], 0, -18, "2''"}});
 }
 
 void Step5() {
-    ty[5] = (tx[5] - tx[0]) * Slope2 + ty[0];
+    ty[5] = (tx[5] - tx[0]) * PlanA + ty[0];
     Line(ThinPen(10), f.At(5), h.At(5));
     h.Dots(ThinPen(5), ColorBrush(14), {5}, FloatScaled{3});
     f.Dots({5}, FloatScaled{3});
@@ -188,10 +204,10 @@ void Step6() {
 
 // Point 3: where K2 meets Γ, named by a leader.
 void Step7() {
-    Slope25 = Slope(KSecond(), f.At(5));
-    Slope1 = Slope(KPrime(), h.At(5));
-    tx[6] = (WorkY15 - WorkY16) / Slope25 + AxisX;
-    tz[6] = WorkY15;
+    FrontK2 = Slope(KSecond(), f.At(5));
+    PlanK2 = Slope(KPrime(), h.At(5));
+    tx[6] = (GammaY - KY) / FrontK2 + AxisX;
+    tz[6] = GammaY;
     const Pt p = f.At(6);
     Path(ThinPen(0), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
     f.Dots(ThinPen(9), ColorBrush(14), {6}, FloatScaled{3});
@@ -199,7 +215,7 @@ void Step7() {
 }
 
 void Step8() {
-    ty[6] = (tx[6] - AxisX) * Slope1 + WorkY12;
+    ty[6] = (tx[6] - AxisX) * PlanK2 + PlanAxisY;
     const Pt p = h.At(6);
     Line(ThinPen(10), f.At(6), p);
     Path(ThinPen(0), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
@@ -210,27 +226,27 @@ void Step8() {
 
 // The trace on Γ of the plane through K and a.
 void Step9() {
-    Slope4 = h.Slope(4, 6);
-    ty[20] = ty[4] - tx[4] * Slope4;
+    TraceOnGamma = h.Slope(4, 6);
+    ty[20] = ty[4] - tx[4] * TraceOnGamma;
     Line(ThickPen(9), h.At(4), {0, ty[20]});
     h.Dots(ThinPen(9), ColorBrush(14), {6, 4}, FloatScaled{3});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
 void Step10() {
-    IntersectLineCircle(AxisX, WorkY12, Length1, 0, ty[20], Slope4);
-    h.TakeA(7);
-    h.TakeB(8);
+    const Crossings onCircle = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[20], TraceOnGamma);
+    h.Set(7, onCircle.a);
+    h.Set(8, onCircle.b);
     MarksFourFive();
     Labels(FloatScaled{16}, 0, {{tx[7], ty[7], 1, -18, "4'"}, {tx[8], ty[8], -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void Step11() {
-    Slope20 = Slope(KPrime(), h.At(7));
-    Slope21 = Slope(KPrime(), h.At(8));
-    h.Set(9, Meet(KPrime(), Slope20, h.At(0), Slope2));
-    h.Set(10, Meet(KPrime(), Slope21, h.At(0), Slope2));
+    PlanK4 = Slope(KPrime(), h.At(7));
+    PlanK5 = Slope(KPrime(), h.At(8));
+    h.Set(9, Meet(KPrime(), PlanK4, h.At(0), PlanA));
+    h.Set(10, Meet(KPrime(), PlanK5, h.At(0), PlanA));
     Line(ThickPen(13), KPrime(), h.At(9));
     Line(KPrime(), h.At(10));
     Dots(ThinPen(5), ColorBrush(14), {KPrime()}, FloatScaled{3});
@@ -241,8 +257,8 @@ void Step11() {
 }
 
 void Step12() {
-    tz[9] = (tx[9] - tx[0]) * Slope3 + tz[0];
-    tz[10] = (tx[10] - tx[0]) * Slope3 + tz[0];
+    tz[9] = (tx[9] - tx[0]) * FrontA + tz[0];
+    tz[10] = (tx[10] - tx[0]) * FrontA + tz[0];
     Line(ThinPen(10), h.At(9), f.At(9));
     Line(h.At(10), f.At(10));
     f.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
@@ -253,8 +269,8 @@ void Step12() {
 
 // The spheres: each radius is its centre's height above Γ.
 void Step13() {
-    Length3 = WorkY15 - tz[9];
-    Length4 = WorkY15 - tz[10];
+    Radius1 = GammaY - tz[9];
+    Radius2 = GammaY - tz[10];
     Select(ThickPen(4));
     SpheresAboutO1O2();
     MarksFourFive();
@@ -280,6 +296,10 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& KY14_4 = KY;
+const double& Radius1_14_4 = Radius1;
+const double& Radius2_14_4 = Radius2;
 
 // The plane's letters and the line's letter are blue, set by the measured
 // text of their lines.

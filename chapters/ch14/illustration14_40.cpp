@@ -241,8 +241,7 @@ void Step1() {
     PointAlong(f, 12, 6, FrontC, 190, LargerX);
     ty[12] = ty[6] + PlanABC * (tx[12] - tx[6]);
     ty[10] = ty[6] + PlanABC * (tx[10] - tx[6]);
-    IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanABC);
-    h.TakeB(13);
+    h.Set(13, IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanABC).b);
     Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
     KLines();
     RedK();
@@ -297,12 +296,9 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(tx[14], tz[17], ty[16] - ty[6], tx[14], tz[17], -1 / FrontB);
-    f.TakeA(20);
-    IntersectLineCircle(tx[15], tz[15], ty[6] - ty[15], tx[15], tz[15], -1 / FrontC);
-    f.TakeB(21);
-    IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / FrontA);
-    f.TakeA(22);
+    f.Set(20, IntersectLineCircle(tx[14], tz[17], ty[16] - ty[6], tx[14], tz[17], -1 / FrontB).a);
+    f.Set(21, IntersectLineCircle(tx[15], tz[15], ty[6] - ty[15], tx[15], tz[15], -1 / FrontC).b);
+    f.Set(22, IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / FrontA).a);
     Select(ThickPen(3));
     Line(Dev(tx[14], tz[17]), f.At(20));
     f.Line(15, 21);
@@ -331,8 +327,7 @@ void Step5() {
 }
 
 void FrontFootOn(int into, int from, double k) {
-    IntersectLines(tx[from], tz[from], -1 / k, tx[6], tz[6], k);
-    f.Set(into, LineIsectX, LineIsectY);
+    f.Set(into, IntersectLines(tx[from], tz[from], -1 / k, tx[6], tz[6], k));
 }
 
 void Step6() {
@@ -421,8 +416,7 @@ void Step13() {
     h.Meet(41, 4, PlanABC, 2, -1 / PlanABC);
     h.Set(42, (tx[40] + tx[41]) / 2, (ty[40] + ty[41]) / 2);
     TangentRadius = std::hypot(tx[42] - tx[40], ty[42] - ty[40]);
-    IntersectLineCircle(tx[42], ty[42], TangentRadius, tx[42], ty[42], PlanABC);
-    h.TakeB(45);
+    h.Set(45, IntersectLineCircle(tx[42], ty[42], TangentRadius, tx[42], ty[42], PlanABC).b);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dots({h.At(45)}, FloatScaled{3});

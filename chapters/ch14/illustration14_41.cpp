@@ -13,28 +13,28 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span11_4;
-double Span8_6;
-double Span8_7;
-double Span31_24;
-double Span32_40;
-double Span41_46;
-double Span43_45;
-double Span44_54;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span11To4;
+double Span8To6;
+double Span8To7;
+double Span31To24;
+double Span32To40;
+double Span41To46;
+double Span43To45;
+double Span44To54;
 double OutlineDown;     // the one at 30 degrees below it
-double FrontSlope0_1;
-double PlanSlope0_1;
-double FrontSlope2_3;
-double PlanSlope2_3;
-double PlanSlope6_7;
-double PlanSlope12_8;
-double PlanSlope20_22;
-double PlanSlope21_22;
+double FrontSlope0To1;
+double PlanSlope0To1;
+double FrontSlope2To3;
+double PlanSlope2To3;
+double PlanSlope6To7;
+double PlanSlope12To8;
+double PlanSlope20To22;
+double PlanSlope21To22;
 double OutlineUp;       // the outline generator at 30 degrees above the axis (GeneratorSlopes)
-double PlanSlope24_26;
-double PlanSlope27_30;
+double PlanSlope24To26;
+double PlanSlope27To30;
 double Unit;            // design units per unit of the construction
 
 constexpr int StepCount = 21;
@@ -150,13 +150,12 @@ void Step0() {
 void Step1() { Text14_41Page2(); }
 
 void Step2() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    PlanSlope0_1 = H.Slope(0, 1);
-    FrontSlope2_3 = F.Slope(2, 3);
-    PlanSlope2_3 = H.Slope(2, 3);
-    IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope0_1);
-    F.TakeA(5);
-    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0_1;
+    FrontSlope0To1 = F.Slope(0, 1);
+    PlanSlope0To1 = H.Slope(0, 1);
+    FrontSlope2To3 = F.Slope(2, 3);
+    PlanSlope2To3 = H.Slope(2, 3);
+    F.Set(5, IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope0To1).a);
+    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0To1;
     Select(ThickPen(6));
     F.Line(4, 5);
     H.Line(4, 5);
@@ -166,9 +165,8 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope2_3);
-    F.TakeA(6);
-    ty[6] = ty[4] + (tx[6] - tx[4]) * PlanSlope2_3;
+    F.Set(6, IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope2To3).a);
+    ty[6] = ty[4] + (tx[6] - tx[4]) * PlanSlope2To3;
     Select(ThickPen(5));
     F.Line(4, 6);
     H.Line(4, 6);
@@ -177,7 +175,7 @@ void Step3() {
 }
 
 void Step4() {
-    tx[7] = tx[4] + (tz[6] - tz[4]) / FrontSlope0_1;
+    tx[7] = tx[4] + (tz[6] - tz[4]) / FrontSlope0To1;
     Line(ThickPen(5), Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
     Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
@@ -185,7 +183,7 @@ void Step4() {
 }
 
 void Step5() {
-    ty[7] = ty[4] + (tx[7] - tx[4]) * PlanSlope0_1;
+    ty[7] = ty[4] + (tx[7] - tx[4]) * PlanSlope0To1;
     Select(ThinPen(10));
     Line(Dev(tx[7], tz[6]), H.At(7));
     Line(F.At(6), H.At(6));
@@ -195,11 +193,11 @@ void Step5() {
 }
 
 void Step6() {
-    PlanSlope6_7 = H.Slope(6, 7);
-    PointAlong(H, 8, 6, PlanSlope6_7, 20, SmallerX);
-    IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / PlanSlope6_7);
-    H.TakeA(9);
-    H.TakeB(10);
+    PlanSlope6To7 = H.Slope(6, 7);
+    PointAlong(H, 8, 6, PlanSlope6To7, 20, SmallerX);
+    const Crossings onCircle = IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / PlanSlope6To7);
+    H.Set(9, onCircle.a);
+    H.Set(10, onCircle.b);
     Select(ThinPen(0));
     H.Line(9, 10);
     Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
@@ -210,9 +208,8 @@ void Step6() {
 }
 
 void Step7() {
-    H.Meet(11, 4, PlanSlope6_7, 8, -1 / PlanSlope6_7);
-    IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], PlanSlope6_7);
-    H.TakeA(12);
+    H.Meet(11, 4, PlanSlope6To7, 8, -1 / PlanSlope6To7);
+    H.Set(12, IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], PlanSlope6To7).a);
     Select(ThinPen(10));
     H.Line(6, 8);
     Path({Dev(tx[4], tz[6]), H.At(4), H.At(11)});
@@ -226,11 +223,11 @@ void Step7() {
 }
 
 void Step8() {
-    PlanSlope12_8 = H.Slope(12, 8);
-    PointAlong(H, 13, 8, -1 / PlanSlope12_8, 280, LargerX);
-    IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], PlanSlope12_8);
-    H.TakeA(14);
-    H.TakeB(15);
+    PlanSlope12To8 = H.Slope(12, 8);
+    PointAlong(H, 13, 8, -1 / PlanSlope12To8, 280, LargerX);
+    const Crossings onCircle = IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], PlanSlope12To8);
+    H.Set(14, onCircle.a);
+    H.Set(15, onCircle.b);
     H.Line(ThinPen(0), 14, 15);
     H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
     H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
@@ -238,13 +235,13 @@ void Step8() {
 }
 
 void Step9() {
-    H.Meet(16, 12, -1 / PlanSlope12_8, 13, PlanSlope12_8);
-    Span11_4 = Distance(H, 11, 4);
-    Span8_6 = Distance(H, 8, 6);
-    Span8_7 = Distance(H, 8, 7);
-    PointAlong(H, 20, 13, -1 / PlanSlope12_8, Span8_6, LargerX);
-    PointAlong(H, 21, 13, -1 / PlanSlope12_8, Span8_7, LargerX);
-    PointAlong(H, 22, 16, -1 / PlanSlope12_8, Span11_4, LargerX);
+    H.Meet(16, 12, -1 / PlanSlope12To8, 13, PlanSlope12To8);
+    Span11To4 = Distance(H, 11, 4);
+    Span8To6 = Distance(H, 8, 6);
+    Span8To7 = Distance(H, 8, 7);
+    PointAlong(H, 20, 13, -1 / PlanSlope12To8, Span8To6, LargerX);
+    PointAlong(H, 21, 13, -1 / PlanSlope12To8, Span8To7, LargerX);
+    PointAlong(H, 22, 16, -1 / PlanSlope12To8, Span11To4, LargerX);
     Select(ThinPen(10));
     H.Line(8, 13);
     H.Line(12, 16);
@@ -268,12 +265,12 @@ void GeneratorSlopes(double m) {
 }
 
 void Step10() {
-    PlanSlope20_22 = H.Slope(20, 22);
-    PlanSlope21_22 = H.Slope(21, 22);
-    GeneratorSlopes(PlanSlope20_22);
+    PlanSlope20To22 = H.Slope(20, 22);
+    PlanSlope21To22 = H.Slope(21, 22);
+    GeneratorSlopes(PlanSlope20To22);
     PointAlong(H, 24, 22, OutlineUp, 90, LargerX);
     PointAlong(H, 26, 22, OutlineDown, 90, LargerX);
-    GeneratorSlopes(PlanSlope21_22);
+    GeneratorSlopes(PlanSlope21To22);
     PointAlong(H, 27, 22, OutlineUp, 90, SmallerX);
     PointAlong(H, 30, 22, OutlineDown, 90, LargerX);
     Select(ThickPen(5));
@@ -290,26 +287,25 @@ void Step10() {
 }
 
 void Step11() {
-    PlanSlope24_26 = H.Slope(24, 26);
-    PlanSlope27_30 = H.Slope(27, 30);
-    H.Meet(40, 24, PlanSlope24_26, 27, PlanSlope27_30);
+    PlanSlope24To26 = H.Slope(24, 26);
+    PlanSlope27To30 = H.Slope(27, 30);
+    H.Meet(40, 24, PlanSlope24To26, 27, PlanSlope27To30);
     H.Line(ThickPen(3), 22, 40);
     Dots(ThinPen(4), NoBrush, {H.At(22), H.At(40)}, FloatScaled{3});
 }
 
 void Step12() {
     Lerp(H, 31, 26, 24, 0.5);
-    Span31_24 = Distance(H, 31, 24);
+    Span31To24 = Distance(H, 31, 24);
     Select(ThinPen(3));
-    DrawArc(CurveBox::AboutDesign({tx[31], ty[31]}, Span31_24, Span31_24), H.At(24), H.At(26));
+    DrawArc(CurveBox::AboutDesign({tx[31], ty[31]}, Span31To24, Span31To24), H.At(24), H.At(26));
 }
 
 void Step13() {
-    IntersectLineCircle(tx[31], ty[31], Span31_24, tx[40], ty[40], -1 / PlanSlope24_26);
-    H.TakeB(32);
-    PointAlong(H, 50, 40, PlanSlope24_26, 11, SmallerX);
-    PointAlong(H, 51, 40, -1 / PlanSlope24_26, 11, LargerX);
-    PointAlong(H, 52, 51, PlanSlope24_26, 11, SmallerX);
+    H.Set(32, IntersectLineCircle(tx[31], ty[31], Span31To24, tx[40], ty[40], -1 / PlanSlope24To26).b);
+    PointAlong(H, 50, 40, PlanSlope24To26, 11, SmallerX);
+    PointAlong(H, 51, 40, -1 / PlanSlope24To26, 11, LargerX);
+    PointAlong(H, 52, 51, PlanSlope24To26, 11, SmallerX);
     Lerp(H, 53, 40, 52, 0.51);
     H.Line(ThickPen(9), 40, 32);
     Select(ThinPen(0));
@@ -339,11 +335,11 @@ void Step14() {
 }
 
 void Step15() {
-    H.Meet(42, 41, -1 / PlanSlope12_8, 8, PlanSlope12_8);
-    Span32_40 = Distance(H, 32, 40);
-    IntersectLineCircle(tx[42], ty[42], Span32_40, tx[42], ty[42], -1 / PlanSlope12_8);
-    H.TakeA(43);
-    H.TakeB(44);
+    H.Meet(42, 41, -1 / PlanSlope12To8, 8, PlanSlope12To8);
+    Span32To40 = Distance(H, 32, 40);
+    const Crossings onCircle = IntersectLineCircle(tx[42], ty[42], Span32To40, tx[42], ty[42], -1 / PlanSlope12To8);
+    H.Set(43, onCircle.a);
+    H.Set(44, onCircle.b);
     Lerp(H, 70, 43, 44, 0.4);
     Lerp(H, 71, 43, 44, 0.57);
     Lerp(H, 72, 40, 32, 0.5);
@@ -366,11 +362,11 @@ void Step15() {
 }
 
 void Step16() {
-    H.Meet(45, 43, PlanSlope6_7, 8, -1 / PlanSlope6_7);
-    H.Meet(46, 41, -1 / PlanSlope12_8, 13, PlanSlope12_8);
-    Span41_46 = Distance(H, 41, 46);
-    PointAlong(H, 50, 45, PlanSlope6_7, Span41_46, LargerX);
-    H.Meet(51, 44, PlanSlope6_7, 50, -1 / PlanSlope6_7);
+    H.Meet(45, 43, PlanSlope6To7, 8, -1 / PlanSlope6To7);
+    H.Meet(46, 41, -1 / PlanSlope12To8, 13, PlanSlope12To8);
+    Span41To46 = Distance(H, 41, 46);
+    PointAlong(H, 50, 45, PlanSlope6To7, Span41To46, LargerX);
+    H.Meet(51, 44, PlanSlope6To7, 50, -1 / PlanSlope6To7);
     Select(ThinPen(10));
     H.Line(43, 45);
     H.Line(44, 51);
@@ -389,11 +385,11 @@ void Step17() {
 }
 
 void Step18() {
-    Span43_45 = Distance(H, 43, 45);
-    tz[50] = tz[6] - Span43_45;
-    H.Meet(54, 44, PlanSlope6_7, 8, -1 / PlanSlope6_7);
-    Span44_54 = Distance(H, 44, 54);
-    tz[51] = tz[6] + Span44_54;
+    Span43To45 = Distance(H, 43, 45);
+    tz[50] = tz[6] - Span43To45;
+    H.Meet(54, 44, PlanSlope6To7, 8, -1 / PlanSlope6To7);
+    Span44To54 = Distance(H, 44, 54);
+    tz[51] = tz[6] + Span44To54;
     Select(ThinPen(10));
     Line(H.At(50), F.At(50));
     Line(H.At(51), F.At(51));

@@ -92,10 +92,8 @@ void Step3() {
     PlanA = H.Slope(2, 3);
     Lerp(H, 12, 2, 3, 0.05);
     Lerp(H, 13, 2, 3, 0.85);
-    IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / PlanA);
-    H.TakeB(14);
-    IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / PlanA);
-    H.TakeB(15);
+    H.Set(14, IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / PlanA).b);
+    H.Set(15, IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / PlanA).b);
     Lerp(H, 30, 12, 14, 0.5);
     Lerp(H, 31, 13, 15, 0.5);
     Select(ThickPen(10));

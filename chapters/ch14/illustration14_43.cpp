@@ -183,9 +183,9 @@ void Step5() {
 
 void Step6() {
     PlanLine = (ty[5] - ty[3]) / (tx[6] - tx[3]);
-    IntersectLineCircle(tx[4], ty[0], Radius, tx[6], ty[5], PlanLine);
-    H.TakeA(7);
-    H.TakeB(8);
+    const Crossings onCircle = IntersectLineCircle(tx[4], ty[0], Radius, tx[6], ty[5], PlanLine);
+    H.Set(7, onCircle.a);
+    H.Set(8, onCircle.b);
     Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
 }

@@ -16,17 +16,17 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span15_11;       // |15-11|, the cone's height
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span15To11;       // |15-11|, the cone's height
 double BaseRadius;      // the cone's base radius for 60 degrees, drawn 1.27 times
 double MarkLength;      // the marks laid off from 16 on both lines
-double ShortSpan3_10;   // |3-10| less 3
-double Span25_43;
-double Span26_43;
-double PlanSlope0_2;
-double PlanSlope12_14;
-double PlanSlope11_16;
+double ShortSpan3To10;   // |3-10| less 3
+double Span25To43;
+double Span26To43;
+double PlanSlope0To2;
+double PlanSlope12To14;
+double PlanSlope11To16;
 
 constexpr int StepCount = 18;
 
@@ -137,10 +137,10 @@ void Step1() {
 
 void Step2() {
     AnswerTop = OriginY - 60;
-    PlanSlope0_2 = H.Slope(0, 2);
-    PointAlong(H, 5, 0, -1 / PlanSlope0_2, 220, LargerX);
-    PointAlong(H, 6, 5, PlanSlope0_2, 100, SmallerX);
-    PointAlong(H, 7, 5, PlanSlope0_2, 150, LargerX);
+    PlanSlope0To2 = H.Slope(0, 2);
+    PointAlong(H, 5, 0, -1 / PlanSlope0To2, 220, LargerX);
+    PointAlong(H, 6, 5, PlanSlope0To2, 100, SmallerX);
+    PointAlong(H, 7, 5, PlanSlope0To2, 150, LargerX);
     Select(ThinPen(0));
     Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
     H.Line(6, 7);
@@ -150,14 +150,14 @@ void Step2() {
 }
 
 void Step3() {
-    const double kn = -1 / PlanSlope0_2;
-    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, PlanSlope0_2));
+    const double kn = -1 / PlanSlope0To2;
+    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, PlanSlope0To2));
     PointAlong(H, 11, 10, kn, AnswerTop - tz[3], LargerX);
     PointAlong(H, 12, 5, kn, tz[0] - AnswerTop, SmallerX);
     tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
     tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
-    ty[4] = (tx[4] - tx[0]) * PlanSlope0_2 + ty[0];
-    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, PlanSlope0_2));
+    ty[4] = (tx[4] - tx[0]) * PlanSlope0To2 + ty[0];
+    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, PlanSlope0To2));
     PointAlong(H, 14, 13, kn, AnswerTop - tz[4], LargerX);
     Lerp(H, 30, 12, 14, 0.7);
     Select(ThinPen(10));
@@ -186,17 +186,17 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope12_14 = H.Slope(12, 14);
-    H.Set(15, Meet({tx[11], ty[11]}, -1 / PlanSlope12_14, {tx[12], ty[12]}, PlanSlope12_14));
-    Span15_11 = Distance(H, 15, 11);
-    BaseRadius = Span15_11 / std::sqrt(3.0) * 1.27;
-    IntersectLineCircle(tx[15], ty[15], BaseRadius, tx[15], ty[15], PlanSlope12_14);
-    H.TakeA(16);
-    H.TakeB(17);
+    PlanSlope12To14 = H.Slope(12, 14);
+    H.Set(15, Meet({tx[11], ty[11]}, -1 / PlanSlope12To14, {tx[12], ty[12]}, PlanSlope12To14));
+    Span15To11 = Distance(H, 15, 11);
+    BaseRadius = Span15To11 / std::sqrt(3.0) * 1.27;
+    const Crossings onCircle = IntersectLineCircle(tx[15], ty[15], BaseRadius, tx[15], ty[15], PlanSlope12To14);
+    H.Set(16, onCircle.a);
+    H.Set(17, onCircle.b);
     MarkLength = 30;
-    PointAlong(H, 31, 16, PlanSlope12_14, MarkLength, LargerX);
-    PlanSlope11_16 = H.Slope(11, 16);
-    PointAlong(H, 32, 16, PlanSlope11_16, MarkLength, LargerX);
+    PointAlong(H, 31, 16, PlanSlope12To14, MarkLength, LargerX);
+    PlanSlope11To16 = H.Slope(11, 16);
+    PointAlong(H, 32, 16, PlanSlope11To16, MarkLength, LargerX);
     H.Path(ThickPen(9), {16, 11, 17});
     H.Line(DashDotPen(9), 11, 15);
     Dots(ThinPen(4), NoBrush, {H.At(11)}, FloatScaled{3});
@@ -208,7 +208,7 @@ void Step4() {
 }
 
 void Step5() {
-    H.Set(20, Meet({tx[11], ty[11]}, PlanSlope0_2, {tx[12], ty[12]}, PlanSlope12_14));
+    H.Set(20, Meet({tx[11], ty[11]}, PlanSlope0To2, {tx[12], ty[12]}, PlanSlope12To14));
     H.Line(ThickPen(6), 11, 20);
     Select(ThinPen(0));
     const Pt p = H.At(20);
@@ -220,9 +220,9 @@ void Step5() {
 }
 
 void Step6() {
-    PointAlong(H, 40, 15, -1 / PlanSlope12_14, 100, LargerX);
-    PointAlong(H, 41, 40, PlanSlope12_14, 70, SmallerX);
-    PointAlong(H, 42, 40, PlanSlope12_14, 90, LargerX);
+    PointAlong(H, 40, 15, -1 / PlanSlope12To14, 100, LargerX);
+    PointAlong(H, 41, 40, PlanSlope12To14, 70, SmallerX);
+    PointAlong(H, 42, 40, PlanSlope12To14, 90, LargerX);
     H.Line(ThinPen(0), 41, 42);
     H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
     H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
@@ -230,8 +230,8 @@ void Step6() {
 }
 
 void Step7() {
-    ShortSpan3_10 = Distance(H, 3, 10) - 3;
-    PointAlong(H, 21, 40, -1 / PlanSlope12_14, ShortSpan3_10, LargerX);
+    ShortSpan3To10 = Distance(H, 3, 10) - 3;
+    PointAlong(H, 21, 40, -1 / PlanSlope12To14, ShortSpan3To10, LargerX);
     H.Line(ThinPen(10), 15, 40);
     Select(ThickPen(10));
     H.Line(40, 21);
@@ -242,13 +242,13 @@ void Step7() {
 }
 
 void Step8() {
-    IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[21], ty[21], -1 / PlanSlope12_14);
-    H.TakeA(22);
-    H.TakeB(23);
-    PointAlong(H, 24, 21, PlanSlope12_14, BaseRadius, LargerX);
-    IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[20], ty[20], -1 / PlanSlope12_14);
-    H.TakeA(25);
-    H.TakeB(26);
+    const Crossings onCircle = IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[21], ty[21], -1 / PlanSlope12To14);
+    H.Set(22, onCircle.a);
+    H.Set(23, onCircle.b);
+    PointAlong(H, 24, 21, PlanSlope12To14, BaseRadius, LargerX);
+    const Crossings onCircle2 = IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[20], ty[20], -1 / PlanSlope12To14);
+    H.Set(25, onCircle2.a);
+    H.Set(26, onCircle2.b);
     Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(BaseRadius), Sy(BaseRadius)), Dev(H.Stored(22)), Dev(H.Stored(23)));
     Select(DashDotPen(9));
@@ -264,12 +264,12 @@ void Step8() {
 }
 
 void Step9() {
-    H.Set(43, Meet({tx[25], ty[25]}, -1 / PlanSlope12_14, {tx[40], ty[40]}, PlanSlope12_14));
-    H.Set(44, Meet({tx[20], ty[20]}, -1 / PlanSlope0_2, {tx[10], ty[10]}, PlanSlope0_2));
-    Span25_43 = Distance(H, 25, 43);
-    Span26_43 = Distance(H, 26, 43);
-    PointAlong(H, 45, 44, -1 / PlanSlope0_2, Span26_43, SmallerX);
-    PointAlong(H, 46, 44, -1 / PlanSlope0_2, Span25_43, LargerX);
+    H.Set(43, Meet({tx[25], ty[25]}, -1 / PlanSlope12To14, {tx[40], ty[40]}, PlanSlope12To14));
+    H.Set(44, Meet({tx[20], ty[20]}, -1 / PlanSlope0To2, {tx[10], ty[10]}, PlanSlope0To2));
+    Span25To43 = Distance(H, 25, 43);
+    Span26To43 = Distance(H, 26, 43);
+    PointAlong(H, 45, 44, -1 / PlanSlope0To2, Span26To43, SmallerX);
+    PointAlong(H, 46, 44, -1 / PlanSlope0To2, Span25To43, LargerX);
     H.Path(EmeraldPen, {26, 20, 45});
     Dots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});

@@ -12,18 +12,18 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span40_41;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span40To41;
 double Height42;        // the height of 42 below the answer's top
-double FrontSlope0_1;
-double PlanSlope0_1;
-double PlanSlope2_8;
-double PlanSlope16_15;
-double PlanSlope18_15;
-double PlanSlope22_20;
-double PlanSlope15_33;
-double PlanSlope26_36;
+double FrontSlope0To1;
+double PlanSlope0To1;
+double PlanSlope2To8;
+double PlanSlope16To15;
+double PlanSlope18To15;
+double PlanSlope22To20;
+double PlanSlope15To33;
+double PlanSlope26To36;
 double Unit;            // design units per unit of the construction
 
 constexpr int StepCount = 14;
@@ -143,10 +143,10 @@ void Step1() {
 }
 
 void Step2() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    PlanSlope0_1 = H.Slope(0, 1);
-    tx[8] = (tz[2] - tz[0]) / FrontSlope0_1 + tx[0];
-    ty[8] = (tx[8] - tx[0]) * PlanSlope0_1 + ty[0];
+    FrontSlope0To1 = F.Slope(0, 1);
+    PlanSlope0To1 = H.Slope(0, 1);
+    tx[8] = (tz[2] - tz[0]) / FrontSlope0To1 + tx[0];
+    ty[8] = (tx[8] - tx[0]) * PlanSlope0To1 + ty[0];
     const Pt h1 = Dev(tx[8], tz[2]);
     Line(ThickPen(6), F.At(2), h1);
     Dots(ThinPen(4), NoBrush, {h1, F.At(2)}, FloatScaled{3});
@@ -163,8 +163,8 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope2_8 = H.Slope(2, 8);
-    PointAlong(H, 9, 0, PlanSlope2_8, 90 * Unit, LargerX);
+    PlanSlope2To8 = H.Slope(2, 8);
+    PointAlong(H, 9, 0, PlanSlope2To8, 90 * Unit, LargerX);
     Select(ThickPen(4));
     Line(F.At(3), F.At(0));
     H.Line(0, 9);
@@ -173,9 +173,9 @@ void Step4() {
 }
 
 void Step5() {
-    PointAlong(H, 10, 0, PlanSlope2_8, 100 * Unit, LargerX);
-    PointAlong(H, 11, 10, -1 / PlanSlope2_8, 20 * Unit, SmallerX);
-    PointAlong(H, 12, 10, -1 / PlanSlope2_8, 90 * Unit, LargerX);
+    PointAlong(H, 10, 0, PlanSlope2To8, 100 * Unit, LargerX);
+    PointAlong(H, 11, 10, -1 / PlanSlope2To8, 20 * Unit, SmallerX);
+    PointAlong(H, 12, 10, -1 / PlanSlope2To8, 90 * Unit, LargerX);
     H.Line(ThinPen(0), 11, 12);
     H.Labels(20, 0, 0, {{11, -25, -20, "X"}});
     H.Labels(15, 0, 0, {{11, -12, -10, "1"}});
@@ -185,13 +185,13 @@ void Step5() {
 // horizontal projection) and its frontal y: the foot of its link line on
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
-    H.Set(foot, Meet(H.Stored(from), PlanSlope2_8, H.Stored(10), -1 / PlanSlope2_8));
-    PointAlong(H, into, foot, PlanSlope2_8, AnswerTop - frontalY, LargerX);
+    H.Set(foot, Meet(H.Stored(from), PlanSlope2To8, H.Stored(10), -1 / PlanSlope2To8));
+    PointAlong(H, into, foot, PlanSlope2To8, AnswerTop - frontalY, LargerX);
 }
 
 void Step6() {
     OnPi4(13, 15, 0, tz[0]);
-    PointAlong(H, 16, 15, -1 / PlanSlope2_8, 260, LargerX);
+    PointAlong(H, 16, 15, -1 / PlanSlope2To8, 260, LargerX);
     H.Line(ThinPen(10), 9, 15);
     H.Line(ThickPen(4), 15, 16);
     Dots(ThinPen(4), NoBrush, {H.At(15)}, FloatScaled{3});
@@ -222,11 +222,11 @@ void Step8() {
 }
 
 void Step9() {
-    PlanSlope16_15 = H.Slope(16, 15);
-    PlanSlope18_15 = H.Slope(18, 15);
-    PlanSlope22_20 = H.Slope(22, 20);
-    H.Set(25, Meet({tx[20], ty[20]}, PlanSlope22_20, {tx[15], ty[15]}, PlanSlope16_15));
-    H.Set(26, Meet({tx[20], ty[20]}, PlanSlope22_20, {tx[15], ty[15]}, PlanSlope18_15));
+    PlanSlope16To15 = H.Slope(16, 15);
+    PlanSlope18To15 = H.Slope(18, 15);
+    PlanSlope22To20 = H.Slope(22, 20);
+    H.Set(25, Meet({tx[20], ty[20]}, PlanSlope22To20, {tx[15], ty[15]}, PlanSlope16To15));
+    H.Set(26, Meet({tx[20], ty[20]}, PlanSlope22To20, {tx[15], ty[15]}, PlanSlope18To15));
     Lerp(H, 27, 22, 25, 1.4);
     Lerp(H, 28, 20, 26, 1.4);
     Lerp(H, 29, 16, 15, 1.1);
@@ -241,22 +241,22 @@ void Step9() {
 }
 
 void Step10() {
-    PointAlong(H, 31, 15, -1 / PlanSlope2_8, 50, LargerX);
-    PointAlong(H, 32, 15, PlanSlope18_15, 50, LargerX);
+    PointAlong(H, 31, 15, -1 / PlanSlope2To8, 50, LargerX);
+    PointAlong(H, 32, 15, PlanSlope18To15, 50, LargerX);
     Lerp(H, 33, 31, 32, 0.5);
-    PlanSlope15_33 = H.Slope(15, 33);
-    PointAlong(H, 34, 26, PlanSlope18_15, 50, SmallerX);
-    PointAlong(H, 35, 26, PlanSlope22_20, 50, LargerX);
+    PlanSlope15To33 = H.Slope(15, 33);
+    PointAlong(H, 34, 26, PlanSlope18To15, 50, SmallerX);
+    PointAlong(H, 35, 26, PlanSlope22To20, 50, LargerX);
     Lerp(H, 36, 34, 35, 0.5);
-    PlanSlope26_36 = H.Slope(26, 36);
-    H.Set(40, Meet({tx[26], ty[26]}, PlanSlope26_36, {tx[15], ty[15]}, PlanSlope15_33));
-    H.Set(41, Meet({tx[40], ty[40]}, PlanSlope2_8, {tx[15], ty[15]}, -1 / PlanSlope2_8));
-    Span40_41 = std::hypot(tx[40] - tx[41], ty[40] - ty[41]);
+    PlanSlope26To36 = H.Slope(26, 36);
+    H.Set(40, Meet({tx[26], ty[26]}, PlanSlope26To36, {tx[15], ty[15]}, PlanSlope15To33));
+    H.Set(41, Meet({tx[40], ty[40]}, PlanSlope2To8, {tx[15], ty[15]}, -1 / PlanSlope2To8));
+    Span40To41 = std::hypot(tx[40] - tx[41], ty[40] - ty[41]);
     Select(ThinPen(5));
     H.Line(15, 40);
     H.Line(26, 40);
     Select(ThickPen(9));
-    const double r = Span40_41;
+    const double r = Span40To41;
     const Pt start = Dev(tx[40], ty[40] + r);
     DrawArc(CurveBox::AboutDesign({tx[40], ty[40]}, r, r), start, start);
     Dots(ThinPen(9), ColorBrush(9), {H.At(40)}, FloatScaled{3});
@@ -266,8 +266,8 @@ void Step10() {
 
 void Step11() {
     tx[41] = tx[9] + 60;
-    ty[41] = (tx[41] - tx[40]) * PlanSlope2_8 + ty[40];
-    PointAlong(H, 42, 41, PlanSlope2_8, 215, SmallerX);
+    ty[41] = (tx[41] - tx[40]) * PlanSlope2To8 + ty[40];
+    PointAlong(H, 42, 41, PlanSlope2To8, 215, SmallerX);
     H.Line(ThinPen(10), 40, 41);
     H.Line(ThickPen(9), 41, 42);
     Dots(ThinPen(9), NoBrush, {H.At(40)}, FloatScaled{3});
@@ -275,7 +275,7 @@ void Step11() {
 }
 
 void Step12() {
-    Height42 = Span40_41 + AnswerTop - tz[0];
+    Height42 = Span40To41 + AnswerTop - tz[0];
     tz[42] = AnswerTop - Height42;
     Line(ThinPen(10), H.At(42), F.At(42));
     Line(ThickPen(9), F.At(42), Dev(tx[41], tz[42]));

@@ -13,16 +13,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span10_1;         // |10-1| in the frontal view
-double FrontSlope1_2;
-double FrontSlope6_5;
-double PlanSlope3_4;     // the line 3'-4' (over the x of 7)
-double PlanSlope11_13;
-double FrontSlope11_13;
-double PlanSlope13_14;
-double FrontSlope13_14;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span10To1;         // |10-1| in the frontal view
+double FrontSlope1To2;
+double FrontSlope6To5;
+double PlanSlope3To4;     // the line 3'-4' (over the x of 7)
+double PlanSlope11To13;
+double FrontSlope11To13;
+double PlanSlope13To14;
+double FrontSlope13To14;
 
 constexpr int StepCount = 10;
 
@@ -157,7 +157,7 @@ void Step1() { Text14_46Page2(); }
 
 void Step2() {
     for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
-    FrontSlope1_2 = F.Slope(1, 2);
+    FrontSlope1To2 = F.Slope(1, 2);
     Select(ThickPen(14));
     H.Line(1, 8);
     F.Line(1, 8);
@@ -187,12 +187,11 @@ void Step3() {
 void Step4() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / FrontSlope1_2);
-    F.TakeA(10);
-    Span10_1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
+    F.Set(10, IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / FrontSlope1To2).a);
+    Span10To1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
     F.Line(ThickPen(2), 8, 10);
     F.Line(ThickPen(9), 1, 10);
-    RightAngleSign(CornersOnRoots(F.At(8), FrontSlope1_2, -1 / FrontSlope1_2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(8), FrontSlope1To2, -1 / FrontSlope1To2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(8), F.At(1)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
@@ -200,13 +199,11 @@ void Step4() {
 }
 
 void Step5() {
-    FrontSlope6_5 = F.Slope(6, 5);
-    PlanSlope3_4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
-    IntersectLineCircle(tx[5], tz[5], Span10_1, tx[5], tz[5], FrontSlope6_5);
-    F.TakeB(11);
+    FrontSlope6To5 = F.Slope(6, 5);
+    PlanSlope3To4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
+    F.Set(11, IntersectLineCircle(tx[5], tz[5], Span10To1, tx[5], tz[5], FrontSlope6To5).b);
     ty[11] = ty[5];
-    IntersectLineCircle(tx[3], ty[3], Span10_1, tx[3], ty[3], PlanSlope3_4);
-    H.TakeB(12);
+    H.Set(12, IntersectLineCircle(tx[3], ty[3], Span10To1, tx[3], ty[3], PlanSlope3To4).b);
     Select(ThickPen(14));
     F.Line(5, 6);
     H.Line(5, 6);
@@ -259,20 +256,20 @@ void Step8() {
 }
 
 void Step9() {
-    PlanSlope11_13 = H.Slope(11, 13);
-    FrontSlope11_13 = F.Slope(11, 13);
-    PlanSlope13_14 = H.Slope(13, 14);
-    FrontSlope13_14 = F.Slope(13, 14);
-    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope11_13);
-    H.TakeA(15);
-    H.TakeB(16);
-    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope11_13;
-    tz[16] = tz[0] + (tx[16] - tx[0]) * FrontSlope11_13;
-    IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope13_14);
-    H.TakeA(17);
-    H.TakeB(18);
-    tz[17] = tz[0] + (tx[17] - tx[0]) * FrontSlope13_14;
-    tz[18] = tz[0] + (tx[18] - tx[0]) * FrontSlope13_14;
+    PlanSlope11To13 = H.Slope(11, 13);
+    FrontSlope11To13 = F.Slope(11, 13);
+    PlanSlope13To14 = H.Slope(13, 14);
+    FrontSlope13To14 = F.Slope(13, 14);
+    const Crossings onCircle = IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope11To13);
+    H.Set(15, onCircle.a);
+    H.Set(16, onCircle.b);
+    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope11To13;
+    tz[16] = tz[0] + (tx[16] - tx[0]) * FrontSlope11To13;
+    const Crossings onCircle2 = IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope13To14);
+    H.Set(17, onCircle2.a);
+    H.Set(18, onCircle2.b);
+    tz[17] = tz[0] + (tx[17] - tx[0]) * FrontSlope13To14;
+    tz[18] = tz[0] + (tx[18] - tx[0]) * FrontSlope13To14;
     Select(ThickPen(6));
     H.Line(15, 16);
     H.Line(17, 18);

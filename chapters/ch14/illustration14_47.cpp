@@ -13,17 +13,17 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double D;              // d, the radius of the sphere about B
-double Span16_23;
-double Span20_23;
-double Span7_3;
-double Span9_4;
-double Span34_36;
-double Span35_37;
-double PlanSlope0_2;
-double PlanSlope5_13;
+double Span16To23;
+double Span20To23;
+double Span7To3;
+double Span9To4;
+double Span34To36;
+double Span35To37;
+double PlanSlope0To2;
+double PlanSlope5To13;
 double Unit;           // design units per unit of the construction
 
 constexpr int StepCount = 17;
@@ -118,11 +118,11 @@ void Step0() {
 void Step1() { Text14_47Page2(); }
 
 void Step2() {
-    PlanSlope0_2 = H.Slope(0, 2);
+    PlanSlope0To2 = H.Slope(0, 2);
     H.Set(5, H.Stored(2));
-    IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / PlanSlope0_2);
-    H.TakeA(6);
-    H.TakeB(7);
+    const Crossings onCircle = IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / PlanSlope0To2);
+    H.Set(6, onCircle.a);
+    H.Set(7, onCircle.b);
     Select(ThinPen(0));
     Line(Dev(10, tz[0]), F.At(0));
     Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
@@ -136,8 +136,8 @@ void Step2() {
 // Entry foot := where the link line of entry from (parallel to h') meets
 // X1; entry into := the point on Pi4 at the height above the axis.
 void OnPi4(int foot, int into, int from, double height) {
-    H.Meet(foot, from, PlanSlope0_2, 5, -1 / PlanSlope0_2);
-    PointAlong(H, into, foot, PlanSlope0_2, height, LargerX);
+    H.Meet(foot, from, PlanSlope0To2, 5, -1 / PlanSlope0To2);
+    PointAlong(H, into, foot, PlanSlope0To2, height, LargerX);
 }
 
 void Step3() {
@@ -167,8 +167,8 @@ void Step4() {
 }
 
 void Step5() {
-    PlanSlope5_13 = H.Slope(5, 13);
-    PointAlong(H, 15, 8, PlanSlope5_13, 200, LargerX);
+    PlanSlope5To13 = H.Slope(5, 13);
+    PointAlong(H, 15, 8, PlanSlope5To13, 200, LargerX);
     H.Line(ThickPen(6), 8, 15);
     Dots(ThinPen(4), NoBrush, {H.At(8)}, FloatScaled{3});
     LabelBar(H.At(15), -7, 10, 10);
@@ -188,9 +188,9 @@ void Step6() {
 }
 
 void Step7() {
-    PointAlong(H, 16, 8, -1 / PlanSlope5_13, 40, LargerX);
-    PointAlong(H, 17, 16, PlanSlope5_13, 50, SmallerX);
-    PointAlong(H, 18, 16, PlanSlope5_13, 220, LargerX);
+    PointAlong(H, 16, 8, -1 / PlanSlope5To13, 40, LargerX);
+    PointAlong(H, 17, 16, PlanSlope5To13, 50, SmallerX);
+    PointAlong(H, 18, 16, PlanSlope5To13, 220, LargerX);
     H.Line(ThinPen(0), 17, 18);
     H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
     H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
@@ -198,12 +198,12 @@ void Step7() {
 }
 
 void Step8() {
-    H.Meet(20, 10, -1 / PlanSlope5_13, 16, PlanSlope5_13);
-    IntersectLineCircle(tx[10], ty[10], D, tx[8], ty[8], PlanSlope5_13);
-    H.TakeA(21);
-    H.TakeB(22);
-    H.Meet(23, 21, -1 / PlanSlope5_13, 16, PlanSlope5_13);
-    H.Meet(24, 22, -1 / PlanSlope5_13, 16, PlanSlope5_13);
+    H.Meet(20, 10, -1 / PlanSlope5To13, 16, PlanSlope5To13);
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], D, tx[8], ty[8], PlanSlope5To13);
+    H.Set(21, onCircle.a);
+    H.Set(22, onCircle.b);
+    H.Meet(23, 21, -1 / PlanSlope5To13, 16, PlanSlope5To13);
+    H.Meet(24, 22, -1 / PlanSlope5To13, 16, PlanSlope5To13);
     Select(EmeraldPen);
     H.Line(10, 20);
     H.Line(8, 16);
@@ -216,11 +216,11 @@ void Step8() {
 void Step9() {
     tx[25] = 600;
     tz[25] = 280;
-    Span16_23 = Distance(H, 16, 23);
-    tx[26] = tx[25] + Span16_23;
-    Span20_23 = Distance(H, 20, 23);
-    tx[27] = tx[26] + Span20_23;
-    tx[28] = tx[27] + Span20_23;
+    Span16To23 = Distance(H, 16, 23);
+    tx[26] = tx[25] + Span16To23;
+    Span20To23 = Distance(H, 20, 23);
+    tx[27] = tx[26] + Span20To23;
+    tx[28] = tx[27] + Span20To23;
     Line(ThinPen(0), Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
     Dots(ThinPen(2), ColorBrush(2), {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, FloatScaled{2});
     Labels(20, 0, 0, {{OnX2(25).x, OnX2(25).y, -45, 3, "X"}});
@@ -228,16 +228,16 @@ void Step9() {
 }
 
 void Step10() {
-    Span7_3 = Distance(H, 7, 3);
-    ty[25] = tz[25] + Span7_3;
-    Span9_4 = Distance(H, 9, 4);
-    ty[28] = ty[27] = ty[26] = tz[25] + Span9_4;
+    Span7To3 = Distance(H, 7, 3);
+    ty[25] = tz[25] + Span7To3;
+    Span9To4 = Distance(H, 9, 4);
+    ty[28] = ty[27] = ty[26] = tz[25] + Span9To4;
     Select(EmeraldPen);
     Line(OnX2(25), H.At(25));
     for (int i : {26, 27, 28}) Line(OnX2(i), Dev(tx[i], ty[26]));
     Dots(ThinPen(4), ColorBrush(14), {H.At(25), H.At(27)}, FloatScaled{3});
     Select(ThickPen(3));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(27)), Sx(Span20_23), Sy(Span20_23)), Dev({tx[27], ty[27] + Span20_23}), Dev({tx[27], ty[27] + Span20_23}));
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(27)), Sx(Span20To23), Sy(Span20To23)), Dev({tx[27], ty[27] + Span20To23}), Dev({tx[27], ty[27] + Span20To23}));
     H.Line(21, 22);
     LabelBar(H.At(25), -7, 10, 10);
     LabelBar(H.At(27), -7, 10, 10);
@@ -246,9 +246,9 @@ void Step10() {
 }
 
 void Step11() {
-    EllipseTangentsFromPoint(tx[27], ty[27], Span20_23, Span20_23, tx[25], ty[25]);
-    H.TakeA(30);
-    H.TakeB(31);
+    const Crossings contact = EllipseTangentsFromPoint(tx[27], ty[27], Span20To23, Span20To23, tx[25], ty[25]);
+    H.Set(30, contact.a);
+    H.Set(31, contact.b);
     Select(ThickPen(6));
     H.Line(25, 30);
     H.Line(25, 31);
@@ -264,8 +264,8 @@ void Step11() {
 }
 
 void Step12() {
-    PointAlong(H, 32, 16, PlanSlope5_13, tx[30] - tx[25], LargerX);
-    PointAlong(H, 33, 16, PlanSlope5_13, tx[31] - tx[25], LargerX);
+    PointAlong(H, 32, 16, PlanSlope5To13, tx[30] - tx[25], LargerX);
+    PointAlong(H, 33, 16, PlanSlope5To13, tx[31] - tx[25], LargerX);
     Select(EmeraldPen);
     Line(H.At(30), OnX2(30));
     Line(H.At(31), OnX2(31));
@@ -274,8 +274,8 @@ void Step12() {
 }
 
 void Step13() {
-    PointAlong(H, 34, 8, PlanSlope5_13, tx[30] - tx[25], LargerX);
-    PointAlong(H, 35, 8, PlanSlope5_13, tx[31] - tx[25], LargerX);
+    PointAlong(H, 34, 8, PlanSlope5To13, tx[30] - tx[25], LargerX);
+    PointAlong(H, 35, 8, PlanSlope5To13, tx[31] - tx[25], LargerX);
     Select(EmeraldPen);
     H.Line(33, 35);
     H.Line(32, 34);
@@ -287,10 +287,10 @@ void Step13() {
 }
 
 void Step14() {
-    H.Meet(36, 34, PlanSlope0_2, 5, -1 / PlanSlope0_2);
-    H.Meet(37, 35, PlanSlope0_2, 5, -1 / PlanSlope0_2);
-    PointAlong(H, 40, 36, PlanSlope0_2, ty[30] - tz[25], SmallerX);
-    PointAlong(H, 41, 37, PlanSlope0_2, ty[31] - tz[25], SmallerX);
+    H.Meet(36, 34, PlanSlope0To2, 5, -1 / PlanSlope0To2);
+    H.Meet(37, 35, PlanSlope0To2, 5, -1 / PlanSlope0To2);
+    PointAlong(H, 40, 36, PlanSlope0To2, ty[30] - tz[25], SmallerX);
+    PointAlong(H, 41, 37, PlanSlope0To2, ty[31] - tz[25], SmallerX);
     Select(EmeraldPen);
     H.Line(34, 40);
     H.Line(35, 41);
@@ -299,10 +299,10 @@ void Step14() {
 }
 
 void Step15() {
-    Span34_36 = Distance(H, 34, 36);
-    Span35_37 = Distance(H, 35, 37);
-    tz[40] = tz[0] - Span34_36;
-    tz[41] = tz[0] - Span35_37;
+    Span34To36 = Distance(H, 34, 36);
+    Span35To37 = Distance(H, 35, 37);
+    tz[40] = tz[0] - Span34To36;
+    tz[41] = tz[0] - Span35To37;
     Select(EmeraldPen);
     Line(H.At(40), F.At(40));
     Line(H.At(41), F.At(41));

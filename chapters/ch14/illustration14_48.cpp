@@ -11,7 +11,14 @@
 
 namespace {
 
-double Slope2, Slope3, Slope4, Slope5, Slope6, Slope7;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To2;
+double PlanSlope0To1;
+double FrontSlope4To3;
+double PlanSlope4To3;
+double FrontSlope6To5;
+double PlanSlope12To13;
 
 constexpr int StepCount = 14;
 
@@ -98,15 +105,15 @@ void Step0() {
 }
 
 void Step1() {
-    Slope2 = F.Slope(0, 2);
-    Slope3 = H.Slope(0, 1);
-    Slope4 = F.Slope(4, 3);
-    Slope5 = H.Slope(4, 3);
-    H.Meet(5, 0, Slope3, 3, Slope5);
+    FrontSlope0To2 = F.Slope(0, 2);
+    PlanSlope0To1 = H.Slope(0, 1);
+    FrontSlope4To3 = F.Slope(4, 3);
+    PlanSlope4To3 = H.Slope(4, 3);
+    H.Meet(5, 0, PlanSlope0To1, 3, PlanSlope4To3);
     tz[5] = tz[0];
     ty[6] = ty[0];
-    tx[6] = tx[3] + (ty[6] - ty[3]) / Slope5;
-    tz[6] = tz[0] + (tx[6] - tx[0]) * Slope2;
+    tx[6] = tx[3] + (ty[6] - ty[3]) / PlanSlope4To3;
+    tz[6] = tz[0] + (tx[6] - tx[0]) * FrontSlope0To2;
     Dots(ThinPen(9), NoBrush, {H.At(5), H.At(6)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(5), H.Y(5), -18, -5, "1'"}, {H.X(6), H.Y(6), 3, 4, "2'"}});
     Text14_48Page2();
@@ -120,9 +127,9 @@ void Step2() {
 }
 
 void Step3() {
-    Slope6 = F.Slope(6, 5);
-    F.Meet(7, 5, Slope6, 3, Slope4);
-    ty[7] = ty[3] + (tx[7] - tx[3]) * Slope5;
+    FrontSlope6To5 = F.Slope(6, 5);
+    F.Meet(7, 5, FrontSlope6To5, 3, FrontSlope4To3);
+    ty[7] = ty[3] + (tx[7] - tx[3]) * PlanSlope4To3;
     F.Line(ThickPen(3), 5, 6);
     Dots(ThinPen(9), NoBrush, {F.At(5), F.At(6), F.At(7)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -18, "K''"}});
@@ -146,14 +153,14 @@ void Step5() {
 }
 
 void Step6() {
-    IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / Slope5);
-    H.TakeA(8);
-    H.TakeB(9);
-    IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / Slope4);
-    F.TakeA(10);
-    F.TakeB(11);
-    RightAngleSign(CornersOnRoots(H.At(7), -1 / Slope5, Slope5, 13, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(7), -1 / Slope4, Slope4, 13, SmallerX, LargerX, LargerX), Sy(2));
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / PlanSlope4To3);
+    H.Set(8, onCircle.a);
+    H.Set(9, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / FrontSlope4To3);
+    F.Set(10, onCircle2.a);
+    F.Set(11, onCircle2.b);
+    RightAngleSign(CornersOnRoots(H.At(7), -1 / PlanSlope4To3, PlanSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(7), -1 / FrontSlope4To3, FrontSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
     Select(ThickPen(5));
     H.Line(8, 9);
     Line(Dev(tx[8], tz[7]), Dev(tx[9] + 10, tz[7]));
@@ -169,17 +176,16 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLines(tx[0], tz[0], Slope2, tx[7], tz[7], -1 / Slope4);
-    F.Set(12, LineIsectX, LineIsectY);
+    F.Set(12, IntersectLines(tx[0], tz[0], FrontSlope0To2, tx[7], tz[7], -1 / FrontSlope4To3));
     tz[13] = tz[7];
-    tx[13] = tx[0] + (tz[13] - tz[0]) / Slope2;
+    tx[13] = tx[0] + (tz[13] - tz[0]) / FrontSlope0To2;
     Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13)}, FloatScaled{3});
     Labels(16, 0, 0, {{F.X(12), F.Y(12), -14, -15, "3''"}, {F.X(13), F.Y(13), -8, -18, "4''"}});
 }
 
 void Step8() {
     ty[12] = ty[7];
-    ty[13] = ty[7] - (tx[13] - tx[7]) / Slope5;
+    ty[13] = ty[7] - (tx[13] - tx[7]) / PlanSlope4To3;
     Line(EmeraldPen, F.At(12), H.At(12));
     Line(EmeraldPen, F.At(13), H.At(13));
     Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13), H.At(12), H.At(13)}, FloatScaled{3});
@@ -187,10 +193,10 @@ void Step8() {
 }
 
 void Step9() {
-    Slope7 = H.Slope(12, 13);
+    PlanSlope12To13 = H.Slope(12, 13);
     ty[15] = ty[0];
-    tx[15] = tx[12] + (ty[0] - ty[12]) / Slope7;
-    tz[15] = tz[0] + (tx[15] - tx[0]) * Slope2;
+    tx[15] = tx[12] + (ty[0] - ty[12]) / PlanSlope12To13;
+    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope0To2;
     H.Line(ThickPen(2), 12, 15);
     Path(ThinPen(0), {H.At(15), Dev(tx[15] - 20, ty[0] + 30), Dev(tx[15] - 40, ty[0] + 30)});
     Dots(ThinPen(9), NoBrush, {H.At(12), H.At(13), H.At(15)}, FloatScaled{3});

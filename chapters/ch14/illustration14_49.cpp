@@ -12,12 +12,12 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Alpha;          // α, the angle of k to Π1, in degrees
 double NotchRadius;    // the radius of the arc that marks B on the right triangle
 double R;              // R = |A'B'|, from the right triangle
-double FrontSlope0_1;
+double FrontSlope0To1;
 double TriangleSlope;  // the hypotenuse at α
 double Unit;           // design units per unit of the construction
 
@@ -85,9 +85,9 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_1 = F.Slope(0, 1);
+    FrontSlope0To1 = F.Slope(0, 1);
     tx[3] = tx[1] - 5 * Unit;
-    tz[3] = tz[2] + (tx[3] - tx[2]) * FrontSlope0_1;
+    tz[3] = tz[2] + (tx[3] - tx[2]) * FrontSlope0To1;
     F.Line(ThickPen(4), 2, 3);
     Line(EmeraldPen, F.At(3), Dev(tx[3], tz[3] + 200));
     Dots(ThinPen(4), NoBrush, {F.At(2), F.At(3)}, FloatScaled{3});
@@ -112,8 +112,7 @@ void Step2() {
 
 void Step3() {
     NotchRadius = 40;
-    IntersectLineCircle(tx[3], tz[3], NotchRadius, tx[3], tz[3], TriangleSlope);
-    F.TakeB(5);
+    F.Set(5, IntersectLineCircle(tx[3], tz[3], NotchRadius, tx[3], tz[3], TriangleSlope).b);
     F.Set(6, tx[3] + 40 * std::cos(Pi / 3), tz[3] + 40 * std::sin(Pi / 3));
     Line(ThickPen(6), F.At(3), Dev(A0()));
     Select(ThinPen(0));

@@ -10,6 +10,28 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double PlanSlope16To18;
+double PlanSlope6To22;
+double PlanSlope0To1;
+double FrontSlope0To2;
+double FrontSlope3To5;
+double FrontSlope3To4;
+double PlanSlope3To4;
+double PlanSlope20To21;
+double PlanSlope6To7;
+double FrontSlope6To7;
+double FrontSlope7To15;
+double PlanSlope7To17;
+double FrontSlope16To18;
+double FrontSlope6To22;
+double MFrontOnAxis;     // where m'' meets the axis
+double MPlanOnAxis;      // where m' meets the axis
+double A1X;              // the x where a1'' meets the axis
+double B1X;              // the x where b1'' meets the axis
+double B1PlanY;          // the y of b1' there
+
 constexpr int StepCount = 22;
 
 // ------------------------------------------------------------------ pages
@@ -117,13 +139,13 @@ void Step0() {
     StoreAxisPoint(5, 390, 168, 180);
     StoreAxisPoint(6, 240, 155, 190);
     StoreAxisPoint(7, 290, 85, 110);
-    Slope2 = h.Slope(0, 1);
-    Slope3 = f.Slope(0, 2);
-    Slope4 = f.Slope(3, 5);
-    Slope5 = f.Slope(3, 4);
-    Slope6 = h.Slope(3, 4);
-    Slope10 = h.Slope(6, 7);
-    Slope11 = f.Slope(6, 7);
+    PlanSlope0To1 = h.Slope(0, 1);
+    FrontSlope0To2 = f.Slope(0, 2);
+    FrontSlope3To5 = f.Slope(3, 5);
+    FrontSlope3To4 = f.Slope(3, 4);
+    PlanSlope3To4 = h.Slope(3, 4);
+    PlanSlope6To7 = h.Slope(6, 7);
+    FrontSlope6To7 = f.Slope(6, 7);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B '", "B ''");
     Text14_5Page1();
@@ -131,8 +153,8 @@ void Step0() {
 
 // The perpendicular p from A to Σ.
 void Step1() {
-    h.Set(10, Meet(h.At(6), -1 / Slope2, {0, OriginY}, 0));
-    const Pt p = Meet(f.At(6), -1 / Slope3, {0, OriginY}, 0);
+    h.Set(10, Meet(h.At(6), -1 / PlanSlope0To1, {0, OriginY}, 0));
+    const Pt p = Meet(f.At(6), -1 / FrontSlope0To2, {0, OriginY}, 0);
     tx[11] = p.x;
     tz[11] = p.y;
     Select(ThinPen(9));
@@ -144,8 +166,8 @@ void Step1() {
 
 // The frontal level plane through B: its trace through B' meets p' in 15'.
 void Step2() {
-    h.Set(15, Meet(h.At(6), -1 / Slope2, h.At(7), 0));
-    tz[15] = tz[6] - (tx[15] - tx[6]) / Slope3;
+    h.Set(15, Meet(h.At(6), -1 / PlanSlope0To1, h.At(7), 0));
+    tz[15] = tz[6] - (tx[15] - tx[6]) / FrontSlope0To2;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Line(h.At(7), TraceEnd());
@@ -160,8 +182,8 @@ void Step3() {
 
 // Point 1: where B''15'' meets f''.
 void Step4() {
-    Slope25 = f.Slope(7, 15);
-    f.Set(16, Meet(f.At(7), Slope25, f.At(0), Slope3));
+    FrontSlope7To15 = f.Slope(7, 15);
+    f.Set(16, Meet(f.At(7), FrontSlope7To15, f.At(0), FrontSlope0To2));
     ty[16] = ty[0];
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -195,8 +217,8 @@ void Step6() {
 // The horizontal level plane through B: its trace through B'' meets p'' in
 // 17''.
 void Step7() {
-    f.Set(17, Meet(f.At(6), -1 / Slope3, f.At(7), 0));
-    ty[17] = ty[6] - (tx[17] - tx[6]) / Slope2;
+    f.Set(17, Meet(f.At(6), -1 / FrontSlope0To2, f.At(7), 0));
+    ty[17] = ty[6] - (tx[17] - tx[6]) / PlanSlope0To1;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     f.Line(7, 1);
@@ -211,8 +233,8 @@ void Step8() {
 
 // Point 2: where B'17' meets h'.
 void Step9() {
-    Slope25 = h.Slope(7, 17);
-    h.Set(18, Meet(h.At(7), Slope25, h.At(0), Slope2));
+    PlanSlope7To17 = h.Slope(7, 17);
+    h.Set(18, Meet(h.At(7), PlanSlope7To17, h.At(0), PlanSlope0To1));
     tz[18] = tz[0];
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -246,42 +268,42 @@ void Step11() {
 
 // m through 1 and 2, up to the axis.
 void Step12() {
-    Slope25 = f.Slope(16, 18);
-    Slope1 = h.Slope(16, 18);
-    WorkX13 = Meet(f.At(16), Slope25, {0, OriginY}, 0).x;
-    WorkX14 = Meet(h.At(16), Slope1, {0, OriginY}, 0).x;
+    FrontSlope16To18 = f.Slope(16, 18);
+    PlanSlope16To18 = h.Slope(16, 18);
+    MFrontOnAxis = Meet(f.At(16), FrontSlope16To18, {0, OriginY}, 0).x;
+    MPlanOnAxis = Meet(h.At(16), PlanSlope16To18, {0, OriginY}, 0).x;
     Select(ThinPen(9));
-    Line(f.At(16), Pt{WorkX13, OriginY});
-    Line(h.At(16), Pt{WorkX14, OriginY});
+    Line(f.At(16), Pt{MFrontOnAxis, OriginY});
+    Line(h.At(16), Pt{MPlanOnAxis, OriginY});
     SelectTextColour(RedText);
     Labels(FloatScaled{21}, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void Step13() {
-    WorkX15 = Meet(f.At(6), Slope4, {0, OriginY}, 0).x;
-    WorkX16 = Meet(f.At(6), Slope5, {0, OriginY}, 0).x;
-    WorkY16 = (WorkX16 - tx[6]) * Slope6 + ty[6];
+    A1X = Meet(f.At(6), FrontSlope3To5, {0, OriginY}, 0).x;
+    B1X = Meet(f.At(6), FrontSlope3To4, {0, OriginY}, 0).x;
+    B1PlanY = (B1X - tx[6]) * PlanSlope3To4 + ty[6];
     Select(ThinPen(13));
-    Line(f.At(6), Pt{WorkX15, OriginY});
-    Line(f.At(6), Pt{WorkX16, OriginY});
-    Line(h.At(6), {WorkX15, ty[6]});
-    Line(h.At(6), {WorkX16, WorkY16});
+    Line(f.At(6), Pt{A1X, OriginY});
+    Line(f.At(6), Pt{B1X, OriginY});
+    Line(h.At(6), {A1X, ty[6]});
+    Line(h.At(6), {B1X, B1PlanY});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{21}, 3, {{WorkX15, OriginY, 28, -30, "a''"},
-                 {WorkX15, ty[6], 5, 1, "a'"},
-                 {WorkX16, OriginY, 5, -25, "b''"},
-                 {WorkX16, WorkY16, 5, -10, "b'"}});
-    Labels(FloatScaled{14}, 0, {{WorkX15, OriginY, 38, -20, "1"},
-                 {WorkX15, ty[6], 15, 11, "1"},
-                 {WorkX16, OriginY, 15, -15, "1"},
-                 {WorkX16, WorkY16, 15, 0, "1"}});
+    Labels(FloatScaled{21}, 3, {{A1X, OriginY, 28, -30, "a''"},
+                 {A1X, ty[6], 5, 1, "a'"},
+                 {B1X, OriginY, 5, -25, "b''"},
+                 {B1X, B1PlanY, 5, -10, "b'"}});
+    Labels(FloatScaled{14}, 0, {{A1X, OriginY, 38, -20, "1"},
+                 {A1X, ty[6], 15, 11, "1"},
+                 {B1X, OriginY, 15, -15, "1"},
+                 {B1X, B1PlanY, 15, 0, "1"}});
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1.
 void Step14() {
-    f.Set(20, Meet(f.At(6), Slope4, f.At(16), Slope25));
-    f.Set(21, Meet(f.At(6), Slope5, f.At(16), Slope25));
+    f.Set(20, Meet(f.At(6), FrontSlope3To5, f.At(16), FrontSlope16To18));
+    f.Set(21, Meet(f.At(6), FrontSlope3To4, f.At(16), FrontSlope16To18));
     Select(ThinPen(13));
     Select(ColorBrush(13));
     Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
@@ -292,7 +314,7 @@ void Step14() {
 
 void Step15() {
     ty[20] = ty[6];
-    ty[21] = (tx[21] - tx[6]) * Slope6 + ty[6];
+    ty[21] = (tx[21] - tx[6]) * PlanSlope3To4 + ty[6];
     Line(ThinPen(10), f.At(20), h.At(20));
     Line(f.At(21), h.At(21));
     h.Dots(ThinPen(13), ColorBrush(13), {20, 21}, FloatScaled{3});
@@ -302,9 +324,9 @@ void Step15() {
 
 // D = m ∩ Θ: where 3'4' meets m'.
 void Step16() {
-    Slope7 = h.Slope(20, 21);
-    h.Set(22, Meet(h.At(21), Slope7, h.At(16), Slope1));
-    tz[22] = (tx[22] - tx[16]) * Slope25 + tz[16];
+    PlanSlope20To21 = h.Slope(20, 21);
+    h.Set(22, Meet(h.At(21), PlanSlope20To21, h.At(16), PlanSlope16To18));
+    tz[22] = (tx[22] - tx[16]) * FrontSlope16To18 + tz[16];
     h.Line(ThinPen(13), 21, 22);
     h.Dots(ThinPen(4), ColorBrush(4), {22}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -332,10 +354,10 @@ void Step19() {
 
 // C: the parallels to AB through D and to AD through B.
 void Step20() {
-    Slope1 = h.Slope(6, 22);
-    Slope25 = f.Slope(6, 22);
-    h.Set(23, Meet(h.At(22), Slope10, h.At(7), Slope1));
-    tz[23] = Meet(f.At(22), Slope11, f.At(7), Slope25).y;
+    PlanSlope6To22 = h.Slope(6, 22);
+    FrontSlope6To22 = f.Slope(6, 22);
+    h.Set(23, Meet(h.At(22), PlanSlope6To7, h.At(7), PlanSlope6To22));
+    tz[23] = Meet(f.At(22), FrontSlope6To7, f.At(7), FrontSlope6To22).y;
     Select(ThickPen(4));
     h.Line(7, 23);
     h.Line(22, 23);
@@ -347,16 +369,18 @@ void Step20() {
 
 // The result: both projections of ABCD filled.
 void Step21() {
+    // ABCD in the plan (0-3) and in the frontal view (4-7).
+    POINT faces[8];
     const int corners[] = {6, 22, 23, 7};
     for (int k = 0; k < 4; ++k) {
-        QuadPts[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
-        QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
+        faces[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
+        faces[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
     Select(ThickPen(4));
     Select(CreamBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&faces[0], 4);
+    DrawPolygon(&faces[4], 4);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
     Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
@@ -371,6 +395,9 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& MFrontOnAxis14_5 = MFrontOnAxis;
+const double& MPlanOnAxis14_5 = MPlanOnAxis;
 
 void Text14_5Page1() { PrintPage(Page1); }
 

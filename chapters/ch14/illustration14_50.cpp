@@ -11,16 +11,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Offset;         // how far the parallel planes Σ1 and Γ1 stand off
 double ReachPlan;      // how far Σ1' is drawn
 double ReachFront;     // how far Γ1'' is drawn
-double FrontSlope2_3;
-double PlanSlope0_1;
-double FrontSlope4_5;
-double PlanSlope4_5;
-double PlanSlope7_8;
+double FrontSlope2To3;
+double PlanSlope0To1;
+double FrontSlope4To5;
+double PlanSlope4To5;
+double PlanSlope7To8;
 double ShareOf50;      // where 50 lies on 3-2, as a share of it
 double ShareOf60;      // where 60 lies on 0-1, as a share from 1
 
@@ -125,30 +125,30 @@ void Step1() {
 }
 
 void Step2() {
-    FrontSlope2_3 = F.Slope(2, 3);
-    PlanSlope0_1 = H.Slope(0, 1);
-    FrontSlope4_5 = F.Slope(4, 5);
-    PlanSlope4_5 = H.Slope(4, 5);
+    FrontSlope2To3 = F.Slope(2, 3);
+    PlanSlope0To1 = H.Slope(0, 1);
+    FrontSlope4To5 = F.Slope(4, 5);
+    PlanSlope4To5 = H.Slope(4, 5);
     Offset = 60;
     ReachPlan = 220;
     ReachFront = 250;
     ShareOf50 = 0.25;
     ShareOf60 = 0.8;
-    PointAlong(H, 10, 0, -1 / PlanSlope0_1, Offset, LargerX);
-    PointAlong(F, 20, 2, -1 / FrontSlope2_3, Offset, LargerX);
-    PointAlong(H, 11, 10, PlanSlope0_1, ReachPlan, LargerX);
-    PointAlong(F, 21, 20, FrontSlope2_3, ReachFront, LargerX);
+    PointAlong(H, 10, 0, -1 / PlanSlope0To1, Offset, LargerX);
+    PointAlong(F, 20, 2, -1 / FrontSlope2To3, Offset, LargerX);
+    PointAlong(H, 11, 10, PlanSlope0To1, ReachPlan, LargerX);
+    PointAlong(F, 21, 20, FrontSlope2To3, ReachFront, LargerX);
     Lerp(F, 50, 3, 2, ShareOf50);
-    F.Meet(51, 50, -1 / FrontSlope2_3, 20, FrontSlope2_3);
+    F.Meet(51, 50, -1 / FrontSlope2To3, 20, FrontSlope2To3);
     Lerp(H, 60, 0, 1, 1 - ShareOf60);
-    H.Meet(61, 60, -1 / PlanSlope0_1, 10, PlanSlope0_1);
+    H.Meet(61, 60, -1 / PlanSlope0To1, 10, PlanSlope0To1);
     Lerp(F, 52, 50, 51, 0.5);
     Lerp(H, 62, 60, 61, 0.5);
     Select(ThickPen(6));
     H.Line(10, 11);
     F.Line(20, 21);
-    DistanceMark(F, 50, 51, -1 / FrontSlope2_3);
-    DistanceMark(H, 60, 61, -1 / PlanSlope0_1);
+    DistanceMark(F, 50, 51, -1 / FrontSlope2To3);
+    DistanceMark(H, 60, 61, -1 / PlanSlope0To1);
     Tick(F.At(52), -6, 2, 6, -2);
     Tick(H.At(62), -6, 0, 6, 0);
     H.Labels(22, 1, 0, {{11, -10, 2, "S"}});
@@ -161,11 +161,11 @@ void Step2() {
 
 void Step3() {
     tx[6] = tx[2] - 20;
-    tz[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope4_5;
-    F.Meet(7, 4, FrontSlope4_5, 2, FrontSlope2_3);
-    ty[7] = ty[0] + (tx[7] - tx[0]) * PlanSlope0_1;
-    F.Meet(8, 4, FrontSlope4_5, 20, FrontSlope2_3);
-    ty[8] = ty[10] + (tx[8] - tx[10]) * PlanSlope0_1;
+    tz[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope4To5;
+    F.Meet(7, 4, FrontSlope4To5, 2, FrontSlope2To3);
+    ty[7] = ty[0] + (tx[7] - tx[0]) * PlanSlope0To1;
+    F.Meet(8, 4, FrontSlope4To5, 20, FrontSlope2To3);
+    ty[8] = ty[10] + (tx[8] - tx[10]) * PlanSlope0To1;
     F.Line(ThickPen(4), 4, 6);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(7), F.At(8)}, FloatScaled{3});
@@ -183,8 +183,8 @@ void Step4() {
 }
 
 void Step5() {
-    PlanSlope7_8 = H.Slope(7, 8);
-    H.Meet(9, 7, PlanSlope7_8, 4, PlanSlope4_5);
+    PlanSlope7To8 = H.Slope(7, 8);
+    H.Meet(9, 7, PlanSlope7To8, 4, PlanSlope4To5);
     Lerp(H, 70, 9, 7, 1.5);
     Lerp(H, 71, 7, 9, 1.5);
     H.Line(ThickPen(3), 70, 71);
@@ -194,7 +194,7 @@ void Step5() {
 }
 
 void Step6() {
-    tz[9] = tz[4] + (tx[9] - tx[4]) * FrontSlope4_5;
+    tz[9] = tz[4] + (tx[9] - tx[4]) * FrontSlope4To5;
     Line(ThickPen(10), H.At(9), F.At(9));
     Dots(ThinPen(9), ColorBrush(9), {H.At(9), F.At(9)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});

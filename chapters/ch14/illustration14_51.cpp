@@ -9,14 +9,14 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_1;
-double FrontSlope3_4;
-double PlanSlope0_1;
-double PlanSlope3_4;
-double PlanSlope5_2;
-double PlanSlope6_2;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To1;
+double FrontSlope3To4;
+double PlanSlope0To1;
+double PlanSlope3To4;
+double PlanSlope5To2;
+double PlanSlope6To2;
 
 constexpr int StepCount = 10;
 
@@ -61,10 +61,10 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
 // Entries into on a and b (frontal y of the level plane), both projections.
 void OnLevel(int onA, int onB, double y) {
     tz[onA] = tz[onB] = y;
-    tx[onA] = tx[0] + (y - tz[0]) / FrontSlope0_1;
-    ty[onA] = ty[0] + (tx[onA] - tx[0]) * PlanSlope0_1;
-    tx[onB] = tx[3] + (y - tz[3]) / FrontSlope3_4;
-    ty[onB] = ty[3] + (tx[onB] - tx[3]) * PlanSlope3_4;
+    tx[onA] = tx[0] + (y - tz[0]) / FrontSlope0To1;
+    ty[onA] = ty[0] + (tx[onA] - tx[0]) * PlanSlope0To1;
+    tx[onB] = tx[3] + (y - tz[3]) / FrontSlope3To4;
+    ty[onB] = ty[3] + (tx[onB] - tx[3]) * PlanSlope3To4;
 }
 
 void Step0() {
@@ -108,10 +108,10 @@ void Step1() {
 }
 
 void Step2() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    FrontSlope3_4 = F.Slope(3, 4);
-    PlanSlope0_1 = H.Slope(0, 1);
-    PlanSlope3_4 = H.Slope(3, 4);
+    FrontSlope0To1 = F.Slope(0, 1);
+    FrontSlope3To4 = F.Slope(3, 4);
+    PlanSlope0To1 = H.Slope(0, 1);
+    PlanSlope3To4 = H.Slope(3, 4);
     OnLevel(5, 6, tz[2]);
     Dots(ThinPen(4), NoBrush, {F.At(5), F.At(6)}, FloatScaled{3});
     F.Labels(17, 0, 0, {{5, -10, -18, "1''"}, {6, 5, -18, "2''"}});
@@ -153,9 +153,9 @@ void Step6() {
 }
 
 void Step7() {
-    PlanSlope5_2 = H.Slope(5, 2);
-    PlanSlope6_2 = H.Slope(6, 2);
-    H.Meet(15, 11, PlanSlope5_2, 12, PlanSlope6_2);
+    PlanSlope5To2 = H.Slope(5, 2);
+    PlanSlope6To2 = H.Slope(6, 2);
+    H.Meet(15, 11, PlanSlope5To2, 12, PlanSlope6To2);
     tz[15] = tz[10];
     Lerp(H, 17, 11, 15, 1.1);
     Lerp(H, 18, 12, 15, 1.1);

@@ -12,18 +12,18 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double MarkLength;       // the marks laid off from 22 on both lines
-double PlanSlope22_60;
-double PlanSlope3_4;
-double FrontSlope6_7;
-double PlanSlope6_7;
-double FrontSlope3_4;
-double FrontSlope10_11;
-double PlanSlope12_16;
+double PlanSlope22To60;
+double PlanSlope3To4;
+double FrontSlope6To7;
+double PlanSlope6To7;
+double FrontSlope3To4;
+double FrontSlope10To11;
+double PlanSlope12To16;
 double Turned30;         // the line through 20 at 30 degrees to 12-16
-double PlanSlope0_1;
+double PlanSlope0To1;
 
 constexpr int StepCount = 12;
 
@@ -124,15 +124,15 @@ void Step1() {
 }
 
 void Step2() {
-    PlanSlope3_4 = H.Slope(3, 4);
-    FrontSlope6_7 = F.Slope(6, 7);
-    PlanSlope6_7 = H.Slope(6, 7);
-    FrontSlope3_4 = F.Slope(3, 4);
+    PlanSlope3To4 = H.Slope(3, 4);
+    FrontSlope6To7 = F.Slope(6, 7);
+    PlanSlope6To7 = H.Slope(6, 7);
+    FrontSlope3To4 = F.Slope(3, 4);
     ty[10] = ty[11] = AxisY;
-    tx[10] = tx[3] + (AxisY - ty[3]) / PlanSlope3_4;
-    tz[10] = tz[6] + (tx[10] - tx[6]) * FrontSlope6_7;
-    tx[11] = tx[6] + (AxisY - ty[6]) / PlanSlope6_7;
-    tz[11] = tz[3] + (tx[11] - tx[3]) * FrontSlope3_4;
+    tx[10] = tx[3] + (AxisY - ty[3]) / PlanSlope3To4;
+    tz[10] = tz[6] + (tx[10] - tx[6]) * FrontSlope6To7;
+    tx[11] = tx[6] + (AxisY - ty[6]) / PlanSlope6To7;
+    tz[11] = tz[3] + (tx[11] - tx[3]) * FrontSlope3To4;
     Select(EmeraldPen);
     Line(H.At(10), F.At(10));
     Line(H.At(11), F.At(11));
@@ -141,12 +141,12 @@ void Step2() {
 }
 
 void Step3() {
-    FrontSlope10_11 = F.Slope(10, 11);
-    H.Set(12, PointAlong(F.Stored(11), FrontSlope10_11, 50, LargerX));
-    PointAlong(H, 13, 12, -1 / FrontSlope10_11, 110, SmallerX);
-    PointAlong(H, 14, 12, -1 / FrontSlope10_11, 110, LargerX);
+    FrontSlope10To11 = F.Slope(10, 11);
+    H.Set(12, PointAlong(F.Stored(11), FrontSlope10To11, 50, LargerX));
+    PointAlong(H, 13, 12, -1 / FrontSlope10To11, 110, SmallerX);
+    PointAlong(H, 14, 12, -1 / FrontSlope10To11, 110, LargerX);
     H.Line(ThinPen(0), 13, 14);
-    RightAngleSign(CornersOnRoots(H.At(12), -1 / FrontSlope10_11, FrontSlope10_11, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(12), -1 / FrontSlope10To11, FrontSlope10To11, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThinPen(10), F.At(11), H.At(12));
     Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
     H.Labels(20, 0, 0, {{13, -5, -25, "X"}});
@@ -154,8 +154,8 @@ void Step3() {
 }
 
 void Step4() {
-    H.Set(15, Meet({tx[5], tz[5]}, FrontSlope10_11, {tx[12], ty[12]}, -1 / FrontSlope10_11));
-    PointAlong(H, 16, 15, FrontSlope10_11, ty[5] - AxisY, LargerX);
+    H.Set(15, Meet({tx[5], tz[5]}, FrontSlope10To11, {tx[12], ty[12]}, -1 / FrontSlope10To11));
+    PointAlong(H, 16, 15, FrontSlope10To11, ty[5] - AxisY, LargerX);
     H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
     Line(ThinPen(10), F.At(5), H.At(15));
     Select(ThickPen(10));
@@ -171,7 +171,7 @@ void Step4() {
 }
 
 void Step5() {
-    H.Set(20, Meet({tx[2], tz[2]}, FrontSlope10_11, {tx[12], ty[12]}, -1 / FrontSlope10_11));
+    H.Set(20, Meet({tx[2], tz[2]}, FrontSlope10To11, {tx[12], ty[12]}, -1 / FrontSlope10To11));
     tx[40] = (tx[2] + tx[20]) / 2;
     tz[40] = (tz[2] + ty[20]) / 2;
     F.Line(ThickPen(5), 2, 40);
@@ -185,17 +185,17 @@ void Step5() {
 }
 
 void Step6() {
-    PlanSlope12_16 = H.Slope(12, 16);
+    PlanSlope12To16 = H.Slope(12, 16);
     const double r3 = std::sqrt(3.0);
-    Turned30 = (r3 * PlanSlope12_16 - 1) / (r3 + PlanSlope12_16);
+    Turned30 = (r3 * PlanSlope12To16 - 1) / (r3 + PlanSlope12To16);
     PointAlong(H, 21, 20, Turned30, 90, LargerX);
-    H.Set(22, Meet({tx[12], ty[12]}, PlanSlope12_16, {tx[20], ty[20]}, Turned30));
+    H.Set(22, Meet({tx[12], ty[12]}, PlanSlope12To16, {tx[20], ty[20]}, Turned30));
     MarkLength = 35;
-    PointAlong(H, 50, 22, PlanSlope12_16, MarkLength, LargerX);
+    PointAlong(H, 50, 22, PlanSlope12To16, MarkLength, LargerX);
     PointAlong(H, 51, 22, Turned30, MarkLength, LargerX);
     H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
-    PlanSlope22_60 = H.Slope(22, 60);
-    PointAlong(H, 62, 22, PlanSlope22_60, 34, LargerX);
+    PlanSlope22To60 = H.Slope(22, 60);
+    PointAlong(H, 62, 22, PlanSlope22To60, 34, LargerX);
     H.Line(ThickPen(4), 20, 21);
     H.Path(DashedPen(12), {20, 22, 12});
     Dots(ThinPen(4), NoBrush, {H.At(12), H.At(20)}, FloatScaled{3});
@@ -211,9 +211,9 @@ void Step6() {
 }
 
 void Step7() {
-    PlanSlope0_1 = H.Slope(0, 1);
-    tx[23] = tx[0] + (AxisY - ty[0]) / PlanSlope0_1;
-    tz[23] = tz[2] + (tx[23] - tx[2]) * FrontSlope10_11;
+    PlanSlope0To1 = H.Slope(0, 1);
+    tx[23] = tx[0] + (AxisY - ty[0]) / PlanSlope0To1;
+    tz[23] = tz[2] + (tx[23] - tx[2]) * FrontSlope10To11;
     const Pt two = Dev(tx[23], AxisY);
     Path(EmeraldPen, {F.At(2), F.At(23), two});
     LabelBar(H.At(20), 5, 16, -19);
@@ -223,11 +223,11 @@ void Step7() {
 
 void Step8() {
     ty[25] = AxisY + 40;
-    tx[25] = tx[0] + (ty[25] - ty[0]) / PlanSlope0_1;
-    PointAlong(H, 24, 12, FrontSlope10_11, 40, LargerX);
-    PointAlong(H, 26, 24, -1 / FrontSlope10_11, 80, SmallerX);
-    PointAlong(H, 70, 24, -1 / FrontSlope10_11, 15, SmallerX);
-    H.Set(71, Meet({tx[70], ty[70]}, FrontSlope10_11, {tx[12], ty[12]}, -1 / FrontSlope10_11));
+    tx[25] = tx[0] + (ty[25] - ty[0]) / PlanSlope0To1;
+    PointAlong(H, 24, 12, FrontSlope10To11, 40, LargerX);
+    PointAlong(H, 26, 24, -1 / FrontSlope10To11, 80, SmallerX);
+    PointAlong(H, 70, 24, -1 / FrontSlope10To11, 15, SmallerX);
+    H.Set(71, Meet({tx[70], ty[70]}, FrontSlope10To11, {tx[12], ty[12]}, -1 / FrontSlope10To11));
     Select(ThinPen(9));
     Select(ColorBrush(9));
     const Pt three = H.At(25);
@@ -238,19 +238,19 @@ void Step8() {
     DrawArrowHead(low.x, low.y, 200, 7 * Sy(), 0, 2);
     DrawArrowHead(high.x, high.y, 200, 7 * Sy(), 1, 2);
     H.Line(70, 71);
-    DrawArrowHead(H.X(70), H.Y(70), FrontSlope10_11, 7 * Sy(), 0, 2);
-    DrawArrowHead(H.X(71), H.Y(71), FrontSlope10_11, 7 * Sy(), 1, 2);
+    DrawArrowHead(H.X(70), H.Y(70), FrontSlope10To11, 7 * Sy(), 0, 2);
+    DrawArrowHead(H.X(71), H.Y(71), FrontSlope10To11, 7 * Sy(), 1, 2);
 }
 
 void Step9() {
-    H.Set(27, Meet({tx[24], ty[24]}, -1 / FrontSlope10_11, {tx[20], ty[20]}, Turned30));
+    H.Set(27, Meet({tx[24], ty[24]}, -1 / FrontSlope10To11, {tx[20], ty[20]}, Turned30));
     Dots(ThinPen(4), ColorBrush(14), {H.At(27), H.At(25)}, FloatScaled{3});
     LabelBar(H.At(27), 8, 19, 5);
     H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
 }
 
 void Step10() {
-    tz[25] = ty[27] + (tx[25] - tx[27]) * FrontSlope10_11;
+    tz[25] = ty[27] + (tx[25] - tx[27]) * FrontSlope10To11;
     Path(EmeraldPen, {H.At(27), F.At(25), H.At(25)});
     Dots(ThinPen(4), NoBrush, {F.At(25), H.At(27), H.At(25)}, FloatScaled{3});
     F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});

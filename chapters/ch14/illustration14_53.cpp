@@ -10,12 +10,12 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_1;
-double FrontSlope2_3;
-double PlanSlope2_3;
-double PlanSlope12_10;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To1;
+double FrontSlope2To3;
+double PlanSlope2To3;
+double PlanSlope12To10;
 
 constexpr int StepCount = 10;
 
@@ -94,9 +94,9 @@ void Step1() {
 
 void Step2() {
     F.Set(10, (tx[0] + tx[1]) / 2, (tz[0] + tz[1]) / 2);
-    FrontSlope0_1 = F.Slope(0, 1);
-    FrontSlope2_3 = F.Slope(2, 3);
-    PlanSlope2_3 = H.Slope(2, 3);
+    FrontSlope0To1 = F.Slope(0, 1);
+    FrontSlope2To3 = F.Slope(2, 3);
+    PlanSlope2To3 = H.Slope(2, 3);
     F.Set(20, (tx[0] + tx[10]) / 2, (tz[0] + tz[10]) / 2);
     F.Set(21, (tx[1] + tx[10]) / 2, (tz[1] + tz[10]) / 2);
     Select(ThinPen(0));
@@ -107,20 +107,20 @@ void Step2() {
 }
 
 void Step3() {
-    F.Meet(11, 10, -1 / FrontSlope0_1, 3, FrontSlope2_3);
-    tx[12] = tx[3] + (tz[10] - tz[3]) / FrontSlope2_3;
-    F.Set(13, tx[11] + 10, tz[11] - 10 / FrontSlope0_1);
+    F.Meet(11, 10, -1 / FrontSlope0To1, 3, FrontSlope2To3);
+    tx[12] = tx[3] + (tz[10] - tz[3]) / FrontSlope2To3;
+    F.Set(13, tx[11] + 10, tz[11] - 10 / FrontSlope0To1);
     F.Line(ThickPen(6), 10, 13);
     Line(ThickPen(3), F.At(10), Dev(tx[12] + 10, tz[10]));
     Dots(ThinPen(9), NoBrush, {F.At(10)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {F.At(11), Two()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0_1, -1 / FrontSlope0_1, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0To1, -1 / FrontSlope0To1, 13, SmallerX, LargerX, LargerX), Sy(2));
     F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
     Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
 }
 
 void Step4() {
-    ty[11] = ty[2] + (tx[11] - tx[2]) * PlanSlope2_3;
+    ty[11] = ty[2] + (tx[11] - tx[2]) * PlanSlope2To3;
     ty[10] = ty[11];
     Line(EmeraldPen, F.At(11), H.At(11));
     Line(ThickPen(6), H.At(11), Dev(tx[10] - 70, ty[11]));
@@ -136,9 +136,9 @@ void Step5() {
 }
 
 void Step6() {
-    ty[12] = ty[2] + (tx[12] - tx[2]) * PlanSlope2_3;
-    PlanSlope12_10 = (ty[12] - ty[10]) / (tx[12] - tx[10]);
-    H.Set(17, tx[10] - 30, ty[10] - 30 * PlanSlope12_10);
+    ty[12] = ty[2] + (tx[12] - tx[2]) * PlanSlope2To3;
+    PlanSlope12To10 = (ty[12] - ty[10]) / (tx[12] - tx[10]);
+    H.Set(17, tx[10] - 30, ty[10] - 30 * PlanSlope12To10);
     Line(EmeraldPen, Two(), H.At(12));
     H.Line(ThickPen(3), 12, 17);
     Dots(ThinPen(4), NoBrush, {Two(), H.At(12)}, FloatScaled{3});
@@ -148,9 +148,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], -1 / PlanSlope12_10);
-    H.TakeA(15);
-    H.TakeB(16);
+    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], -1 / PlanSlope12To10);
+    H.Set(15, onCircle.a);
+    H.Set(16, onCircle.b);
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
@@ -158,15 +158,15 @@ void Step7() {
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
     H.Line(ThickPen(3), 12, 17);
     Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, PlanSlope12_10, -1 / PlanSlope12_10, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(c, PlanSlope12To10, -1 / PlanSlope12To10, 13, SmallerX, LargerX, LargerX), Sy(2));
     H.Line(ThickPen(4), 15, 16);
     Dots(ThinPen(9), ColorBrush(14), {c}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, 12, 0, "C'"}});
 }
 
 void Step8() {
-    ty[0] = ty[10] - (tx[0] - tx[10]) / PlanSlope12_10;
-    ty[1] = ty[10] - (tx[1] - tx[10]) / PlanSlope12_10;
+    ty[0] = ty[10] - (tx[0] - tx[10]) / PlanSlope12To10;
+    ty[1] = ty[10] - (tx[1] - tx[10]) / PlanSlope12To10;
     Select(EmeraldPen);
     Line(Dev(tx[0], tz[0] + 30), H.At(0));
     Line(Dev(tx[1], tz[1] + 30), H.At(1));

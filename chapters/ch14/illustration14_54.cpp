@@ -9,12 +9,12 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_1;
-double PlanSlope0_2;
-double PlanSlope4_5;
-double FrontSlope4_5;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To1;
+double PlanSlope0To2;
+double PlanSlope4To5;
+double FrontSlope4To5;
 
 constexpr int StepCount = 9;
 
@@ -102,10 +102,10 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    PlanSlope0_2 = H.Slope(0, 2);
-    H.Set(10, tx[0] - 40, ty[0] - 40 * PlanSlope0_2);
-    H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * PlanSlope0_2);
+    FrontSlope0To1 = F.Slope(0, 1);
+    PlanSlope0To2 = H.Slope(0, 2);
+    H.Set(10, tx[0] - 40, ty[0] - 40 * PlanSlope0To2);
+    H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * PlanSlope0To2);
     Select(ThickPen(6));
     Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
     H.Line(10, 11);
@@ -115,10 +115,10 @@ void Step1() {
 }
 
 void Step2() {
-    H.Meet(12, 0, PlanSlope0_2, 6, -1 / PlanSlope0_2);
+    H.Meet(12, 0, PlanSlope0To2, 6, -1 / PlanSlope0To2);
     H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
     H.Line(ThickPen(5), 6, 13);
-    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0_2, -1 / PlanSlope0_2, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(6)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
 }
@@ -131,10 +131,10 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope4_5 = H.Slope(4, 5);
-    FrontSlope4_5 = F.Slope(4, 5);
-    H.Meet(15, 6, -1 / PlanSlope0_2, 5, PlanSlope4_5);
-    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4_5;
+    PlanSlope4To5 = H.Slope(4, 5);
+    FrontSlope4To5 = F.Slope(4, 5);
+    H.Meet(15, 6, -1 / PlanSlope0To2, 5, PlanSlope4To5);
+    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4To5;
     Dots(ThinPen(9), ColorBrush(9), {H.At(15)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
     Text14_54Page3();
@@ -147,13 +147,13 @@ void Step5() {
 }
 
 void Step6() {
-    F.Meet(16, 15, -1 / FrontSlope0_1, 2, FrontSlope0_1);
+    F.Meet(16, 15, -1 / FrontSlope0To1, 2, FrontSlope0To1);
     F.Set(17, 1.3 * tx[16] - 0.3 * tx[15], 1.3 * tz[16] - 0.3 * tz[15]);
     tx[18] = tx[6] + 15;
-    tz[18] = tz[15] - (tx[18] - tx[15]) / FrontSlope0_1;
-    tz[6] = tz[15] - (tx[6] - tx[15]) / FrontSlope0_1;
+    tz[18] = tz[15] - (tx[18] - tx[15]) / FrontSlope0To1;
+    tz[6] = tz[15] - (tx[6] - tx[15]) / FrontSlope0To1;
     F.Line(ThickPen(5), 17, 18);
-    RightAngleSign(CornersOnRoots(F.At(16), FrontSlope0_1, -1 / FrontSlope0_1, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(16), FrontSlope0To1, -1 / FrontSlope0To1, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(9), ColorBrush(9), {F.At(15)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
 }
@@ -165,17 +165,19 @@ void Step7() {
 }
 
 void Step8() {
-    QuadPts[0] = {Trunc(H.X(4)), Trunc(H.Y(4))};
-    QuadPts[1] = {Trunc(H.X(5)), Trunc(H.Y(5))};
-    QuadPts[2] = {Trunc(H.X(6)), Trunc(H.Y(6))};
-    QuadPts[3] = {Trunc(F.X(4)), Trunc(F.Y(4))};
-    QuadPts[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
-    QuadPts[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
+    // The triangle's plan (0-2) and frontal view (3-5).
+    POINT faces[6];
+    faces[0] = {Trunc(H.X(4)), Trunc(H.Y(4))};
+    faces[1] = {Trunc(H.X(5)), Trunc(H.Y(5))};
+    faces[2] = {Trunc(H.X(6)), Trunc(H.Y(6))};
+    faces[3] = {Trunc(F.X(4)), Trunc(F.Y(4))};
+    faces[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
+    faces[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
     ClearScreen();
     Select(PaleLavenderBrush);
     GivenLinesAB(F, H);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     Select(EmeraldPen);
     for (int i : {0, 2}) {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));

@@ -11,13 +11,13 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double PlanSlope3_4;
-double FrontSlope3_4;
-double FrontSlope0_10;
-double FrontSlope0_1;
-double PlanSlope2_21;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double PlanSlope3To4;
+double FrontSlope3To4;
+double FrontSlope0To10;
+double FrontSlope0To1;
+double PlanSlope2To21;
 
 constexpr int StepCount = 17;
 
@@ -112,17 +112,17 @@ void Step1() {
 }
 
 void Step2() {
-    PlanSlope3_4 = H.Slope(3, 4);
-    FrontSlope3_4 = F.Slope(3, 4);
+    PlanSlope3To4 = H.Slope(3, 4);
+    FrontSlope3To4 = F.Slope(3, 4);
     ty[10] = ty[0];
-    tx[10] = (ty[10] - ty[3]) / PlanSlope3_4 + tx[3];
+    tx[10] = (ty[10] - ty[3]) / PlanSlope3To4 + tx[3];
     H.Line(ThickPen(4), 3, 10);
     Dots(ThinPen(4), NoBrush, {H.At(3), H.At(10)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
 }
 
 void Step3() {
-    tz[10] = (tx[10] - tx[3]) * FrontSlope3_4 + tz[3];
+    tz[10] = (tx[10] - tx[3]) * FrontSlope3To4 + tz[3];
     F.Line(ThickPen(4), 3, 10);
     Line(EmeraldPen, H.At(10), F.At(10));
     Dots(ThinPen(4), NoBrush, {F.At(3), H.At(10), F.At(10)}, FloatScaled{3});
@@ -138,19 +138,17 @@ void Step4() {
 }
 
 void Step5() {
-    FrontSlope0_10 = F.Slope(0, 10);
-    IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], FrontSlope0_10);
-    F.TakeA(12);
-    IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], FrontSlope0_10);
-    F.TakeB(13);
+    FrontSlope0To10 = F.Slope(0, 10);
+    F.Set(12, IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], FrontSlope0To10).a);
+    F.Set(13, IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], FrontSlope0To10).b);
     F.Line(ThickPen(4), 12, 13);
     Dots(ThinPen(4), NoBrush, {F.At(10), F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});
 }
 
 void Step6() {
-    F.Meet(15, 2, FrontSlope0_10, 3, FrontSlope3_4);
-    ty[15] = (tx[15] - tx[3]) * PlanSlope3_4 + ty[3];
+    F.Meet(15, 2, FrontSlope0To10, 3, FrontSlope3To4);
+    ty[15] = (tx[15] - tx[3]) * PlanSlope3To4 + ty[3];
     ty[2] = ty[15];
     Lerp(F, 16, 2, 15, 1.2);
     F.Line(ThickPen(3), 2, 16);
@@ -181,8 +179,8 @@ void Step9() {
 
 void Step10() {
     tz[21] = tz[2];
-    tx[21] = (tz[21] - tz[3]) / FrontSlope3_4 + tx[3];
-    ty[21] = (tx[21] - tx[3]) * PlanSlope3_4 + ty[3];
+    tx[21] = (tz[21] - tz[3]) / FrontSlope3To4 + tx[3];
+    ty[21] = (tx[21] - tx[3]) * PlanSlope3To4 + ty[3];
     Line(ThickPen(9), F.At(2), Dev(tx[21] + 20, tz[2]));
     Dots(ThinPen(4), NoBrush, {F.At(21), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
@@ -203,22 +201,22 @@ void Step12() {
 }
 
 void Step13() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    F.Meet(20, 2, -1 / FrontSlope0_10, 0, FrontSlope0_1);
+    FrontSlope0To1 = F.Slope(0, 1);
+    F.Meet(20, 2, -1 / FrontSlope0To10, 0, FrontSlope0To1);
     Lerp(F, 25, 2, 20, 1.1);
-    F.Meet(30, 2, -1 / FrontSlope0_10, 0, FrontSlope0_10);
+    F.Meet(30, 2, -1 / FrontSlope0To10, 0, FrontSlope0To10);
     F.Line(ThickPen(5), 2, 25);
-    RightAngleSign(CornersOnRoots(F.At(30), FrontSlope0_10, -1 / FrontSlope0_10, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(30), FrontSlope0To10, -1 / FrontSlope0To10, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(20), F.At(2)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
 }
 
 void Step14() {
-    PlanSlope2_21 = H.Slope(2, 21);
-    ty[20] = ty[2] - (tx[20] - tx[2]) / PlanSlope2_21;
+    PlanSlope2To21 = H.Slope(2, 21);
+    ty[20] = ty[2] - (tx[20] - tx[2]) / PlanSlope2To21;
     Lerp(H, 26, 2, 20, 1.2);
     H.Line(ThickPen(5), 2, 26);
-    RightAngleSign(CornersOnRoots(H.At(2), PlanSlope2_21, -1 / PlanSlope2_21, 13, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(2), PlanSlope2To21, -1 / PlanSlope2To21, 13, LargerX, SmallerX, SmallerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(2)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
 }

@@ -9,10 +9,10 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double PlanSlope0_2;
-double FrontSlope0_1;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double PlanSlope0To2;
+double FrontSlope0To1;
 
 constexpr int StepCount = 5;
 constexpr COLORREF NoteBlue = 0x640000;
@@ -75,12 +75,12 @@ void Step0() {
     tx[2] = tx[0] + 75 * u;
     ty[2] = ty[0] + 45 * u;
     tz[2] = tz[0];
-    PlanSlope0_2 = H.Slope(0, 2);
+    PlanSlope0To2 = H.Slope(0, 2);
     tx[3] = tx[2] + 5 * u;
     ty[3] = ty[0] + 20 * u;
     tz[3] = OriginY;
     tx[4] = tx[1] - 15 * u;
-    ty[4] = ty[3] - (tx[4] - tx[3]) / PlanSlope0_2;
+    ty[4] = ty[3] - (tx[4] - tx[3]) / PlanSlope0To2;
     tz[4] = tz[3];
     tx[5] = tx[3] + 40 * u;
     tz[5] = tz[3] - 55 * u;
@@ -107,19 +107,19 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    F.Meet(10, 3, -1 / FrontSlope0_1, 0, FrontSlope0_1);
+    FrontSlope0To1 = F.Slope(0, 1);
+    F.Meet(10, 3, -1 / FrontSlope0To1, 0, FrontSlope0To1);
     F.Set(11, 1.1 * tx[10] - 0.1 * tx[3], 1.1 * tz[10] - 0.1 * tz[3]);
     F.Line(ThickPen(4), 3, 11);
-    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0_1, -1 / FrontSlope0_1, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0To1, -1 / FrontSlope0To1, 13, LargerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(3)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
     Text14_56Page2();
 }
 
 void Step2() {
-    H.Meet(12, 3, -1 / PlanSlope0_2, 0, PlanSlope0_2);
-    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0_2, -1 / PlanSlope0_2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    H.Meet(12, 3, -1 / PlanSlope0To2, 0, PlanSlope0To2);
+    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
     H.Labels(20, 0, 3, {{4, 43, -20, "=  n'"}});
 }
 
@@ -131,7 +131,7 @@ void Step3() {
 }
 
 void Step4() {
-    ty[5] = ty[3] - (tx[5] - tx[3]) / PlanSlope0_2;
+    ty[5] = ty[3] - (tx[5] - tx[3]) / PlanSlope0To2;
     H.Line(ThickPen(4), 3, 5);
     Dots(ThinPen(4), ColorBrush(14), {H.At(3)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.

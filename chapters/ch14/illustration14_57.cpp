@@ -13,16 +13,16 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double Span24_25;
-double Span26_27;
-double Span28_29;
-double FrontSlope0_1;
-double PlanSlope7_6;
-double PlanSlope2_3;
-double PlanSlope4_5;
-double PlanSlope33_31;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span24To25;
+double Span26To27;
+double Span28To29;
+double FrontSlope0To1;
+double PlanSlope7To6;
+double PlanSlope2To3;
+double PlanSlope4To5;
+double PlanSlope33To31;
 
 constexpr int StepCount = 18;
 
@@ -92,13 +92,13 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_1 = F.Slope(0, 1);
-    PlanSlope7_6 = H.Slope(7, 6);
-    PlanSlope2_3 = H.Slope(2, 3);
-    PlanSlope4_5 = H.Slope(4, 5);
-    tx[10] = (OriginY - tz[1]) / FrontSlope0_1 + tx[1];
-    H.Meet(11, 5, PlanSlope4_5, 6, PlanSlope7_6);
-    PointAlong(H, 12, 11, -1 / PlanSlope4_5, 30, SmallerX);
+    FrontSlope0To1 = F.Slope(0, 1);
+    PlanSlope7To6 = H.Slope(7, 6);
+    PlanSlope2To3 = H.Slope(2, 3);
+    PlanSlope4To5 = H.Slope(4, 5);
+    tx[10] = (OriginY - tz[1]) / FrontSlope0To1 + tx[1];
+    H.Meet(11, 5, PlanSlope4To5, 6, PlanSlope7To6);
+    PointAlong(H, 12, 11, -1 / PlanSlope4To5, 30, SmallerX);
     Select(ThickPen(4));
     Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
     H.Path({6, 11, 12});
@@ -113,10 +113,10 @@ void Step2() {
     F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
     F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
     Lerp(H, 17, 2, 3, 0.2);
-    PointAlong(H, 18, 17, -1 / PlanSlope2_3, tz[15] - OriginY, LargerX);
-    PointAlong(H, 19, 18, PlanSlope2_3, 70, SmallerX);
-    PointAlong(H, 20, 17, -1 / PlanSlope2_3, tz[16] - OriginY, LargerX);
-    PointAlong(H, 21, 20, PlanSlope2_3, 80, SmallerX);
+    PointAlong(H, 18, 17, -1 / PlanSlope2To3, tz[15] - OriginY, LargerX);
+    PointAlong(H, 19, 18, PlanSlope2To3, 70, SmallerX);
+    PointAlong(H, 20, 17, -1 / PlanSlope2To3, tz[16] - OriginY, LargerX);
+    PointAlong(H, 21, 20, PlanSlope2To3, 80, SmallerX);
     H.Line(ThickPen(6), 18, 19);
     H.Line(ThickPen(5), 20, 21);
     Dots(ThinPen(4), NoBrush, {H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
@@ -129,8 +129,8 @@ void Step3() {
     const int from[] = {18, 20, 21};
     for (int i = 0; i < 3; ++i) {
         const int p = from[i], foot = 24 + 2 * i, image = 25 + 2 * i;
-        H.Meet(foot, p, -1 / PlanSlope4_5, 5, PlanSlope4_5);
-        H.Meet(image, p, -1 / PlanSlope4_5, 6, PlanSlope7_6);
+        H.Meet(foot, p, -1 / PlanSlope4To5, 5, PlanSlope4To5);
+        H.Meet(image, p, -1 / PlanSlope4To5, 6, PlanSlope7To6);
         H.Line(EmeraldPen, p, foot);
         H.Line(ThickPen(10), foot, image);
     }
@@ -138,13 +138,13 @@ void Step3() {
 }
 
 void Step4() {
-    Span24_25 = Distance(H, 24, 25);
-    Span26_27 = Distance(H, 26, 27);
-    Span28_29 = Distance(H, 28, 29);
-    PointAlong(H, 30, 17, -1 / PlanSlope2_3, Span24_25, SmallerX);
-    PointAlong(H, 31, 17, -1 / PlanSlope2_3, Span26_27, SmallerX);
-    H.Meet(32, 21, -1 / PlanSlope2_3, 3, PlanSlope2_3);
-    PointAlong(H, 33, 32, -1 / PlanSlope2_3, Span28_29, SmallerX);
+    Span24To25 = Distance(H, 24, 25);
+    Span26To27 = Distance(H, 26, 27);
+    Span28To29 = Distance(H, 28, 29);
+    PointAlong(H, 30, 17, -1 / PlanSlope2To3, Span24To25, SmallerX);
+    PointAlong(H, 31, 17, -1 / PlanSlope2To3, Span26To27, SmallerX);
+    H.Meet(32, 21, -1 / PlanSlope2To3, 3, PlanSlope2To3);
+    PointAlong(H, 33, 32, -1 / PlanSlope2To3, Span28To29, SmallerX);
     Select(EmeraldPen);
     H.Line(20, 17);
     H.Line(21, 32);
@@ -161,8 +161,8 @@ void Step5() {
 }
 
 void Step6() {
-    PlanSlope33_31 = H.Slope(33, 31);
-    PointAlong(H, 34, 30, PlanSlope33_31, 90, SmallerX);
+    PlanSlope33To31 = H.Slope(33, 31);
+    PointAlong(H, 34, 30, PlanSlope33To31, 90, SmallerX);
     H.Line(ThickPen(6), 30, 34);
     Dots(ThinPen(4), NoBrush, {H.At(30)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
@@ -184,8 +184,8 @@ void Step8() {
 }
 
 void Step9() {
-    ty[15] = (tx[15] - tx[30]) * PlanSlope33_31 + ty[30];
-    ty[16] = (tx[16] - tx[31]) * PlanSlope33_31 + ty[31];
+    ty[15] = (tx[15] - tx[30]) * PlanSlope33To31 + ty[30];
+    ty[16] = (tx[16] - tx[31]) * PlanSlope33To31 + ty[31];
     Select(EmeraldPen);
     Line(F.At(15), H.At(15));
     Line(F.At(16), H.At(16));

@@ -10,12 +10,12 @@
 
 namespace {
 
-// PlanSlope4_5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4_5 the distance of 4 and 5.
-double FrontSlope0_2;
-double PlanSlope0_2;
-double PlanSlope1_10;
-double PlanSlope15_17;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope0To2;
+double PlanSlope0To2;
+double PlanSlope1To10;
+double PlanSlope15To17;
 
 constexpr int StepCount = 7;
 
@@ -63,6 +63,8 @@ const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.58", Page2Text);
 
 void Step0() {
+    // The triangle's frontal view (0-2) and plan (3-5).
+    POINT faces[6];
     SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
@@ -80,13 +82,13 @@ void Step0() {
     F.Set(4, tx[0] - 5 * u, tz[1]);
     const int corners[] = {0, 1, 2};
     for (int i = 0; i < 3; ++i) {
-        QuadPts[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
-        QuadPts[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
+        faces[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
+        faces[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     F.Line(ThickPen(6), 3, 4);
     Dots(ThinPen(4), ColorBrush(14), {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -98,11 +100,11 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0_2 = F.Slope(0, 2);
-    PlanSlope0_2 = H.Slope(0, 2);
+    FrontSlope0To2 = F.Slope(0, 2);
+    PlanSlope0To2 = H.Slope(0, 2);
     tz[10] = tz[1];
-    tx[10] = (tz[10] - tz[0]) / FrontSlope0_2 + tx[0];
-    ty[10] = (tx[10] - tx[0]) * PlanSlope0_2 + ty[0];
+    tx[10] = (tz[10] - tz[0]) / FrontSlope0To2 + tx[0];
+    ty[10] = (tx[10] - tx[0]) * PlanSlope0To2 + ty[0];
     Lerp(H, 11, 1, 10, 1.4);
     Line(EmeraldPen, F.At(10), H.At(10));
     H.Line(ThickPen(4), 1, 11);
@@ -112,11 +114,11 @@ void Step1() {
 }
 
 void Step2() {
-    PlanSlope1_10 = H.Slope(1, 10);
-    PointAlong(H, 12, 11, PlanSlope1_10, 50, SmallerX);
-    IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / PlanSlope1_10);
-    H.TakeA(13);
-    H.TakeB(14);
+    PlanSlope1To10 = H.Slope(1, 10);
+    PointAlong(H, 12, 11, PlanSlope1To10, 50, SmallerX);
+    const Crossings onCircle = IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / PlanSlope1To10);
+    H.Set(13, onCircle.a);
+    H.Set(14, onCircle.b);
     Select(ThinPen(0));
     Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
     H.Line(13, 14);
@@ -126,10 +128,10 @@ void Step2() {
 }
 
 void Step3() {
-    H.Meet(15, 0, PlanSlope1_10, 12, -1 / PlanSlope1_10);
-    H.Meet(16, 2, PlanSlope1_10, 12, -1 / PlanSlope1_10);
-    PointAlong(H, 17, 16, PlanSlope1_10, tz[0] - tz[2], SmallerX);
-    PointAlong(H, 18, 12, PlanSlope1_10, tz[0] - tz[1], SmallerX);
+    H.Meet(15, 0, PlanSlope1To10, 12, -1 / PlanSlope1To10);
+    H.Meet(16, 2, PlanSlope1To10, 12, -1 / PlanSlope1To10);
+    PointAlong(H, 17, 16, PlanSlope1To10, tz[0] - tz[2], SmallerX);
+    PointAlong(H, 18, 12, PlanSlope1To10, tz[0] - tz[1], SmallerX);
     Select(EmeraldPen);
     H.Line(0, 15);
     H.Line(2, 16);
@@ -147,18 +149,18 @@ void Step3() {
 }
 
 void Step4() {
-    PlanSlope15_17 = H.Slope(15, 17);
+    PlanSlope15To17 = H.Slope(15, 17);
     Lerp(H, 19, 15, 17, 0.5);
     Lerp(H, 30, 17, 19, 0.5);
     Lerp(H, 31, 19, 15, 0.5);
-    IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / PlanSlope15_17);
-    H.TakeA(32);
-    H.TakeB(33);
+    const Crossings onCircle = IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / PlanSlope15To17);
+    H.Set(32, onCircle.a);
+    H.Set(33, onCircle.b);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Tick(H.At(30), -7, 0, 7, 0);
     Tick(H.At(31), -7, 0, 7, 0);
-    RightAngleSign(CornersOnRoots(H.At(19), -1 / PlanSlope15_17, PlanSlope15_17, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(19), -1 / PlanSlope15To17, PlanSlope15To17, 11, SmallerX, SmallerX, SmallerX), Sy(2));
     LabelBar(H.At(32), -25, -5, -12);
     H.Line(ThickPen(9), 32, 33);
     Dots(ThinPen(9), ColorBrush(14), {H.At(19)}, FloatScaled{3});
@@ -167,7 +169,7 @@ void Step4() {
 }
 
 void Step5() {
-    H.Meet(20, 18, -1 / PlanSlope1_10, 19, -1 / PlanSlope15_17);
+    H.Meet(20, 18, -1 / PlanSlope1To10, 19, -1 / PlanSlope15To17);
     Lerp(H, 44, 18, 20, 3.7);
     H.Path(ThickPen(9), {18, 20, 44});
     Select(ThinPen(0));
@@ -180,7 +182,7 @@ void Step5() {
 }
 
 void Step6() {
-    H.Meet(21, 20, PlanSlope1_10, 12, -1 / PlanSlope1_10);
+    H.Meet(21, 20, PlanSlope1To10, 12, -1 / PlanSlope1To10);
     Lerp(H, 22, 20, 21, 1.4);
     Lerp(H, 23, 20, 21, 4.6);
     H.Line(EmeraldPen, 20, 22);

@@ -16,6 +16,28 @@
 
 namespace {
 
+// The drawn ends of f'' and h' of Ω (design units), the end of the link
+// from 7 on h, and the x of the point 3.
+Pt FrontalEnd, HorizontalEnd;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Link7End, Point3X;
+double Side;        // the cube's side, |68-67| in the second view
+double PlanSlope9To8;
+double PlanSlope2To3;
+double FrontSlope2To3;
+double PlanSlope0To1;
+double PlanSlope32To33;
+double PlanSlope34To35;
+double PlanSlope4To5;
+double PlanSlope3To2;
+double FrontSlope5To4;
+double FrontSlope3To2;
+double PlanSlope72To71;
+double FrontSlope72To71;
+double PlanSlope62To63;
+double PlanSlope64To65;
+
 constexpr int StepCount = 29;
 
 // ------------------------------------------------------------------ pages
@@ -150,13 +172,11 @@ constexpr int N = 100;
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
 void MeetAt(int into, Pt p, double kp, Pt q, double kq) {
-    IntersectLines(p.x, p.y, kp, q.x, q.y, kq);
-    h.Set(into, LineIsectX, LineIsectY);
+    h.Set(into, IntersectLines(p.x, p.y, kp, q.x, q.y, kq));
 }
 // The point at distance r from entry c along slope k, the larger x.
 void FarPointAlong(int into, int c, double r, double k) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    h.TakeB(into);
+    h.Set(into, IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k).b);
 }
 void NameBar(Pt design, double w) { Line(ThinPen(0), Dev(design), Dev(design.x + w, design.y)); }
 void TwoNameBars(Pt design, double w) {
@@ -258,29 +278,25 @@ void Step2() {
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
 void Step3() {
-    Slope2 = h.Slope(2, 3);
-    Slope3 = f.Slope(2, 3);
-    IntersectLines(tx[N], tz[N], -1 / Slope3, 0, OriginY - 140, 0);
-    WorkX13 = LineIsectX;
-    WorkY13 = OriginY - 140;
-    IntersectLines(tx[N], ty[N], -1 / Slope2, 0, OriginY + 30, 0);
-    WorkX14 = LineIsectX;
-    WorkY14 = OriginY + 30;
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / Slope3, Slope3, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    PlanSlope2To3 = h.Slope(2, 3);
+    FrontSlope2To3 = f.Slope(2, 3);
+    FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, OriginY - 140, 0).x, OriginY - 140};
+    HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlope2To3, 0, OriginY + 30, 0).x, OriginY + 30};
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlope2To3, FrontSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
-    Line(f.At(N), Dev(WorkX13, WorkY13));
+    Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
-    Labels(19, 3, {{Sx(WorkX13), Sy(WorkY13), -5, -25, "f ''"}});
+    Labels(19, 3, {{Sx(FrontalEnd.x), Sy(FrontalEnd.y), -5, -25, "f ''"}});
     h.Labels(19, 0, 3, {{N, 93, -10, "f '"}});
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / Slope2, Slope2, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlope2To3, PlanSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
-    Line(h.At(N), Dev(WorkX14, WorkY14));
+    Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
-    Labels(20, 3, {{Sx(WorkX14), Sy(WorkY14), -10, -20, "h'"}});
+    Labels(20, 3, {{Sx(HorizontalEnd.x), Sy(HorizontalEnd.y), -10, -20, "h'"}});
     f.Labels(20, 0, 3, {{N, 93, -10, "h''"}});
 }
 
@@ -289,14 +305,13 @@ void Step5() { Text14_6Page4(); }
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void Step6() {
-    IntersectLines(tx[N], tz[N], -1 / Slope3, 0, tz[6], 0);
-    tx[7] = LineIsectX;
-    tz[7] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, tz[6], 0);
+    tx[7] = meet2.x;
+    tz[7] = meet2.y;
     ty[7] = ty[N];
-    Slope4 = h.Slope(0, 1);
-    IntersectLines(tx[7], ty[7], -1 / Slope2, 0, OriginY + 30, 0);
-    WorkX15 = LineIsectX;
-    MeetAt(8, h.Stored(6), Slope4, h.Stored(7), -1 / Slope2);
+    PlanSlope0To1 = h.Slope(0, 1);
+    Link7End = IntersectLines(tx[7], ty[7], -1 / PlanSlope2To3, 0, OriginY + 30, 0).x;
+    MeetAt(8, h.Stored(6), PlanSlope0To1, h.Stored(7), -1 / PlanSlope2To3);
     tz[8] = tz[6];
     Line(ThickPen(5), Dev(320, tz[6]), f.At(6));
     f.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
@@ -316,7 +331,7 @@ void Step8() {
     tx[109] = 1.15 * tx[8] - 0.15 * tx[6];
     ty[109] = 1.15 * ty[8] - 0.15 * ty[6];
     h.Line(ThickPen(5), 6, 109);
-    Line(ThickPen(6), h.At(7), Dev(WorkX15, OriginY + 30));
+    Line(ThickPen(6), h.At(7), Dev(Link7End, OriginY + 30));
     h.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {8}, FloatScaled{3});
     h.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
@@ -331,36 +346,32 @@ void Step9() {
 
 // Г2 through m: point 3 on f.
 void Step10() {
-    IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / Slope3);
-    WorkX15 = LineIsectX;
+    Point3X = IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / FrontSlope2To3).x;
     Line(ThickPen(5), Dev(320, tz[1]), f.At(1));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(WorkX15, tz[1])}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Point3X, tz[1])}, FloatScaled{3});
     Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
     Labels(14, 0, {{Sx(320), Sy(tz[1] + 13), 0, 0, "2"}});
-    Labels(16, 0, {{Sx(WorkX15 + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
+    Labels(16, 0, {{Sx(Point3X + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
 }
 
 void Step11() {
-    Line(EmeraldPen, Dev(WorkX15, tz[1]), Dev(WorkX15, ty[N]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(WorkX15, tz[1]), Dev(WorkX15, ty[N])}, FloatScaled{3});
-    Labels(16, 0, {{Sx(WorkX15 + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
+    Line(EmeraldPen, Dev(Point3X, tz[1]), Dev(Point3X, ty[N]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(Point3X, tz[1]), Dev(Point3X, ty[N])}, FloatScaled{3});
+    Labels(16, 0, {{Sx(Point3X + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    IntersectLineCircle(WorkX15, ty[N], 50, WorkX15, ty[N], -1 / Slope2);
-    WorkX16 = IsectAX;
-    WorkY16 = IsectAY;
-    WorkX17 = IsectBX;
-    WorkY17 = IsectBY;
-    WorkY18 = ty[1] + (220 - tx[1]) * Slope4;
-    MeetAt(9, {WorkX16, WorkY16}, -1 / Slope2, h.Stored(1), Slope4);
+    const Crossings onCircle = IntersectLineCircle(Point3X, ty[N], 50, Point3X, ty[N], -1 / PlanSlope2To3);
+    const Pt end1 = {onCircle.a.x, onCircle.a.y}, end2 = {onCircle.b.x, onCircle.b.y};
+    const double endY = ty[1] + (220 - tx[1]) * PlanSlope0To1;
+    MeetAt(9, end1, -1 / PlanSlope2To3, h.Stored(1), PlanSlope0To1);
     tz[9] = tz[1];
-    Line(ThickPen(6), Dev(WorkX16, WorkY16), Dev(WorkX17, WorkY17));
-    Line(ThickPen(5), h.At(1), Dev(220, WorkY18));
+    Line(ThickPen(6), Dev(end1.x, end1.y), Dev(end2.x, end2.y));
+    Line(ThickPen(5), h.At(1), Dev(220, endY));
     Select(ColorBrush(14));
     h.Dots(ThinPen(9), NoBrush, {9}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(WorkX15, ty[N])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(Point3X, ty[N])}, FloatScaled{3});
     h.Labels(16, 0, 0, {{9, 1, 3, "4'"}});
 }
 
@@ -372,15 +383,13 @@ void Step13() {
 
 // k through 2 and 4, drawn on beyond 2.
 void Step14() {
-    Slope1 = h.Slope(9, 8);
-    WorkX16 = tx[8];
-    WorkY16 = ty[8];
-    WorkY17 = tz[8];
+    PlanSlope9To8 = h.Slope(9, 8);
+    const double x2 = tx[8], y2 = ty[8], z2 = tz[8];    // 2 before k is drawn on beyond it
     tx[8] = 1.5 * tx[8] - 0.5 * tx[9];
     ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
     tz[8] = 1.5 * tz[8] - 0.5 * tz[9];
     LineK();
-    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9), Dev(WorkX16, WorkY16), Dev(WorkX16, WorkY17)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9), Dev(x2, y2), Dev(x2, z2)}, FloatScaled{3});
     LabelsK();
 }
 
@@ -404,11 +413,9 @@ void Step15() {
 
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
-    FarPointAlong(10, 9, 15, -1 / Slope1);
-    IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], Slope1);
-    h.TakeA(11);
-    IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], Slope1);
-    h.TakeB(12);
+    FarPointAlong(10, 9, 15, -1 / PlanSlope9To8);
+    h.Set(11, IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope9To8).a);
+    h.Set(12, IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], PlanSlope9To8).b);
     h.Line(ThinPen(0), 11, 12);
     NameX1();
     Text14_6Page5();
@@ -417,8 +424,8 @@ void Step16() {
 // a and b in the first auxiliary view: each point keeps its height.
 void Step17() {
     for (int i = 2; i <= 5; ++i) {
-        MeetAt(20 + i, h.Stored(i), -1 / Slope1, h.Stored(10), Slope1);
-        FarPointAlong(30 + i, 20 + i, OriginY - tz[i], -1 / Slope1);
+        MeetAt(20 + i, h.Stored(i), -1 / PlanSlope9To8, h.Stored(10), PlanSlope9To8);
+        FarPointAlong(30 + i, 20 + i, OriginY - tz[i], -1 / PlanSlope9To8);
     }
     Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
@@ -432,12 +439,10 @@ void Step17() {
 
 // X2 parallel to b in the first auxiliary view.
 void Step18() {
-    Slope5 = h.Slope(32, 33);
-    FarPointAlong(40, 33, 40, -1 / Slope5);
-    IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], Slope5);
-    h.TakeA(41);
-    IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], Slope5);
-    h.TakeB(42);
+    PlanSlope32To33 = h.Slope(32, 33);
+    FarPointAlong(40, 33, 40, -1 / PlanSlope32To33);
+    h.Set(41, IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], PlanSlope32To33).a);
+    h.Set(42, IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], PlanSlope32To33).b);
     AxisX2();
     NameX2();
     Text14_6Page6();
@@ -447,10 +452,9 @@ void Step18() {
 // the first auxiliary plane.
 void Step19() {
     for (int i = 2; i <= 5; ++i) {
-        MeetAt(50 + i, h.Stored(30 + i), -1 / Slope5, h.Stored(40), Slope5);
-        WorkX16 = tx[i] - tx[20 + i];
-        WorkY16 = ty[i] - ty[20 + i];
-        FarPointAlong(60 + i, 50 + i, std::hypot(WorkX16, WorkY16), -1 / Slope5);
+        MeetAt(50 + i, h.Stored(30 + i), -1 / PlanSlope32To33, h.Stored(40), PlanSlope32To33);
+        const double dx = tx[i] - tx[20 + i], dy = ty[i] - ty[20 + i];
+        FarPointAlong(60 + i, 50 + i, std::hypot(dx, dy), -1 / PlanSlope32To33);
     }
     Select(EmeraldPen);
     for (int i = 2; i <= 5; ++i) h.Line(30 + i, 50 + i);
@@ -465,9 +469,9 @@ void Step19() {
 
 // A and B as one point where a and b cross in the second auxiliary view.
 void Step20() {
-    Slope20 = h.Slope(62, 63);
-    Slope21 = h.Slope(64, 65);
-    MeetAt(66, h.Stored(62), Slope20, h.Stored(64), Slope21);
+    PlanSlope62To63 = h.Slope(62, 63);
+    PlanSlope64To65 = h.Slope(64, 65);
+    MeetAt(66, h.Stored(62), PlanSlope62To63, h.Stored(64), PlanSlope64To65);
     LeaderAB();
     h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
     LabelAB();
@@ -506,9 +510,9 @@ void Step21() {
 
 // B and A in the first auxiliary view: AB in true length.
 void Step22() {
-    MeetAt(67, h.Stored(66), -1 / Slope5, h.Stored(32), Slope5);
-    Slope6 = h.Slope(34, 35);
-    MeetAt(68, h.Stored(66), -1 / Slope5, h.Stored(34), Slope6);
+    MeetAt(67, h.Stored(66), -1 / PlanSlope32To33, h.Stored(32), PlanSlope32To33);
+    PlanSlope34To35 = h.Slope(34, 35);
+    MeetAt(68, h.Stored(66), -1 / PlanSlope32To33, h.Stored(34), PlanSlope34To35);
     h.Line(EmeraldPen, 66, 67);
     h.Line(ThickPen(9), 67, 68);
     h.Dots(ThinPen(9), ColorBrush(9), {66, 67, 68}, FloatScaled{3});
@@ -519,8 +523,8 @@ void Step22() {
 
 // C on b at |AB| from B in the second auxiliary view.
 void Step23() {
-    Length1 = std::hypot(tx[68] - tx[67], ty[68] - ty[67]);
-    FarPointAlong(69, 66, Length1, Slope20);
+    Side = std::hypot(tx[68] - tx[67], ty[68] - ty[67]);
+    FarPointAlong(69, 66, Side, PlanSlope62To63);
     h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
     h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
     h.Line(ThickPen(9), 66, 69);
@@ -532,7 +536,7 @@ void Step23() {
 }
 
 void Step24() {
-    MeetAt(70, h.Stored(69), -1 / Slope5, h.Stored(67), Slope5);
+    MeetAt(70, h.Stored(69), -1 / PlanSlope32To33, h.Stored(67), PlanSlope32To33);
     h.Line(ThickPen(9), 67, 70);
     h.Line(EmeraldPen, 69, 70);
     h.Dots(ThinPen(9), NoBrush, {69, 70}, FloatScaled{3});
@@ -542,10 +546,10 @@ void Step24() {
 
 // A' and B' back in the horizontal view.
 void Step25() {
-    Slope7 = h.Slope(4, 5);
-    Slope8 = h.Slope(3, 2);
-    MeetAt(71, h.Stored(4), Slope7, h.Stored(68), -1 / Slope1);
-    MeetAt(72, h.Stored(2), Slope8, h.Stored(67), -1 / Slope1);
+    PlanSlope4To5 = h.Slope(4, 5);
+    PlanSlope3To2 = h.Slope(3, 2);
+    MeetAt(71, h.Stored(4), PlanSlope4To5, h.Stored(68), -1 / PlanSlope9To8);
+    MeetAt(72, h.Stored(2), PlanSlope3To2, h.Stored(67), -1 / PlanSlope9To8);
     h.Line(EmeraldPen, 68, 71);
     h.Line(67, 72);
     h.Dots(ThinPen(9), NoBrush, {71, 72}, FloatScaled{3});
@@ -554,7 +558,7 @@ void Step25() {
 }
 
 void Step26() {
-    MeetAt(73, h.Stored(2), Slope8, h.Stored(70), -1 / Slope1);
+    MeetAt(73, h.Stored(2), PlanSlope3To2, h.Stored(70), -1 / PlanSlope9To8);
     h.Line(EmeraldPen, 70, 73);
     h.Line(ThickPen(9), 72, 73);
     h.Dots(ThinPen(9), NoBrush, {73}, FloatScaled{3});
@@ -563,11 +567,11 @@ void Step26() {
 
 // The frontal projections straight above, on a'' and b''.
 void Step27() {
-    Slope9 = f.Slope(5, 4);
-    Slope10 = f.Slope(3, 2);
-    tz[71] = tz[4] + (tx[71] - tx[4]) * Slope9;
-    tz[72] = tz[2] + (tx[72] - tx[2]) * Slope10;
-    tz[73] = tz[2] + (tx[73] - tx[2]) * Slope10;
+    FrontSlope5To4 = f.Slope(5, 4);
+    FrontSlope3To2 = f.Slope(3, 2);
+    tz[71] = tz[4] + (tx[71] - tx[4]) * FrontSlope5To4;
+    tz[72] = tz[2] + (tx[72] - tx[2]) * FrontSlope3To2;
+    tz[73] = tz[2] + (tx[73] - tx[2]) * FrontSlope3To2;
     Select(EmeraldPen);
     for (const int i : {71, 72, 73}) Line(h.At(i), f.At(i));
     f.Path(ThickPen(9), {71, 72, 73});
@@ -580,10 +584,10 @@ void Step27() {
 
 // D by the parallels to the sides.
 void Step28() {
-    Slope11 = h.Slope(72, 71);
-    Slope12 = f.Slope(72, 71);
-    MeetAt(74, h.Stored(71), Slope8, h.Stored(73), Slope11);
-    tz[74] = tz[73] + (tx[74] - tx[73]) * Slope12;
+    PlanSlope72To71 = h.Slope(72, 71);
+    FrontSlope72To71 = f.Slope(72, 71);
+    MeetAt(74, h.Stored(71), PlanSlope3To2, h.Stored(73), PlanSlope72To71);
+    tz[74] = tz[73] + (tx[74] - tx[73]) * FrontSlope72To71;
     h.Path(ThickPen(9), {71, 74, 73});
     f.Path({71, 74, 73});
     Select(ThinPen(9));
@@ -599,6 +603,8 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& Side14_6 = Side;
 
 void Text14_6Page1() { PrintPage(Page1); }
 

@@ -10,6 +10,8 @@
 #include "kit/drawing.h"
 #include "kit/right_triangle.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int StepCount = 12;
@@ -151,9 +153,9 @@ void Step4() {
     Lerp(view, Tick60, A4, SigmaFoot, 0.8);
     Lerp(view, Tick61, A4, CircleEnd, 0.8);
     Select(ThinPen(9));
-    ParabolaByFocusToPolyBuf(tx[Vertex], ty[Vertex], tx[A4], ty[A4], 3.0, 40, 1);
-    DrawPolyBuf(19, 0);
-    DrawPolyBuf(19, 40);
+    const std::vector<POINT> parabola = ParabolaByFocusPoints(tx[Vertex], ty[Vertex], tx[A4], ty[A4], 3.0, 40, 1);
+    DrawPointPath(&parabola[0], 20);
+    DrawPointPath(&parabola[20], 20);
     view.Line(A4, SigmaFoot);
     Select(SignPen);
     Tick(view.At(Tick60), -6, 0, 6, 0);

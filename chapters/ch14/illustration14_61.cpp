@@ -147,10 +147,8 @@ void Step4() {
     const Pt c = view.Stored(Cross);
     view.Set(OnB, PointAlong(view.Stored(Cross), SlopeA1, 70, SmallerX));
     view.Set(OnA, PointAlong(view.Stored(Cross), SlopeB1, 70, SmallerX));
-    IntersectCircles(tx[OnB], ty[OnB], 15, c.x, c.y, 70);
-    view.TakeB(ArcFrom);
-    IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70);
-    view.TakeA(ArcTo);
+    view.Set(ArcFrom, IntersectCircles(tx[OnB], ty[OnB], 15, c.x, c.y, 70).b);
+    view.Set(ArcTo, IntersectCircles(tx[OnA], ty[OnA], 15, c.x, c.y, 70).a);
     Select(ArcPen);
     DrawArc(CurveBox::AboutDesign(c, 70, 70), view.At(ArcFrom), view.At(ArcTo));
 }

@@ -9,6 +9,8 @@
 #include "kit/drawing.h"
 #include "kit/right_triangle.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int StepCount = 12;
@@ -189,10 +191,10 @@ void Step7() {
 
 // The parabola Φ̄' of focus f̄1' and vertex 61.
 void Step8() {
-    ParabolaByFocusToPolyBuf(tx[Vertex], ty[Vertex], tx[Focus], ty[Focus], 3.0, 50, 0);
+    const std::vector<POINT> parabola = ParabolaByFocusPoints(tx[Vertex], ty[Vertex], tx[Focus], ty[Focus], 3.0, 50, 0);
     Select(CurvePen);
-    DrawPolyBuf(24, 0);
-    DrawPolyBuf(24, 50);
+    DrawPointPath(&parabola[0], 25);
+    DrawPointPath(&parabola[25], 25);
     view.Dots(ThinPen(9), NoBrush, {Vertex}, 2);
     LabelBar(view.At(AEnd), 63, 81, 11);
     view.Labels(22, 1, 0, {{AEnd, 63, 10, "F"}});

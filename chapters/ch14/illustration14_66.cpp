@@ -143,8 +143,7 @@ void Step5() {
 
 // The tangent ā'' from Ā'' to Γ̄''.
 void Step6() {
-    EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]);
-    view.TakeA(Touch);
+    view.Set(Touch, EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]).a);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
     view.Dots(ThinPen(9), ColorBrush(9), {Touch}, 2);

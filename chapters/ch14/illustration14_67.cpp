@@ -139,8 +139,7 @@ void Step5() {
 
 // Σ̄' from f̄' tangent to Φ̄'.
 void Step6() {
-    EllipseTangentsFromPoint(tx[NewA], ty[NewA], SphereRadius, SphereRadius, tx[FPoint], ty[FPoint]);
-    view.TakeB(Touch);
+    view.Set(Touch, EllipseTangentsFromPoint(tx[NewA], ty[NewA], SphereRadius, SphereRadius, tx[FPoint], ty[FPoint]).b);
     Lerp(view, SigmaLo, FPoint, Touch, 2.2);
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
     Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);

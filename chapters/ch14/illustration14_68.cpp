@@ -190,9 +190,9 @@ void Step7() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void Step8() {
-    IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[A3], ty[A3], PlanA3A5);
-    view.TakeB(Cut18);
-    view.TakeA(Cut60);
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[A3], ty[A3], PlanA3A5);
+    view.Set(Cut18, onCircle.b);
+    view.Set(Cut60, onCircle.a);
     view.Meet(Foot19, Cut18, -1 / PlanA3A5, Axis1, PlanA3A5);
     Lerp(view, AExt, A5, Cut18, 1.1);
     CutRadius = SegmentLength(tx[Axis1], ty[Axis1], tx[Foot19], ty[Foot19]);
@@ -236,9 +236,9 @@ void Step9() {
 
 // C and C1 where the new image of a meets the circle.
 void Step10() {
-    IntersectLineCircle(tx[Axis1], ty[Axis1], CutRadius, tx[New4], ty[New4], view.Slope(New4, New11));
-    view.TakeA(NewC1);
-    view.TakeB(NewC);
+    const Crossings onCircle = IntersectLineCircle(tx[Axis1], ty[Axis1], CutRadius, tx[New4], ty[New4], view.Slope(New4, New11));
+    view.Set(NewC1, onCircle.a);
+    view.Set(NewC, onCircle.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
     const Pt c = view.Stored(NewC), c1 = view.Stored(NewC1);
     Path(SignPen, {view.At(NewC), Dev(c.x + 30, c.y + 50), Dev(c.x + 55, c.y + 50)});

@@ -12,6 +12,14 @@
 
 namespace {
 
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double FrontSlope2To6;
+double FrontSlope4To5;
+double PlanSlope4To5;
+double PlanSlope11To12;
+double PlanH1;          // h1' and h2', parallel in the plan
+
 constexpr int StepCount = 14;
 
 // ------------------------------------------------------------------ pages
@@ -135,9 +143,9 @@ const Drawing f(DevicePixels, tx, tz);
 
 void GivenThreeLines() {
     Select(ThickPen(4));
-    for (ScratchI = 0; ScratchI <= 4; ScratchI += 2) {
-        h.Line(ScratchI, ScratchI + 1);
-        f.Line(ScratchI, ScratchI + 1);
+    for (int i = 0; i <= 4; i += 2) {
+        h.Line(i, i + 1);
+        f.Line(i, i + 1);
     }
 }
 void LabelsH(double dxH2) {
@@ -159,9 +167,9 @@ void Step0() {
     StoreAxisPoint(0, 70, 25, 230);
     StoreAxisPoint(1, 220, 25, 130);
     StoreAxisPoint(2, 40, 85, 180);
-    Slope25 = ((OriginY + Sy(130)) - ty[0]) / (tx[1] - tx[0]);
+    PlanH1 = ((OriginY + Sy(130)) - ty[0]) / (tx[1] - tx[0]);
     StoreAxisPoint(3, 200, 85, 0);
-    ty[3] = (tx[3] - tx[2]) * Slope25 + ty[2];
+    ty[3] = (tx[3] - tx[2]) * PlanH1 + ty[2];
     StoreAxisPoint(4, 230, 140, 55);
     StoreAxisPoint(5, 350, 35, 200);
     ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
@@ -179,7 +187,7 @@ void Step2() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void Step3() {
-    tx[6] = (ty[2] - ty[1]) / Slope25 + tx[1];
+    tx[6] = (ty[2] - ty[1]) / PlanH1 + tx[1];
     ty[6] = ty[2];
     tz[6] = tz[0];
     h.Line(ThickPen(6), 2, 6);
@@ -210,9 +218,9 @@ void Step5() {
 // h3 through L, parallel to the horizontals.
 void Step6() {
     tx[8] = Sx(350);
-    ty[8] = (Sx(350) - tx[7]) * Slope25 + ty[7];
+    ty[8] = (Sx(350) - tx[7]) * PlanH1 + ty[7];
     tz[8] = tz[7];
-    h.Set(9, Meet(h.At(7), -1 / Slope25, {0, Sy(560)}, 0));
+    h.Set(9, Meet(h.At(7), -1 / PlanH1, {0, Sy(560)}, 0));
     tx[10] = tx[9];
     h.Line(ThickPen(9), 7, 8);
     f.Line(7, 8);
@@ -225,25 +233,22 @@ void Step6() {
 
 // b' perpendicular to the horizontals' projections.
 void Step7() {
-    const Pt q = Meet(h.At(0), Slope25, h.At(7), -1 / Slope25);
+    const Pt q = Meet(h.At(0), PlanH1, h.At(7), -1 / PlanH1);
     h.Line(ThickPen(13), 9, 7);
     h.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(q, -1 / Slope25, Slope25, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, LargerX, LargerX, LargerX), Sy(2));
     Labels(FloatScaled{21}, 3, {{tx[7], ty[7], 30, 70, "b'"}});
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
 // square's middle.
 void Step8() {
-    Slope1 = f.Slope(2, 6);
-    tz[10] = tz[7] - (tx[10] - tx[7]) / Slope1;
+    FrontSlope2To6 = f.Slope(2, 6);
+    tz[10] = tz[7] - (tx[10] - tx[7]) / FrontSlope2To6;
     const Pt l = f.At(7);
-    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / Slope1);
-    const Pt r1 = IsectB();
-    IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, Slope1);
-    const Pt r2 = IsectA();
-    IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, Slope1);
-    const Pt r3 = IsectA();
+    const Pt r1 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlope2To6).b;
+    const Pt r2 = IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlope2To6).a;
+    const Pt r3 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlope2To6).a;
     f.Line(ThickPen(13), 7, 10);
     f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
     Select(ThinPen(0));
@@ -256,11 +261,11 @@ void Step8() {
 
 // 1'' where b'' meets a'', 2'' where h3'' meets it.
 void Step9() {
-    Slope2 = f.Slope(4, 5);
-    f.Set(11, Meet(f.At(7), -1 / Slope1, f.At(4), Slope2));
+    FrontSlope4To5 = f.Slope(4, 5);
+    f.Set(11, Meet(f.At(7), -1 / FrontSlope2To6, f.At(4), FrontSlope4To5));
     tx[10] = tx[11] - Sx(20);
-    tz[10] = (tx[10] - tx[11]) * Slope2 + tz[11];
-    tx[12] = (tz[7] - tz[4]) / Slope2 + tx[4];
+    tz[10] = (tx[10] - tx[11]) * FrontSlope4To5 + tz[11];
+    tx[12] = (tz[7] - tz[4]) / FrontSlope4To5 + tx[4];
     tz[12] = tz[7];
     f.Line(ThickPen(4), 4, 10);
     f.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
@@ -268,8 +273,8 @@ void Step9() {
 }
 
 void Step10() {
-    ty[11] = (tx[11] - tx[7]) * (-1 / Slope25) + ty[7];
-    ty[12] = (tx[12] - tx[7]) * Slope25 + ty[7];
+    ty[11] = (tx[11] - tx[7]) * (-1 / PlanH1) + ty[7];
+    ty[12] = (tx[12] - tx[7]) * PlanH1 + ty[7];
     Select(ThinPen(10));
     Line(f.At(11), h.At(11));
     Line(f.At(12), h.At(12));
@@ -280,9 +285,9 @@ void Step10() {
 
 // M' where 1'2' meets a'.
 void Step11() {
-    Slope3 = h.Slope(4, 5);
-    Slope4 = h.Slope(11, 12);
-    h.Set(13, Meet(h.At(11), Slope4, h.At(4), Slope3));
+    PlanSlope4To5 = h.Slope(4, 5);
+    PlanSlope11To12 = h.Slope(11, 12);
+    h.Set(13, Meet(h.At(11), PlanSlope11To12, h.At(4), PlanSlope4To5));
     h.Line(ThickPen(9), 11, 12);
     h.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
     h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
@@ -290,7 +295,7 @@ void Step11() {
 }
 
 void Step12() {
-    tz[13] = (tx[13] - tx[4]) * Slope2 + tz[4];
+    tz[13] = (tx[13] - tx[4]) * FrontSlope4To5 + tz[4];
     Line(EmeraldPen, h.At(13), f.At(13));
     h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
     f.Dots({13}, FloatScaled{3});

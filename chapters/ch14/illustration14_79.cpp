@@ -287,10 +287,8 @@ void Step8() {
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
-    SlopeVector(-1 / PlanOM, 7);
-    const Pt u = Dev(LineIsectX, LineIsectY);
-    SlopeVector(PlanOM, 7);
-    const Pt w = Dev(LineIsectX, LineIsectY);
+    const Pt u = Dev(SlopeVector(-1 / PlanOM, 7));
+    const Pt w = Dev(SlopeVector(PlanOM, 7));
     RightAngleSign(CornersOfVectors(plan.At(0), u, w, 1, 0), Sy(1), ThinPen(0), ColorBrush(14));
     plan.Dots(MarkPen, ColorBrush(14), {10, 0});
     SelectFont(565, Trunc(19 * Sy()), 0, 3);

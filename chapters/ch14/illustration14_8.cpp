@@ -15,6 +15,26 @@
 
 namespace {
 
+// The shaded triangles, three corners each: the plan (0-2) and frontal view
+// (3-5) of the given one, then the plan of 21-23 (6-8).
+POINT TriangleCorners[9];
+
+// The axis X1 through X1Through from E1 to X1End; X2 from X2Start to X2End;
+// the points BasePoint and BaseOther on the circle about 20 (device pixels);
+// LevelPoint on the horizontal through M.
+Pt X1Through, X1End, X2Start, X2End, BasePoint, BaseOther, LevelPoint;
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double DistanceM;       // M's distance from the plane, |14-20|
+double PlanSlope1To2;
+double PlanSlope13To12;
+double PlanSlope24To40;
+double PlanSlope24To41;
+double PlanSlope4To44;
+double PlanSlope4To45;
+double PlanToBase;      // from 14 to BasePoint
+double PlanSlope3To2;
+
 constexpr int StepCount = 14;
 
 // ------------------------------------------------------------------ pages
@@ -115,34 +135,27 @@ MORLIN_PAGE("14.8", Page6);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-// One end of the axis X1 (the other is W13).
+// One end of the axis X1 (the other is X1End).
 Pt E1;
 
-Pt W13() { return {WorkX13, WorkY13}; }
-Pt W14() { return {WorkX14, WorkY14}; }
-Pt W15() { return {WorkX15, WorkY15}; }
-Pt W16() { return {WorkX16, WorkY16}; }
-Pt W17() { return {WorkX17, WorkY17}; }
-Pt W18() { return {WorkX18, WorkY18}; }
-Pt W19() { return {WorkX19, WorkY19}; }
 
 void ShadedTriangles(int count) {
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
-    for (int k = 0; k < count; ++k) DrawPolygon(&QuadPts[3 * k], 3);
+    for (int k = 0; k < count; ++k) DrawPolygon(&TriangleCorners[3 * k], 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
 void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
 void ConeAboutEdge() {
     Select(ThickPen(9));
-    Path({h.At(14), W16()});
-    Path({h.At(14), W17(), h.At(11)});
+    Path({h.At(14), BasePoint});
+    Path({h.At(14), BaseOther, h.At(11)});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(WorkX16, WorkY16, Sy(12), Slope20, Slope3, 0);
+    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, PlanSlope13To12, 0);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
-    Labels(13, 1, 0, {{WorkX16, WorkY16, 16, -4, "a"}});
+    Labels(13, 1, 0, {{BasePoint.x, BasePoint.y, 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
@@ -166,9 +179,9 @@ void LabelsOfViewX2() {
                  {tx[23], ty[23], -14, -2, "2"},
                  {tx[24], ty[24], 1, 12, "2"}});
 }
-void NameOfX2AtW14() {
-    Labels(FloatScaled{21}, 0, {{WorkX14, WorkY14, -26, -9, "X"}});
-    Labels(FloatScaled{16}, 0, {{WorkX14, WorkY14, -12, -1, "2"}});
+void NameOfX2AtItsStart() {
+    Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}});
+    Labels(FloatScaled{16}, 0, {{X2Start.x, X2Start.y, -12, -1, "2"}});
 }
 
 void Step0() {
@@ -177,12 +190,12 @@ void Step0() {
     StoreAxisPoint(1, 30, 110, 30);
     StoreAxisPoint(2, 140, 110, 70);
     StoreAxisPoint(3, 75, 30, 100);
-    Slope25 = h.Slope(3, 2);
+    PlanSlope3To2 = h.Slope(3, 2);
     StoreAxisPoint(4, 105, 150, 0);
-    ty[4] = (tx[4] - tx[2]) * Slope25 + ty[2];
+    ty[4] = (tx[4] - tx[2]) * PlanSlope3To2 + ty[2];
     for (int k = 0; k < 3; ++k) {
-        QuadPts[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
-        QuadPts[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+        TriangleCorners[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
+        TriangleCorners[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
     }
     ProjectionAxis(Sx(300));
     ShadedTriangles(2);
@@ -198,14 +211,12 @@ void Step1() { Text14_8Page2(); }
 
 // X1 perpendicular to A'B', through the point 50 units right of B'.
 void Step2() {
-    Slope2 = h.Slope(1, 2);
-    WorkX19 = tx[2] + Sx(50);
-    WorkY19 = ty[2] + Sx(50) * Slope2;
-    IntersectLineCircle(WorkX19, WorkY19, Sy(110), WorkX19, WorkY19, -1 / Slope2);
-    E1 = IsectA();
-    WorkX13 = IsectBX;
-    WorkY13 = IsectBY;
-    Line(ThinPen(0), E1, W13());
+    PlanSlope1To2 = h.Slope(1, 2);
+    X1Through = {tx[2] + Sx(50), ty[2] + Sx(50) * PlanSlope1To2};
+    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlope1To2);
+    E1 = onCircle.a;
+    X1End = {onCircle.b.x, onCircle.b.y};
+    Line(ThinPen(0), E1, X1End);
     SelectTextColour(BlackText);
     Labels(FloatScaled{21}, 0, {{E1.x, E1.y, -15, 1, "X"}});
     Labels(FloatScaled{17}, 0, {{E1.x, E1.y, 0, 9, "1"}});
@@ -214,11 +225,9 @@ void Step2() {
 
 // The first auxiliary view: each point keeps its height; ABC an edge line.
 void Step3() {
-    for (ScratchI = 2; ScratchI <= 4; ++ScratchI) {
-        const int i = ScratchI;
-        h.Set(i + 5, Meet(h.At(i), Slope2, W19(), -1 / Slope2));
-        IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], Slope2);
-        h.TakeB(i + 10);
+    for (int i = 2; i <= 4; ++i) {
+        h.Set(i + 5, Meet(h.At(i), PlanSlope1To2, X1Through, -1 / PlanSlope1To2));
+        h.Set(i + 10, IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], PlanSlope1To2).b);
         Select(DottedPen(9));
         h.Line(i, i + 5);
         Line(h.At(i), Pt{tx[i], OriginY});
@@ -228,15 +237,12 @@ void Step3() {
     }
     h.Set(11, h.Stored(12));
     h.Set(6, h.Stored(7));
-    Slope3 = h.Slope(13, 12);
-    IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / Slope3);
-    WorkX18 = IsectBX;
-    WorkY18 = IsectBY;
-    IntersectLineCircle(WorkX18, WorkY18, Sy(100), WorkX18, WorkY18, Slope3);
-    WorkX14 = IsectAX;
-    WorkY14 = IsectAY;
-    WorkX15 = IsectBX;
-    WorkY15 = IsectBY;
+    PlanSlope13To12 = h.Slope(13, 12);
+    const Crossings onCircle = IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / PlanSlope13To12);
+    const Pt x2Through = {onCircle.b.x, onCircle.b.y};
+    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, PlanSlope13To12);
+    X2Start = {onCircle2.a.x, onCircle2.a.y};
+    X2End = {onCircle2.b.x, onCircle2.b.y};
     EdgeLine();
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
@@ -247,14 +253,12 @@ void Step3() {
 // The cone in the first auxiliary view: its base points on the edge line
 // at M's distance from the plane, from the foot of the perpendicular.
 void Step4() {
-    h.Set(20, Meet(h.At(14), -1 / Slope3, h.At(11), Slope3));
-    Length1 = Distance(h.At(14), h.At(20));
-    IntersectLineCircle(tx[20], ty[20], Length1, tx[20], ty[20], Slope3);
-    WorkX16 = IsectAX;
-    WorkY16 = IsectAY;
-    WorkX17 = IsectBX;
-    WorkY17 = IsectBY;
-    Slope20 = Slope(h.At(14), W16());
+    h.Set(20, Meet(h.At(14), -1 / PlanSlope13To12, h.At(11), PlanSlope13To12));
+    DistanceM = Distance(h.At(14), h.At(20));
+    const Crossings onCircle = IntersectLineCircle(tx[20], ty[20], DistanceM, tx[20], ty[20], PlanSlope13To12);
+    BasePoint = {onCircle.a.x, onCircle.a.y};
+    BaseOther = {onCircle.b.x, onCircle.b.y};
+    PlanToBase = Slope(h.At(14), BasePoint);
     ConeAboutEdge();
     h.Dots(ThinPen(4), ColorBrush(14), {12}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
@@ -262,8 +266,8 @@ void Step4() {
 }
 
 void Step5() {
-    Line(ThinPen(0), W14(), W15());
-    NameOfX2AtW14();
+    Line(ThinPen(0), X2Start, X2End);
+    NameOfX2AtItsStart();
     Text14_8Page4();
 }
 
@@ -273,12 +277,10 @@ void Step6() {
     h.Line(12, 7);
     h.Line(13, 8);
     h.Line(14, 9);
-    for (ScratchI = 1; ScratchI <= 4; ++ScratchI) {
-        const int i = ScratchI;
-        h.Set(i + 15, Meet(h.At(i + 10), -1 / Slope3, W15(), Slope3));
-        Length3 = Distance(h.At(i), h.At(i + 5));
-        IntersectLineCircle(tx[i + 15], ty[i + 15], Length3, tx[i + 15], ty[i + 15], -1 / Slope3);
-        h.TakeB(i + 20);
+    for (int i = 1; i <= 4; ++i) {
+        h.Set(i + 15, Meet(h.At(i + 10), -1 / PlanSlope13To12, X2End, PlanSlope13To12));
+        const double height = Distance(h.At(i), h.At(i + 5));
+        h.Set(i + 20, IntersectLineCircle(tx[i + 15], ty[i + 15], height, tx[i + 15], ty[i + 15], -1 / PlanSlope13To12).b);
         Select(DottedPen(9));
         h.Line(i + 10, i + 5);
         h.Line(i + 10, i + 15);
@@ -286,11 +288,11 @@ void Step6() {
         h.Line(i, i + 5);
         h.Line(i + 20, i + 15);
     }
-    for (int k = 0; k < 3; ++k) QuadPts[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
+    for (int k = 0; k < 3; ++k) TriangleCorners[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
     h.Path({1, 2, 3, 1});
-    DrawPolygon(&QuadPts[6], 3);
+    DrawPolygon(&TriangleCorners[6], 3);
     h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -305,8 +307,8 @@ void Step7() {
     Text14_8Page3();
     Text14_8Page4();
     Select(ThinPen(0));
-    Line(W14(), W15());
-    Line(E1, W13());
+    Line(X2Start, X2End);
+    Line(E1, X1End);
     Line({0, OriginY}, {Sx(300), OriginY});
     ShadedTriangles(3);
     EdgeLine();
@@ -325,41 +327,39 @@ void Step7() {
                  {tx[13], ty[13], 15, 7, "1"},
                  {tx[12], ty[12], 17, 6, "1"},
                  {tx[14], ty[14], 9, 11, "1"}});
-    Labels(FloatScaled{21}, 0, {{WorkX14, WorkY14, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
-    Labels(FloatScaled{16}, 0, {{WorkX14, WorkY14, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
+    Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
+    Labels(FloatScaled{16}, 0, {{X2Start.x, X2Start.y, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    IntersectLineCircle(tx[24], ty[24], Length1, tx[24], ty[24], Slope3);
-    h.TakeA(35);
-    h.TakeB(36);
+    const Crossings onCircle = IntersectLineCircle(tx[24], ty[24], DistanceM, tx[24], ty[24], PlanSlope13To12);
+    h.Set(35, onCircle.a);
+    h.Set(36, onCircle.b);
     Select(ThinPen(2));
-    Line(W16(), h.At(35));
-    Line(W17(), h.At(36));
+    Line(BasePoint, h.At(35));
+    Line(BaseOther, h.At(36));
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[24], ty[24], DistanceM, 0, 0, 0);
 }
 
 void Step9() {
     Select(ThinPen(14));
-    Line(W16(), h.At(35));
-    Line(W17(), h.At(36));
+    Line(BasePoint, h.At(35));
+    Line(BaseOther, h.At(36));
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[24], ty[24], Length1, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[24], ty[24], DistanceM, 0, 0, 0);
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void Step10() {
-    const Pt w = Meet(h.At(14), -1 / Slope2, W16(), Slope3);
-    WorkX18 = w.x;
-    WorkY18 = w.y;
-    IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / Slope2);
-    h.TakeB(37);
+    const Pt w = Meet(h.At(14), -1 / PlanSlope1To2, BasePoint, PlanSlope13To12);
+    LevelPoint = w;
+    h.Set(37, IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / PlanSlope1To2).b);
     Select(ThickPen(9));
     Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
     h.Line(14, 37);
-    Dots(ThinPen(9), ColorBrush(14), {W18()}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(14), {LevelPoint}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {{tx[37], ty[37], 5, -20, "h'"}});
     Labels(FloatScaled{15}, 0, {{tx[37], ty[37], 15, -10, "1"}});
@@ -368,20 +368,18 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    IntersectLineCircle(tx[24], ty[24], Length1, WorkX18, WorkY18, -1 / Slope3);
-    h.TakeA(40);
-    h.TakeB(41);
-    Slope4 = h.Slope(24, 40);
-    Slope5 = h.Slope(24, 41);
-    IntersectLineCircle(tx[24], ty[24], Length1 + Sy(30), tx[24], ty[24], Slope4);
-    h.TakeB(38);
-    IntersectLineCircle(tx[24], ty[24], Length1 + Sy(30), tx[24], ty[24], Slope5);
-    h.TakeB(39);
+    const Crossings onCircle = IntersectLineCircle(tx[24], ty[24], DistanceM, LevelPoint.x, LevelPoint.y, -1 / PlanSlope13To12);
+    h.Set(40, onCircle.a);
+    h.Set(41, onCircle.b);
+    PlanSlope24To40 = h.Slope(24, 40);
+    PlanSlope24To41 = h.Slope(24, 41);
+    h.Set(38, IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To40).b);
+    h.Set(39, IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To41).b);
     Select(ThickPen(9));
     h.Line(24, 38);
     h.Line(24, 39);
-    Line(ThinPen(2), W18(), h.At(41));
-    Dots(ThinPen(9), ColorBrush(14), {W18(), h.At(40), h.At(41)}, FloatScaled{2});
+    Line(ThinPen(2), LevelPoint, h.At(41));
+    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(40), h.At(41)}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(24)}, FloatScaled{3});
     LabelBar(h.At(40), 20, 34, -25);
     Labels(FloatScaled{19}, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
@@ -389,27 +387,23 @@ void Step11() {
     Text14_8Page6();
 }
 
-void Step12() { Line(ThinPen(14), W18(), h.At(41)); }
+void Step12() { Line(ThinPen(14), LevelPoint, h.At(41)); }
 
 // The solutions in the main views.
 void Step13() {
-    h.Set(42, Meet(W18(), -1 / Slope3, W14(), Slope3));
-    h.Set(43, Meet(W18(), Slope2, E1, -1 / Slope2));
-    EllipseB2 = Distance(h.At(42), h.At(41));
-    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], Slope2);
-    h.TakeA(44);
-    EllipseB2 = Distance(h.At(42), h.At(40));
-    IntersectLineCircle(tx[43], ty[43], EllipseB2, tx[43], ty[43], Slope2);
-    h.TakeA(45);
-    Slope6 = h.Slope(4, 44);
-    Slope7 = h.Slope(4, 45);
-    IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], Slope6);
-    h.TakeA(46);
-    IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], Slope7);
-    h.TakeB(47);
+    h.Set(42, Meet(LevelPoint, -1 / PlanSlope13To12, X2Start, PlanSlope13To12));
+    h.Set(43, Meet(LevelPoint, PlanSlope1To2, E1, -1 / PlanSlope1To2));
+    const double to41 = Distance(h.At(42), h.At(41));
+    h.Set(44, IntersectLineCircle(tx[43], ty[43], to41, tx[43], ty[43], PlanSlope1To2).a);
+    const double to40 = Distance(h.At(42), h.At(40));
+    h.Set(45, IntersectLineCircle(tx[43], ty[43], to40, tx[43], ty[43], PlanSlope1To2).a);
+    PlanSlope4To44 = h.Slope(4, 44);
+    PlanSlope4To45 = h.Slope(4, 45);
+    h.Set(46, IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4To44).a);
+    h.Set(47, IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], PlanSlope4To45).b);
     Select(DottedPen(9));
-    Line(h.At(43), W18());
-    Line(h.At(42), W18());
+    Line(h.At(43), LevelPoint);
+    Line(h.At(42), LevelPoint);
     Select(ThinPen(2));
     h.Line(43, 44);
     h.Line(42, 41);
@@ -419,7 +413,7 @@ void Step13() {
     h.Line(4, 46);
     h.Line(4, 47);
     Line(f.At(4), {tx[47], tz[4]});
-    Dots(ThinPen(9), ColorBrush(14), {W18(), h.At(40), h.At(41), h.At(44), h.At(45)}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(40), h.At(41), h.At(44), h.At(45)}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4)}, FloatScaled{3});
     Select(ThinPen(0));
     Line({tx[47] - Sx(5), ty[47] - Sy(17)}, {tx[47] + Sx(8), ty[47] - Sy(17)});
@@ -435,6 +429,14 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const Pt& X1Through14_8 = X1Through;
+const Pt& X1End14_8 = X1End;
+const double& DistanceM14_8 = DistanceM;
+const Pt& BasePoint14_8 = BasePoint;
+const Pt& X2Start14_8 = X2Start;
+const Pt& X2End14_8 = X2End;
+const Pt& LevelPoint14_8 = LevelPoint;
 
 void Text14_8Page1() { PrintPage(Page1); }
 

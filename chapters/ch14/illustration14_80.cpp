@@ -198,15 +198,17 @@ void Step7() {
 
 // The section shaded; its side 1''5'' lies in the rear face and is dashed.
 void Step8() {
+    // The section's plan (0-2) and frontal view (3-5).
+    POINT faces[6];
     const int corners[] = {4, 9, 15};
     for (int j = 0; j < 3; ++j) {
-        QuadPts[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
-        QuadPts[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
+        faces[j] = {Trunc(plan.X(corners[j])), Trunc(plan.Y(corners[j]))};
+        faces[3 + j] = {Trunc(front.X(corners[j])), Trunc(front.Y(corners[j]))};
     }
     Select(EdgePen);
     Select(SectionBrush);
-    DrawPolygon(&QuadPts[0], 3);
-    DrawPolygon(&QuadPts[3], 3);
+    DrawPolygon(&faces[0], 3);
+    DrawPolygon(&faces[3], 3);
     front.Line(ThickPen(14), 4, 15);
     front.Line(DashedPen(12), 4, 15);
     // What the shading covered.

@@ -132,8 +132,7 @@ void Step2() {
 // The true length R of AB by the right triangle on A'B'.
 void Step3() {
     PlanAB = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / PlanAB);
-    plan.TakeA(6);
+    plan.Set(6, IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / PlanAB).a);
     const Pt leader = Dev((tx[6] + tx[5]) / 2, (ty[6] + ty[5]) / 2);
     plan.Line(ThickPen(5), 4, 6);
     plan.Line(ThickPen(9), 6, 5);
@@ -164,11 +163,10 @@ void Step5() {
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void Step6() {
     PlanEdge = (ty[1] - ty[3]) / (tx[1] - tx[3]);
-    IntersectLineCircle(tx[5], ty[5], 125, tx[5], ty[5], -1 / PlanEdge);
-    plan.TakeB(7);
-    IntersectLineCircle(tx[7], ty[7], 150, tx[7], ty[7], PlanEdge);
-    plan.TakeA(8);
-    plan.TakeB(9);
+    plan.Set(7, IntersectLineCircle(tx[5], ty[5], 125, tx[5], ty[5], -1 / PlanEdge).b);
+    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 150, tx[7], ty[7], PlanEdge);
+    plan.Set(8, onCircle.a);
+    plan.Set(9, onCircle.b);
     Line(SignPen, Dev(10, tz[1]), Dev(tx[1] + 50, tz[1]));
     plan.Line(8, 9);
     Labels(20, 0, {{Sx(15), Sy(tz[1] - 21), 0, 0, "X"}, {plan.X(8), plan.Y(8), 0, -26, "X"}});
@@ -179,8 +177,7 @@ void Step6() {
 void Step7() {
     plan.Meet(10, 1, -1 / PlanEdge, 7, PlanEdge);
     plan.Meet(11, 3, -1 / PlanEdge, 7, PlanEdge);
-    IntersectLineCircle(tx[5], ty[5], TrueAB, tx[1], ty[1], PlanEdge);
-    plan.TakeB(15);
+    plan.Set(15, IntersectLineCircle(tx[5], ty[5], TrueAB, tx[1], ty[1], PlanEdge).b);
     plan.Meet(16, 15, -1 / PlanEdge, 7, PlanEdge);
     Select(LinkPen);
     plan.Line(5, 7);
@@ -257,9 +254,9 @@ void Step11() {
 // C̄ where the edge's new view meets the circle: two solutions.
 void Step12() {
     NewEdge = (ty[32] - CopyY) / (tx[32] - tx[34]);
-    IntersectLineCircle(tx[31], ty[31], SectionRadius, tx[34], CopyY, NewEdge);
-    plan.TakeA(35);
-    plan.TakeB(36);
+    const Crossings onCircle = IntersectLineCircle(tx[31], ty[31], SectionRadius, tx[34], CopyY, NewEdge);
+    plan.Set(35, onCircle.a);
+    plan.Set(36, onCircle.b);
     const Pt c = plan.At(35);
     Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
     LabelBar(c, 35, 54, 10);
@@ -277,8 +274,7 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLineCircle(tx[8], ty[8], SolutionOffset, tx[7], ty[7], PlanEdge);
-    plan.TakeB(37);
+    plan.Set(37, IntersectLineCircle(tx[8], ty[8], SolutionOffset, tx[7], ty[7], PlanEdge).b);
     plan.Dots(ThinPen(9), NoBrush, {37});
     plan.Labels(16, 0, 0, {{37, -3, 4, "5"}});
 }

@@ -213,10 +213,8 @@ void Step6() {
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Step7() {
     Circumradius = std::hypot(tx[25] - tx[16], ty[25] - ty[16]);
-    IntersectCircles(tx[25], ty[25], Circumradius, tx[15], ty[15], 10);
-    plan.TakeA(65);
-    IntersectCircles(tx[25], ty[25], Circumradius, tx[17], ty[17], 7);
-    plan.TakeA(66);
+    plan.Set(65, IntersectCircles(tx[25], ty[25], Circumradius, tx[15], ty[15], 10).a);
+    plan.Set(66, IntersectCircles(tx[25], ty[25], Circumradius, tx[17], ty[17], 7).a);
     Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(25)), Sx(Circumradius), Sy(Circumradius)), Dev(plan.Stored(65)), Dev(plan.Stored(66)));
     plan.Dots(MarkPen, ColorBrush(14), {15, 16, 17});

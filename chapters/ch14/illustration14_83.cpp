@@ -162,16 +162,14 @@ void Step2() {
 void Step3() {
     const double unit = 3.4;    // design units per unit of the edges' lengths
     const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
-    IntersectCircles(tx[16], ty[16], edgeSA, tx[15], ty[15], edgeSB);
-    plan.TakeB(21);
-    IntersectCircles(tx[16], ty[16], edgeSA, tx[20], ty[20], edgeSC);
-    plan.TakeB(22);
-    IntersectCircles(tx[15], ty[15], edgeSB, tx[21], ty[21], 15);
-    plan.TakeA(40);
-    plan.TakeB(41);
-    IntersectCircles(tx[20], ty[20], edgeSC, tx[22], ty[22], 10);
-    plan.TakeA(42);
-    plan.TakeB(43);
+    plan.Set(21, IntersectCircles(tx[16], ty[16], edgeSA, tx[15], ty[15], edgeSB).b);
+    plan.Set(22, IntersectCircles(tx[16], ty[16], edgeSA, tx[20], ty[20], edgeSC).b);
+    const Crossings common = IntersectCircles(tx[15], ty[15], edgeSB, tx[21], ty[21], 15);
+    plan.Set(40, common.a);
+    plan.Set(41, common.b);
+    const Crossings common2 = IntersectCircles(tx[20], ty[20], edgeSC, tx[22], ty[22], 10);
+    plan.Set(42, common2.a);
+    plan.Set(43, common2.b);
     plan.Path(FacePen, {16, 21, 15});
     plan.Path({16, 22, 20});
     Select(ThinPen(9));
@@ -229,8 +227,7 @@ void Step5() {
 // S1: its distance from A1B1 is the true distance of S from AB.
 void Step6() {
     TrueDistanceS = A2X - tx[21];
-    IntersectLineCircle(tx[5], ty[5], TrueDistanceS, tx[24], ty[24], -1 / BaseV1);
-    plan.TakeB(25);
+    plan.Set(25, IntersectLineCircle(tx[5], ty[5], TrueDistanceS, tx[24], ty[24], -1 / BaseV1).b);
     RightAngleSign(CornersOnRoots(plan.At(24), -1 / BaseV1, BaseV1, 11, LargerX, LargerX, LargerX), Sy(2));
     const Pt mid = Dev((tx[5] + tx[25]) / 2, (ty[5] + ty[25]) / 2);
     const Pt f = Dev(A2X, ty[21]);

@@ -12,6 +12,8 @@
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
+#include <array>
+
 namespace {
 
 double Radius;   // the base radius
@@ -111,30 +113,30 @@ void Step2() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Step3() {
-    EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[0], tz[0]);
-    front.TakeB(5);
+    front.Set(5, EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[0], tz[0]).b);
     front.Set(6, 1.2 * tx[0] - 0.2 * tx[5], 1.2 * tz[0] - 0.2 * tz[5]);
     front.Set(7, 2 * tx[5] - tx[6], 2 * tz[5] - tz[6]);
-    EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[1], tz[1]);
-    front.TakeA(8);
+    front.Set(8, EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[1], tz[1]).a);
     front.Set(9, 1.2 * tx[1] - 0.2 * tx[8], 1.2 * tz[1] - 0.2 * tz[8]);
     front.Set(10, 2 * tx[8] - tx[9], 2 * tz[8] - tz[9]);
     const double a = tx[0], c = tx[1], d = ty[3], m = ty[0], b = ty[2];
     const Pt e1 = front.Stored(6), e2 = front.Stored(7), e3 = front.Stored(9), e4 = front.Stored(10);
-    StoreDevicePoints(0, {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
+    // The four break curves, seven corners each.
+    std::array<POINT, 28> curves;
+    StoreDevicePoints(&curves[0], {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
                           {a - 40, b}});
-    StoreDevicePoints(7, {{c + 40, d}, {c + 15, d + 20}, {c + 10, d + 30}, {c + 35, m}, {c + 45, m + 20}, {c + 20, m + 30},
+    StoreDevicePoints(&curves[7], {{c + 40, d}, {c + 15, d + 20}, {c + 10, d + 30}, {c + 35, m}, {c + 45, m + 20}, {c + 20, m + 30},
                           {c + 40, b}});
-    StoreDevicePoints(14, {e1, {e1.x + 10, e1.y + 20}, {e1.x + 25, e1.y + 30}, {e1.x + 45, e1.y + 48},
+    StoreDevicePoints(&curves[14], {e1, {e1.x + 10, e1.y + 20}, {e1.x + 25, e1.y + 30}, {e1.x + 45, e1.y + 48},
                            {e4.x - 25, e4.y - 15}, {e4.x - 5, e4.y - 10}, e4});
-    StoreDevicePoints(21, {e2, {e2.x + 10, e2.y + 20}, {e2.x + 25, e2.y + 30}, {e2.x + 45, e2.y + 48},
+    StoreDevicePoints(&curves[21], {e2, {e2.x + 10, e2.y + 20}, {e2.x + 25, e2.y + 30}, {e2.x + 45, e2.y + 48},
                            {e3.x - 25, e3.y - 15}, {e3.x - 5, e3.y - 10}, e3});
     Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
     Line(Dev(a - 40, b), Dev(c + 40, b));
     front.Line(6, 7);
     front.Line(9, 10);
     Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) DrawBezier(&QuadPts[first], 7);
+    for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(14), {0, 1});
     plan.Dots(MarkPen, ColorBrush(14), {2, 3});
     Labels(20, 1, 0, {{front.X(7), front.Y(7), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});

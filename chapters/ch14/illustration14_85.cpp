@@ -17,6 +17,7 @@
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
+#include <array>
 #include <cmath>
 #include "kit/drawing.h"
 
@@ -196,10 +197,8 @@ void Step7() {
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void Step8() {
-    EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[0], tz[0]);
-    front.TakeA(12);
-    EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[3], tz[3]);
-    front.TakeB(15);
+    front.Set(12, EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[0], tz[0]).a);
+    front.Set(15, EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[3], tz[3]).b);
     front.Set(13, 1.75 * tx[0] - 0.75 * tx[12], 1.75 * tz[0] - 0.75 * tz[12]);
     front.Set(14, 2.95 * tx[12] - 1.95 * tx[0], 2.95 * tz[12] - 1.95 * tz[0]);
     front.Set(16, 2.5 * tx[15] - 1.5 * tx[3], 2.5 * tz[15] - 1.5 * tz[3]);
@@ -278,13 +277,15 @@ void Step15() {
 void Step16() {
     const double y22 = ty[22], y23 = ty[23], y0 = ty[0];
     const Pt p13 = front.Stored(13), p14 = front.Stored(14), p16 = front.Stored(16), p17 = front.Stored(17);
-    StoreDevicePoints(0, {{p13.x, y22}, {p13.x - 10, y22 + 20}, {p13.x - 20, y22 + 40}, {p13.x - 5, y22 + 70},
+    // The four break curves, seven corners each.
+    std::array<POINT, 28> curves;
+    StoreDevicePoints(&curves[0], {{p13.x, y22}, {p13.x - 10, y22 + 20}, {p13.x - 20, y22 + 40}, {p13.x - 5, y22 + 70},
                           {p13.x + 10, y23 - 30}, {p13.x + 5, y23 - 10}, {p13.x, y23}});
-    StoreDevicePoints(7, {{p14.x, y22}, {p14.x + 15, y22 + 20}, {p14.x + 10, y22 + 40}, {p14.x - 5, y22 + 70},
+    StoreDevicePoints(&curves[7], {{p14.x, y22}, {p14.x + 15, y22 + 20}, {p14.x + 10, y22 + 40}, {p14.x - 5, y22 + 70},
                           {p14.x - 10, y23 - 30}, {p14.x - 5, y23 - 15}, {p14.x, y23}});
-    StoreDevicePoints(14, {p16, {p16.x + 10, p16.y + 20}, {p16.x + 25, p16.y + 40}, {p16.x + 20, p16.y + 70},
+    StoreDevicePoints(&curves[14], {p16, {p16.x + 10, p16.y + 20}, {p16.x + 25, p16.y + 40}, {p16.x + 20, p16.y + 70},
                            {p13.x + 10, p13.y - 40}, {p13.x + 5, p13.y - 20}, p13});
-    StoreDevicePoints(21, {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
+    StoreDevicePoints(&curves[21], {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
                            {p14.x - 10, p14.y - 35}, {p14.x - 5, p14.y - 15}, p14});
     tz[25] = tz[5] + (tx[13] - tx[5]) * FrontN;
     tz[26] = tz[5] + (tx[14] - tx[5]) * FrontN;
@@ -323,7 +324,7 @@ void Step16() {
     Line(Dev(ox, y22), Dev(nx, y22));
     Line(Dev(ox, y23), Dev(nx, y23));
     Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) DrawBezier(&QuadPts[first], 7);
+    for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     Labels(20, 3,
            {{front.X(2), front.Y(2), -7, -22, "S''"},
             {Dev(tx[2], ty[0]).x, Dev(tx[2], ty[0]).y, 7, -22, "S'"},
@@ -345,8 +346,8 @@ void Step17() {
     Select(ThinPen(9));
     EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {
-        IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
-        Line(Dev(IsectA()), Dev(IsectB()));
+        const Crossings onCircle = IntersectLineCircle(c.x, c.y, 15, c.x, c.y, k);
+        Line(Dev(onCircle.a), Dev(onCircle.b));
     }
 }
 

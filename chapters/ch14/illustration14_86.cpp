@@ -113,8 +113,7 @@ void Step1() {
     SectionHeight = 15 * Unit;
     tz[5] = tz[0] - SectionHeight;
     Generator = front.Slope(0, 2);
-    IntersectLines(0, tz[5], 0, tx[0], tz[0], Generator);
-    tx[6] = LineIsectX;
+    tx[6] = IntersectLines(0, tz[5], 0, tx[0], tz[0], Generator).x;
     tx[7] = 2 * tx[2] - tx[6];
     SectionRadius = tx[2] - tx[6];
     const double z = tz[5], x1 = tx[1], y0 = tz[0];
@@ -179,8 +178,7 @@ void Step4() {
 void Step5() {
     const double z = tz[5];
     tx[8] = 2 * tx[5] - tx[6];
-    IntersectLines(tx[8], z, Generator, tx[2], tz[2], -Generator);
-    front.Set(9, LineIsectX, LineIsectY);
+    front.Set(9, IntersectLines(tx[8], z, Generator, tx[2], tz[2], -Generator));
     tx[10] = (tz[0] - tz[9]) / Generator + tx[9];
     tx[20] = (tx[6] + tx[5]) / 2;
     tx[21] = (tx[8] + tx[5]) / 2;

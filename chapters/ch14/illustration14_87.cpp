@@ -255,8 +255,7 @@ void Step8() {
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void Step9() {
     PlanTrace = plan.Slope(10, 14);
-    IntersectLineCircle(tx[10], ty[10], InnerRadius, tx[13], ty[13], PlanTrace);
-    plan.TakeB(15);
+    plan.Set(15, IntersectLineCircle(tx[10], ty[10], InnerRadius, tx[13], ty[13], PlanTrace).b);
     plan.Line(ThickPen(9), 13, 15);
     plan.Dots(MarkPen, ColorBrush(14), {13});
     plan.Dots(ThinPen(6), ColorBrush(14), {15});
@@ -398,8 +397,7 @@ void Step17() {
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void Step18() {
     CircleJ = tx[23] - tx[16];
-    IntersectLineCircle(tx[16], ty[16], CircleJ, tx[21], ty[21], -1 / PlanK);
-    plan.TakeB(25);
+    plan.Set(25, IntersectLineCircle(tx[16], ty[16], CircleJ, tx[21], ty[21], -1 / PlanK).b);
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(25)), Dev(plan.Stored(23)));
     plan.Dots(MarkPen, ColorBrush(14), {25, 23});

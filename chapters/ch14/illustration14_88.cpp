@@ -130,8 +130,7 @@ void Step3() {
 
 // The frontal f through S, meeting h' in 2'.
 void Step4() {
-    IntersectLines(tx[5], ty[5], -1 / PlanNA, 0, ty[0], 0);
-    tx[8] = LineIsectX;
+    tx[8] = IntersectLines(tx[5], ty[5], -1 / PlanNA, 0, ty[0], 0).x;
     ty[8] = ty[0];
     Line(AuxPen, plan.At(2), Dev(tx[7], ty[0]));
     plan.Dots(MarkPen, ColorBrush(14), {8, 2});

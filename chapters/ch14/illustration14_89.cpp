@@ -262,9 +262,9 @@ void Step12() {
 
 // B' and D' on m'.
 void Step13() {
-    IntersectLineCircle(tx[2], ty[0], CircleM, tx[16], ty[16], -1 / PlanSA);
-    plan.TakeA(26);
-    plan.TakeB(27);
+    const Crossings onCircle = IntersectLineCircle(tx[2], ty[0], CircleM, tx[16], ty[16], -1 / PlanSA);
+    plan.Set(26, onCircle.a);
+    plan.Set(27, onCircle.b);
     plan.Line(LinkPen, 16, 26);
     Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(26), plan.At(27)});
     plan.Labels(20, 0, 3, {{27, 8, -21, "B'"}, {26, -26, -12, "D'"}});

@@ -16,6 +16,26 @@
 
 namespace {
 
+// The base's corners from step 13: in the plan (0-3) and in the frontal
+// view (4-7).
+POINT BaseCorners[8];
+
+// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
+// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double Span10To7;
+double Span1To3;
+double Span9To12;
+double Depth24;          // the depth of 24 below the axis
+double FrontSlope3To1;
+double PlanSlope9To8;
+double PlanSlope1To3;
+double Slope5To12;       // from 5'' to 12'
+double PlanSlope0To1;
+double FrontSlope0To1;
+double FrontSlope14To20;
+double PlanSlope1To21;
+double FrontSlope1To25;
+
 constexpr int StepCount = 34;
 
 // ------------------------------------------------------------------ pages
@@ -145,8 +165,8 @@ RightAngleCorners RedSignCorners(Pt p, double k, double s) {
 }
 
 void Bases() {
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(&BaseCorners[0], 4);
+    DrawPolygon(&BaseCorners[4], 4);
 }
 // The top vertices: C₁ (28), D₁ (29), B₁ (30) by the move A → A₁.
 void MoveByAA1(CheckedArray<double, 200>& ys) {
@@ -175,9 +195,9 @@ void Step0() {
     StoreAxisPoint(0, 45, 239, 78);
     StoreAxisPoint(1, 135, 93, 0);
     StoreAxisPoint(3, 229, 80, 0);
-    Slope25 = f.Slope(0, 1);
-    Slope4 = h.Slope(0, 1);
-    Slope1 = f.Slope(3, 1);
+    FrontSlope0To1 = f.Slope(0, 1);
+    PlanSlope0To1 = h.Slope(0, 1);
+    FrontSlope3To1 = f.Slope(3, 1);
     ProjectionAxis(OriginX);
     Dots(ThinPen(4), ColorBrush(4), {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
     f.Line(1, 0);
@@ -193,13 +213,11 @@ void Step1() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void Step2() {
-    f.Set(4, PointAlong(f.At(0), -1 / Slope25, Sy(110), LargerX));
-    f.Set(5, Meet(f.At(4), Slope25, f.At(1), -1 / Slope25));
-    f.Set(7, Meet(f.At(4), Slope25, f.At(3), -1 / Slope25));
-    XbarStart = PointAlong(f.At(4), Slope25, Sy(40), SmallerX);
-    const Pt end = PointAlong(f.At(7), Slope25, Sy(90), LargerX);
-    WorkX13 = end.x;
-    WorkY13 = end.y;
+    f.Set(4, PointAlong(f.At(0), -1 / FrontSlope0To1, Sy(110), LargerX));
+    f.Set(5, Meet(f.At(4), FrontSlope0To1, f.At(1), -1 / FrontSlope0To1));
+    f.Set(7, Meet(f.At(4), FrontSlope0To1, f.At(3), -1 / FrontSlope0To1));
+    XbarStart = PointAlong(f.At(4), FrontSlope0To1, Sy(40), SmallerX);
+    const Pt end = PointAlong(f.At(7), FrontSlope0To1, Sy(90), LargerX);
     Line(ThinPen(0), XbarStart, end);
     Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
@@ -208,8 +226,8 @@ void Step2() {
 
 // ā': the new projections of 0 and A, each as far from X̄ as from X.
 void Step3() {
-    h.Set(8, PointAlong(f.At(4), -1 / Slope25, ty[0] - OriginY, LargerX));
-    h.Set(9, PointAlong(f.At(5), -1 / Slope25, ty[1] - OriginY, LargerX));
+    h.Set(8, PointAlong(f.At(4), -1 / FrontSlope0To1, ty[0] - OriginY, LargerX));
+    h.Set(9, PointAlong(f.At(5), -1 / FrontSlope0To1, ty[1] - OriginY, LargerX));
     Select(ThinPen(10));
     Path({Pt{tx[0], OriginY}, f.At(0), f.At(4)});
     Path({Pt{tx[1], OriginY}, f.At(1), f.At(5)});
@@ -225,9 +243,9 @@ void Step3() {
 
 // C̄': the right angle at Ā' is kept in the new view.
 void Step4() {
-    Slope2 = h.Slope(9, 8);
-    h.Set(10, Meet(f.At(3), -1 / Slope25, h.At(9), -1 / Slope2));
-    RightAngleSign(CornersOnRoots(h.At(9), -1 / Slope2, Slope2, 15, LargerX, SmallerX, SmallerX), Sy(2));
+    PlanSlope9To8 = h.Slope(9, 8);
+    h.Set(10, Meet(f.At(3), -1 / FrontSlope0To1, h.At(9), -1 / PlanSlope9To8));
+    RightAngleSign(CornersOnRoots(h.At(9), -1 / PlanSlope9To8, PlanSlope9To8, 15, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThinPen(10), f.At(3), h.At(10));
     h.Line(ThickPen(4), 9, 10);
     Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
@@ -237,9 +255,9 @@ void Step4() {
 
 // C' from its distance to X̄.
 void Step5() {
-    Length3 = Distance(h.At(10), f.At(7));
-    ty[3] = OriginY + Length3;
-    Slope20 = h.Slope(1, 3);
+    Span10To7 = Distance(h.At(10), f.At(7));
+    ty[3] = OriginY + Span10To7;
+    PlanSlope1To3 = h.Slope(1, 3);
     Line(ThinPen(14), f.At(3), h.At(10));
     Select(ThinPen(13));
     Line(h.At(10), f.At(7));
@@ -265,15 +283,15 @@ void Step6() {
 
 // |AC|: A''C'' turned onto the direction of a''.
 void Step7() {
-    Length4 = Distance(f.At(1), f.At(3));
-    f.Set(11, PointAlong(f.At(1), Slope25, Length4, LargerX));
-    h.Set(12, Meet(h.At(10), Slope25, f.At(11), -1 / Slope25));
-    Length5 = Distance(h.At(9), h.At(12));
-    Slope3 = Slope(f.At(5), h.At(12));
-    h.Set(13, PointAlong(f.At(5), Slope2, Length5, SmallerX));
+    Span1To3 = Distance(f.At(1), f.At(3));
+    f.Set(11, PointAlong(f.At(1), FrontSlope0To1, Span1To3, LargerX));
+    h.Set(12, Meet(h.At(10), FrontSlope0To1, f.At(11), -1 / FrontSlope0To1));
+    Span9To12 = Distance(h.At(9), h.At(12));
+    Slope5To12 = Slope(f.At(5), h.At(12));
+    h.Set(13, PointAlong(f.At(5), PlanSlope9To8, Span9To12, SmallerX));
     h.Set(40, Midpoint(h.At(9), h.At(12)));
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], Length4, Slope25, Slope1, 0);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], Span1To3, FrontSlope0To1, FrontSlope3To1, 0);
     Line(h.At(10), h.At(12));
     Line(ThinPen(10), f.At(11), h.At(12));
     Select(ThickPen(9));
@@ -291,13 +309,11 @@ void Step7() {
 
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void Step8() {
-    WorkX17 = Sx(530);
-    WorkY17 = Sy(15);
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[5], tz[5], Length5, Slope3, Slope2, 1);
+    DrawCircleArcBetweenSlopes(tx[5], tz[5], Span9To12, Slope5To12, PlanSlope9To8, 1);
     Select(ThickPen(9));
     Line(f.At(5), h.At(13));
-    const Pt a = {WorkX17, WorkY17}, b = {WorkX17 + Length5, WorkY17};
+    const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + Span9To12, Sy(15)};
     Line(a, b);
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
@@ -307,8 +323,8 @@ void Step8() {
 }
 
 void Step9() {
-    f.Set(14, Meet(f.At(1), Slope25, h.At(13), -1 / Slope25));
-    ty[14] = ty[1] + (tx[14] - tx[1]) * Slope4;
+    f.Set(14, Meet(f.At(1), FrontSlope0To1, h.At(13), -1 / FrontSlope0To1));
+    ty[14] = ty[1] + (tx[14] - tx[1]) * PlanSlope0To1;
     Line(ThinPen(10), h.At(13), f.At(14));
     f.Line(ThickPen(9), 1, 14);
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(14), 0, 1)}, FloatScaled{3});
@@ -323,13 +339,13 @@ void Step10() {
 }
 
 void Step11() {
-    f.Set(15, Meet(f.At(14), Slope1, f.At(3), Slope25));
+    f.Set(15, Meet(f.At(14), FrontSlope3To1, f.At(3), FrontSlope0To1));
     f.Path(ThickPen(4), {14, 15, 3});
     Labels(FloatScaled{21}, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
 }
 
 void Step12() {
-    ty[15] = Meet(h.At(14), Slope20, h.At(3), Slope4).y;
+    ty[15] = Meet(h.At(14), PlanSlope1To3, h.At(3), PlanSlope0To1).y;
     h.Path(ThickPen(4), {14, 15, 3});
     Labels(FloatScaled{21}, 3, {LabelNear(h.At(15), 8, -5, "D '")});
 }
@@ -338,8 +354,8 @@ void Step12() {
 void Step13() {
     const int corners[] = {14, 15, 3, 1};
     for (int k = 0; k < 4; ++k) {
-        QuadPts[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
-        QuadPts[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
+        BaseCorners[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
+        BaseCorners[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
     }
     WhiteRectPx(0, 0, OriginX + Sx(40), ScreenHeight);
     Select(ThickPen(4));
@@ -356,11 +372,7 @@ void Step13() {
 
 // The frontal f of the base through B: f' parallel to X.
 void Step14() {
-    Slope2 = Slope20;
-    Slope3 = Slope4;
-    Slope4 = Slope1;
-    Slope5 = Slope25;
-    tx[20] = tx[1] + (ty[14] - ty[1]) / Slope2;
+    tx[20] = tx[1] + (ty[14] - ty[1]) / PlanSlope1To3;
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Line(h.At(14), {tx[3] + Sx(50), ty[14]});
@@ -370,9 +382,9 @@ void Step14() {
 }
 
 void Step15() {
-    tz[20] = tz[1] + (tx[20] - tx[1]) * Slope4;
-    Slope6 = f.Slope(14, 20);
-    f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * Slope6);
+    tz[20] = tz[1] + (tx[20] - tx[1]) * FrontSlope3To1;
+    FrontSlope14To20 = f.Slope(14, 20);
+    f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * FrontSlope14To20);
     f.Set(41, 0.6 * tx[14] + 0.4 * tx[40], 0.6 * tz[14] + 0.4 * tz[40]);
     Line(ThinPen(10), {tx[20], ty[14]}, f.At(20));
     f.Line(ThinPen(9), 14, 40);
@@ -385,7 +397,7 @@ void Step15() {
 
 // The horizontal h of the base through A: h'' parallel to X.
 void Step16() {
-    tx[21] = tx[3] + (tz[1] - tz[3]) / Slope5;
+    tx[21] = tx[3] + (tz[1] - tz[3]) / FrontSlope0To1;
     Select(ThinPen(9));
     Line(f.At(1), {tx[3] + Sx(110), tz[1]});
     Dot(tx[21], tz[1], FloatScaled{3});
@@ -394,9 +406,9 @@ void Step16() {
 }
 
 void Step17() {
-    ty[21] = ty[3] + (tx[21] - tx[3]) * Slope3;
-    Slope7 = h.Slope(1, 21);
-    h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * Slope7);
+    ty[21] = ty[3] + (tx[21] - tx[3]) * PlanSlope0To1;
+    PlanSlope1To21 = h.Slope(1, 21);
+    h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * PlanSlope1To21);
     Select(ThinPen(10));
     Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
     Line({tx[21], tz[1] + Sy(34)}, h.At(21));
@@ -408,25 +420,25 @@ void Step17() {
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void Step18() {
-    h.Set(22, PointAlong(h.At(1), -1 / Slope7, Sy(200), LargerX));
-    f.Set(23, PointAlong(f.At(1), -1 / Slope6, Sy(200), LargerX));
+    h.Set(22, PointAlong(h.At(1), -1 / PlanSlope1To21, Sy(200), LargerX));
+    f.Set(23, PointAlong(f.At(1), -1 / FrontSlope14To20, Sy(200), LargerX));
     const Pt a = h.At(1);
     Select(ThickPen(14));
     Line(a, MovedBy(a, 15, 0));
-    Line(a, {a.x + Sx(8), a.y + Sy(7 * Slope7)});
+    Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlope1To21)});
     Line(ThinPen(7), a, MovedBy(a, 15, 0));
     h.Line(ThinPen(9), 1, 21);
-    const Pt foot = Meet(f.At(20), Slope6, f.At(1), -1 / Slope6);
-    RightAngleSign(RedSignCorners(foot, Slope6, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
-    RightAngleSign(RedSignCorners(a, Slope7, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    const Pt foot = Meet(f.At(20), FrontSlope14To20, f.At(1), -1 / FrontSlope14To20);
+    RightAngleSign(RedSignCorners(foot, FrontSlope14To20, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    RightAngleSign(RedSignCorners(a, PlanSlope1To21, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
     h.Line(ThinPen(4), 1, 22);
     f.Line(1, 23);
 }
 
 // Point 3 of the perpendicular.
 void Step19() {
-    f.Set(24, PointAlong(f.At(1), -1 / Slope6, Sy(185), LargerX));
-    ty[24] = ty[1] - (tx[24] - tx[1]) / Slope7;
+    f.Set(24, PointAlong(f.At(1), -1 / FrontSlope14To20, Sy(185), LargerX));
+    ty[24] = ty[1] - (tx[24] - tx[1]) / PlanSlope1To21;
     Line(ThinPen(10), h.At(24), f.At(24));
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(24), 0, 1)}, FloatScaled{3});
@@ -435,7 +447,7 @@ void Step19() {
 
 // The right-triangle method: the depth difference Δy as the leg.
 void Step20() {
-    Length6 = OriginY - ty[24];
+    Depth24 = OriginY - ty[24];
     Line(ThickPen(13), h.At(24), Pt{tx[24], OriginY});
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
@@ -443,7 +455,7 @@ void Step20() {
 }
 
 void Step21() {
-    f.Set(25, PointAlong(f.At(24), Slope6, Length6, SmallerX));
+    f.Set(25, PointAlong(f.At(24), FrontSlope14To20, Depth24, SmallerX));
     f.Line(ThickPen(13), 24, 25);
     f.Line(ThinPen(4), 1, 25);
     Select(ThinPen(0));
@@ -453,8 +465,8 @@ void Step21() {
 
 // |AB| laid off on the true length of the perpendicular.
 void Step22() {
-    Slope8 = f.Slope(1, 25);
-    f.Set(26, PointAlong(f.At(1), Slope8, Length5, LargerX));
+    FrontSlope1To25 = f.Slope(1, 25);
+    f.Set(26, PointAlong(f.At(1), FrontSlope1To25, Span9To12, LargerX));
     f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
     f.Line(ThickPen(9), 1, 26);
     Dots(ThinPen(9), ColorBrush(9), {f.At(26)}, FloatScaled{3});
@@ -464,8 +476,8 @@ void Step22() {
 }
 
 void Step23() {
-    f.Set(27, Meet(f.At(26), Slope6, f.At(1), -1 / Slope6));
-    ty[27] = ty[1] - (tx[27] - tx[1]) / Slope7;
+    f.Set(27, Meet(f.At(26), FrontSlope14To20, f.At(1), -1 / FrontSlope14To20));
+    ty[27] = ty[1] - (tx[27] - tx[1]) / PlanSlope1To21;
     f.Line(ThinPen(13), 26, 27);
     f.Line(ThickPen(9), 1, 27);
     Dots(ThinPen(9), ColorBrush(9), {f.At(27)}, FloatScaled{3});
@@ -546,11 +558,12 @@ void Step32() {
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void Step33() {
-    // Corner lists: 4-7 the base in the frontal view (as at step 13), the
-    // other faces in 0-3 and 8-23.
-    auto corners = [](int first, std::initializer_list<int> points, bool frontal) {
+    // The faces' corners, four each: 4-7 the base in the frontal view (as at
+    // step 13), the other faces in 0-3 and 8-23.
+    POINT faces[24];
+    auto corners = [&faces](int first, std::initializer_list<int> points, bool frontal) {
         int k = first;
-        for (const int i : points) QuadPts[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
+        for (const int i : points) faces[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
     };
     corners(4, {14, 15, 3, 1}, true);
     corners(8, {3, 28, 29, 15}, true);
@@ -559,10 +572,10 @@ void Step33() {
     corners(20, {27, 28, 29, 30}, false);
     corners(0, {1, 27, 30, 14}, false);
     Select(ThinPen(4));
-    FillFacesTemp(0xe6e6ee, {8}, 4);
-    FillFacesTemp(0xdddde5, {4}, 4);
-    FillFacesTemp(0xf5f5fd, {12, 16, 20}, 4);
-    FillFacesTemp(0xededf5, {0}, 4);
+    FillFacesTemp(0xe6e6ee, faces, {8}, 4);
+    FillFacesTemp(0xdddde5, faces, {4}, 4);
+    FillFacesTemp(0xf5f5fd, faces, {12, 16, 20}, 4);
+    FillFacesTemp(0xededf5, faces, {0}, 4);
     Select(DashedPen(12));
     HiddenFrontal();
     HiddenHorizontal();

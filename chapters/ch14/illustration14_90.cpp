@@ -198,9 +198,9 @@ void Step5() {
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void Step6() {
-    IntersectCircles(tx[14], ty[14], RadiusA, tx[15], ty[15], RadiusB);
-    plan.TakeA(16);
-    plan.TakeB(17);
+    const Crossings common2 = IntersectCircles(tx[14], ty[14], RadiusA, tx[15], ty[15], RadiusB);
+    plan.Set(16, common2.a);
+    plan.Set(17, common2.b);
     Select(ThickPen(9));
     plan.Circle(14, RadiusA);
     plan.Circle(15, RadiusB);

@@ -4,11 +4,8 @@
 // given by their common edge l and the line b through point 1 of l that
 // shares its plan with a and makes with l'' the angle α that a' makes with l'.
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units.
-//   0 point 1 (the left end of l)   1, 2 the points of a   5 the end of the
-//   angle α in plan   6 the point of b'' above 3   7 the end of the angle α
-//   in front   10 O
+// A point of the table keeps its x in tx, the y of its plan in ty and
+// that of its frontal view in tz, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -21,6 +18,10 @@ double FrontB;  // b'' at the angle α to l''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
+
+// Point 1 (the left end of l), the two points of a, the end of the angle α
+// in plan, the point of b'' above 3, the end of the angle α in front, O.
+enum : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10 };
 
 
 // The box: its sides, bottom and top in front, back and front in plan.
@@ -69,90 +70,90 @@ void Step0() {
     OriginX = -20;
     OriginY = Bottom;
     const double e = 50 * m;
-    tx[0] = Left;
-    tz[0] = Bottom;
-    ty[0] = Face;
-    tx[1] = Left - 15 * m;
-    tz[1] = Bottom - e - 15 * m;
-    ty[1] = Face - 7 * m;
-    PlanA = (ty[0] - ty[1]) / (tx[0] - tx[1]);
-    tx[2] = Right + 20 * m;
-    tz[2] = Bottom - 5 * m;
-    ty[2] = ty[1] + (tx[2] - tx[1]) * PlanA;
+    tx[One] = Left;
+    tz[One] = Bottom;
+    ty[One] = Face;
+    tx[AStart] = Left - 15 * m;
+    tz[AStart] = Bottom - e - 15 * m;
+    ty[AStart] = Face - 7 * m;
+    PlanA = (ty[One] - ty[AStart]) / (tx[One] - tx[AStart]);
+    tx[AEnd] = Right + 20 * m;
+    tz[AEnd] = Bottom - 5 * m;
+    ty[AEnd] = ty[AStart] + (tx[AEnd] - tx[AStart]) * PlanA;
     Select(EdgePen);
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
-    front.Line(1, 2);
-    plan.Line(1, 2);
-    Line(Dev(tx[1] - 50, 234), Dev(Left, 234));
-    Line(Dev(Right, 234), Dev(tx[2] + 30, 234));
+    front.Line(AStart, AEnd);
+    plan.Line(AStart, AEnd);
+    Line(Dev(tx[AStart] - 50, 234), Dev(Left, 234));
+    Line(Dev(Right, 234), Dev(tx[AEnd] + 30, 234));
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{1, -20, -12, "a''"}});
-    plan.Labels(20, 0, 3, {{1, -20, -12, "a'"}});
-    Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Bottom - 22), 0, 0, "S"}});
-    Labels(20, 3, {{Sx(tx[1] - 40), Sy(Bottom - 22), 0, 0, "''"}});
+    front.Labels(20, 0, 3, {{AStart, -20, -12, "a''"}});
+    plan.Labels(20, 0, 3, {{AStart, -20, -12, "a'"}});
+    Labels(20, 1, 0, {{Sx(tx[AStart] - 50), Sy(Bottom - 22), 0, 0, "S"}});
+    Labels(20, 3, {{Sx(tx[AStart] - 40), Sy(Bottom - 22), 0, 0, "''"}});
     Text14_92Page1();
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void Step1() {
     Select(EdgePen);
-    Line(Dev(tx[1] - 50, Face - 1), Dev(Left, Face - 1));
-    Line(Dev(Right, Face - 1), Dev(tx[2] + 30, Face - 1));
-    Labels(20, 1, 0, {{Sx(tx[1] - 50), Sy(Face + 3), 0, 0, "G"}});
+    Line(Dev(tx[AStart] - 50, Face - 1), Dev(Left, Face - 1));
+    Line(Dev(Right, Face - 1), Dev(tx[AEnd] + 30, Face - 1));
+    Labels(20, 1, 0, {{Sx(tx[AStart] - 50), Sy(Face + 3), 0, 0, "G"}});
     Labels(20, 3,
-           {{Sx(tx[1] - 40), Sy(Face + 3), 0, 0, "'"},
-            {Sx(tx[1] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
-            {Sx(tx[1] - 29), Sy(Face + 3), 0, 0, "= l'"}});
+           {{Sx(tx[AStart] - 40), Sy(Face + 3), 0, 0, "'"},
+            {Sx(tx[AStart] - 30), Sy(Bottom - 22), 0, 0, "= l''"},
+            {Sx(tx[AStart] - 29), Sy(Face + 3), 0, 0, "= l'"}});
     Text14_92Page2();
 }
 
 // Point 1 of l, and b' = a'.
 void Step2() {
-    Dots(MarkPen, NoBrush, {front.At(0), plan.At(0)});
-    front.Labels(16, 0, 0, {{0, -5, 4, "1''"}});
-    plan.Labels(16, 0, 0, {{0, -6, 4, "1'"}});
-    plan.Labels(20, 0, 3, {{1, -53, -11, "b' ="}});
+    Dots(MarkPen, NoBrush, {front.At(One), plan.At(One)});
+    front.Labels(16, 0, 0, {{One, -5, 4, "1''"}});
+    plan.Labels(16, 0, 0, {{One, -6, 4, "1'"}});
+    plan.Labels(20, 0, 3, {{AStart, -53, -11, "b' ="}});
 }
 
 // The angle α between a' and l'.
 void Step3() {
-    plan.Set(5, PointAlong(plan.Stored(0), PlanA, 55, LargerX));
+    plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanA, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(55), Sy(55)), Dev(plan.Stored(5)), Dev({180, Face}));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)), Dev({180, Face}));
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
 
 // b'' at the angle α to l'': O'' where it meets a''.
 void Step4() {
-    tx[6] = tx[2];
-    tz[6] = Bottom - (ty[2] - Face);
-    FrontA = front.Slope(1, 2);
-    FrontB = (Bottom - tz[6]) / (Left - tx[6]);
-    front.Meet(10, 0, FrontB, 1, FrontA);
-    front.Set(7, PointAlong(front.Stored(0), FrontB, 55, LargerX));
+    tx[BAbove3] = tx[AEnd];
+    tz[BAbove3] = Bottom - (ty[AEnd] - Face);
+    FrontA = front.Slope(AStart, AEnd);
+    FrontB = (Bottom - tz[BAbove3]) / (Left - tx[BAbove3]);
+    front.Meet(O, One, FrontB, AStart, FrontA);
+    front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontB, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(7)));
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(FrontAlpha)));
     front.Line(LinePen, 0, 10);
-    Dots(MarkPen, NoBrush, {front.At(0), front.At(10)});
-    Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[7] - 3), 0, 0, "a"}});
-    front.Labels(20, 0, 3, {{7, 15, -30, "b''"}, {10, -5, -24, "O''"}});
+    Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
+    Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[FrontAlpha] - 3), 0, 0, "a"}});
+    front.Labels(20, 0, 3, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }
 
 // O' on a' below O''.
 void Step5() {
-    ty[10] = ty[1] + (tx[10] - tx[1]) * PlanA;
-    Line(LinkPen, front.At(10), plan.At(10));
-    Dots(MarkPen, NoBrush, {front.At(10), plan.At(10)});
-    plan.Labels(20, 0, 3, {{10, -9, 5, "O'"}});
+    ty[O] = ty[AStart] + (tx[O] - tx[AStart]) * PlanA;
+    Line(LinkPen, front.At(O), plan.At(O));
+    Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
+    plan.Labels(20, 0, 3, {{O, -9, 5, "O'"}});
 }
 
 // The sphere of radius R, the height of O above Σ.
 void Step6() {
-    R = Bottom - tz[10];
+    R = Bottom - tz[O];
     Select(EdgePen);
-    front.Circle(10, R);
-    plan.Circle(10, R);
+    front.Circle(O, R);
+    plan.Circle(O, R);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

@@ -117,8 +117,7 @@ void Step1() {
     tx[3] = tx[0];
     ty[3] = ty[0] + Reach;
     tz[3] = tz[0];
-    IntersectLineCircle(tx[3], ty[3], 2 * Reach, 0, ty[0], 0);
-    plan.TakeB(4);
+    plan.Set(4, IntersectLineCircle(tx[3], ty[3], 2 * Reach, 0, ty[0], 0).b);
     OffsetA = tx[4] - tx[0];
     PlanAB = plan.Slope(1, 2);
     const double w = Radians(15);
@@ -144,10 +143,8 @@ void Step1() {
 // The cone's base in the frontal view.
 void Step2() {
     const Pt o = front.Stored(0);
-    IntersectLineCircle(o.x, o.y, OffsetA, 0, 5, 0);
-    const Pt g1 = IsectB();
-    IntersectLineCircle(o.x, o.y, OffsetA, 0, tz[0] + 70, 0);
-    const Pt g2 = IsectB();
+    const Pt g1 = IntersectLineCircle(o.x, o.y, OffsetA, 0, 5, 0).b;
+    const Pt g2 = IntersectLineCircle(o.x, o.y, OffsetA, 0, tz[0] + 70, 0).b;
     Line(ThinPen(14), Dev(tx[0] - R - 5, tz[0]), Dev(tx[0] + R + 5, tz[0]));
     Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
     Line(LinkPen, plan.At(4), Dev(tx[4], tz[0]));
@@ -159,8 +156,7 @@ void Step2() {
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void Step3() {
-    IntersectLines(tx[3], ty[3], PlanAB, 0, ty[0], 0);
-    plan.Set(5, LineIsectX, LineIsectY);
+    plan.Set(5, IntersectLines(tx[3], ty[3], PlanAB, 0, ty[0], 0));
     plan.Line(ConePen, 3, 5);
     Dots(MarkPen, ColorBrush(14), {plan.At(3)});
     plan.Labels(19, 0, 3, {{5, -56, 15, "k'"}});
@@ -201,8 +197,7 @@ void Step5() {
 
 // The section m of the sphere by the vertical plane through AB.
 void Step6() {
-    IntersectLineCircle(tx[0], ty[0], R, tx[1], ty[1], PlanAB);
-    plan.TakeA(12);
+    plan.Set(12, IntersectLineCircle(tx[0], ty[0], R, tx[1], ty[1], PlanAB).a);
     plan.Set(13, Meet(plan.Stored(12), -1 / PlanAB, plan.Stored(6), PlanAB));
     CircleM = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
     plan.Set(14, 2 * tx[6] - tx[13], 2 * ty[6] - ty[13]);

@@ -187,8 +187,7 @@ void Step9() {
 // B'' where O''A'' meets m''.
 void Step10() {
     FrontOA = front.Slope(0, 8);
-    IntersectLineEllipse(tx[0], tz[0], HalfAxis, R, tx[0], tz[0], FrontOA);
-    front.TakeB(10);
+    front.Set(10, IntersectLineEllipse(tx[0], tz[0], HalfAxis, R, tx[0], tz[0], FrontOA).b);
     ty[10] = ty[0] + PlanOA * (tx[10] - tx[0]);
     Dots(MarkPen, NoBrush, {front.At(10)});
     front.Labels(20, 0, 3, {{10, -26, -4, "B''"}});

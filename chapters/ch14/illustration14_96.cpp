@@ -103,8 +103,8 @@ void Step0() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void Step1() {
     const double big = R + D;
-    IntersectLineCircle(tx[0], tz[0], big, 0, tz[0] + big - 30, 0);
-    const Pt left = IsectA(), right = IsectB();
+    const Crossings onCircle = IntersectLineCircle(tx[0], tz[0], big, 0, tz[0] + big - 30, 0);
+    const Pt left = onCircle.a, right = onCircle.b;
     const double a = Radians(30);
     const Pt on = {tx[0] + big * std::cos(a), tz[0] - big * std::sin(a)};
     const Pt out = {tx[0] + 200 * std::cos(a), tz[0] - 200 * std::sin(a)};
@@ -148,8 +148,7 @@ void Step5() {
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
 void Step6() {
-    EllipseTangentsFromPoint(tx[0], tz[0], CircleN, CircleN, tx[1], tz[1]);
-    front.TakeB(2);
+    front.Set(2, EllipseTangentsFromPoint(tx[0], tz[0], CircleN, CircleN, tx[1], tz[1]).b);
     front.Set(3, 1.4 * tx[1] - 0.4 * tx[2], 1.4 * tz[1] - 0.4 * tz[2]);
     front.Set(4, 2 * tx[2] - tx[1], 2 * tz[2] - tz[1]);
     front.Line(EdgePen, 3, 4);

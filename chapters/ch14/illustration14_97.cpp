@@ -77,8 +77,7 @@ void Step0() {
 
 void Step1() {
     M1 = h.Slope(A, C);
-    IntersectLineCircle(tx[A], ty[A], std::hypot(tx[A] - tx[B], tz[A] - tz[B]), tx[A], ty[A], M1);
-    h.Set(D, IsectBX, IsectBY);
+    h.Set(D, IntersectLineCircle(tx[A], ty[A], std::hypot(tx[A] - tx[B], tz[A] - tz[B]), tx[A], ty[A], M1).b);
     tz[D] = AxisY;
     h.Set(T1, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
     h.Set(T2, (tx[A] + tx[D]) / 2, (ty[A] + ty[D]) / 2);
@@ -134,8 +133,7 @@ void Step5() {
 void Step6() {
     M2 = v.Slope(A, K1);
     M3 = h.Slope(A, K1);
-    IntersectLineCircle(tx[A], tz[A], 290, tx[A], tz[A], M2);
-    h.TakeB(E1);
+    h.Set(E1, IntersectLineCircle(tx[A], tz[A], 290, tx[A], tz[A], M2).b);
     h.Set(E2, 2.9 * tx[K1] - 1.9 * tx[A], 2.9 * ty[K1] - 1.9 * ty[A]);
     Select(ThickPen(9));
     Line(v.At(A), h.At(E1));
@@ -151,12 +149,9 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineCircle(tx[A], ty[A], 125, tx[A], ty[A], -1 / M3);
-    h.TakeA(Abar);
-    IntersectLineCircle(tx[Abar], ty[Abar], 30, tx[Abar], ty[Abar], M3);
-    h.TakeA(S1);
-    IntersectLineCircle(tx[Abar], ty[Abar], 335, tx[Abar], ty[Abar], M3);
-    h.TakeB(S2);
+    h.Set(Abar, IntersectLineCircle(tx[A], ty[A], 125, tx[A], ty[A], -1 / M3).a);
+    h.Set(S1, IntersectLineCircle(tx[Abar], ty[Abar], 30, tx[Abar], ty[Abar], M3).a);
+    h.Set(S2, IntersectLineCircle(tx[Abar], ty[Abar], 335, tx[Abar], ty[Abar], M3).b);
     Select(ThinPen(0));
     h.Line(S1, S2);
     Line(Dev(10, AxisY), v.At(A));
@@ -173,8 +168,7 @@ void Step7() {
 
 void Step8() {
     h.Meet(F1, K1, -1 / M3, Abar, M3);
-    IntersectLineCircle(tx[F1], ty[F1], tz[K1] - AxisY, tx[F1], ty[F1], -1 / M3);
-    h.TakeA(K1bar);
+    h.Set(K1bar, IntersectLineCircle(tx[F1], ty[F1], tz[K1] - AxisY, tx[F1], ty[F1], -1 / M3).a);
     h.Set(E3, 1.3 * tx[K1bar] - 0.3 * tx[Abar], 1.3 * ty[K1bar] - 0.3 * ty[Abar]);
     h.Meet(Obar2, O, -1 / M3, Abar, M3);
     Select(LinkPen);
@@ -202,11 +196,10 @@ void Step8() {
 
 void Step9() {
     M4 = h.Slope(Abar, K1bar);
-    IntersectLineCircle(tx[Obar2], ty[Obar2], 70, tx[Obar2], ty[Obar2], M4);
-    h.TakeB(P3);
-    IntersectLineCircle(tx[P3], ty[P3], 125, tx[P3], ty[P3], -1 / M4);
-    h.TakeA(S3);
-    h.TakeB(S4);
+    h.Set(P3, IntersectLineCircle(tx[Obar2], ty[Obar2], 70, tx[Obar2], ty[Obar2], M4).b);
+    const Crossings onCircle = IntersectLineCircle(tx[P3], ty[P3], 125, tx[P3], ty[P3], -1 / M4);
+    h.Set(S3, onCircle.a);
+    h.Set(S4, onCircle.b);
     h.Meet(P2, K1bar, M4, P3, -1 / M4);
     Select(LinkPen);
     h.Line(E3, P2);
@@ -254,8 +247,7 @@ void Step11() {
 }
 
 void Step12() {
-    EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]);
-    h.TakeB(Lbar1);
+    h.Set(Lbar1, EllipseTangentsFromPoint(tx[Obar1], ty[Obar1], R, R, tx[Bbar], ty[Bbar]).b);
     h.Line(ThickPen(4), Bbar, Lbar1);
     h.Dots(ThinPen(9), NoBrush, {Bbar}, FloatScaled{3});
     Select(ColorBrush(9));
@@ -273,16 +265,15 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLineCircle(tx[P2], ty[P2], tx[Lbar1] - 570, tx[P2], ty[P2], -1 / M4);
-    h.TakeB(P4);
+    h.Set(P4, IntersectLineCircle(tx[P2], ty[P2], tx[Lbar1] - 570, tx[P2], ty[P2], -1 / M4).b);
     h.Dots(ThinPen(9), NoBrush, {P4}, FloatScaled{2});
     h.Labels(16, 0, 0, {{P4, 10, -8, "4"}});
 }
 
 void Step15() {
-    IntersectLineCircle(tx[Obar2], ty[Obar2], R + 10, tx[Obar2], ty[Obar2], -1 / M4);
-    h.TakeA(Q1);
-    h.TakeB(Q2);
+    const Crossings onCircle = IntersectLineCircle(tx[Obar2], ty[Obar2], R + 10, tx[Obar2], ty[Obar2], -1 / M4);
+    h.Set(Q1, onCircle.a);
+    h.Set(Q2, onCircle.b);
     h.Meet(Lbar2, Q1, -1 / M4, P4, M4);
     h.Line(CentreLine, Q1, Q2);
     h.Line(LinkPen, P4, Lbar2);
@@ -294,9 +285,9 @@ void Step15() {
 
 void Step16() {
     h.Meet(F2, Abar, M3, Lbar2, -1 / M3);
-    IntersectLineCircle(tx[F2], ty[F2], 530 - ty[Lbar1], tx[F2], ty[F2], -1 / M3);
-    tx[L] = IsectBX;
-    ty[L] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[F2], ty[F2], 530 - ty[Lbar1], tx[F2], ty[F2], -1 / M3);
+    tx[L] = onCircle.b.x;
+    ty[L] = onCircle.b.y;
     h.Line(LinkPen, Lbar2, F2);
     Select(ThickPen(5));
     h.Line(F2, L);

@@ -73,8 +73,7 @@ void Step1() {
 
 void Step2() {
     KAB = v.Slope(A, B);
-    IntersectLineCircle(tx[B], tz[B], DepthAB, tx[B], tz[B], -1 / KAB);
-    h.TakeA(T);
+    h.Set(T, IntersectLineCircle(tx[B], tz[B], DepthAB, tx[B], tz[B], -1 / KAB).a);
     Select(ThinPen(0));
     const Pt mid = Dev((tx[B] + tx[T]) / 2, (tz[B] + ty[T]) / 2);
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
@@ -94,9 +93,9 @@ void Step3() {
 void Step4() {
     TrueAB = std::hypot(tx[T] - tx[A], ty[T] - tz[A]);
     KAC = v.Slope(A, C);
-    IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
-    h.Set(D, IsectBX, ty[A]);
-    tz[D] = IsectBY;
+    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], TrueAB, tx[A], tz[A], KAC);
+    h.Set(D, onCircle.b.x, ty[A]);
+    tz[D] = onCircle.b.y;
     v.Dots(ThinPen(4), NoBrush, {D}, FloatScaled{3});
     v.Labels(19, 0, 3, {{D, 5, -20, "D''"}});
 }
@@ -183,9 +182,9 @@ void Step11() {
 void Step12() {
     KH = h.Slope(A, P2);
     h.Set(Hback, 1.2 * tx[A] - 0.2 * tx[P2], 1.2 * ty[A] - 0.2 * ty[P2]);
-    IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
-    h.TakeA(N1a);
-    h.TakeB(N1b);
+    const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
+    h.Set(N1a, onCircle.a);
+    h.Set(N1b, onCircle.b);
     RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, SmallerX, LargerX, LargerX), Sy(2));
     h.Line(ThickPen(4), A, Hback);
     h.Line(ThickPen(9), N1a, N1b);
@@ -194,9 +193,9 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
-    h.TakeA(N2a);
-    h.TakeB(N2b);
+    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 70, tx[A], tz[A], -1 / KAC);
+    h.Set(N2a, onCircle.a);
+    h.Set(N2b, onCircle.b);
     Line(ThickPen(14), v.At(A), Dev(tx[A], tz[A] + 15));
     RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
     h.Line(ThickPen(9), N2a, N2b);
@@ -205,9 +204,9 @@ void Step13() {
 }
 
 void Step14() {
-    IntersectLineCircle(tx[O], ty[O], 55, tx[O], ty[O], -1 / KH);
-    h.TakeA(Ma);
-    h.TakeB(Mb);
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], 55, tx[O], ty[O], -1 / KH);
+    h.Set(Ma, onCircle.a);
+    h.Set(Mb, onCircle.b);
     KB1 = h.Slope(A, K1);
     KB2 = v.Slope(A, K1);
     h.Meet(P3, A, KB1, O, -1 / KH);
@@ -229,9 +228,9 @@ void Step15() {
 }
 
 void Step16() {
-    IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
-    h.TakeA(M1);
-    h.TakeB(M2);
+    const Crossings onCircle = IntersectLineCircle(tx[P3], tz[P3], 70, tx[P3], tz[P3], -1 / KAC);
+    h.Set(M1, onCircle.a);
+    h.Set(M2, onCircle.b);
     h.Line(ThickPen(9), M1, M2);
     v.Dots(ThinPen(9), NoBrush, {P3}, FloatScaled{3});
     h.Labels(19, 0, 3, {{M1, -15, 3, "m''"}});
@@ -247,8 +246,7 @@ void Step17() {
 }
 
 void Step18() {
-    IntersectLines(tx[M1], ty[M1], -1 / KAC, tx[A], tz[A], KAC);
-    h.Set(P4, LineIsectX, LineIsectY);
+    h.Set(P4, IntersectLines(tx[M1], ty[M1], -1 / KAC, tx[A], tz[A], KAC));
     R = std::hypot(tx[O] - tx[P4], tz[O] - ty[P4]) + 1;
     Select(ThickPen(4));
     v.Circle(O, R);

@@ -76,10 +76,8 @@ void Step0() {
 
 void Step1() {
     K3 = v.Slope(U, V);
-    IntersectLineCircle(tx[V], tz[V], 45, tx[V], tz[V], -1 / K3);
-    h.TakeA(S1);
-    IntersectLineCircle(tx[V], tz[V], 160, tx[V], tz[V], -1 / K3);
-    h.TakeB(S2);
+    h.Set(S1, IntersectLineCircle(tx[V], tz[V], 45, tx[V], tz[V], -1 / K3).a);
+    h.Set(S2, IntersectLineCircle(tx[V], tz[V], 160, tx[V], tz[V], -1 / K3).b);
     Select(ThinPen(0));
     Line(Dev(10, AxisY), h.At(U));
     Line(Dev(tx[V] + 10, AxisY), Dev(tx[V] + 60, AxisY));
@@ -91,8 +89,7 @@ void Step1() {
 }
 
 void Step2() {
-    IntersectLines(tx[Q], tz[Q], K3, tx[V], tz[V], -1 / K3);
-    h.Set(Qf, LineIsectX, LineIsectY);
+    h.Set(Qf, IntersectLines(tx[Q], tz[Q], K3, tx[V], tz[V], -1 / K3));
     h.Set(Qbar, PointAlong(h.Stored(Qf), K3, ty[Q] - AxisY, LargerX));
     h.Set(E, 1.2 * tx[Qbar] - 0.2 * tx[V], 1.2 * ty[Qbar] - 0.2 * tz[V]);
     Path(LinkPen, {Dev(tx[Q], AxisY), v.At(Q), h.At(Qf)});
@@ -130,8 +127,7 @@ void Step4() {
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / K4, R, LargerX));
     h.Set(R2, PointAlong(h.Stored(R1), K4, 110, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), K4, 10, LargerX));
-    IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4);
-    h.Set(M2, LineIsectX, LineIsectY);
+    h.Set(M2, IntersectLines(tx[M1], ty[M1], -1 / K4, tx[V], tz[V], K4));
     h.Line(ThickPen(9), R1, R2);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -182,9 +178,9 @@ void Step8() {
 }
 
 void Step9() {
-    IntersectLines(tx[O], tz[O], -1 / K1a, tx[P], tz[P], K1a);
-    h.Set(K1, LineIsectX, ty[O]);
-    tz[K1] = LineIsectY;
+    const Pt meet = IntersectLines(tx[O], tz[O], -1 / K1a, tx[P], tz[P], K1a);
+    h.Set(K1, meet.x, ty[O]);
+    tz[K1] = meet.y;
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
     h.Meet(H, O, -1 / K2a, P, K2a);
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
@@ -265,8 +261,7 @@ void Step13() {
 
 void Step14() {
     K6 = v.Slope(O, N);
-    IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], K6);
-    h.TakeB(Bpt);
+    h.Set(Bpt, IntersectLineCircle(tx[O], tz[O], R, tx[O], tz[O], K6).b);
     Xm = tx[Bpt] - 1;
     Am = Xm - tx[O] - 0.5;
     Line(LinkPen, Dev(Xm, ty[Bpt]), Dev(Xm, ty[O]));
@@ -280,9 +275,9 @@ void Step14() {
 
 void Step15() {
     K7 = h.Slope(O, N);
-    IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
-    tx[Apt] = IsectAX;
-    ty[Apt] = IsectAY;
+    const Crossings onEllipse = IntersectLineEllipse(tx[O], ty[O], Am, R, tx[O], ty[O], K7);
+    tx[Apt] = onEllipse.a.x;
+    ty[Apt] = onEllipse.a.y;
     h.Dots(ThinPen(9), NoBrush, {Apt}, FloatScaled{3});
     h.Labels(19, 0, 3, {{Apt, -23, -10, "A'"}});
 }

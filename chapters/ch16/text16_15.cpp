@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr ShiftRule SolidShift = Shift12(0, 0, -5, -5);
+constexpr ShiftRule SolidShift = WholeShift(0, 0, 0, -5, -5);
 
 const TextLine Page1Lines[] = {
     {412, 10, "Построим тени составного тела вращения."},
