@@ -23,9 +23,9 @@ void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 // The point at device distance r from point c along slope k into slot i:
 // the solution of smaller x, or of larger x when right is set.
 void StoreAlongLine(int i, int c, double r, double k, bool right) {
-    IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
-    tx[i] = right ? IsectBX : IsectAX;
-    ty[i] = right ? IsectBY : IsectAY;
+    const Crossings hits = IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
+    tx[i] = right ? hits.b.x : hits.a.x;
+    ty[i] = right ? hits.b.y : hits.a.y;
 }
 
 // ------------------------------------------------------------ text pages
@@ -468,9 +468,9 @@ void Step0() {
     const double rayX = 0.7 * tx[14] + 0.3 * tx[20];
     const double rayY = 0.7 * ty[14] + 0.3 * ty[20];
     const double raySlope = Slope(tx[14], ty[14], tx[20], ty[20]);
-    IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
-    const double rayTipX = IsectBX;
-    const double rayTipY = IsectBY;
+    const Crossings hits = IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
+    const double rayTipX = hits.b.x;
+    const double rayTipY = hits.b.y;
     PlaceDesign(30, 80, 120);
     PlaceDesign(31, 515, 430);
 

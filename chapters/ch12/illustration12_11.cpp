@@ -29,16 +29,16 @@ Pt End(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
 // base, and the curve point where SG meets the cylinder's generator
 // through q.
 Pt PlaneF(const Pt& q) {
-    IntersectLines(B.x, B.y, -K, A.x, A.y, Slope(A, q));
-    return {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(B.x, B.y, -K, A.x, A.y, Slope(A, q));
+    return {meet.x, meet.y};
 }
 Pt PlaneG(const Pt& f) {
-    IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
-    return {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, f.x, f.y, K);
+    return {hits.b.x, hits.b.y};
 }
 Pt CurvePoint(const Pt& g, const Pt& q) {
-    IntersectLines(S.x, S.y, Slope(S, g), q.x, q.y, K);
-    return {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(S.x, S.y, Slope(S, g), q.x, q.y, K);
+    return {meet.x, meet.y};
 }
 
 void DotWithBrush(const Pt& p, Brush brush, double r = 2) {
@@ -61,17 +61,17 @@ void SetCylinderAndCone() {
     const double R = 140;
     BaseA = 1.22 * R * ScaleX;
     BaseB = 0.71 * R * ScaleY;
-    EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
-    T1 = {IsectAX, IsectAY};
-    T2 = {IsectBX, IsectBY};
+    const Crossings hits = EllipseTangentsFromPoint(O.x, O.y, BaseA, BaseB, S.x, S.y);
+    T1 = {hits.a.x, hits.a.y};
+    T2 = {hits.b.x, hits.b.y};
     ContourSlope = Slope(O, T1);
     Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
     EllipseToPolyBuf(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
-    IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
-    M1 = {IsectAX, IsectAY};
-    M2 = {IsectBX, IsectBY};
+    const Crossings hits2 = IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
+    M1 = {hits2.a.x, hits2.a.y};
+    M2 = {hits2.b.x, hits2.b.y};
     M1b = AlongX(M1, -230);
     M2b = AlongX(M2, -230);
 }
@@ -145,10 +145,10 @@ void Step16() {
 }
 
 void Step17() {
-    IntersectLines(M2.x, M2.y, K, S.x, S.y, Slope(S, T1));
-    U = {LineIsectX, LineIsectY};
-    IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
-    V = {IsectBX, IsectBY};
+    const Pt meet = IntersectLines(M2.x, M2.y, K, S.x, S.y, Slope(S, T1));
+    U = {meet.x, meet.y};
+    const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, M1.x, M1.y, K);
+    V = {hits.b.x, hits.b.y};
     const double sV = Slope(O, V);
     ClearScreen();
     Select(ThickPen(4));
@@ -206,9 +206,9 @@ void Step2() {
 }
 
 void Step3() {
-    IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
-    P1 = {IsectAX, IsectAY};
-    P2 = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineCircle(B.x, B.y, 140 * ScaleY, B.x, B.y, -K);
+    P1 = {hits.a.x, hits.a.y};
+    P2 = {hits.b.x, hits.b.y};
     Select(ThickPen(6));
     Line(P1, P2);
     Red({B});
@@ -306,8 +306,8 @@ void Step12() {
 }
 
 void Step13() {
-    IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
-    Numbered[15] = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineEllipse(O.x, O.y, BaseA, BaseB, B.x, B.y, K);
+    Numbered[15] = {hits.b.x, hits.b.y};
     Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
     Select(ThickPen(6));
     Line(Numbered[15], S);

@@ -68,9 +68,9 @@ void TU(int n, int m) { Line(T.At(n), U.At(m)); }
 // Laying off a length from (px, py) along the axes: +X is the first point
 // of IntersectLineCircle, +Y the second.
 void Lay(double px, double py, double len, double k, bool second, double* x, double* y) {
-    IntersectLineCircle(px, py, len, px, py, k);
-    *x = second ? IsectBX : IsectAX;
-    *y = second ? IsectBY : IsectAY;
+    const Crossings hits = IntersectLineCircle(px, py, len, px, py, k);
+    *x = second ? hits.b.x : hits.a.x;
+    *y = second ? hits.b.y : hits.a.y;
 }
 void LayT(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &ty[n]); }
 void LayU(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &tz[n]); }
@@ -527,9 +527,9 @@ void Step18() {
 }
 
 void Step19() {
-    IntersectLines(tx[16], ty[16], XAxisSlope, tx[5], ty[5], YAxisSlope);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[16], ty[16], XAxisSlope, tx[5], ty[5], YAxisSlope);
+    tx[8] = meet.x;
+    ty[8] = meet.y;
     Select(ThickPen(14));
     U.Line(12, 11);
     Select(ThickPen(9));
@@ -567,9 +567,9 @@ void Step21() {
 }
 
 void Step22() {
-    IntersectLines(tx[43], tz[43], YAxisSlope, tx[43], ty[43], XAxisSlope);
-    tx[45] = LineIsectX;
-    ty[45] = LineIsectY;
+    const Pt meet = IntersectLines(tx[43], tz[43], YAxisSlope, tx[43], ty[43], XAxisSlope);
+    tx[45] = meet.x;
+    ty[45] = meet.y;
     Select(ThickPen(9));
     T.Line(43, 45);
 }
@@ -647,8 +647,8 @@ void Step24() {
     StoreC(4, Cxn(3), Cyn(3) - (ty[44] - tz[44]));
     StoreC(13, FaceMidX, (tz[43] + tz[44]) / 2);
     StoreC(14, FaceMidX, (tz[10] + tz[12]) / 2);
-    IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
-    StoreC(5, LineIsectX, LineIsectY);
+    const Pt crossing = IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    StoreC(5, crossing.x, crossing.y);
     StoreC(6, (tx[15] + tx[16]) / 2, (ty[15] + ty[16]) / 2);
     StoreC(7, Cxn(6), tz[28] + NotchRadius);
     StoreC(8, tx[27], tz[27] + NotchRadius);
@@ -676,9 +676,9 @@ void Step27() {
 }
 
 void Step28() {
-    IntersectLines(tx[43], ty[43], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
-    tx[46] = LineIsectX;
-    ty[46] = LineIsectY;
+    const Pt meet = IntersectLines(tx[43], ty[43], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    tx[46] = meet.x;
+    ty[46] = meet.y;
     Select(ThickPen(14));
     Select(ColorBrush(14));
     DrawPolygon(&Faces[14], 4);

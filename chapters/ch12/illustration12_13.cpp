@@ -171,7 +171,7 @@ void Step5() {
     PrevHy = Hy;
     if (i < 23) {
         Counter++;
-        StepIndex = 4;
+        GoToStep(5);
     }
 }
 

@@ -32,16 +32,16 @@ void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
 }
 // The two ends of the segment through c along slope k, at device distance s.
 void Ends(const Pt& c, double k, double s, Pt& a, Pt& b) {
-    IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
-    a = {IsectAX, IsectAY};
-    b = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineCircle(c.x, c.y, s, c.x, c.y, k);
+    a = {hits.a.x, hits.a.y};
+    b = {hits.b.x, hits.b.y};
 }
 // Where the line through p of slope k meets E(r) at c: the point of
 // smaller y first.
 void MeetEllipse(const Pt& c, double r, const Pt& p, double k, Pt& a, Pt& b) {
-    IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
-    a = {IsectAX, IsectAY};
-    b = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineEllipse(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), p.x, p.y, k);
+    a = {hits.a.x, hits.a.y};
+    b = {hits.b.x, hits.b.y};
 }
 void RedMarks(std::initializer_list<Pt> pts) {
     Select(ThinPen(9));
@@ -215,12 +215,12 @@ void Step10() {
 }
 
 void Step14() {
-    EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
-    T1 = {IsectAX, IsectAY};
-    T2 = {IsectBX, IsectBY};
-    EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
-    T3 = {IsectAX, IsectAY};
-    T4 = {IsectBX, IsectBY};
+    const Crossings hits = EllipsePointsWithSlope(S1.x, S1.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
+    T1 = {hits.a.x, hits.a.y};
+    T2 = {hits.b.x, hits.b.y};
+    const Crossings hits2 = EllipsePointsWithSlope(S2.x, S2.y, Sx(1.22 * 13), Sy(0.71 * 13), ArcSlope1);
+    T3 = {hits2.a.x, hits2.a.y};
+    T4 = {hits2.b.x, hits2.b.y};
     MeetEllipse(Oh, Rf, T1, ArcSlope1, U1, U2);
     MeetEllipse(Oh, Rf, T2, ArcSlope1, U3, U4);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };

@@ -135,11 +135,11 @@ void WholeEllipseArc(double rho, double m) { EArc(rho, m, 0, 0, 0); }
 // The line through (px, py) of slope k met by WholeEllipseArc(rho, m): the upper point
 // into entry up, the lower into entry down.
 void MeetE(double rho, double m, double px, double py, int up, int down) {
-    IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py, Kx);
-    tx[up] = IsectAX;
-    ty[up] = IsectAY;
-    tx[down] = IsectBX;
-    ty[down] = IsectBY;
+    const Crossings hits = IntersectLineEllipse(Ox, EY(m), 1.22 * rho * ScaleX, 0.71 * rho * ScaleY, px, py, Kx);
+    tx[up] = hits.a.x;
+    ty[up] = hits.a.y;
+    tx[down] = hits.b.x;
+    ty[down] = hits.b.y;
 }
 // Point n raised by m h.
 double HeightAbove(int n, double m) { return ty[n] - m * H; }
@@ -245,11 +245,11 @@ void Step3() {
 
 void Step4() {
     Kx = Slope(Ox, Oy, tx[0], ty[0]);
-    IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
-    tx[4] = IsectAX;
-    ty[4] = IsectAY;
-    tx[5] = IsectBX;
-    ty[5] = IsectBY;
+    const Crossings hits = IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
+    tx[4] = hits.a.x;
+    ty[4] = hits.a.y;
+    tx[5] = hits.b.x;
+    ty[5] = hits.b.y;
     MeetE(R, 1, tx[4], ty[4], 6, 7);
     MeetE(R, 1, tx[5], ty[5], 8, 9);
     Select(ThinPen(0));
@@ -367,9 +367,9 @@ void GlassCylinder() {
 void Step11() {
     K16 = Slope(Ox, EY(3.25), tx[16], ty[16]);
     K17 = Slope(Ox, EY(3.25), tx[17], ty[17]);
-    IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[6], HeightAbove(6, 3), Kx);
-    tx[18] = IsectAX;
-    ty[18] = IsectAY;
+    const Crossings hits = IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[6], HeightAbove(6, 3), Kx);
+    tx[18] = hits.a.x;
+    ty[18] = hits.a.y;
     tx[19] = Ox - 1.22 * R2 * ScaleX;
     ty[19] = LineYAt(tx[6], HeightAbove(6, 3), Kx, tx[19]);
     Select(ThickPen(14));

@@ -173,9 +173,9 @@ void ArmMeetsBoss() { Line({tx[1], Ty24}, {tx[2], Ty25}); }
 // centre c: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
 void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
-    EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, XAxisSlope);
-    StoreAt(a, IsectAX, IsectAY);
-    StoreAt(b, IsectBX + dx, IsectBY + dy);
+    const Crossings found = EllipsePointsWithSlope(tx[c], ty[c], R * ScaleY, R * ScaleY, XAxisSlope);
+    StoreAt(a, found.a.x, found.a.y);
+    StoreAt(b, found.b.x + dx, found.b.y + dy);
 }
 void Bore() {
     EllipseOutline({tx[10], ty[10]}, Rh * ScaleY);
@@ -196,8 +196,8 @@ void Step0() {
 }
 
 void Step1() {
-    IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, XAxisSlope);
-    StoreAt(0, IsectAX, IsectAY);
+    const Crossings found = IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, XAxisSlope);
+    StoreAt(0, found.a.x, found.a.y);
     Select(ThickPen(4));
     Line({tx[0], ty[0]}, {Ox, Oy});
 }
@@ -328,16 +328,16 @@ void Step18() {
 }
 void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
 void CommonPoints(int c1, int c2, int a, int b) {
-    IntersectCircles(tx[c1], ty[c1], Rh * ScaleY, tx[c2], ty[c2], Rh * ScaleY);
-    StoreAt(a, IsectAX, IsectAY);
-    StoreAt(b, IsectBX, IsectBY);
+    const Crossings found = IntersectCircles(tx[c1], ty[c1], Rh * ScaleY, tx[c2], ty[c2], Rh * ScaleY);
+    StoreAt(a, found.a.x, found.a.y);
+    StoreAt(b, found.b.x, found.b.y);
 }
 void Step19() {
     const double r = R * ScaleY;
-    IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, XAxisSlope);
-    StoreAt(31, IsectBX, IsectBY);
-    IntersectCircles(tx[9], ty[9], r, tx[8], ty[8], r);
-    StoreAt(32, IsectBX, IsectBY);
+    const Crossings found = IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, XAxisSlope);
+    StoreAt(31, found.b.x, found.b.y);
+    const Crossings found2 = IntersectCircles(tx[9], ty[9], r, tx[8], ty[8], r);
+    StoreAt(32, found2.b.x, found2.b.y);
     StoreShifted(33, 28, 8, 10);
     StoreShifted(34, 28, 9, 10);
     StoreAt(35, tx[1] + tx[8] - tx[C6], Ty24 + ty[8] - ty[C6]);

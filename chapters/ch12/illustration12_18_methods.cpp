@@ -65,8 +65,8 @@ void ConeAndCylinder(Pt o) {
     const Pt e = {std::cos(Radians(30)), std::sin(Radians(30))};
     const double A = 1.22 * 45 * m, B = 0.71 * 45 * m, r = 19 * m;
     const Pt v = o - Pt{0, 90 * m};
-    EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
-    const Pt uR = {IsectAX, IsectAY}, uL = {IsectBX, IsectBY};
+    const Crossings hits = EllipseTangentsFromPoint(o.x, o.y, A, B, v.x, v.y);
+    const Pt uR = {hits.a.x, hits.a.y}, uL = {hits.b.x, hits.b.y};
     const double s25 = Slope(o, uR);
     const Pt f = o + (75 * m) * e, c = f - Pt{0, 40 * m}, cTop = c - Pt{0, r};
     EllipseToPolyBuf(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
@@ -79,13 +79,13 @@ void ConeAndCylinder(Pt o) {
     for (int j : Js) {
         const Pt ej = E(j);
         g[j] = Meet(t, Slope(t, ej), f, -k);
-        IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
-        d[j] = {IsectBX, IsectBY};
+        const Crossings hits2 = IntersectLineEllipse(o.x, o.y, A, B, g[j].x, g[j].y, k);
+        d[j] = {hits2.b.x, hits2.b.y};
         x[j] = Meet(v, Slope(v, d[j]), ej, k);
     }
     const Pt e97 = E(97);
-    IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
-    const double s7 = Slope(o, {IsectBX, IsectBY});
+    const Crossings found = IntersectLineEllipse(o.x, o.y, A, B, e97.x, e97.y, k);
+    const double s7 = Slope(o, {found.b.x, found.b.y});
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(0));
@@ -128,8 +128,8 @@ void TrueLength(Pt o) {
     const double dx = 40 * m, dz = 30 * m;
     const double dy = 2 * std::sqrt((ya.x - yb.x) * (ya.x - yb.x) + (b1.y - a1.y) * (b1.y - a1.y));
     const Pt kp = o + Pt{-160, 0}, kq = {kp.x - dx, kp.y}, l = {kp.x - dx, kp.y - dy};
-    IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / Slope(kp, l));
-    const Pt mp = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineCircle(kp.x, kp.y, dz, kp.x, kp.y, -1 / Slope(kp, l));
+    const Pt mp = {hits.b.x, hits.b.y};
     const Pt xEnd = o + Pt{-105, 0}, zEnd = o + Pt{0, -108}, yEnd = o + 50 * e;
     Select(ThickPen(0));
     Seg(a, b);

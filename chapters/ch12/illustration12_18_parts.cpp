@@ -132,8 +132,8 @@ void Isometry(short mode) {
     const double kj = -std::tan(Radians(30));
     const double t1x = s0.x - A;
     Seg(w4, {t1x, w4.y + kj * (t1x - w4.x)});
-    IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
-    Seg(W3(), {IsectAX, IsectAY});
+    const Crossings found = IntersectLineEllipse(s1.x, s1.y, A, B, w4.x, w4.y, kj);
+    Seg(W3(), {found.a.x, found.a.y});
     PolylineThrough({Pr.Project(0, -15, 35), W7(), B3(), B4(), PointB1()});
     Seg(B3(), B2());
     PolylineThrough({Pr.Project(20, -15, 55), W6(), W2()});
@@ -224,8 +224,8 @@ void Oblique() {
     for (Pt h : {PointH1(), PointH2()}) FullEllipseAt(h, r, r);
     const Pt holes[2][2] = {{PointH1(), H1b()}, {PointH2(), H2b()}};
     for (const auto& hole : holes) {
-        IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
-        const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{IsectAX, IsectAY} + Pt{1, 1}, i2 = Pt{IsectBX, IsectBY} + Pt{1, 1};
+        const Crossings hits = IntersectCircles(hole[0].x, hole[0].y, r, hole[1].x, hole[1].y, r);
+        const Pt c = hole[1] + Pt{1, 1}, i1 = Pt{hits.a.x, hits.a.y} + Pt{1, 1}, i2 = Pt{hits.b.x, hits.b.y} + Pt{1, 1};
         DrawArc(CurveBox::AboutDesign(c, r, r), Dev(i1), Dev(i2));
     }
     Seg(t1, t1 - Pt{0, 22 * m});

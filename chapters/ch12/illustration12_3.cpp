@@ -440,7 +440,7 @@ void ObliqueStart() {
 void DimetricStart() {
     if (ScaleY > 1.65) {
         // Large screens go straight on to the oblique dimetry.
-        StepIndex = 8;
+        GoToStep(9);
         ObliqueStart();
         return;
     }

@@ -28,8 +28,8 @@ Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thick}; }
 // The tangent point of slope k on the circle or ellipse about c: the upper
 // or the lower one.
 Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
-    EllipsePointsWithSlope(c.x, c.y, a, b, k);
-    return upper ? Pt{IsectAX, IsectAY} : Pt{IsectBX, IsectBY};
+    const Crossings hits = EllipsePointsWithSlope(c.x, c.y, a, b, k);
+    return upper ? Pt{hits.a.x, hits.a.y} : Pt{hits.b.x, hits.b.y};
 }
 
 void Fillet(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0); }
@@ -107,8 +107,8 @@ Pt WeightedPoint(const Pt& a, double s, const Pt& b) { return {s * a.x + (1 - s)
 
 void Step3() {
     Q1 = {120 * ScaleX, 150 * ScaleY};
-    IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
-    Q4 = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineCircle(Q1.x, Q1.y, Pc[0].y - Pc[1].y, Q1.x, Q1.y, kY);
+    Q4 = {hits.b.x, hits.b.y};
     Select(ThickPen(2));
     Line(Q1, Q4);
     Dots(ThinPen(9), ColorBrush(9), {Q1, Q4}, FloatScaled{3});
@@ -119,9 +119,9 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
-    Q2 = {IsectAX, IsectAY};
-    Q3 = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineCircle(Q4.x, Q4.y, Pc[0].x - Pc[1].x, Q4.x, Q4.y, kX);
+    Q2 = {hits.a.x, hits.a.y};
+    Q3 = {hits.b.x, hits.b.y};
     Select(ThickPen(2));
     Line(Q2, Q3);
     Dots(ThinPen(9), ColorBrush(9), {Q2, Q3, Q4}, FloatScaled{3});

@@ -124,9 +124,9 @@ void Step4() {
 void Step6() {
     const double frontSlope = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
     const double planSlope = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
-    IntersectLines(tx[0], Hy(0), planSlope, tx[0], Fy(0), frontSlope);
-    tx[4] = LineIsectX;
-    ty[4] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], Hy(0), planSlope, tx[0], Fy(0), frontSlope);
+    tx[4] = meet.x;
+    ty[4] = meet.y;
     Select(ColorBrush(9));
     Line(ThinPen(9), tx[0], Fy(0), tx[4], ty[4]);
     DrawLine(tx[0], Hy(0), tx[4], ty[4]);
@@ -139,9 +139,9 @@ void Step6() {
 void Step7() {
     const double frontSlope = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
     const double planSlope = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
-    IntersectLines(tx[1], Hy(1), planSlope, tx[1], Fy(1), frontSlope);
-    tx[5] = LineIsectX;
-    ty[5] = LineIsectY;
+    const Pt meet = IntersectLines(tx[1], Hy(1), planSlope, tx[1], Fy(1), frontSlope);
+    tx[5] = meet.x;
+    ty[5] = meet.y;
     Select(ColorBrush(9));
     Line(ThinPen(9), tx[3], Fy(3), tx[5], ty[5]);
     DrawLine(tx[3], Hy(3), tx[5], ty[5]);
@@ -161,9 +161,9 @@ void Step8() {
 
 void Step9() {
     const double sideCDSlope = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
-    IntersectLines(tx[2], Hy(2), sideCDSlope, tx[4], ty[4], AffinityAxisSlope);
-    tx[6] = LineIsectX;
-    ty[6] = LineIsectY;
+    const Pt meet = IntersectLines(tx[2], Hy(2), sideCDSlope, tx[4], ty[4], AffinityAxisSlope);
+    tx[6] = meet.x;
+    ty[6] = meet.y;
     Select(ColorBrush(14));
     Line(ThinPen(9), tx[2], Hy(2), tx[6], ty[6]);
     Dot(tx[6], ty[6], FloatScaled{3});

@@ -56,12 +56,12 @@ void SetMidpoint(int into, int i, int j) {
 RightAngleCorners CornersInto(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, double dotDx, double dotDy,
                 int at) {
     const double r = 13 * ScaleY;
-    IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], -1 / s);
-    e1Larger ? d.TakeB(at) : d.TakeA(at);
-    IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], s);
-    e2Larger ? d.TakeB(at + 1) : d.TakeA(at + 1);
-    IntersectLineCircle(tx[at], ty[at], r, tx[at], ty[at], s);
-    cLarger ? d.TakeB(at + 2) : d.TakeA(at + 2);
+    const Crossings hits = IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], -1 / s);
+    e1Larger ? d.Set(at, hits.b) : d.Set(at, hits.a);
+    const Crossings hits2 = IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], s);
+    e2Larger ? d.Set(at + 1, hits2.b) : d.Set(at + 1, hits2.a);
+    const Crossings hits3 = IntersectLineCircle(tx[at], ty[at], r, tx[at], ty[at], s);
+    cLarger ? d.Set(at + 2, hits3.b) : d.Set(at + 2, hits3.a);
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
     return {{tx[at], ty[at]}, {tx[at + 2], ty[at + 2]}, {tx[at + 1], ty[at + 1]}, {tx[at + 3], ty[at + 3]}};
@@ -83,9 +83,9 @@ void Step4() {
     const double leaderSlope = d.Slope(Leader, LeaderBend);
     tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
     ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
-    IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase], ty[ArrowBase], -1 / leaderSlope);
-    d.TakeA(ArrowBarb1);
-    d.TakeB(ArrowBarb2);
+    const Crossings hits = IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase], ty[ArrowBase], -1 / leaderSlope);
+    d.Set(ArrowBarb1, hits.a);
+    d.Set(ArrowBarb2, hits.b);
     ty[ArrowBarb2] -= ScaleY;
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[O], ty[O], CircleRadius, 0, 0, 0);
@@ -141,9 +141,9 @@ void Step2() {
 void Step3() {
     const double pairSlope = d.Slope(A, A1);
     AxisSlope = d.Slope(AxisStart, AxisEnd);
-    IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
-    tx[O] = LineIsectX;
-    ty[O] = LineIsectY;
+    const Pt meet = IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
+    tx[O] = meet.x;
+    ty[O] = meet.y;
     RightAngleSign(CornersInto(P, pairSlope, true, false, false, 1, 0, SignAtP), 2 * ScaleY);
     d.Line(ThickPen(6), P, O);
     d.Dots(ThinPen(9), ColorBrush(9), {O, P}, FloatScaled{3});
@@ -151,9 +151,9 @@ void Step3() {
 }
 
 void Step5() {
-    IntersectLineCircle(tx[O], ty[O], CircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
-    d.TakeA(One);
-    d.TakeB(Two);
+    const Crossings hits = IntersectLineCircle(tx[O], ty[O], CircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
+    d.Set(One, hits.a);
+    d.Set(Two, hits.b);
     DotsOneTwo();
     Labels(18, 0, 0, {{tx[One], ty[One], -3, -22, "1"}, {tx[Two], ty[Two], 12, -9, "2"}});
 }

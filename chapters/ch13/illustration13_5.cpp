@@ -196,11 +196,11 @@ void Step6() {
 }
 
 void Step7() {
-    IntersectLineEllipse(tx[8], tz[5], CircleRadius, CircleRadius, OriginX, OriginY, AffinityAxisSlope);
-    tx[10] = IsectAX;
-    ty[10] = IsectAY;
-    tx[11] = IsectBX;
-    ty[11] = IsectBY;
+    const Crossings hits = IntersectLineEllipse(tx[8], tz[5], CircleRadius, CircleRadius, OriginX, OriginY, AffinityAxisSlope);
+    tx[10] = hits.a.x;
+    ty[10] = hits.a.y;
+    tx[11] = hits.b.x;
+    ty[11] = hits.b.y;
     Select(ThickPen(9));
     EllipseOutline(Dev(tx[8], tz[5]), Sx(CircleRadius), Sy(CircleRadius));
     Select(ColorBrush(14));
@@ -219,17 +219,17 @@ void Step8() {
 
 void Step9() {
     const double slopeToM = (ty[11] - BaseCentreY) / (tx[11] - AxisX);
-    IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToM);
-    tx[12] = IsectAX;
-    ty[12] = IsectAY;
-    tx[13] = IsectBX;
-    ty[13] = IsectBY;
+    const Crossings hits = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToM);
+    tx[12] = hits.a.x;
+    ty[12] = hits.a.y;
+    tx[13] = hits.b.x;
+    ty[13] = hits.b.y;
     const double slopeToN = (ty[10] - BaseCentreY) / (tx[10] - AxisX);
-    IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToN);
-    tx[14] = IsectAX;
-    ty[14] = IsectAY;
-    tx[15] = IsectBX;
-    ty[15] = IsectBY;
+    const Crossings hits2 = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToN);
+    tx[14] = hits2.a.x;
+    ty[14] = hits2.a.y;
+    tx[15] = hits2.b.x;
+    ty[15] = hits2.b.y;
     Select(ThickPen(9));
     Path({Dev(tx[11], ty[11]), Dev(AxisX, BaseCentreY), Dev(tx[10], ty[10])});
     Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});

@@ -258,18 +258,18 @@ void DrawConeBase() {
 
 void FindSectionPoint(int k) {
     GeneratorFrontSlope = (tz[0] - tz[21]) / (tx[0] - tx[21]);
-    IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[0], tz[0], GeneratorFrontSlope);
-    tx[21] = IsectBX;
-    tz[21] = IsectBY;
+    const Crossings hits = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[0], tz[0], GeneratorFrontSlope);
+    tx[21] = hits.b.x;
+    tz[21] = hits.b.y;
     ty[21] = UpperBaseY(tx[21]);
-    IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
-    tx[22] = LineIsectX;
-    tz[22] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
+    tx[22] = meet.x;
+    tz[22] = meet.y;
     const double imageRaySlope = (ty[15] - tz[22]) / (tx[0] - tx[22]);
     const double generatorPlanSlope = (ty[0] - ty[21]) / (tx[0] - tx[21]);
-    IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
-    tx[k] = LineIsectX;
-    ty[k] = LineIsectY;
+    const Pt meet2 = IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
+    tx[k] = meet2.x;
+    ty[k] = meet2.y;
     tz[k] = tz[0] + (tx[k] - tx[0]) * GeneratorFrontSlope;
 }
 
@@ -317,12 +317,12 @@ namespace {
 void Step1() {
     LineAFrontSlope = (tz[4] - tz[3]) / (tx[4] - tx[3]);
     LineAPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    IntersectLines(tx[3], tz[3], LineAFrontSlope, tx[3], ty[3], LineAPlanSlope);
-    tx[7] = LineIsectX;
-    ty[7] = LineIsectY;
-    IntersectLines(tx[5], tz[5], LineAFrontSlope, tx[5], ty[5], LineAPlanSlope);
-    tx[8] = LineIsectX;
-    ty[8] = LineIsectY;
+    const Pt meet = IntersectLines(tx[3], tz[3], LineAFrontSlope, tx[3], ty[3], LineAPlanSlope);
+    tx[7] = meet.x;
+    ty[7] = meet.y;
+    const Pt meet2 = IntersectLines(tx[5], tz[5], LineAFrontSlope, tx[5], ty[5], LineAPlanSlope);
+    tx[8] = meet2.x;
+    ty[8] = meet2.y;
     AffinityAxisSlope = (ty[8] - ty[7]) / (tx[8] - tx[7]);
     tx[9] = 0;
     tx[10] = tx[6] - 10 * Scale;
@@ -342,9 +342,9 @@ void Step3() {
     tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
     ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
     const double apexToMidSlope = (tz[0] - ty[11]) / (tx[0] - tx[11]);
-    IntersectLines(tx[0], tz[0], apexToMidSlope, tx[7], ty[7], LineAFrontSlope);
-    tx[12] = LineIsectX;
-    tz[12] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], tz[0], apexToMidSlope, tx[7], ty[7], LineAFrontSlope);
+    tx[12] = meet.x;
+    tz[12] = meet.y;
     ty[12] = ty[7] + (tx[12] - tx[7]) * LineAPlanSlope;
     Line(ThickPen(6), front.At(0), plan.At(11));
     Dots(ThinPen(9), NoBrush, {front.At(12)});
@@ -375,9 +375,9 @@ void Step5() {
 
 void Step6() {
     GeneratorFrontSlope = (tz[0] - tz[2]) / (tx[0] - tx[2]);
-    IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
-    tx[16] = LineIsectX;
-    ty[16] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
+    tx[16] = meet.x;
+    ty[16] = meet.y;
     Select(ThickPen(5));
     Path({front.At(2), plan.At(16), Kp()});
     Dots(ThinPen(9), NoBrush, {Kp()});
@@ -386,9 +386,9 @@ void Step6() {
 void Step7() {
     const double generatorPlanSlope = (ty[0] - ty[2]) / (tx[0] - tx[2]);
     const double imageRaySlope = (ty[15] - ty[16]) / (tx[0] - tx[16]);
-    IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
-    tx[20] = LineIsectX;
-    ty[20] = LineIsectY;
+    const Pt meet = IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
+    tx[20] = meet.x;
+    ty[20] = meet.y;
     tz[20] = tz[0] + (tx[20] - tx[0]) * GeneratorFrontSlope;
     Dots(ThinPen(4), NoBrush, {plan.At(20)});
 }

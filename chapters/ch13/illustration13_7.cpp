@@ -72,12 +72,12 @@ void Step2() {
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
     const double r = 13;
-    IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], DirectionSlope);
-    d.TakeA(SignLeg1);
-    IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], -1 / DirectionSlope);
-    d.TakeB(SignLeg2);
-    IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2], DirectionSlope);
-    d.TakeA(SignCorner);
+    const Crossings hits = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], DirectionSlope);
+    d.Set(SignLeg1, hits.a);
+    const Crossings hits2 = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], -1 / DirectionSlope);
+    d.Set(SignLeg2, hits2.b);
+    const Crossings hits3 = IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2], DirectionSlope);
+    d.Set(SignCorner, hits3.a);
     tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
     ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;
     d.Line(ThickPen(6), K, O);
@@ -117,12 +117,12 @@ void Step3() {
 }
 
 void Step4() {
-    IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
-    // IsectA has the smaller y here: N, the upper point.
-    tx[N] = IsectAX;
-    ty[N] = IsectAY;
-    tx[M] = IsectBX;
-    ty[M] = IsectBY;
+    const Crossings onAxis = IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
+    // The first crossing has the smaller y here: N, the upper point.
+    tx[N] = onAxis.a.x;
+    ty[N] = onAxis.a.y;
+    tx[M] = onAxis.b.x;
+    ty[M] = onAxis.b.y;
     d.Dots(ThinPen(9), ColorBrush(14), {N, M}, FloatScaled{3});
     d.Labels(20, 0, 3, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
@@ -137,10 +137,10 @@ void Step5() {
 void Step6() {
     const double slopeToN = d.Slope(A, N);
     ImageNSlope = d.Slope(A1, N);
-    IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
-    d.TakeB(P1);
-    IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], -1 / slopeToN);
-    d.TakeB(P2);
+    const Crossings hits = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], slopeToN);
+    d.Set(P1, hits.b);
+    const Crossings hits2 = IntersectLineEllipse(tx[A], ty[A], CircleRadius, CircleRadius, tx[A], ty[A], -1 / slopeToN);
+    d.Set(P2, hits2.b);
     d.Dots(ThinPen(4), NoBrush, {P1, P2}, FloatScaled{3});
     d.Labels(17, 0, 0, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }

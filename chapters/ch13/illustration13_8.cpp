@@ -76,9 +76,9 @@ void Step0() {
     tz[0] = OriginY - 100;
     tx[1] = tx[0] + SideLength;
     tz[1] = tz[0];
-    IntersectCircles(tx[0], tz[0], SideLength, tx[1], tz[1], SideLength);
-    tx[2] = IsectBX;
-    tz[2] = IsectBY + 3;
+    const Crossings hits = IntersectCircles(tx[0], tz[0], SideLength, tx[1], tz[1], SideLength);
+    tx[2] = hits.b.x;
+    tz[2] = hits.b.y + 3;
     tx[3] = tx[0] + 0.5 * SideLength;
     ty[3] = OriginY + 70;
     DirectionSlope = (ty[3] - tz[0]) / (tx[3] - tx[0]);

@@ -192,5 +192,5 @@ void Illustration13_9() {
     case 4: Quiz13_9Summary(); break;
     default: break;
     }
-    StepIndex++;
+    AdvanceStep();
 }

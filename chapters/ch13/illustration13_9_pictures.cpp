@@ -92,15 +92,15 @@ void PrincipalDirections() {
     const double kaa = Slope(a, a1), kn = -1 / kaa, km = Slope(m1, m2);
     const Pt o = Meet(mid, kn, m1, km);
     const double r = Distance(o, a);
-    IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
-    const Pt b = {IsectAX, IsectAY}, c = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineCircle(o.x, o.y, r, m1.x, m1.y, km);
+    const Pt b = {hits.a.x, hits.a.y}, c = {hits.b.x, hits.b.y};
     // The right-angle sign at M, on the side of larger x.
-    IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kaa);
-    const Pt s1 = {IsectBX, IsectBY};
-    IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kn);
-    const Pt s2 = {IsectBX, IsectBY};
-    IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
-    const Pt s3 = {IsectBX, IsectBY};
+    const Crossings hits2 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kaa);
+    const Pt s1 = {hits2.b.x, hits2.b.y};
+    const Crossings hits3 = IntersectLineCircle(mid.x, mid.y, 13, mid.x, mid.y, kn);
+    const Pt s2 = {hits3.b.x, hits3.b.y};
+    const Crossings hits4 = IntersectLineCircle(s2.x, s2.y, 13, s2.x, s2.y, kaa);
+    const Pt s3 = {hits4.b.x, hits4.b.y};
     const Pt sign = Midpoint(s3, mid);
     const Pt nEnd = {mid.x + 1.4 * (o.x - mid.x), mid.y + 1.4 * (o.y - mid.y)};
 
@@ -161,13 +161,13 @@ void CylinderSection() {
     const Pt mid = Midpoint(c1, c2);
     const Pt o = OnLineAtY(p, km, mid.y);
     const double ro = Distance(o, c1);
-    IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
-    const Pt a = {IsectAX, IsectAY}, b = {IsectBX, IsectBY};
+    const Crossings hits = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
+    const Pt a = {hits.a.x, hits.a.y}, b = {hits.b.x, hits.b.y};
     const double kb = Slope(c1, b), ka = Slope(c1, a);
-    IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
-    const Pt four1 = {IsectBX, IsectBY}, twelve1 = {IsectAX, IsectAY};
-    IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
-    const Pt five1 = {IsectAX, IsectAY}, fifteen1 = {IsectBX, IsectBY};
+    const Crossings hits2 = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, kb);
+    const Pt four1 = {hits2.b.x, hits2.b.y}, twelve1 = {hits2.a.x, hits2.a.y};
+    const Crossings hits3 = IntersectLineEllipse(c1.x, c1.y, R, R, c1.x, c1.y, ka);
+    const Pt five1 = {hits3.a.x, hits3.a.y}, fifteen1 = {hits3.b.x, hits3.b.y};
     const double kb2 = Slope(c2, b), ka2 = Slope(c2, a);
     const Pt four2 = OnLineAtX(c2, kb2, four1.x), twelve2 = OnLineAtX(c2, kb2, twelve1.x);
     const Pt five2 = OnLineAtX(c2, ka2, five1.x), fifteen2 = OnLineAtX(c2, ka2, fifteen1.x);

@@ -41,17 +41,17 @@ void BuildApparatus(const Apparatus& a) {
     set(7, tx[6] - a.side.x, ty[6] - a.side.y);
     set(8, tx[0] + a.stand.x, ty[0] + a.stand.y);
     set(9, tx[8], ty[8] - a.eye);
-    IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8], a.depth.y / a.depth.x);
-    set(10, LineIsectX, LineIsectY);
+    const Pt crossing = IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8], a.depth.y / a.depth.x);
+    set(10, crossing.x, crossing.y);
     set(11, tx[10], ty[10] - a.eye);
     set(12, tx[4], ty[4] - a.eye);
     set(13, tx[5], ty[5] - a.eye);
 }
 
 void MeetLevel(int into, int i, double k, double y) {
-    IntersectLines(0, y, 0, tx[i], ty[i], k);
-    tx[into] = LineIsectX;
-    ty[into] = LineIsectY;
+    const Pt meet = IntersectLines(0, y, 0, tx[i], ty[i], k);
+    tx[into] = meet.x;
+    ty[into] = meet.y;
 }
 
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {

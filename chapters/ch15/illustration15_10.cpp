@@ -268,8 +268,8 @@ void ComputeFarHorizon() {
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
         const double r = tx[a] - tx[b];
-        IntersectCircles(tx[a], ty[a], r, tx[b], ty[b], r);
-        d.TakeB(into);
+        const Crossings hits = IntersectCircles(tx[a], ty[a], r, tx[b], ty[b], r);
+        d.Set(into, hits.b);
         return r;
     };
     onK(13, 7, 11);

@@ -52,13 +52,13 @@ void ComputeSketch() {
     Lerp(d, 14, 4, 5, 0.5);
     Lerp(d, 15, 1, 2, 0.5);
     d.Set(16, 0.75 * tx[14] + 0.25 * tx[15], 0.75 * ty[14] + 0.25 * ty[15]);
-    EllipseTangentsFromPoint(tx[16], ty[16], EllA, EllB, tx[13], ty[13]);
-    d.TakeA(17);
+    const Crossings hits = EllipseTangentsFromPoint(tx[16], ty[16], EllA, EllB, tx[13], ty[13]);
+    d.Set(17, hits.a);
     d.Set(18, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);
     const double k = std::tan(Radians(30));   // the base line
-    IntersectLineEllipse(tx[16], ty[16], EllA, EllB, tx[4], ty[4], k);
-    d.TakeA(19);
-    d.TakeB(20);
+    const Crossings hits2 = IntersectLineEllipse(tx[16], ty[16], EllA, EllB, tx[4], ty[4], k);
+    d.Set(19, hits2.a);
+    d.Set(20, hits2.b);
     d.Set(22, tx[16] + EllA, ty[16]);
     d.Meet(23, 12, d.Slope(12, 22), 4, k);
     d.Set(24, tx[23], ty[13] + d.Slope(13, 22) * (tx[23] - tx[13]));
@@ -211,10 +211,10 @@ void ComputeSquare() {
     CircleRadius = r;
     d.Set(32, tx[31] - r, ty[31] + r);
     d.Set(33, tx[31] + r, ty[32]);
-    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], 1);
-    d.TakeB(34);
-    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], -1);
-    d.TakeA(35);
+    const Crossings hits = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], 1);
+    d.Set(34, hits.b);
+    const Crossings hits2 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], -1);
+    d.Set(35, hits2.a);
     const double ac = d.Slope(24, 25);   // A'C'
     d.Set(36, RayMeet(FootOnNearSide(34), d.Stored(21), diagonal));
     d.Set(37, RayMeet(FootOnNearSide(34), d.Stored(24), ac));
@@ -223,8 +223,8 @@ void ComputeSquare() {
     d.Set(40, tx[32], 0.6 * ty[32] + 0.4 * ty[31]);
     const double arbitrary = d.Slope(31, 40);
     d.Meet(41, 31, arbitrary, 32, 0);
-    IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], arbitrary);
-    d.TakeA(42);
+    const Crossings hits3 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], arbitrary);
+    d.Set(42, hits3.a);
     d.Set(43, RayAtHeight(FootOnNearSide(41), ty[24]));
     d.Set(44, RayMeet(FootOnNearSide(42), d.Stored(28), d.Slope(28, 43)));
     d.Set(45, RayMeet(FootOnNearSide(42), d.Stored(28), Slope(d.Stored(28), FootOnNearSide(41))));

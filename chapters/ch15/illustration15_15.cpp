@@ -75,10 +75,10 @@ void ComputeConstruction() {
     d.Set(34, FromL(16, tx[26]));
     d.Set(35, FromL(16, tx[11]));
     tx[36] = tx[35] + r;
-    IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], -1);
-    d.TakeB(37);
-    IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], 1);
-    d.TakeB(38);
+    const Crossings hits = IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], -1);
+    d.Set(37, hits.b);
+    const Crossings hits2 = IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], 1);
+    d.Set(38, hits2.b);
     const double d2730 = d.Slope(27, 30), d2829 = d.Slope(28, 29);
     const Pt upper = {tx[11], ty[37]}, lower = {tx[11], ty[38]};
     const double ku = Slope(d.Stored(10), upper), kl = Slope(d.Stored(10), lower);
@@ -105,8 +105,8 @@ void ComputeFurtherRadius(int base, double h) {
     const double k1 = d.Slope(16, base + 1), k2 = d.Slope(16, base + 2);
     PointAtX(d, base + 3, 16, k1, tx[28]);
     PointAtX(d, base + 4, 16, k2, tx[27]);
-    IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], (ty[base] - ty[35]) / (tx[36] - tx[35]));
-    d.TakeB(base + 5);
+    const Crossings hits = IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], (ty[base] - ty[35]) / (tx[36] - tx[35]));
+    d.Set(base + 5, hits.b);
     const double kc = Slope(d.Stored(10), {tx[32], ty[base + 5]});
     d.Meet(base + 6, 16, k1, 10, kc);
     d.Meet(base + 7, 16, k2, 10, kc);

@@ -71,12 +71,12 @@ void ComputeWallAndScale() {
         PointAtX(d, T2 + k, L, d.Slope(L, Cp), tx[W2 + k]);
     }
     const double k70 = std::tan(Radians(70));
-    IntersectLineCircle(tx[Cp], ty[Cp], ty[0] - ty[2], tx[Cp], ty[Cp], k70);
-    d.TakeB(I8);
+    const Crossings hits = IntersectLineCircle(tx[Cp], ty[Cp], ty[0] - ty[2], tx[Cp], ty[Cp], k70);
+    d.Set(I8, hits.b);
     const double heights[4] = {ty[0] - ty[1], ty[0] - ty[4], ty[0] - ty[6], ty[0] - ty[13]};
     for (int k = 0; k < 4; ++k) {
-        IntersectLineCircle(tx[I8], ty[I8], heights[k], tx[I8], ty[I8], k70);
-        d.TakeA(I8 + 1 + k);
+        const Crossings hits2 = IntersectLineCircle(tx[I8], ty[I8], heights[k], tx[I8], ty[I8], k70);
+        d.Set(I8 + 1 + k, hits2.a);
     }
     const double m = d.Slope(I8, Ep);
     for (int k = 0; k < 4; ++k) ty[V9 + k] = ty[I8 + 1 + k] + (tx[Ep] - tx[I8 + 1 + k]) * m;

@@ -93,10 +93,10 @@ void ComputeInclinedPlane() {
     SwingRadius19 = Distance(d, 19, 12);
     CircleRadius = 37;
     const double r = CircleRadius;
-    IntersectLineCircle(tx[18], ty[18], SwingRadius18, tx[13], ty[13], m);
-    d.TakeA(41);
-    IntersectLineCircle(tx[19], ty[19], SwingRadius19, tx[13], ty[13], m);
-    d.TakeB(42);
+    const Crossings hits = IntersectLineCircle(tx[18], ty[18], SwingRadius18, tx[13], ty[13], m);
+    d.Set(41, hits.a);
+    const Crossings hits2 = IntersectLineCircle(tx[19], ty[19], SwingRadius19, tx[13], ty[13], m);
+    d.Set(42, hits2.b);
     d.Set(43, tx[P] - Distance(d, 13, 41), ty[P]);
     d.Set(44, tx[P] + Distance(d, 13, 42), ty[P]);
     d.Meet(45, 34, d.Slope(34, 39), 35, d.Slope(35, 38));
@@ -106,9 +106,9 @@ void ComputeInclinedPlane() {
     d.Meet(49, 43, d.Slope(43, 38), DeltaTop, 0);
     d.Set(50, (tx[48] + tx[49]) / 2, (ty[Base] + ty[49]) / 2);
     SquareSideSlope = (ty[49] - ty[Base]) / (tx[49] - tx[48]);
-    IntersectLineCircle(tx[50], ty[50], r, tx[50], ty[50], SquareSideSlope);
-    d.TakeA(51);
-    d.TakeB(52);
+    const Crossings hits3 = IntersectLineCircle(tx[50], ty[50], r, tx[50], ty[50], SquareSideSlope);
+    d.Set(51, hits3.a);
+    d.Set(52, hits3.b);
     for (int k = 0; k < 3; ++k) d.Meet(53 + k, 34, d.Slope(34, 38), 50 + k, d.Slope(43, 50 + k));
     for (int k = 0; k < 3; ++k)
         d.Set(56 + k, Meet(d.Stored(35), d.Slope(35, 39), d.Stored(53 + k), Slope(n1, d.Stored(53 + k))));
@@ -125,10 +125,10 @@ void ComputeInclinedPlane() {
     d.Meet(75, Lp, d.Slope(Lp, 62), 53, d.Slope(56, 53));
     d.Meet(76, Lp, d.Slope(Lp, 46), 54, d.Slope(57, 54));
     d.Meet(77, Lp, d.Slope(Lp, 46), 55, d.Slope(58, 55));
-    IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], 1);
-    d.TakeB(65);
-    IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], -1);
-    d.TakeA(66);
+    const Crossings hits4 = IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], 1);
+    d.Set(65, hits4.b);
+    const Crossings hits5 = IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], -1);
+    d.Set(66, hits5.a);
     for (int k = 0; k < 2; ++k) {
         const Pt foot = {tx[65 + k], ty[Base]};
         d.Set(67 + k, Meet(d.Stored(35), d.Slope(35, 34), foot, Slope(d.Stored(44), foot)));

@@ -43,10 +43,10 @@ void BuildScene1() {
     d.Set(16, tx[14], ty[14] + 100 * s);         // A1
     d.Set(17, tx[15], ty[15] + 43 * s);          // B1
     const double kSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
-    d.Set(18, LineIsectX, LineIsectY);
-    IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
-    d.Set(19, LineIsectX, LineIsectY);
+    const Pt meet = IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
+    d.Set(18, meet.x, meet.y);
+    const Pt meet2 = IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
+    d.Set(19, meet2.x, meet2.y);
     PointAtX(d, 20, 9, d.Slope(9, 16), tx[18]);   // A'1
     PointAtX(d, 21, 9, d.Slope(9, 17), tx[19]);   // B'1
     PointAtX(d, 22, 9, d.Slope(9, 14), tx[18]);   // A'
@@ -89,8 +89,8 @@ void BuildScene2() {
     d.Set(5, tx[4] + 100, ty[2] + 20);   // B'
     d.Set(6, tx[4], ty[0] - 15);         // A'1
     d.Set(7, tx[5], ty[0] - 75);         // B'1
-    IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[6], ty[6], (ty[7] - ty[6]) / (tx[7] - tx[6]));
-    d.Set(8, LineIsectX, LineIsectY);    // M' = M'1
+    const Pt meet = IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[6], ty[6], (ty[7] - ty[6]) / (tx[7] - tx[6]));
+    d.Set(8, meet.x, meet.y);    // M' = M'1
     MeetLevel(9, 6, d.Slope(6, 7), ty[0]);   // N'1
     MeetLevel(10, 6, d.Slope(6, 7), ty[2]);  // L'1
     PointAtX(d, 11, 4, d.Slope(4, 5), tx[9]);        // N'
@@ -138,11 +138,10 @@ void BuildScene4() {
     d.Set(14, 0.75 * tx[4] + 0.25 * tx[5], 0.75 * ty[4] + 0.25 * ty[5]);
     d.Set(15, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5]);
     const double k = (ty[14] - ty[8]) / (tx[14] - tx[8]);
-    IntersectLineCircle(tx[14], ty[14], 54 * s, tx[8], ty[8], k);
-    d.Set(16, IsectBX, IsectBY);   // A1
-    IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
-                   (ty[15] - ty[8]) / (tx[15] - tx[8]));
-    d.Set(17, LineIsectX, LineIsectY);   // B1
+    const Crossings hits = IntersectLineCircle(tx[14], ty[14], 54 * s, tx[8], ty[8], k);
+    d.Set(16, hits.b.x, hits.b.y);   // A1
+    d.Set(17, IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
+                             (ty[15] - ty[8]) / (tx[15] - tx[8])));   // B1
     d.Set(18, tx[16], ty[16] - 80 * s);  // A
     d.Set(19, tx[17], ty[17] - 50 * s);  // B
     PointAtX(d, 20, 9, d.Slope(9, 18), tx[14]);      // A'

@@ -72,8 +72,8 @@ void ComputeStaircase() {
     onDescent(45, tx[44]);
     PointAtX(d, 46, L, d.Slope(L, 45), tx[25]);
     // the landings and the second flight's width
-    IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
-    d.Set(K, IsectBX, IsectBY);
+    const Crossings hits = IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
+    d.Set(K, hits.b.x, hits.b.y);
     PointAtX(d, 48, L, d.Slope(L, 24), tx[K]);
     MeetLevel(49, L, d.Slope(L, 24), ty[C]);
     d.Set(50, 2 * tx[49] - tx[C], ty[C]);

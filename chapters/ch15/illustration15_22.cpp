@@ -84,8 +84,8 @@ void ComputeStandingCylinder() {
     MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
     MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
     d.Set(Lower, tx[Front], ty[Front] + 50);
-    IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front], 1.0);
-    d.TakeB(Half15);
+    const Crossings hits = IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front], 1.0);
+    d.Set(Half15, hits.b);
     d.Set(Half16, 360 - tx[Half15], ty[Half15]);
     const double k15 = FromP(tx[Half15]), k16 = FromP(tx[Half16]);
     d.Meet(Diag18, P, k15, A1, d.Slope(A1, D));
@@ -185,8 +185,8 @@ double FootX(int i) { return tx[5 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    IntersectLines(tx[Foot3], ty[Foot3], (ty[Foot3] - ty[KRight]) / (tx[Foot3] - FootX(i)), 0, ty[HLeft], 0);
-    return LineIsectX;
+    const Pt meet = IntersectLines(tx[Foot3], ty[Foot3], (ty[Foot3] - ty[KRight]) / (tx[Foot3] - FootX(i)), 0, ty[HLeft], 0);
+    return meet.x;
 }
 
 void ComputeConoid(const Conoid& c) {

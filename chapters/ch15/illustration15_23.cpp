@@ -27,8 +27,8 @@ constexpr double R = 60, SemiX = 110, SemiY = 55;
 
 // The meeting point of line (p, sp) and line (r, sr).
 Pt MeetPt(Pt p, double sp, Pt r, double sr) {
-    IntersectLines(p.x, p.y, sp, r.x, r.y, sr);
-    return {LineIsectX, LineIsectY};
+    const Pt meet = IntersectLines(p.x, p.y, sp, r.x, r.y, sr);
+    return {meet.x, meet.y};
 }
 Pt MeetLevelPt(Pt p, double s, double y) { return MeetPt({0, y}, 0, p, s); }
 
@@ -123,9 +123,9 @@ void ComputeCylinderAndLine() {
 void ComputeConeAndLine() {
     d.Set(Centre, 610, 470);
     d.Set(T, 750, ty[HLeft] - 40);
-    EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
-    d.Set(TangentR, IsectAX, IsectAY);
-    d.Set(TangentL, IsectBX, IsectBY);
+    const Crossings hits = EllipseTangentsFromPoint(tx[Centre], ty[Centre], SemiX, SemiY, tx[T], ty[T]);
+    d.Set(TangentR, hits.a.x, hits.a.y);
+    d.Set(TangentL, hits.b.x, hits.b.y);
     d.Set(T1, tx[T], ty[TangentR] - 72);
     d.Set(C, tx[T] - 3, ty[TangentR] - 20);
     d.Set(ConeA1End, tx[Centre] - SemiX - 10, ty[Centre] - SemiY - 90);
@@ -133,9 +133,9 @@ void ComputeConeAndLine() {
     d.Set(Acone, 0.35 * tx[C] + 0.65 * tx[ConeAEnd], 0.35 * ty[C] + 0.65 * ty[ConeAEnd]);
     PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), tx[Acone]);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
-    IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
-    d.Set(Cut1, IsectAX, IsectAY);
-    d.Set(Cut2, IsectBX, IsectBY);
+    const Crossings hits2 = IntersectLineEllipse(tx[Centre], ty[Centre], SemiX, SemiY, tx[C], ty[C], d.Slope(C, Bcone));
+    d.Set(Cut1, hits2.a.x, hits2.a.y);
+    d.Set(Cut2, hits2.b.x, hits2.b.y);
     const double sA = d.Slope(C, ConeAEnd), sA1 = d.Slope(C, ConeA1End);
     d.Meet(K, T, d.Slope(T, Cut1), C, sA);
     d.Meet(L, T, d.Slope(T, Cut2), C, sA);

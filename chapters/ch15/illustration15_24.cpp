@@ -336,14 +336,14 @@ void Step22() {
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    IntersectLineCircle(tx[28], ty[28], Rho[28], tx[28], ty[28], axis);
-    const Pt e1 = IsectB();
-    IntersectLineCircle(tx[40], ty[40], Rho[40], tx[40], ty[40], axis);
-    const Pt e2 = IsectA();
+    const Crossings hits = IntersectLineCircle(tx[28], ty[28], Rho[28], tx[28], ty[28], axis);
+    const Pt e1 = hits.b;
+    const Crossings hits2 = IntersectLineCircle(tx[40], ty[40], Rho[40], tx[40], ty[40], axis);
+    const Pt e2 = hits2.a;
     const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
-    const double b = std::hypot(IsectAX - c.x, IsectAY - c.y);
+    const Crossings found = IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
+    const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     EllipseToPolyBuf(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(4));
     DrawPolyBufScaled(1400, 0);

@@ -562,10 +562,10 @@ void ComputePlacement() {
     d.Set(CTl, OnTrace(d.Stored(CS), d.Slope(CS, CLeft)), ty[AK]);
     d.Set(CTr, OnTrace(d.Stored(CS), d.Slope(CS, CRight)), ty[AL]);
     d.Set(CFt, tx[CFront], ty[AFt]);
-    IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
-    d.TakeA(CArcL);
-    IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
-    d.TakeA(CArcR);
+    const Crossings hits = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CLeft));
+    d.Set(CArcL, hits.a);
+    const Crossings hits2 = IntersectLineCircle(tx[CS], ty[CS], 60, tx[CS], ty[CS], d.Slope(CS, CRight));
+    d.Set(CArcR, hits2.a);
     const Pt k = {tx[CK], ty[CTr]}, l = {tx[CL], ty[CTr]};
     const Pt top = {tx[CFront], ty[CFt]}, bottom = {tx[CFront], ty[CTl]};
     d.Set(CLt, PointAtX(k, Slope(k, top), tx[CTl]));
@@ -809,15 +809,15 @@ void ComputeBuilding() {
     // the horizon.
     d.Set(S62, tx[VBase] + 20, ty[VBase] - 140);
     d.Set(S63, tx[S62] + 60, ty[VH]);
-    IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
-    PointAtX(d, S64, S63, d.Slope(S63, S62), LineIsectX);
+    const Pt crossing = IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
+    PointAtX(d, S64, S63, d.Slope(S63, S62), crossing.x);
     d.Set(S65, tx[VH] + 10, ty[VBase] - 140);
     d.Set(S66, tx[S65] - 60, ty[VH]);
-    IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
-    PointAtX(d, S67, S66, d.Slope(S66, S65), LineIsectX);
+    const Pt crossing2 = IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
+    PointAtX(d, S67, S66, d.Slope(S66, S65), crossing2.x);
     const Pt left = {tx[R60], ty[S64]}, right = {tx[R61], ty[S67]};
-    IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
-    d.Set(Apex68, LineIsectX, LineIsectY);
+    const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
+    d.Set(Apex68, meet.x, meet.y);
     CopyTableToDevice(0, 99);
 }
 
@@ -1076,8 +1076,8 @@ void ComputeWall() {
     d.Set(J12, tx[C10] + ArchR, ty[VBase]);
     d.Set(J13, 0.75 * tx[J12] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
     d.Set(C14, 0.75 * tx[C10] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
-    IntersectCircles(tx[C10], ty[C10], ArchR, tx[C14], ty[C14], BackR());
-    d.TakeA(X15);
+    const Crossings hits = IntersectCircles(tx[C10], ty[C10], ArchR, tx[C14], ty[C14], BackR());
+    d.Set(X15, hits.a);
     CopyTableToDevice(0, 99);
 }
 

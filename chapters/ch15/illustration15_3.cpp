@@ -103,8 +103,8 @@ void Step4() {
     d.Set(7, 280, 210);
     const double aSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
     const double bSlope = (ty[7] - ty[6]) / (tx[7] - tx[6]);
-    IntersectLines(tx[4], ty[4], aSlope, tx[6], ty[6], bSlope);
-    d.Set(8, LineIsectX, LineIsectY);          // L'
+    const Pt meet = IntersectLines(tx[4], ty[4], aSlope, tx[6], ty[6], bSlope);
+    d.Set(8, meet.x, meet.y);          // L'
     MeetLevel(9, 5, aSlope, ty[2] + 12);           // A'
     d.Set(10, tx[9], ty[0]);                   // A'1
     MeetLevel(11, 7, bSlope, ty[2] + 30);          // B'
@@ -247,9 +247,8 @@ void Step7() {
     d.Set(17, tx[15], ty[0] - 120);                         // a'1
     d.Set(18, tx[12], ty[0] - 100);
     d.Set(19, tx[13], ty[0] - 40);                          // b'1
-    IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
-                   (ty[15] - ty[14]) / (tx[15] - tx[14]));
-    d.Set(20, LineIsectX, LineIsectY);
+    d.Set(20, IntersectLines(tx[12], ty[12], (ty[13] - ty[12]) / (tx[13] - tx[12]), tx[14], ty[14],
+                             (ty[15] - ty[14]) / (tx[15] - tx[14])));
     CopyTableToDevice(0, 20);
     const Pt n = XOfYOf(DevicePt(4), DevicePt(6)), l = XOfYOf(DevicePt(5), DevicePt(6)), e = XOfYOf(DevicePt(7), DevicePt(6));
     ClearScreen();

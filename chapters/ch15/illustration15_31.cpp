@@ -53,8 +53,8 @@ void ComputeSymmetric() {
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
     const double k45 = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
-    IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
-    d.Set(9, IsectAX + 1.0, IsectAY + 0.5);
+    const Crossings hits = IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
+    d.Set(9, hits.a.x + 1.0, hits.a.y + 0.5);
     d.Set(10, 2 * tx[P] - tx[9], ty[9]);
     const double k9 = (ty[P] - ty[A]) / (tx[P] - tx[9]), k10 = (ty[P] - ty[A]) / (tx[P] - tx[10]);
     MeetPlus(11, p, k9, mid, -kAD, 0.5, 0.5);
@@ -65,8 +65,8 @@ void ComputeSymmetric() {
     // produced beyond T.
     const auto further = [&](int onTN, double x, int onCircle, int back, int behind, int before, double behindDy) {
         d.Set(onTN, x, ty[Corner]);
-        IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
-        d.Set(onCircle, IsectAX + 0.5, IsectAY);
+        const Crossings hits2 = IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
+        d.Set(onCircle, hits2.a.x + 0.5, hits2.a.y);
         MeetPlus(back, p, (ty[A] - ty[P]) / (tx[onTN] - tx[P]), Level(ty[C]), 0);
         const double kFoot = (ty[P] - ty[A]) / (tx[P] - tx[onCircle]);
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
@@ -141,8 +141,8 @@ void ComputeShifted() {
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt h46 = d.Stored(46);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, (ty[46] - ty[50]) / (tx[46] - tx[H]));
-    d.TakeB(51);
+    const Crossings hits = IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, (ty[46] - ty[50]) / (tx[46] - tx[H]));
+    d.Set(51, hits.b);
     const double o51 = (ty[P] - ty[H]) / (tx[P] - tx[51]);
     MeetPlus(52, p, o51, Level(ty[K]), 0);
     MeetPlus(53, p, o51, c, kKH);
@@ -151,8 +151,8 @@ void ComputeShifted() {
     MeetPlus(56, c, kKH, Level(ty[54]), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(57, tx[46] + 0.55 * r, ty[50]);
-    IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, d.Slope(46, 57));
-    d.TakeB(58);
+    const Crossings hits2 = IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, d.Slope(46, 57));
+    d.Set(58, hits2.b);
     MeetPlus(59, p, (ty[P] - ty[H]) / (tx[P] - tx[57]), Level(ty[K]), 0);
     const Pt foot57 = {tx[57], ty[H]};
     const double ka = (c.y - ty[H]) / (c.x - tx[57]);
@@ -167,8 +167,8 @@ void ComputeShifted() {
     MeetPlus(66, c, ka, Level(ty[64]), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(67, tx[46] + 1.55 * r, ty[50]);
-    IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, d.Slope(46, 67));
-    d.TakeB(68);
+    const Crossings hits3 = IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, d.Slope(46, 67));
+    d.Set(68, hits3.b);
     MeetPlus(69, p, (ty[P] - ty[H]) / (tx[P] - tx[67]), Level(ty[K]), 0);
     const Pt foot67 = {tx[67], ty[H]};
     const double kd = (c.y - ty[H]) / (c.x - tx[67]);

@@ -480,8 +480,8 @@ void ComputeCase8() {
     const double kab = d.Slope(2, 3);
     MeetLevel(4, 2, kab, ty[0]);
     const double kue = (ty[4] - ty[1]) / (tx[4] - tx[0]);
-    IntersectLines(tx[0], ty[1], -1 / kue, 0, ty[0], 0);
-    d.Set(5, LineIsectX, LineIsectY);
+    const Pt meet = IntersectLines(tx[0], ty[1], -1 / kue, 0, ty[0], 0);
+    d.Set(5, meet.x, meet.y);
     d.Set(6, 0.4 * tx[2] + 0.6 * tx[5], 0.4 * ty[2] + 0.6 * ty[5]);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
     for (int i = 0; i < 9; ++i) d.Set(7 + i, tx[5], ty[0] + n[i]);

@@ -66,10 +66,10 @@ void ComputeProblem1() {
     PointAtX(d, 30, 17, d.Slope(17, 26), tx[23]);
     PointAtX(d, 31, 17, d.Slope(17, 27), tx[24]);
     const double k1 = d.Slope(28, 29);
-    IntersectLines(tx[28], ty[28], k1, 0, kY, 0);
-    d.Set(32, LineIsectX, LineIsectY);
-    IntersectLines(tx[28], ty[28], k1, 0, ty[17], 0);
-    d.Set(33, LineIsectX, LineIsectY);
+    const Pt meet = IntersectLines(tx[28], ty[28], k1, 0, kY, 0);
+    d.Set(32, meet.x, meet.y);
+    const Pt meet2 = IntersectLines(tx[28], ty[28], k1, 0, ty[17], 0);
+    d.Set(33, meet2.x, meet2.y);
     PointAtX(d, 34, 31, d.Slope(31, 30), tx[32]);
     PointAtX(d, 35, 31, d.Slope(31, 30), tx[33]);
     CopyTableToDevice(0, 99);
@@ -234,11 +234,11 @@ void ComputeProblem2() {
     PointAtX(d, 9, 6, d.Slope(6, 2), tx[9]);
     const double kEF = d.Slope(8, 9);
     d.Meet(10, 8, kEF, 0, -1 / kEF);
-    IntersectLineCircle(tx[0], ty[0], Distance2, tx[0], ty[0], kEF);
-    d.TakeA(11);
+    const Crossings hits = IntersectLineCircle(tx[0], ty[0], Distance2, tx[0], ty[0], kEF);
+    d.Set(11, hits.a);
     const double r = Distance(d, 10, 11) - 27;   // the radius of the rabatment, kept 27 short
-    IntersectLineCircle(tx[10], ty[10], r, tx[10], ty[10], -1 / kEF);
-    d.TakeA(12);
+    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], r, tx[10], ty[10], -1 / kEF);
+    d.Set(12, hits2.a);
     const double kSE = d.Slope(12, 8);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
     d.Meet(13, 12, k2, 8, kEF);
@@ -403,12 +403,12 @@ void ComputeProblem3() {
     d.Meet(10, 8, kEF, 0, -1 / kEF);
     Lerp(d, 11, 8, 9, 0.5);
     HalfCircleRadius3 = Distance(d, 11, 8);
-    IntersectLineCircle(tx[11], ty[11], HalfCircleRadius3, tx[10], ty[10], -1 / kEF);
-    d.TakeA(12);
+    const Crossings hits = IntersectLineCircle(tx[11], ty[11], HalfCircleRadius3, tx[10], ty[10], -1 / kEF);
+    d.Set(12, hits.a);
     const double r = Distance(d, 10, 12);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    IntersectLineCircle(tx[10], ty[10], r + 15, tx[0], ty[0], kEF);
-    d.TakeA(13);
+    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], r + 15, tx[0], ty[0], kEF);
+    d.Set(13, hits2.a);
     Distance3 = Distance(d, 0, 13);
     d.Set(1, tx[0] - Distance3, ty[0]);
     PointAlong(d, 20, 10, kEF, 13, LargerX);
@@ -532,8 +532,8 @@ void ComputeProblem4() {
     // a from 1 for which the line to 3 halves the right angle.
     const double twoR = tx[11] - tx[10], delta = tx[13] - tx[10];
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    IntersectCircles(tx[12], ty[12], HalfCircleRadius4, tx[10], ty[10], a);
-    d.TakeA(15);
+    const Crossings hits = IntersectCircles(tx[12], ty[12], HalfCircleRadius4, tx[10], ty[10], a);
+    d.Set(15, hits.a);
     const double dist = ty[0] - ty[15];
     d.Set(14, tx[15] - dist + 20, ty[0]);
     const double k1 = d.Slope(15, 10), k3 = d.Slope(15, 13);

@@ -225,12 +225,12 @@ void Step6() {
 void Step7() {
     BuildScene(2);
     const double s = Scale, l = 7 * s;
-    IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
-    d.Set(14, IsectAX, IsectAY);
-    d.Set(15, IsectBX, IsectBY);
-    IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], KSlope);
-    d.Set(16, IsectAX, IsectAY);
-    d.Set(17, IsectBX, IsectBY);
+    const Crossings hits = IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
+    d.Set(14, hits.a.x, hits.a.y);
+    d.Set(15, hits.b.x, hits.b.y);
+    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], KSlope);
+    d.Set(16, hits2.a.x, hits2.a.y);
+    d.Set(17, hits2.b.x, hits2.b.y);
     Lerp(d, 18, 0, 1, 0.92);
     const int near[] = {14, 16, 15, 17};
     for (int k = 0; k < 4; ++k) {
@@ -454,12 +454,12 @@ void Scene4Labels() {
 void Step13() {
     BuildScene(4);
     const double l = 12 * Scale;
-    IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
-    d.Set(14, IsectAX, IsectAY);
-    d.Set(15, IsectBX, IsectBY);
-    IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], KSlope);
-    d.Set(16, IsectAX, IsectAY);
-    d.Set(17, IsectBX, IsectBY);
+    const Crossings hits = IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
+    d.Set(14, hits.a.x, hits.a.y);
+    d.Set(15, hits.b.x, hits.b.y);
+    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], KSlope);
+    d.Set(16, hits2.a.x, hits2.a.y);
+    d.Set(17, hits2.b.x, hits2.b.y);
     Lerp(d, 22, 0, 1, 0.95);
     for (int k = 0; k < 4; ++k) {
         d.Meet(18 + k, 14 + k, DepthSlope, 8, KSlope);
@@ -469,12 +469,12 @@ void Step13() {
     d.Meet(27, 11, DepthSlope, 26, FirstRaySlope);   // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    IntersectLineCircle(tx[40], ty[40], l2, tx[31], ty[35], 0);
-    d.Set(44, IsectAX, IsectAY);
-    d.Set(45, IsectBX, IsectBY);
-    IntersectLineCircle(tx[40], ty[40], 1.9 * l2, tx[31], ty[35], 0);
-    d.Set(46, IsectAX, IsectAY);
-    d.Set(47, IsectBX, IsectBY);
+    const Crossings hits3 = IntersectLineCircle(tx[40], ty[40], l2, tx[31], ty[35], 0);
+    d.Set(44, hits3.a.x, hits3.a.y);
+    d.Set(45, hits3.b.x, hits3.b.y);
+    const Crossings hits4 = IntersectLineCircle(tx[40], ty[40], 1.9 * l2, tx[31], ty[35], 0);
+    d.Set(46, hits4.a.x, hits4.a.y);
+    d.Set(47, hits4.b.x, hits4.b.y);
     for (int k = 0; k < 4; ++k) d.Set(48 + k, tx[44 + k] + tx[41] - tx[40], ty[44 + k]);
     CopyTableToDevice(0, 51);
     StorePlanes({{9, 20, 25, 27}, {9, 21, 26, 27}});

@@ -147,9 +147,9 @@ void AlphaLabel() { Labels(19, 1, 0, {{0, 0, 273, 405, "a"}}); }
 void Step0() {
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    IntersectLines(tx[10], ty[10], 0, tx[11], ty[11], 1);
-    tx[12] = LineIsectX;
-    ty[12] = LineIsectY;
+    const Pt meet = IntersectLines(tx[10], ty[10], 0, tx[11], ty[11], 1);
+    tx[12] = meet.x;
+    ty[12] = meet.y;
     CopyTableToDevice(0, 29);
     Lines1(0);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11)});

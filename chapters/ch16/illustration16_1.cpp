@@ -27,9 +27,9 @@ double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
-    EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
-    d.Set(T1, IsectAX - 1, IsectAY);
-    d.Set(T2, IsectBX, IsectBY);
+    const Crossings hits = EllipseTangentsFromPoint(tx[O], ty[O], r, r, tx[C], ty[C]);
+    d.Set(T1, hits.a.x - 1, hits.a.y);
+    d.Set(T2, hits.b.x, hits.b.y);
     d.Set(Q1, tx[C] + 1.8 * (tx[T1] - tx[C]), ty[C] + 1.8 * (ty[T1] - ty[C]));
     d.Set(Q2, tx[C] + 1.8 * (tx[T2] - tx[C]), ty[C] + 1.8 * (ty[T2] - ty[C]));
     CastSemiAxisX = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;   // the cast shadow's semi-axes
@@ -156,14 +156,14 @@ void BuildScene2() {
     d.Set(A, tx[Ap], ty[Ap] - 55 * s);
     d.Set(B, tx[Bp], ty[Bp] - 97 * s);
     const double ky = d.Slope(P0, P3), kx = d.Slope(P0, P1), e = 30 * s;
-    IntersectLineCircle(tx[F2], ty[F2], e, tx[F2], ty[F2], ky);
-    d.TakeA(G1);
+    const Crossings hits = IntersectLineCircle(tx[F2], ty[F2], e, tx[F2], ty[F2], ky);
+    d.Set(G1, hits.a);
     d.Set(G2, tx[G1], ty[G1] + e);
-    IntersectLineCircle(tx[G1], ty[G1], e, tx[G1], ty[G1], kx);
-    d.TakeB(G3);
+    const Crossings hits2 = IntersectLineCircle(tx[G1], ty[G1], e, tx[G1], ty[G1], kx);
+    d.Set(G3, hits2.b);
     d.Set(G4, tx[G3], ty[G3] + e);
-    IntersectLineCircle(tx[G4], ty[G4], e, tx[G4], ty[G4], ky);
-    d.TakeB(G5);
+    const Crossings hits3 = IntersectLineCircle(tx[G4], ty[G4], e, tx[G4], ty[G4], ky);
+    d.Set(G5, hits3.b);
     d.Set(G6, tx[G5], ty[G5] - e);
     const double ks = d.Slope(G1, G5), ksp = d.Slope(G2, G5);
     d.Meet(Astar, Ap, ksp, A, ks);

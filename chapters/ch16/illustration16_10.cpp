@@ -92,16 +92,16 @@ void ComputeConeAndPrism() {
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * tx[P3] - tx[P13], ty[P10]);
     SectionRadius10 = tx[P3] - tx[P28];
-    IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K5);
-    d.TakeA(P29);
-    IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K6);
-    d.TakeB(P30);
+    const Crossings hits = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K5);
+    d.Set(P29, hits.a);
+    const Crossings hits2 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius10, tx[P3], ty[P3], -1 / K6);
+    d.Set(P30, hits2.b);
     d.Set(P31, 2 * tx[P3] - tx[P14], ty[P11]);
     SectionRadius11 = tx[P3] - tx[P31];
-    IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K5);
-    d.TakeA(P32);
-    IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K6);
-    d.TakeB(P33);
+    const Crossings hits3 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K5);
+    d.Set(P32, hits3.a);
+    const Crossings hits4 = IntersectLineCircle(tx[P3], ty[P3], SectionRadius11, tx[P3], ty[P3], -1 / K6);
+    d.Set(P33, hits4.b);
     d.Meet(P34, P27, K6, P20, K4);
     d.Meet(P35, P26, K5, P20, K4);
     d.Meet(P36, P29, K5, P19, K4);

@@ -168,8 +168,8 @@ void SemicircularNichePoints() {
     d.Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
     d.Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
     d.Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
-    IntersectCircles(tx[14], ty[14], RadiusR, tx[16], ty[16], RadiusR);
-    d.Set(17, IsectBX, IsectBY);
+    const Crossings hits = IntersectCircles(tx[14], ty[14], RadiusR, tx[16], ty[16], RadiusR);
+    d.Set(17, hits.b.x, hits.b.y);
     PlanTip(18, 2, 15);
     MixOf(19, 13, 15, 0.6);
     PlanTip(20, 14, 16);

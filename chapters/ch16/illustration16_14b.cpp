@@ -50,9 +50,9 @@ int RepeatedPasses;
 // LastRay.shadow; in the front view the shadow lies xs - x below the top
 // edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
-    IntersectLineCircle(tx[14], ty[2], RadiusR, x, ty[2], -1);
+    const Crossings onC = IntersectLineCircle(tx[14], ty[2], RadiusR, x, ty[2], -1);
     LastRay.fromX = x;
-    LastRay.shadow = {IsectBX, IsectBY};
+    LastRay.shadow = onC.b;
     LastRay.shadowFrontY = ty[13] + (LastRay.shadow.x - x);
 }
 

@@ -41,14 +41,14 @@ void ColumnPoints() {
     d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
     const double dx = tx[23] - tx[14];
     d.Set(24, tx[14], ty[23] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    IntersectLineCircle(tx[24], ty[24], RadiusR, tx[3], ty[12], 1);
-    d.Set(25, IsectAX, IsectAY);
+    const Crossings hits = IntersectLineCircle(tx[24], ty[24], RadiusR, tx[3], ty[12], 1);
+    d.Set(25, hits.a.x, hits.a.y);
     d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
-    IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
-    d.Set(27, LineIsectX, ty[12] + (LineIsectX - tx[5]));
+    const Pt meet = IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
+    d.Set(27, meet.x, ty[12] + (meet.x - tx[5]));
     d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
-    IntersectLineCircle(tx[14], ty[1], RadiusR, tx[4], ty[4], -1);
-    d.Set(29, tx[25], IsectAY);
+    const Crossings hits2 = IntersectLineCircle(tx[14], ty[1], RadiusR, tx[4], ty[4], -1);
+    d.Set(29, tx[25], hits2.a.y);
     CopyTableToDevice(0, 99);
 }
 

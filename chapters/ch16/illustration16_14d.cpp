@@ -59,8 +59,8 @@ void AbacusPoints() {
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    IntersectLineCircle(tx[14], ty[1], AbacusRadius, x, y, -1);
-    return IsectA();
+    const Crossings hits = IntersectLineCircle(tx[14], ty[1], AbacusRadius, x, y, -1);
+    return hits.a;
 }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.

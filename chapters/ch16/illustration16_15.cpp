@@ -124,9 +124,9 @@ BallSample SampleBall(int c) {
     const double left = x0 - r;
     const double right = 2 * x0 - left;
     const double planY = ty[2] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
-    IntersectLineCircle(x0, ty[2], NeckRadius, mx, planY, -1);
-    const double starX = IsectAX;
-    const double starPlanY = IsectAY - 2;
+    const Crossings hits = IntersectLineCircle(x0, ty[2], NeckRadius, mx, planY, -1);
+    const double starX = hits.a.x;
+    const double starPlanY = hits.a.y - 2;
     const double starY = starX - mx + my;
     return {Dev(mx, my), Dev(mx, planY), Dev(starX, starPlanY), Dev(starX, starY), r, {left, my}, {right, my}, {starX, starY}};
 }
@@ -175,8 +175,8 @@ void SampleCone() {
     tx[16] = x0 - ConeParallelRadius - 0.5;
     ty[16] = ty[2] + (tx[16] - tx[1]) * TruncatedGeneratorSlope;
     tx[17] = 2 * x0 - tx[16];
-    IntersectLines(tx[14], ty[2], 1, 0, ty[16], 0);
-    tx[18] = LineIsectX;
+    const Pt meet = IntersectLines(tx[14], ty[2], 1, 0, ty[16], 0);
+    tx[18] = meet.x;
 }
 
 void StoreConePoint(int n, double x, double y) {
@@ -279,7 +279,7 @@ void Step20() {
     Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 void Step21() {
@@ -344,7 +344,7 @@ void Step29() {
     Dots(ThinPen(9), ColorBrush(9), {Dev(tx[18], ty[16])}, 2);
     if (Pass < 5) {
         Pass += 2;
-        StepIndex -= 4;
+        GoToStep(StepIndex - 3);
     }
 }
 void Step30() {
@@ -417,30 +417,30 @@ void LayoutSolid(double s, double x0, double y0) {
     ty[5] = ty[3] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    IntersectLines(x0, ty[5], invertedGeneratorSlope, 0, ty[3], 0);
-    tx[5] = LineIsectX;
-    IntersectLineCircle(x0, ty[3], b, tx[5], ty[3], 1);
-    d.TakeB(6);
+    const Pt meet = IntersectLines(x0, ty[5], invertedGeneratorSlope, 0, ty[3], 0);
+    tx[5] = meet.x;
+    const Crossings hits = IntersectLineCircle(x0, ty[3], b, tx[5], ty[3], 1);
+    d.Set(6, hits.b);
     // the truncated cone, the same way with its left generator
     TruncatedGeneratorSlope = (ty[2] - ty[3]) / (tx[1] - tx[3]);
-    IntersectLines(x0, ty[5], TruncatedGeneratorSlope, 0, ty[3], 0);
-    tx[7] = LineIsectX;
-    IntersectLineCircle(x0, ty[3], b, tx[7], ty[3], 1);
-    d.TakeB(8);
+    const Pt meet2 = IntersectLines(x0, ty[5], TruncatedGeneratorSlope, 0, ty[3], 0);
+    tx[7] = meet2.x;
+    const Crossings hits2 = IntersectLineCircle(x0, ty[3], b, tx[7], ty[3], 1);
+    d.Set(8, hits2.b);
     // its apex, and its own-shadow generator cut at the neck's foot
     ty[9] = ty[3] - (x0 - tx[4]) * TruncatedGeneratorSlope;
     const double ownShadowSlope = (ty[9] - ty[3]) / (x0 - tx[8]);
-    IntersectLines(tx[8], ty[3], ownShadowSlope, 0, ty[2], 0);
-    tx[9] = LineIsectX;
+    const Pt meet3 = IntersectLines(tx[8], ty[3], ownShadowSlope, 0, ty[2], 0);
+    tx[9] = meet3.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    IntersectLineCircle(x0, ty[2], NeckRadius, x0, ty[2], 1);
-    d.TakeB(10);
-    IntersectLineCircle(x0, y0, r, x0, y0, -1);
-    d.TakeA(11);
-    d.TakeB(12);
-    IntersectLineCircle(tx[10], ty[10], 70 * Sy(), tx[10], ty[10], -1);
-    d.TakeB(13);
+    const Crossings hits3 = IntersectLineCircle(x0, ty[2], NeckRadius, x0, ty[2], 1);
+    d.Set(10, hits3.b);
+    const Crossings hits4 = IntersectLineCircle(x0, y0, r, x0, y0, -1);
+    d.Set(11, hits4.a);
+    d.Set(12, hits4.b);
+    const Crossings hits5 = IntersectLineCircle(tx[10], ty[10], 70 * Sy(), tx[10], ty[10], -1);
+    d.Set(13, hits5.b);
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one

@@ -142,8 +142,8 @@ constexpr int SignLow = 35, SignHigh = 36, SignArrow1 = 37, SignArrow = 38, Shad
 // Entry into := where the ray through entry i (slope RaySlope) meets the
 // horizontal through entry base.
 void ParallelShadow(int into, int i, int base) {
-    IntersectLines(tx[i], ty[i], RaySlope, 0, ty[base], 0);
-    d.Set(into, LineIsectX, LineIsectY);
+    const Pt meet = IntersectLines(tx[i], ty[i], RaySlope, 0, ty[base], 0);
+    d.Set(into, meet.x, meet.y);
 }
 
 void ComputeSideLitSolid() {
@@ -239,13 +239,13 @@ void ComputeCylinderAboutP() {
     BaseA = 80 * s;
     BaseB = 60 * s;
     const double a = BaseA, b = BaseB;
-    EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
-    d.TakeA(4);
-    d.TakeB(5);
+    const Crossings hits = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
+    d.Set(4, hits.a);
+    d.Set(5, hits.b);
     // The circumscribed square: the sides through P and the tangent points.
     auto level = [](int into, int through, double y) {
-        IntersectLines(tx[P], ty[P], d.Slope(P, through), 0, y, 0);
-        d.Set(into, LineIsectX, LineIsectY);
+        const Pt meet = IntersectLines(tx[P], ty[P], d.Slope(P, through), 0, y, 0);
+        d.Set(into, meet.x, meet.y);
     };
     level(6, 4, ty[O] + b);
     level(7, 5, ty[O] + b);
@@ -260,9 +260,9 @@ void ComputeCylinderAboutP() {
     d.Set(LeftContour, tx[O] - a, ty[O]);
     tx[RightContour] = tx[O] + a - 0.6;
     // The tangents from L1 to the base: the generators of the shadow contour.
-    EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
-    d.Set(T1, IsectAX, IsectAY - 1);
-    d.TakeB(T2);
+    const Crossings hits2 = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
+    d.Set(T1, hits2.a.x, hits2.a.y - 1);
+    d.Set(T2, hits2.b);
     d.Set(Top1, tx[T1], TopEllipseY(tx[T1], true));
     d.Set(Top2, tx[T2], TopEllipseY(tx[T2], false));
     PointShadow(Shadow1, L, Top1, L1, T1);
@@ -276,9 +276,9 @@ void ComputeCylinderAboutP() {
     d.Set(31, tx[T1], ty[O] - Half(tx[T1], b));
     d.Set(32, tx[T1], TopEllipseY(tx[T1], true));
     d.Set(33, tx[T1], TopEllipseY(tx[T1], false));
-    EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
-    d.TakeA(34);
-    d.TakeB(35);
+    const Crossings hits3 = EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
+    d.Set(34, hits3.a);
+    d.Set(35, hits3.b);
     CopyTableToDevice(0, 99);
 }
 
@@ -451,14 +451,14 @@ void ShadowOfTopCircle() {
         const double chordX = tx[T1] - k * stepX;
         const double chordY = ty[T1] - k * stepY;
         RaySlope = Slope(tx[L1], ty[L1], chordX, chordY);
-        IntersectLineEllipse(tx[O], ty[O], BaseA, BaseB, tx[L1], ty[L1], RaySlope);
-        const double baseX = IsectAX;
-        const double baseY = IsectAY;
+        const Crossings hits = IntersectLineEllipse(tx[O], ty[O], BaseA, BaseB, tx[L1], ty[L1], RaySlope);
+        const double baseX = hits.a.x;
+        const double baseY = hits.a.y;
         const double topY = TopEllipseY(baseX, baseY >= ty[O]);
         const double topRaySlope = Slope(tx[L], ty[L], baseX, topY);
-        IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
-        const double shadowX = LineIsectX;
-        const double shadowY = LineIsectY;
+        const Pt meet = IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
+        const double shadowX = meet.x;
+        const double shadowY = meet.y;
         PolyBuf[i] = Trunc(shadowX);
         PolyBuf[i + 1] = Trunc(shadowY);
     }

@@ -36,8 +36,8 @@ constexpr int FrontLeft = 0, FrontRight = 50, BackLeft = 100, BackRight = 150, S
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    IntersectLines(tx[i], ty[i], d.Slope(i, j), 0, y, 0);
-    d.Set(into, LineIsectX, LineIsectY);
+    const Pt meet = IntersectLines(tx[i], ty[i], d.Slope(i, j), 0, y, 0);
+    d.Set(into, meet.x, meet.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).
 double YOnLineThrough(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
@@ -139,8 +139,8 @@ Pt ShadowPoint(Pt f) {
 
 void CircleHit(int into, double x, double y) {
     const double cx = tx[18], cy = ty[61];
-    IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
-    d.TakeB(into);
+    const Crossings hits = IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
+    d.Set(into, hits.b);
 }
 
 void ComputeArch() {
@@ -154,8 +154,8 @@ void ComputeArch() {
     d.Set(62, tx[26], YOnLineThrough(f2.x, f2.y, cx, cy, tx[26]));
     d.Set(63, tx[30], YOnLineThrough(f2.x, f2.y, cx, cy, tx[30]));
     d.Set(64, tx[32], YOnLineThrough(f2.x, f2.y, cx, cy, tx[32]));
-    IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[34]) / (cx - tx[61]));
-    d.TakeB(65);
+    const Crossings hits = IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[34]) / (cx - tx[61]));
+    d.Set(65, hits.b);
     d.Set(66, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(54))));
     d.Set(67, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(55))));
     const double rise = 45;

@@ -46,12 +46,12 @@ void BuildFigure3() {
     d.Set(MRight, tx[Sh] + r, ty[Sh]);
     d.Meet(Ss1, Sh, -1, AxisLeft, 0);
     d.Set(Ss2, tx[Ss1], ty[Sf] + (tx[Ss1] - tx[Sf]));
-    IntersectLineCircle(tx[Ss2], ty[Ss2], r, 0, Axis, 0);
-    d.TakeA(Star1);
-    d.TakeB(Star2);
-    IntersectLineCircle(tx[Sf], ty[Sf], r, 0, ty[Sf] + (Axis - ty[Ss2]), 0);
-    d.TakeA(P1f);
-    d.TakeB(P2f);
+    const Crossings hits = IntersectLineCircle(tx[Ss2], ty[Ss2], r, 0, Axis, 0);
+    d.Set(Star1, hits.a);
+    d.Set(Star2, hits.b);
+    const Crossings hits2 = IntersectLineCircle(tx[Sf], ty[Sf], r, 0, ty[Sf] + (Axis - ty[Ss2]), 0);
+    d.Set(P1f, hits2.a);
+    d.Set(P2f, hits2.b);
 }
 
 // The shadow on П1 of the point of a circle about the frontal projection
@@ -207,7 +207,7 @@ void Step6() {
     MendAfterErase(0);
     CentreRaysO();
     if (PassEntry < 19) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         PassEntry += 2;
     }
 }
@@ -329,7 +329,7 @@ void Step15() {
                 DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     BreakNames();
     if (PassEntry < 19) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         PassEntry += 2;
         PassAngle += AngleStep;
     }

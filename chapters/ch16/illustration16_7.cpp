@@ -46,8 +46,8 @@ Pt PassPlan, PassShadow;
 Pt AxisPointAt(double x) { return {x, DevicePt(P0).y}; }
 Pt AxisBelow(int i) { return AxisPointAt(DevicePt(i).x); }
 double AxisCrossingX(int i, int j) {
-    IntersectLines(tx[i], ty[i], d.Slope(i, j), tx[P0], ty[P0], 0);
-    return LineIsectX;
+    const Pt meet = IntersectLines(tx[i], ty[i], d.Slope(i, j), tx[P0], ty[P0], 0);
+    return meet.x;
 }
 void TangentPoints(int centre, int from, int first, int second) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -323,12 +323,12 @@ void ComputeCylinder() {
     d.Set(P22, tx[P20] + Radius, ty[P0]);
     const double x23 = tx[P20] + (ty[P0] - ty[P21]);
     d.Set(P23, x23, ty[P20] - (x23 - tx[P20]));
-    EllipsePointsWithSlope(tx[P20], ty[P20], Radius, Radius, -1);
-    d.Set(P24, IsectAX - 0.5, IsectAY - 0.5);
-    d.Set(P25, IsectBX - 1, IsectBY - 1);
-    EllipsePointsWithSlope(tx[P23], ty[P23], Radius, Radius, -1);
-    d.Set(P26, IsectAX - 0.5, IsectAY - 0.5);
-    d.Set(P27, IsectBX - 1, IsectBY - 1);
+    const Crossings hits = EllipsePointsWithSlope(tx[P20], ty[P20], Radius, Radius, -1);
+    d.Set(P24, hits.a.x - 0.5, hits.a.y - 0.5);
+    d.Set(P25, hits.b.x - 1, hits.b.y - 1);
+    const Crossings hits2 = EllipsePointsWithSlope(tx[P23], ty[P23], Radius, Radius, -1);
+    d.Set(P26, hits2.a.x - 0.5, hits2.a.y - 0.5);
+    d.Set(P27, hits2.b.x - 1, hits2.b.y - 1);
     const double x28 = 1 + tx[P25] + (ty[P25] - ty[P0]);
     d.Set(P28, x28, x28 - tx[P25] + ty[P21]);
     d.Set(P29, tx[P24] + (ty[P24] - ty[P0]), ty[P0]);
@@ -484,7 +484,7 @@ void Scene3Step27() {
     TangentLabels();
     CylinderLabels();
     if (PassEntry < 11) {
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
         PassAngle += AngleStep;
         PassEntry += 2;
     }

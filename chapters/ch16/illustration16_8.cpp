@@ -75,8 +75,8 @@ void ComputeVerticalSegment() {
     d.Set(A2, 117.5 + 20 * Scale, 310);
     d.Set(B2, tx[A2], ty[S2] + 35 * Scale);
     d.Set(AB1, tx[A2], ty[S1] + Radius + 20 * Scale);
-    IntersectLineCircle(tx[S1], ty[S1], Radius, tx[AB1], ty[AB1], -1);
-    d.TakeA(Cut);
+    const Crossings hits = IntersectLineCircle(tx[S1], ty[S1], Radius, tx[AB1], ty[AB1], -1);
+    d.Set(Cut, hits.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
     const double k5 = (ty[S2] - 310) / (tx[S1] - tx[T1]);
     d.Set(K2, tx[K1], ty[S2] + (tx[K1] - tx[S1]) * k5);
@@ -89,12 +89,12 @@ void ComputeVerticalSegment() {
     d.Set(Sec2Top, tx[S1], Y2);
     Y3 = Y2 - 20 * Scale;
     R5 = tx[S1] - LeftGeneratorX(Y3);
-    IntersectLineCircle(tx[S1], ty[S1], R5, tx[AB1], ty[AB1], -1);
-    d.TakeA(Cut3);
+    const Crossings hits2 = IntersectLineCircle(tx[S1], ty[S1], R5, tx[AB1], ty[AB1], -1);
+    d.Set(Cut3, hits2.a);
     Y4 = Y2 + 20 * Scale;
     R6 = tx[S1] - LeftGeneratorX(Y4);
-    IntersectLineCircle(tx[S1], ty[S1], R6, tx[AB1], ty[AB1], -1);
-    d.TakeA(Cut4);
+    const Crossings hits3 = IntersectLineCircle(tx[S1], ty[S1], R6, tx[AB1], ty[AB1], -1);
+    d.Set(Cut4, hits3.a);
     d.Set(K2Mirror, 2 * tx[Mid] - tx[K1], ty[K2]);
     CopyTableToDevice(0, 99);
 }
@@ -257,7 +257,8 @@ void Step12() {
     double r = Radius, x = tx[Cut];
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
-        if (IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1) > 0) x = IsectAX;
+        const Crossings section = IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1);
+        if (section.count > 0) x = section.a.x;
         PolyBuf[2 * k] = Trunc(x);
         PolyBuf[2 * k + 1] = Trunc(ty[S2] - r * GeneratorSlope);
     }
@@ -439,9 +440,9 @@ void ComputeAxonometricScene() {
     d.Set(S, tx[C], ty[C] - 200 * s);
     BaseA = 70 * s * 1.22;
     BaseB = 70 * s * 0.71;
-    EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[S], ty[S]);
-    d.TakeA(E2);
-    d.Set(E3, IsectBX - 1.5, IsectBY);
+    const Crossings hits = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[S], ty[S]);
+    d.Set(E2, hits.a);
+    d.Set(E3, hits.b.x - 1.5, hits.b.y);
     d.Set(A, tx[E3] - 70 * s, ty[C] + 15 * s);
     d.Set(B, tx[C] + 20 * s, ty[C] - 110 * s);
     d.Set(Bfoot, tx[B], ty[C] + 80 * s);
@@ -451,13 +452,13 @@ void ComputeAxonometricScene() {
     RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope, C, secondary);
-    EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[SStar], ty[SStar]);
-    d.Set(F1, IsectAX, IsectAY - 1);
-    d.TakeB(F2);
+    const Crossings hits2 = EllipseTangentsFromPoint(tx[C], ty[C], BaseA, BaseB, tx[SStar], ty[SStar]);
+    d.Set(F1, hits2.a.x, hits2.a.y - 1);
+    d.Set(F2, hits2.b);
     d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
     SegmentSlope = d.Slope(A, BStar3);
-    IntersectLineEllipse(tx[C], ty[C], BaseA, BaseB, tx[A], ty[A], SegmentSlope);
-    d.TakeA(Foot);
+    const Crossings hits3 = IntersectLineEllipse(tx[C], ty[C], BaseA, BaseB, tx[A], ty[A], SegmentSlope);
+    d.Set(Foot, hits3.a);
     for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
         d.Set(i, BasePoint(t));
         ReverseRay(d.Stored(i), i + 1, i + 2);
@@ -592,7 +593,7 @@ void Step36() {
     Dots({DevicePt(i + 2)}, 2.5);
     if (PassEntry < LastPass - 1) {
         PassEntry += 3;
-        StepIndex -= 2;
+        GoToStep(StepIndex - 1);
     }
 }
 // Step 37: the shadow on the cone, 963 points of integer design
