@@ -116,19 +116,8 @@ extern double OriginX, OriginY;
 extern double WorkX1, WorkX2, WorkX3, WorkX4, WorkX5, WorkX6, WorkX7, WorkX8, WorkX9, WorkX10,
     WorkX11, WorkX12, WorkX13, WorkX14, WorkX15, WorkX16, WorkX17, WorkX18, WorkX19, WorkX20,
     WorkX21, WorkX22, WorkX23, WorkX24, WorkX25, WorkX26, WorkX27, WorkX28, WorkX29;
-extern double WorkY1, WorkY2, WorkY3, WorkY4, WorkY5, WorkY6, WorkY7, WorkY8, WorkY9, WorkY10,
-    WorkY11, WorkY12, WorkY13, WorkY14, WorkY15, WorkY16, WorkY17, WorkY18, WorkY19, WorkY20,
-    WorkY21, WorkY22, WorkY23, WorkY24, WorkY25, WorkY26, WorkY27, WorkY28, WorkY29;
-extern double Slope1, Slope2, Slope3, Slope4, Slope5, Slope6, Slope7, Slope8, Slope9, Slope10,
-    Slope11, Slope12, Slope13, Slope14, Slope15, Slope16, Slope17, Slope18, Slope19, Slope20,
-    Slope21, Slope22, Slope23, Slope24, Slope25;
-extern double Length1, Length2, Length3, Length4, Length5, Length6, Length7, Length8, Length9,
-    Length10, Length11, Length12, Length13, Length14, Length15, Length16;
-extern double Angle1, Angle2, Angle3, Angle4, Angle5;
 extern double EllipseA, EllipseB, EllipseA2, EllipseB2;
 extern double WorkD1, WorkD2;
-extern double LevelStep;
-extern CheckedArray<double, 20> Radii;
 
 // Integer point buffer: x at even, y at odd index, device pixels.
 extern CheckedArray<int, 3000> PolyBuf;
