@@ -37,7 +37,7 @@ void FaceFigure(std::initializer_list<M> pts) {
     const M* p = pts.begin();
     PathFrom({ObliqueX(p[0]), PY(p[0])});
     for (size_t i = 1; i < pts.size(); ++i) PathTo({ObliqueX(p[i]), PY(p[i])});
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 
 // The front outline, the left half of the front face.
@@ -151,41 +151,38 @@ void Base12_17Faces() {
 void Base12_17BackHole(Brush discBrush) {
     const M front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * K * ScaleY;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     if (discBrush != NoBrush) {
         Select(discBrush);
         DrawCircle(ObliqueX(back), PY(back), r);
     } else {
         DrawCircleArcBetweenSlopes(ObliqueX(back), PY(back), r, 0, 0, 0);
     }
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
 }
 
 void Base12_17HatchY30(double x0, double step, int count) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     CutY30();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     for (int i = 0; i < count; ++i) {
         const double x = (x0 + step * i) * ScaleX;
         Line({x, 0}, {ScreenWidth + x, static_cast<double>(ScreenHeight)});
     }
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 void Base12_17HatchX67(double step, double rise, int count) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     CutX67();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     for (int i = 0; i < count; ++i) {
         const double dx = step * i * ScaleX, dy = rise * i * ScaleY;
         PathFrom({0.7 * ScreenWidth - dx, ScreenHeight - dy});
         PathTo({ScreenWidth - dx, -dy});
     }
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }

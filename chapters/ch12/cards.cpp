@@ -43,7 +43,7 @@ void PathFigure(std::initializer_list<double> xy) {
     const int n = static_cast<int>(xy.size() / 2);
     PathFrom(PixelPt(IX(p[0]), IY(p[1])));
     for (int i = 1; i < n; ++i) PathTo(PixelPt(IX(p[2 * i]), IY(p[2 * i + 1])));
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 
 // ------------------------------------------------------------ 12.1 - 12.3
@@ -447,13 +447,12 @@ void Card12_14() {
             PixelPt(IX(451), IY(816)));
     DrawRectangle(IX(353), IY(817), IX(451), IY(889));
     CardStrokes(14, Sketch14Plan);
-    BeginPath(ScreenDC);
+    BeginClipPath();
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     HoverPen(14, ThinPen(9), ThinPen(15));
     HatchLines(8, 250);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     CardStrokes(14, Sketch14Axes);
 }
 
@@ -463,19 +462,18 @@ void Card12_15() {
     CardStrokes(15, Sketch15Face);
     const double d = ScaleY > 1.65 ? 3 * ScaleX : 0;
     auto at = [](double x, double y) { return POINT{IX(x), IY(y)}; };
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, 3);
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
     const double xs = 621 * ScaleX - d;
     POINT side[] = {{Trunc(xs), IY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), IY(843)}};
     DrawPolygon(side, 5);
     PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788,
                 687, 801});
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     HoverPen(15, ThinPen(9), ThinPen(15));
     HatchLines(6, 250);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     DrawLine(CardX(622), CardY(788), CardX(622), CardY(750));
     CardStrokes(15, Sketch15Front);
     HoverPen(15, ThickPen(9), ThickPen(15));

@@ -119,11 +119,10 @@ void SectionPath() {
 }
 void SectionOfHousing() {
     const double sx = ScaleX, sy = ScaleY;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     SectionPath();
-    CloseFigure(ScreenDC);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    CloseClipFigure();
+    ClipToPath();
     Select(ThinPen(0));
     for (int i = 0; i <= HousingLeft + HousingWidth; i = HatchNext(i)) Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
     // On a client wider than 4:3 the section's upper left corner lies left
@@ -131,7 +130,7 @@ void SectionOfHousing() {
     const int step = HatchNext(0);
     for (int i = -step; i >= Trunc(HousingCentreX() - 130 * sx) - step; i -= step)
         Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 void PlanOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
@@ -742,19 +741,17 @@ void Step29() {
     CopyCorners(10, {6, 7, 8, 17, 16, 12, 6});
     CopyCorners(20, {13, 14, 15, 16, 12, 11, 10, 9, 5, 13});
     Select(ThinPen(1));
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawPolyBuf(6, 0);
     DrawPolyBuf(6, 20);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     HatchFamily(850, 610, -1);
-    SelectClipRgn(ScreenDC, nullptr);
-    BeginPath(ScreenDC);
+    RemoveClip();
+    BeginClipPath();
     DrawPolyBuf(9, 40);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     HatchFamily(150, 380, 1);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 }  // namespace

@@ -113,15 +113,14 @@ void SupportDrawing() {
     FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh)});
     Line(FrontPoint(0, 1.18 * Hh), FrontPoint(b32, 1.18 * Hh));
     // Its section, hatched.
-    BeginPath(ScreenDC);
+    BeginClipPath();
     FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh),
                FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(slotIn, Hh), FrontPoint(slotIn, 0)});
-    CloseFigure(ScreenDC);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    CloseClipFigure();
+    ClipToPath();
     Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, Sy(8 * i), Sx(8 * i), 0);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     // Centre lines.
     Select(AxisPen);
     DrawLine(Plan.x, Plan.y - h - Sy(10), Plan.x, Plan.y + h + Sy(10));
@@ -346,14 +345,13 @@ void Step11() {
 }
 
 void Step12() {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     EllipseAt(Ob, 0.3 * Rf);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(ThickPen(4));
     EllipseAt(Oc, 0.3 * Rf);
     EllipseAt(Oc, 0.97 * 0.25 * Rf);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     RedMarks({Oc});
 }
 

@@ -54,22 +54,21 @@ void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom({p[0], p[1]});
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 
 void HatchViews() {
     const double sy = ScaleY;
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, 3);
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
     OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
     OutlineThrough({RadiusX(R), YF, RadiusX(R), FH(4), RadiusX(R2), FH(4), RadiusX(R2), FH(5.1), RadiusX(R3), FH(5.1), RadiusX(R3), FH(3.25),
             RadiusX(R4), FH(3.25), RadiusX(R4), FH(1), RadiusX(R1), FH(1), RadiusX(R1), YF});
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     // The hatching the leg's figure let into the hole of radius r4.
     Select(ThinPen(14));
     Select(ColorBrush(14));

@@ -64,7 +64,7 @@ void DPolyline(std::initializer_list<double> xy) {
 }
 void DFigure(std::initializer_list<double> xy) {
     DPolyline(xy);
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 
 // ---------------------------------------------------------------- views
@@ -94,18 +94,17 @@ void ForkViews() {
     DLine(X15, Y18 - Rp, X15 + 1.5 * R - 10 * K, Y18 - Rp);
     DLine(X15, Y18 + Rp, X15 + 1.5 * R - 10 * K, Y18 + Rp);
     // The local sections, hatched.
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DFigure({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5 * K, XB, 318 - Rh, XC + S, 318 - Rh,
              XC + S, y15 + 2 * K});
     DRect(XC + S, 318 + Rh, XB, YB);
     DRect(X15, Y18 - Rp, 374, 30);
     DFigure({X15, Y18 + Rp, 374, Y18 + Rp, 374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15,
              Y18 + Rp + 12 * K});
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     // Break lines.
     DPolyline({XC + S, y15 + 2, XC + S + 22 * K, 318 - Rh - 5 * K, XB, y15 - 5});
     DPolyline({374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});

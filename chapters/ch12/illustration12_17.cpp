@@ -42,23 +42,22 @@ void HalfOutlineOfBase(bool right, POINT* pts) {
 // Hatching at 45 degrees falling to the right, in pen 185, clipped to the
 // path the figure function builds.
 void Hatch(void (*figures)()) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     figures();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(ThinPen(4));
     for (int i = 0; i < 100; ++i) {
         const double x = (10 * i - 100) * ScaleX;
         PathFrom(PixelPt(Trunc(x), 0));
         PathTo(PixelPt(Trunc(ScreenWidth + x), ScreenHeight));
     }
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom({p[0], p[1]});
     for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo({p[i], p[i + 1]});
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 
 void FrontAxis() {

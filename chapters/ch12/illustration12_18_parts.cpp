@@ -87,13 +87,12 @@ void HoleCross(Pt c, double a, double over) {
 
 // The outline as a path, clipped, hatched by `lines`, the clip removed.
 void HatchInside(void (*outline)(), void (*lines)()) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     outline();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(ThinPen(0));
     lines();
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 // ------------------------------------------------------ picture 1
@@ -102,11 +101,11 @@ Pt CutQ;
 void VerticalFace() {
     const Pt top = PointH1() - Pt{0, HoleA};
     PolylineThrough({top, Pr.Project(20, 0, 55), Pr.Project(20, -15, 55), H1b() - Pt{0, HoleA}, top});
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 void HorizontalFace() {
     PolylineThrough({Pr.Project(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35), Pr.Project(0, 0, 35)});
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
 }
 void SlantHatch() {
     for (int i = -250; i < 250; ++i)
@@ -252,7 +251,7 @@ void SectionStrips() {
           {e, y0 + 95 * m},
           {e, y0 + 80 * m},
           {e + 18, y0 + 80 * m}});
-    CloseFigure(ScreenDC);
+    CloseClipFigure();
     DrawRectangle(DevX(x0), DevY(y0 + 80 * m), DevX(h1 - 10 * m), DevY(y0 + 95 * m));
 }
 void DiagonalHatch() {

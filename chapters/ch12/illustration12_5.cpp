@@ -205,17 +205,16 @@ void Step13() {
         ReleaseTempPen(SecondTemporaryPen, ThinPen(7));
     }
     Select(ThinPen(7));
-    BeginPath(ScreenDC);
+    BeginClipPath();
     DrawPolygon(&QuadPts[10], 6);
     UpperRim();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     TemporaryBrush.Handle() = CreateSolidBrush(13947093);
     Select(TemporaryBrush);
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     FillFacesTemp(15197672, {20}, 4);
     FillFacesTemp(13815507, {24}, 4);
     FillFacesTemp(12697026, {28}, 4);

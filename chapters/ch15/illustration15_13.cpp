@@ -86,11 +86,10 @@ void CircleArc(int from, int to, int which) {
 // to hi, widened by a pixel; nothing outside the clip is painted, so the
 // whole client area would paint the same pixels, only slower).
 void ShadePath(Brush brush, Pt lo, Pt hi) {
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(brush);
     DrawRectangle(std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1), std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 void Step0() {
@@ -112,10 +111,10 @@ void Step0() {
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
     const Pt c = DevicePt(16);
-    BeginPath(ScreenDC);
+    BeginClipPath();
     CircleArc(20, 19, 2);
     ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
-    BeginPath(ScreenDC);
+    BeginClipPath();
     Path(ThinPen(14), {DevicePt(13), DevicePt(19), DevicePt(17), DevicePt(13)});
     const Pt s = DevicePt(13), one = DevicePt(19), t = DevicePt(17);
     ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},

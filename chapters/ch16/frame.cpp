@@ -98,13 +98,12 @@ void UseRays() {
 
 
 void Hatch(void (*trace)()) {
-    BeginPath(ScreenDC);
+    BeginClipPath();
     trace();
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     Select(BuildPen);
     for (int i = 0; i < 100; ++i) DrawLine(Sx(10.0 * i), 0, Sx(10.0 * i - 300), ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
 }
 
 void TraceClosed(std::initializer_list<Pt> corners) {

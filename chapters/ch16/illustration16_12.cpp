@@ -318,13 +318,12 @@ void Sphere19() {
 // ellipse's front half in the grey brush, the ellipse's back half dashed.
 void Sphere20() {
     Select(OwnBrush);
-    BeginPath(ScreenDC);
+    BeginClipPath();
     LowerRightArc();
     DrawPolyBufScaled(199, 0);
-    EndPath(ScreenDC);
-    SelectClipPath(ScreenDC, RGN_AND);
+    ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-    SelectClipRgn(ScreenDC, nullptr);
+    RemoveClip();
     Select(ErasePen);
     DrawPolyBufScaled(200, 400);
     Select(HiddenPen);
