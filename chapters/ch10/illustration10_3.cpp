@@ -496,8 +496,10 @@ void Step13() {
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);
     if (end > from) DrawPointPath(BranchA.data() + from / 2, (end - from) / 2 + 1);
-    // The second branch's last 32 segments.
-    DrawPointPath(BranchB.data() + end / 2 - 32, 33);
+    // The second branch's last 32 segments; as many as the pass found
+    // where it found fewer.
+    const int secondFrom = std::max(0, end / 2 - 32);
+    DrawPointPath(BranchB.data() + secondFrom, end / 2 - secondFrom + 1);
     Select(DashedPen(12));
     DrawLine(tx[CylinderRight], OriginY, tx[CylinderRight], OriginY - 58 * ScaleY);
     DrawLine(tx[CylinderRight], tz[CylinderRight], tx[CylinderLeft], tz[CylinderLeft]);
