@@ -67,9 +67,20 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 start_x() {
   start_xvfb "$1" /dev/null || { echo "Xvfb did not start" >&2; return 1; }
   export NO_AT_BRIDGE=1 GDK_BACKEND=x11
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  wait_for 60 wm_ready || { echo "openbox did not start" >&2; return 1; }
+  # openbox, started again should it fail to connect the first time (on a
+  # loaded machine it can exit before the server takes it).
+  local wm _
+  for _ in 1 2 3; do
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    wm_up_or_gone() { wm_ready || ! kill -0 "$wm" 2>/dev/null; }
+    wait_for 60 wm_up_or_gone
+    wm_ready && return 0
+    kill "$wm" 2>/dev/null
+  done
+  echo "openbox did not start" >&2
+  return 1
 }
 
 # (A search can fail when a window it looks at vanishes meanwhile, as a
