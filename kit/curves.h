@@ -56,6 +56,14 @@ template <class Points, class = IfCornerContainer<Points>>
 inline void FillPointPath(const Points& points) {
     FillPointPath(std::data(points), static_cast<int>(std::size(points)));
 }
+template <class Points, class = IfCornerContainer<Points>>
+inline void DrawPointPathScaled(const Points& points) {
+    DrawPointPathScaled(std::data(points), static_cast<int>(std::size(points)));
+}
+template <class Points, class = IfCornerContainer<Points>>
+inline void FillPointPathScaled(const Points& points) {
+    FillPointPathScaled(std::data(points), static_cast<int>(std::size(points)));
+}
 void DrawParabola(double x0, double y0, double x1, double k, int n);
 // The parabola of vertex v and focus f (design units) as m / 2 points of
 // each branch into PolyBuf (device pixels), the radius h longer a point.

@@ -362,6 +362,7 @@ inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t
 // A point at whole device pixels: a corner of a box cut beforehand, a
 // QuadPts entry.
 inline Pt PixelPt(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+inline Pt PixelPt(POINT p) { return PixelPt(p.x, p.y); }
 // The distance between two points, in their units.
 inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // WhiteRectPx (kit/drafting.h) between two device points.
