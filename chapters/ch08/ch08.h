@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <array>
+
 // ---------------------------------------------------------------- cards
 void Card8_1();
 void Card8_2();
@@ -47,6 +49,11 @@ void Illustration8_15();
 void Illustration8_16();
 void Illustration8_17();
 void Illustration8_18();
+
+// 8.2's answer, the half-meridian m'' in the frontal view, whole device
+// pixels: 164 points from the top edge over the neck and the belly to the
+// base, set by its step 23.
+extern std::array<POINT, 164> FrontalHalfMeridian;
 
 // ------------------------------------------------------ the torus of 8.1, 8.5
 // The torus both draw, device pixels: the top-view centre (centreX,
