@@ -55,6 +55,13 @@ void Illustration8_18();
 // base, set by its step 23.
 extern std::array<POINT, 164> FrontalHalfMeridian;
 
+// 8.13's base circle in its two views, whole device pixels: the ellipses of
+// 201 points (one whole turn) its steps draw from the minor
+// axes they find, the frontal one with its contour generators to points 185
+// and 115, the horizontal one to points 10 and 90.
+using BaseEllipsePoints = std::array<POINT, 201>;
+extern BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
+
 // ------------------------------------------------------ the torus of 8.1, 8.5
 // The torus both draw, device pixels: the top-view centre (centreX,
 // centreY), the equator's y in the front view, the distance R of the
