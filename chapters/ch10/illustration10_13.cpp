@@ -40,9 +40,9 @@ constexpr double BaseY = 241;
 constexpr double S1x = 270, S1y = 11, S1p = 418;   // S1'' = (270, 11), S1' = (270, 418)
 constexpr double S2x = 211, S2y = 88, S2p = 406;   // S2'' = (211, 88), S2' = (211, 406)
 
-// The line's two branches (A through the trace's far point on the base of
-// S1, B through its near one), each in the plan and in the front view, as
-// whole device pixels: point 0 on the first limiting plane, points 1 to 5
+// The line's two branches (A and B, on the generators of S1 through the
+// trace's two points on its base), each in the plan and in the front view,
+// as whole device pixels: point 0 on the first limiting plane, points 1 to 5
 // on the five planes shown, point 6 on the second limiting plane; the sweep
 // then writes points 1 to its count n, and B closes at n + 1 on A's last
 // point.
