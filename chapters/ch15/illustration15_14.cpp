@@ -464,7 +464,7 @@ void ComputeCurvePoints() {
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
     CopyTableToDevice(0, 199);
-    QuadPts2[CurvePicture + 23 - 100] = QuadPts2[CurvePicture - 100];
+    QuadPts[CurvePicture + 23] = PixelPoint(DevicePt(CurvePicture));
 }
 
 void PlanCurveDots() {

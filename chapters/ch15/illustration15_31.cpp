@@ -87,11 +87,6 @@ void ComputeSymmetric() {
     const double v = (ty[7] - ty[32]) / EllipseSemiY, radicand = 1 - v * v;
     EllipseSemiX = (tx[7] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
     CopyTableToDevice(0, 99);
-    // The trapezium A, E, C, B for its polygon.
-    QuadPts[40] = QuadPts[A];
-    QuadPts[41] = {QuadPts[Corner].x, QuadPts[A].y};
-    QuadPts[42] = QuadPts[C];
-    QuadPts[43] = QuadPts[B];
 }
 
 // Device points of the first square that have no slot of their own.
@@ -266,7 +261,7 @@ void Step0() {
     Line(Ed(), Pd());
     Select(ThickPen(6));
     Select(SecondCreamBrush);
-    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});   // the trapezium A, E, C, B
     Line(DashDotPen(0), Pd(), HalfCentre());
     SelectTextColour(BlackText);
     Labels(I18, 3, {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), -14, 3, "A"),
@@ -443,7 +438,7 @@ void Step23() {
 void Step24() {
     Select(ThickPen(6));
     Select(SecondCreamBrush);
-    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    PolygonOf({Kd(), Md(), Hd(), Gd()});
     Line(ThinPen(4), Kd(), Dd());
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
