@@ -103,9 +103,7 @@ void FourNotchArcs() {
 }
 // The part of the far edge of a wall's notch that the wall hides.
 void HiddenNotchParts() {
-    for (int n : {25, 27}) {
-        DrawPointPath(&NotchEllipse(n)[106], 129);
-    }
+    for (int n : {25, 27}) DrawPointPath(&NotchEllipse(n)[106], 129);
 }
 
 // ------------------------------------------------------------ the views
