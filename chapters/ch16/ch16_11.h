@@ -39,7 +39,7 @@ struct MShadow {
     Pt plan, front, q16, q17, star2, star1;
 };
 extern double SphereRadius;
-// The pass: the QuadPts entry of the shadow of M (from the first of the
+// The pass: the entry of the shadow of M (from the first of the
 // passes' entries on), M's plan and frontal angles and their step, and M
 // with its shadow.
 extern int PassEntry;
