@@ -24,22 +24,34 @@ void AlongSlopeInto(int i, double cx, double cy, double k, double r, bool larger
     PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
 }
 
-// A right-angle sign at V: P1 and P2 13 units (side) along the slopes k1
-// and k2 on the sides named; corner P1 + P2 - V; its dot at the midpoint
-// of P1 and P2 (or of the corner and V), moved (dotDx, dotDy) units.
-void Sign5_9(double vx, double vy, double k1, bool larger1, double k2, bool larger2, double side, bool dotAtCorner,
-          double dotDx, double dotDy) {
-    double p1x, p1y, p2x, p2y;
-    PointAlong5(vx, vy, k1, side * ScaleY, larger1, &p1x, &p1y);
-    PointAlong5(vx, vy, k2, side * ScaleY, larger2, &p2x, &p2y);
-    const double cx = p1x + p2x - vx, cy = p1y + p2y - vy;
-    Select(ThinPen(0));
-    Select(ColorBrush(0));
-    DrawLine(p1x, p1y, cx, cy);
-    PathTo({p2x, p2y});
-    const double dx = dotAtCorner ? (cx + vx) / 2 : (p1x + p2x) / 2;
-    const double dy = dotAtCorner ? (cy + vy) / 2 : (p1y + p2y) / 2;
-    Dot(dx + dotDx * ScaleX, dy + dotDy * ScaleY, 2);
+// The end of a right-angle sign's side: `side` units (times ScaleY) from the
+// vertex v along the slope k, towards the larger or the smaller x.
+Pt SideEnd(Pt v, double k, double side, bool largerX) {
+    Pt end;
+    PointAlong5(v.x, v.y, k, side * ScaleY, largerX, &end.x, &end.y);
+    return end;
+}
+
+// Where the sign's dot sits before its offset: midway between the two side
+// ends, or midway along the diagonal from the corner to the vertex.
+enum class SignDot { BetweenEnds, OnDiagonal };
+
+// The sign at v with the side ends e1 and e2: the corner e1 + e2 - v, the
+// dot where `dot` says, moved (dotDx, dotDy) units.
+RightAngleCorners CornersFromSideEnds(Pt v, Pt e1, Pt e2, SignDot dot, double dotDx, double dotDy) {
+    const Pt corner = {e1.x + e2.x - v.x, e1.y + e2.y - v.y};
+    const Pt mid = dot == SignDot::OnDiagonal ? Pt{(corner.x + v.x) / 2, (corner.y + v.y) / 2}
+                                              : Pt{(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
+    return {e1, corner, e2, {mid.x + dotDx * ScaleX, mid.y + dotDy * ScaleY}};
+}
+
+// The right-angle sign at v between a line of slope k and its normal, both
+// sides `side` units long (the side along k towards the larger x when
+// alongLarger, the normal's towards the smaller x), its dot of radius 2.
+void SignAtNormal(Pt v, double k, bool alongLarger, double side, SignDot dot, double dotDx, double dotDy) {
+    const Pt alongEnd = SideEnd(v, k, side, alongLarger);
+    const Pt normalEnd = SideEnd(v, -1 / k, side, false);
+    RightAngleSign(CornersFromSideEnds(v, alongEnd, normalEnd, dot, dotDx, dotDy), 2 * Sy());
 }
 
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
@@ -228,7 +240,7 @@ void Step2() {
     Tick({tx[1], tickY}, -9, -2, 9, 2);
     Tick({m2x, m2y}, -9, -4, 9, 4);
     Dots(ThinPen(4), ColorBrush(4), {plan.At(6)}, FloatScaled{3});
-    Sign5_9(tx[3], tz[3], SlopeF, false, -1 / SlopeF, false, 13, false, 0, 1);
+    SignAtNormal({tx[3], tz[3]}, SlopeF, false, 13, SignDot::BetweenEnds, 0, 1);
     LabelBar({tx[6], ty[6]}, -8, 10, -30);
     plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
 }
@@ -285,7 +297,7 @@ void Step4() {
 }
 
 void Step5() {
-    Sign5_9(tx[40], tz[40], SlopeF, true, -1 / SlopeF, false, 13, true, 0, 0);
+    SignAtNormal({tx[40], tz[40]}, SlopeF, true, 13, SignDot::OnDiagonal, 0, 0);
     Line(ThickPen(10), tx[10], tz[10], tx[9], ty[9]);
     front.Line(ThickPen(6), 41, 0);
     RedCircle(tx[9], ty[9]);
@@ -466,8 +478,8 @@ void Step14() {
     plan.Line(31, 18);
     plan.Line(32, 19);
     for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
-    Sign5_9(tx[37], ty[37], SlopeN1, false, -1 / SlopeN1, false, 11, false, 1, 0);
-    Sign5_9(tx[41], ty[41], SlopeN1, false, -1 / SlopeN1, false, 11, false, 0, 0);
+    SignAtNormal({tx[37], ty[37]}, SlopeN1, false, 11, SignDot::BetweenEnds, 1, 0);
+    SignAtNormal({tx[41], ty[41]}, SlopeN1, false, 11, SignDot::BetweenEnds, 0, 0);
     LabelBar({tx[31], ty[31]}, 14, 30, -8);
     LabelBar({tx[32], ty[32]}, 11, 28, -7);
     SelectTextColour(BlackText);
