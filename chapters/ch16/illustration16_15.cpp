@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "kit/checked.h"
 #include "kit/drawing.h"
@@ -32,7 +31,7 @@ void DrawSolid();
 // The ball's own-shadow line as the layout finds it: the 1001 points of
 // its ellipse (device pixels), from the upper right end of its major axis
 // through the front half to the lower left end and back.
-std::vector<POINT> BallOwnShadowLine;
+std::array<POINT, 1001> BallOwnShadowLine;
 // The own-shadow triangle of the inverted cone and quadrilateral of the
 // truncated one (device pixels), set by the layout.
 std::array<POINT, 3> InvertedConeOwnShadow;
@@ -453,7 +452,7 @@ void LayoutSolid(double s, double x0, double y0) {
     TruncatedConeOwnShadow = {PixelPoint(DeviceXY(8, 3)), PixelPoint(DeviceXY(9, 2)), PixelPoint(DeviceXY(2, 2)),
                               PixelPoint(DeviceXY(4, 3))};
     // the ball's own-shadow line
-    BallOwnShadowLine = EllipsePoints(DevicePt(0).x, DevicePt(0).y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500);
+    EllipseToPoints(DevicePt(0).x, DevicePt(0).y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
 }
 
 void DrawSolid() {

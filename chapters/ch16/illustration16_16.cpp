@@ -15,8 +15,8 @@
 // of entry i and the y of entry j, on a vertical through entry i.
 #include "chapters/ch16/ch16_15.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -179,23 +179,27 @@ void CubeLabels() {
 // its outline closed on a twelfth, the first again), the flight's right
 // side (8, closed on a ninth), the cheek's cast shadow (18) and the
 // flight's (9).
-std::vector<POINT> CheekOwnShadow, SideOwnShadow, CheekCastShadow, FlightCastShadow;
-std::vector<POINT> PixelCorners(std::initializer_list<Pt> corners) {
-    std::vector<POINT> pixels;
-    for (const Pt& p : corners) pixels.push_back(PixelPoint(p));
-    return pixels;
+std::array<POINT, 12> CheekOwnShadow;
+std::array<POINT, 9> SideOwnShadow;
+std::array<POINT, 18> CheekCastShadow;
+std::array<POINT, 9> FlightCastShadow;
+template <std::size_t N>
+void StoreCorners(std::array<POINT, N>& into, std::initializer_list<Pt> corners) {
+    std::size_t n = 0;
+    for (const Pt& p : corners)
+        if (n < N) into[n++] = PixelPoint(p);
 }
 void OwnShadowCorners() {
-    CheekOwnShadow = PixelCorners({DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3),
+    StoreCorners(CheekOwnShadow, {DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3),
                        DeviceXY(Riser3, Landing), DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop), StairD(), StairA(), DevicePt(Afoot)});
-    SideOwnShadow = PixelCorners({DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2), DeviceXY(Right2, RightTop2), DevicePt(Right3),
+    StoreCorners(SideOwnShadow, {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2), DeviceXY(Right2, RightTop2), DevicePt(Right3),
                       DeviceXY(Right3, RightTop3), DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
 }
 void CastShadowCorners() {
-    CheekCastShadow = PixelCorners({DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6),
+    StoreCorners(CheekCastShadow, {DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6),
                         DeviceXY(LandingBack, CheekBackTop), DevicePt(LandingBack), DeviceXY(Riser3, Landing), DevicePt(Riser3),
                         DeviceXY(Riser2, Riser2Top), DevicePt(Riser2), DeviceXY(Riser1, Riser1Top), DevicePt(Riser1)});
-    FlightCastShadow = PixelCorners({DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12), DevicePt(RightBack),
+    StoreCorners(FlightCastShadow, {DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12), DevicePt(RightBack),
                          DeviceXY(RightBack, RightGround)});
 }
 void OwnShadowFaces(Pen pen) {

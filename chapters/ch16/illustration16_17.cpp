@@ -14,8 +14,8 @@
 // lists of those device points.
 #include "chapters/ch16/ch16_15.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -135,13 +135,16 @@ void ComputeDimetricBuilding() {
 // the tower's shadow on the terrace (step 14; its last five points, from
 // B' on, are drawn again as an outline at step 16) and the wing's shadow on
 // the ground and on the tower's front wall (step 17).
-std::vector<POINT> GroundShadow, TerraceShadow, WingShadow;
+std::array<POINT, 10> GroundShadow;
+std::array<POINT, 11> TerraceShadow;
+std::array<POINT, 5> WingShadow;
 constexpr int TowerFootFirst = 6;
-// The device points of the entries, in order.
-std::vector<POINT> Contour(std::initializer_list<int> entries) {
-    std::vector<POINT> points;
-    for (int i : entries) points.push_back(PixelPoint(DevicePt(i)));
-    return points;
+// A contour := the device points of the entries, in order.
+template <std::size_t N>
+void Contour(std::array<POINT, N>& into, std::initializer_list<int> entries) {
+    std::size_t n = 0;
+    for (int i : entries)
+        if (n < N) into[n++] = PixelPoint(DevicePt(i));
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
@@ -213,10 +216,10 @@ void OwnShadowFaces() {
     PolygonOf({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)});
 }
 // A cast shadow filled: the polygon of the contour's first n points.
-void CastShadow(const std::vector<POINT>& contour, int n) {
+void CastShadow(const POINT* contour, int n) {
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawPolygon(contour.data(), n);
+    DrawPolygon(contour, n);
 }
 
 // ------------------------------------------------------------- steps
@@ -304,13 +307,13 @@ void Step12() {
     Labels(16, 0, {LabelNear(DevicePt(90), -3, -19, "4")});
 }
 void Step13() {
-    GroundShadow = Contour({Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
+    Contour(GroundShadow, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
     Select(ThickPen(6));
     DrawPolyline(GroundShadow);
     Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27)});
 }
 void Step14() {
-    TerraceShadow = Contour({92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
+    Contour(TerraceShadow, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
     Select(ThickPen(5));
     DrawPolyline(TerraceShadow);
     Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(27)});
@@ -321,7 +324,7 @@ void TerraceEdges() {
     Path({DevicePt(30), DevicePt(27), DevicePt(26), DevicePt(22)});
 }
 void Step15() {
-    CastShadow(GroundShadow, 9);
+    CastShadow(GroundShadow.data(), 9);
     TerraceEdges();
     Path({DevicePt(27), DevicePt(28), DevicePt(29)});
     Select(RayPen);
@@ -333,7 +336,7 @@ void Step15() {
     Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27), DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(Aa)});
 }
 void Step16() {
-    CastShadow(TerraceShadow, 10);
+    CastShadow(TerraceShadow.data(), 10);
     Select(OutlinePen);
     DrawPolyline(&TerraceShadow[TowerFootFirst], 5);
     Line(DevicePt(21), DevicePt(29));
@@ -350,8 +353,8 @@ void Step16() {
     Labels(16, 0, {LabelNear(DevicePt(81), -3, -18, "2"), LabelNear(DevicePt(83), -10, -16, "3")});
 }
 void Step17() {
-    WingShadow = Contour({11, 70, 71, 13, 12});
-    CastShadow(WingShadow, 5);
+    Contour(WingShadow, {11, 70, 71, 13, 12});
+    CastShadow(WingShadow.data(), 5);
     Select(OutlinePen);
     Path({DevicePt(11), DevicePt(12), DevicePt(13)});
     Line(DevicePt(12), DevicePt(20));
@@ -366,9 +369,9 @@ void Step17() {
 }
 void Step18() {
     ClearScreen();
-    CastShadow(WingShadow, 5);
-    CastShadow(TerraceShadow, 10);
-    CastShadow(GroundShadow, 9);
+    CastShadow(WingShadow.data(), 5);
+    CastShadow(TerraceShadow.data(), 10);
+    CastShadow(GroundShadow.data(), 9);
     OwnShadowFaces();
     Building();
 }
