@@ -32,12 +32,12 @@ void Text16_23Page3();
 // picture (design units, signed), set by the step that builds the cylinder;
 // the contour of its cast shadow (design units, truncated), set by the step
 // that traces it: the shadow of the top circle from 1* (point 0) through
-// the points traced to 2* (point TopCircleShadowPoints), then the corners
-// that close the region (the right contour's shadow, its foot on the
-// base's level, the base point T1).
+// the points traced to 2* (point TopCircleShadowEnd), then the corners
+// that close the region (the point of the right contour line on the line
+// from L1 through 2*, the line's foot at the level of O, the point T1).
 namespace cylinder_about_p {
 extern double TopMinorAxis;
-constexpr int TopCircleShadowPoints = 160;
-constexpr int ShadowContourPoints = TopCircleShadowPoints + 4;
+constexpr int TopCircleShadowEnd = 160;
+constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
 extern std::array<POINT, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p

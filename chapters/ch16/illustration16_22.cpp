@@ -462,13 +462,13 @@ void ShadowOfTopCircle() {
         ShadowContour[k] = PixelPoint({shadowX, shadowY});
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), {tx[RightContour], ty[O]}, d.Stored(T1)};
-    for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowPoints + i] = PixelPoint(tail[i]);
+    for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = PixelPoint(tail[i]);
 }
 
 void Step24() {
     ShadowOfTopCircle();
     Select(ThinPen(4));
-    DrawPointPathScaled(ShadowContour.data(), TopCircleShadowPoints + 1);
+    DrawPointPathScaled(ShadowContour.data(), TopCircleShadowEnd + 1);
     Line(DevicePt(Shadow2), DevicePt(RightContour));
     Line(DevicePt(T1), DevicePt(Shadow1));
     Marks({Shadow3, Shadow1, Shadow2}, 2.5);
