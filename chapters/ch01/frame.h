@@ -7,9 +7,10 @@
 // black, in the 32-unit face.
 void PicturePlaneLetter();
 
-// The point-table entries of the spatial sketch of 1.12 and 1.13: its
-// origin O and the ends of its axes X, Z and Y.
-enum SketchEntry : int { SketchO, SketchX, SketchZ, SketchY };
+// The point-table entries of the spatial sketch of 1.12 and 1.13 that
+// SetSketchOrigin sets: its origin O and the end of its X axis (each
+// illustration puts the ends of its Y and Z axes in entries 2 and 3).
+enum SketchEntry : int { SketchO, SketchX };
 // The sketch's origin at design (310, 100) (SketchOriginX, SketchOriginY)
 // and the end of its X axis 80 units to the left.
 void SetSketchOrigin();

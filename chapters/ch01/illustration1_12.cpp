@@ -26,8 +26,11 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-// The point table of each figure (besides the sketch's axes, SketchEntry of
-// the chapter's frame).  Figure A: the triangle ABC, the line m through A
+// The ends of the sketch's Z and Y axes (its origin and the end of its X
+// axis are the chapter frame's SketchEntry).
+enum : int { SketchZ = 2, SketchY };
+
+// The point table of each figure.  Figure A: the triangle ABC, the line m through A
 // and B (its ends past them and its middle for the name), n through C
 // parallel to m (the ends of its plan and its front view), k through C and
 // B.
