@@ -50,9 +50,9 @@ Pt Sa, Sb, Sc;
 int Mg;
 
 // The developments' outlines, whole device pixels.  Fragment I rolled out:
-// the curves V0..V12 and W0..W12; its development polygon (V0..V12, the
-// mirror images of V12..V0 about the centre line x Xm, V0 again) and the
-// same moved by Shift for fragment II.  Fragment III: the half development
+// the curves V0..V12 and W0..W12; its development polygon (V0..V12 turned
+// by 15 degrees, their mirror images about the centre line x Xm from V12
+// back to V0, the first again) and the same moved by Shift for fragment II.  Fragment III: the half development
 // U0..U6, D12..D0, U0, its mirror image in SaSb and both turned upright
 // about Sb.
 using RolledCurve = std::array<POINT, 13>;
