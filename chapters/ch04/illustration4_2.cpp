@@ -48,7 +48,7 @@ void DrawTheta(double x, double y, const Theta& t) {
     Labels(15, 0, 0, {{x, y, t.ix, t.iy, t.index}});
 }
 
-void Piece4_2(double x, double y, int h, int face, int style, const char* text) {
+void PrintPieceAt(double x, double y, int h, int face, int style, const char* text) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, h, face, style, 0);
 }
@@ -214,7 +214,7 @@ void Text4_2Page3() {
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
         const double leftX = Trunc(Sx(540));
-        Piece4_2(540, r.y, greek, 1, 0, r.left);
+        PrintPieceAt(540, r.y, greek, 1, 0, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);

@@ -35,6 +35,7 @@ int CurvePoint = 0;
 // the base.
 int CommonPoints = 0;
 short FinishedShown = 0;
+std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
 }  // namespace ill10_16
 
 using namespace ill10_16;
@@ -63,8 +64,6 @@ double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cros
 
 constexpr int FirstCurvePoint = 10;
 constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
-constexpr int RunRoom = 200;         // points a run of PolyBuf holds
-constexpr int FrontRun = 0, UpperRun = 400, LowerRun = 800;
 
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
@@ -127,15 +126,12 @@ double CurvePlanY(double x) {
 }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
-    PolyBuf[FrontRun + 2 * k] = Trunc(x);
-    PolyBuf[FrontRun + 2 * k + 1] = Trunc(front);
-    PolyBuf[UpperRun + 2 * k] = Trunc(x);
-    PolyBuf[UpperRun + 2 * k + 1] = Trunc(plan);
-    PolyBuf[LowerRun + 2 * k] = Trunc(x);
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(MirroredY(plan));
+    FrontRun[k] = {Trunc(x), Trunc(front)};
+    UpperRun[k] = {Trunc(x), Trunc(plan)};
+    LowerRun[k] = {Trunc(x), Trunc(MirroredY(plan))};
 }
-void RunPiece(int base, int from, int to) {
-    if (to > from) DrawPolyBuf(to - from, base + 2 * from);
+void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) {
+    if (to > from) DrawPointPath(&run[from], to - from + 1);
 }
 
 // The whole line: the branch through A from the first base point of each
