@@ -12,6 +12,7 @@
 #include "kit/drawing.h"
 
 double MongeTickAcross = 0, MongeTickDown = 0;
+double UnfoldedPlaneSide = 0;
 
 namespace {
 
@@ -28,10 +29,6 @@ enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint
 namespace SegmentScene {
 enum : int { A = 1, B, AProfile, BProfile };
 }
-
-// The side of the planes in device pixels (255 ScaleY), set at the first
-// step.
-double PlaneSide;
 
 // C, where AB meets the frontal plane: its frontal projection (step 16) on
 // the axis X and its horizontal one (step 17).
@@ -57,7 +54,7 @@ Quantities CurrentFrame() {
     Quantities f{};
     f.ox = OriginX;
     f.oy = OriginY;
-    f.r = PlaneSide;
+    f.r = UnfoldedPlaneSide;
     f.x = tx[ALengths];
     f.y = ty[ALengths];
     f.z = tz[ALengths];
@@ -225,13 +222,13 @@ void SetUpPicture() {
     SetCaption("   1.3  Эпюр  Монжа");
     OriginX = 290 * s;
     OriginY = 270 * t;
-    PlaneSide = 255 * t;
+    UnfoldedPlaneSide = 255 * t;
     tx[ALengths] = 140 * s;
     ty[ALengths] = 110 * t;
     tz[ALengths] = 170 * t;
     const double c = std::cos(Radians(45));
-    tx[YAxisEnd] = OriginX + 0.5 * PlaneSide * c;
-    ty[YAxisEnd] = OriginY + 0.5 * PlaneSide * std::sin(Radians(45));
+    tx[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * c;
+    ty[YAxisEnd] = OriginY + 0.5 * UnfoldedPlaneSide * std::sin(Radians(45));
     const double h = 0.5 * ty[ALengths] * c;
     tx[A] = OriginX - tx[ALengths] + h;
     ty[A] = OriginY + h - tz[ALengths];

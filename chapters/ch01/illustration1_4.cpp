@@ -11,6 +11,8 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
+FigureInThreeViews ThreeViewFigure{};
+
 namespace {
 
 // The text colours of this illustration's pages that no other uses.
@@ -501,14 +503,8 @@ void Step9() {
 }
 
 // ----------------------------------------------------------- second scene
-struct Scene2 {
-    double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
-};
-// The figure, device pixels: the x of its front view's vertices (xa-xe)
-// and their heights (za-zf), the x of its profile's (ua-ud) and the depths
-// of its plan's (ya-yd); set by ComputeFigureScene at step 10.
-Scene2 Figure;
-Scene2 FigureScene() { return Figure; }
+using Scene2 = FigureInThreeViews;
+Scene2 FigureScene() { return ThreeViewFigure; }
 
 void ComputeFigureScene() {
     const double s = Sx(), t = Sy();
@@ -520,7 +516,7 @@ void ComputeFigureScene() {
     const double offsetX = 55 * s;
     const double offsetDepth = 15;
     const double offsetZ = 40 * t;
-    Scene2& f = Figure;
+    Scene2& f = ThreeViewFigure;
     f.xa = OriginX - offsetX;
     f.xb = f.xa - 110 * m * s;
     f.xc = f.xb + 50 * m * s;

@@ -9,6 +9,7 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,11 +47,17 @@ const TextLine Page2Lines[] = {
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
     Path({{x1, y1}, {x2, y2}, {x3, y3}});
 }
-// Stores point i of a curve at PolyBuf[start + 2i].
 
 // ------------------------------------------------------------------ cone
 // The frontal view's outline of the cut cone, whole device pixels.
 POINT ConeOutline[10];
+// The curves of the cuts, whole device pixels: the hyperbola of the slot's profile wall
+// in the profile view, left and right of the axis (21 points each); the
+// parabola of the notch's upper plane in the horizontal view, above and
+// below the centre line, and in the profile view, left and right of the
+// axis (41 points each).
+std::array<POINT, 21> HyperbolaLeft, HyperbolaRight;
+std::array<POINT, 41> ParabolaPlanAbove, ParabolaPlanBelow, ParabolaProfileLeft, ParabolaProfileRight;
 
 void FrontalPolygon() {
     Select(ThickPen(4));
@@ -89,8 +96,8 @@ void SlotDashed() {
     DrawLine(tx[5], ty[6], tx[5], ty[8]);
 }
 void Hyperbola() {
-    DrawPolyBuf(20, 0);
-    DrawPolyBuf(20, 100);
+    DrawPointPath(HyperbolaLeft);
+    DrawPointPath(HyperbolaRight);
 }
 void ProfileBelowFloor() {
     DrawLine(tx[22], tz[7], tx[11], tz[4]);
@@ -112,7 +119,8 @@ void SlotFinished(bool removed) {
     SolidAxes(false);
 }
 void Parabola() {
-    for (int start : {200, 300, 400, 500}) DrawPolyBuf(40, start);
+    for (const auto* half : {&ParabolaPlanAbove, &ParabolaPlanBelow, &ParabolaProfileLeft, &ParabolaProfileRight})
+        DrawPointPath(*half);
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
@@ -234,17 +242,17 @@ void Step4() {
 
 void Step5() {
     const double levelStep = (tz[4] - tz[7]) * 0.025;
-    StorePolyPoint(0 + 2 * 0, {tx[26], tz[4]});
-    StorePolyPoint(100 + 2 * 0, {tx[27], tz[4]});
+    HyperbolaLeft[0] = PixelPoint({tx[26], tz[4]});
+    HyperbolaRight[0] = PixelPoint({tx[27], tz[4]});
     for (int k = 1; k <= 19; ++k) {
         const double y = tz[4] - 2 * k * levelStep;
         const double rho = tx[0] - ((y - tz[4]) / GeneratorSlope + tx[4]);
         const double w = HalfChordAt(rho, tx[5] - tx[0]);
-        StorePolyPoint(0 + 2 * k, {tx[10] - w, y});
-        StorePolyPoint(100 + 2 * k, {tx[10] + w, y});
+        HyperbolaLeft[k] = PixelPoint({tx[10] - w, y});
+        HyperbolaRight[k] = PixelPoint({tx[10] + w, y});
     }
-    StorePolyPoint(0 + 2 * 20, {tx[24], tz[7]});
-    StorePolyPoint(100 + 2 * 20, {tx[25], tz[7]});
+    HyperbolaLeft[20] = PixelPoint({tx[24], tz[7]});
+    HyperbolaRight[20] = PixelPoint({tx[25], tz[7]});
     Select(ThickPen(4));
     Hyperbola();
     Select(ThinPen(4));
@@ -336,24 +344,24 @@ void Step11() {
 
 void Step12() {
     const double levelStep = (tz[2] - tz[1]) * 0.0125;
-    StorePolyPoint(200 + 2 * 0, {tx[1], ty[0]});
-    StorePolyPoint(300 + 2 * 0, {tx[1], ty[0]});
-    StorePolyPoint(400 + 2 * 0, {tx[10], tz[1]});
-    StorePolyPoint(500 + 2 * 0, {tx[10], tz[1]});
+    ParabolaPlanAbove[0] = PixelPoint({tx[1], ty[0]});
+    ParabolaPlanBelow[0] = PixelPoint({tx[1], ty[0]});
+    ParabolaProfileLeft[0] = PixelPoint({tx[10], tz[1]});
+    ParabolaProfileRight[0] = PixelPoint({tx[10], tz[1]});
     for (int k = 1; k <= 39; ++k) {
         const double y = tz[1] + 2 * k * levelStep;
         const double g = (y - tz[0]) / GeneratorSlope + tx[0];
         const double u = tx[1] - (y - tz[1]) / GeneratorSlope;
         const double w = HalfChordAt(tx[0] - g, u - tx[0]);
-        StorePolyPoint(200 + 2 * k, {u, ty[0] - w});
-        StorePolyPoint(300 + 2 * k, {u, ty[0] + w});
-        StorePolyPoint(400 + 2 * k, {tx[10] - w, y});
-        StorePolyPoint(500 + 2 * k, {tx[10] + w, y});
+        ParabolaPlanAbove[k] = PixelPoint({u, ty[0] - w});
+        ParabolaPlanBelow[k] = PixelPoint({u, ty[0] + w});
+        ParabolaProfileLeft[k] = PixelPoint({tx[10] - w, y});
+        ParabolaProfileRight[k] = PixelPoint({tx[10] + w, y});
     }
-    StorePolyPoint(200 + 2 * 40, {tx[2], ty[3]});
-    StorePolyPoint(300 + 2 * 40, {tx[2], ty[2]});
-    StorePolyPoint(400 + 2 * 40, {tx[31] + ScaleX, tz[2]});
-    StorePolyPoint(500 + 2 * 40, {tx[32] - ScaleX, tz[2]});
+    ParabolaPlanAbove[40] = PixelPoint({tx[2], ty[3]});
+    ParabolaPlanBelow[40] = PixelPoint({tx[2], ty[2]});
+    ParabolaProfileLeft[40] = PixelPoint({tx[31] + ScaleX, tz[2]});
+    ParabolaProfileRight[40] = PixelPoint({tx[32] - ScaleX, tz[2]});
     Select(ThickPen(4));
     Parabola();
     Select(ThinPen(4));

@@ -499,10 +499,8 @@ void Step0() {
     DrawCircle(tx[20], ty[20], 3 * ScaleY);
     Select(ThinPen(1));
     Select(ColorBrush(11));
-    EllipseToPolyBuf(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100);
-    FillPolyBuf(200, 0);
-    EllipseToPolyBuf(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100);
-    FillPolyBuf(200, 0);
+    FillPointPath(EllipsePoints(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100));
+    FillPointPath(EllipsePoints(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
 
     SelectTextColour(BlackText);
     Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});

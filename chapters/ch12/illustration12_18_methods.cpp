@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -69,8 +70,8 @@ void ConeAndCylinder(Pt o) {
     const Pt uR = {hits.a.x, hits.a.y}, uL = {hits.b.x, hits.b.y};
     const double s25 = Slope(o, uR);
     const Pt f = o + (75 * m) * e, c = f - Pt{0, 40 * m}, cTop = c - Pt{0, r};
-    EllipseToPolyBuf(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
-    auto E = [](int j) { return Pt{static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; };
+    const std::vector<POINT> endFace = EllipsePoints(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
+    auto E = [&endFace](int j) { return PixelPt(endFace[j]); };
     const Pt t = f - Pt{0, 90 * m}, n = o + (45 * m) * e;
     const Pt xTop = Meet(v, Slope(v, n), cTop, k);
     // One auxiliary plane through the apex for each end-face point.
@@ -96,7 +97,7 @@ void ConeAndCylinder(Pt o) {
     Seg(e97, x[97]);
     const Pt curve[7] = {x[7], xTop, x[152], x[137], x[127], x[112], x[97]};
     for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
-    DrawPolyBufScaled(200, 0);
+    DrawPointPathScaled(endFace);
     Select(ThinPen(0));
     Seg(cTop, {o.x, o.y - 59 * m});
     Seg(o, f);

@@ -54,35 +54,35 @@ double Radius(double y) { return 120 - XL(y); }
 enum { PLeft = 0, PRight = 200, C1f = 400, C1u = 449, C1l = 498, C2 = 547, C3u = 793, C3l = 840 };
 std::array<POINT, 887> Curves;
 
-void StorePolyPoint(int at, int i, double x, double y) { Curves[at + i] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
+void StoreCurvePoint(int at, int i, double x, double y) { Curves[at + i] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 void BuildP() {
-    StorePolyPoint(PLeft, 0, 385, 157.6);
-    StorePolyPoint(PRight, 0, 385, 157.6);
+    StoreCurvePoint(PLeft, 0, 385, 157.6);
+    StoreCurvePoint(PRight, 0, 385, 157.6);
     double d = 0;
     for (int j = 1; j < 200; ++j) {
         d += 0.005 * H;
-        StorePolyPoint(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
-        StorePolyPoint(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
     }
 }
 
 void BuildC1() {
-    StorePolyPoint(C1f, 0, XL(50.6), 50.6);
-    StorePolyPoint(C1u, 0, XL(50.6), 437);
-    StorePolyPoint(C1l, 0, XL(50.6), 437);
+    StoreCurvePoint(C1f, 0, XL(50.6), 50.6);
+    StoreCurvePoint(C1u, 0, XL(50.6), 437);
+    StoreCurvePoint(C1l, 0, XL(50.6), 437);
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
         const double depth = ClampedRoot(S * S - (y - 97.6) * (y - 97.6));
         const double x = 120 - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-        StorePolyPoint(C1f, j, x, y);
-        StorePolyPoint(C1u, j, x, 437 - depth);
-        StorePolyPoint(C1l, j, x, 437 + depth);
+        StoreCurvePoint(C1f, j, x, y);
+        StoreCurvePoint(C1u, j, x, 437 - depth);
+        StoreCurvePoint(C1l, j, x, 437 + depth);
     }
-    StorePolyPoint(C1f, 48, XL(144.6), 144.6);
-    StorePolyPoint(C1u, 48, XL(144.6), 437);
-    StorePolyPoint(C1l, 48, XL(144.6), 437);
+    StoreCurvePoint(C1f, 48, XL(144.6), 144.6);
+    StoreCurvePoint(C1u, 48, XL(144.6), 437);
+    StoreCurvePoint(C1l, 48, XL(144.6), 437);
 }
 
 void BuildC2() {
@@ -91,22 +91,22 @@ void BuildC2() {
         const int f = C2 + 123 * half, u = f + 41, l = f + 82;
         const double y0 = half == 0 ? 50.6 : 97.6;
         const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
-        StorePolyPoint(f, 0, x0, y0);
-        StorePolyPoint(u, 0, x0, 437 - d0);
-        StorePolyPoint(l, 0, x0, 437 + d0);
+        StoreCurvePoint(f, 0, x0, y0);
+        StoreCurvePoint(u, 0, x0, 437 - d0);
+        StoreCurvePoint(l, 0, x0, 437 + d0);
         double y = y0;
         for (int j = 1; j <= 39; ++j) {
             y += S / 40;
             const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
             const double x = 120 + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-            StorePolyPoint(f, j, x, y);
-            StorePolyPoint(u, j, x, 437 - depth);
-            StorePolyPoint(l, j, x, 437 + depth);
+            StoreCurvePoint(f, j, x, y);
+            StoreCurvePoint(u, j, x, 437 - depth);
+            StoreCurvePoint(l, j, x, 437 + depth);
         }
         const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
-        StorePolyPoint(f, 40, x1, y1);
-        StorePolyPoint(u, 40, x1, 437 - d1);
-        StorePolyPoint(l, 40, x1, 437 + d1);
+        StoreCurvePoint(f, 40, x1, y1);
+        StoreCurvePoint(u, 40, x1, 437 - d1);
+        StoreCurvePoint(l, 40, x1, 437 + d1);
     }
 }
 
@@ -115,17 +115,17 @@ double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
-    StorePolyPoint(C3u, 0, XL(157.6), 437);
-    StorePolyPoint(C3l, 0, XL(157.6), 437);
+    StoreCurvePoint(C3u, 0, XL(157.6), 437);
+    StoreCurvePoint(C3l, 0, XL(157.6), 437);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
-        StorePolyPoint(C3u, j, CutX(y), 437 - CutDepth(y));
-        StorePolyPoint(C3l, j, CutX(y), 437 + CutDepth(y));
+        StoreCurvePoint(C3u, j, CutX(y), 437 - CutDepth(y));
+        StoreCurvePoint(C3l, j, CutX(y), 437 + CutDepth(y));
     }
     for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
-        StorePolyPoint(C3u, j, CutX(level), 437 - CutDepth(level));
-        StorePolyPoint(C3l, j, CutX(level), 437 + CutDepth(level));
+        StoreCurvePoint(C3u, j, CutX(level), 437 - CutDepth(level));
+        StoreCurvePoint(C3l, j, CutX(level), 437 + CutDepth(level));
     }
 }
 

@@ -7,7 +7,7 @@
 // the wing's front roof slope meeting the tower's walls by secondary
 // projections, the visible outline alone and then enlarged twice.  The
 // whole construction is computed at step 0 in design units (tx, ty) and
-// drawn from its device copy (slots 0-99 in QuadPts, 100-149 in QuadPts2).
+// drawn from its device copy (slots 0-149).
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>

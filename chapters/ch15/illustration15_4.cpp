@@ -5,9 +5,10 @@
 // parallel to П0 at α to П1, perpendicular to П0, parallel to П1 at α to
 // П0, and parallel to k, each ending with the plan and the picture beside
 // the sketch.  Points in design units; every step draws from the device
-// points kept in QuadPts (the planes of a pencil in QuadPts2).
+// copy of the points (the planes of a pencil from their own corners).
 #include "chapters/ch15/ch15_1.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -78,27 +79,29 @@ void BuildPanel(const Panel& p) {
     d.Set(43, tx[40], p.yb - p.d);
 }
 
-// The planes of a pencil, four corners each, into QuadPts2.
+// The planes of the pencil shown, four corners each (whole pixels).
+std::array<POINT, 16> PencilPlanes;
+// The corners of a pencil's planes, from the device copy of the points.
 void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
     int k = 0;
     for (const auto& plane : planes)
-        for (int i : plane) QuadPts2[k++] = QuadPts[i];
+        for (int i : plane) PencilPlanes[k++] = PixelPoint(DevicePt(i));
 }
 
 // П1 and П0 filled, white outlined.
 void FillApparatus() {
     Select(ThinPen(14));
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(DeviceCorners(0, 4));
+    DrawPolygon(DeviceCorners(4, 4));
 }
 
-// The first count planes of QuadPts2, white outlined, then П1 and П0 over
-// them.
+// The first count planes of the pencil, white outlined, then П1 and П0
+// over them.
 void FillPencil(int count) {
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    for (int k = 0; k < count; ++k) DrawPolygon(&QuadPts[100 + 4 * k], 4);
+    for (int k = 0; k < count; ++k) DrawPolygon(&PencilPlanes[4 * k], 4);
     FillApparatus();
 }
 
@@ -121,8 +124,8 @@ void PrincipalRays() { Path({DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(9
 void PanelFrames(Pen pen) {
     Select(pen);
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[31], 4);
-    DrawPolygon(&QuadPts[35], 4);
+    DrawPolygon(DeviceCorners(31, 4));
+    DrawPolygon(DeviceCorners(35, 4));
     Select(ThickPen(4));
     Line(DevicePt(35), DevicePt(36));
     Line(XOfYOf(DevicePt(31), DevicePt(35)), XOfYOf(DevicePt(32), DevicePt(35)));

@@ -4,7 +4,7 @@
 // and a line parallel to the picture at α to П1, a parallel to that and its
 // object-plane trace; then the figure again without primes.  Problem 2: the
 // parallel to an ascending line through a point.  Points in design units;
-// every step draws from the device points kept in QuadPts.
+// every step draws from the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // a by the direction 1-2, and the turn of S1 about L1 onto k that gives N1;
 // in the perspective, the measuring point N above N1, through which lengths
 // laid off on k pass to a'.  Points in design units; every step draws from
-// the device points kept in QuadPts.
+// the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -62,16 +62,12 @@ void Step1() {
     d.Meet(23, 21, slopeToA, 14, aSlope);
     Lerp(d, 24, 4, 5, 0.62);     // L1
     CopyTableToDevice(0, 24);
-    QuadPts2[4] = QuadPts[9];
-    QuadPts2[5] = QuadPts[18];
-    QuadPts2[6] = QuadPts[21];
-    QuadPts2[7] = QuadPts[23];
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    DrawPolygon(&QuadPts[104], 4);
+    PolygonOf({DevicePt(9), DevicePt(18), DevicePt(21), DevicePt(23)});
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(DeviceCorners(0, 4));
+    DrawPolygon(DeviceCorners(4, 4));
     Select(ThinPen(4));
     Line(DevicePt(9), DevicePt(18));
     Line(DevicePt(21), DevicePt(23));

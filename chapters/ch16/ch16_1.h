@@ -2,6 +2,8 @@
 // illustrations 16.1 to 16.5.
 #pragma once
 
+#include <array>
+
 #include "browser/browser.h"
 #include "chapters/ch16/frame.h"
 #include "kit/kit.h"
@@ -51,3 +53,8 @@ void Text16_5Page3();
 // FormatBuf1 (the kit's bounded formatting); returns the length the text
 // needed.
 int FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y);
+
+// The shadow points P*1 the ray passes of 16.5 keep, one a pass (design
+// units, truncated): passes 0 to 10 of circle b, then passes 1 to 10 of
+// circle m, each drawn as a red dot until the loop ends.
+extern std::array<POINT, 11> ShadowDots16_5;
