@@ -90,12 +90,12 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.10", "press 50"}); },
                                     [] {
                                         EXPECT_EQ(StepIndex, 51);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[0], 287, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[1], 208, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[300], 430, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[301], 451, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[302], 399, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[303], 438, 1);
+                                        EXPECT_NEAR(ill10_10::Branch1Points[0].x, 287, 1);
+                                        EXPECT_NEAR(ill10_10::Branch1Points[0].y, 208, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[0].x, 430, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[0].y, 451, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[1].x, 399, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[1].y, 438, 1);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -137,9 +137,9 @@ namespace ill10_2 {
 extern CheckedArray<POINT, 22> SectionPoints;
 }  // namespace ill10_2
 
-// Illustration 10.10: the points of the line's two branches, device pixels
-// (x at even, y at odd entries): the first branch from entry 0, the second
-// from entry 300.
+// Illustration 10.10: the points of the line's two branches, device pixels,
+// each from its first point at 0 (a branch holds at most BranchRoom).
 namespace ill10_10 {
-extern CheckedArray<int, 600> BranchSamples;
+constexpr int BranchRoom = 150;
+extern CheckedArray<POINT, BranchRoom> Branch1Points, Branch2Points;
 }  // namespace ill10_10
