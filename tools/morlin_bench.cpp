@@ -50,7 +50,8 @@
 // shows them and waits; headless, a sleep only moves the clock on), so its
 // time is that of all its frames: the frames are also timed one by one,
 // from the step's start or a sleep to the next sleep or the step's end, and
-// summed up as "frames" (a step that never sleeps is one frame).
+// summed up as "frames" (a step that never sleeps is one frame); a slowest
+// step that animates says how many frames it drew and the slowest of them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -88,6 +89,8 @@ bool IsScreen(int kind) { return kind != StepKind; }
 struct Sample {
     double ms;
     std::string what;
+    int frames = 1;            // a step's frames
+    double slowestFrame = 0;   // and the slowest of them, ms, when more than one
 };
 
 struct Bench {
@@ -129,31 +132,34 @@ void EndFrame() {
     b.frameMark = now;
 }
 
-// The frames of the step just timed: those up to its last sleep and the one
-// after it.
-void AccountFrames(const Clock::time_point& end) {
+// The frames of the step just timed (those up to its last sleep and the one
+// after it) into the frames' samples and their count and slowest into the
+// step's.
+void AccountFrames(const Clock::time_point& end, Sample* step) {
     Bench& b = B();
     b.stepFrames.push_back(std::chrono::duration<double, std::milli>(end - b.frameMark).count());
     const size_t count = b.stepFrames.size();
     for (size_t k = 0; k < count; ++k) {
         std::string what = b.posted;
         if (count > 1) what += " frame " + std::to_string(k + 1) + " of " + std::to_string(count);
-        b.frames.push_back({b.stepFrames[k], what});
+        b.frames.push_back({b.stepFrames[k], what, 1, 0});
+        step->slowestFrame = std::max(step->slowestFrame, b.stepFrames[k]);
     }
+    step->frames = static_cast<int>(count);
     b.stepFrames.clear();
 }
 
 void Account(double ms, const Clock::time_point& end) {
     Bench& b = B();
     if (b.posted.empty()) return;
-    if (b.kind == StepKind) AccountFrames(end);
     std::vector<Sample>& into = b.kind == ContentsKind ? b.contents
                                 : b.kind == GridKind   ? b.grids
                                 : b.kind == HoverKind  ? b.hovers
                                 : b.kind == ScrollKind ? b.scrolls
                                 : b.kind == ReturnKind ? b.returns
                                                        : b.steps;
-    into.push_back({ms, b.posted});
+    into.push_back({ms, b.posted, 1, 0});
+    if (b.kind == StepKind) AccountFrames(end, &into.back());
     // Pictures of the steps, the contents and the grids only: the measures
     // of the grid's changes leave the pictures alone.  Every picture of a
     // step is hashed (outside the timed span), so that the walk knows
@@ -346,7 +352,11 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
                 p50 / floorMs, p90 / floorMs, p99 / floorMs, max / floorMs);
     for (int k = 0; k < slowest && k < static_cast<int>(samples.size()); ++k) {
         const Sample& s = samples[samples.size() - 1 - k];
-        std::printf("  %8.3f ms  %7.3f floors  %s\n", s.ms, s.ms / floorMs, s.what.c_str());
+        std::printf("  %8.3f ms  %7.3f floors  %s", s.ms, s.ms / floorMs, s.what.c_str());
+        if (s.frames > 1)
+            std::printf("  (%d frames, the slowest %.3f ms, %.3f floors)", s.frames, s.slowestFrame,
+                        s.slowestFrame / floorMs);
+        std::printf("\n");
     }
 }
 
