@@ -99,16 +99,16 @@ void ComputeStandingCylinder() {
     PointAtX(d, Back27, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Back26]);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
     PointAlong(d, Cross30, Centre, kB, 10, SmallerX);
-    d.TakeB(Cross31);
+    PointAlong(d, Cross31, Centre, kB, 10, LargerX);
     PointAlong(d, Cross32, Centre, kA, 10, SmallerX);
-    d.TakeB(Cross33);
+    PointAlong(d, Cross33, Centre, kA, 10, LargerX);
     const Pt topB = {tx[B1], ty[Front25]}, topA = {tx[A1], ty[Front25]};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
     PointAlong(d, Cross35, TopCentre, kTopB, 10, SmallerX);
-    d.TakeB(Cross36);
+    PointAlong(d, Cross36, TopCentre, kTopB, 10, LargerX);
     PointAlong(d, Cross37, TopCentre, kTopA, 10, SmallerX);
-    d.TakeB(Cross38);
+    PointAlong(d, Cross38, TopCentre, kTopA, 10, LargerX);
 
     for (int v = 1; v <= 8; ++v) RadialVertex(v);
     for (int quarter : {BaseFL, BaseBL}) StoreVertex(quarter, 0, d.Stored(LeftTouch));
