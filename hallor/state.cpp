@@ -158,8 +158,9 @@ void SeedTestRandom() {
     int n = ReadTestClock();
     if (n > 65534) n -= 65534;
     if (n > 32767) n -= 32767;
-    for (int i = 0; i < n; ++i) TestRandom();
-    RandomValue = TestRandom() / 32767.0;
+    // The n draws the clock skips, and one more: the key that ends the
+    // seeding, which no page reads.
+    for (int i = 0; i <= n; ++i) TestRandom();
 }
 
 // -------------------------------------------------------------------- deal

@@ -25,13 +25,11 @@ enum ArcEnds : int {
 // The arc of the ellipse of radii rx, ry about (cx, cy) between the slopes
 // k1 and k2, in the pen in force; k1 = k2 with FirstToFirst is the whole
 // outline (EllipseOutline of kit/drawing.h).  Returns the crossings of the
-// k2 diameter with the ellipse, which it also leaves in IsectAX..IsectBY
-// (kept until the last caller reads the returned value).
+// k2 diameter with the ellipse.
 Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1,
                                       double k2, int which);
 // The same for the circle of radius r.  Returns the vector of length r along
-// k2 pointing right (SlopeVector), which it also leaves in LineIsectX/Y
-// (kept until the last caller reads the returned value).
+// k2 pointing right (SlopeVector).
 Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which);
 // Polyline of the n + 1 points from PolyBuf[start]; returns start + 2n + 2,
 // the index after the stretch.

@@ -69,8 +69,7 @@ void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<
 // screen from the direction of (px, py) to the direction of (qx, qy), both
 // seen from the centre (the points need not lie on the circle).
 // Returns what DrawCircleArcBetweenSlopes returns for the ray to (qx, qy):
-// the vector of length r along it pointing right, also left in LineIsectX/Y
-// (kept until the last caller reads the returned value).
+// the vector of length r along it pointing right.
 Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
 
 // -------------------------------------- segments of the point table in one view

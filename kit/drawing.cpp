@@ -97,20 +97,11 @@ void Labels(double h, int style, std::initializer_list<OffsetLabel> labels) { La
 // ------------------------------------------------------ slopes, crossings
 namespace {
 // IntersectLines, where an upright line (an infinite slope, as Slope gives
-// it) meets a line of finite slope at its own x.  The crossing is also left
-// in LineIsectX/Y, as IntersectLines leaves it, kept until the last caller
-// reads the returned value.
+// it) meets a line of finite slope at its own x.
 Pt MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
-    if (std::isinf(k1) && std::isfinite(k2)) {
-        LineIsectX = x1;
-        LineIsectY = (x1 - x2) * k2 + y2;
-    } else if (std::isinf(k2) && std::isfinite(k1)) {
-        LineIsectX = x2;
-        LineIsectY = (x2 - x1) * k1 + y1;
-    } else {
-        return IntersectLines(x1, y1, k1, x2, y2, k2);
-    }
-    return {LineIsectX, LineIsectY};
+    if (std::isinf(k1) && std::isfinite(k2)) return {x1, (x1 - x2) * k2 + y2};
+    if (std::isinf(k2) && std::isfinite(k1)) return {x2, (x2 - x1) * k1 + y1};
+    return IntersectLines(x1, y1, k1, x2, y2, k2);
 }
 }  // namespace
 
@@ -437,8 +428,8 @@ void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, Floa
 // ---- a point along a line, as a point
 Pt PointAlong(Pt c, double k, double r, bool largerX) {
     if (!std::isfinite(k) || std::fabs(k) > 1e12) return {c.x, largerX ? c.y + r : c.y - r};
-    IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
-    return largerX ? IsectB() : IsectA();
+    const Crossings found = IntersectLineCircle(c.x, c.y, r, c.x, c.y, k);
+    return largerX ? found.b : found.a;
 }
 
 // ---- Bezier curves through stored corners

@@ -153,28 +153,19 @@ inline double Radians(double degrees) { return degrees * Pi / 180; }
 inline double Slope(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
 inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
 // Where the line through a of slope ka meets the line through b of slope kb
-// (IntersectLines: LineIsectX, LineIsectY are left set as well); an upright
-// line, of infinite slope, meets the other at its own x.
+// (IntersectLines); an upright line, of infinite slope, meets the other at
+// its own x.
 Pt Meet(Pt a, double ka, Pt b, double kb);
-// The two results of the last line-circle, circle-circle or line-conic
-// solve: IsectA (the first) and IsectB (the second).
-inline Pt IsectA() { return {IsectAX, IsectAY}; }
-inline Pt IsectB() { return {IsectBX, IsectBY}; }
 
 // ------------------------------------------------------- circles, ellipses
 // The whole outline of an ellipse of radii rx, ry (device pixels) about a
 // device point, unfilled, in the current pen: the arc whose ends coincide
 // (DrawEllipseArcBetweenSlopes with k1 = k2 = 0, FirstToFirst).  Returns the
-// ends of its level diameter (a the right-hand one when rx > 0), which it
-// also leaves in IsectA and IsectB (kept until the last caller reads the
-// returned value).
+// ends of its level diameter (a the right-hand one when rx > 0).
 Crossings EllipseOutline(Pt centre, double rx, double ry);
 // The whole outline of the circle of radius r, from its rightmost point
-// (DrawCircleArcBetweenSlopes with k1 = k2 = 0, FirstToFirst); it leaves
-// IsectA and IsectB as they were, which the constructions that draw a
-// circle between two solves rely on.  Returns the radius along x, (r, 0),
-// which it also leaves in LineIsectX, LineIsectY (kept until the last caller
-// reads the returned value).
+// (DrawCircleArcBetweenSlopes with k1 = k2 = 0, FirstToFirst).  Returns the
+// radius along x, (r, 0).
 Pt EllipseOutline(Pt centre, double r);
 
 // ------------------------------------------------------------------- ticks
@@ -236,8 +227,8 @@ public:
     void Labels(double h, int face, int style, std::initializer_list<TableLabel> labels) const;
     // The whole outline of a circle (radius r) or an ellipse (radii rx, ry)
     // about entry i, lengths in the table's units, unfilled, current pen;
-    // it returns the ends of the level diameter (device pixels) and leaves
-    // them in IsectA and IsectB, as EllipseOutline does.
+    // it returns the ends of the level diameter (device pixels), as
+    // EllipseOutline does.
     Crossings Circle(int i, double r) const { return Ellipse(i, r, r); }
     Crossings Ellipse(int i, double rx, double ry) const;
 
@@ -246,10 +237,6 @@ public:
     // Entry into := where the line through entry i of slope ki meets the line
     // through entry j of slope kj.
     void Meet(int into, int i, double ki, int j, double kj) const;
-    // Entry into := the first (IsectA) or the second (IsectB) result of the
-    // last solve.
-    void TakeA(int into) const { Set(into, IsectAX, IsectAY); }
-    void TakeB(int into) const { Set(into, IsectBX, IsectBY); }
 
 private:
     PointUnits units_;
@@ -331,7 +318,7 @@ void Lerp(const Drawing& view, int into, int p, int q, double t);
 // Entry `into` of the view := the point at distance r (stored units) from
 // entry `from` on the line of slope k through it: the line-circle solve
 // about the point itself, whose two results always exist; the one of larger
-// x (LargerX) or of smaller x (SmallerX).  IsectA and IsectB stay set.
+// x (LargerX) or of smaller x (SmallerX).
 constexpr bool LargerX = true, SmallerX = false;
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX);
 // The distance between entries i and j of the view, in its stored units.
@@ -496,7 +483,6 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x);
 // r in the same units), the one of larger x (LargerX) or of smaller x
 // (SmallerX), as PointAlong above stores it; on a vertical line (k infinite
 // or steeper than 1e12) the lower point (LargerX) or the upper one.
-// IsectA and IsectB stay set when the line is not vertical.
 Pt PointAlong(Pt c, double k, double r, bool largerX);
 
 // ---- Bezier curves through stored corners

@@ -46,12 +46,8 @@ LOGFONTA FontSpec{};
 HFONT CurrentFont = nullptr;
 HFONT PreviousFont = nullptr;
 
-double LineIsectX, LineIsectY;
-double IsectAX, IsectAY, IsectBX, IsectBY;
-
 unsigned int RandomState = 1;
 double ClockKey;
-double RandomValue;
 SYSTEMTIME ClockTime{};
 
 double AnswerTop;
@@ -78,11 +74,6 @@ short HoverItem = 1;
 CheckedArray<double, 200> tx{}, ty{}, tz{};
 
 double OriginX, OriginY;
-double WorkX1, WorkX2, WorkX3, WorkX4, WorkX5, WorkX6, WorkX7, WorkX8, WorkX9, WorkX10, WorkX11,
-    WorkX12, WorkX13, WorkX14, WorkX15, WorkX16, WorkX17, WorkX18, WorkX19, WorkX20, WorkX21,
-    WorkX22, WorkX23, WorkX24, WorkX25, WorkX26, WorkX27, WorkX28, WorkX29;
-double EllipseA, EllipseB, EllipseA2, EllipseB2;
-double WorkD1, WorkD2;
 
 CheckedArray<int, 3000> PolyBuf{};
 CheckedArray<POINT, 200> QuadPtsStorage{};
@@ -90,7 +81,6 @@ CheckedView<POINT> QuadPts{QuadPtsStorage.items, 200};
 CheckedView<POINT> QuadPts2{QuadPtsStorage.items + 100, 100};
 CheckedArray<POINT, 300> QuadPts3{};
 
-short ScratchI, ScratchJ, ScratchK, ScratchL, ScratchM, ScratchN, ScratchO, ScratchP;
 short MoveCount;
 
 short TextFontHeight;

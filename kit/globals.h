@@ -72,15 +72,9 @@ extern LOGFONTA FontSpec;     // filled from scratch by SelectFont
 extern HFONT CurrentFont;     // the font SelectFont made last (null when it failed)
 extern HFONT PreviousFont;    // the font that SelectFont's selection replaced
 
-// ------------------------------------------------------------ solver results
-extern double LineIsectX, LineIsectY;
-extern double IsectAX, IsectAY, IsectBX, IsectBY;
-
 // ----------------------------------------------------------- random values
 extern unsigned int RandomState;   // the generator's state; 1 at program start
 extern double ClockKey;            // the key SeedRandomFromClock drew last
-extern double RandomValue;         // a working value; SeedRandomFromClock also leaves its key here,
-                                   // kept until the last caller reads ClockKey
 extern SYSTEMTIME ClockTime;       // the last clock reading
 
 // ---------------------------------------------------------- exercise layout
@@ -113,11 +107,6 @@ extern short HoverItem;        // card under the pointer, 0 for none
 extern CheckedArray<double, 200> tx, ty, tz;   // the point table
 
 extern double OriginX, OriginY;
-extern double WorkX1, WorkX2, WorkX3, WorkX4, WorkX5, WorkX6, WorkX7, WorkX8, WorkX9, WorkX10,
-    WorkX11, WorkX12, WorkX13, WorkX14, WorkX15, WorkX16, WorkX17, WorkX18, WorkX19, WorkX20,
-    WorkX21, WorkX22, WorkX23, WorkX24, WorkX25, WorkX26, WorkX27, WorkX28, WorkX29;
-extern double EllipseA, EllipseB, EllipseA2, EllipseB2;
-extern double WorkD1, WorkD2;
 
 // Integer point buffer: x at even, y at odd index, device pixels.
 extern CheckedArray<int, 3000> PolyBuf;
@@ -130,9 +119,7 @@ extern CheckedView<POINT> QuadPts2;   // [0..99]
 // A third corner buffer of 300 points, on its own.
 extern CheckedArray<POINT, 300> QuadPts3;
 
-// Shared loop counters (any call may overwrite them).
-extern short ScratchI, ScratchJ, ScratchK, ScratchL, ScratchM, ScratchN, ScratchO, ScratchP;
-extern short MoveCount;
+extern short MoveCount;   // the moves of the game of 3.18
 
 // Text pages.
 extern short TextFontHeight;   // the body-text height a text page sets

@@ -24,7 +24,6 @@ double SeedRandomFromClock() {
     int n = ClockSkipCount(ClockTime.wHour, ClockTime.wMinute, ClockTime.wSecond);
     for (int i = 0; i < n; ++i) RandomDraw();
     ClockKey = RandomKey();
-    RandomValue = ClockKey;
     return ClockKey;
 }
 

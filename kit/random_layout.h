@@ -8,12 +8,11 @@ int RandomDraw();
 // A random key: RandomDraw() / 32767.0, from 0 to 1 inclusive.
 double RandomKey();
 // Discards a clock-dependent number of draws, then draws a key: returns it
-// and leaves it in ClockKey (and in RandomValue, kept until the last caller
-// reads ClockKey).
+// and leaves it in ClockKey.
 double SeedRandomFromClock();
 // The number of draws SeedRandomFromClock discards at that universal time.
 int ClockSkipCount(int hour, int minute, int second);
 // Computes the exercise layout with fresh random orders, clears AnswerFlags
 // and deals AnswerFlags[52..55] as a derangement of 1..4.  Overwrites
-// tx[1..7] (the sort keys), ClockKey, RandomValue and ClockTime.
+// tx[1..7] (the sort keys), ClockKey and ClockTime.
 void PrepareAnswerSlots();

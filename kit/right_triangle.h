@@ -16,8 +16,7 @@ void DeltaLabel(double x, double y, const char* letter, double h = 21);
 
 // The device point at distance r (device pixels) from (x, y) along slope k,
 // on the right for r > 0 and on the left for r < 0, into *px, *py.
-// The returning form gives the point; both leave the vector to it in
-// LineIsectX/Y (kept until the last caller reads the returned value).
+// The returning form gives the point.
 void PointAlongSlope(double x, double y, double k, double r, double* px, double* py);
 Pt PointAlongSlope(double x, double y, double k, double r);
 // The device length of the segment from (x1, y1) to (x2, y2).

@@ -7,8 +7,15 @@
 #include "kit/globals.h"
 
 namespace {
-// The result of a solve that left its points in IsectAX..IsectBY.
-Crossings Found(int count) { return {count, {IsectAX, IsectAY}, {IsectBX, IsectBY}}; }
+// The two points of the line-circle, circle-circle and conic solves, as
+// each solve leaves them: a solve writes the points it finds (and a few
+// coordinates on its way to finding none) and keeps the rest as they were,
+// and every such solve returns the pair.  So a point the count does not
+// cover is the one an earlier solve left: the constructions that draw it
+// anyway (10.3, 10.9 and 12.16 on a window whose ScaleX and ScaleY differ)
+// show that point.
+Pt KeptA, KeptB;
+Crossings Found(int count) { return {count, KeptA, KeptB}; }
 }  // namespace
 
 // ------------------------------------------------------- lines and circles
@@ -16,9 +23,8 @@ Crossings Found(int count) { return {count, {IsectAX, IsectAY}, {IsectBX, IsectB
 Pt IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2) {
     // Parallel lines (k1 == k2) give non-finite results; Trunc maps them off
     // the screen when they reach the device.
-    LineIsectX = Quotient(y2 - x2 * k2 - y1 + x1 * k1, k1 - k2);
-    LineIsectY = (LineIsectX - x1) * k1 + y1;
-    return {LineIsectX, LineIsectY};
+    const double x = Quotient(y2 - x2 * k2 - y1 + x1 * k1, k1 - k2);
+    return {x, (x - x1) * k1 + y1};
 }
 
 Crossings IntersectLineCircle(double cx, double cy, double r, double px, double py, double k) {
@@ -28,14 +34,13 @@ Crossings IntersectLineCircle(double cx, double cy, double r, double px, double 
     double D = t * t - c;
     if (D < 0) return Found(0);
     double s = std::sqrt(D);
-    IsectAX = cx - t + s;
-    IsectBX = cx - t - s;
-    IsectAY = (IsectAX - px) * k + py;
-    IsectBY = (IsectBX - px) * k + py;
+    KeptA.x = cx - t + s;
+    KeptB.x = cx - t - s;
+    KeptA.y = (KeptA.x - px) * k + py;
+    KeptB.y = (KeptB.x - px) * k + py;
     if (s == 0) return Found(1);
-    if (IsectBX < IsectAX) {
-        std::swap(IsectAX, IsectBX);
-        std::swap(IsectAY, IsectBY);
+    if (KeptB.x < KeptA.x) {
+        std::swap(KeptA, KeptB);
     }
     return Found(2);
 }
@@ -47,7 +52,7 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
     if (dx == 0 && dy == 0) return Found(r1 == r2 ? 3 : 0);
     if (dy == 0) {   // centres level: A is the lower point
         double X = h / dx + (x1 + x2) / 2;
-        IsectAX = IsectBX = X;
+        KeptA.x = KeptB.x = X;
         double w = r1 * r1 - (X - x1) * (X - x1);
         if (w < 0) return Found(0);
         int result = 1;
@@ -55,13 +60,13 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
             result = 2;
             w = std::sqrt(w);
         }
-        IsectAY = y1 + w;
-        IsectBY = y1 - w;
+        KeptA.y = y1 + w;
+        KeptB.y = y1 - w;
         return Found(result);
     }
     if (dx == 0) {   // centres one above the other: A is the right-hand point
         double Y = h / dy + (y1 + y2) / 2;
-        IsectAY = IsectBY = Y;
+        KeptA.y = KeptB.y = Y;
         double w = r1 * r1 - (Y - y1) * (Y - y1);
         if (w < 0) return Found(0);
         int result = 1;
@@ -69,8 +74,8 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
             result = 2;
             w = std::sqrt(w);
         }
-        IsectAX = x1 + w;
-        IsectBX = x1 - w;
+        KeptA.x = x1 + w;
+        KeptB.x = x1 - w;
         return Found(result);
     }
     // The common chord (radical line) cut with circle 2.
@@ -130,11 +135,9 @@ CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
-    IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
-    EllipseB2 = std::sqrt((x1 - LineIsectX) * (x1 - LineIsectX) + (y1 - LineIsectY) * (y1 - LineIsectY));
-    WorkD1 = std::atan2(y1 - LineIsectY, x1 - LineIsectX) * 180 / Pi;
-    WorkD2 = std::atan2(y3 - LineIsectY, x3 - LineIsectX) * 180 / Pi;
-    return {{LineIsectX, LineIsectY}, EllipseB2, WorkD1, WorkD2};
+    const Pt c = IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
+    return {c, std::sqrt((x1 - c.x) * (x1 - c.x) + (y1 - c.y) * (y1 - c.y)),
+            std::atan2(y1 - c.y, x1 - c.x) * 180 / Pi, std::atan2(y3 - c.y, x3 - c.x) * 180 / Pi};
 }
 
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
@@ -145,9 +148,7 @@ int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, 
 
 Pt SlopeVector(double k, double r) {
     double n = std::sqrt(k * k + 1);
-    LineIsectX = r / n;
-    LineIsectY = r * k / n;
-    return {LineIsectX, LineIsectY};
+    return {r / n, r * k / n};
 }
 
 // ------------------------------------------------------------------ conics
@@ -163,9 +164,9 @@ int IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0
     if (b == 0) {
         if (k == 0) {
             if (c0 != 0) return 0;
-            IsectAX = x0 + a;
-            IsectBX = x0 - a;
-            IsectAY = IsectBY = y0;
+            KeptA.x = x0 + a;
+            KeptB.x = x0 - a;
+            KeptA.y = KeptB.y = y0;
             return 1;
         }
         u = -c0 / k;
@@ -173,8 +174,8 @@ int IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0
     } else if (std::fabs(c0) > b) {
         return 0;
     }
-    IsectAX = IsectBX = x0 + u;
-    IsectAY = IsectBY = y0 + k * u + c0;
+    KeptA.x = KeptB.x = x0 + u;
+    KeptA.y = KeptB.y = y0 + k * u + c0;
     return 1;
 }
 }  // namespace
@@ -192,13 +193,12 @@ Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double 
     double s = std::sqrt(D);
     double uA = (-B + s) / A * 0.5;
     double uB = (-B - s) / A * 0.5;
-    IsectAY = k * uA + c0 + y0;
-    IsectBY = k * uB + c0 + y0;
-    IsectAX = uA + x0;
-    IsectBX = uB + x0;
-    if (IsectBY < IsectAY) {
-        std::swap(IsectAX, IsectBX);
-        std::swap(IsectAY, IsectBY);
+    KeptA.y = k * uA + c0 + y0;
+    KeptB.y = k * uB + c0 + y0;
+    KeptA.x = uA + x0;
+    KeptB.x = uB + x0;
+    if (KeptB.y < KeptA.y) {
+        std::swap(KeptA, KeptB);
     }
     return Found(1);
 }
@@ -206,13 +206,12 @@ Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double 
 Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k) {
     double q = std::sqrt(k * k * a * a + b * b);
     double u = k * a * a / q;
-    IsectAX = x0 + u;
-    IsectAY = y0 + k * u - q;
-    IsectBX = x0 - u;
-    IsectBY = y0 + q - k * u;
-    if (IsectBY < IsectAY) {
-        std::swap(IsectAX, IsectBX);
-        std::swap(IsectAY, IsectBY);
+    KeptA.x = x0 + u;
+    KeptA.y = y0 + k * u - q;
+    KeptB.x = x0 - u;
+    KeptB.y = y0 + q - k * u;
+    if (KeptB.y < KeptA.y) {
+        std::swap(KeptA, KeptB);
     }
     return Found(2);
 }
@@ -224,9 +223,9 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     if (Y == 0) {
         double u = a * a / X;
         double w = b * std::sqrt(1 - u * u / (a * a));
-        IsectAX = IsectBX = x0 + u;
-        IsectAY = y0 - w;
-        IsectBY = y0 + w;
+        KeptA.x = KeptB.x = x0 + u;
+        KeptA.y = y0 - w;
+        KeptB.y = y0 + w;
         return Found(1);
     }
     double S = a * a * Y * Y + b * b * X * X;
@@ -235,10 +234,10 @@ Crossings EllipseTangentsFromPoint(double x0, double y0, double a, double b, dou
     double s = std::sqrt(B * B - 4 * S * T);
     double uA = (-B + s) / S * 0.5;
     double uB = (-B - s) / S * 0.5;
-    IsectAY = b * b * (1 - X * uA / (a * a)) / Y + y0;
-    IsectAX = uA + x0;
-    IsectBY = b * b * (1 - X * uB / (a * a)) / Y + y0;
-    IsectBX = uB + x0;
+    KeptA.y = b * b * (1 - X * uA / (a * a)) / Y + y0;
+    KeptA.x = uA + x0;
+    KeptB.y = b * b * (1 - X * uB / (a * a)) / Y + y0;
+    KeptB.x = uB + x0;
     return Found(1);
 }
 
@@ -255,28 +254,27 @@ Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, doubl
     int count = 0;
     if (!aCounts && !bCounts) return Found(0);
     if (!aCounts) {
-        IsectAX = uB;
-        IsectAY = b * std::sqrt(1 - uB * uB / (a * a));
+        KeptA.x = uB;
+        KeptA.y = b * std::sqrt(1 - uB * uB / (a * a));
         count = 1;
     } else {
-        IsectAX = uA;
-        IsectAY = b * std::sqrt(1 - uA * uA / (a * a));
+        KeptA.x = uA;
+        KeptA.y = b * std::sqrt(1 - uA * uA / (a * a));
         count = 1;
         if (bCounts) {
-            IsectBX = uB;
-            IsectBY = b * std::sqrt(1 - uB * uB / (a * a));
+            KeptB.x = uB;
+            KeptB.y = b * std::sqrt(1 - uB * uB / (a * a));
             count = 2;
         }
     }
-    if (count == 2 && IsectAX > IsectBX) {
-        std::swap(IsectAX, IsectBX);
-        std::swap(IsectAY, IsectBY);
+    if (count == 2 && KeptA.x > KeptB.x) {
+        std::swap(KeptA, KeptB);
     }
-    IsectAX += x0;
-    IsectAY = y0 - IsectAY;
+    KeptA.x += x0;
+    KeptA.y = y0 - KeptA.y;
     if (count == 2) {
-        IsectBX += x0;
-        IsectBY = y0 - IsectBY;
+        KeptB.x += x0;
+        KeptB.y = y0 - KeptB.y;
     }
     return Found(count);
 }
@@ -287,20 +285,20 @@ Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, d
     double Y = b * std::sin(t);
     double u = (X - Y * k) * c;
     double v = (X * k + Y) * c;
-    IsectAX = cx + u;
-    IsectAY = cy + v;
-    IsectBX = cx - u;
-    IsectBY = cy - v;
+    KeptA.x = cx + u;
+    KeptA.y = cy + v;
+    KeptB.x = cx - u;
+    KeptB.y = cy - v;
     return Found(2);
 }
 
 Crossings EllipseDiameterParams(double a, double b, double k) {
     double wide = a * a + b * b * k * k;
     double tall = b * b + a * a * k * k;
-    IsectAX = std::sqrt(wide / (k * k + 1));
-    IsectAY = std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)));
-    IsectBY = std::sqrt(tall / (k * k + 1));
-    IsectBX = std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1)));
+    KeptA.x = std::sqrt(wide / (k * k + 1));
+    KeptA.y = std::fabs((a * a - b * b) * k / std::sqrt(wide * (k * k + 1)));
+    KeptB.y = std::sqrt(tall / (k * k + 1));
+    KeptB.x = std::fabs((a * a - b * b) * k / std::sqrt(tall * (k * k + 1)));
     return Found(2);
 }
 

@@ -1,7 +1,6 @@
-// Line, circle and conic solvers.  Each returns what it finds; the forms
-// that leave results in the shared result globals (LineIsectX/Y,
-// IsectAX..IsectBY, EllipseB2, WorkD1/WorkD2) still leave them there,
-// kept until the last caller reads the returned value.
+// Line, circle and conic solvers.  Each returns what it finds; the solvers
+// of up to two points keep those points from one solve to the next (see
+// Crossings).
 #pragma once
 
 #include <vector>
@@ -10,10 +9,11 @@
 #include "platform/win.h"
 
 // What a solve that finds up to two points returns: count as the solver
-// counts (0 none, 1, 2; -1 or 3 where a solver says so), a the first point
-// (what IsectA was), b the second (IsectB).  a and b hold exactly what the
-// solver left in IsectAX..IsectBY, so a point the count does not cover is
-// whatever those held before the call.
+// counts (0 none, 1, 2; -1 or 3 where a solver says so), a the first point,
+// b the second.  A point the solver does not find (both when the count is
+// 0, -1 or 3; b where a count of 1 means one point) is the one the earlier
+// solves left there (TangentPointsFromPoint and the parabola solvers, which
+// keep nothing, say their own).
 struct Crossings {
     int count;
     Pt a, b;
@@ -25,7 +25,7 @@ struct Crossings {
 
 // ---- lines and circles
 // Where the line through (x1, y1) of slope k1 meets the line through
-// (x2, y2) of slope k2 (also left in LineIsectX/Y).
+// (x2, y2) of slope k2.
 Pt IntersectLines(double x1, double y1, double k1, double x2, double y2, double k2);
 // The line through (px, py) of slope k and the circle about (cx, cy) of
 // radius r: count 0, 1 (touching: a = b) or 2 (a the smaller x).
@@ -43,8 +43,7 @@ int TangentPointsFromPoint(double cx, double cy, double r, double px, double py,
 Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py);
 // The circle through three points: its centre, radius, and the angles in
 // degrees (atan2 of the screen's y) from the centre to the first and the
-// third point.  Also left in LineIsectX/Y (centre), EllipseB2 (radius) and
-// WorkD1/WorkD2 (the angles).
+// third point.
 struct CircleThrough {
     Pt centre;
     double radius, fromDegrees, toDegrees;
@@ -52,8 +51,7 @@ struct CircleThrough {
 CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
                                        double y3);
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
-// The vector of length r along slope k, pointing right (also left in
-// LineIsectX/Y).
+// The vector of length r along slope k, pointing right.
 Pt SlopeVector(double k, double r);
 
 // ---- conics
@@ -72,8 +70,9 @@ Crossings IntersectEllipseCircle(double x0, double y0, double a, double b, doubl
 // The point of parameter t of the tilted ellipse (a) and its opposite (b),
 // count 2.
 Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, double t);
-// The extents of the tilted ellipse (count 2): a = (IsectAX, IsectAY), b =
-// (IsectBX, IsectBY) as the old form leaves them.
+// The extents of the tilted ellipse about the origin (count 2): a = (half
+// its width, |y| of its rightmost point), b = (|x| of its highest point,
+// half its height).
 Crossings EllipseDiameterParams(double a, double b, double k);
 // 2n + 1 points of the tilted ellipse into PolyBuf[0 .. 4n + 1]; the form
 // with `into` writes them as points into the caller's array of at least

@@ -204,13 +204,13 @@ void DeleteSlot(Pen pen) { DeleteAt(pen.Slot()); }
 void DeleteSlot(Brush brush) { DeleteAt(brush.Slot()); }
 
 void FreeDrawingTools() {
-    for (ScratchI = 0; ScratchI < 50; ++ScratchI) {
-        DeleteAt(181 + ScratchI);
-        DeleteAt(71 + ScratchI);
+    for (int i = 0; i < 50; ++i) {
+        DeleteAt(181 + i);
+        DeleteAt(71 + i);
     }
-    for (ScratchI = 0; ScratchI < 50; ++ScratchI) {
-        DeleteAt(121 + ScratchI);
-        DeleteAt(11 + ScratchI);
+    for (int i = 0; i < 50; ++i) {
+        DeleteAt(121 + i);
+        DeleteAt(11 + i);
     }
     DeleteAt(236);
     DeleteAt(234);

@@ -32,7 +32,7 @@ void TextAt(int x, int y, const char* text);
 void MakeDrawingTools();
 // Deletes the palette objects and the temporary pens (slots 181-230, 71-120,
 // 121-170, 11-60, then 236, 234, 233, 232, 231) and nulls each slot, so a
-// second call deletes nothing.  Leaves ScratchI at 50.
+// second call deletes nothing.
 void FreeDrawingTools();
 // Deletes the object in a pen's or brush's slot (if any) and nulls the slot.
 // Every routine that deletes a temporary pen or brush kept in a slot

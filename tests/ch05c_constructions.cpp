@@ -123,8 +123,7 @@ int TextX(const std::vector<headless::TextRecord>& texts, const std::string& sta
 }
 
 // 5.32: with the text hidden at step 0 and shown again before step 1, the
-// second page takes the shift of its band, not what another illustration
-// left in the shared word.
+// second page takes the shift of its band.
 TEST(Pages5_32, SecondPageStandsRightAfterAHiddenFirstPage) {
     const bool ran = bt::RunMorlin(
         {[] {
@@ -134,7 +133,6 @@ TEST(Pages5_32, SecondPageStandsRightAfterAHiddenFirstPage) {
          [] {
              EXPECT_EQ(TextHidden, 1);
              EXPECT_EQ(StepIndex, 1);
-             WorkX16 = 320;   // as 5.27 leaves it
              bt::Command(40009);
          },
          [] {

@@ -70,16 +70,16 @@ TEST(Illustration14_112, TriangleTurnsByTheCylindersAngle) {
 }
 
 // 14.113: while it is open a left click draws a red square of three pixels
-// at the pointer and leaves the step alone; its marker does not touch the
-// shared random value; ESC ends the click mode.
+// at the pointer and leaves the step alone; its marker draws no random
+// number; ESC ends the click mode.
 TEST(Illustration14_113, ClicksLeaveRedSquares) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.111"}); },
                                     [] {
                                         StartAlone();
-                                        RandomValue = 0.25;
+                                        const unsigned int state = RandomState;
                                         for (int k = 0; k < 4; ++k) Illustration14_113();
                                         EXPECT_EQ(ExerciseMode14_113, 1);
-                                        EXPECT_EQ(RandomValue, 0.25);
+                                        EXPECT_EQ(RandomState, state);
                                         bt::Click(600, 400);
                                     },
                                     [] {

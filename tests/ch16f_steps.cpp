@@ -152,17 +152,17 @@ TEST(ShadowPagesInPerspective, BandsWithTheTextHidden) {
 }
 
 // The page of the inequality LL1 < AA1 places its names by the words
-// before them, not by a correction some other page left in WorkX16.
+// before them, not by a correction some other page left in TextShiftX.
 TEST(Illustration16_18, InequalityPageIgnoresOtherPagesCorrections) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.18"}); },
                                         [] {
                                             WhiteRectPx(0, 0, ScreenWidth, ScreenHeight);
-                                            WorkX16 = 0;
+                                            TextShiftX = 0;
                                             Text16_18Page4();
                                             const std::string first = bt::ScreenBytes();
                                             WhiteRectPx(0, 0, ScreenWidth, ScreenHeight);
-                                            WorkX16 = 12 * ScaleX + 300;
+                                            TextShiftX = Trunc(12 * ScaleX + 300);
                                             Text16_18Page4();
                                             EXPECT_EQ(bt::ScreenBytes(), first);
                                         }},

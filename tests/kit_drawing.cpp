@@ -167,7 +167,6 @@ TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
     FreeDrawingTools();
     FreeDrawingTools();
     DeleteCounts = nullptr;
-    EXPECT_EQ(ScratchI, 50);
     EXPECT_EQ(counts.size(), made.size());
     for (HGDIOBJ h : made) EXPECT_EQ(counts[h], 1);
     for (int s = 0; s < GdiSlotCount; ++s)
@@ -316,8 +315,8 @@ TEST_F(KitPictures, ArcsBetweenSlopes) {
     DrawCircleWithDiameter(150, 480, 0.5, 60);
     EXPECT_GT(Count(150 + 60 - 2, 470, 150 + 60 + 3, 490, 0), 0);   // the circle
     // The diameter reaches 1.25 r along slope 0.5 on both sides.
-    SlopeVector(0.5, 75);
-    EXPECT_EQ(Pixel(Trunc(150 + LineIsectX - 1), Trunc(480 + LineIsectY - 0.5)), 0u);
+    const Pt reach = SlopeVector(0.5, 75);
+    EXPECT_EQ(Pixel(Trunc(150 + reach.x - 1), Trunc(480 + reach.y - 0.5)), 0u);
     SelectSlot(201 + 5);
     DrawCircleNeedle(400, 480, 60, -0.5, 1);
     SavePicture("arcs");
@@ -543,8 +542,8 @@ TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {
     DrawLine(400, 300, nan, nan);
     DrawLine(400, 300, 1e300, -1e300);
     DrawCircle(nan, 100, 50);
-    IntersectLines(0, 0, 2, 0, 5, 2);
-    DrawLine(LineIsectX, LineIsectY, 10, 10);
+    const Pt parallel = IntersectLines(0, 0, 2, 0, 5, 2);
+    DrawLine(parallel.x, parallel.y, 10, 10);
     EXPECT_EQ(Pixel(700, 500), 16777215u);
     SavePicture("far_off");
 }
@@ -910,10 +909,10 @@ TEST(PageRules, PlainProductsKeepTheirRounding) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
-// ------------------------------------------------ what the arcs leave, returned
+// ------------------------------------------------ what the arcs return
 // The arcs between slopes return the crossings (ellipse) or the vector
-// (circle) of their second slope, which they also leave in the result words.
-TEST_F(KitSurface, ArcsReturnWhatTheyLeave) {
+// (circle) of their second slope, as the solvers give them.
+TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     SelectSlot(201 + 4);
     const struct Case {
         double k1, k2;
@@ -922,14 +921,16 @@ TEST_F(KitSurface, ArcsReturnWhatTheyLeave) {
                  {UprightSlope, 0, SecondToSecond}};
     for (const Case& c : cases) {
         const Crossings e = DrawEllipseArcBetweenSlopes(300, 300, 120, 60, c.k1, c.k2, c.which);
+        const Crossings second = IntersectLineEllipse(300, 300, 120, 60, 300, 300, c.k2);
         EXPECT_EQ(e.count, 1);
-        EXPECT_EQ(e.a.x, IsectAX);
-        EXPECT_EQ(e.a.y, IsectAY);
-        EXPECT_EQ(e.b.x, IsectBX);
-        EXPECT_EQ(e.b.y, IsectBY);
+        EXPECT_EQ(e.a.x, second.a.x);
+        EXPECT_EQ(e.a.y, second.a.y);
+        EXPECT_EQ(e.b.x, second.b.x);
+        EXPECT_EQ(e.b.y, second.b.y);
         const Pt v = DrawCircleArcBetweenSlopes(300, 300, 80, c.k1, c.k2, c.which);
-        EXPECT_EQ(v.x, LineIsectX);
-        EXPECT_EQ(v.y, LineIsectY);
+        const Pt along = SlopeVector(c.k2, 80);
+        EXPECT_EQ(v.x, along.x);
+        EXPECT_EQ(v.y, along.y);
     }
     // The whole outlines: the level diameter's ends, the radius along x.
     const Crossings ends = EllipseOutline({300, 300}, 120, 60);

@@ -42,7 +42,7 @@ TEST(KitRandom, ClockSkipCount) {
 
 TEST(KitRandom, SeedRandomFromClockSkipsByTheClock) {
     RandomState = 1;
-    ClockKey = RandomValue = -1;
+    ClockKey = -1;
     const double key = SeedRandomFromClock();
     int n = ClockSkipCount(ClockTime.wHour, ClockTime.wMinute, ClockTime.wSecond);
     unsigned int state = 1;
@@ -50,7 +50,6 @@ TEST(KitRandom, SeedRandomFromClockSkipsByTheClock) {
     EXPECT_EQ(RandomState, state);
     EXPECT_DOUBLE_EQ(key, ((state >> 16) & 32767u) / 32767.0);
     EXPECT_EQ(ClockKey, key);
-    EXPECT_EQ(RandomValue, key);
 }
 
 namespace {

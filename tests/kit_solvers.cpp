@@ -14,15 +14,21 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-// Marks the result globals so a case can see which of them a call wrote.
-void PoisonResults() {
-    IsectAX = IsectAY = IsectBX = IsectBY = -777;
-    LineIsectX = LineIsectY = -777;
-}
-
 struct Point {
     double x, y;
 };
+
+// A returned point is the expected one within tolerance.
+void ExpectPoint(const Pt& got, const Point& want, double tolerance = 0) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+}
+
+// A point a solve does not find is returned as the earlier solves left it:
+// a solve of two known points (-777, -777) first shows which of them a case
+// wrote.
+const Point Kept = {-777, -777};
+void KeepKnownPoints() { EllipsePointPair(-777, -777, 0, 0, 0, 0); }
 
 }  // namespace
 
@@ -73,21 +79,17 @@ TEST(KitSolvers, IntersectLines) {
         {0, 2, 0, 4, 0, 2, {5, 2}, 0},       // a horizontal line
         {0, 2, 0, 3, 0, 1e10, {3, 2}, 1e-9},  // a slope standing for vertical (y from line 1)
     };
-    for (const Case& c : cases) {
-        IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2);
-        EXPECT_NEAR(LineIsectX, c.expected.x, c.tolerance);
-        EXPECT_NEAR(LineIsectY, c.expected.y, c.tolerance);
-    }
+    for (const Case& c : cases) ExpectPoint(IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2), c.expected, c.tolerance);
 }
 
 TEST(KitSolvers, ParallelLinesLandOffScreen) {
-    IntersectLines(0, 0, 2, 0, 5, 2);   // parallel: infinite
-    EXPECT_FALSE(std::isfinite(LineIsectX));
-    EXPECT_EQ(Trunc(LineIsectX), DeviceLimit);
-    IntersectLines(0, 0, 2, 0, 0, 2);   // the same line: no value
-    EXPECT_TRUE(std::isnan(LineIsectX));
-    EXPECT_EQ(Trunc(LineIsectX), DeviceFarOff);
-    EXPECT_EQ(Trunc(LineIsectY), DeviceFarOff);
+    const Pt parallel = IntersectLines(0, 0, 2, 0, 5, 2);   // parallel: infinite
+    EXPECT_FALSE(std::isfinite(parallel.x));
+    EXPECT_EQ(Trunc(parallel.x), DeviceLimit);
+    const Pt same = IntersectLines(0, 0, 2, 0, 0, 2);   // the same line: no value
+    EXPECT_TRUE(std::isnan(same.x));
+    EXPECT_EQ(Trunc(same.x), DeviceFarOff);
+    EXPECT_EQ(Trunc(same.y), DeviceFarOff);
 }
 
 TEST(KitSolvers, IntersectLineCircle) {
@@ -98,18 +100,17 @@ TEST(KitSolvers, IntersectLineCircle) {
     } cases[] = {
         {0, 0, 5, -10, 3, 0, 2, {-4, 3}, {4, 3}},
         {0, 0, 5, -10, 5, 0, 1, {0, 5}, {0, 5}},        // tangency
-        {0, 0, 5, -10, 6, 0, 0, {-777, -777}, {-777, -777}},   // no point: nothing written
+        {0, 0, 5, -10, 6, 0, 0, Kept, Kept},            // no point
         {0, 0, 5, 0, 0, 0.75, 2, {-4, -3}, {4, 3}},     // through the centre, A the smaller x
         {2, 3, 0, 2, 3, 1, 1, {2, 3}, {2, 3}},          // radius 0: the centre itself
         {0, 0, -5, -10, 3, 0, 2, {-4, 3}, {4, 3}},      // a negative radius acts as its size
     };
     for (const Case& c : cases) {
-        PoisonResults();
-        EXPECT_EQ(IntersectLineCircle(c.cx, c.cy, c.r, c.px, c.py, c.k), c.result);
-        EXPECT_EQ(IsectAX, c.a.x);
-        EXPECT_EQ(IsectAY, c.a.y);
-        EXPECT_EQ(IsectBX, c.b.x);
-        EXPECT_EQ(IsectBY, c.b.y);
+        KeepKnownPoints();
+        const Crossings found = IntersectLineCircle(c.cx, c.cy, c.r, c.px, c.py, c.k);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.a);
+        ExpectPoint(found.b, c.b);
     }
 }
 
@@ -136,8 +137,6 @@ TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
         const Pt p = Meet(c.a, c.ka, c.b, c.kb);
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);
-        EXPECT_EQ(LineIsectX, c.expected.x);
-        EXPECT_EQ(LineIsectY, c.expected.y);
     }
     EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, Inf).x), DeviceFarOff);
     EXPECT_EQ(Trunc(Meet({3, 1}, Inf, {5, 1}, NaN).x), DeviceFarOff);
@@ -153,17 +152,16 @@ TEST(KitSolvers, IntersectCircles) {
         {0, 0, 5, 0, 8, 5, 2, {3, 4}, {-3, 4}},     // one above the other: A the right point
         {0, 0, 5, 10, 0, 5, 1, {5, 0}, {5, 0}},     // touching
         {0, 0, 1, 10, 0, 1, 0, {5, -777}, {5, -777}},   // apart: only the x are written
-        {0, 0, 5, 0, 0, 5, 3, {-777, -777}, {-777, -777}},   // the same circle
-        {0, 0, 5, 0, 0, 4, 0, {-777, -777}, {-777, -777}},   // one centre, other radius
+        {0, 0, 5, 0, 0, 5, 3, Kept, Kept},          // the same circle
+        {0, 0, 5, 0, 0, 4, 0, Kept, Kept},          // one centre, other radius
         {0, 0, 5, 7, 1, 5, 2, {3, 4}, {4, -3}},     // general: by the common chord
     };
     for (const Case& c : cases) {
-        PoisonResults();
-        EXPECT_EQ(IntersectCircles(c.x1, c.y1, c.r1, c.x2, c.y2, c.r2), c.result);
-        EXPECT_EQ(IsectAX, c.a.x);
-        EXPECT_EQ(IsectAY, c.a.y);
-        EXPECT_EQ(IsectBX, c.b.x);
-        EXPECT_EQ(IsectBY, c.b.y);
+        KeepKnownPoints();
+        const Crossings found = IntersectCircles(c.x1, c.y1, c.r1, c.x2, c.y2, c.r2);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.a);
+        ExpectPoint(found.b, c.b);
     }
 }
 
@@ -241,16 +239,16 @@ TEST(KitSolvers, TangentPointsFromALevelPoint) {
 }
 
 TEST(KitSolvers, CircleThroughThreePoints) {
-    CircleThroughThreePoints(0, 5, 5, 0, 0, -5);
-    EXPECT_EQ(LineIsectX, 0);
-    EXPECT_EQ(LineIsectY, 0);
-    EXPECT_EQ(EllipseB2, 5);
-    EXPECT_EQ(WorkD1, 90);
-    EXPECT_EQ(WorkD2, -90);
+    const CircleThrough found = CircleThroughThreePoints(0, 5, 5, 0, 0, -5);
+    EXPECT_EQ(found.centre.x, 0);
+    EXPECT_EQ(found.centre.y, 0);
+    EXPECT_EQ(found.radius, 5);
+    EXPECT_EQ(found.fromDegrees, 90);
+    EXPECT_EQ(found.toDegrees, -90);
     // Two points at one height: the centre has no value and lands off screen.
-    CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
-    EXPECT_EQ(Trunc(LineIsectX), DeviceFarOff);
-    EXPECT_EQ(Trunc(LineIsectY), DeviceFarOff);
+    const CircleThrough level = CircleThroughThreePoints(0, 0, 4, 0, 2, 2);
+    EXPECT_EQ(Trunc(level.centre.x), DeviceFarOff);
+    EXPECT_EQ(Trunc(level.centre.y), DeviceFarOff);
 }
 
 TEST(KitSolvers, PointWithinSegmentBox) {
@@ -280,11 +278,7 @@ TEST(KitSolvers, SlopeVector) {
         {1e12, 3, {3e-12, 3}, 1e-15},   // nearly vertical, still pointing right
         {0.75, 0, {0, 0}, 0},
     };
-    for (const Case& c : cases) {
-        SlopeVector(c.k, c.r);
-        EXPECT_NEAR(LineIsectX, c.v.x, c.tolerance);
-        EXPECT_NEAR(LineIsectY, c.v.y, c.tolerance);
-    }
+    for (const Case& c : cases) ExpectPoint(SlopeVector(c.k, c.r), c.v, c.tolerance);
 }
 
 TEST(KitConics, IntersectLineEllipse) {
@@ -296,17 +290,16 @@ TEST(KitConics, IntersectLineEllipse) {
         double tolerance;
     } cases[] = {
         {0, 2, 0, 1, {0, 2}, {0, 2}, 0},                 // touching
-        {0, 3, 0, 0, {-777, -777}, {-777, -777}, 0},     // missing: nothing written
+        {0, 3, 0, 0, Kept, Kept, 0},                     // missing
         {0, 0, 0, 1, {4, 0}, {-4, 0}, 0},                // horizontal: A the right end
         {0, 0, 1, 1, {-s5, -s5}, {s5, s5}, 1e-12},       // A the upper point
     };
     for (const Case& c : cases) {
-        PoisonResults();
-        EXPECT_EQ(IntersectLineEllipse(0, 0, 4, 2, c.px, c.py, c.k), c.result);
-        EXPECT_NEAR(IsectAX, c.a.x, c.tolerance);
-        EXPECT_NEAR(IsectAY, c.a.y, c.tolerance);
-        EXPECT_NEAR(IsectBX, c.b.x, c.tolerance);
-        EXPECT_NEAR(IsectBY, c.b.y, c.tolerance);
+        KeepKnownPoints();
+        const Crossings found = IntersectLineEllipse(0, 0, 4, 2, c.px, c.py, c.k);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.a, c.tolerance);
+        ExpectPoint(found.b, c.b, c.tolerance);
     }
 }
 
@@ -321,35 +314,32 @@ TEST(KitConics, IntersectLineFlatEllipse) {
     } cases[] = {
         {0, 0, 3, 2, 0, 1, {3, 2}, {3, 2}},              // a point, the line through it
         {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
-        {0, 0, 3, 3, 0, 0, {-777, -777}, {-777, -777}},  // a point the line misses
+        {0, 0, 3, 3, 0, 0, Kept, Kept},                  // a point the line misses
         {4, 0, 0, 0, 0.5, 1, {4, 2}, {4, 2}},            // flat: crossed at one point
         {4, 0, 10, 2, 0, 1, {7, 2}, {-1, 2}},            // flat, the line along it: A the right end
-        {4, 0, 0, 0, 0.1, 0, {-777, -777}, {-777, -777}}, // flat, crossed beside it
+        {4, 0, 0, 0, 0.1, 0, Kept, Kept},                // flat, crossed beside it
         {0, 4, 0, 0, 1, 1, {3, 3}, {3, 3}},              // upright: crossed at one point
-        {0, 4, 0, 0, 3, 0, {-777, -777}, {-777, -777}},  // upright, crossed beside it
+        {0, 4, 0, 0, 3, 0, Kept, Kept},                  // upright, crossed beside it
     };
     for (const Case& c : cases) {
-        PoisonResults();
-        EXPECT_EQ(IntersectLineEllipse(3, 2, c.a, c.b, c.px, c.py, c.k), c.result) << c.a << " " << c.b << " " << c.k;
-        EXPECT_EQ(IsectAX, c.first.x);
-        EXPECT_EQ(IsectAY, c.first.y);
-        EXPECT_EQ(IsectBX, c.second.x);
-        EXPECT_EQ(IsectBY, c.second.y);
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.k);
+        KeepKnownPoints();
+        const Crossings found = IntersectLineEllipse(3, 2, c.a, c.b, c.px, c.py, c.k);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.first);
+        ExpectPoint(found.b, c.second);
     }
 }
 
 TEST(KitConics, EllipsePointsWithSlope) {
-    EllipsePointsWithSlope(0, 0, 4, 2, 0);
-    EXPECT_EQ(IsectAX, 0);
-    EXPECT_EQ(IsectAY, -2);
-    EXPECT_EQ(IsectBX, 0);
-    EXPECT_EQ(IsectBY, 2);
-    EllipsePointsWithSlope(10, 10, 4, 2, 1);
+    const Crossings level = EllipsePointsWithSlope(0, 0, 4, 2, 0);
+    EXPECT_EQ(level.count, 2);
+    ExpectPoint(level.a, {0, -2});
+    ExpectPoint(level.b, {0, 2});
+    const Crossings sloped = EllipsePointsWithSlope(10, 10, 4, 2, 1);
     const double q = std::sqrt(20.0);
-    EXPECT_NEAR(IsectAX, 10 + 16 / q, 1e-12);
-    EXPECT_NEAR(IsectAY, 10 - 4 / q, 1e-12);
-    EXPECT_NEAR(IsectBX, 10 - 16 / q, 1e-12);
-    EXPECT_NEAR(IsectBY, 10 + 4 / q, 1e-12);
+    ExpectPoint(sloped.a, {10 + 16 / q, 10 - 4 / q}, 1e-12);
+    ExpectPoint(sloped.b, {10 - 16 / q, 10 + 4 / q}, 1e-12);
 }
 
 TEST(KitConics, EllipseTangentsFromPoint) {
@@ -361,16 +351,15 @@ TEST(KitConics, EllipseTangentsFromPoint) {
     } cases[] = {
         {8, 0, 1, {2, -r3}, {2, r3}},              // level with the centre
         {0, 4, 1, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
-        {1, 0, 0, {-777, -777}, {-777, -777}},     // inside
-        {4, 0, 0, {-777, -777}, {-777, -777}},     // on the ellipse
+        {1, 0, 0, Kept, Kept},                     // inside
+        {4, 0, 0, Kept, Kept},                     // on the ellipse
     };
     for (const Case& c : cases) {
-        PoisonResults();
-        EXPECT_EQ(EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py), c.result);
-        EXPECT_NEAR(IsectAX, c.a.x, 1e-12);
-        EXPECT_NEAR(IsectAY, c.a.y, 1e-12);
-        EXPECT_NEAR(IsectBX, c.b.x, 1e-12);
-        EXPECT_NEAR(IsectBY, c.b.y, 1e-12);
+        KeepKnownPoints();
+        const Crossings found = EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.a, 1e-12);
+        ExpectPoint(found.b, c.b, 1e-12);
     }
 }
 
@@ -382,29 +371,26 @@ TEST(KitConics, IntersectEllipseCircle) {
         Point pa, pb;
     } cases[] = {
         {4, 2, 0, 3, 2, {-x, -y}, {x, -y}},
-        {4, 4, 0, 3, -1, {-777, -777}, {-777, -777}},   // a circle, not an ellipse
-        {4, 2, 0, 1, 0, {-777, -777}, {-777, -777}},    // the circle lies inside
-        {4, 2, 3, 2, 1, {2, -std::sqrt(3.0)}, {-777, -777}},   // one root within |u| <= a
+        {4, 4, 0, 3, -1, Kept, Kept},                   // a circle, not an ellipse
+        {4, 2, 0, 1, 0, Kept, Kept},                    // the circle lies inside
+        {4, 2, 3, 2, 1, {2, -std::sqrt(3.0)}, Kept},    // one root within |u| <= a
     };
     for (const Case& c : cases) {
-        PoisonResults();
-        EXPECT_EQ(IntersectEllipseCircle(0, 0, c.a, c.b, c.cx, c.r), c.result);
-        EXPECT_NEAR(IsectAX, c.pa.x, 1e-12);
-        EXPECT_NEAR(IsectAY, c.pa.y, 1e-12);
-        EXPECT_NEAR(IsectBX, c.pb.x, 1e-12);
-        EXPECT_NEAR(IsectBY, c.pb.y, 1e-12);
+        KeepKnownPoints();
+        const Crossings found = IntersectEllipseCircle(0, 0, c.a, c.b, c.cx, c.r);
+        EXPECT_EQ(found.count, c.result);
+        ExpectPoint(found.a, c.pa, 1e-12);
+        ExpectPoint(found.b, c.pb, 1e-12);
     }
 }
 
 TEST(KitConics, EllipsePointPairAndDiameters) {
-    EllipsePointPair(10, 20, 4, 2, 0, 0);
-    EXPECT_EQ(IsectAX, 14);
-    EXPECT_EQ(IsectAY, 20);
-    EXPECT_EQ(IsectBX, 6);
-    EXPECT_EQ(IsectBY, 20);
-    EllipsePointPair(0, 0, 4, 2, 1, 0);   // the a-axis along slope 1
-    EXPECT_NEAR(IsectAX, 4 / std::sqrt(2.0), 1e-12);
-    EXPECT_NEAR(IsectAY, 4 / std::sqrt(2.0), 1e-12);
+    const Crossings pair = EllipsePointPair(10, 20, 4, 2, 0, 0);
+    EXPECT_EQ(pair.count, 2);
+    ExpectPoint(pair.a, {14, 20});
+    ExpectPoint(pair.b, {6, 20});
+    const Crossings sloped = EllipsePointPair(0, 0, 4, 2, 1, 0);   // the a-axis along slope 1
+    ExpectPoint(sloped.a, {4 / std::sqrt(2.0), 4 / std::sqrt(2.0)}, 1e-12);
 
     struct Case {
         double a, b, k, ax, ay, by, bx;
@@ -414,11 +400,10 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
         {5, 3, 1, std::sqrt(17.0), 16 / std::sqrt(68.0), std::sqrt(17.0), 16 / std::sqrt(68.0)},
     };
     for (const Case& c : cases) {
-        EllipseDiameterParams(c.a, c.b, c.k);
-        EXPECT_NEAR(IsectAX, c.ax, 1e-12);
-        EXPECT_NEAR(IsectAY, c.ay, 1e-12);
-        EXPECT_NEAR(IsectBY, c.by, 1e-12);
-        EXPECT_NEAR(IsectBX, c.bx, 1e-12);
+        const Crossings extents = EllipseDiameterParams(c.a, c.b, c.k);
+        EXPECT_EQ(extents.count, 2);
+        ExpectPoint(extents.a, {c.ax, c.ay}, 1e-12);
+        ExpectPoint(extents.b, {c.bx, c.by}, 1e-12);
     }
 }
 
@@ -502,23 +487,24 @@ TEST(KitCurves, ParabolaByFocusPointsAreAsFarFromFocusAsFromDirectrix) {
 }
 
 // ------------------------------------------------- the solvers' returned values
-// Each solver returns exactly what it leaves in the shared result words, so
-// that a caller may read either; the cases cover two crossings, a tangency,
-// none, and an upright (very steep) line.
+// A solver returns the points it finds; where it finds none, the points are
+// those earlier solves left (here (-777, -777)).  The cases cover two
+// crossings, a tangency, none, and an upright (very steep) line.
 namespace {
 
-void ExpectReturnedAsLeft(const Crossings& found, int count) {
+void ExpectFoundAsCounted(const Crossings& found, int count) {
     EXPECT_EQ(found.count, count);
     EXPECT_EQ(static_cast<int>(found), count);
-    EXPECT_EQ(found.a.x, IsectAX);
-    EXPECT_EQ(found.a.y, IsectAY);
-    EXPECT_EQ(found.b.x, IsectBX);
-    EXPECT_EQ(found.b.y, IsectBY);
+    const bool any = count == 1 || count == 2;
+    for (const Pt& p : {found.a, found.b}) {
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << "," << p.y;
+        EXPECT_EQ(p.x == Kept.x && p.y == Kept.y, !any) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace
 
-TEST(KitSolvers, CrossingsAreWhatTheSolversLeave) {
+TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
     const struct Case {
         const char* what;
         Crossings (*solve)();
@@ -548,8 +534,8 @@ TEST(KitSolvers, CrossingsAreWhatTheSolversLeave) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PoisonResults();
-        ExpectReturnedAsLeft(c.solve(), c.count);
+        KeepKnownPoints();
+        ExpectFoundAsCounted(c.solve(), c.count);
     }
 }
 
@@ -566,34 +552,36 @@ TEST(KitSolvers, CrossingsReadAsTheirCount) {
     }
 }
 
-TEST(KitSolvers, PointsAreWhatTheSolversLeave) {
+// The returned points are what they say: the crossing lies on both lines
+// (parallel lines give none), the vector has the length and slope asked for
+// and points right, the circle's centre is as far from all three points and
+// its angles are those of the first and third.
+TEST(KitSolvers, ReturnedPointsAreWhatTheySay) {
     const struct LinesCase {
         double x1, y1, k1, x2, y2, k2;
-    } lines[] = {{0, 0, 1, 10, 0, -1}, {0, 5, 0, 3, -1, UprightSlope}, {0, 0, 1, 0, 1, 1}};
+    } lines[] = {{0, 0, 1, 10, 0, -1}, {0, 5, 0, 3, -1, UprightSlope}, {2, 1, 0.5, -1, 4, -3}};
     for (const LinesCase& c : lines) {
-        PoisonResults();
         const Pt p = IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2);
-        // Parallel lines give infinities; both forms the same ones.
-        EXPECT_TRUE(p.x == LineIsectX || (std::isnan(p.x) && std::isnan(LineIsectX)));
-        EXPECT_TRUE(p.y == LineIsectY || (std::isnan(p.y) && std::isnan(LineIsectY)));
+        EXPECT_NEAR(p.y, c.y1 + (p.x - c.x1) * c.k1, 1e-9 * (1 + std::fabs(c.k1))) << c.k1 << " " << c.k2;
+        EXPECT_NEAR(p.y, c.y2 + (p.x - c.x2) * c.k2, 1e-9 * (1 + std::fabs(c.k2))) << c.k1 << " " << c.k2;
     }
+    EXPECT_FALSE(std::isfinite(IntersectLines(0, 0, 1, 0, 1, 1).x));
     for (double k : {0.0, 0.75, -2.0, UprightSlope}) {
-        PoisonResults();
         const Pt v = SlopeVector(k, 7);
-        EXPECT_EQ(v.x, LineIsectX) << k;
-        EXPECT_EQ(v.y, LineIsectY) << k;
+        EXPECT_NEAR(std::hypot(v.x, v.y), 7, 1e-9) << k;
+        EXPECT_GE(v.x, 0) << k;
+        EXPECT_NEAR(v.y, k * v.x, 1e-9 * (1 + std::fabs(k))) << k;
     }
     const struct CircleCase {
         double x1, y1, x2, y2, x3, y3;
     } circles[] = {{0, 5, 5, 0, 0, -5}, {1, 2, 7, 3, 4, 9}, {-3, 0, 0, 4, 3, 0}};
     for (const CircleCase& c : circles) {
-        PoisonResults();
         const CircleThrough found = CircleThroughThreePoints(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
-        EXPECT_EQ(found.centre.x, LineIsectX);
-        EXPECT_EQ(found.centre.y, LineIsectY);
-        EXPECT_EQ(found.radius, EllipseB2);
-        EXPECT_EQ(found.fromDegrees, WorkD1);
-        EXPECT_EQ(found.toDegrees, WorkD2);
+        const Pt o = found.centre;
+        for (const Point& p : {Point{c.x1, c.y1}, Point{c.x2, c.y2}, Point{c.x3, c.y3}})
+            EXPECT_NEAR(std::hypot(p.x - o.x, p.y - o.y), found.radius, 1e-9);
+        EXPECT_NEAR(found.fromDegrees, std::atan2(c.y1 - o.y, c.x1 - o.x) * 180 / Pi, 1e-9);
+        EXPECT_NEAR(found.toDegrees, std::atan2(c.y3 - o.y, c.x3 - o.x) * 180 / Pi, 1e-9);
     }
 }
 
