@@ -30,7 +30,7 @@ void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
 // device point: an arch.
-void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, 1); }
+void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, FirstToSecond); }
 // The arc of radius r (times ScaleX across, ScaleY down, not truncated
 // as the kit's CurveBox::AboutDevice truncates its box) about a device
 // point, counter-clockwise from one device point to another.
