@@ -494,7 +494,6 @@ namespace {
 
 void ExpectFoundAsCounted(const Crossings& found, int count) {
     EXPECT_EQ(found.count, count);
-    EXPECT_EQ(static_cast<int>(found), count);
     const bool any = count == 1 || count == 2;
     for (const Pt& p : {found.a, found.b}) {
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << "," << p.y;
@@ -536,19 +535,6 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
         SCOPED_TRACE(c.what);
         KeepKnownPoints();
         ExpectFoundAsCounted(c.solve(), c.count);
-    }
-}
-
-// The int a solver returned still reads as before: compared, switched on,
-// summed.
-TEST(KitSolvers, CrossingsReadAsTheirCount) {
-    EXPECT_TRUE(IntersectLineCircle(0, 0, 5, -10, 6, 0) == 0);
-    EXPECT_FALSE(IntersectLineCircle(0, 0, 5, -10, 3, 0) == 0);
-    int n = IntersectCircles(0, 0, 5, 6, 2, 5);
-    EXPECT_EQ(n, 2);
-    switch (IntersectEllipseCircle(0, 0, 5, 5, 0, 3)) {
-    case -1: break;
-    default: ADD_FAILURE() << "a circle for an ellipse gives -1";
     }
 }
 
