@@ -87,4 +87,3 @@ short TextFontHeight;
 int TextShiftX;
 int TextShiftY;
 
-CheckedArray<char, 160> FormatBuf1{}, FormatBuf2{}, FormatBuf3{}, FormatBuf4{};

@@ -47,7 +47,5 @@ void Text16_5Page2();
 void Text16_5Page3();
 
 // The window title of the last step of 16.4: the design coordinates of the
-// shadow E* and of the secondary projection E1, formatted whole into
-// FormatBuf1 (the kit's bounded formatting); returns the length the text
-// needed.
-int FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y);
+// shadow E* and of the secondary projection E1, formatted whole.
+std::string FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y);
