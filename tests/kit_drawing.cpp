@@ -258,11 +258,8 @@ TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
 }
 
 TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
-    QuadPts[0] = {100, 100};
-    QuadPts[1] = {300, 100};
-    QuadPts[2] = {350, 250};
-    QuadPts[3] = {150, 250};
-    DrawPlaneQuad(1);
+    const POINT corners[4] = {{100, 100}, {300, 100}, {350, 250}, {150, 250}};
+    DrawPlaneQuad(corners, 1);
     EXPECT_EQ(Pixel(200, 170), 13819130u);
     EXPECT_EQ(Pixel(50, 50), 16777215u);
     int black = 0;
