@@ -1,6 +1,8 @@
 #include "kit/shading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kit/device.h"
 #include "kit/globals.h"
@@ -30,22 +32,27 @@ unsigned int ShadeColour(int r, int g, int b, double k) {
 
 void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b) {
     if (R <= 0) return;   // a disk of radius 0 draws nothing
-    double R2 = static_cast<double>(R) * R;
-    for (int i = 0; i <= R; ++i) {
-        for (int j = 0; j <= i; ++j) {
-            double q = static_cast<double>(i) * i + static_cast<double>(j) * j;
-            if (q > R2) break;
-            double k = std::sqrt(std::sqrt(1 - q / R2));
-            unsigned int c = ShadeColour(r, g, b, k);
-            SetPixel(ScreenDC, cx + i, cy + j, c);
-            SetPixel(ScreenDC, cx - i, cy + j, c);
-            SetPixel(ScreenDC, cx + i, cy - j, c);
-            SetPixel(ScreenDC, cx - i, cy - j, c);
-            SetPixel(ScreenDC, cx + j, cy + i, c);
-            SetPixel(ScreenDC, cx - j, cy + i, c);
-            SetPixel(ScreenDC, cx + j, cy - i, c);
-            SetPixel(ScreenDC, cx - j, cy - i, c);
+    const double R2 = static_cast<double>(R) * R;
+    // The square of a pixel's distance from the centre, its larger offset
+    // squared first (the sum is the same for every pixel of the eight that
+    // mirror it, so each pixel gets one colour).
+    auto distance2 = [](int u, int v) {
+        const int i = std::max(u, v), j = std::min(u, v);
+        return static_cast<double>(i) * i + static_cast<double>(j) * j;
+    };
+    // Row by row, rows cy - v and cy + v together: the pixels with a
+    // distance of at most R, each of the colour its distance gives.
+    std::vector<COLORREF> row(2 * static_cast<size_t>(R) + 1);
+    int w = R;   // the row's half-width, which only shrinks from row to row
+    for (int v = 0; v <= R; ++v) {
+        while (w >= 0 && distance2(w, v) > R2) --w;
+        if (w < 0) break;
+        for (int u = 0; u <= w; ++u) {
+            const double k = std::sqrt(std::sqrt(1 - distance2(u, v) / R2));
+            row[w + u] = row[w - u] = ShadeColour(r, g, b, k);
         }
+        SetPixelRow(ScreenDC, cx - w, cy + v, row.data(), 2 * w + 1);
+        if (v > 0) SetPixelRow(ScreenDC, cx - w, cy - v, row.data(), 2 * w + 1);
     }
 }
 

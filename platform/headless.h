@@ -77,6 +77,11 @@ void SetReportHook(ReportHook hook);
 // use; by default the client size divided by 800 and 600.
 using ScaleHook = std::function<void(double* sx, double* sy)>;
 void SetScaleHook(ScaleHook hook);
+// Called at every Sleep, before the clock moves on: where the window would
+// show what was drawn and wait, so that a driver can time an animation's
+// frames one by one.
+using SleepHook = std::function<void(DWORD milliseconds)>;
+void SetSleepHook(SleepHook hook);
 
 // Posts input to the program's top window as a real pointer or key would.
 // Mouse positions here are client pixels.

@@ -412,6 +412,10 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
 BOOL Chord(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);
+// A row of pixels: colours[k] at (x + k, y) for k from 0 to count - 1, the
+// pixels SetPixel would write one by one (those on the surface that the clip
+// lets through), in one call.  FALSE for a dead DC or a negative count.
+BOOL SetPixelRow(HDC hdc, int x, int y, const COLORREF* colours, int count);
 COLORREF GetPixel(HDC hdc, int x, int y);
 
 // Paths and clipping.

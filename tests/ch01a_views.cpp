@@ -139,7 +139,7 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] { bt::Driver({"open 1.3", "press 5"}); });
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 6);
-        const double s = ScaleX, t = ScaleY, R = AnswerTop;
+        const double s = ScaleX, t = ScaleY, R = UnfoldedPlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
         EXPECT_TRUE(AllWhite(tx[3] + 3 * s, ty[3] + 5 * t, tx[3] + 92 * s, ty[3] + 29 * t));
         // (on wide screens the link line of the unfolded A' crosses the
@@ -152,8 +152,8 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 28);
         const double s = ScaleX, t = ScaleY;
-        const double xa = tx[11], xb = tx[12], zc = tz[13], za = tz[11], ua = tx[21], ub = tx[22],
-                     ya = ty[11], yb = ty[12];
+        const FigureInThreeViews& f = ThreeViewFigure;
+        const double xa = f.xa, xb = f.xb, zc = f.zc, za = f.za, ua = f.ua, ub = f.ub, ya = f.ya, yb = f.yb;
         // The axis letters of the three views, inside their rectangles and
         // clear of the view edges.
         EXPECT_TRUE(AllWhite(xb - 21 * s, ya - 18 * t, xb - 3 * s, ya - 2));

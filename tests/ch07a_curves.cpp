@@ -117,12 +117,17 @@ TEST_P(Torus7_8, PiecesMeetAtTwoPrime) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 7.8", "press 5"}); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 6);
-                                        EXPECT_LE(std::abs(PolyBuf[360] - PolyBuf[560]), 1);
-                                        EXPECT_LE(std::abs(PolyBuf[361] - PolyBuf[561]), 1);
-                                        for (int base : {0, 200, 400})
-                                            for (int i = 0; i <= 160; ++i) {
-                                                EXPECT_GT(PolyBuf[base + i], -10000) << base << " " << i;
-                                                EXPECT_LT(PolyBuf[base + i], 100000) << base << " " << i;
+                                        const POINT end42 = TorusCurvePieces[1][80];
+                                        const POINT end32 = TorusCurvePieces[2][80];
+                                        EXPECT_LE(std::abs(end42.x - end32.x), 1);
+                                        EXPECT_LE(std::abs(end42.y - end32.y), 1);
+                                        for (int piece = 0; piece < 3; ++piece)
+                                            for (int i = 0; i <= 80; ++i) {
+                                                const POINT p = TorusCurvePieces[piece][i];
+                                                for (const auto c : {p.x, p.y}) {
+                                                    EXPECT_GT(c, -10000) << piece << " " << i;
+                                                    EXPECT_LT(c, 100000) << piece << " " << i;
+                                                }
                                             }
                                     }},
                                    bt::Size(s.width, s.height));

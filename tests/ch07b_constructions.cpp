@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chapters/ch07/ch07_part2.h"
 #include "tests/browser_harness.h"
@@ -69,8 +70,11 @@ TEST(Constructions7b, TheCissoidsTwoSegmentsAreEqual) {
                  ASSERT_EQ(StepIndex, 4);
                  const double sx = ScaleX, sy = ScaleY;
                  const double ox = 70 * sx, oy = 275 * sy;
-                 const double first = std::hypot(PolyBuf[214] - ox, PolyBuf[215] - oy);
-                 const double second = std::hypot(PolyBuf[414] - 310 * sx, PolyBuf[415] - (oy + 7 * 29 * sy));
+                 ASSERT_GT(CissoidLowerBranch.size(), 7u);
+                 ASSERT_GT(CissoidMirroredCircle.size(), 7u);
+                 const POINT p7 = CissoidLowerBranch[7], m7 = CissoidMirroredCircle[7];
+                 const double first = std::hypot(p7.x - ox, p7.y - oy);
+                 const double second = std::hypot(m7.x - 310 * sx, m7.y - (oy + 7 * 29 * sy));
                  EXPECT_NEAR(first, second, 2.0);
                  EXPECT_NEAR(first / sx, 131.1, 1.5);
              }},
@@ -105,12 +109,13 @@ TEST(Cards7b, TheConchoidsSketchHasNoLongStroke) {
                  ScrollPixels = ScrollPos * 18 * ScaleY;
                  Card7_11();
                  const double limit = 12 * ScaleX;
-                 const int starts[4] = {0, 200, 400, 600};
-                 const int counts[4] = {91, 90, 91, 90};
+                 const std::size_t counts[4] = {91, 90, 91, 90};
                  for (int r = 0; r < 4; ++r) {
-                     for (int i = 1; i < counts[r]; ++i) {
-                         const int a = starts[r] + 2 * (i - 1), b = starts[r] + 2 * i;
-                         EXPECT_LT(std::hypot(PolyBuf[b] - PolyBuf[a], PolyBuf[b + 1] - PolyBuf[a + 1]), limit)
+                     const std::vector<POINT>& piece = ConchoidCardPieces[r];
+                     ASSERT_EQ(piece.size(), counts[r]) << "run " << r;
+                     for (std::size_t i = 1; i < piece.size(); ++i) {
+                         const POINT a = piece[i - 1], b = piece[i];
+                         EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), limit)
                              << "run " << r << " point " << i << " at " << ScreenWidth << "x" << ScreenHeight;
                      }
                  }

@@ -7,11 +7,13 @@
 
 namespace {
 
-// Whether the PolyBuf points 0..n-1 all lie within a few screens of the
-// client area (a NaN would land at DeviceFarOff).
-bool PolyBufNearScreen(int n) {
-    for (int i = 0; i < 2 * n; ++i)
-        if (std::abs(PolyBuf[i]) > 4 * (ScreenWidth + ScreenHeight)) return false;
+// Whether the points all lie within a few screens of the client area (a
+// NaN would land at DeviceFarOff).
+template <class Points>
+bool PointsNearScreen(const Points& points) {
+    for (const POINT& p : points)
+        if (std::abs(p.x) > 4 * (ScreenWidth + ScreenHeight) || std::abs(p.y) > 4 * (ScreenWidth + ScreenHeight))
+            return false;
     return true;
 }
 
@@ -21,7 +23,7 @@ bool PolyBufNearScreen(int n) {
 TEST(Meridian8_2, WideWindowsKeepTheCurveOnTheScreen) {
     for (const bt::Options& size : {bt::Size(800, 600), bt::Size(1600, 900), bt::Size(2000, 600)}) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.2", "press 23"}); },
-                                        [] { EXPECT_TRUE(PolyBufNearScreen(164)) << ScreenWidth; }},
+                                        [] { EXPECT_TRUE(PointsNearScreen(FrontalHalfMeridian)) << ScreenWidth; }},
                                        size);
         EXPECT_TRUE(ran);
     }

@@ -52,11 +52,12 @@ TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
         {[] { bt::Driver({"open 8.13", "press 40"}); },
          [] {
              ASSERT_EQ(StepIndex, 41);
-             // The frontal ellipse is left in PolyBuf: its points 185 and 115.
-             EXPECT_NEAR(PolyBuf[370], 158, 2);
-             EXPECT_NEAR(PolyBuf[371], 146, 2);
-             EXPECT_NEAR(PolyBuf[230], 80, 2);
-             EXPECT_NEAR(PolyBuf[231], 256, 2);
+             // The frontal ellipse's points 185 and 115, where its contour
+             // generators touch it.
+             EXPECT_NEAR(FrontalBaseEllipse[185].x, 158, 2);
+             EXPECT_NEAR(FrontalBaseEllipse[185].y, 146, 2);
+             EXPECT_NEAR(FrontalBaseEllipse[115].x, 80, 2);
+             EXPECT_NEAR(FrontalBaseEllipse[115].y, 256, 2);
              // Apexes and the points where the generators touch the ellipses.
              for (const Point& p : {Point{"S''", 53, 155}, Point{"S'", 53, 504}, Point{"185", 158, 146},
                                     Point{"115", 80, 256}, Point{"10", 182, 474}, Point{"90", 78, 374}})
@@ -75,8 +76,12 @@ TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
 TEST(Cone8_13, WideClientKeepsTheEllipsesOnTheScreen) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.13", "press 40"}); },
                                     [] {
-                                        for (int i = 0; i < 402; ++i)
-                                            ASSERT_LT(std::abs(PolyBuf[i]), 2 * (ScreenWidth + ScreenHeight)) << i;
+                                        for (const BaseEllipsePoints* ellipse :
+                                             {&FrontalBaseEllipse, &HorizontalBaseEllipse})
+                                            for (const POINT& p : *ellipse) {
+                                                ASSERT_LT(std::abs(p.x), 2 * (ScreenWidth + ScreenHeight));
+                                                ASSERT_LT(std::abs(p.y), 2 * (ScreenWidth + ScreenHeight));
+                                            }
                                     }},
                                    bt::Size(1920, 1080));
     EXPECT_TRUE(ran);

@@ -113,10 +113,10 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
          },
          [] {
              EXPECT_EQ(StepIndex, 34);
-             EXPECT_EQ(PolyBuf[0], PolyBuf[40]);
-             EXPECT_EQ(PolyBuf[1], PolyBuf[41]);
-             EXPECT_EQ(PolyBuf[100], PolyBuf[140]);
-             EXPECT_EQ(PolyBuf[101], PolyBuf[141]);
+             EXPECT_EQ(SectionPlanOutline[0].x, SectionPlanOutline[20].x);
+             EXPECT_EQ(SectionPlanOutline[0].y, SectionPlanOutline[20].y);
+             EXPECT_EQ(SectionFrontOutline[0].x, SectionFrontOutline[20].x);
+             EXPECT_EQ(SectionFrontOutline[0].y, SectionFrontOutline[20].y);
          }},
         bt::Size(h * 4 / 3, h));
     EXPECT_TRUE(ran);

@@ -90,33 +90,36 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.10", "press 50"}); },
                                     [] {
                                         EXPECT_EQ(StepIndex, 51);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[0], 287, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[1], 208, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[300], 430, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[301], 451, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[302], 399, 1);
-                                        EXPECT_NEAR(ill10_10::BranchSamples[303], 438, 1);
+                                        EXPECT_NEAR(ill10_10::Branch1Points[0].x, 287, 1);
+                                        EXPECT_NEAR(ill10_10::Branch1Points[0].y, 208, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[0].x, 430, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[0].y, 451, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[1].x, 399, 1);
+                                        EXPECT_NEAR(ill10_10::Branch2Points[1].y, 438, 1);
                                     }});
     EXPECT_TRUE(ran);
 }
 
 // 10.12: C'' opens both branches; the dense family gives 56 planes at
-// every 4:3 size, so each branch ends at index 114 with A'' and B''.
+// every 4:3 size, so each branch ends at point 57 with A'' and B''.
 TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 10.12", "press 14"});
                                     },
                                     [] {
                                         EXPECT_NEAR(ill10_12::PointCX, 165.5, 0.15);
-                                        EXPECT_EQ(PolyBuf[0], 165);
-                                        EXPECT_EQ(PolyBuf[1], 200);
+                                        EXPECT_EQ(ill10_12::Branch1[0].x, 165);
+                                        EXPECT_EQ(ill10_12::Branch1[0].y, 200);
+                                        EXPECT_EQ(ill10_12::Branch2[0].x, 165);
+                                        EXPECT_EQ(ill10_12::Branch2[0].y, 200);
                                         EXPECT_NEAR(ill10_12::PointBX, 287.5, 0.15);
                                         EXPECT_NEAR(ill10_12::PointBPlanY, 319.7, 0.15);
                                         EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
                                         EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
-                                        EXPECT_EQ(PolyBuf[114], Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
-                                        EXPECT_EQ(PolyBuf[414], Trunc(ill10_12::PointBX));
-                                        EXPECT_EQ(PolyBuf[415], Trunc(OriginY));
+                                        EXPECT_EQ(ill10_12::CurvePoints, 58);
+                                        EXPECT_EQ(ill10_12::Branch1[57].x, Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
+                                        EXPECT_EQ(ill10_12::Branch2[57].x, Trunc(ill10_12::PointBX));
+                                        EXPECT_EQ(ill10_12::Branch2[57].y, Trunc(OriginY));
                                     }});
     EXPECT_TRUE(ran);
 }

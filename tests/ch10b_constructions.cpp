@@ -66,20 +66,19 @@ TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
         {[] { bt::Driver({"open 10.14", "press 29"}); },
          [] {
              EXPECT_EQ(StepIndex, 30);
-             const int bases[8] = {0, 370, 740, 1110, 1480, 1850, 2220, 2590};
              for (int c = 0; c < 8; ++c) {
                  const int first = (c / 2) % 2 == 0 ? 100 : 150, last = first + 20;
                  const bool frontal = c % 2 == 0;
-                 const int b = bases[c];
-                 EXPECT_EQ(PolyBuf[b], Trunc(tx[first] * ScaleX)) << b;
-                 EXPECT_EQ(PolyBuf[b + 1], Trunc((frontal ? tz[first] : ty[first]) * ScaleY)) << b;
-                 EXPECT_EQ(PolyBuf[b + 366], Trunc(tx[last] * ScaleX)) << b;
-                 EXPECT_EQ(PolyBuf[b + 367], Trunc((frontal ? tz[last] : ty[last]) * ScaleY)) << b;
+                 const ill10_14::SectionChain& chain = ill10_14::ChainLines[c / 2];
+                 const auto& line = frontal ? chain.front : chain.plan;
+                 EXPECT_EQ(line[0].x, Trunc(tx[first] * ScaleX)) << c;
+                 EXPECT_EQ(line[0].y, Trunc((frontal ? tz[first] : ty[first]) * ScaleY)) << c;
+                 EXPECT_EQ(line[183].x, Trunc(tx[last] * ScaleX)) << c;
+                 EXPECT_EQ(line[183].y, Trunc((frontal ? tz[last] : ty[last]) * ScaleY)) << c;
                  // Every point of the chain is near the previous one.
                  for (int i = 1; i <= 183; ++i) {
-                     EXPECT_LT(std::abs(PolyBuf[b + 2 * i] - PolyBuf[b + 2 * i - 2]), 12 * ScaleY) << b << " " << i;
-                     EXPECT_LT(std::abs(PolyBuf[b + 2 * i + 1] - PolyBuf[b + 2 * i - 1]), 12 * ScaleY)
-                         << b << " " << i;
+                     EXPECT_LT(std::abs(line[i].x - line[i - 1].x), 12 * ScaleY) << c << " " << i;
+                     EXPECT_LT(std::abs(line[i].y - line[i - 1].y), 12 * ScaleY) << c << " " << i;
                  }
              }
          },
@@ -144,27 +143,29 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
          },
          [] {
              EXPECT_EQ(StepIndex, 14);
-             for (int base : {0, 300, 600}) {
-                 const double endY = base == 0 ? ill10_15::PointBY : ill10_15::PlanAxisY;
-                 EXPECT_EQ(PolyBuf[base], Trunc(ill10_15::PointAX * ScaleX)) << base;
-                 EXPECT_EQ(PolyBuf[base + 202], Trunc(ill10_15::PointBX * ScaleX)) << base;
-                 EXPECT_EQ(PolyBuf[base + 203], Trunc(endY * ScaleY)) << base;
+             for (int r = 0; r < 3; ++r) {
+                 const auto& run = r == 0 ? ill10_15::FrontRun : r == 1 ? ill10_15::UpperRun : ill10_15::LowerRun;
+                 const bool front = r == 0;
+                 const double endY = front ? ill10_15::PointBY : ill10_15::PlanAxisY;
+                 EXPECT_EQ(run[0].x, Trunc(ill10_15::PointAX * ScaleX)) << r;
+                 EXPECT_EQ(run[101].x, Trunc(ill10_15::PointBX * ScaleX)) << r;
+                 EXPECT_EQ(run[101].y, Trunc(endY * ScaleY)) << r;
                  // Every point lies on the spheroid between A and B.
                  for (int k = 1; k <= 101; ++k) {
-                     const int x = PolyBuf[base + 2 * k], y = PolyBuf[base + 2 * k + 1];
-                     EXPECT_GE(x, Trunc(ill10_15::PointAX * ScaleX) - 1) << base << " " << k;
-                     EXPECT_LE(x, Trunc(ill10_15::PointBX * ScaleX) + 1) << base << " " << k;
-                     if (base == 0) {
+                     const int x = run[k].x, y = run[k].y;
+                     EXPECT_GE(x, Trunc(ill10_15::PointAX * ScaleX) - 1) << r << " " << k;
+                     EXPECT_LE(x, Trunc(ill10_15::PointBX * ScaleX) + 1) << r << " " << k;
+                     if (front) {
                          EXPECT_GE(y, Trunc(ill10_15::PointAY * ScaleY)) << k;
                          EXPECT_LE(y, Trunc(ill10_15::PointBY * ScaleY)) << k;
                      } else {
                          EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
-                             << base << " " << k;
+                             << r << " " << k;
                      }
                  }
              }
-             EXPECT_LE(PolyBuf[300 + 101], Trunc(ill10_15::PlanAxisY * ScaleY));
-             EXPECT_GE(PolyBuf[600 + 101], Trunc(ill10_15::PlanAxisY * ScaleY));
+             EXPECT_LE(ill10_15::UpperRun[50].y, Trunc(ill10_15::PlanAxisY * ScaleY));
+             EXPECT_GE(ill10_15::LowerRun[50].y, Trunc(ill10_15::PlanAxisY * ScaleY));
          },
          [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
         bt::Size(GetParam().width, GetParam().height));
@@ -215,15 +216,15 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(PolyBuf[2 * 36], PolyBuf[2 * 152]);
-        EXPECT_EQ(PolyBuf[2 * 36 + 1], PolyBuf[2 * 152 + 1]);
-        EXPECT_EQ(PolyBuf[400 + 2 * 36 + 1], PolyBuf[400 + 2 * 152 + 1]);
-        EXPECT_EQ(PolyBuf[0], Trunc(ill10_16::PointBX));
-        EXPECT_EQ(PolyBuf[1], Trunc(ill10_16::PointBY));
+        EXPECT_EQ(ill10_16::FrontRun[36].x, ill10_16::FrontRun[152].x);
+        EXPECT_EQ(ill10_16::FrontRun[36].y, ill10_16::FrontRun[152].y);
+        EXPECT_EQ(ill10_16::UpperRun[36].y, ill10_16::UpperRun[152].y);
+        EXPECT_EQ(ill10_16::FrontRun[0].x, Trunc(ill10_16::PointBX));
+        EXPECT_EQ(ill10_16::FrontRun[0].y, Trunc(ill10_16::PointBY));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
-        EXPECT_NEAR(PolyBuf[400 + 3], ill10_16::PlanCentreY, 1);
-        EXPECT_NEAR(PolyBuf[400 + 2], ill10_16::PointBX, 1);
+        EXPECT_NEAR(ill10_16::UpperRun[1].y, ill10_16::PlanCentreY, 1);
+        EXPECT_NEAR(ill10_16::UpperRun[1].x, ill10_16::PointBX, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
@@ -451,9 +452,9 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
              EXPECT_EQ(StepIndex, 14);
              EXPECT_EQ(ill10_16::CurvePoint, 19);
              for (int k = 0; k <= 36; ++k) {
-                 EXPECT_LE(std::abs(PolyBuf[400 + 2 * k + 1] - ill10_16::PlanCentreY), ill10_16::SpheroidA + 1) << k;
-                 EXPECT_GE(PolyBuf[2 * k + 1], Trunc(ill10_16::PointAY) - 1) << k;
-                 EXPECT_LE(PolyBuf[2 * k + 1], Trunc(ill10_16::SpheroidY + ill10_16::SpheroidB)) << k;
+                 EXPECT_LE(std::abs(ill10_16::UpperRun[k].y - ill10_16::PlanCentreY), ill10_16::SpheroidA + 1) << k;
+                 EXPECT_GE(ill10_16::FrontRun[k].y, Trunc(ill10_16::PointAY) - 1) << k;
+                 EXPECT_LE(ill10_16::FrontRun[k].y, Trunc(ill10_16::SpheroidY + ill10_16::SpheroidB)) << k;
              }
          }},
         bt::Size(GetParam().width, GetParam().height));

@@ -123,16 +123,17 @@ TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.6", "press 108"}); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 9);
-                                        const double sx = PolyBuf[0], sy = PolyBuf[1];
-                                        const double first = std::hypot(PolyBuf[2] - sx, PolyBuf[3] - sy);
-                                        const double last = std::hypot(PolyBuf[42] - sx, PolyBuf[43] - sy);
+                                        const POINT s = ConeDevelopment[0], d1 = ConeDevelopment[1];
+                                        const POINT d21 = ConeDevelopment[21], end = ConeDevelopment[22];
+                                        const double first = std::hypot(d1.x - s.x, d1.y - s.y);
+                                        const double last = std::hypot(d21.x - s.x, d21.y - s.y);
                                         EXPECT_NEAR(first, last, 3.0);
-                                        EXPECT_NEAR(PolyBuf[2], 762, 1);
-                                        EXPECT_NEAR(PolyBuf[3], 547, 1);
-                                        EXPECT_NEAR(PolyBuf[42], 607, 2);
-                                        EXPECT_NEAR(PolyBuf[43], 51, 2);
-                                        EXPECT_EQ(PolyBuf[44], PolyBuf[0]);
-                                        EXPECT_EQ(PolyBuf[45], PolyBuf[1]);
+                                        EXPECT_NEAR(d1.x, 762, 1);
+                                        EXPECT_NEAR(d1.y, 547, 1);
+                                        EXPECT_NEAR(d21.x, 607, 2);
+                                        EXPECT_NEAR(d21.y, 51, 2);
+                                        EXPECT_EQ(end.x, s.x);
+                                        EXPECT_EQ(end.y, s.y);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -171,10 +171,11 @@ TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 1);
-                                        EXPECT_EQ(QuadPts[26].x, DeviceLimit);
-                                        EXPECT_EQ(QuadPts[26].y, -DeviceLimit);
-                                        EXPECT_EQ(QuadPts[27].x, DeviceFarOff);
-                                        EXPECT_EQ(QuadPts[27].y, DeviceLimit);
+                                        const POINT p26 = PixelPoint(DevicePt(26)), p27 = PixelPoint(DevicePt(27));
+                                        EXPECT_EQ(p26.x, DeviceLimit);
+                                        EXPECT_EQ(p26.y, -DeviceLimit);
+                                        EXPECT_EQ(p27.x, DeviceFarOff);
+                                        EXPECT_EQ(p27.y, DeviceLimit);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -297,12 +297,14 @@ TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
     EXPECT_TRUE(bt::RunMorlin({[] { bt::Driver({"open 15.24", "press 23"}); },
                                [] {
                                    ASSERT_EQ(StepIndex, 24);
-                                   EXPECT_EQ(PolyBuf[0], 607);
-                                   EXPECT_EQ(PolyBuf[1], 423);
-                                   EXPECT_EQ(PolyBuf[1400], 521);
-                                   EXPECT_EQ(PolyBuf[1401], 327);
-                                   EXPECT_EQ(PolyBuf[2800], PolyBuf[0]);
-                                   EXPECT_EQ(PolyBuf[2801], PolyBuf[1]);
+                                   const std::vector<POINT>& outline = sphere15_24::SphereOutline;
+                                   ASSERT_EQ(outline.size(), 1401u);
+                                   EXPECT_EQ(outline[0].x, 607);
+                                   EXPECT_EQ(outline[0].y, 423);
+                                   EXPECT_EQ(outline[700].x, 521);
+                                   EXPECT_EQ(outline[700].y, 327);
+                                   EXPECT_EQ(outline[1400].x, outline[0].x);
+                                   EXPECT_EQ(outline[1400].y, outline[0].y);
                                }}));
 }
 

@@ -12,7 +12,6 @@ constexpr COLORREF White = 0xFFFFFF;
 constexpr COLORREF Blue190 = RGB(0, 0, 190);
 
 COLORREF PixelAt(Pt p) { return GetPixel(ScreenDC, Trunc(p.x), Trunc(p.y)); }
-Pt Device(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
 
 // Every pixel of a device rectangle (right and bottom excluded) is white.
 void ExpectWhite(double x1, double y1, double x2, double y2, const std::string& what) {
@@ -38,9 +37,9 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 6);
-                                            const double base = QuadPts[19].y, horizon = QuadPts[25].y;
+                                            const double base = DevicePt(19).y, horizon = DevicePt(25).y;
                                             for (int i : {21, 22}) {
-                                                const double x = QuadPts[i].x;
+                                                const double x = DevicePt(i).x;
                                                 const std::string name = i == 21 ? "L1" : "F1";
                                                 ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
                                                 ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
@@ -100,25 +99,25 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
             {[] { bt::Driver({"open 15.31", "press 28"}); },
              [] {
                  ASSERT_EQ(StepIndex, 29);
-                 EXPECT_NE(PixelAt(Device(41)), White) << "M after step 28";
+                 EXPECT_NE(PixelAt(DevicePt(41)), White) << "M after step 28";
                  bt::Driver({"press 5"});
              },
              [] {
                  ASSERT_EQ(StepIndex, 34);
-                 EXPECT_NE(PixelAt({Device(42).x + Sx(0.5), Device(50).y}), White) << "corner after step 33";
+                 EXPECT_NE(PixelAt({DevicePt(42).x + Sx(0.5), DevicePt(50).y}), White) << "corner after step 33";
                  bt::Driver({"press 15"});
              },
              [] {
                  ASSERT_EQ(StepIndex, 49);
                  for (int i : {70, 71}) {
-                     const Pt p = Device(i);
+                     const Pt p = DevicePt(i);
                      for (int dy = -1; dy <= 1; ++dy)
                          for (int dx = -1; dx <= 1; ++dx)
                              EXPECT_NE(PixelAt({p.x + dx, p.y + dy}), Blue190) << "p" << i << " " << dx << ", " << dy;
                  }
-                 EXPECT_NE(PixelAt(Device(42)), White) << "H";
-                 EXPECT_NE(PixelAt(Device(41)), White) << "M";
-                 EXPECT_NE(PixelAt({Device(42).x + Sx(0.5), Device(50).y}), White) << "corner of the half-rectangle";
+                 EXPECT_NE(PixelAt(DevicePt(42)), White) << "H";
+                 EXPECT_NE(PixelAt(DevicePt(41)), White) << "M";
+                 EXPECT_NE(PixelAt({DevicePt(42).x + Sx(0.5), DevicePt(50).y}), White) << "corner of the half-rectangle";
              }},
             size);
         EXPECT_TRUE(ran);

@@ -90,10 +90,10 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
             {[] { bt::Driver({"open 15.32", "press 30"}); },
              [] {
                  ASSERT_EQ(StepIndex, 31);
-                 const Pt a = {double(QuadPts[2].x), double(QuadPts[2].y)};
-                 const Pt t = {double(QuadPts[19].x), double(QuadPts[19].y)};
-                 const Pt e = {double(QuadPts[4].x), double(QuadPts[4].y)};
-                 const Pt foot = {double(QuadPts[32].x), double(QuadPts[32].y)};
+                 const Pt a = DevicePt(2);
+                 const Pt t = DevicePt(19);
+                 const Pt e = DevicePt(4);
+                 const Pt foot = DevicePt(32);
                  const int y = Trunc(515 * ScaleY);
                  for (int x = 0; x <= Trunc(600 * ScaleX); ++x) {
                      if (DistanceToSegment(x, y, e, foot) < 3) continue;
@@ -149,9 +149,9 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
                  ASSERT_EQ(StepIndex, c.presses + 1);
                  // A point two fifths along the line (E1 is the foot of entry 8
                  // on the horizon, entry 0's height).
-                 const Pt p = {double(QuadPts[c.from].x), double(QuadPts[c.from].y)};
-                 Pt q = {double(QuadPts[c.to].x), double(QuadPts[c.to].y)};
-                 if (c.presses != 39) q.y = QuadPts[0].y;
+                 const Pt p = DevicePt(c.from);
+                 Pt q = DevicePt(c.to);
+                 if (c.presses != 39) q.y = DevicePt(0).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

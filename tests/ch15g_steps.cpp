@@ -110,7 +110,8 @@ TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
                              for (int dx = -1; dx <= 1; ++dx)
                                  ASSERT_EQ(At(x + dx, y + dy), White) << "from " << s.x << " at t " << t;
                      }
-                 EXPECT_EQ(At(QuadPts[0].x, QuadPts[0].y), Blue) << "P";
+                 const POINT p = PixelPoint(DevicePt(0));
+                 EXPECT_EQ(At(p.x, p.y), Blue) << "P";
              }},
             size);
         EXPECT_TRUE(ran);
@@ -152,8 +153,9 @@ TEST(Illustration15_25, StagesPutTheirPointsWhereTheGeometryDoes) {
         if (s.presses) steps.push_back([&s] { bt::Driver({"press " + std::to_string(s.presses)}); });
         steps.push_back([&s] {
             for (const Case& c : s.points) {
-                EXPECT_EQ(QuadPts[c.entry].x, c.x) << c.point << " at step " << StepIndex - 1;
-                EXPECT_EQ(QuadPts[c.entry].y, c.y) << c.point << " at step " << StepIndex - 1;
+                const POINT p = PixelPoint(DevicePt(c.entry));
+                EXPECT_EQ(p.x, c.x) << c.point << " at step " << StepIndex - 1;
+                EXPECT_EQ(p.y, c.y) << c.point << " at step " << StepIndex - 1;
             }
         });
     }
@@ -170,7 +172,7 @@ TEST(Illustration15_25, DeltaOfTheFrontEdgeIsErasedWhole) {
     const double x0 = 515, x1 = 525, y0 = 364, y1 = 381;
     // The y of the line from the right bottom (entry 47) to K (33) at device x.
     const auto lineY = [](int x) {
-        const POINT a = QuadPts[47], b = QuadPts[33];
+        const POINT a = PixelPoint(DevicePt(47)), b = PixelPoint(DevicePt(33));
         return a.y + double(x - a.x) * (b.y - a.y) / (b.x - a.x);
     };
     for (const auto& size : Sizes) {

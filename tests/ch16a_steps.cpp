@@ -87,12 +87,13 @@ std::string DifferOutside(const std::vector<COLORREF>& a, const std::vector<COLO
     return where;
 }
 
-// The red dots the passes of a loop keep, kept in PolyBuf as design
+// The red dots the passes of a loop keep, kept in ShadowDots16_5 as design
 // coordinates, as boxes a pixel wider than the dots.
 std::vector<Box> KeptDots(int first, int last) {
     std::vector<Box> boxes;
-    for (int i = first; i <= last; i += 2) {
-        const double x = PolyBuf[i] * static_cast<double>(ScaleX), y = PolyBuf[i + 1] * static_cast<double>(ScaleY);
+    for (int i = first; i <= last; ++i) {
+        const POINT dot = ShadowDots16_5[i];
+        const double x = dot.x * static_cast<double>(ScaleX), y = dot.y * static_cast<double>(ScaleY);
         const double r = 2 * static_cast<double>(ScaleY) + 2;
         boxes.push_back({Trunc(x - r), Trunc(y - r), Trunc(x + r), Trunc(y + r)});
     }
@@ -109,11 +110,11 @@ struct LoopCase {
     int presses;    // after the opening step, up to the loop
     int step;       // StepIndex then: the loop's first step
     int passes;
-    int first;      // the PolyBuf entry of the first kept dot
+    int first;      // the pass of the first kept dot
 };
 const LoopCase LoopCases[] = {
     {"ellipse of circle b", 4, 5, 11, 0},
-    {"curve of circle m", 33, 14, 10, 2},
+    {"curve of circle m", 33, 14, 10, 1},
 };
 
 class ErasedPasses16_5 : public testing::TestWithParam<LoopCase> {};
@@ -131,7 +132,7 @@ TEST_P(ErasedPasses16_5, LeaveOnlyTheShadowDots) {
              },
              [&before, c] {
                  ASSERT_EQ(StepIndex, c.step + 2);
-                 EXPECT_EQ(DifferOutside(before, Screen(), KeptDots(c.first, c.first + 2 * (c.passes - 1))), "")
+                 EXPECT_EQ(DifferOutside(before, Screen(), KeptDots(c.first, c.first + c.passes - 1)), "")
                      << c.name;
              }},
             size);

@@ -49,7 +49,7 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
 // Step 26 of 16.13 goes back to step 20 three times: each pass finds a
 // point M of the terminator whose two views share their x, keeps the
 // shadow of M on the face (frontal view and plan, one above the other) in
-// QuadPts 56 + 2j and 57 + 2j, and the press after the fourth step 26 is
+// MShadowPoints 2j and 2j + 1, and the press after the fourth step 26 is
 // step 27; the last step is 29, after which presses change nothing.  Step 0
 // sets the sphere's radius.
 TEST(Illustration16_13, FourPassesOverTheTerminator) {
@@ -68,8 +68,10 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
             EXPECT_EQ(sphere_and_prism::PassEntry, 2 * pass);
             EXPECT_DOUBLE_EQ(sphere_and_prism::PlanAngle, 110 + 20 * pass);
             EXPECT_NEAR(sphere_and_prism::CurrentM.plan.x, sphere_and_prism::CurrentM.front.x, 1e-9);
-            EXPECT_EQ(QuadPts[56 + 2 * pass].x, QuadPts[57 + 2 * pass].x);
-            EXPECT_LT(QuadPts[56 + 2 * pass].y, QuadPts[57 + 2 * pass].y);
+            const POINT front = sphere_and_prism::MShadowPoints[2 * pass];
+            const POINT plan = sphere_and_prism::MShadowPoints[2 * pass + 1];
+            EXPECT_EQ(front.x, plan.x);
+            EXPECT_LT(front.y, plan.y);
             bt::Driver({"press 6"});
         });
         steps.push_back([pass] { EXPECT_EQ(StepIndex, pass < 3 ? 20 : 27) << pass; });

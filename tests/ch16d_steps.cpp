@@ -95,12 +95,13 @@ TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.14", "press 18"}); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
-                                        EXPECT_EQ(PolyBuf[0], 214);
-                                        EXPECT_EQ(PolyBuf[1], 148);
-                                        EXPECT_EQ(PolyBuf[160], 329);
-                                        EXPECT_EQ(PolyBuf[161], 33);
+                                        const auto& curve = practice::NicheShadowCurve;
+                                        EXPECT_EQ(curve[0].x, 214);
+                                        EXPECT_EQ(curve[0].y, 148);
+                                        EXPECT_EQ(curve[80].x, 329);
+                                        EXPECT_EQ(curve[80].y, 33);
                                         for (int j = 0; j <= 80; ++j) {
-                                            const double r = std::hypot(PolyBuf[2 * j] - 214.0, PolyBuf[2 * j + 1] - 33.5);
+                                            const double r = std::hypot(curve[j].x - 214.0, curve[j].y - 33.5);
                                             EXPECT_NEAR(r, 115, 1.5) << "point " << j;
                                         }
                                     }});

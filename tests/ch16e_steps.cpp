@@ -141,7 +141,7 @@ struct Expected {
 
 // The shadow points of 16.16 for the scale 1.9, as the construction finds
 // them (the cube's corners from entry 100 on included), and their device
-// copies: entries from 100 on are read past QuadPts into QuadPts2.
+// copies, entries from 100 on kept as the others.
 TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
     const Expected points[] = {
         {30, 184.60, 479.14},  {32, 29.10, 488.54},  {33, 228.87, 436.47}, {34, 259.82, 428.40},
@@ -156,12 +156,10 @@ TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
                                             EXPECT_NEAR(tx[p.entry], p.x, 0.02);
                                             EXPECT_NEAR(ty[p.entry], p.y, 0.02);
-                                            const POINT q = QuadPts[p.entry];
+                                            const Pt q = DevicePt(p.entry);
                                             EXPECT_EQ(q.x, Trunc(p.x * ScaleX));
                                             EXPECT_EQ(q.y, Trunc(p.y * ScaleY));
                                         }
-                                        for (int i = 0; i < 4; ++i)
-                                            EXPECT_EQ(QuadPts2[i].x, QuadPts[100 + i].x);
                                     }},
                                    bt::Size(1384, 1038));
     EXPECT_TRUE(ran);
@@ -181,7 +179,8 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
                  const int edges[][2] = {{4, 5}, {19, 23}};
                  for (const auto& e : edges) {
                      SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
-                     const int x = QuadPts[e[0]].x, y = (QuadPts[e[0]].y + QuadPts[e[1]].y) / 2;
+                     const POINT top = PixelPoint(DevicePt(e[0])), bottom = PixelPoint(DevicePt(e[1]));
+                     const int x = top.x, y = (top.y + bottom.y) / 2;
                      int outline = 0;
                      for (int dx = -1; dx <= 1; ++dx) outline += GetPixel(ScreenDC, x + dx, y) == Outline;
                      EXPECT_EQ(outline, 2);

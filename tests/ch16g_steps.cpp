@@ -87,19 +87,20 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
              [] {
                  ASSERT_EQ(StepIndex, 25);
                  EXPECT_NEAR(cylinder_about_p::TopMinorAxis, -20.77, 0.01);
-                 EXPECT_NEAR(PolyBuf[2], tx[24], 3);
-                 EXPECT_NEAR(PolyBuf[3], ty[24], 3);
-                 EXPECT_NEAR(PolyBuf[318], tx[25], 6);   // the lines turn fast near the tangent
-                 EXPECT_NEAR(PolyBuf[319], ty[25], 6);
+                 const auto& contour = cylinder_about_p::ShadowContour;
+                 EXPECT_NEAR(contour[1].x, tx[24], 3);
+                 EXPECT_NEAR(contour[1].y, ty[24], 3);
+                 EXPECT_NEAR(contour[159].x, tx[25], 6);   // the lines turn fast near the tangent
+                 EXPECT_NEAR(contour[159].y, ty[25], 6);
                  double nearest3 = 1e9;
-                 for (int i = 0; i <= 320; i += 2) {
-                     EXPECT_GT(PolyBuf[i], 300) << i;
-                     EXPECT_LT(PolyBuf[i], 500) << i;
-                     nearest3 = std::min(nearest3, std::hypot(PolyBuf[i] - tx[28], PolyBuf[i + 1] - ty[28]));
+                 for (int i = 0; i <= 160; ++i) {
+                     EXPECT_GT(contour[i].x, 300) << i;
+                     EXPECT_LT(contour[i].x, 500) << i;
+                     nearest3 = std::min(nearest3, std::hypot(contour[i].x - tx[28], contour[i].y - ty[28]));
                  }
                  EXPECT_LT(nearest3, 2);
-                 EXPECT_EQ(PolyBuf[322], Trunc(tx[16]));
-                 EXPECT_EQ(PolyBuf[326], Trunc(tx[20]));
+                 EXPECT_EQ(contour[161].x, Trunc(tx[16]));
+                 EXPECT_EQ(contour[163].x, Trunc(tx[20]));
              }},
             size);
         EXPECT_TRUE(ran);
@@ -114,7 +115,7 @@ TEST(Illustration16_22, WipedCentreMarkLeavesNoRing) {
             {[] { bt::Driver({"open 16.22", "press 16"}); },
              [] {
                  ASSERT_EQ(StepIndex, 17);
-                 const POINT o = QuadPts[2];
+                 const POINT o = PixelPoint(DevicePt(2));
                  const int r = Trunc(3 * ScaleY) + 2;
                  for (int y = o.y - r; y <= o.y + r; ++y)
                      for (int x = o.x - r; x <= o.x + r; ++x)
@@ -179,12 +180,12 @@ TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
                  // the marks at their ends.
                  for (int edge : {33, 32}) {
                      const int bottom = edge == 33 ? 23 : 22;
-                     const int x = QuadPts[edge].x;
-                     for (int y = QuadPts[edge].y + Trunc(4 * ScaleY); y < QuadPts[bottom].y - Trunc(4 * ScaleY); ++y)
+                     const int x = PixelPoint(DevicePt(edge)).x;
+                     for (int y = PixelPoint(DevicePt(edge)).y + Trunc(4 * ScaleY); y < PixelPoint(DevicePt(bottom)).y - Trunc(4 * ScaleY); ++y)
                          EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
                  }
                  // The line from A into F1, outside the marks at its ends.
-                 const POINT a = QuadPts[33], f = QuadPts[9];
+                 const POINT a = PixelPoint(DevicePt(33)), f = PixelPoint(DevicePt(9));
                  for (int x = a.x + Trunc(6 * ScaleX); x < f.x - Trunc(6 * ScaleX); ++x) {
                      const int y = Trunc(a.y + double(f.y - a.y) * (x - a.x) / (f.x - a.x));
                      EXPECT_TRUE(inked(x, y) || inked(x, y - 1) || inked(x, y + 1)) << "A-F1 at " << x << "," << y;

@@ -110,6 +110,10 @@ const Case Cases[] = {
          s.Line(0, y, 299, y, RGB(0, 0, 0));
          s.Line(0, y, 299, y);
      }, true},
+    {"a row of white pixels across its ink", [](Screen& s, const RECT& b) {
+         const std::vector<COLORREF> white(static_cast<size_t>(b.right - b.left), RGB(255, 255, 255));
+         SetPixelRow(s.dc, b.left, (b.top + b.bottom) / 2, white.data(), static_cast<int>(white.size()));
+     }, true},
     {"a white pixel set on an ink pixel", [](Screen& s, const RECT& b) {
          for (int y = b.top; y < b.bottom; ++y)
              for (int x = b.left; x < b.right; ++x)

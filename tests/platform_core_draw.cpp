@@ -589,6 +589,59 @@ TEST(Clipping, FarOffCoordinatesAreClippedNotWrapped) {
     EXPECT_TRUE(s.White());
 }
 
+// A row of pixels writes what SetPixel writes pixel by pixel: across the
+// surface's edges, through a ring-shaped clip (its hole and outside left
+// alone) and over a surface whose large fill is still pending.
+TEST(Pixels, RowWritesWhatSetPixelWritesOneByOne) {
+    struct RowCase {
+        const char* what;
+        int x, y, count;
+        bool ringClip, pendingFill;
+    };
+    const RowCase cases[] = {
+        {"inside", 20, 40, 120, false, false},
+        {"off the left edge", -30, 41, 80, false, false},
+        {"off the right edge", 150, 42, 80, false, false},
+        {"wider than the surface", -5, 0, 260, false, false},
+        {"above the surface", 10, -1, 50, false, false},
+        {"below the surface", 10, 150, 50, false, false},
+        {"empty", 10, 10, 0, false, false},
+        {"through a ring clip", -10, 75, 230, true, false},
+        {"above the ring clip", 0, 5, 200, true, false},
+        {"over a pending fill", 3, 70, 190, false, true},
+        {"through a ring clip over a pending fill", 0, 60, 200, true, true},
+    };
+    for (const RowCase& c : cases) {
+        Surface byRow, byPixel;
+        for (Surface* s : {&byRow, &byPixel}) {
+            if (c.pendingFill) {
+                HBRUSH b = CreateSolidBrush(RGB(0, 0, 200));
+                HGDIOBJ ob = SelectObject(s->dc, b);
+                Rectangle(s->dc, 0, 0, s->width, s->height);
+                SelectObject(s->dc, ob);
+                DeleteObject(b);
+            }
+            if (c.ringClip) {
+                BeginPath(s->dc);
+                Ellipse(s->dc, 20, 10, 180, 140);
+                Ellipse(s->dc, 70, 45, 130, 105);
+                EndPath(s->dc);
+                ASSERT_TRUE(SelectClipPath(s->dc, RGN_COPY));
+            }
+        }
+        std::vector<COLORREF> colours;
+        for (int k = 0; k < c.count; ++k) colours.push_back(RGB(k % 256, 255 - k % 200, (7 * k) % 256));
+        EXPECT_TRUE(SetPixelRow(byRow.dc, c.x, c.y, colours.data(), c.count)) << c.what;
+        for (int k = 0; k < c.count; ++k) SetPixel(byPixel.dc, c.x + k, c.y, colours[k]);
+        EXPECT_EQ(byRow.Pixels(), byPixel.Pixels()) << c.what;
+    }
+    Surface s;
+    const COLORREF one = kRed;
+    EXPECT_FALSE(SetPixelRow(s.dc, 0, 0, &one, -1));
+    EXPECT_FALSE(SetPixelRow(nullptr, 0, 0, &one, 1));
+    EXPECT_TRUE(s.White());
+}
+
 // -------------------------------------------------------------- objects
 TEST(Objects, NullStaleAndDoubleDeletesAreHarmless) {
     Surface s;

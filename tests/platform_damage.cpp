@@ -60,6 +60,10 @@ const std::vector<Call>& Calls() {
              DeleteObject(font);
          }},
         {"pixel", [](HDC dc) { SetPixel(dc, 199, 149, RGB(255, 0, 0)); }},
+        {"pixel row", [](HDC dc) {
+             const COLORREF row[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+             SetPixelRow(dc, 198, 3, row, 3);
+         }},
         {"clipped fill", [](HDC dc) {
              BeginPath(dc);
              Ellipse(dc, 120, 10, 180, 70);

@@ -46,6 +46,12 @@
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
+// A step that animates draws its frames between sleeps (where the window
+// shows them and waits; headless, a sleep only moves the clock on), so its
+// time is that of all its frames: the frames are also timed one by one,
+// from the step's start or a sleep to the next sleep or the step's end, and
+// summed up as "frames" (a step that never sleeps is one frame); a slowest
+// step that animates says how many frames it drew and the slowest of them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,6 +89,8 @@ bool IsScreen(int kind) { return kind != StepKind; }
 struct Sample {
     double ms;
     std::string what;
+    int frames = 1;            // a step's frames
+    double slowestFrame = 0;   // and the slowest of them, ms, when more than one
 };
 
 struct Bench {
@@ -105,6 +113,9 @@ struct Bench {
     bool walkFault = false;        // a screen of one name drawn two ways
     plat::Framebuffer* floorFrame = nullptr;   // of the run's size
     std::vector<double> floors;                // samples of the floor, ms
+    std::vector<Sample> frames;                // every step's frames
+    std::vector<double> stepFrames;            // the open step's frames up to its last sleep
+    Clock::time_point frameMark = mark;        // the start of the open step's frame
 };
 
 Bench& B() {
@@ -112,7 +123,33 @@ Bench& B() {
     return bench;
 }
 
-void Account(double ms) {
+// A sleep during a step ends one of its frames.
+void EndFrame() {
+    Bench& b = B();
+    const Clock::time_point now = Clock::now();
+    if (!b.posted.empty() && b.kind == StepKind)
+        b.stepFrames.push_back(std::chrono::duration<double, std::milli>(now - b.frameMark).count());
+    b.frameMark = now;
+}
+
+// The frames of the step just timed (those up to its last sleep and the one
+// after it) into the frames' samples and their count and slowest into the
+// step's.
+void AccountFrames(const Clock::time_point& end, Sample* step) {
+    Bench& b = B();
+    b.stepFrames.push_back(std::chrono::duration<double, std::milli>(end - b.frameMark).count());
+    const size_t count = b.stepFrames.size();
+    for (size_t k = 0; k < count; ++k) {
+        std::string what = b.posted;
+        if (count > 1) what += " frame " + std::to_string(k + 1) + " of " + std::to_string(count);
+        b.frames.push_back({b.stepFrames[k], what, 1, 0});
+        step->slowestFrame = std::max(step->slowestFrame, b.stepFrames[k]);
+    }
+    step->frames = static_cast<int>(count);
+    b.stepFrames.clear();
+}
+
+void Account(double ms, const Clock::time_point& end) {
     Bench& b = B();
     if (b.posted.empty()) return;
     std::vector<Sample>& into = b.kind == ContentsKind ? b.contents
@@ -121,7 +158,8 @@ void Account(double ms) {
                                 : b.kind == ScrollKind ? b.scrolls
                                 : b.kind == ReturnKind ? b.returns
                                                        : b.steps;
-    into.push_back({ms, b.posted});
+    into.push_back({ms, b.posted, 1, 0});
+    if (b.kind == StepKind) AccountFrames(end, &into.back());
     // Pictures of the steps, the contents and the grids only: the measures
     // of the grid's changes leave the pictures alone.  Every picture of a
     // step is hashed (outside the timed span), so that the walk knows
@@ -191,8 +229,9 @@ LPARAM CardCentre(int item) {
 bool Hook(const std::vector<std::string>& words) {
     Bench& b = B();
     if (!b.posted.empty() && IsScreen(b.kind)) headless::SettleScreen();
-    double ms = std::chrono::duration<double, std::milli>(Clock::now() - b.mark).count();
-    Account(ms);
+    const Clock::time_point end = Clock::now();
+    double ms = std::chrono::duration<double, std::milli>(end - b.mark).count();
+    Account(ms, end);
     bool handled = false;
     if (words[0] == "open" && words.size() == 2 && ScreenLevel == 1 && ChapterView == 2) {
         // The first stage of `open` in an illustration: ESC draws its grid again.
@@ -288,7 +327,8 @@ bool Hook(const std::vector<std::string>& words) {
             std::fprintf(stderr, "morlin-bench: %s still changes after %d presses\n", b.current.c_str(), MaxPresses);
         }
     }
-    b.mark = Clock::now();   // pictures saved above are not timed
+    b.mark = b.frameMark = Clock::now();   // pictures saved above are not timed
+    b.stepFrames.clear();
     return handled;
 }
 
@@ -312,7 +352,11 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
                 p50 / floorMs, p90 / floorMs, p99 / floorMs, max / floorMs);
     for (int k = 0; k < slowest && k < static_cast<int>(samples.size()); ++k) {
         const Sample& s = samples[samples.size() - 1 - k];
-        std::printf("  %8.3f ms  %7.3f floors  %s\n", s.ms, s.ms / floorMs, s.what.c_str());
+        std::printf("  %8.3f ms  %7.3f floors  %s", s.ms, s.ms / floorMs, s.what.c_str());
+        if (s.frames > 1)
+            std::printf("  (%d frames, the slowest %.3f ms, %.3f floors)", s.frames, s.slowestFrame,
+                        s.slowestFrame / floorMs);
+        std::printf("\n");
     }
 }
 
@@ -394,6 +438,7 @@ int main(int argc, char** argv) {
     b.floorFrame = plat::NewFramebuffer(config.width, config.height);
     for (int k = 0; k < 50; ++k) SampleFloor();
     morlin_driver::InstallHooks(Hook);
+    headless::SetSleepHook([](DWORD) { EndFrame(); });
     headless::SetScript(script);
     static char commandLine[] = "";
     Clock::time_point start = Clock::now();
@@ -408,6 +453,7 @@ int main(int argc, char** argv) {
     std::printf("floor (a whole %dx%d frame cleared and written out): %.3f ms, the median of %zu samples\n",
                 config.width, config.height, floorMs, b.floors.size());
     Summary("steps", b.steps, 10, floorMs);
+    Summary("frames", b.frames, 10, floorMs);
     // The first three chapters on their own: the pages with the most text.
     std::vector<Sample> first;
     for (const Sample& s : b.steps) {

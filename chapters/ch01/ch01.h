@@ -37,6 +37,16 @@ extern double SketchOriginX, SketchOriginY;
 // 1.3, across and down, device pixels: set when that drawing's axes are
 // drawn (its step 12), read by the steps that place points by coordinates.
 extern double MongeTickAcross, MongeTickDown;
+// The side of the planes of 1.3's trihedral and its unfolding (255 ScaleY),
+// device pixels: set at its first step.
+extern double UnfoldedPlaneSide;
+// The figure of 1.4's second scene, device pixels: the x of its front
+// view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
+// (ua-ud) and the depths of its plan's (ya-yd); set at its step 10.
+struct FigureInThreeViews {
+    double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
+};
+extern FigureInThreeViews ThreeViewFigure;
 
 // ---------------------------------------------- three-view drafting helpers
 // Frame: OriginX, OriginY (the drawing's origin) and SketchOriginX,

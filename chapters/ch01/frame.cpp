@@ -8,10 +8,10 @@
 void SetSketchOrigin() {
     SketchOriginX = 310 * Sx();
     SketchOriginY = 100 * Sy();
-    tx[0] = SketchOriginX;
-    ty[0] = SketchOriginY;
-    tx[1] = tx[0] + -80 * Sx();
-    ty[1] = ty[0] + 0 * Sy();
+    tx[SketchO] = SketchOriginX;
+    ty[SketchO] = SketchOriginY;
+    tx[SketchX] = tx[SketchO] + -80 * Sx();
+    ty[SketchX] = ty[SketchO] + 0 * Sy();
 }
 
 void PicturePlaneLetter() {

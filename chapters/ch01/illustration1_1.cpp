@@ -9,6 +9,26 @@
 
 namespace {
 
+// The point table, scene by scene: each scene sets its entries afresh.
+// A point A and its image A', the points B and C with their projecting
+// lines (each crossing the plane's near edge and running on beyond it),
+// the label of SB, and the competing point A3 (steps 0-7).
+namespace PointScene {
+enum : int { AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPlaneEdge, RayOfCEnd, RayOfAAtPlaneEdge,
+             RayOfAEnd, A3 };
+}
+// A segment AB and its image A'B' (steps 8 and 9).
+namespace SegmentScene {
+enum : int { A = 1, B, AImage, BImage };
+}
+// Two parallel lines m (through M0 and M) and n (through N0 and N), where
+// they cross the plane's near edge and end below it, their vanishing point
+// K' and the ends of their images m' and n' (steps 10-13).
+namespace ParallelsScene {
+enum : int { M0 = 1, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KImage, MAtPlaneEdge, NAtPlaneEdge,
+             MEnd, NEnd };
+}
+
 // The centre of projection S, device pixels; each scene sets it.
 double CentreX, CentreY;
 
@@ -33,80 +53,84 @@ double XAtHeight(double sx, double sy, double px, double py, double y) {
     return sx + (px - sx) * (y - sy) / (py - sy);
 }
 
-// Scene 1: S, A', A, P9, T, B, B', P5, the label point of SB, C, P7, T8, D
-// and the competing points A1, A2, A3.
+// Scene 1: the centre S and the points A, A', B and C with the ends of the
+// projecting line of A, and the competing point A3.
 void ComputePointScene() {
+    using namespace PointScene;
     const double s = Sx(), t = Sy();
     CentreX = 190 * s;
     CentreY = 150 * t;
-    tx[0] = 360 * s;
-    ty[0] = 420 * t;   // A'
-    tx[1] = CentreX + 0.6 * (tx[0] - CentreX);
-    ty[1] = CentreY + 0.6 * (ty[0] - CentreY);   // A
-    const double rayOfA = (ty[0] - CentreY) / (tx[0] - CentreX);
-    ty[9] = 480 * t;
-    tx[9] = CentreX + (ty[9] - CentreY) / rayOfA;   // P9
-    tx[10] = CentreX + 1.2 * (tx[9] - CentreX);
-    ty[10] = CentreY + 1.2 * (ty[9] - CentreY);   // T
-    tx[2] = 120 * s;
-    ty[2] = 520 * t;   // B
-    tx[6] = 250 * s;
-    ty[6] = 430 * t;   // C
-    tx[11] = 0.2 * tx[9] + 0.8 * tx[10];
-    ty[11] = 0.2 * ty[9] + 0.8 * ty[10];   // A3
+    tx[AImage] = 360 * s;
+    ty[AImage] = 420 * t;
+    tx[A] = CentreX + 0.6 * (tx[AImage] - CentreX);
+    ty[A] = CentreY + 0.6 * (ty[AImage] - CentreY);
+    const double rayOfA = (ty[AImage] - CentreY) / (tx[AImage] - CentreX);
+    ty[RayOfAAtPlaneEdge] = 480 * t;
+    tx[RayOfAAtPlaneEdge] = CentreX + (ty[RayOfAAtPlaneEdge] - CentreY) / rayOfA;
+    tx[RayOfAEnd] = CentreX + 1.2 * (tx[RayOfAAtPlaneEdge] - CentreX);
+    ty[RayOfAEnd] = CentreY + 1.2 * (ty[RayOfAAtPlaneEdge] - CentreY);
+    tx[B] = 120 * s;
+    ty[B] = 520 * t;
+    tx[C] = 250 * s;
+    ty[C] = 430 * t;
+    tx[A3] = 0.2 * tx[RayOfAAtPlaneEdge] + 0.8 * tx[RayOfAEnd];
+    ty[A3] = 0.2 * ty[RayOfAAtPlaneEdge] + 0.8 * ty[RayOfAEnd];
 }
 
 // The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
 void ProjectingLineOfA() {
+    using namespace PointScene;
     Select(ThinPen(12));
-    DrawLine(CentreX, CentreY, tx[0], ty[0]);
+    DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
     Select(DashedPen(12));
-    DrawLine(tx[0], ty[0], tx[9], ty[9]);
+    DrawLine(tx[AImage], ty[AImage], tx[RayOfAAtPlaneEdge], ty[RayOfAAtPlaneEdge]);
     Select(ThinPen(12));
-    DrawLine(tx[9], ty[9], tx[10], ty[10]);
+    DrawLine(tx[RayOfAAtPlaneEdge], ty[RayOfAAtPlaneEdge], tx[RayOfAEnd], ty[RayOfAEnd]);
 }
 
 void LabelsSAndAPrime() {
-    Labels(23, 3, {{CentreX, CentreY, 15, -20, "S"}, {tx[0], ty[0], 15, -15, "A'"}});
+    using namespace PointScene;
+    Labels(23, 3, {{CentreX, CentreY, 15, -20, "S"}, {tx[AImage], ty[AImage], 15, -15, "A'"}});
 }
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
 // K' and the ends of m' and n'.
 void ComputeLineScene() {
+    using namespace ParallelsScene;
     const double s = Sx(), t = Sy();
     CentreX = 320 * s;
     CentreY = 100 * t;
-    tx[1] = 230 * s;
-    ty[1] = 50 * t;   // M0
-    tx[2] = 130 * s;
-    ty[2] = 420 * t;   // M
-    const double mSlope = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    tx[3] = 410 * s;
-    ty[3] = 60 * t;   // N0
-    ty[4] = 390 * t;
-    tx[4] = tx[3] + (ty[4] - ty[3]) / mSlope;   // N
-    ty[10] = ty[11] = 480 * t;
-    tx[10] = tx[1] + (ty[10] - ty[1]) / mSlope;
-    tx[11] = tx[3] + (ty[11] - ty[3]) / mSlope;
-    ty[12] = 530 * t;
-    tx[12] = tx[1] + (ty[12] - ty[1]) / mSlope;
-    ty[13] = 520 * t;
-    tx[13] = tx[3] + (ty[13] - ty[3]) / mSlope;
+    tx[M0] = 230 * s;
+    ty[M0] = 50 * t;
+    tx[M] = 130 * s;
+    ty[M] = 420 * t;
+    const double mSlope = (ty[M0] - ty[M]) / (tx[M0] - tx[M]);
+    tx[N0] = 410 * s;
+    ty[N0] = 60 * t;
+    ty[N] = 390 * t;
+    tx[N] = tx[N0] + (ty[N] - ty[N0]) / mSlope;
+    ty[MAtPlaneEdge] = ty[NAtPlaneEdge] = 480 * t;
+    tx[MAtPlaneEdge] = tx[M0] + (ty[MAtPlaneEdge] - ty[M0]) / mSlope;
+    tx[NAtPlaneEdge] = tx[N0] + (ty[NAtPlaneEdge] - ty[N0]) / mSlope;
+    ty[MEnd] = 530 * t;
+    tx[MEnd] = tx[M0] + (ty[MEnd] - ty[M0]) / mSlope;
+    ty[NEnd] = 520 * t;
+    tx[NEnd] = tx[N0] + (ty[NEnd] - ty[N0]) / mSlope;
     const double ky = 445 * t;
     const double kx = CentreX + (ky - CentreY) / mSlope;   // K'
-    tx[9] = kx;
-    ty[9] = ky;
+    tx[KImage] = kx;
+    ty[KImage] = ky;
     // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
-    const double km = (ky - ty[2]) / (kx - tx[2]);
-    tx[5] = 75 * s;
-    ty[5] = ty[2] + (tx[5] - tx[2]) * km;
-    tx[6] = 320 * s;
-    ty[6] = ty[2] + (tx[6] - tx[2]) * km;
-    const double kn = (ky - ty[4]) / (kx - tx[4]);
-    tx[7] = 360 * s;
-    ty[7] = ty[4] + (tx[7] - tx[4]) * kn;
-    tx[8] = 185 * s;
-    ty[8] = ty[4] + (tx[8] - tx[4]) * kn;
+    const double km = (ky - ty[M]) / (kx - tx[M]);
+    tx[MImageStart] = 75 * s;
+    ty[MImageStart] = ty[M] + (tx[MImageStart] - tx[M]) * km;
+    tx[MImageEnd] = 320 * s;
+    ty[MImageEnd] = ty[M] + (tx[MImageEnd] - tx[M]) * km;
+    const double kn = (ky - ty[N]) / (kx - tx[N]);
+    tx[NImageStart] = 360 * s;
+    ty[NImageStart] = ty[N] + (tx[NImageStart] - tx[N]) * kn;
+    tx[NImageEnd] = 185 * s;
+    ty[NImageEnd] = ty[N] + (tx[NImageEnd] - tx[N]) * kn;
 }
 
 void DrawScene4() {
@@ -154,78 +178,85 @@ void DrawScene4() {
 namespace {
 
 void Step0() {
+    using namespace PointScene;
     SetCaption("   1.1  Центральное  проецирование");
     ComputePointScene();
     DrawPicturePlane(false);
     ProjectingLineOfA();
-    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}, {tx[0], ty[0]}, {tx[1], ty[1]}});
+    Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}, {tx[AImage], ty[AImage]}, {tx[A], ty[A]}});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
-    Labels(23, 3, {{tx[1], ty[1], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
+    Labels(23, 3, {{tx[A], ty[A], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
     Text1_1Page1();
 }
 
 void Step1() {
+    using namespace PointScene;
     const double t = Sy();
     const double Sxp = CentreX;
     const double Syp = CentreY;
     // The red pen and brush of the dots are still selected.
-    Dot(tx[2], ty[2], 3);
-    tx[3] = 0.35 * Sxp + 0.65 * tx[2];
-    ty[3] = 0.35 * Syp + 0.65 * ty[2];   // B'
-    ty[5] = 480 * t;
-    tx[5] = XAtHeight(Sxp, Syp, tx[2], ty[2], ty[5]);   // P5
-    tx[4] = 0.7 * Sxp + 0.3 * tx[2];
-    ty[4] = 0.7 * Syp + 0.3 * ty[2];   // label point of SB
-    Labels(23, 3, {{tx[2], ty[2], 12, -12, "B"}});
+    Dot(tx[B], ty[B], 3);
+    tx[BImage] = 0.35 * Sxp + 0.65 * tx[B];
+    ty[BImage] = 0.35 * Syp + 0.65 * ty[B];
+    ty[RayOfBAtPlaneEdge] = 480 * t;
+    tx[RayOfBAtPlaneEdge] = XAtHeight(Sxp, Syp, tx[B], ty[B], ty[RayOfBAtPlaneEdge]);
+    tx[SBLabel] = 0.7 * Sxp + 0.3 * tx[B];
+    ty[SBLabel] = 0.7 * Syp + 0.3 * ty[B];
+    Labels(23, 3, {{tx[B], ty[B], 12, -12, "B"}});
 }
 
 void Step2() {
+    using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
     Select(ThinPen(12));
-    DrawLine(Sxp, Syp, tx[2], ty[2]);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[2], ty[2]}});
-    Labels(23, 3, {{tx[4], ty[4], -30, -12, "SB"}});
+    DrawLine(Sxp, Syp, tx[B], ty[B]);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[B], ty[B]}});
+    Labels(23, 3, {{tx[SBLabel], ty[SBLabel], -30, -12, "SB"}});
 }
 
 void Step3() {
+    using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
     Select(ThinPen(14));
-    DrawLine(Sxp, Syp, tx[2], ty[2]);
+    DrawLine(Sxp, Syp, tx[B], ty[B]);
     Select(ThinPen(12));
-    DrawLine(Sxp, Syp, tx[3], ty[3]);
-    DrawLine(tx[2], ty[2], tx[5], ty[5]);
+    DrawLine(Sxp, Syp, tx[BImage], ty[BImage]);
+    DrawLine(tx[B], ty[B], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
     Select(DashedPen(12));
-    DrawLine(tx[3], ty[3], tx[5], ty[5]);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[2], ty[2]}, {tx[3], ty[3]}});
-    Labels(23, 3, {{tx[3], ty[3], 12, -12, "B'"}});
+    DrawLine(tx[BImage], ty[BImage], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[B], ty[B]}, {tx[BImage], ty[BImage]}});
+    Labels(23, 3, {{tx[BImage], ty[BImage], 12, -12, "B'"}});
 }
 
 void Step4() {
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}});
-    Labels(23, 3, {{tx[6], ty[6], 12, -12, "C"}});
+    using namespace PointScene;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[C], ty[C]}});
+    Labels(23, 3, {{tx[C], ty[C], 12, -12, "C"}});
 }
 
 void Step5() {
+    using namespace PointScene;
     const double t = Sy();
     const double Sxp = CentreX;
     const double Syp = CentreY;
-    ty[7] = 480 * t;
-    tx[7] = XAtHeight(Sxp, Syp, tx[6], ty[6], ty[7]);   // P7
-    tx[8] = Sxp + 1.4 * (tx[6] - Sxp);
-    ty[8] = Syp + 1.4 * (ty[6] - Syp);   // T8
+    ty[RayOfCAtPlaneEdge] = 480 * t;
+    tx[RayOfCAtPlaneEdge] = XAtHeight(Sxp, Syp, tx[C], ty[C], ty[RayOfCAtPlaneEdge]);
+    tx[RayOfCEnd] = Sxp + 1.4 * (tx[C] - Sxp);
+    ty[RayOfCEnd] = Syp + 1.4 * (ty[C] - Syp);
     Select(ThinPen(12));
-    DrawLine(Sxp, Syp, tx[6], ty[6]);
-    DrawLine(tx[8], ty[8], tx[7], ty[7]);
+    DrawLine(Sxp, Syp, tx[C], ty[C]);
+    DrawLine(tx[RayOfCEnd], ty[RayOfCEnd], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
     Select(DashedPen(12));
-    DrawLine(tx[6], ty[6], tx[7], ty[7]);
-    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[6], ty[6]}});
-    Labels(23, 3, {{tx[6], ty[6], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
+    DrawLine(tx[C], ty[C], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
+    Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}, {tx[C], ty[C]}});
+    Labels(23, 3, {{tx[C], ty[C], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
 }
 
 void Step6() {
+    using namespace PointScene;
     const double s = Sx();
     const double Sxp = CentreX;
     const double Syp = CentreY;
@@ -236,18 +267,19 @@ void Step6() {
 }
 
 void Step7() {
+    using namespace PointScene;
     const double Sxp = CentreX;
     const double Syp = CentreY;
     ClearScreen();
     DrawPicturePlane(false);
     ProjectingLineOfA();
-    const double a1x = 0.7 * Sxp + 0.3 * tx[0], a1y = 0.7 * Syp + 0.3 * ty[0];
-    const double a2x = 0.2 * Sxp + 0.8 * tx[0], a2y = 0.2 * Syp + 0.8 * ty[0];
-    const double ax[3] = {a1x, a2x, tx[11]};
-    const double ay[3] = {a1y, a2y, ty[11]};
+    const double a1x = 0.7 * Sxp + 0.3 * tx[AImage], a1y = 0.7 * Syp + 0.3 * ty[AImage];
+    const double a2x = 0.2 * Sxp + 0.8 * tx[AImage], a2y = 0.2 * Syp + 0.8 * ty[AImage];
+    const double ax[3] = {a1x, a2x, tx[A3]};
+    const double ay[3] = {a1y, a2y, ty[A3]};
     Dots(ThinPen(9), ColorBrush(9), {{Sxp, Syp}});
     for (int i = 0; i < 3; ++i) Dots(ThinPen(9), ColorBrush(9), {{ax[i], ay[i]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[0], ty[0]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[AImage], ty[AImage]}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
@@ -261,27 +293,28 @@ void Step7() {
 }
 
 void Step8() {
+    using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
     DrawPicturePlane(true);
     CentreX = 320 * s;
     CentreY = 100 * t;
-    tx[3] = 100 * s;
-    ty[3] = 400 * t;   // A'
-    tx[4] = 360 * s;
-    ty[4] = 450 * t;   // B'
-    ty[1] = 240 * t;
-    tx[1] = XAtHeight(CentreX, CentreY, tx[3], ty[3], ty[1]);   // A
-    ty[2] = 310 * t;
-    tx[2] = XAtHeight(CentreX, CentreY, tx[4], ty[4], ty[2]);   // B
+    tx[AImage] = 100 * s;
+    ty[AImage] = 400 * t;
+    tx[BImage] = 360 * s;
+    ty[BImage] = 450 * t;
+    ty[A] = 240 * t;
+    tx[A] = XAtHeight(CentreX, CentreY, tx[AImage], ty[AImage], ty[A]);
+    ty[B] = 310 * t;
+    tx[B] = XAtHeight(CentreX, CentreY, tx[BImage], ty[BImage], ty[B]);
     Select(ThinPen(12));
-    DrawLine(CentreX, CentreY, tx[3], ty[3]);
-    DrawLine(CentreX, CentreY, tx[4], ty[4]);
+    DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
+    DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
     Select(ThickPen(9));
     Select(ColorBrush(9));
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
+    DrawLine(tx[A], ty[A], tx[B], ty[B]);
     Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
     SelectTextColour(BlackText);
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
@@ -291,20 +324,21 @@ void Step8() {
 }
 
 void Step9() {
+    using namespace SegmentScene;
     const double t = Sy();
-    const double dx = 0.013 * (tx[4] - tx[3]);
-    const double k = (ty[4] - ty[3]) / (tx[4] - tx[3]);
+    const double dx = 0.013 * (tx[BImage] - tx[AImage]);
+    const double k = (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]);
     const double far = 350 * t;
-    for (double x = tx[3] + dx; x < tx[4]; x += dx) {
-        const double py = ty[3] + (x - tx[3]) * k;
+    for (double x = tx[AImage] + dx; x < tx[BImage]; x += dx) {
+        const double py = ty[AImage] + (x - tx[AImage]) * k;
         const double qx = XAtHeight(CentreX, CentreY, x, py, far);
         Select(ThinPen(12));
-        DrawLine(CentreX, CentreY, tx[3], ty[3]);
+        DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
         DrawLine(CentreX, CentreY, x, py);
         Select(ThickPen(9));
         Select(ColorBrush(9));
-        DrawLine(tx[3], ty[3], tx[4], ty[4]);
-        DrawLine(tx[1], ty[1], tx[2], ty[2]);
+        DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
+        DrawLine(tx[A], ty[A], tx[B], ty[B]);
         Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
         Sleep(10);
         Select(ThinPen(14));
@@ -313,56 +347,60 @@ void Step9() {
         DrawLine(qx, far, x, py);
     }
     Select(ThinPen(12));
-    DrawLine(CentreX, CentreY, tx[4], ty[4]);
+    DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
 }
 
 void Step10() {
+    using namespace ParallelsScene;
     ClearScreen();
     DrawPicturePlane(false);
     ComputeLineScene();
     Select(ThickPen(4));
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[10], ty[10], tx[12], ty[12]);
-    DrawLine(tx[11], ty[11], tx[13], ty[13]);
+    DrawLine(tx[M0], ty[M0], tx[M], ty[M]);
+    DrawLine(tx[N0], ty[N0], tx[N], ty[N]);
+    DrawLine(tx[MAtPlaneEdge], ty[MAtPlaneEdge], tx[MEnd], ty[MEnd]);
+    DrawLine(tx[NAtPlaneEdge], ty[NAtPlaneEdge], tx[NEnd], ty[NEnd]);
     Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}});
     Select(DashedPen(12));
-    DrawLine(tx[2], ty[2], tx[10], ty[10]);
-    DrawLine(tx[4], ty[4], tx[11], ty[11]);
+    DrawLine(tx[M], ty[M], tx[MAtPlaneEdge], ty[MAtPlaneEdge]);
+    DrawLine(tx[N], ty[N], tx[NAtPlaneEdge], ty[NAtPlaneEdge]);
     SelectTextColour(BlackText);
-    Labels(21, 3, {{CentreX, CentreY, -25, -20, "S"}, {tx[1], ty[1], -28, 15, "m"},
-                   {tx[3], ty[3], -28, 20, "n"}});
+    Labels(21, 3, {{CentreX, CentreY, -25, -20, "S"}, {tx[M0], ty[M0], -28, 15, "m"},
+                   {tx[N0], ty[N0], -28, 20, "n"}});
     Text1_1Page3();
     Text1_1Page4();
 }
 
 void Step11() {
+    using namespace ParallelsScene;
     Select(ThinPen(12));
-    DrawLine(CentreX, CentreY, tx[2], ty[2]);
-    DrawLine(CentreX, CentreY, tx[4], ty[4]);
+    DrawLine(CentreX, CentreY, tx[M], ty[M]);
+    DrawLine(CentreX, CentreY, tx[N], ty[N]);
     Select(ThickPen(9));
     Select(ColorBrush(9));
     Dot(CentreX, CentreY, 3);
     Select(ThickPen(5));
     Select(ColorBrush(5));
-    Dot(tx[2] + 1, ty[2], 3);
-    Dot(tx[4] + 1, ty[4], 3);
+    Dot(tx[M] + 1, ty[M], 3);
+    Dot(tx[N] + 1, ty[N], 3);
     Labels(21, 3, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
 }
 
 void Step12() {
+    using namespace ParallelsScene;
     Select(ThinPen(12));
-    DrawLine(CentreX, CentreY, tx[9], ty[9]);
+    DrawLine(CentreX, CentreY, tx[KImage], ty[KImage]);
     Select(ThickPen(5));
     Select(ColorBrush(5));
-    Dot(tx[9] + 1, ty[9], 3);
+    Dot(tx[KImage] + 1, ty[KImage], 3);
     Labels(21, 3, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
 }
 
 void Step13() {
+    using namespace ParallelsScene;
     Select(ThickPen(5));
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    DrawLine(tx[7], ty[7], tx[8], ty[8]);
+    DrawLine(tx[MImageStart], ty[MImageStart], tx[MImageEnd], ty[MImageEnd]);
+    DrawLine(tx[NImageStart], ty[NImageStart], tx[NImageEnd], ty[NImageEnd]);
     Labels(21, 3, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
 }
 

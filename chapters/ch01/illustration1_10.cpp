@@ -11,8 +11,8 @@
 //                projections, whose crossing N''' is carried back.
 //
 // The point table holds device values: tx[i] the x, ty[i] the y of the
-// horizontal projection, tz[i] that of the frontal projection.  Sections I
-// and II keep A, B, C, D at indices 1-4, sections III and IV at 5-8.
+// horizontal projection, tz[i] that of the frontal projection; the names of
+// the entries change from section to section (SegmentsScene ...).
 // OriginY is the device y of the axis X.
 #include <cmath>
 
@@ -22,6 +22,30 @@
 #include "kit/drawing.h"
 
 namespace {
+
+// The point table, scene by scene.  Steps 0-11: the segments AB and CD, the
+// crossing N, and the competing points L1 (on CD) and L2 (on AB) where the
+// projections of skew segments cross.
+namespace SegmentsScene {
+enum : int { N, A, B, C, D, L2, L1 };
+}
+// Steps 12-17: the profile segment AB with the point N and the line CD
+// through it; the middles of AN and NB (step 13); the auxiliary ray from A
+// that carries AN and AB in their true ratio (RayN, RayB: the same entries
+// as those middles, set again at step 15), its middles, the line through
+// RayN parallel to RayB B that meets AB's front view at NBack, and the
+// middles and marks of the equal parts.
+namespace ProfileScene {
+enum : int { A = 5, B, C, D, N = 10, MidAN, MidNB, MidRayNB, MidRayAN, NBack, MidTurnedB, MarkB1, MarkB2, MidNLink,
+             MarkN1, MarkN2, RayN = MidAN, RayB = MidNB };
+}
+// Steps 18-24: two profile segments AB and CD, the x of their profile
+// projections A''' ... D''' (in tx only, their heights those of the front
+// views), the end of the construction line of the plans, and the crossing
+// N''' (its plan found at step 23).
+namespace TwoProfilesScene {
+enum : int { A = 5, B, C, D, AProfile = 10, BProfile, CProfile, DProfile, ProfileLineEnd, NProfile };
+}
 
 // The front view of the segment turned into a frontal (step 16), along
 // which the equal-length marks are drawn; the line of the profile
@@ -37,7 +61,9 @@ void SetPoint(int i, double x, double h, double f) {
 }
 
 // -------------------------------------------------------------- clearing
-double ClearRight() { return tx[4] + 40 * Sx(); }
+// The right edge of the drawing area: 40 units right of D of the first
+// sections, which the later sections keep clearing to.
+double ClearRight() { return tx[SegmentsScene::D] + 40 * Sx(); }
 void ClearArea(double right) { WhiteRectPx(0, 0, Trunc(right), ScreenHeight); }
 void ClearBoth() {
     ClearArea(ClearRight());
@@ -127,53 +153,55 @@ void SubscriptLabel(double x, double y, double dx, double dy, const char* text) 
 }
 
 void CompetingPointsFrontal() {
-    const double abFront = Slope(tx[1], tz[1], tx[2], tz[2]);
-    const double cdFront = Slope(tx[3], tz[3], tx[4], tz[4]);
-    const Pt meet = IntersectLines(tx[1], tz[1], abFront, tx[3], tz[3], cdFront);
-    tx[5] = meet.x;
-    tz[5] = meet.y;
-    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
-    const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    tx[6] = tx[5];
-    ty[5] = ty[1] + (tx[5] - tx[1]) * abPlan;
-    ty[6] = ty[3] + (tx[5] - tx[3]) * cdPlan;
+    using namespace SegmentsScene;
+    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    const double cdFront = Slope(tx[C], tz[C], tx[D], tz[D]);
+    const Pt meet = IntersectLines(tx[A], tz[A], abFront, tx[C], tz[C], cdFront);
+    tx[L2] = meet.x;
+    tz[L2] = meet.y;
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
+    tx[L1] = tx[L2];
+    ty[L2] = ty[A] + (tx[L2] - tx[A]) * abPlan;
+    ty[L1] = ty[C] + (tx[L2] - tx[C]) * cdPlan;
     Select(ThickPen(10));
-    DrawLine(tx[5], tz[5], tx[6], ty[6]);
+    DrawLine(tx[L2], tz[L2], tx[L1], ty[L1]);
     Select(ThickPen(12));
     Select(ColorBrush(12));
-    Dot(tx[5], tz[5], 2);
-    Dot(tx[5], ty[5], 2);
-    Dot(tx[6], ty[6], 2);
+    Dot(tx[L2], tz[L2], 2);
+    Dot(tx[L2], ty[L2], 2);
+    Dot(tx[L1], ty[L1], 2);
     SelectTextColour(BlackText);
-    Labels(18, 3, {{tx[5], tz[5], 6, 3, "L'' = L''"}, {tx[5], ty[5], 5, -18, "L'"},
-                   {tx[6], ty[6], 2, 4, "L'"}});
-    SubscriptLabel(tx[5], tz[5], 17, 12, "1");
-    SubscriptLabel(tx[5], tz[5], 53, 12, "2");
-    SubscriptLabel(tx[5], ty[5], 16, -9, "2");
-    SubscriptLabel(tx[6], ty[6], 13, 13, "1");
+    Labels(18, 3, {{tx[L2], tz[L2], 6, 3, "L'' = L''"}, {tx[L2], ty[L2], 5, -18, "L'"},
+                   {tx[L1], ty[L1], 2, 4, "L'"}});
+    SubscriptLabel(tx[L2], tz[L2], 17, 12, "1");
+    SubscriptLabel(tx[L2], tz[L2], 53, 12, "2");
+    SubscriptLabel(tx[L2], ty[L2], 16, -9, "2");
+    SubscriptLabel(tx[L1], ty[L1], 13, 13, "1");
 }
 
 void CompetingPointsHorizontal() {
-    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
-    const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    const Pt meet = IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
-    tx[5] = meet.x;
-    ty[5] = meet.y;
+    using namespace SegmentsScene;
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
+    const Pt meet = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
+    tx[L2] = meet.x;
+    ty[L2] = meet.y;
     const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
     Select(ThickPen(10));
-    DrawLine(tx[5], ty[5], tx[5], onCD);
+    DrawLine(tx[L2], ty[L2], tx[L2], onCD);
     Select(ThickPen(12));
     Select(ColorBrush(12));
-    Dot(tx[5], ty[5], 2);
-    Dot(tx[5], onAB, 2);
-    Dot(tx[5], onCD, 2);
+    Dot(tx[L2], ty[L2], 2);
+    Dot(tx[L2], onAB, 2);
+    Dot(tx[L2], onCD, 2);
     SelectTextColour(BlackText);
-    Labels(18, 3, {{tx[5], ty[5], 16, -9, "L' = L'"}, {tx[5], onAB, 5, -23, "L''"},
-                   {tx[5], onCD, 5, 4, "L''"}});
-    SubscriptLabel(tx[5], ty[5], 27, 0, "1");
-    SubscriptLabel(tx[5], ty[5], 60, 0, "2");
-    SubscriptLabel(tx[5], onAB, 16, -14, "2");
-    SubscriptLabel(tx[5], onCD, 16, 13, "1");
+    Labels(18, 3, {{tx[L2], ty[L2], 16, -9, "L' = L'"}, {tx[L2], onAB, 5, -23, "L''"},
+                   {tx[L2], onCD, 5, 4, "L''"}});
+    SubscriptLabel(tx[L2], ty[L2], 27, 0, "1");
+    SubscriptLabel(tx[L2], ty[L2], 60, 0, "2");
+    SubscriptLabel(tx[L2], onAB, 16, -14, "2");
+    SubscriptLabel(tx[L2], onCD, 16, 13, "1");
 }
 
 // ---------------------------------------------------------- tick strokes
@@ -202,205 +230,217 @@ void ParallelMarks(int mid, int first, int second) {
 
 // -------------------------------------------------------------- steps
 void Step0() {
+    using namespace SegmentsScene;
     SetCaption("   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
     OriginY = 260 * Sy();
-    SetPoint(1, 70, 105, -70);
-    SetPoint(2, 265, 180, -205);
-    SetPoint(3, 100, 225, -130);
-    SetPoint(0, 196.75, 153.75, -157.75);
-    const double planSlope = Slope(tx[3], ty[3], tx[0], ty[0]);
-    const double frontSlope = Slope(tx[3], tz[3], tx[0], tz[0]);
-    tx[4] = 310 * Sx();
-    ty[4] = ty[3] + (tx[4] - tx[3]) * planSlope;
-    tz[4] = tz[3] + (tx[4] - tx[3]) * frontSlope;
+    SetPoint(A, 70, 105, -70);
+    SetPoint(B, 265, 180, -205);
+    SetPoint(C, 100, 225, -130);
+    SetPoint(N, 196.75, 153.75, -157.75);
+    const double planSlope = Slope(tx[C], ty[C], tx[N], ty[N]);
+    const double frontSlope = Slope(tx[C], tz[C], tx[N], tz[N]);
+    tx[D] = 310 * Sx();
+    ty[D] = ty[C] + (tx[D] - tx[C]) * planSlope;
+    tz[D] = tz[C] + (tx[D] - tx[C]) * frontSlope;
     ProjectionAxis(ScreenWidth, ThickPen(0));
-    DrawSegments(1);
+    DrawSegments(A);
     Select(ThickPen(10));
-    TwoViewLink(0);
-    DrawNMarks(0, ColorBrush(9));
-    const NLabels n = {tx[0], ty[0], {-7, 10, "N '"}, tx[0], tz[0], {-15, -25, "N ''"}};
-    LabelSegments(1, FirstSet, &n);
+    TwoViewLink(N);
+    DrawNMarks(N, ColorBrush(9));
+    const NLabels n = {tx[N], ty[N], {-7, 10, "N '"}, tx[N], tz[N], {-15, -25, "N ''"}};
+    LabelSegments(A, FirstSet, &n);
     Text1_10Page1();
 }
 
 void Step12() {
+    using namespace ProfileScene;
     ClearBoth();
-    SetPoint(5, 160, 50, -70);
-    SetPoint(6, 160, 240, -210);
-    SetPoint(10, 160, 145, -140);
-    SetPoint(7, 60, 180, -120);
-    const double planSlope = Slope(tx[7], ty[7], tx[10], ty[10]);
-    const double frontSlope = Slope(tx[7], tz[7], tx[10], tz[10]);
-    tx[8] = 300 * Sx();
-    ty[8] = ty[7] + (tx[8] - tx[7]) * planSlope;
-    tz[8] = tz[7] + (tx[8] - tx[7]) * frontSlope;
+    SetPoint(A, 160, 50, -70);
+    SetPoint(B, 160, 240, -210);
+    SetPoint(N, 160, 145, -140);
+    SetPoint(C, 60, 180, -120);
+    const double planSlope = Slope(tx[C], ty[C], tx[N], ty[N]);
+    const double frontSlope = Slope(tx[C], tz[C], tx[N], tz[N]);
+    tx[D] = 300 * Sx();
+    ty[D] = ty[C] + (tx[D] - tx[C]) * planSlope;
+    tz[D] = tz[C] + (tx[D] - tx[C]) * frontSlope;
     ProjectionAxis(ScreenWidth, ThickPen(0));
-    DrawSegments(5);
-    DrawNMarks(10, ColorBrush(9));
-    const NLabels n = {tx[10], ty[10], {-32, -15, "N '"}, tx[10], tz[10], {8, 0, "N ''"}};
-    LabelSegments(5, SecondSet, &n);
+    DrawSegments(A);
+    DrawNMarks(N, ColorBrush(9));
+    const NLabels n = {tx[N], ty[N], {-32, -15, "N '"}, tx[N], tz[N], {8, 0, "N ''"}};
+    LabelSegments(A, SecondSet, &n);
     Text1_10Page5();
 }
 
 void Step13() {
+    using namespace ProfileScene;
     for (int i = 0; i < 2; ++i) {
-        int from = i == 0 ? 5 : 10, to = i == 0 ? 10 : 6;
-        tx[11 + i] = (tx[from] + tx[to]) / 2;
-        ty[11 + i] = (ty[from] + ty[to]) / 2;
-        tz[11 + i] = (tz[from] + tz[to]) / 2;
+        int from = i == 0 ? A : N, to = i == 0 ? N : B;
+        tx[MidAN + i] = (tx[from] + tx[to]) / 2;
+        ty[MidAN + i] = (ty[from] + ty[to]) / 2;
+        tz[MidAN + i] = (tz[from] + tz[to]) / 2;
     }
     Select(ThickPen(0));
-    const double x = tx[5];
-    StrokeAcross(x, tz[11], 0);
-    StrokeAcross(x, tz[12], 0);
-    StrokeAcross(x, ty[11], 0);
-    StrokeAcross(x, ty[11], -6);
-    StrokeAcross(x, ty[12], 0);
-    StrokeAcross(x, ty[12], 6);
+    const double x = tx[A];
+    StrokeAcross(x, tz[MidAN], 0);
+    StrokeAcross(x, tz[MidNB], 0);
+    StrokeAcross(x, ty[MidAN], 0);
+    StrokeAcross(x, ty[MidAN], -6);
+    StrokeAcross(x, ty[MidNB], 0);
+    StrokeAcross(x, ty[MidNB], 6);
 }
 
 void Step14() {
+    using namespace ProfileScene;
     ClearBoth();
-    for (int i : {5, 6, 10}) tx[i] = 120 * Sx();
-    tz[5] += 20 * Sy();
-    ty[6] += 10 * Sy();
-    ty[7] -= 20 * Sy();
-    tz[7] -= 25 * Sy();
-    ty[10] = 0.38 * ty[5] + 0.62 * ty[6];
-    tz[10] = 0.3 * tz[5] + 0.7 * tz[6];
-    const double planSlope = Slope(tx[7], ty[7], tx[10], ty[10]);
-    const double frontSlope = Slope(tx[7], tz[7], tx[10], tz[10]);
-    tx[8] = 260 * Sx();
-    ty[8] = ty[7] + (tx[8] - tx[7]) * planSlope;
-    tz[8] = tz[7] + (tx[8] - tx[7]) * frontSlope;
-    DrawSegments(5);
-    DrawNMarks(10, ColorBrush(14));
+    for (int i : {A, B, N}) tx[i] = 120 * Sx();
+    tz[A] += 20 * Sy();
+    ty[B] += 10 * Sy();
+    ty[C] -= 20 * Sy();
+    tz[C] -= 25 * Sy();
+    ty[N] = 0.38 * ty[A] + 0.62 * ty[B];
+    tz[N] = 0.3 * tz[A] + 0.7 * tz[B];
+    const double planSlope = Slope(tx[C], ty[C], tx[N], ty[N]);
+    const double frontSlope = Slope(tx[C], tz[C], tx[N], tz[N]);
+    tx[D] = 260 * Sx();
+    ty[D] = ty[C] + (tx[D] - tx[C]) * planSlope;
+    tz[D] = tz[C] + (tx[D] - tx[C]) * frontSlope;
+    DrawSegments(A);
+    DrawNMarks(N, ColorBrush(14));
     ProjectionAxis(ScreenWidth, ThickPen(0));
-    const NLabels n = {tx[10], ty[10], {-32, 3, "N '"}, tx[10], tz[10], {-38, -17, "N ''"}};
-    LabelSegments(5, SecondSet, &n);
+    const NLabels n = {tx[N], ty[N], {-32, 3, "N '"}, tx[N], tz[N], {-38, -17, "N ''"}};
+    LabelSegments(A, SecondSet, &n);
     Text1_10Page6();
 }
 
 void Step15() {
+    using namespace ProfileScene;
     const double turnSlope = -std::tan(Pi / 18);
-    const double ax = tx[5], af = tz[5];
-    const Crossings cut = IntersectLineCircle(ax, af, 1.1 * (ty[10] - ty[5]), ax, af, turnSlope);
-    tx[11] = cut.b.x;
-    tz[11] = cut.b.y;
-    const Crossings cut2 = IntersectLineCircle(ax, af, 1.1 * (ty[6] - ty[5]), ax, af, turnSlope);
-    tx[12] = cut2.b.x;
-    tz[12] = cut2.b.y;
-    tx[13] = (tx[11] + tx[12]) / 2;
-    tz[13] = (tz[11] + tz[12]) / 2;
-    ty[13] = (ty[10] + ty[6]) / 2;
-    tx[14] = (ax + tx[11]) / 2;
-    tz[14] = (af + tz[11]) / 2;
-    ty[14] = (ty[5] + ty[10]) / 2;
+    const double ax = tx[A], af = tz[A];
+    const Crossings cut = IntersectLineCircle(ax, af, 1.1 * (ty[N] - ty[A]), ax, af, turnSlope);
+    tx[RayN] = cut.b.x;
+    tz[RayN] = cut.b.y;
+    const Crossings cut2 = IntersectLineCircle(ax, af, 1.1 * (ty[B] - ty[A]), ax, af, turnSlope);
+    tx[RayB] = cut2.b.x;
+    tz[RayB] = cut2.b.y;
+    tx[MidRayNB] = (tx[RayN] + tx[RayB]) / 2;
+    tz[MidRayNB] = (tz[RayN] + tz[RayB]) / 2;
+    ty[MidRayNB] = (ty[N] + ty[B]) / 2;
+    tx[MidRayAN] = (ax + tx[RayN]) / 2;
+    tz[MidRayAN] = (af + tz[RayN]) / 2;
+    ty[MidRayAN] = (ty[A] + ty[N]) / 2;
 
     Select(ThickPen(2));
-    DrawLine(ax, af, tx[12], tz[12]);
+    DrawLine(ax, af, tx[RayB], tz[RayB]);
     Select(ColorBrush(14));
     Select(ThinPen(9));
-    Dot(tx[11], tz[11], 3);
+    Dot(tx[RayN], tz[RayN], 3);
     Select(ThinPen(12));
-    Dot(tx[12], tz[12], 3);
+    Dot(tx[RayB], tz[RayB], 3);
     Dot(ax, af, 3);
 
     Select(ThickPen(0));
-    StrokeAcross(ax, ty[13], 0);
-    StrokeOnRay(tx[13], tz[13], -8, -7, 8, 7);
-    StrokeAcross(ax, ty[14], 0);
-    DrawLine(ax - 10 * Sx(), ty[14] - 2 * Sy(), ax + 10 * Sx(), ty[14] - 8 * Sy());
-    StrokeOnRay(tx[14], tz[14], -8, -7, 8, 7);
-    StrokeOnRay(tx[14], tz[14], -15, -6, 1, 8);
+    StrokeAcross(ax, ty[MidRayNB], 0);
+    StrokeOnRay(tx[MidRayNB], tz[MidRayNB], -8, -7, 8, 7);
+    StrokeAcross(ax, ty[MidRayAN], 0);
+    DrawLine(ax - 10 * Sx(), ty[MidRayAN] - 2 * Sy(), ax + 10 * Sx(), ty[MidRayAN] - 8 * Sy());
+    StrokeOnRay(tx[MidRayAN], tz[MidRayAN], -8, -7, 8, 7);
+    StrokeOnRay(tx[MidRayAN], tz[MidRayAN], -15, -6, 1, 8);
 }
 
 void Step16() {
-    TurnedLineSlope = Slope(tx[12], tz[12], tx[6], tz[6]);
-    tx[15] = tx[10];
-    tz[15] = tz[11] + (tx[10] - tx[11]) * TurnedLineSlope;
+    using namespace ProfileScene;
+    TurnedLineSlope = Slope(tx[RayB], tz[RayB], tx[B], tz[B]);
+    tx[NBack] = tx[N];
+    tz[NBack] = tz[RayN] + (tx[N] - tx[RayN]) * TurnedLineSlope;
     Select(ThickPen(10));
-    DrawLine(tx[12], tz[12], tx[6], tz[6]);
+    DrawLine(tx[RayB], tz[RayB], tx[B], tz[B]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    Dot(tx[6], tz[6], 3);
-    Dot(tx[12], tz[12], 3);
+    Dot(tx[B], tz[B], 3);
+    Dot(tx[RayB], tz[RayB], 3);
 }
 
 void Step17() {
+    using namespace ProfileScene;
     Select(ThickPen(10));
-    DrawLine(tx[11], tz[11], tx[15], tz[15]);
-    tx[16] = (tx[6] + tx[12]) / 2;
-    tz[16] = (tz[6] + tz[12]) / 2;
-    ParallelMarks(16, 17, 18);
-    tx[19] = (tx[11] + tx[15]) / 2;
-    tz[19] = (tz[11] + tz[15]) / 2;
-    ParallelMarks(19, 20, 21);
+    DrawLine(tx[RayN], tz[RayN], tx[NBack], tz[NBack]);
+    tx[MidTurnedB] = (tx[B] + tx[RayB]) / 2;
+    tz[MidTurnedB] = (tz[B] + tz[RayB]) / 2;
+    ParallelMarks(MidTurnedB, MarkB1, MarkB2);
+    tx[MidNLink] = (tx[RayN] + tx[NBack]) / 2;
+    tz[MidNLink] = (tz[RayN] + tz[NBack]) / 2;
+    ParallelMarks(MidNLink, MarkN1, MarkN2);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[15], tz[15], 3);
-    Dot(tx[11], tz[11], 3);
+    Dot(tx[NBack], tz[NBack], 3);
+    Dot(tx[RayN], tz[RayN], 3);
     Text1_10Page7();
 }
 
 void Step18() {
+    using namespace TwoProfilesScene;
     ClearBoth();
-    for (int i = 5; i <= 8; ++i) tx[i] = 110 * Sx();
-    ty[6] -= 70 * Sy();
-    ty[8] += 30 * Sy();
-    ty[7] -= 80 * Sy();
-    tz[5] += 10 * Sy();
-    tz[6] -= 10 * Sy();
-    tz[7] += 40 * Sy();
-    tz[8] += 10 * Sy();
-    DrawConfiguration(5, ThirdSet);
+    for (int i = A; i <= D; ++i) tx[i] = 110 * Sx();
+    ty[B] -= 70 * Sy();
+    ty[D] += 30 * Sy();
+    ty[C] -= 80 * Sy();
+    tz[A] += 10 * Sy();
+    tz[B] -= 10 * Sy();
+    tz[C] += 40 * Sy();
+    tz[D] += 10 * Sy();
+    DrawConfiguration(A, ThirdSet);
     Text1_10Page8();
 }
 
 void Step19() {
+    using namespace TwoProfilesScene;
     for (int k = 0; k < 4; ++k) {
-        tx[10 + k] = tx[5] + (ty[5 + k] - OriginY) * Sx() / Sy() * 1.07;
+        tx[AProfile + k] = tx[A] + (ty[A + k] - OriginY) * Sx() / Sy() * 1.07;
     }
-    ProfileLineSlope = Slope(tx[10], ty[5], tx[13], ty[8]);
-    tx[14] = tx[13] + 20 * Sx();
-    ty[14] = ty[5] + (tx[14] - tx[10]) * ProfileLineSlope;
+    ProfileLineSlope = Slope(tx[AProfile], ty[A], tx[DProfile], ty[D]);
+    tx[ProfileLineEnd] = tx[DProfile] + 20 * Sx();
+    ty[ProfileLineEnd] = ty[A] + (tx[ProfileLineEnd] - tx[AProfile]) * ProfileLineSlope;
     Select(ThinPen(0));
-    DrawLine(tx[5], OriginY, tx[14], ty[14]);
+    DrawLine(tx[A], OriginY, tx[ProfileLineEnd], ty[ProfileLineEnd]);
     Text1_10Page9();
 }
 
 void Step20() {
+    using namespace TwoProfilesScene;
     Select(ThickPen(10));
     for (int k = 0; k < 4; ++k) {
-        int p = 5 + k;
-        double x3 = tx[10 + k];
+        int p = A + k;
+        double x3 = tx[AProfile + k];
         Path({{tx[p], ty[p]}, {x3, ty[p]}, {x3, tz[p]}, {tx[p], tz[p]}});
     }
 }
 
 void Step21() {
+    using namespace TwoProfilesScene;
     Select(ThickPen(12));
-    DrawLine(tx[10], tz[5], tx[11], tz[6]);
-    DrawLine(tx[12], tz[7], tx[13], tz[8]);
+    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
+    DrawLine(tx[CProfile], tz[C], tx[DProfile], tz[D]);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    for (int k = 0; k < 4; ++k) Dot(tx[10 + k], tz[5 + k], 3);
+    for (int k = 0; k < 4; ++k) Dot(tx[AProfile + k], tz[A + k], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[10], tz[5], -20, -22, "A'''"}, {tx[11], tz[6], 8, -10, "B'''"},
-                   {tx[12], tz[7], -36, 3, "C '''"}, {tx[13], tz[8], -12, -24, "D '''"}});
+    Labels(22, 3, {{tx[AProfile], tz[A], -20, -22, "A'''"}, {tx[BProfile], tz[B], 8, -10, "B'''"},
+                   {tx[CProfile], tz[C], -36, 3, "C '''"}, {tx[DProfile], tz[D], -12, -24, "D '''"}});
 }
 
 void Step22() {
-    const double abProfile = Slope(tx[10], tz[5], tx[11], tz[6]);
-    const double cdProfile = Slope(tx[12], tz[7], tx[13], tz[8]);
-    const Pt meet = IntersectLines(tx[10], tz[5], abProfile, tx[12], tz[7], cdProfile);
-    tx[15] = meet.x;
-    tz[15] = meet.y;
+    using namespace TwoProfilesScene;
+    const double abProfile = Slope(tx[AProfile], tz[A], tx[BProfile], tz[B]);
+    const double cdProfile = Slope(tx[CProfile], tz[C], tx[DProfile], tz[D]);
+    const Pt meet = IntersectLines(tx[AProfile], tz[A], abProfile, tx[CProfile], tz[C], cdProfile);
+    tx[NProfile] = meet.x;
+    tz[NProfile] = meet.y;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[15], tz[15], 3);
+    Dot(tx[NProfile], tz[NProfile], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[15], tz[15], 6, -3, "N '''"}});
+    Labels(22, 3, {{tx[NProfile], tz[NProfile], 6, -3, "N '''"}});
 }
 
 void DrawNViews(const NLabels& n) {
@@ -411,24 +451,26 @@ void DrawNViews(const NLabels& n) {
 }
 
 void Step23() {
-    ty[15] = ty[5] + (tx[15] - tx[10]) * ProfileLineSlope;
+    using namespace TwoProfilesScene;
+    ty[NProfile] = ty[A] + (tx[NProfile] - tx[AProfile]) * ProfileLineSlope;
     Select(ThickPen(10));
-    DrawLine(tx[15], tz[15], tx[5], tz[15]);
-    Path({{tx[15], tz[15]}, {tx[15], ty[15]}, {tx[5], ty[15]}});
-    const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
+    DrawLine(tx[NProfile], tz[NProfile], tx[A], tz[NProfile]);
+    Path({{tx[NProfile], tz[NProfile]}, {tx[NProfile], ty[NProfile]}, {tx[A], ty[NProfile]}});
+    const NLabels n = {tx[A], ty[NProfile], {6, 3, "N '"}, tx[A], tz[NProfile], {6, -22, "N ''"}};
     DrawNViews(n);
-    Dot(tx[15], tz[15], 3);
+    Dot(tx[NProfile], tz[NProfile], 3);
     SelectTextColour(BlackText);
     Labels(22, 3, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
 }
 
 void Step24() {
-    ClearArea(tx[14] + 5 * Sx());
+    using namespace TwoProfilesScene;
+    ClearArea(tx[ProfileLineEnd] + 5 * Sx());
     ProjectionAxis(ScreenWidth, ThickPen(0));
-    DrawSegments(5);
-    const NLabels n = {tx[5], ty[15], {6, 3, "N '"}, tx[5], tz[15], {6, -22, "N ''"}};
+    DrawSegments(A);
+    const NLabels n = {tx[A], ty[NProfile], {6, 3, "N '"}, tx[A], tz[NProfile], {6, -22, "N ''"}};
     DrawNViews(n);
-    LabelSegments(5, ThirdSet, &n);
+    LabelSegments(A, ThirdSet, &n);
 }
 
 }  // namespace
@@ -436,70 +478,77 @@ void Step24() {
 namespace {
 
 void Step1() {
+    using namespace SegmentsScene;
     ClearBoth();
-    tz[2] -= 10 * Sy();
-    ty[4] += 70 * Sy();
-    tz[4] += 20 * Sy();
-    DrawConfiguration(1, FirstSet);
+    tz[B] -= 10 * Sy();
+    ty[D] += 70 * Sy();
+    tz[D] += 20 * Sy();
+    DrawConfiguration(A, FirstSet);
     Text1_10Page2();
 }
 
 void Step3() {
+    using namespace SegmentsScene;
     ClearArea(ClearRight());
-    ty[4] += 30 * Sy();
-    ty[2] -= 50 * Sy();
-    DrawConfiguration(1, FirstSet);
+    ty[D] += 30 * Sy();
+    ty[B] -= 50 * Sy();
+    DrawConfiguration(A, FirstSet);
 }
 
 void Step5() {
+    using namespace SegmentsScene;
     ClearArea(ClearRight());
-    ty[3] -= 30 * Sy();
-    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
-    ty[4] = ty[3] + (tx[4] - tx[3]) * abPlan;
-    tz[1] -= 20 * Sy();
-    DrawConfiguration(1, FirstSet);
+    ty[C] -= 30 * Sy();
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    ty[D] = ty[C] + (tx[D] - tx[C]) * abPlan;
+    tz[A] -= 20 * Sy();
+    DrawConfiguration(A, FirstSet);
 }
 
 void Step7() {
+    using namespace SegmentsScene;
     ClearBoth();
-    SetPoint(1, 60, 70, -60);
-    SetPoint(2, 270, 200, -60);
-    SetPoint(3, 90, 180, -60);
-    SetPoint(4, 320, 60, -60);
-    DrawConfiguration(1, FirstSet);
+    SetPoint(A, 60, 70, -60);
+    SetPoint(B, 270, 200, -60);
+    SetPoint(C, 90, 180, -60);
+    SetPoint(D, 320, 60, -60);
+    DrawConfiguration(A, FirstSet);
     Text1_10Page3();
 }
 
 void Step8() {
-    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
-    const double cdPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    const Pt meet = IntersectLines(tx[1], ty[1], abPlan, tx[3], ty[3], cdPlan);
-    tx[5] = meet.x;
-    ty[5] = meet.y;
-    tz[5] = OriginY - 60 * Sy();
+    using namespace SegmentsScene;
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
+    const Pt meet = IntersectLines(tx[A], ty[A], abPlan, tx[C], ty[C], cdPlan);
+    tx[L2] = meet.x;
+    ty[L2] = meet.y;
+    tz[L2] = OriginY - 60 * Sy();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[5], ty[5], 3);
+    Dot(tx[L2], ty[L2], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[5], ty[5], -7, 10, "N '"}});
+    Labels(22, 3, {{tx[L2], ty[L2], -7, 10, "N '"}});
 }
 
 void Step9() {
+    using namespace SegmentsScene;
     Select(ThickPen(10));
-    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    DrawLine(tx[L2], ty[L2], tx[L2], tz[L2]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[5], tz[5], 3);
-    Dot(tx[5], ty[5], 3);
+    Dot(tx[L2], tz[L2], 3);
+    Dot(tx[L2], ty[L2], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[5], tz[5], -15, -25, "N ''"}});
+    Labels(22, 3, {{tx[L2], tz[L2], -15, -25, "N ''"}});
 }
 
 void Step10() {
+    using namespace SegmentsScene;
     ClearBoth();
-    tz[3] = OriginY - 160 * Sy();
-    tz[4] = OriginY - 160 * Sy();
-    DrawConfiguration(1, FirstSet);
+    tz[C] = OriginY - 160 * Sy();
+    tz[D] = OriginY - 160 * Sy();
+    DrawConfiguration(A, FirstSet);
     Text1_10Page4();
 }
 

@@ -237,7 +237,6 @@ void DrawCubeView(int n) {
     ClearScreen();
     OriginX = v.ox * Sx();
     OriginY = 300 * Sy();
-    AnswerTop = v.cornerY * Sy();
     // The axes' length before the view shortens them, design units.
     const double L = 250;
     tx[0] = OriginX;

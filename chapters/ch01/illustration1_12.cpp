@@ -26,6 +26,41 @@ namespace {
 
 const Drawing d(DevicePixels);
 
+// The ends of the sketch's Z and Y axes (its origin and the end of its X
+// axis are the chapter frame's SketchEntry).
+enum : int { SketchZ = 2, SketchY };
+
+// The point table of each figure.  Figure A: the triangle ABC, the line m through A
+// and B (its ends past them and its middle for the name), n through C
+// parallel to m (the ends of its plan and its front view), k through C and
+// B.
+namespace FigureA {
+enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1, NFrontEnd2, KPastC, KPastB,
+             KMiddle };
+}
+// Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
+// with the dotted runs of its traces past them, on the drawing by its traces
+// through the points on Y, X, Z and the folded Y (the horizontal trace
+// TraceOnY-TraceOnX, the frontal TraceOnX-TraceOnZ, the profile
+// TraceOnZ-TraceOnProfileY) with their dotted runs, and the points A on the
+// horizontal trace and B on the frontal.
+namespace FigureB {
+enum : int { SigmaOnX = 11, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY, SketchBeyondZFromX,
+             SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY = 21, TraceOnX, TraceOnZ,
+             TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
+             BeyondProfileYFromZ, B, A };
+}
+// Figure C: the plane Ω, in the sketch by its points on X and Y, its top
+// corner and a fourth corner (the four corners of its tinted quadrilateral
+// run from OmegaOnX) and where its letter stands; on the drawing by its
+// traces (horizontal from the point on Y to the point on X, frontal from
+// there to its end, profile from the folded Y to its end) and the points M
+// and N.
+namespace FigureC {
+enum : int { OmegaOnX = 11, OmegaOnY, OmegaTop, OmegaCorner, TraceOnY = 21, TraceOnX, FTraceEnd, TraceOnProfileY,
+             PTraceEnd, M = 30, N, OmegaLetter = 40 };
+}
+
 // The slopes of the line m's horizontal and frontal projections (step 2),
 // which the parallel n through C takes (step 3).
 double SlopeOfMPlan, SlopeOfMFront;
@@ -34,8 +69,9 @@ double SlopeOfMPlan, SlopeOfMFront;
 POINT SketchPlane[4];
 
 // ------------------------------------------------------------- figure A
-// A, B, C at entries 0-2; their distances from the axis scale with ScaleX.
+// A, B and C; their distances from the axis scale with ScaleX.
 void ComputeFigureA() {
+    using namespace FigureA;
     OriginY = 260 * Sy();
     const double x[3] = {80, 200, 270}, h[3] = {90, 250, 120}, f[3] = {-120, -170, -60};
     for (int k = 0; k < 3; ++k) {
@@ -46,6 +82,7 @@ void ComputeFigureA() {
 }
 
 void MarksA() {
+    using namespace FigureA;
     Select(ColorBrush(4));
     for (int k = 0; k < 3; ++k) {
         Dot(tx[k], ty[k], 3);
@@ -54,6 +91,7 @@ void MarksA() {
 }
 
 void LabelsOfTriangleABC() {
+    using namespace FigureA;
     SelectTextColour(BlackText);
     Labels(22, 0, {{0, OriginY, 20, -25, "X"}});
     static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
@@ -82,6 +120,7 @@ void TwoViewLine(int a, int b) {
 }
 
 void Step0() {
+    using namespace FigureA;
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
     ProjectionAxis(380 * Sx());
@@ -94,6 +133,7 @@ void Step0() {
 }
 
 void Step1() {
+    using namespace FigureA;
     ClearScreen();
     ProjectionAxis(380 * Sx());
     Select(ThinPen(4));
@@ -104,41 +144,45 @@ void Step1() {
 }
 
 void Step2() {
-    ExtendEntry(3, 0, 1, 0.4);
-    ExtendEntry(4, 1, 0, 0.3);
-    Middle(5, 3, 4);
-    SlopeOfMPlan = (ty[0] - ty[1]) / (tx[0] - tx[1]);
-    SlopeOfMFront = (tz[0] - tz[1]) / (tx[0] - tx[1]);
+    using namespace FigureA;
+    ExtendEntry(MPastA, A, B, 0.4);
+    ExtendEntry(MPastB, B, A, 0.3);
+    Middle(MMiddle, MPastA, MPastB);
+    SlopeOfMPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+    SlopeOfMFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
     Select(ThickPen(4));
-    TwoViewLine(3, 4);
-    Labels(21, 3, {{tx[5], ty[5], 20, 2, "m'"}, {tx[5], tz[5], 20, -10, "m''"}});
+    TwoViewLine(MPastA, MPastB);
+    Labels(21, 3, {{tx[MMiddle], ty[MMiddle], 20, 2, "m'"}, {tx[MMiddle], tz[MMiddle], 20, -10, "m''"}});
 }
 
 // n through C parallel to m, with the pen step 2 left selected.
 void Step3() {
-    const Crossings cut = IntersectLineCircle(tx[2], ty[2], 100 * Sy(), tx[2], ty[2], SlopeOfMPlan);
-    d.Set(6, cut.a.x, cut.a.y);
-    d.Set(7, cut.b.x, cut.b.y);
-    const Crossings cut2 = IntersectLineCircle(tx[2], tz[2], 100 * Sy(), tx[2], tz[2], SlopeOfMFront);
-    tx[8] = cut2.a.x;
-    tz[8] = cut2.a.y;
-    tx[9] = cut2.b.x;
-    tz[9] = cut2.b.y;
-    DrawLine(tx[6], ty[6], tx[7], ty[7]);
-    DrawLine(tx[8], tz[8], tx[9], tz[9]);
-    Labels(21, 3, {{tx[6], ty[6], 20, 2, "n'"}, {tx[8], tz[8], 20, -10, "n''"}});
+    using namespace FigureA;
+    const Crossings cut = IntersectLineCircle(tx[C], ty[C], 100 * Sy(), tx[C], ty[C], SlopeOfMPlan);
+    d.Set(NPlanEnd1, cut.a.x, cut.a.y);
+    d.Set(NPlanEnd2, cut.b.x, cut.b.y);
+    const Crossings cut2 = IntersectLineCircle(tx[C], tz[C], 100 * Sy(), tx[C], tz[C], SlopeOfMFront);
+    tx[NFrontEnd1] = cut2.a.x;
+    tz[NFrontEnd1] = cut2.a.y;
+    tx[NFrontEnd2] = cut2.b.x;
+    tz[NFrontEnd2] = cut2.b.y;
+    DrawLine(tx[NPlanEnd1], ty[NPlanEnd1], tx[NPlanEnd2], ty[NPlanEnd2]);
+    DrawLine(tx[NFrontEnd1], tz[NFrontEnd1], tx[NFrontEnd2], tz[NFrontEnd2]);
+    Labels(21, 3, {{tx[NPlanEnd1], ty[NPlanEnd1], 20, 2, "n'"}, {tx[NFrontEnd1], tz[NFrontEnd1], 20, -10, "n''"}});
 }
 
 // k through C and B, again with the pen of step 2.
 void Step4() {
-    ExtendEntry(10, 2, 1, 0.3);
-    ExtendEntry(11, 1, 2, 0.3);
-    Middle(12, 10, 11);
-    TwoViewLine(10, 11);
-    Labels(21, 3, {{tx[12], ty[12], 5, 2, "k'"}, {tx[12], tz[12], 15, -10, "k''"}});
+    using namespace FigureA;
+    ExtendEntry(KPastC, C, B, 0.3);
+    ExtendEntry(KPastB, B, C, 0.3);
+    Middle(KMiddle, KPastC, KPastB);
+    TwoViewLine(KPastC, KPastB);
+    Labels(21, 3, {{tx[KMiddle], ty[KMiddle], 5, 2, "k'"}, {tx[KMiddle], tz[KMiddle], 15, -10, "k''"}});
 }
 
 void Step5() {
+    using namespace FigureA;
     POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
         plan[k] = {Trunc(tx[k]), Trunc(ty[k])};
@@ -159,8 +203,8 @@ void Step5() {
 // ------------------------------------------------------ figures B and C
 void SetFrame() {
     SetSketchOrigin();
-    OffsetEntry(2, 0, 0, -80);
-    OffsetEntry(3, 0, 48, 48);
+    OffsetEntry(SketchZ, SketchO, 0, -80);
+    OffsetEntry(SketchY, SketchO, 48, 48);
     OriginX = 180 * Sx();
     OriginY = 340 * Sy();
 }
@@ -169,9 +213,9 @@ double FromO(double x, double y) { return std::hypot(x - SketchOriginX, y - Sket
 
 void SketchAxes() {
     Select(ThinPen(0));
-    d.Line(0, 1);
-    d.Line(0, 2);
-    d.Line(0, 3);
+    d.Line(SketchO, SketchX);
+    d.Line(SketchO, SketchZ);
+    d.Line(SketchO, SketchY);
 }
 void DrawingAxisX(double right) {
     Select(ThinPen(0));
@@ -181,9 +225,9 @@ void DrawingAxisX(double right) {
 void SketchLetters() {
     SelectTextColour(BlackText);
     LabelFont(14, 0, 0);
-    LabelAtEntry(1, -10, -5, "X");
-    LabelAtEntry(2, -3, -15, "Z");
-    LabelAtEntry(3, 2, 2, "Y");
+    LabelAtEntry(SketchX, -10, -5, "X");
+    LabelAtEntry(SketchZ, -3, -15, "Z");
+    LabelAtEntry(SketchY, 2, 2, "Y");
     ReleaseFont();
 }
 void NumeralLabels(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
@@ -218,115 +262,127 @@ void SketchTriangle() {
 }
 
 void ComputeSigma() {
+    using namespace FigureB;
     SetFrame();
-    Lerp(d, 11, 0, 1, 0.6);
-    Lerp(d, 12, 0, 2, 0.7);
-    Lerp(d, 13, 0, 3, 0.5);
-    Lerp(d, 14, 11, 12, -0.25);
-    Lerp(d, 15, 11, 13, -0.25);
-    Lerp(d, 16, 12, 11, -0.25);
-    Lerp(d, 17, 12, 13, -0.25);
-    Lerp(d, 18, 13, 11, -0.25);
-    Lerp(d, 19, 13, 12, -0.25);
-    const double reachY = FromO(tx[13], ty[13]);
-    for (int k = 0; k < 3; ++k) SketchPlane[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
-    d.Set(21, OriginX, OriginY + 4 * reachY);
-    d.Set(22, OriginX + 2.5 * (tx[11] - SketchOriginX), OriginY);
-    d.Set(23, OriginX, OriginY + 2.5 * (ty[12] - SketchOriginY));
-    d.Set(24, OriginX + 4.15 * reachY, OriginY);
-    Lerp(d, 25, 21, 22, -0.25);
-    Lerp(d, 26, 22, 21, -0.25);
-    Lerp(d, 27, 22, 23, -0.25);
-    Lerp(d, 28, 23, 22, -0.25);
-    Lerp(d, 29, 23, 24, -0.25);
-    Lerp(d, 30, 24, 23, -0.25);
+    Lerp(d, SigmaOnX, SketchO, SketchX, 0.6);
+    Lerp(d, SigmaOnZ, SketchO, SketchZ, 0.7);
+    Lerp(d, SigmaOnY, SketchO, SketchY, 0.5);
+    Lerp(d, SketchBeyondXFromZ, SigmaOnX, SigmaOnZ, -0.25);
+    Lerp(d, SketchBeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
+    Lerp(d, SketchBeyondZFromX, SigmaOnZ, SigmaOnX, -0.25);
+    Lerp(d, SketchBeyondZFromY, SigmaOnZ, SigmaOnY, -0.25);
+    Lerp(d, SketchBeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
+    Lerp(d, SketchBeyondYFromZ, SigmaOnY, SigmaOnZ, -0.25);
+    const double reachY = FromO(tx[SigmaOnY], ty[SigmaOnY]);
+    for (int k = 0; k < 3; ++k) SketchPlane[k] = {Trunc(tx[SigmaOnX + k]), Trunc(ty[SigmaOnX + k])};
+    d.Set(TraceOnY, OriginX, OriginY + 4 * reachY);
+    d.Set(TraceOnX, OriginX + 2.5 * (tx[SigmaOnX] - SketchOriginX), OriginY);
+    d.Set(TraceOnZ, OriginX, OriginY + 2.5 * (ty[SigmaOnZ] - SketchOriginY));
+    d.Set(TraceOnProfileY, OriginX + 4.15 * reachY, OriginY);
+    Lerp(d, BeyondYFromX, TraceOnY, TraceOnX, -0.25);
+    Lerp(d, BeyondXFromY, TraceOnX, TraceOnY, -0.25);
+    Lerp(d, BeyondXFromZ, TraceOnX, TraceOnZ, -0.25);
+    Lerp(d, BeyondZFromX, TraceOnZ, TraceOnX, -0.25);
+    Lerp(d, BeyondZFromProfileY, TraceOnZ, TraceOnProfileY, -0.25);
+    Lerp(d, BeyondProfileYFromZ, TraceOnProfileY, TraceOnZ, -0.25);
 }
 
 void Step6() {
+    using namespace FigureB;
     ComputeSigma();
     ClearScreen();
     SketchTriangle();
-    d.Line(21, 22);
-    PathTo({tx[23], ty[23]});
-    PathTo({tx[24], ty[24]});
+    d.Line(TraceOnY, TraceOnX);
+    PathTo({tx[TraceOnZ], ty[TraceOnZ]});
+    PathTo({tx[TraceOnProfileY], ty[TraceOnProfileY]});
     Select(DottedPen(12));
-    for (auto [a, b] : {std::pair{14, 11}, {15, 11}, {16, 12}, {17, 12}, {18, 13}, {19, 13},
-                        {25, 21}, {26, 22}, {27, 22}, {28, 23}, {29, 23}, {30, 24}}) {
+    for (auto [a, b] : {std::pair{SketchBeyondXFromZ, SigmaOnX}, {SketchBeyondXFromY, SigmaOnX},
+                        {SketchBeyondZFromX, SigmaOnZ}, {SketchBeyondZFromY, SigmaOnZ},
+                        {SketchBeyondYFromX, SigmaOnY}, {SketchBeyondYFromZ, SigmaOnY},
+                        {BeyondYFromX, TraceOnY}, {BeyondXFromY, TraceOnX}, {BeyondXFromZ, TraceOnX},
+                        {BeyondZFromX, TraceOnZ}, {BeyondZFromProfileY, TraceOnZ},
+                        {BeyondProfileYFromZ, TraceOnProfileY}}) {
         d.Line(a, b);
     }
     DrawingAxes();
     SketchAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 13, 21, 22, 23, 24}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {SigmaOnX, SigmaOnZ, SigmaOnY, TraceOnY, TraceOnX, TraceOnZ, TraceOnProfileY}, 2);
     SketchLetters();
     DrawingAxisNames(true);
-    NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {11, 13, 12});
-    NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {21, 23, 22, 24});
-    PlaneLetterAt(11, "S");
+    NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {SigmaOnX, SigmaOnY, SigmaOnZ});
+    NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {TraceOnY, TraceOnZ, TraceOnX, TraceOnProfileY});
+    PlaneLetterAt(SigmaOnX, "S");
     Text1_12Page4();
 }
 
 // The marks of the two vanishing points, one unit to the right.
 void VanishingMarks(Pen pen, Brush brush) {
+    using namespace FigureB;
     Select(pen);
     Select(brush);
-    Dot(tx[22] + Sx(), ty[22], 2);
-    Dot(tx[11] + Sx(), ty[11], 2);
+    Dot(tx[TraceOnX] + Sx(), ty[TraceOnX], 2);
+    Dot(tx[SigmaOnX] + Sx(), ty[SigmaOnX], 2);
 }
 
 void Step7() {
-    for (int e : {21, 22, 23, 26, 27}) tx[e] += 30 * Sx();
+    using namespace FigureB;
+    for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) tx[e] += 30 * Sx();
     ClearScreen();
     SketchTriangle();
-    d.Line(21, 22);
-    PathTo({tx[23], ty[23]});
+    d.Line(TraceOnY, TraceOnX);
+    PathTo({tx[TraceOnZ], ty[TraceOnZ]});
     Select(DottedPen(12));
-    d.Line(26, 22);
-    d.Line(27, 22);
+    d.Line(BeyondXFromY, TraceOnX);
+    d.Line(BeyondXFromZ, TraceOnX);
     DrawingAxisX(150);
     SketchAxes();
     VanishingMarks(ThinPen(9), ColorBrush(9));
     SketchLetters();
     DrawingAxisNames(false);
-    PlaneLetterAt(11, "S");
+    PlaneLetterAt(SigmaOnX, "S");
     Text1_12Page4();
 }
 
 // A trace singled out in red (steps 8 and 13), then its projection on the
 // axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
 void SingleOut(int end, int sketchEnd, int dotted) {
+    using namespace FigureB;
     Select(ThickPen(9));
-    d.Line(end, 22);
-    d.Line(11, sketchEnd);
+    d.Line(end, TraceOnX);
+    d.Line(SigmaOnX, sketchEnd);
     Select(DottedPen(9));
-    d.Line(dotted, 22);
+    d.Line(dotted, TraceOnX);
 }
 void ProjectionOnAxis(int end, int dotted) {
+    using namespace FigureB;
     Select(ThickPen(9));
-    DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
-    DrawLine(tx[11], SketchOriginY, SketchOriginX, SketchOriginY);
+    DrawLine(tx[TraceOnX], ty[TraceOnX], tx[end] + 70 * Sx(), OriginY);
+    DrawLine(tx[SigmaOnX], SketchOriginY, SketchOriginX, SketchOriginY);
     Select(DottedPen(9));
-    DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
+    DrawLine(tx[dotted], OriginY, tx[TraceOnX], ty[TraceOnX]);
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
 // refilling the triangle covers it; only the piece on the drawing's axis is
 // painted white.
 void UndoHighlight(int end, int dotted) {
+    using namespace FigureB;
     SketchTriangle();
-    d.Line(end, 22);
+    d.Line(end, TraceOnX);
     Select(DottedPen(12));
-    d.Line(dotted, 22);
+    d.Line(dotted, TraceOnX);
     Select(ThickPen(14));
-    DrawLine(tx[22], ty[22], tx[end] + 70 * Sx(), OriginY);
+    DrawLine(tx[TraceOnX], ty[TraceOnX], tx[end] + 70 * Sx(), OriginY);
     Select(ThinPen(14));
-    DrawLine(tx[dotted], OriginY, tx[22], ty[22]);
+    DrawLine(tx[dotted], OriginY, tx[TraceOnX], ty[TraceOnX]);
     DrawingAxisX(150);
     SketchAxes();
 }
 
 void Step8() {
+    using namespace FigureB;
     SingleOut(21, 13, 26);
     SelectTextColour(BlackText);
-    const double x = tx[21], y = ty[21];
+    const double x = tx[TraceOnY], y = ty[TraceOnY];
     Pieces(21, 0, 3, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
     Pieces(15, 0, 0, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
     Pieces(20, 1, 0, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
@@ -334,38 +390,43 @@ void Step8() {
 }
 
 void Step9() {
+    using namespace FigureB;
     ProjectionOnAxis(21, 26);
-    Pieces(21, 0, 3, {{tx[21], OriginY, 45, 5, "h''"}});
-    Pieces(15, 0, 0, {{tx[21], OriginY, 55, 15, "0"}});
+    Pieces(21, 0, 3, {{tx[TraceOnY], OriginY, 45, 5, "h''"}});
+    Pieces(15, 0, 0, {{tx[TraceOnY], OriginY, 55, 15, "0"}});
 }
 
 void Step10() {
+    using namespace FigureB;
     UndoHighlight(21, 26);
     VanishingMarks(ThinPen(9), ColorBrush(9));
 }
 
 void Step11() {
-    Lerp(d, 32, 22, 21, 0.8);
-    tz[32] = OriginY;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[32], ty[32]}});
+    using namespace FigureB;
+    Lerp(d, A, TraceOnX, TraceOnY, 0.8);
+    tz[A] = OriginY;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], ty[A]}});
     LabelFont(21, 0, 3);
-    LabelAtEntry(32, -25, -5, "A'");
+    LabelAtEntry(A, -25, -5, "A'");
     ReleaseFont();
 }
 
 void Step12() {
+    using namespace FigureB;
     Select(ThinPen(10));
-    TwoViewLink(32);
+    TwoViewLink(A);
     Select(ThinPen(9));
-    Dot(tx[32], tz[32], 3);
-    Dot(tx[32], ty[32], 3);
-    Labels(21, 3, {{tx[32], tz[32], -12, -22, "A''"}});
+    Dot(tx[A], tz[A], 3);
+    Dot(tx[A], ty[A], 3);
+    Labels(21, 3, {{tx[A], tz[A], -12, -22, "A''"}});
 }
 
 void Step13() {
+    using namespace FigureB;
     SingleOut(23, 12, 27);
     SelectTextColour(BlackText);
-    const double x = tx[23], y = ty[23];
+    const double x = tx[TraceOnZ], y = ty[TraceOnZ];
     Pieces(21, 0, 3, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
     Pieces(15, 0, 0, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
     Pieces(20, 1, 0, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
@@ -373,92 +434,99 @@ void Step13() {
 }
 
 void Step14() {
+    using namespace FigureB;
     ProjectionOnAxis(23, 27);
-    Pieces(21, 0, 3, {{tx[23], OriginY, 69, 5, "= f '"}});
-    Pieces(15, 0, 0, {{tx[23], OriginY, 93, 15, "0"}});
+    Pieces(21, 0, 3, {{tx[TraceOnZ], OriginY, 69, 5, "= f '"}});
+    Pieces(15, 0, 0, {{tx[TraceOnZ], OriginY, 93, 15, "0"}});
 }
 
 void Step15() {
+    using namespace FigureB;
     UndoHighlight(23, 27);
     VanishingMarks(ThinPen(4), ColorBrush(4));
-    Dots(ThinPen(9), ColorBrush(9), {{tx[32], tz[32]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
 }
 
 void Step16() {
-    tx[31] = (tx[22] + tx[23]) / 2;
-    tz[31] = (ty[22] + ty[23]) / 2;
-    ty[31] = OriginY;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[31], tz[31]}});
-    Labels(21, 3, {{tx[31], tz[31], -28, -12, "B ''"}});
+    using namespace FigureB;
+    tx[B] = (tx[TraceOnX] + tx[TraceOnZ]) / 2;
+    tz[B] = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
+    ty[B] = OriginY;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
+    Labels(21, 3, {{tx[B], tz[B], -28, -12, "B ''"}});
 }
 
 void Step17() {
+    using namespace FigureB;
     Select(ThinPen(10));
-    TwoViewLink(31);
+    TwoViewLink(B);
     Select(ThinPen(9));
-    Dot(tx[31], tz[31], 3);
-    Dot(tx[31], ty[31], 3);
-    Labels(21, 3, {{tx[31], ty[31], -10, 5, "B '"}});
+    Dot(tx[B], tz[B], 3);
+    Dot(tx[B], ty[B], 3);
+    Labels(21, 3, {{tx[B], ty[B], -10, 5, "B '"}});
 }
 
 // The drawing column cleared, the plane of steps 18 and 19 filled pale
-// lavender (its corners in SketchPlane) and drawn with its outline 14-11-12-13,
-// and its traces 21-22-23.
+// lavender (its corners in SketchPlane) and drawn with its outline from its
+// fourth corner through its points on X and Y to its top, and its traces.
 void PlaneAndTraces() {
+    using namespace FigureC;
     WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
     DrawPolygon(SketchPlane, 4);
     Select(ThickPen(4));
-    d.Line(14, 11);
-    PathTo({tx[12], ty[12]});
-    PathTo({tx[13], ty[13]});
-    d.Line(21, 22);
-    PathTo({tx[23], ty[23]});
+    d.Line(OmegaCorner, OmegaOnX);
+    PathTo({tx[OmegaOnY], ty[OmegaOnY]});
+    PathTo({tx[OmegaTop], ty[OmegaTop]});
+    d.Line(TraceOnY, TraceOnX);
+    PathTo({tx[FTraceEnd], ty[FTraceEnd]});
 }
 
 void Step18() {
+    using namespace FigureC;
     SetFrame();
-    Lerp(d, 11, 0, 1, 0.6);
-    Lerp(d, 12, 0, 3, 0.45);
-    d.Set(13, 0.25 * tx[12] + 0.75 * tx[3], 0.25 * ty[12] + 0.75 * ty[3]);
-    const double reachZ = FromO(tx[13], ty[13]);
-    ty[13] -= 90 * Sy();
-    OffsetEntry(14, 11, -30, -60);
-    Lerp(d, 40, 11, 13, 0.3);
-    const double reachY = FromO(tx[12], ty[12]);
-    d.Set(21, OriginX, OriginY + 2 * 1.7 * reachY);
-    d.Set(22, OriginX + 1.7 * (tx[11] - SketchOriginX), OriginY);
-    d.Set(23, tx[22] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[14] - SketchOriginY));
-    d.Set(24, OriginX + 2 * 1.7 * reachY, OriginY);
-    d.Set(25, OriginX + 2 * 1.7 * reachZ, OriginY - 1.7 * 80 * Sy());
-    for (int k = 0; k < 4; ++k) SketchPlane[k] = {Trunc(tx[11 + k]), Trunc(ty[11 + k])};
+    Lerp(d, OmegaOnX, SketchO, SketchX, 0.6);
+    Lerp(d, OmegaOnY, SketchO, SketchY, 0.45);
+    d.Set(OmegaTop, 0.25 * tx[OmegaOnY] + 0.75 * tx[SketchY], 0.25 * ty[OmegaOnY] + 0.75 * ty[SketchY]);
+    const double reachZ = FromO(tx[OmegaTop], ty[OmegaTop]);
+    ty[OmegaTop] -= 90 * Sy();
+    OffsetEntry(OmegaCorner, OmegaOnX, -30, -60);
+    Lerp(d, OmegaLetter, OmegaOnX, OmegaTop, 0.3);
+    const double reachY = FromO(tx[OmegaOnY], ty[OmegaOnY]);
+    d.Set(TraceOnY, OriginX, OriginY + 2 * 1.7 * reachY);
+    d.Set(TraceOnX, OriginX + 1.7 * (tx[OmegaOnX] - SketchOriginX), OriginY);
+    d.Set(FTraceEnd, tx[TraceOnX] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[OmegaCorner] - SketchOriginY));
+    d.Set(TraceOnProfileY, OriginX + 2 * 1.7 * reachY, OriginY);
+    d.Set(PTraceEnd, OriginX + 2 * 1.7 * reachZ, OriginY - 1.7 * 80 * Sy());
+    for (int k = 0; k < 4; ++k) SketchPlane[k] = {Trunc(tx[OmegaOnX + k]), Trunc(ty[OmegaOnX + k])};
     PlaneAndTraces();
-    d.Line(24, 25);
+    d.Line(TraceOnProfileY, PTraceEnd);
     DrawingAxes();
     SketchAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {OmegaOnX, OmegaOnY, TraceOnY, TraceOnX, TraceOnProfileY}, 2);
     SketchLetters();
     DrawingAxisNames(true);
-    NumeralLabels(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {11, 12});
-    NumeralLabels(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {24, 22, 21});
-    PlaneLetterAt(40, "W");
+    NumeralLabels(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {OmegaOnX, OmegaOnY});
+    NumeralLabels(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {TraceOnProfileY, TraceOnX, TraceOnY});
+    PlaneLetterAt(OmegaLetter, "W");
     Text1_12Page7();
 }
 
 void Step19() {
-    for (int e : {21, 22, 23}) tx[e] += 60 * Sx();
-    Lerp(d, 21, 22, 21, 1.3);
-    Lerp(d, 23, 22, 23, 1.3);
+    using namespace FigureC;
+    for (int e : {TraceOnY, TraceOnX, FTraceEnd}) tx[e] += 60 * Sx();
+    Lerp(d, TraceOnY, TraceOnX, TraceOnY, 1.3);
+    Lerp(d, FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
     // along its own line first.
     Select(ThickPen(14));
-    d.Line(24, 25);
+    d.Line(TraceOnProfileY, PTraceEnd);
     PlaneAndTraces();
     DrawingAxisX(160);
     SketchAxes();
     SelectTextColour(BlackText);
-    const double fx = tx[23], fy = ty[23], hx = tx[21], hy = ty[21];
+    const double fx = tx[FTraceEnd], fy = ty[FTraceEnd], hx = tx[TraceOnY], hy = ty[TraceOnY];
     Pieces(21, 0, 3,
            {{fx, fy, -30, -25, "f ''"}, {fx, fy, 15, -25, "= f"}, {hx, hy, -25, 5, "h'"},
             {hx, hy, 20, 5, "= h"}, {hx, OriginY, 25, 5, "h''"}, {hx, OriginY, 49, 5, "= f '"}});
@@ -469,24 +537,25 @@ void Step19() {
            {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"},
             {hx, hy, 56, 5, "(W)"}});
     DrawingAxisNames(false);
-    PlaneLetterAt(40, "W");
+    PlaneLetterAt(OmegaLetter, "W");
 }
 
 void Step20() {
-    d.Set(30, (tx[21] + tx[22]) / 2, (ty[21] + ty[22]) / 2);
-    tz[30] = OriginY;
-    tx[31] = 0.4 * tx[22] + 0.6 * tx[23];
-    tz[31] = 0.4 * ty[22] + 0.6 * ty[23];
-    ty[31] = OriginY;
+    using namespace FigureC;
+    d.Set(M, (tx[TraceOnY] + tx[TraceOnX]) / 2, (ty[TraceOnY] + ty[TraceOnX]) / 2);
+    tz[M] = OriginY;
+    tx[N] = 0.4 * tx[TraceOnX] + 0.6 * tx[FTraceEnd];
+    tz[N] = 0.4 * ty[TraceOnX] + 0.6 * ty[FTraceEnd];
+    ty[N] = OriginY;
     Select(ThinPen(10));
-    TwoViewLink(30);
-    TwoViewLink(31);
-    for (int e : {30, 31}) {
+    TwoViewLink(M);
+    TwoViewLink(N);
+    for (int e : {M, N}) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[30], ty[30], -25, 2, "M '"}, {tx[30], tz[30], -10, -22, "M ''"},
-                   {tx[31], ty[31], -5, 5, "N '"}, {tx[31], tz[31], 5, -20, "N ''"}});
+    Labels(20, 3, {{tx[M], ty[M], -25, 2, "M '"}, {tx[M], tz[M], -10, -22, "M ''"},
+                   {tx[N], ty[N], -5, 5, "N '"}, {tx[N], tz[N], 5, -20, "N ''"}});
 }
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on

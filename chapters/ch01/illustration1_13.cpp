@@ -28,8 +28,62 @@ namespace {
 
 const Drawing d(DevicePixels);
 
-// The distance of the sketch's point 12 from its origin, which sets how far
-// the traces of Σ reach on the drawing.
+// The ends of the sketch's Y and Z axes (its origin and the end of its X
+// axis are the chapter frame's SketchEntry).
+enum : int { SketchY = 2, SketchZ };
+
+// The point table, plane by plane.  Each plane's sketch tints it through
+// four corners and continues its traces past them in dotted runs; its
+// drawing shows its traces through their ends and their points on the axes.
+// Σ ⊥ П1 (steps 0-3): its sketch from its points on X and Y up to its top,
+// its traces h' (to the Y axis), f'' and the profile trace, the corner and
+// dot of the right-angle sign, and three points on it (step 2).
+namespace SigmaScene {
+enum : int { SigmaOnX = 11, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY,
+             HTraceEnd = 21, TraceOnX, FTraceTop, TraceOnProfileY, PTraceTop, SignCorner = 30, SignDot,
+             FirstOnSigma = 40, SecondOnSigma, ThirdOnSigma };
+}
+// The plane ABC of steps 4 and 8 (one of its views a line).
+namespace TriangleScene {
+enum : int { A = 11, B, C };
+}
+// Ω ⊥ П2 (steps 5-7): its sketch from its points on Z and X back along Y,
+// its traces (h' below the axis, f'' to the Z axis, the profile trace), and
+// the ends of the circle's diameter on f''.
+namespace OmegaScene {
+enum : int { OmegaOnZ = 11, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
+             HTraceEnd = 21, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft = 31, DiameterRight };
+}
+// Θ ⊥ П3 (steps 9-12): its sketch from its points on Z and Y along X, its
+// traces (f'' to the Z axis, the profile trace to the folded Y axis, h' to
+// the Y axis), and the points A and B on it.
+namespace ThetaScene {
+enum : int { ThetaOnZ = 11, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY,
+             FTraceEnd = 21, TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B };
+}
+// The plane ABC tested against Θ (steps 13-16).
+namespace TestScene {
+enum : int { A = 21, B, C };
+}
+// Λ ∥ П1 (steps 17 and 18): its sketch at the height of its point on Z, and
+// its frontal trace.
+namespace LambdaScene {
+enum : int { LambdaFarX = 11, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft = 21, FTraceRight };
+}
+// Γ ∥ П2 (steps 19 and 20): its sketch at the depth of its point on Y, its
+// horizontal trace and its profile trace.
+namespace GammaScene {
+enum : int { GammaOnY = 11, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight = 21, HTraceLeft,
+             TraceOnProfileY, PTraceTop };
+}
+// Φ ∥ П3 (step 21): its sketch through its point on X, and its two traces,
+// one line across the axis.
+namespace PhiScene {
+enum : int { PhiOnX = 11, PhiNearY, PhiTopY, PhiTopX, BelowX, BeyondXAlongY, TracesTop = 21, TracesBottom };
+}
+
+// The distance of Σ's point on the sketch's Y axis from its origin, which
+// sets how far the traces of Σ reach on the drawing.
 double SketchReach;
 // The slope of Ω's horizontal trace (step 6), on which step 7 puts the
 // plan of the circle's diameter.
@@ -50,8 +104,8 @@ void HollowMark(double x, double y) {
 // ---------------------------------------------------------- the frame
 void SetFrame() {
     SetSketchOrigin();
-    OffsetEntry(2, 0, 48, 48);
-    OffsetEntry(3, 0, 0, -80);
+    OffsetEntry(SketchY, SketchO, 48, 48);
+    OffsetEntry(SketchZ, SketchO, 0, -80);
     OriginX = 180 * Sx();
     OriginY = 340 * Sy();
 }
@@ -60,20 +114,20 @@ void ClearColumn() { WhiteRectPx(0, 0, 385 * Sx(), ScreenHeight); }
 
 void SketchAxes() {
     Select(ThinPen(0));
-    d.Line(0, 1);
-    d.Line(0, 2);
-    d.Line(0, 3);
+    d.Line(SketchO, SketchX);
+    d.Line(SketchO, SketchY);
+    d.Line(SketchO, SketchZ);
 }
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
     LabelFont(14, 0, 0);
-    LabelAtEntry(1, -12, -5, "X");
+    LabelAtEntry(SketchX, -12, -5, "X");
     if (yBeside) {
-        LabelAtEntry(2, 3, 3, "Y");
+        LabelAtEntry(SketchY, 3, 3, "Y");
     } else {
-        LabelAtEntry(2, -3, 4, "Y");
+        LabelAtEntry(SketchY, -3, 4, "Y");
     }
-    LabelAtEntry(3, 4, 2, "Z");
+    LabelAtEntry(SketchZ, 4, 2, "Z");
     ReleaseFont();
 }
 
@@ -115,12 +169,52 @@ void DrawSketch(const Sketch& s) {
     SketchAxes();
 }
 
-const Sketch SigmaSketch = {{11, 12, 13, 14}, {14, 11, 12, 13}, {{15, 11}, {11, 17}, {16, 12}, {12, 18}}, 4};
-const Sketch OmegaSketch = {{11, 12, 13, 14}, {14, 11, 12, 13}, {{11, 15}, {12, 16}, {11, 17}, {12, 18}}, 4};
-const Sketch ThetaSketch = {{14, 11, 12, 13}, {14, 11, 12, 13}, {{11, 17}, {12, 18}, {11, 16}, {12, 15}}, 4};
-const Sketch LambdaSketch = {{11, 12, 13, 14}, {11, 12, 13, -1}, {{12, 15}, {12, 16}}, 2};
-const Sketch GammaSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 16}}, 2};
-const Sketch PhiSketch = {{11, 12, 13, 14}, {14, 11, 12, -1}, {{11, 15}, {11, 16}}, 2};
+namespace SigmaTable {
+using namespace SigmaScene;
+const Sketch Table = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
+                      {SigmaTopX, SigmaOnX, SigmaOnY, SigmaTopY},
+                      {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
+                      4};
+}
+namespace OmegaTable {
+using namespace OmegaScene;
+const Sketch Table = {{OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ},
+                      {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
+                      {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY},
+                       {OmegaOnX, BeyondXAlongY}},
+                      4};
+}
+namespace ThetaTable {
+using namespace ThetaScene;
+const Sketch Table = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
+                      {ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
+                      {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
+                      4};
+}
+namespace LambdaTable {
+using namespace LambdaScene;
+const Sketch Table = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
+                       {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
+                       {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
+                       2};
+}
+namespace GammaTable {
+using namespace GammaScene;
+const Sketch Table = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
+                      {GammaTopY, GammaOnY, GammaFarX, -1},
+                      {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
+                      2};
+}
+namespace PhiTable {
+using namespace PhiScene;
+const Sketch Table = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX}, {PhiTopX, PhiOnX, PhiNearY, -1}, {{PhiOnX, BelowX}, {PhiOnX, BeyondXAlongY}}, 2};
+}
+const Sketch& SigmaSketch = SigmaTable::Table;
+const Sketch& OmegaSketch = OmegaTable::Table;
+const Sketch& ThetaSketch = ThetaTable::Table;
+const Sketch& LambdaSketch = LambdaTable::Table;
+const Sketch& GammaSketch = GammaTable::Table;
+const Sketch& PhiSketch = PhiTable::Table;
 
 // The correction of the subscript of П on very tall screens.
 void SetSubscriptShift(double tall) { SubscriptShift = (ScaleY > 1.65 ? tall : 2) * Sx(); }
@@ -175,71 +269,77 @@ void TraceName(int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOf
 
 // ----------------------------------------------------------------- Σ
 void ComputeSigma(double f, double shift) {
-    Lerp(d, 11, 0, 1, 0.6);
-    Lerp(d, 12, 0, 2, 0.6);
-    OffsetEntry(13, 12, 0, -80);
-    OffsetEntry(14, 11, 0, -80);
-    Lerp(d, 15, 11, 12, -0.25);
-    Lerp(d, 16, 12, 11, -0.25);
-    OffsetEntry(17, 11, 0, 20);
-    OffsetEntry(18, 12, 0, 20);
-    SketchReach = std::hypot(tx[12] - SketchOriginX, ty[12] - SketchOriginY);
-    d.Set(21, OriginX + shift * Sx(), OriginY + 1.8 * f * SketchReach);
-    d.Set(22, OriginX + f * (tx[11] - SketchOriginX) + shift * Sx(), OriginY);
-    d.Set(23, tx[22], OriginY - 150 * Sy());
+    using namespace SigmaScene;
+    Lerp(d, SigmaOnX, SketchO, SketchX, 0.6);
+    Lerp(d, SigmaOnY, SketchO, SketchY, 0.6);
+    OffsetEntry(SigmaTopY, SigmaOnY, 0, -80);
+    OffsetEntry(SigmaTopX, SigmaOnX, 0, -80);
+    Lerp(d, BeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
+    Lerp(d, BeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
+    OffsetEntry(BelowX, SigmaOnX, 0, 20);
+    OffsetEntry(BelowY, SigmaOnY, 0, 20);
+    SketchReach = std::hypot(tx[SigmaOnY] - SketchOriginX, ty[SigmaOnY] - SketchOriginY);
+    d.Set(HTraceEnd, OriginX + shift * Sx(), OriginY + 1.8 * f * SketchReach);
+    d.Set(TraceOnX, OriginX + f * (tx[SigmaOnX] - SketchOriginX) + shift * Sx(), OriginY);
+    d.Set(FTraceTop, tx[TraceOnX], OriginY - 150 * Sy());
 }
 
 void SigmaRelation(double subDx) {
-    IndexedRelation(11, {19, {-62, -50}, "S ^ P"}, {13, {tx[11] + subDx * Sx(), ty[11] - 40 * Sy()}, "1"});
+    using namespace SigmaScene;
+    IndexedRelation(SigmaOnX, {19, {-62, -50}, "S ^ P"}, {13, {tx[SigmaOnX] + subDx * Sx(), ty[SigmaOnX] - 40 * Sy()}, "1"});
 }
 
 void SigmaRightAngle() {
-    RightAngleSign({{tx[30], OriginY}, {tx[30], ty[30]}, {tx[22], ty[30]}, {tx[31], ty[31]}}, Sy(2));
+    using namespace SigmaScene;
+    RightAngleSign({{tx[SignCorner], OriginY}, {tx[SignCorner], ty[SignCorner]}, {tx[TraceOnX], ty[SignCorner]}, {tx[SignDot], ty[SignDot]}}, Sy(2));
 }
 
 void SigmaTraceNames() {
-    TraceName(21, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
-    TraceName(23, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
+    using namespace SigmaScene;
+    TraceName(HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
+    TraceName(FTraceTop, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
 }
 
 void Step0() {
+    using namespace SigmaScene;
     SetCaption("   1.13  Плоскости частного положения");
     SetFrame();
     ComputeSigma(1.75, 0);
-    d.Set(24, OriginX + 2 * 1.75 * SketchReach, OriginY);
-    d.Set(25, tx[24], ty[23]);
+    d.Set(TraceOnProfileY, OriginX + 2 * 1.75 * SketchReach, OriginY);
+    d.Set(PTraceTop, tx[TraceOnProfileY], ty[FTraceTop]);
     Sketch s = SigmaSketch;
     FillQuad(s);
     SketchEdges(s);
     Dotted(s);
     SketchAxes();
     Select(ThickPen(4));
-    d.Path({21, 22, 23});
-    d.Line(24, 25);
+    d.Path({HTraceEnd, TraceOnX, FTraceTop});
+    d.Line(TraceOnProfileY, PTraceTop);
     DrawingAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 21, 22, 24}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
     SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
-    SmallLabel(14, 11, -9, -18, "1");
-    SmallLabel(14, 12, 5, -14, "2");
-    SmallLabel(16, 21, -15, -5, "2");
-    SmallLabel(16, 22, -12, -21, "1");
-    SmallLabel(16, 24, -12, -18, "2");
+    SmallLabel(14, SigmaOnX, -9, -18, "1");
+    SmallLabel(14, SigmaOnY, 5, -14, "2");
+    SmallLabel(16, HTraceEnd, -15, -5, "2");
+    SmallLabel(16, TraceOnX, -12, -21, "1");
+    SmallLabel(16, TraceOnProfileY, -12, -18, "2");
     SigmaRelation(-19);
     Text1_13Page1();
 }
 
 void Step1() {
+    using namespace SigmaScene;
     ComputeSigma(2.2, 50);
-    d.Set(30, tx[22] - 12 * Sx(), OriginY - 12 * Sy());
-    d.Set(31, tx[22] - 6 * Sx(), OriginY - 6 * Sy());
-    const double leaderX = 0.6 * tx[21] + 0.4 * tx[22];
-    const double leaderY = 0.6 * ty[21] + 0.4 * ty[22];
+    d.Set(SignCorner, tx[TraceOnX] - 12 * Sx(), OriginY - 12 * Sy());
+    d.Set(SignDot, tx[TraceOnX] - 6 * Sx(), OriginY - 6 * Sy());
+    const double leaderX = 0.6 * tx[HTraceEnd] + 0.4 * tx[TraceOnX];
+    const double leaderY = 0.6 * ty[HTraceEnd] + 0.4 * ty[TraceOnX];
     ClearColumn();
     DrawSketch(SigmaSketch);
     Select(ThickPen(4));
-    d.Path({21, 22, 23});
+    d.Path({HTraceEnd, TraceOnX, FTraceTop});
     SketchAxes();
     ProjectionAxis(380 * Sx());
     SigmaRightAngle();
@@ -256,35 +356,37 @@ void Step1() {
 }
 
 void Step2() {
-    const double traceSlope = (ty[21] - ty[22]) / (tx[21] - tx[22]);
+    using namespace SigmaScene;
+    const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        tx[40 + k] = tx[22] + dx[k] * Sx();
-        tz[40 + k] = OriginY + f[k] * Sy();
-        ty[40 + k] = ty[22] + (tx[40 + k] - tx[22]) * traceSlope;
+        tx[FirstOnSigma + k] = tx[TraceOnX] + dx[k] * Sx();
+        tz[FirstOnSigma + k] = OriginY + f[k] * Sy();
+        ty[FirstOnSigma + k] = ty[TraceOnX] + (tx[FirstOnSigma + k] - tx[TraceOnX]) * traceSlope;
     }
     Select(ThinPen(10));
-    TwoViewLink(40);
-    TwoViewLink(42);
-    Path(ThickPen(9), {{tx[40], tz[40]}, {tx[41], tz[41]}, {tx[42], tz[42]}, {tx[40], tz[40]}});
-    DrawLine(tx[40], ty[40], tx[42], ty[42]);
+    TwoViewLink(FirstOnSigma);
+    TwoViewLink(ThirdOnSigma);
+    Path(ThickPen(9), {{tx[FirstOnSigma], tz[FirstOnSigma]}, {tx[SecondOnSigma], tz[SecondOnSigma]}, {tx[ThirdOnSigma], tz[ThirdOnSigma]}, {tx[FirstOnSigma], tz[FirstOnSigma]}});
+    DrawLine(tx[FirstOnSigma], ty[FirstOnSigma], tx[ThirdOnSigma], ty[ThirdOnSigma]);
 }
 
 void Step3() {
-    tx[21] += 50 * Sx();
-    const double traceSlope = (ty[21] - ty[22]) / (tx[21] - tx[22]);
+    using namespace SigmaScene;
+    tx[HTraceEnd] += 50 * Sx();
+    const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
     ClearColumn();
     FillQuad(SigmaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    DrawRectangle(Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ty[23]));
+    DrawRectangle(Trunc(tx[HTraceEnd]), Trunc(OriginY), Trunc(tx[TraceOnX]), Trunc(ty[FTraceTop]));
     SketchEdges(SigmaSketch);
     Select(ThickPen(4));
-    d.Path({21, 22, 23});
-    for (double x = tx[22] + 11 * Sx(); x < tx[21] - 12 * Sx(); x += 12 * Sx()) {
-        const double onTrace = ty[22] + (x - tx[22]) * traceSlope;
+    d.Path({HTraceEnd, TraceOnX, FTraceTop});
+    for (double x = tx[TraceOnX] + 11 * Sx(); x < tx[HTraceEnd] - 12 * Sx(); x += 12 * Sx()) {
+        const double onTrace = ty[TraceOnX] + (x - tx[TraceOnX]) * traceSlope;
         Select(ThinPen(4));
-        DrawLine(x, ty[23], x, OriginY);
+        DrawLine(x, ty[FTraceTop], x, OriginY);
         Dots(ThinPen(9), ColorBrush(9), {{x, OriginY}, {x, onTrace}}, 2);
     }
     Dotted(SigmaSketch);
@@ -298,52 +400,55 @@ void Step3() {
     Text1_13Page3();
 }
 
-// A triangle ABC in entries 11-13 with both projections; filled is the view
+// The triangle ABC with both projections; filled is the view
 // drawn as a tinted triangle, the other view is the segment A-C.
 struct TriangleLabels {
     PointLabel h[3], f[3];
 };
 void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
+    using namespace TriangleScene;
     ClearColumn();
     ProjectionAxis(380 * Sx());
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
     POINT corners[3];
     for (int k = 0; k < 3; ++k) {
-        corners[k] = {Trunc(tx[11 + k]), Trunc(frontalFilled ? tz[11 + k] : ty[11 + k])};
+        corners[k] = {Trunc(tx[A + k]), Trunc(frontalFilled ? tz[A + k] : ty[A + k])};
     }
     DrawPolygon(corners, 3);
     if (frontalFilled) {
-        DrawLine(tx[11], ty[11], tx[13], ty[13]);
+        DrawLine(tx[A], ty[A], tx[C], ty[C]);
     } else {
-        DrawLine(tx[11], tz[11], tx[13], tz[13]);
+        DrawLine(tx[A], tz[A], tx[C], tz[C]);
     }
     for (int k = 0; k < 3; ++k) {
-        HollowMark(tx[11 + k], ty[11 + k]);
-        HollowMark(tx[11 + k], tz[11 + k]);
+        HollowMark(tx[A + k], ty[A + k]);
+        HollowMark(tx[A + k], tz[A + k]);
     }
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     for (int k = 0; k < 3; ++k) {
-        TwoViewLabels(11 + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text,
+        TwoViewLabels(A + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text,
                       labels.f[k].dx, labels.f[k].dy);
     }
     ReleaseFont();
 }
 
 void SetABC(const double x[3], const double h[3], const double f[3]) {
+    using namespace TriangleScene;
     for (int k = 0; k < 3; ++k) {
-        tx[11 + k] = x[k] * Sx();
-        ty[11 + k] = OriginY + h[k] * Sy();
-        tz[11 + k] = OriginY + f[k] * Sy();
+        tx[A + k] = x[k] * Sx();
+        ty[A + k] = OriginY + h[k] * Sy();
+        tz[A + k] = OriginY + f[k] * Sy();
     }
 }
 
 void Step4() {
+    using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    const double abSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-    ty[13] = ty[11] + (tx[13] - tx[11]) * abSlope;
+    const double abSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    ty[C] = ty[A] + (tx[C] - tx[A]) * abSlope;
     const TriangleLabels labels = {{{-6, 6, "A'"}, {-7, 7, "B '"}, {-5, 6, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(true, labels);
@@ -351,101 +456,106 @@ void Step4() {
 
 // ----------------------------------------------------------------- Ω
 void OmegaLabels(bool leader) {
+    using namespace OmegaScene;
     SketchLetters();
     DrawingLetters(!leader);
     SetSubscriptShift(5);
-    Relation(21, 11, 20, 35, "W");
-    IndexedRelation(11, {21, {-100, -30}, "W ^ P"},
-                    {14, {tx[11] - 55 * Sx() + SubscriptShift, ty[11] - 20 * Sy()}, "2"});
+    Relation(21, OmegaOnZ, 20, 35, "W");
+    IndexedRelation(OmegaOnZ, {21, {-100, -30}, "W ^ P"},
+                    {14, {tx[OmegaOnZ] - 55 * Sx() + SubscriptShift, ty[OmegaOnZ] - 20 * Sy()}, "2"});
 }
 
 void Step5() {
-    d.Set(11, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[3]);
-    Lerp(d, 12, 0, 1, 0.7);
-    OffsetEntry(13, 12, 55, 55);
-    OffsetEntry(14, 11, 55, 55);
-    Lerp(d, 15, 11, 12, -0.35);
-    Lerp(d, 16, 12, 11, -0.35);
-    Lerp(d, 17, 11, 14, -0.35);
-    Lerp(d, 18, 12, 13, -0.35);
-    d.Set(21, OriginX + 2 * (tx[12] - SketchOriginX) - 10 * Sx(), OriginY + 150 * Sy());
-    d.Set(22, tx[21], OriginY);
-    d.Set(23, OriginX, OriginY + 2 * (ty[11] - SketchOriginY));
-    d.Set(24, OriginX + 150 * Sx(), ty[23]);
+    using namespace OmegaScene;
+    d.Set(OmegaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
+    Lerp(d, OmegaOnX, SketchO, SketchX, 0.7);
+    OffsetEntry(OmegaFarX, OmegaOnX, 55, 55);
+    OffsetEntry(OmegaFarZ, OmegaOnZ, 55, 55);
+    Lerp(d, BeyondZFromX, OmegaOnZ, OmegaOnX, -0.35);
+    Lerp(d, BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
+    Lerp(d, BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
+    Lerp(d, BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
+    d.Set(HTraceEnd, OriginX + 2 * (tx[OmegaOnX] - SketchOriginX) - 10 * Sx(), OriginY + 150 * Sy());
+    d.Set(TraceOnX, tx[HTraceEnd], OriginY);
+    d.Set(TraceOnZ, OriginX, OriginY + 2 * (ty[OmegaOnZ] - SketchOriginY));
+    d.Set(PTraceEnd, OriginX + 150 * Sx(), ty[TraceOnZ]);
     ClearScreen();
     DrawSketch(OmegaSketch);
     Select(ThickPen(4));
-    d.Path({21, 22, 23, 24});
+    d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[23], ty[23]}, {tx[22], ty[22] + Sy()}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[OmegaOnZ], ty[OmegaOnZ]}, {tx[OmegaOnX], ty[OmegaOnX]}, {tx[TraceOnZ], ty[TraceOnZ]}, {tx[TraceOnX], ty[TraceOnX] + Sy()}}, 2);
     OmegaLabels(false);
-    SmallLabel(14, 11, -15, -7, "2");
-    SmallLabel(14, 12, -2, -17, "1");
-    SmallLabel(14, 23, 5, 2, "2");
-    SmallLabel(14, 22, 5, 4, "1");
+    SmallLabel(14, OmegaOnZ, -15, -7, "2");
+    SmallLabel(14, OmegaOnX, -2, -17, "1");
+    SmallLabel(14, TraceOnZ, 5, 2, "2");
+    SmallLabel(14, TraceOnX, 5, 4, "1");
     Text1_13Page4();
 }
 
 void Step6() {
-    OffsetEntry(21, 21, 50, 20);
-    OffsetEntry(22, 22, 50, 0);
-    OffsetEntry(23, 23, 100, -35);
-    const double leaderX = (tx[22] + tx[23]) / 2;
-    const double leaderY = (ty[22] + ty[23]) / 2;
-    OmegaTraceSlope = (ty[23] - ty[22]) / (tx[23] - tx[22]);
+    using namespace OmegaScene;
+    OffsetEntry(HTraceEnd, HTraceEnd, 50, 20);
+    OffsetEntry(TraceOnX, TraceOnX, 50, 0);
+    OffsetEntry(TraceOnZ, TraceOnZ, 100, -35);
+    const double leaderX = (tx[TraceOnX] + tx[TraceOnZ]) / 2;
+    const double leaderY = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
+    OmegaTraceSlope = (ty[TraceOnZ] - ty[TraceOnX]) / (tx[TraceOnZ] - tx[TraceOnX]);
     ClearColumn();
     DrawSketch(OmegaSketch);
     Select(ThickPen(4));
-    d.Path({21, 22, 23});
+    d.Path({HTraceEnd, TraceOnX, TraceOnZ});
     SketchAxes();
     ProjectionAxis(380 * Sx());
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({{tx[21] - 12 * Sx(), OriginY},
-          {tx[21] - 12 * Sx(), OriginY + 12 * Sy()},
-          {tx[21], OriginY + 12 * Sy()}});
-    Dot(tx[21] - 6 * Sx(), OriginY + 6 * Sy(), 2);
+    Path({{tx[HTraceEnd] - 12 * Sx(), OriginY},
+          {tx[HTraceEnd] - 12 * Sx(), OriginY + 12 * Sy()},
+          {tx[HTraceEnd], OriginY + 12 * Sy()}});
+    Dot(tx[HTraceEnd] - 6 * Sx(), OriginY + 6 * Sy(), 2);
     Path({{leaderX, leaderY},
           {leaderX - 50 * Sx(), leaderY - 30 * Sy()},
           {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
     OmegaLabels(true);
     Labels(21, 1, 0, {{leaderX, leaderY, -67, -50, "W"}});
     Labels(20, 3, {{leaderX, leaderY, -53, -50, "''"}});
-    TraceName(21, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
-    TraceName(23, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
+    TraceName(HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
+    TraceName(TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
 
 void Step7() {
-    const double circleX = tx[22] + 50 * Sx();
+    using namespace OmegaScene;
+    const double circleX = tx[TraceOnX] + 50 * Sx();
     const double circleY = OriginY + 100 * Sy();
     const double radius = 30 * Sy();
     for (int k = 0; k < 2; ++k) {
-        tx[31 + k] = circleX + (k == 0 ? -radius : radius);
-        tz[31 + k] = ty[22] + (tx[31 + k] - tx[22]) * OmegaTraceSlope;
+        tx[DiameterLeft + k] = circleX + (k == 0 ? -radius : radius);
+        tz[DiameterLeft + k] = ty[TraceOnX] + (tx[DiameterLeft + k] - tx[TraceOnX]) * OmegaTraceSlope;
     }
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    DrawRectangle(Trunc(tx[22]), Trunc(OriginY), Trunc(tx[23]), Trunc(ty[21]));
+    DrawRectangle(Trunc(tx[TraceOnX]), Trunc(OriginY), Trunc(tx[TraceOnZ]), Trunc(ty[HTraceEnd]));
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
     Select(ThickPen(4));
-    d.Line(21, 22);
+    d.Line(HTraceEnd, TraceOnX);
     Select(ThinPen(10));
-    DrawLine(tx[31], circleY, tx[31], tz[31]);
-    DrawLine(tx[32], circleY, tx[32], tz[32]);
+    DrawLine(tx[DiameterLeft], circleY, tx[DiameterLeft], tz[DiameterLeft]);
+    DrawLine(tx[DiameterRight], circleY, tx[DiameterRight], tz[DiameterRight]);
     ProjectionAxis(380 * Sx());
     Select(ThickPen(9));
     Select(ColorBrush(14));
     DrawCircle(circleX, circleY, radius);
-    DrawLine(tx[31], tz[31], tx[32], tz[32]);
+    DrawLine(tx[DiameterLeft], tz[DiameterLeft], tx[DiameterRight], tz[DiameterRight]);
     Text1_13Page5();
 }
 
 void Step8() {
+    using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    const double abSlope = (tz[12] - tz[11]) / (tx[12] - tx[11]);
-    tz[13] = tz[11] + (tx[13] - tx[11]) * abSlope;
+    const double abSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    tz[C] = tz[A] + (tx[C] - tx[A]) * abSlope;
     const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(false, labels);
@@ -454,63 +564,66 @@ void Step8() {
 
 // ----------------------------------------------------------------- Θ
 void ThetaLabels(bool all) {
+    using namespace ThetaScene;
     SketchLetters(true);
     DrawingLetters(all);
-    Relation(21, 11, -40, 10, "Q");
+    Relation(21, ThetaOnZ, -40, 10, "Q");
     SetSubscriptShift(4);
-    IndexedRelation(11, {21, {-120, -40}, "Q ^ P"},
-                    {14, {tx[11] - 75 * Sx() + SubscriptShift, ty[11] - 30 * Sy()}, "3"});
+    IndexedRelation(ThetaOnZ, {21, {-120, -40}, "Q ^ P"},
+                    {14, {tx[ThetaOnZ] - 75 * Sx() + SubscriptShift, ty[ThetaOnZ] - 30 * Sy()}, "3"});
 }
 
 void Step9() {
-    d.Set(11, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[3]);
-    OffsetEntry(14, 11, -90, 0);
-    OffsetEntry(12, 0, 35, 35);
-    OffsetEntry(13, 12, -90, 0);
-    Lerp(d, 15, 12, 11, -0.3);
-    Lerp(d, 16, 11, 12, -0.3);
-    OffsetEntry(17, 11, 20, 0);
-    OffsetEntry(18, 12, 20, 0);
+    using namespace ThetaScene;
+    d.Set(ThetaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
+    OffsetEntry(ThetaFarZ, ThetaOnZ, -90, 0);
+    OffsetEntry(ThetaOnY, SketchO, 35, 35);
+    OffsetEntry(ThetaFarY, ThetaOnY, -90, 0);
+    Lerp(d, BeyondYFromZ, ThetaOnY, ThetaOnZ, -0.3);
+    Lerp(d, BeyondZFromY, ThetaOnZ, ThetaOnY, -0.3);
+    OffsetEntry(BesideZ, ThetaOnZ, 20, 0);
+    OffsetEntry(BesideY, ThetaOnY, 20, 0);
     const double f = 1.4;
-    d.Set(21, OriginX - 140 * Sx(), OriginY + f * (ty[11] - SketchOriginY));
-    d.Set(22, OriginX, ty[21]);
-    d.Set(23, OriginX + 2 * 1.41 * f * (tx[12] - SketchOriginX), OriginY);
-    d.Set(24, tx[21], OriginY + (tx[23] - OriginX) * Sy() / Sx() - 15 * Sy());
-    d.Set(25, OriginX, ty[24]);
+    d.Set(FTraceEnd, OriginX - 140 * Sx(), OriginY + f * (ty[ThetaOnZ] - SketchOriginY));
+    d.Set(TraceOnZ, OriginX, ty[FTraceEnd]);
+    d.Set(TraceOnProfileY, OriginX + 2 * 1.41 * f * (tx[ThetaOnY] - SketchOriginX), OriginY);
+    d.Set(HTraceEnd, tx[FTraceEnd], OriginY + (tx[TraceOnProfileY] - OriginX) * Sy() / Sx() - 15 * Sy());
+    d.Set(TraceOnY, OriginX, ty[HTraceEnd]);
     ClearScreen();
     DrawSketch(ThetaSketch);
     Select(ThickPen(4));
-    d.Path({21, 22, 23});
-    d.Line(24, 25);
+    d.Path({FTraceEnd, TraceOnZ, TraceOnProfileY});
+    d.Line(HTraceEnd, TraceOnY);
     DrawingAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {11, 12, 22, 23, 25}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
     ThetaLabels(true);
-    SmallLabel(14, 12, 4, -17, "1");
-    SmallLabel(14, 11, 10, 3, "2");
-    SmallLabel(14, 22, -10, -17, "2");
-    SmallLabel(14, 23, -2, 4, "1");
-    SmallLabel(14, 25, 5, -6, "1");
+    SmallLabel(14, ThetaOnY, 4, -17, "1");
+    SmallLabel(14, ThetaOnZ, 10, 3, "2");
+    SmallLabel(14, TraceOnZ, -10, -17, "2");
+    SmallLabel(14, TraceOnProfileY, -2, 4, "1");
+    SmallLabel(14, TraceOnY, 5, -6, "1");
     Text1_13Page7();
 }
 
 void Step10() {
-    OffsetEntry(21, 21, 20, 0);
-    OffsetEntry(24, 24, 20, 0);
-    OffsetEntry(22, 22, 150, 0);
-    OffsetEntry(25, 25, 150, 0);
+    using namespace ThetaScene;
+    OffsetEntry(FTraceEnd, FTraceEnd, 20, 0);
+    OffsetEntry(HTraceEnd, HTraceEnd, 20, 0);
+    OffsetEntry(TraceOnZ, TraceOnZ, 150, 0);
+    OffsetEntry(TraceOnY, TraceOnY, 150, 0);
     ClearColumn();
     DrawSketch(ThetaSketch);
     Select(ThickPen(4));
-    d.Line(21, 22);
-    d.Line(24, 25);
+    d.Line(FTraceEnd, TraceOnZ);
+    d.Line(HTraceEnd, TraceOnY);
     SketchAxes();
     ProjectionAxis(380 * Sx());
     ThetaLabels(false);
-    TraceName(24, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
-    TraceName(21, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
-    Labels(20, 3, {{tx[21], OriginY, 10, 5, "f '"}, {tx[21], OriginY, 53, 5, "= h''"}});
-    Labels(14, 0, {{tx[21], OriginY, 18, 15, "0"}, {tx[21], OriginY, 80, 15, "0"}});
-    Labels(19, 1, 0, {{tx[21], OriginY, 28, 5, "(Q)"}, {tx[21], OriginY, 90, 5, "(Q)"}});
+    TraceName(HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
+    TraceName(FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
+    Labels(20, 3, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 53, 5, "= h''"}});
+    Labels(14, 0, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 80, 15, "0"}});
+    Labels(19, 1, 0, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 90, 5, "(Q)"}});
     Text1_13Page8();
 }
 
@@ -525,29 +638,31 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
 }
 
 void Step11() {
-    tx[26] = 220 * Sx();
-    ty[26] = OriginY;
-    tz[26] = ty[21];
-    tx[27] = 280 * Sx();
-    ty[27] = ty[24];
-    tz[27] = OriginY;
-    ThetaPoint(26, "A''", "A'");
+    using namespace ThetaScene;
+    tx[A] = 220 * Sx();
+    ty[A] = OriginY;
+    tz[A] = ty[FTraceEnd];
+    tx[B] = 280 * Sx();
+    ty[B] = ty[HTraceEnd];
+    tz[B] = OriginY;
+    ThetaPoint(A, "A''", "A'");
 }
-void Step12() { ThetaPoint(27, "B''", "B'"); }
+void Step12() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
 void Step13() {
-    tx[21] = 80 * Sx();
-    ty[21] = OriginY + 120 * Sy();
-    tz[21] = OriginY - 65 * Sy();
-    tx[22] = 220 * Sx();
-    ty[22] = OriginY + 190 * Sy();
-    tz[22] = OriginY - 180 * Sy();
-    tx[23] = 320 * Sx();
-    tz[23] = OriginY - 30 * Sy();
-    const double frontSlope = (tz[22] - tz[23]) / (tx[22] - tx[23]);
-    PointNX = tx[22] + (tz[21] - tz[22]) / frontSlope;
-    const double planSlope = (ty[21] - ty[22]) / (PointNX - tx[22]);
-    ty[23] = ty[22] + (tx[23] - tx[22]) * planSlope;
+    using namespace TestScene;
+    tx[A] = 80 * Sx();
+    ty[A] = OriginY + 120 * Sy();
+    tz[A] = OriginY - 65 * Sy();
+    tx[B] = 220 * Sx();
+    ty[B] = OriginY + 190 * Sy();
+    tz[B] = OriginY - 180 * Sy();
+    tx[C] = 320 * Sx();
+    tz[C] = OriginY - 30 * Sy();
+    const double frontSlope = (tz[B] - tz[C]) / (tx[B] - tx[C]);
+    PointNX = tx[B] + (tz[A] - tz[B]) / frontSlope;
+    const double planSlope = (ty[A] - ty[B]) / (PointNX - tx[B]);
+    ty[C] = ty[B] + (tx[C] - tx[B]) * planSlope;
     ClearColumn();
     Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
@@ -555,93 +670,99 @@ void Step13() {
     Select(PaleLavenderBrush);
     POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
-        plan[k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
-        front[k] = {Trunc(tx[21 + k]), Trunc(tz[21 + k])};
+        plan[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
+        front[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
     }
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
     for (int k = 0; k < 3; ++k) {
         double shift = k == 0 ? Sx() : 0;
-        HollowMark(tx[21 + k] + shift, ty[21 + k]);
-        HollowMark(tx[21 + k] + shift, tz[21 + k]);
+        HollowMark(tx[A + k] + shift, ty[A + k]);
+        HollowMark(tx[A + k] + shift, tz[A + k]);
     }
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    Label(tx[21], ty[21], -20, -12, "A'");
-    TextAt(Trunc(tx[22] - 2 * Sx()), Trunc(ty[22] + 4 * Sx()), "B'");
-    Label(tx[23], ty[23], 7, -3, "C '");
-    Label(tx[21], tz[21], -26, -12, "A''");
-    Label(tx[22], tz[22], -4, -25, "B''");
-    Label(tx[23], tz[23], 7, -3, "C ''");
+    Label(tx[A], ty[A], -20, -12, "A'");
+    TextAt(Trunc(tx[B] - 2 * Sx()), Trunc(ty[B] + 4 * Sx()), "B'");
+    Label(tx[C], ty[C], 7, -3, "C '");
+    Label(tx[A], tz[A], -26, -12, "A''");
+    Label(tx[B], tz[B], -4, -25, "B''");
+    Label(tx[C], tz[C], 7, -3, "C ''");
     ReleaseFont();
     DrawingLetters(false);
     Text1_13Page9();
 }
 
 void Step14() {
+    using namespace TestScene;
     Select(ThickPen(9));
-    DrawLine(tx[21], tz[21], tx[23] + 30 * Sx(), tz[21]);
-    DrawLine(tx[21], ty[21], tx[23] + 30 * Sx(), ty[21]);
-    HollowMark(tx[21] + Sx(), ty[21]);
-    HollowMark(tx[21] + Sx(), tz[21]);
+    DrawLine(tx[A], tz[A], tx[C] + 30 * Sx(), tz[A]);
+    DrawLine(tx[A], ty[A], tx[C] + 30 * Sx(), ty[A]);
+    HollowMark(tx[A] + Sx(), ty[A]);
+    HollowMark(tx[A] + Sx(), tz[A]);
 }
 
 void Step15() {
+    using namespace TestScene;
     Select(ThinPen(10));
-    DrawLine(PointNX, tz[21], PointNX, ty[21]);
+    DrawLine(PointNX, tz[A], PointNX, ty[A]);
 }
 
 void Step16() {
+    using namespace TestScene;
     Select(ThinPen(9));
-    Dot(PointNX, ty[21], 3);
-    Dot(PointNX, tz[21], 3);
+    Dot(PointNX, ty[A], 3);
+    Dot(PointNX, tz[A], 3);
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
-    TextAt(Trunc(PointNX + 3 * Sx()), Trunc(tz[21] - 22 * Sy()), "N ''");
-    TextAt(Trunc(PointNX - 2 * Sx()), Trunc(ty[21] + 4 * Sx()), "N '");
+    TextAt(Trunc(PointNX + 3 * Sx()), Trunc(tz[A] - 22 * Sy()), "N ''");
+    TextAt(Trunc(PointNX - 2 * Sx()), Trunc(ty[A] + 4 * Sx()), "N '");
     ReleaseFont();
 }
 
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
+    using namespace LambdaScene;
     SetSubscriptShift(4);
-    IndexedRelation(11, {21, {-40, -35}, "L | | P"},
-                    {14, {tx[11] + 2 * Sx() + SubscriptShift, ty[11] - 25 * Sy()}, "1"});
+    IndexedRelation(LambdaFarX, {21, {-40, -35}, "L | | P"},
+                    {14, {tx[LambdaFarX] + 2 * Sx() + SubscriptShift, ty[LambdaFarX] - 25 * Sy()}, "1"});
 }
 
 void Step17() {
-    OffsetEntry(11, 0, -90, -25);
-    d.Set(12, SketchOriginX, ty[11]);
-    OffsetEntry(13, 12, 50, 50);
-    OffsetEntry(14, 13, -90, 0);
-    Lerp(d, 15, 12, 13, -0.3);
-    OffsetEntry(16, 12, 20, 0);
-    d.Set(21, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[11] - SketchOriginY));
-    d.Set(22, OriginX + 155 * Sx(), ty[21]);
+    using namespace LambdaScene;
+    OffsetEntry(LambdaFarX, SketchO, -90, -25);
+    d.Set(LambdaOnZ, SketchOriginX, ty[LambdaFarX]);
+    OffsetEntry(LambdaFarZ, LambdaOnZ, 50, 50);
+    OffsetEntry(LambdaCorner, LambdaFarZ, -90, 0);
+    Lerp(d, BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
+    OffsetEntry(BesideZ, LambdaOnZ, 20, 0);
+    d.Set(FTraceLeft, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[LambdaFarX] - SketchOriginY));
+    d.Set(FTraceRight, OriginX + 155 * Sx(), ty[FTraceLeft]);
     ClearScreen();
     DrawSketch(LambdaSketch);
     Select(ThickPen(4));
-    d.Line(21, 22);
+    d.Line(FTraceLeft, FTraceRight);
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[12], ty[12]}, {OriginX, ty[21]}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[LambdaOnZ], ty[LambdaOnZ]}, {OriginX, ty[FTraceLeft]}}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
-    SmallLabel(14, 12, 7, -15, "1");
-    SmallPx(OriginX + 5 * Sx(), ty[21] - 18 * Sy(), "1");
+    SmallLabel(14, LambdaOnZ, 7, -15, "1");
+    SmallPx(OriginX + 5 * Sx(), ty[FTraceLeft] - 18 * Sy(), "1");
     Text1_13Page10();
 }
 
 void Step18() {
-    OffsetEntry(21, 21, 15, 0);
+    using namespace LambdaScene;
+    OffsetEntry(FTraceLeft, FTraceLeft, 15, 0);
     ClearColumn();
     FillQuad(LambdaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    DrawRectangle(Trunc(tx[21]), Trunc(OriginY), Trunc(tx[22]), Trunc(ScreenHeight - 10 * Sy()));
+    DrawRectangle(Trunc(tx[FTraceLeft]), Trunc(OriginY), Trunc(tx[FTraceRight]), Trunc(ScreenHeight - 10 * Sy()));
     SketchEdges(LambdaSketch);
     Select(ThickPen(4));
-    d.Line(21, 22);
+    d.Line(FTraceLeft, FTraceRight);
     DrawLine(100 * Sx(), OriginY + 70 * Sy(), 220 * Sx(), OriginY + 20 * Sy());
     DrawLine(50 * Sx(), OriginY + 60 * Sy(), 280 * Sx(), OriginY + 150 * Sy());
     Dotted(LambdaSketch);
@@ -650,58 +771,61 @@ void Step18() {
     SketchLetters();
     LambdaRelation();
     Labels(18, 0, {{0, OriginY, 10, -20, "X"}});
-    TraceName(21, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
-    Labels(20, 3, {{tx[22], ty[21], -30, -25, "''"}});
-    Labels(19, 1, 0, {{tx[22], ty[21], -40, -25, "L"}});
+    TraceName(FTraceLeft, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
+    Labels(20, 3, {{tx[FTraceRight], ty[FTraceLeft], -30, -25, "''"}});
+    Labels(19, 1, 0, {{tx[FTraceRight], ty[FTraceLeft], -40, -25, "L"}});
     Text1_13Page11();
 }
 
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
+    using namespace GammaScene;
     SetSubscriptShift(5);
-    IndexedRelation(11, {21, {-160, -80}, "G | | P"},
-                    {14, {tx[11] - 119 * Sx() + SubscriptShift, ty[11] - 70 * Sy()}, "2"});
+    IndexedRelation(GammaOnY, {21, {-160, -80}, "G | | P"},
+                    {14, {tx[GammaOnY] - 119 * Sx() + SubscriptShift, ty[GammaOnY] - 70 * Sy()}, "2"});
 }
 
 void Step19() {
-    OffsetEntry(11, 0, 30, 30);
-    OffsetEntry(12, 11, -100, 0);
-    OffsetEntry(13, 12, 0, -90);
-    d.Set(14, tx[11], ty[13]);
-    OffsetEntry(15, 11, 20, 0);
-    OffsetEntry(16, 11, 0, 20);
+    using namespace GammaScene;
+    OffsetEntry(GammaOnY, SketchO, 30, 30);
+    OffsetEntry(GammaFarX, GammaOnY, -100, 0);
+    OffsetEntry(GammaTopX, GammaFarX, 0, -90);
+    d.Set(GammaTopY, tx[GammaOnY], ty[GammaTopX]);
+    OffsetEntry(BesideY, GammaOnY, 20, 0);
+    OffsetEntry(BelowY, GammaOnY, 0, 20);
     const double f = 1.3;
-    d.Set(21, OriginX, OriginY + 2 * 30 * f * 1.41 * Sy());
-    d.Set(22, OriginX - 155 * Sx(), ty[21]);
-    d.Set(23, OriginX + 2 * 32 * f * 1.41 * Sx(), OriginY);
-    d.Set(24, tx[23], OriginY - 155 * Sy());
+    d.Set(HTraceRight, OriginX, OriginY + 2 * 30 * f * 1.41 * Sy());
+    d.Set(HTraceLeft, OriginX - 155 * Sx(), ty[HTraceRight]);
+    d.Set(TraceOnProfileY, OriginX + 2 * 32 * f * 1.41 * Sx(), OriginY);
+    d.Set(PTraceTop, tx[TraceOnProfileY], OriginY - 155 * Sy());
     ClearColumn();
     DrawSketch(GammaSketch);
     Select(ThickPen(4));
-    d.Line(21, 22);
-    d.Line(23, 24);
+    d.Line(HTraceRight, HTraceLeft);
+    d.Line(TraceOnProfileY, PTraceTop);
     DrawingAxes();
-    d.Dots(ThinPen(9), ColorBrush(9), {11, 21, 23}, 2);
+    d.Dots(ThinPen(9), ColorBrush(9), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
     DrawingLetters(true);
     SketchLetters();
-    SmallLabel(14, 11, 5, -18, "1");
-    SmallLabel(14, 21, 5, -6, "1");
-    SmallLabel(14, 23, -2, 4, "1");
+    SmallLabel(14, GammaOnY, 5, -18, "1");
+    SmallLabel(14, HTraceRight, 5, -6, "1");
+    SmallLabel(14, TraceOnProfileY, -2, 4, "1");
     GammaRelation();
     Text1_13Page12();
 }
 
 void Step20() {
-    OffsetEntry(21, 21, 170, 0);
-    OffsetEntry(22, 22, 20, 0);
+    using namespace GammaScene;
+    OffsetEntry(HTraceRight, HTraceRight, 170, 0);
+    OffsetEntry(HTraceLeft, HTraceLeft, 20, 0);
     ClearColumn();
     FillQuad(GammaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(14));
-    DrawRectangle(Trunc(tx[22]), Trunc(OriginY), Trunc(tx[21]), Trunc(OriginY - 150 * Sy()));
+    DrawRectangle(Trunc(tx[HTraceLeft]), Trunc(OriginY), Trunc(tx[HTraceRight]), Trunc(OriginY - 150 * Sy()));
     SketchEdges(GammaSketch);
     Select(ThickPen(4));
-    d.Line(21, 22);
+    d.Line(HTraceRight, HTraceLeft);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
     Path({{60 * Sx(), OriginY - 60 * Sy()},
           {280 * Sx(), OriginY - 120 * Sy()},
@@ -712,34 +836,35 @@ void Step20() {
     SketchLetters();
     GammaRelation();
     Labels(18, 0, {{0, OriginY, 10, -22, "X"}});
-    TraceName(22, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
+    TraceName(HTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
     LabelFont(20, 0, 3);
-    LabelAtEntry(21, -30, 4, "'");
+    LabelAtEntry(HTraceRight, -30, 4, "'");
     ReleaseFont();
-    Relation(19, 21, -40, 4, "G");
+    Relation(19, HTraceRight, -40, 4, "G");
 }
 
 // ----------------------------------------------------------------- Φ
 void Step21() {
-    OffsetEntry(11, 0, -25, 0);
-    OffsetEntry(12, 11, 60, 60);
-    OffsetEntry(13, 12, 0, -90);
-    OffsetEntry(14, 11, 0, -90);
-    OffsetEntry(15, 11, 0, 20);
-    OffsetEntry(16, 11, -20, -20);
-    d.Set(21, OriginX - 55 * Sx(), OriginY - 166 * Sy());
-    d.Set(22, tx[21], OriginY + 160 * Sy());
+    using namespace PhiScene;
+    OffsetEntry(PhiOnX, SketchO, -25, 0);
+    OffsetEntry(PhiNearY, PhiOnX, 60, 60);
+    OffsetEntry(PhiTopY, PhiNearY, 0, -90);
+    OffsetEntry(PhiTopX, PhiOnX, 0, -90);
+    OffsetEntry(BelowX, PhiOnX, 0, 20);
+    OffsetEntry(BeyondXAlongY, PhiOnX, -20, -20);
+    d.Set(TracesTop, OriginX - 55 * Sx(), OriginY - 166 * Sy());
+    d.Set(TracesBottom, tx[TracesTop], OriginY + 160 * Sy());
     ClearColumn();
     DrawSketch(PhiSketch);
     Select(ThickPen(4));
-    d.Line(21, 22);
+    d.Line(TracesTop, TracesBottom);
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}, {tx[21], OriginY}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[PhiOnX], ty[PhiOnX]}, {tx[TracesTop], OriginY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
-    IndexedRelation(11, {21, {-140, -60}, "F | | P"},
-                    {14, {tx[11] - 96 * Sx() + SubscriptShift, ty[11] - 50 * Sy()}, "3"});
+    IndexedRelation(PhiOnX, {21, {-140, -60}, "F | | P"},
+                    {14, {tx[PhiOnX] - 96 * Sx() + SubscriptShift, ty[PhiOnX] - 50 * Sy()}, "3"});
     Text1_13Page13();
 }
 

@@ -12,6 +12,32 @@ namespace {
 
 const Drawing d(DevicePixels);
 
+// The point table, scene by scene: each scene sets its entries afresh.
+// The projection of a point A along s, the competing points A1-A3 on its
+// projecting line, and a point B of the plane (steps 0-3).
+namespace PointScene {
+enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayPastA3, SHeadBack, B, BRayStart,
+             BRayAtPlaneEdge, BRayEnd };
+}
+// A segment AB and its image, a parallel segment CD and the point N that
+// divides it (steps 4-7).
+namespace SegmentScene {
+enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C = 13, D, CImage, DImage, N, NImage };
+}
+// A segment parallel to the plane under oblique and under orthogonal
+// projection (step 8).
+namespace ParallelScene {
+enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA = 13, OrthoB, OrthoAImage, OrthoBImage };
+}
+// The right angle ABC and its image with their signs, whose sides end on
+// AB and CB near the vertex (step 9).
+namespace RightAngleScene {
+enum : int { B = 1, A, BImage, AImage, C, CImage, SignOnAB = 10, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
+             ImageSignCorner };
+}
+// The vertical arrow of orthogonal projection (steps 8 and 9).
+enum : int { ArrowTail = 17, ArrowTip = 18 };
+
 // The slope of the projecting direction s, set by the first step of each
 // scene; the slopes of the segment AB and of its image A'B' (step 4), to
 // which step 5 draws CD and C'D' parallel.
@@ -49,13 +75,13 @@ void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
     DrawLine(tx[tip], ty[tip], w2x, w2y);
 }
 
-// The vertical arrow of orthogonal projection from U1 (17) to U2 (18).
+// The vertical arrow of orthogonal projection from its tail to its tip.
 void VerticalArrow() {
     const double s = Sx(), t = Sy();
     Select(ThinPen(12));
-    d.Line(17, 18);
-    DrawLine(tx[18], ty[18], tx[18] - 5 * s, ty[18] - 15 * t);
-    DrawLine(tx[18], ty[18], tx[18] + 5 * s, ty[18] - 15 * t);
+    d.Line(ArrowTail, ArrowTip);
+    DrawLine(tx[ArrowTip], ty[ArrowTip], tx[ArrowTip] - 5 * s, ty[ArrowTip] - 15 * t);
+    DrawLine(tx[ArrowTip], ty[ArrowTip], tx[ArrowTip] + 5 * s, ty[ArrowTip] - 15 * t);
 }
 
 // A dashed part of a projecting line, in its own pen of the width of ScaleY.
@@ -71,202 +97,211 @@ void DashedLine(int i, int j) {
 namespace {
 
 void Step0() {
+    using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
     SetCaption("   1.2  Параллельное  проецирование");
     SelectTextColour(BlackText);
     DrawPicturePlane();
-    d.Set(0, 210 * s, 120 * t);
-    d.Set(1, 360 * s, 420 * t);
-    DirectionS = d.Slope(0, 1);
-    d.Set(2, 60 * s, 90 * t);
-    PutOnLine(3, 2, DirectionS, tx[2] + 20 * s);
+    d.Set(A, 210 * s, 120 * t);
+    d.Set(AImage, 360 * s, 420 * t);
+    DirectionS = d.Slope(A, AImage);
+    d.Set(STail, 60 * s, 90 * t);
+    PutOnLine(STip, STail, DirectionS, tx[STail] + 20 * s);
     Select(ThinPen(12));
-    d.Line(0, 1);
-    ArrowS(2, 3, 10, DirectionS, true);
-    d.Dots(ThinPen(9), ColorBrush(9), {0, 1});
-    LabelBar({tx[2], ty[2]}, 17, 27, -3);
-    d.Labels(23, 0, 3, {{0, 15, -12, "A"}, {1, 15, -12, "A'"}, {2, 17, -6, "s"}});
+    d.Line(A, AImage);
+    ArrowS(STail, STip, SHeadBack, DirectionS, true);
+    d.Dots(ThinPen(9), ColorBrush(9), {A, AImage});
+    LabelBar(d.At(STail), 17, 27, -3);
+    d.Labels(23, 0, 3, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
     Text1_2Page1();
 }
 
 void Step1() {
+    using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
-    PutOnLine(4, 0, DirectionS, tx[0] - 30 * s);
-    PutOnLine(5, 0, DirectionS, tx[0] + 60 * s);
-    PutOnLine(6, 0, DirectionS, tx[0] + 200 * s);
-    PutOnLine(7, 0, DirectionS, tx[0] - 40 * s);
-    PutAtHeight(8, 0, DirectionS, 480 * t);
-    PutOnLine(9, 0, DirectionS, tx[6] + 15 * s);
+    PutOnLine(A1, A, DirectionS, tx[A] - 30 * s);
+    PutOnLine(A2, A, DirectionS, tx[A] + 60 * s);
+    PutOnLine(A3, A, DirectionS, tx[A] + 200 * s);
+    PutOnLine(RayStart, A, DirectionS, tx[A] - 40 * s);
+    PutAtHeight(RayAtPlaneEdge, A, DirectionS, 480 * t);
+    PutOnLine(RayPastA3, A, DirectionS, tx[A3] + 15 * s);
     Select(ThinPen(12));
-    d.Line(7, 0);
-    d.Line(8, 9);
-    DashedLine(1, 8);
-    d.Dots(ThinPen(9), ColorBrush(9), {4, 5, 6});
-    d.Labels(23, 0, 3, {{4, 15, -12, "A"}, {5, 15, -12, "A"}, {6, 15, -12, "A"}});
-    d.Labels(16, 0, 0, {{4, 29, -1, "1"}, {5, 29, -1, "2"}, {6, 29, -1, "3"}});
+    d.Line(RayStart, A);
+    d.Line(RayAtPlaneEdge, RayPastA3);
+    DashedLine(AImage, RayAtPlaneEdge);
+    d.Dots(ThinPen(9), ColorBrush(9), {A1, A2, A3});
+    d.Labels(23, 0, 3, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
+    d.Labels(16, 0, 0, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
     Text1_2Page2();
 }
 
 void Step2() {
+    using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
-    d.Set(11, 200 * s, 400 * t);
-    d.Dots(ThinPen(9), ColorBrush(9), {11});
-    d.Labels(23, 0, 3, {{11, 15, -12, "B"}});
+    d.Set(B, 200 * s, 400 * t);
+    d.Dots(ThinPen(9), ColorBrush(9), {B});
+    d.Labels(23, 0, 3, {{B, 15, -12, "B"}});
     Text1_2Page3();
 }
 
 void Step3() {
+    using namespace PointScene;
     const double s = Sx();
     const double t = Sy();
-    PutOnLine(12, 11, DirectionS, tx[11] - 100 * s);
-    PutAtHeight(13, 11, DirectionS, 480 * t);
-    PutAtHeight(14, 11, DirectionS, ty[9]);
+    PutOnLine(BRayStart, B, DirectionS, tx[B] - 100 * s);
+    PutAtHeight(BRayAtPlaneEdge, B, DirectionS, 480 * t);
+    PutAtHeight(BRayEnd, B, DirectionS, ty[RayPastA3]);
     Select(ThinPen(12));
-    d.Line(11, 12);
-    d.Line(13, 14);
-    DashedLine(12, 13);
-    d.Dots(ThinPen(9), ColorBrush(9), {11});
-    d.Labels(23, 0, 3, {{11, 15, -12, "B=B'"}});
+    d.Line(B, BRayStart);
+    d.Line(BRayAtPlaneEdge, BRayEnd);
+    DashedLine(BRayStart, BRayAtPlaneEdge);
+    d.Dots(ThinPen(9), ColorBrush(9), {B});
+    d.Labels(23, 0, 3, {{B, 15, -12, "B=B'"}});
 }
 
 void Step4() {
+    using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(0, 300 * s, 50 * t);
-    d.Set(1, 280 * s, 90 * t);
-    DirectionS = d.Slope(0, 1);
-    d.Set(3, 190 * s, 200 * t);
-    d.Set(4, 290 * s, 280 * t);
-    SlopeAB = d.Slope(3, 4);
-    PutOnLine(5, 3, DirectionS, tx[3] - 100 * s);
-    PutOnLine(6, 4, DirectionS, tx[4] - 80 * s);
-    SlopeOfImage = d.Slope(5, 6);
-    ArrowS(0, 1, 2, DirectionS, false);
-    d.Line(3, 5);
-    d.Line(4, 6);
+    d.Set(STail, 300 * s, 50 * t);
+    d.Set(STip, 280 * s, 90 * t);
+    DirectionS = d.Slope(STail, STip);
+    d.Set(A, 190 * s, 200 * t);
+    d.Set(B, 290 * s, 280 * t);
+    SlopeAB = d.Slope(A, B);
+    PutOnLine(AImage, A, DirectionS, tx[A] - 100 * s);
+    PutOnLine(BImage, B, DirectionS, tx[B] - 80 * s);
+    SlopeOfImage = d.Slope(AImage, BImage);
+    ArrowS(STail, STip, SHeadBack, DirectionS, false);
+    d.Line(A, AImage);
+    d.Line(B, BImage);
     Select(ThickPen(9));
-    d.Line(3, 4);
-    d.Line(5, 6);
-    LabelBar({tx[2], ty[2]}, 20, 31, -7);
-    d.Labels(23, 0, 3, {{3, -20, -17, "A"}, {4, 9, -12, "B"}, {5, -21, -16, "A'"}, {6, 9, -10, "B'"},
-                        {2, 20, -10, "s"}});
+    d.Line(A, B);
+    d.Line(AImage, BImage);
+    LabelBar(d.At(SHeadBack), 20, 31, -7);
+    d.Labels(23, 0, 3, {{A, -20, -17, "A"}, {B, 9, -12, "B"}, {AImage, -21, -16, "A'"}, {BImage, 9, -10, "B'"},
+                        {SHeadBack, 20, -10, "s"}});
     Text1_2Page4();
 }
 
 void Step5() {
+    using namespace SegmentScene;
     const double s = Sx();
     const double t = Sy();
-    d.Set(13, 280 * s, 170 * t);
-    PutOnLine(14, 13, SlopeAB, 420 * s);
-    PutOnLine(15, 13, DirectionS, 175 * s);
-    d.Meet(16, 15, SlopeOfImage, 14, DirectionS);
+    d.Set(C, 280 * s, 170 * t);
+    PutOnLine(D, C, SlopeAB, 420 * s);
+    PutOnLine(CImage, C, DirectionS, 175 * s);
+    d.Meet(DImage, CImage, SlopeOfImage, D, DirectionS);
     Select(ThickPen(9));
-    d.Line(13, 14);
-    d.Line(15, 16);
+    d.Line(C, D);
+    d.Line(CImage, DImage);
     Select(ThinPen(12));
-    d.Line(13, 15);
-    d.Line(14, 16);
-    d.Labels(23, 0, 3, {{13, -20, -17, "C"}, {14, 9, -12, "D"}, {15, -21, -16, "C'"},
-                        {16, 9, -10, "D '"}});
+    d.Line(C, CImage);
+    d.Line(D, DImage);
+    d.Labels(23, 0, 3, {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"},
+                        {DImage, 9, -10, "D '"}});
     Text1_2Page5();
 }
 
 void Step7() {
-    d.Set(17, tx[13] + 0.75 * (tx[14] - tx[13]), ty[13] + 0.75 * (ty[14] - ty[13]));
-    d.Set(18, tx[15] + 0.75 * (tx[16] - tx[15]), ty[15] + 0.75 * (ty[16] - ty[15]));
+    using namespace SegmentScene;
+    d.Set(N, tx[C] + 0.75 * (tx[D] - tx[C]), ty[C] + 0.75 * (ty[D] - ty[C]));
+    d.Set(NImage, tx[CImage] + 0.75 * (tx[DImage] - tx[CImage]), ty[CImage] + 0.75 * (ty[DImage] - ty[CImage]));
     Select(ThinPen(12));
-    d.Line(17, 18);
-    d.Dots(ThinPen(9), ColorBrush(9), {17, 18});
-    d.Labels(23, 0, 3, {{17, -24, -4, "N"}, {18, -18, -26, "N '"}});
+    d.Line(N, NImage);
+    d.Dots(ThinPen(9), ColorBrush(9), {N, NImage});
+    d.Labels(23, 0, 3, {{N, -24, -4, "N"}, {NImage, -18, -26, "N '"}});
     Text1_2Page7();
 }
 
 void Step8() {
+    using namespace ParallelScene;
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(0, 200 * s, 150 * t);
-    d.Set(1, 170 * s, 175 * t);
-    DirectionS = d.Slope(0, 1);
-    d.Set(3, 175 * s, 280 * t);
-    d.Set(4, 275 * s, 330 * t);
-    const double abSlope = d.Slope(3, 4);
-    PutAtHeight(5, 3, DirectionS, 370 * t);
-    d.Meet(6, 5, abSlope, 4, DirectionS);
-    d.Set(13, 330 * s, 280 * t);
-    d.Set(14, 480 * s, 280 * t);
-    d.Set(15, 330 * s, 430 * t);
-    d.Set(16, 480 * s, 430 * t);
-    d.Set(17, 355 * s, 200 * t);
-    d.Set(18, 355 * s, 239 * t);
-    ArrowS(0, 1, 2, DirectionS, false);
+    d.Set(STail, 200 * s, 150 * t);
+    d.Set(STip, 170 * s, 175 * t);
+    DirectionS = d.Slope(STail, STip);
+    d.Set(A, 175 * s, 280 * t);
+    d.Set(B, 275 * s, 330 * t);
+    const double abSlope = d.Slope(A, B);
+    PutAtHeight(AImage, A, DirectionS, 370 * t);
+    d.Meet(BImage, AImage, abSlope, B, DirectionS);
+    d.Set(OrthoA, 330 * s, 280 * t);
+    d.Set(OrthoB, 480 * s, 280 * t);
+    d.Set(OrthoAImage, 330 * s, 430 * t);
+    d.Set(OrthoBImage, 480 * s, 430 * t);
+    d.Set(ArrowTail, 355 * s, 200 * t);
+    d.Set(ArrowTip, 355 * s, 239 * t);
+    ArrowS(STail, STip, SHeadBack, DirectionS, false);
     VerticalArrow();
-    d.Line(3, 5);
-    d.Line(4, 6);
-    d.Line(13, 15);
-    d.Line(14, 16);
+    d.Line(A, AImage);
+    d.Line(B, BImage);
+    d.Line(OrthoA, OrthoAImage);
+    d.Line(OrthoB, OrthoBImage);
     Select(ThickPen(9));
-    d.Line(3, 4);
-    d.Line(5, 6);
-    d.Line(13, 14);
-    d.Line(15, 16);
-    LabelBar({tx[2], ty[2]}, 20, 31, -7);
-    LabelBar({tx[18], ty[18]}, -23, -12, -31);
-    d.Labels(23, 0, 3, {{3, -20, -19, "A"}, {4, 7, -10, "B"}, {5, -21, -16, "A'"}, {6, 9, -6, "B'"},
-                        {13, -20, -10, "A"}, {14, 9, -10, "B"}, {15, -27, -8, "A'"},
-                        {16, 8, -8, "B'"}, {2, 20, -10, "s"}, {18, -23, -34, "s"}});
+    d.Line(A, B);
+    d.Line(AImage, BImage);
+    d.Line(OrthoA, OrthoB);
+    d.Line(OrthoAImage, OrthoBImage);
+    LabelBar(d.At(SHeadBack), 20, 31, -7);
+    LabelBar(d.At(ArrowTip), -23, -12, -31);
+    d.Labels(23, 0, 3, {{A, -20, -19, "A"}, {B, 7, -10, "B"}, {AImage, -21, -16, "A'"}, {BImage, 9, -6, "B'"},
+                        {OrthoA, -20, -10, "A"}, {OrthoB, 9, -10, "B"}, {OrthoAImage, -27, -8, "A'"},
+                        {OrthoBImage, 8, -8, "B'"}, {SHeadBack, 20, -10, "s"}, {ArrowTip, -23, -34, "s"}});
     Text1_2Page8();
 }
 
 void Step9() {
+    using namespace RightAngleScene;
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(1, 140 * s, 220 * t);
-    d.Set(2, 300 * s, 300 * t);
-    d.Set(5, 355 * s, 190 * t);
-    const double ab = d.Slope(1, 2);
-    const double cb = d.Slope(5, 2);
-    d.Set(3, 140 * s, 370 * t);
-    d.Set(4, 300 * s, 450 * t);
-    d.Set(6, 355 * s, 400 * t);
-    const double abImage = d.Slope(3, 4);
-    const double cbImage = d.Slope(6, 4);
-    PutOnLine(10, 2, ab, tx[2] - 15 * s);
-    PutOnLine(11, 2, cb, tx[2] + 7 * s);
-    d.Meet(12, 10, cb, 11, ab);
-    PutOnLine(13, 4, abImage, tx[4] - 15 * s);
-    PutOnLine(14, 4, cbImage, tx[4] + 11 * s);
-    d.Meet(15, 13, cbImage, 14, abImage);
+    d.Set(B, 140 * s, 220 * t);
+    d.Set(A, 300 * s, 300 * t);
+    d.Set(C, 355 * s, 190 * t);
+    const double ab = d.Slope(B, A);
+    const double cb = d.Slope(C, A);
+    d.Set(BImage, 140 * s, 370 * t);
+    d.Set(AImage, 300 * s, 450 * t);
+    d.Set(CImage, 355 * s, 400 * t);
+    const double abImage = d.Slope(BImage, AImage);
+    const double cbImage = d.Slope(CImage, AImage);
+    PutOnLine(SignOnAB, A, ab, tx[A] - 15 * s);
+    PutOnLine(SignOnCB, A, cb, tx[A] + 7 * s);
+    d.Meet(SignCorner, SignOnAB, cb, SignOnCB, ab);
+    PutOnLine(ImageSignOnAB, AImage, abImage, tx[AImage] - 15 * s);
+    PutOnLine(ImageSignOnCB, AImage, cbImage, tx[AImage] + 11 * s);
+    d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
     // The vertical arrow moves by device pixels, whatever the scale.
-    const double ux = tx[18] - 230;
-    d.Set(17, ux, ty[17] - 100);
-    d.Set(18, ux, ty[18] - 100);
+    const double ux = tx[ArrowTip] - 230;
+    d.Set(ArrowTail, ux, ty[ArrowTail] - 100);
+    d.Set(ArrowTip, ux, ty[ArrowTip] - 100);
     VerticalArrow();
-    d.Line(1, 3);
-    d.Line(2, 4);
-    d.Line(5, 6);
-    // The signs' sides meet at entries 12 and 15; the dots lie midway
-    // between the vertices 2 and 4 and those corners.
-    RightAngleSign({{tx[10], ty[10]}, {tx[12], ty[12]}, {tx[11], ty[11]}, {0.5 * (tx[2] + tx[12]), 0.5 * (ty[2] + ty[12])}},
+    d.Line(B, BImage);
+    d.Line(A, AImage);
+    d.Line(C, CImage);
+    // The signs' sides meet at their corners; the dots lie midway between
+    // the vertices A and A' and those corners.
+    RightAngleSign({{tx[SignOnAB], ty[SignOnAB]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnCB], ty[SignOnCB]}, {0.5 * (tx[A] + tx[SignCorner]), 0.5 * (ty[A] + ty[SignCorner])}},
                    2, ThinPen(9), ColorBrush(9));
-    RightAngleSign({{tx[13], ty[13]}, {tx[15], ty[15]}, {tx[14], ty[14]}, {0.5 * (tx[4] + tx[15]), 0.5 * (ty[4] + ty[15])}},
+    RightAngleSign({{tx[ImageSignOnAB], ty[ImageSignOnAB]}, {tx[ImageSignCorner], ty[ImageSignCorner]}, {tx[ImageSignOnCB], ty[ImageSignOnCB]}, {0.5 * (tx[AImage] + tx[ImageSignCorner]), 0.5 * (ty[AImage] + ty[ImageSignCorner])}},
                    2, ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
-    d.Line(1, 2);
-    d.Line(3, 4);
-    d.Line(2, 5);
-    d.Line(4, 6);
-    LabelBar({tx[18], ty[18]}, -23, -12, -31);
-    d.Labels(23, 0, 3, {{2, 10, -6, "A"}, {1, 4, -23, "B"}, {5, 4, -23, "C"}, {4, 7, -3, "A'"},
-                        {3, -27, -8, "B'"}, {6, 10, -10, "C '"}, {18, -23, -34, "s"}});
+    d.Line(B, A);
+    d.Line(BImage, AImage);
+    d.Line(A, C);
+    d.Line(AImage, CImage);
+    LabelBar(d.At(ArrowTip), -23, -12, -31);
+    d.Labels(23, 0, 3, {{A, 10, -6, "A"}, {B, 4, -23, "B"}, {C, 4, -23, "C"}, {AImage, 7, -3, "A'"},
+                        {BImage, -27, -8, "B'"}, {CImage, 10, -10, "C '"}, {ArrowTip, -23, -34, "s"}});
     Text1_2Page9();
 }
 

@@ -12,8 +12,23 @@
 #include "kit/drawing.h"
 
 double MongeTickAcross = 0, MongeTickDown = 0;
+double UnfoldedPlaneSide = 0;
 
 namespace {
+
+// The point table, in two scenes.  The unfolding (steps 0-12): A in the
+// trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
+// in tx, y in ty, z in tz), its projections A', A'', A''', and the point the
+// turning planes carry.
+namespace UnfoldingScene {
+enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint = 10 };
+}
+// The three-plane drawing of AB (steps 13-21): A and B with their plans in
+// ty and their front views in tz, and the profile projections A''' and B''',
+// whose x is kept in ty (they stand at the heights of the front views).
+namespace SegmentScene {
+enum : int { A = 1, B, AProfile, BProfile };
+}
 
 // C, where AB meets the frontal plane: its frontal projection (step 16) on
 // the axis X and its horizontal one (step 17).
@@ -21,7 +36,7 @@ double PointCX, PointCY;
 
 // The quantities of the drawing, read back from their globals when a step
 // starts, and the points derived from them.
-struct Frame1_3 {
+struct Quantities {
     double ox, oy, r;    // origin and plane side
     double x, y, z;      // coordinates of A as lengths
     double ex, ey;       // end of the oblique Y axis
@@ -34,26 +49,27 @@ struct Frame1_3 {
     double A3x, A3y;     // A''' on the turned profile plane
     double u;            // the tick of the scaled drawing across (MongeTickAcross)
 };
-Frame1_3 CurrentFrame() {
-    Frame1_3 f{};
+Quantities CurrentFrame() {
+    using namespace UnfoldingScene;
+    Quantities f{};
     f.ox = OriginX;
     f.oy = OriginY;
-    f.r = AnswerTop;
-    f.x = tx[2];
-    f.y = ty[2];
-    f.z = tz[2];
-    f.ex = tx[1];
-    f.ey = ty[1];
+    f.r = UnfoldedPlaneSide;
+    f.x = tx[ALengths];
+    f.y = ty[ALengths];
+    f.z = tz[ALengths];
+    f.ex = tx[YAxisEnd];
+    f.ey = ty[YAxisEnd];
     f.s = Sx();
     f.t = Sy();
-    f.ax = tx[0];
-    f.ay = ty[0];
-    f.a1x = tx[3];
-    f.a1y = ty[3];
-    f.a2x = tx[4];
-    f.a2y = ty[4];
-    f.a3x = tx[5];
-    f.a3y = ty[5];
+    f.ax = tx[A];
+    f.ay = ty[A];
+    f.a1x = tx[AHorizontal];
+    f.a1y = ty[AHorizontal];
+    f.a2x = tx[AFrontal];
+    f.a2y = ty[AFrontal];
+    f.a3x = tx[AProfile];
+    f.a3y = ty[AProfile];
     f.axX = f.ox - f.x;
     f.azY = f.oy - f.z;
     f.ayX = f.a3x;
@@ -83,16 +99,17 @@ void PlaneLetters(const PlaneName* names, int n) {
 
 // The turn of the horizontal plane about the X axis (step 5).
 void TurnHorizontalPlane() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     const double axx = f.ox - f.x;
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
         const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
         const double px = cut.a.x, py = cut.a.y;
-        tx[10] = f.ox + (px - f.ox) * f.y / f.r;
-        ty[10] = f.oy + (py - f.oy) * f.y / f.r;
-        const double mx = tx[10] - f.x, my = ty[10];
+        tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
+        ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
+        const double mx = tx[TurnedPoint] - f.x, my = ty[TurnedPoint];
         Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
@@ -100,7 +117,7 @@ void TurnHorizontalPlane() {
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         Select(ThinPen(10));
-        DrawLine(mx, my, tx[10], ty[10]);
+        DrawLine(mx, my, tx[TurnedPoint], ty[TurnedPoint]);
         DrawLine(mx, my, axx, f.oy);
         Sleep(8);
         Select(ThickPen(14));
@@ -108,7 +125,7 @@ void TurnHorizontalPlane() {
         Dots(ThinPen(14), ColorBrush(14), {{mx, my}}, 3);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
-        DrawLine(mx, my, tx[10], ty[10]);
+        DrawLine(mx, my, tx[TurnedPoint], ty[TurnedPoint]);
         DrawLine(mx, my, axx, f.oy);
         angle = angle + angleStep;
     }
@@ -126,30 +143,31 @@ void TurnHorizontalPlane() {
 
 // The turn of the profile plane about the Z axis (step 6).
 void TurnProfilePlane() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     const double azy = f.oy - f.z;
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
         const Crossings cut = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
         const double px = cut.a.x, py = cut.a.y;
-        tx[10] = f.ox + (px - f.ox) * f.y / f.r;
-        ty[10] = f.oy + (py - f.oy) * f.y / f.r;
-        const double nx = tx[10], ny = ty[10] - f.z;
+        tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
+        ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
+        const double nx = tx[TurnedPoint], ny = ty[TurnedPoint] - f.z;
         Select(ThickPen(9));
         DrawLine(f.ox, f.oy, px, py);
         Dots(ThinPen(12), ColorBrush(12), {{nx, ny}}, 3);
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         Select(ThinPen(10));
-        DrawLine(tx[10], ty[10], nx, ny);
+        DrawLine(tx[TurnedPoint], ty[TurnedPoint], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Sleep(8);
         Select(ThinPen(14));
         Select(ColorBrush(14));
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
-        DrawLine(tx[10], ty[10], nx, ny);
+        DrawLine(tx[TurnedPoint], ty[TurnedPoint], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Dot(nx, ny, 3);
         Select(ThickPen(14));
@@ -174,7 +192,7 @@ void TurnProfilePlane() {
 // R = 255 ScaleY down.
 void ScaledAxes() {
     const double s = Sx(), t = Sy();
-    const Frame1_3 f = CurrentFrame();
+    const Quantities f = CurrentFrame();
     const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
     Select(ThickPen(12));
     DrawLine(ox - Rx, oy, ox + Rx, oy);
@@ -199,26 +217,27 @@ void ScaledAxes() {
 
 // The caption and the points of the picture, set at the first step.
 void SetUpPicture() {
+    using namespace UnfoldingScene;
     const double s = Sx(), t = Sy();
     SetCaption("   1.3  Эпюр  Монжа");
     OriginX = 290 * s;
     OriginY = 270 * t;
-    AnswerTop = 255 * t;
-    tx[2] = 140 * s;
-    ty[2] = 110 * t;
-    tz[2] = 170 * t;
+    UnfoldedPlaneSide = 255 * t;
+    tx[ALengths] = 140 * s;
+    ty[ALengths] = 110 * t;
+    tz[ALengths] = 170 * t;
     const double c = std::cos(Radians(45));
-    tx[1] = OriginX + 0.5 * AnswerTop * c;
-    ty[1] = OriginY + 0.5 * AnswerTop * std::sin(Radians(45));
-    const double h = 0.5 * ty[2] * c;
-    tx[0] = OriginX - tx[2] + h;
-    ty[0] = OriginY + h - tz[2];
-    tx[3] = OriginX - tx[2] + h;
-    ty[3] = OriginY + h;
-    tx[4] = OriginX - tx[2];
-    ty[4] = OriginY - tz[2];
-    tx[5] = OriginX + h;
-    ty[5] = OriginY + h - tz[2];
+    tx[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * c;
+    ty[YAxisEnd] = OriginY + 0.5 * UnfoldedPlaneSide * std::sin(Radians(45));
+    const double h = 0.5 * ty[ALengths] * c;
+    tx[A] = OriginX - tx[ALengths] + h;
+    ty[A] = OriginY + h - tz[ALengths];
+    tx[AHorizontal] = OriginX - tx[ALengths] + h;
+    ty[AHorizontal] = OriginY + h;
+    tx[AFrontal] = OriginX - tx[ALengths];
+    ty[AFrontal] = OriginY - tz[ALengths];
+    tx[AProfile] = OriginX + h;
+    ty[AProfile] = OriginY + h - tz[ALengths];
 
 }
 
@@ -227,7 +246,8 @@ void SetUpPicture() {
 namespace {
 
 void Step0() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(12));
     DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
     DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
@@ -254,7 +274,8 @@ void Step0() {
 }
 
 void Step1() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Dot(f.a2x, f.a2y, 3);
     Dot(f.a3x, f.a3y, 3);
     Dot(f.a1x, f.a1y, 3);
@@ -270,7 +291,8 @@ void Step1() {
 }
 
 void Step2() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(10));
     DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
     DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
@@ -284,7 +306,8 @@ void Step2() {
 }
 
 void Step3() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
     Select(ThickPen(14));
     DrawLine(f.ax, f.ay, f.a2x, f.a2y);
@@ -301,14 +324,16 @@ void Step3() {
 }
 
 void Step4() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(9));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     Text1_3Page4();
 }
 
 void Step5() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Text1_3Page5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
@@ -334,7 +359,8 @@ void Step5() {
 }
 
 void Step6() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Text1_3Page6();
     Select(ThickPen(14));
     DrawLine(f.ox, f.oy, f.ex, f.ey);
@@ -360,7 +386,8 @@ void Step6() {
 }
 
 void Step7() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(10));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThinPen(0));
@@ -383,7 +410,8 @@ void Step7() {
 }
 
 void Step9() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(14));
     DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(12));
@@ -405,7 +433,8 @@ void Step9() {
 }
 
 void Step11() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
     WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
     WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
@@ -419,7 +448,8 @@ void Step11() {
 }
 
 void Step12() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace UnfoldingScene;
+    const Quantities f = CurrentFrame();
     ClearScreen();
     ScaledAxes();
     const double Rx = 255 * f.s;
@@ -440,62 +470,66 @@ void Step12() {
 }
 
 void Step13() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
     const double v = MongeTickDown;
-    tx[1] = f.ox - 2 * f.u;
-    ty[1] = f.oy + 4 * v;
-    tz[1] = f.oy - 6 * v;
-    tx[2] = f.ox - 8 * f.u;
-    ty[2] = f.oy + 7 * v;
-    tz[2] = f.oy + 2 * v;
+    tx[A] = f.ox - 2 * f.u;
+    ty[A] = f.oy + 4 * v;
+    tz[A] = f.oy - 6 * v;
+    tx[B] = f.ox - 8 * f.u;
+    ty[B] = f.oy + 7 * v;
+    tz[B] = f.oy + 2 * v;
     Select(ThickPen(10));
-    DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    Dots(ThinPen(12), ColorBrush(12), {{tx[1], ty[1]}});
-    Dots(ThinPen(12), ColorBrush(12), {{tx[1], tz[1]}});
+    DrawLine(tx[A], ty[A], tx[A], tz[A]);
+    Dots(ThinPen(12), ColorBrush(12), {{tx[A], ty[A]}});
+    Dots(ThinPen(12), ColorBrush(12), {{tx[A], tz[A]}});
     Select(ThickPen(9));
-    DrawLine(tx[1], f.oy + 5 * f.t, tx[1], f.oy - 5 * f.t);
+    DrawLine(tx[A], f.oy + 5 * f.t, tx[A], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(tx[1] - 23 * f.s), Trunc(ty[1] + 7 * f.t), "A'(20, 40)");
-    TextAt(Trunc(tx[1] - 35 * f.s), Trunc(tz[1] - 23 * f.t), "A'' (20, 60)");
+    TextAt(Trunc(tx[A] - 23 * f.s), Trunc(ty[A] + 7 * f.t), "A'(20, 40)");
+    TextAt(Trunc(tx[A] - 35 * f.s), Trunc(tz[A] - 23 * f.t), "A'' (20, 60)");
     ReleaseFont();
 }
 
 void Step14() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(10));
-    DrawLine(tx[2], ty[2], tx[2], tz[2]);
+    DrawLine(tx[B], ty[B], tx[B], tz[B]);
     Select(ThinPen(12));
-    Dot(tx[2], ty[2], 3);
-    Dot(tx[2], tz[2], 3);
+    Dot(tx[B], ty[B], 3);
+    Dot(tx[B], tz[B], 3);
     Select(ThickPen(9));
-    DrawLine(tx[2], f.oy + 5 * f.t, tx[2], f.oy - 5 * f.t);
+    DrawLine(tx[B], f.oy + 5 * f.t, tx[B], f.oy - 5 * f.t);
     LabelFont(19, 0, 3);
-    TextAt(Trunc(tx[2] - 35 * f.s), Trunc(ty[2] + 7 * f.t), "B' (80, 70)");
-    TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
+    TextAt(Trunc(tx[B] - 35 * f.s), Trunc(ty[B] + 7 * f.t), "B' (80, 70)");
+    TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
 
 void Step15() {
+    using namespace SegmentScene;
     Select(ThickPen(12));
-    DrawLine(tx[2], ty[2], tx[1], ty[1]);
-    DrawLine(tx[2], tz[2], tx[1], tz[1]);
+    DrawLine(tx[B], ty[B], tx[A], ty[A]);
+    DrawLine(tx[B], tz[B], tx[A], tz[A]);
     Text1_3Page12();
 }
 
 void Step16() {
-    const Frame1_3 f = CurrentFrame();
-    const double frontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    PointCX = tx[1] + (f.oy - tz[1]) / frontSlope;
-    const double planSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    PointCY = ty[1] + (PointCX - tx[1]) * planSlope;
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
+    const double frontSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    PointCX = tx[A] + (f.oy - tz[A]) / frontSlope;
+    const double planSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    PointCY = ty[A] + (PointCX - tx[A]) * planSlope;
     Select(ThickPen(14));
-    DrawLine(tx[2], tz[2], tx[1], tz[1]);
+    DrawLine(tx[B], tz[B], tx[A], tz[A]);
     Select(ThickPen(12));
-    DrawLine(PointCX, f.oy, tx[1], tz[1]);
+    DrawLine(PointCX, f.oy, tx[A], tz[A]);
     Select(DashedPen(12));
-    DrawLine(PointCX, f.oy, tx[2], tz[2]);
+    DrawLine(PointCX, f.oy, tx[B], tz[B]);
     Dots(ThinPen(12), ColorBrush(14), {{PointCX, f.oy}});
-    Dots(ThinPen(12), ColorBrush(14), {{tx[2], tz[2]}});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[B], tz[B]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
@@ -503,45 +537,48 @@ void Step16() {
 }
 
 void Step17() {
-    const Frame1_3 f = CurrentFrame();
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
     Select(ThickPen(14));
-    DrawLine(tx[2], ty[2], tx[1], ty[1]);
+    DrawLine(tx[B], ty[B], tx[A], ty[A]);
     Select(ThickPen(12));
-    DrawLine(PointCX, PointCY, tx[1], ty[1]);
+    DrawLine(PointCX, PointCY, tx[A], ty[A]);
     Select(DashedPen(12));
-    DrawLine(PointCX, PointCY, tx[2], ty[2]);
+    DrawLine(PointCX, PointCY, tx[B], ty[B]);
     Select(ThickPen(10));
     DrawLine(PointCX, f.oy, PointCX, PointCY);
     Dots(ThinPen(12), ColorBrush(14), {{PointCX, f.oy}});
     Dots(ThinPen(12), ColorBrush(14), {{PointCX, PointCY}});
-    Dots(ThinPen(12), ColorBrush(14), {{tx[2], ty[2]}});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[B], ty[B]}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
-    TextAt(Trunc(tx[2] + 5 * f.s), Trunc(tz[2] + 3 * f.t), "B'' (80, -20)");
+    TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
 
 void Step18() {
-    const Frame1_3 f = CurrentFrame();
-    ty[3] = f.ox + 4 * f.u;
-    ty[4] = f.ox + 7 * f.u;
-    Dots(ThinPen(12), ColorBrush(12), {{ty[3], tz[1]}});
-    Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
+    ty[AProfile] = f.ox + 4 * f.u;
+    ty[BProfile] = f.ox + 7 * f.u;
+    Dots(ThinPen(12), ColorBrush(12), {{ty[AProfile], tz[A]}});
+    Dots(ThinPen(12), ColorBrush(14), {{ty[BProfile], tz[B]}});
     LabelFont(19, 0, 3);
-    TextAt(Trunc(ty[3] - 35 * f.s), Trunc(tz[1] - 22 * f.t), "A''' (40, 60)");
-    TextAt(Trunc(ty[4] + 11 * f.s), Trunc(tz[2] - 16 * f.t), "B''' (70, -20)");
+    TextAt(Trunc(ty[AProfile] - 35 * f.s), Trunc(tz[A] - 22 * f.t), "A''' (40, 60)");
+    TextAt(Trunc(ty[BProfile] + 11 * f.s), Trunc(tz[B] - 16 * f.t), "B''' (70, -20)");
     ReleaseFont();
 }
 
 void Step19() {
-    const Frame1_3 f = CurrentFrame();
-    const double profileSlope = (tz[2] - tz[1]) / (ty[4] - ty[3]);
-    const double traceX = ty[3] + (f.oy - tz[1]) / profileSlope;
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
+    const double profileSlope = (tz[B] - tz[A]) / (ty[BProfile] - ty[AProfile]);
+    const double traceX = ty[AProfile] + (f.oy - tz[A]) / profileSlope;
     Select(ThickPen(12));
-    DrawLine(ty[3], tz[1], traceX, f.oy);
+    DrawLine(ty[AProfile], tz[A], traceX, f.oy);
     Select(DashedPen(12));
-    DrawLine(traceX, f.oy, ty[4], tz[2]);
-    Dots(ThinPen(12), ColorBrush(14), {{ty[4], tz[2]}});
+    DrawLine(traceX, f.oy, ty[BProfile], tz[B]);
+    Dots(ThinPen(12), ColorBrush(14), {{ty[BProfile], tz[B]}});
     Dots(ThinPen(12), ColorBrush(14), {{traceX, f.oy}});
     LabelFont(19, 0, 3);
     TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
@@ -549,9 +586,10 @@ void Step19() {
 }
 
 void Step20() {
-    const Frame1_3 f = CurrentFrame();
-    const int i = StepIndex == 20 ? 1 : 2;
-    const double px3 = ty[i + 2];
+    using namespace SegmentScene;
+    const Quantities f = CurrentFrame();
+    const int i = StepIndex == 20 ? A : B;
+    const double px3 = ty[i + AProfile - A];
     Select(ThickPen(10));
     Path({{tx[i], ty[i]}, {f.ox, ty[i]}, {px3, f.oy}, {px3, tz[i]}, {tx[i], tz[i]}});
     Select(ThickPen(9));

@@ -11,6 +11,8 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
+FigureInThreeViews ThreeViewFigure{};
+
 namespace {
 
 // The text colours of this illustration's pages that no other uses.
@@ -19,11 +21,27 @@ constexpr COLORREF CrimsonRoseText = 5898430;   // (190, 0, 90)
 
 const Drawing d(DevicePixels);
 
+// The point table of the first scene (steps 0-9): the end of the oblique Y
+// axis; the box's eight corners in space (x in tx, depth y in ty in design
+// units, height z in tz); the horizontal, frontal and profile projections of
+// its four corners that face each plane, two of them also where the turning
+// planes carry them; and the box's eight corners in the oblique picture.
+enum : int {
+    YAxisEnd = 1,
+    BoxCorner0 = 10, BoxCorner1,
+    Plan1 = 20, Plan2, Plan3, Plan4, TurnedPlan1, TurnedPlan4 = 27,
+    Front1 = 30, Front2, Front3, Front4,
+    Profile1 = 40, Profile2, Profile3, Profile4, TurnedProfile1, TurnedProfile4 = 47,
+    BoxPicture0 = 60,
+};
+
 // The oblique view's factor along Y (half the cosine of 45 degrees); the
 // box's depth along Y (design units) and height (device pixels); its
 // corners in whole pixels, in three runs that close its visible faces
 // (5-8, 10-13 and 15-18), set with the box and drawn by the later steps.
 double ObliqueFactor, BoxDepth, BoxHeight;
+// The side of the planes in design units, set with the box.
+double PlaneSide;
 POINT BoxCorners[19];
 // The depths of the horizontal projections 1 and 4 as fractions of the
 // plane's side (step 5), by which the turns of the planes carry them.
@@ -41,16 +59,16 @@ Scene1 BoxScene() {
     Scene1 c;
     c.ox = OriginX;
     c.oy = OriginY;
-    c.Ls = AnswerTop * s;
-    c.Lt = AnswerTop * t;
-    c.ex = tx[1];
-    c.ey = ty[1];
-    c.x0 = tx[10];
-    c.x1 = tx[11];
-    c.y0 = ty[10];
-    c.y1 = ty[10] + BoxDepth;
-    c.z0 = tz[10];
-    c.z1 = tz[10] + BoxHeight;
+    c.Ls = PlaneSide * s;
+    c.Lt = PlaneSide * t;
+    c.ex = tx[YAxisEnd];
+    c.ey = ty[YAxisEnd];
+    c.x0 = tx[BoxCorner0];
+    c.x1 = tx[BoxCorner1];
+    c.y0 = ty[BoxCorner0];
+    c.y1 = ty[BoxCorner0] + BoxDepth;
+    c.z0 = tz[BoxCorner0];
+    c.z1 = tz[BoxCorner0] + BoxHeight;
     c.Xa = c.ox - c.x0;
     c.Xb = c.ox - c.x1;
     c.Ya = c.oy + c.y0 * t;
@@ -72,10 +90,10 @@ void ComputeBoxScene() {
     const double s = Sx(), t = Sy();
     OriginX = 290 * s;
     OriginY = 270 * t;
-    AnswerTop = 255;
+    PlaneSide = 255;
     ObliqueFactor = 0.5 * std::cos(Radians(45));
-    tx[1] = OriginX + AnswerTop * ObliqueFactor * s;
-    ty[1] = OriginY + AnswerTop * ObliqueFactor * t;
+    tx[YAxisEnd] = OriginX + PlaneSide * ObliqueFactor * s;
+    ty[YAxisEnd] = OriginY + PlaneSide * ObliqueFactor * t;
     const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t,
                  z1 = z0 + 110 * t;
     BoxDepth = 175;
@@ -84,24 +102,24 @@ void ComputeBoxScene() {
     const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
     const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
     for (int i = 0; i < 8; ++i) {
-        tx[10 + i] = cx[i];
-        ty[10 + i] = cy[i];
-        tz[10 + i] = cz[i];
+        tx[BoxCorner0 + i] = cx[i];
+        ty[BoxCorner0 + i] = cy[i];
+        tz[BoxCorner0 + i] = cz[i];
     }
     // Horizontal, frontal and profile projections.
-    for (int i = 0; i < 4; ++i) Picture(20 + i, cx[i], cy[i], 0);
+    for (int i = 0; i < 4; ++i) Picture(Plan1 + i, cx[i], cy[i], 0);
     const int frontal[4] = {0, 1, 5, 4};
     for (int i = 0; i < 4; ++i) {
-        tx[30 + i] = OriginX - cx[frontal[i]];
-        ty[30 + i] = OriginY - cz[frontal[i]];
+        tx[Front1 + i] = OriginX - cx[frontal[i]];
+        ty[Front1 + i] = OriginY - cz[frontal[i]];
     }
     const int profile[4] = {0, 3, 7, 4};
-    for (int i = 0; i < 4; ++i) Picture(40 + i, 0, cy[profile[i]], cz[profile[i]]);
+    for (int i = 0; i < 4; ++i) Picture(Profile1 + i, 0, cy[profile[i]], cz[profile[i]]);
     // The box's corners as integers, and its three visible faces.
     const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 8; ++i) {
-        Picture(60 + i, cx[i], cy[i], cz[i]);
-        BoxCorners[q[i]] = {Trunc(tx[60 + i]), Trunc(ty[60 + i])};
+        Picture(BoxPicture0 + i, cx[i], cy[i], cz[i]);
+        BoxCorners[q[i]] = {Trunc(tx[BoxPicture0 + i]), Trunc(ty[BoxPicture0 + i])};
     }
     BoxCorners[4] = BoxCorners[0];
     BoxCorners[9] = BoxCorners[5];
@@ -132,7 +150,7 @@ void ObliqueAxes(const Scene1& c) {
 }
 
 void ProjectingLines() {
-    const int from[12] = {20, 21, 22, 23, 30, 31, 32, 33, 40, 41, 42, 43};
+    const int from[12] = {Plan1, Plan2, Plan3, Plan4, Front1, Front2, Front3, Front4, Profile1, Profile2, Profile3, Profile4};
     const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
     for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], BoxCorners[to[i]].x, BoxCorners[to[i]].y);
 }
@@ -201,11 +219,11 @@ void TurnHorizontal(const Scene1& c) {
     while (angle <= 0.376) {
         const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Ls, 0.33 * c.Lt, 7.894, angle);
         const double px = cut.a.x, py = cut.a.y;
-        tx[24] = c.ox + (px - c.ox) * NearDepthRatio;
-        ty[24] = c.oy + (py - c.oy) * NearDepthRatio;
-        tx[27] = c.ox + (px - c.ox) * FarDepthRatio;
-        ty[27] = c.oy + (py - c.oy) * FarDepthRatio;
-        const double m0x = tx[24], m0y = ty[24], m3x = tx[27], m3y = ty[27];
+        tx[TurnedPlan1] = c.ox + (px - c.ox) * NearDepthRatio;
+        ty[TurnedPlan1] = c.oy + (py - c.oy) * NearDepthRatio;
+        tx[TurnedPlan4] = c.ox + (px - c.ox) * FarDepthRatio;
+        ty[TurnedPlan4] = c.oy + (py - c.oy) * FarDepthRatio;
+        const double m0x = tx[TurnedPlan1], m0y = ty[TurnedPlan1], m3x = tx[TurnedPlan4], m3y = ty[TurnedPlan4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
@@ -255,11 +273,11 @@ void TurnProfile(const Scene1& c) {
     while (angle >= -0.375) {
         const Crossings cut = EllipsePointPair(c.ox, c.oy, 1.07 * c.Lt, 0.33 * c.Ls, 0.127, angle);
         const double px = cut.a.x, py = cut.a.y;
-        tx[44] = c.ox + (px - c.ox) * NearDepthRatio;
-        ty[44] = c.oy + (py - c.oy) * NearDepthRatio;
-        tx[47] = c.ox + (px - c.ox) * FarDepthRatio;
-        ty[47] = c.oy + (py - c.oy) * FarDepthRatio;
-        const double n0x = tx[44], n0y = ty[44], n3x = tx[47], n3y = ty[47];
+        tx[TurnedProfile1] = c.ox + (px - c.ox) * NearDepthRatio;
+        ty[TurnedProfile1] = c.oy + (py - c.oy) * NearDepthRatio;
+        tx[TurnedProfile4] = c.ox + (px - c.ox) * FarDepthRatio;
+        ty[TurnedProfile4] = c.oy + (py - c.oy) * FarDepthRatio;
+        const double n0x = tx[TurnedProfile1], n0y = ty[TurnedProfile1], n3x = tx[TurnedProfile4], n3y = ty[TurnedProfile4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
@@ -343,9 +361,9 @@ void Step1() {
     Select(ThinPen(12));
     ProjectingLines();
     Select(ThickPen(12));
-    Projection(20);
-    Projection(30);
-    Projection(40);
+    Projection(Plan1);
+    Projection(Front1);
+    Projection(Profile1);
 }
 
 void Step2() {
@@ -358,9 +376,9 @@ void Step2() {
     Select(ThinPen(14));
     ProjectingLines();
     Select(ThickPen(12));
-    Projection(30);
-    Projection(20);
-    Projection(40);
+    Projection(Front1);
+    Projection(Plan1);
+    Projection(Profile1);
     ObliqueAxes(c);
     LabelOrigin(c);
 }
@@ -368,12 +386,12 @@ void Step2() {
 void Step3() {
     const Scene1 c = BoxScene();
     Select(ThickPen(10));
-    Path({{tx[20], ty[20]}, {tx[30], c.oy}, {tx[30], ty[30]}});
-    Path({{tx[21], ty[21]}, {tx[31], c.oy}, {tx[31], ty[31]}});
-    Path({{tx[20], ty[20]}, {tx[40], ty[20]}, {tx[40], ty[40]}});
-    Path({{tx[23], ty[23]}, {tx[41], ty[23]}, {tx[41], ty[41]}});
-    Path({{tx[30], ty[30]}, {c.ox, ty[30]}, {tx[40], ty[40]}});
-    Path({{tx[33], ty[33]}, {c.ox, ty[33]}, {tx[43], ty[43]}});
+    Path({{tx[Plan1], ty[Plan1]}, {tx[Front1], c.oy}, {tx[Front1], ty[Front1]}});
+    Path({{tx[Plan2], ty[Plan2]}, {tx[Front2], c.oy}, {tx[Front2], ty[Front2]}});
+    Path({{tx[Plan1], ty[Plan1]}, {tx[Profile1], ty[Plan1]}, {tx[Profile1], ty[Profile1]}});
+    Path({{tx[Plan4], ty[Plan4]}, {tx[Profile2], ty[Plan4]}, {tx[Profile2], ty[Profile2]}});
+    Path({{tx[Front1], ty[Front1]}, {c.ox, ty[Front1]}, {tx[Profile1], ty[Profile1]}});
+    Path({{tx[Front4], ty[Front4]}, {c.ox, ty[Front4]}, {tx[Profile4], ty[Profile4]}});
     Text1_4Page2();
 }
 
@@ -386,19 +404,19 @@ void Step4() {
 void Step5() {
     const double s = Sx(), t = Sy();
     const Scene1 c = BoxScene();
-    NearDepthRatio = (ty[20] - c.oy) / (c.ey - c.oy);
-    FarDepthRatio = (ty[23] - c.oy) / (c.ey - c.oy);
+    NearDepthRatio = (ty[Plan1] - c.oy) / (c.ey - c.oy);
+    FarDepthRatio = (ty[Plan4] - c.oy) / (c.ey - c.oy);
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRectPx(c.ex - c.Ls - 6 * s, c.ey + 4 * t, c.ex - c.Ls + 22 * s, c.ey + 34 * t);
     Select(ThickPen(14));
     DrawLine(c.ex, c.ey, c.ex - c.Ls, c.ey);
     DrawLine(c.ex - c.Ls, c.ey, c.ox - c.Ls, c.oy);
-    DrawLine(tx[20], ty[20], tx[30], c.oy);
-    DrawLine(tx[21], ty[21], tx[31], c.oy);
-    DrawLine(tx[20], ty[20], tx[40], ty[20]);
-    DrawLine(tx[23], ty[23], tx[41], ty[23]);
-    Projection(20);
+    DrawLine(tx[Plan1], ty[Plan1], tx[Front1], c.oy);
+    DrawLine(tx[Plan2], ty[Plan2], tx[Front2], c.oy);
+    DrawLine(tx[Plan1], ty[Plan1], tx[Profile1], ty[Plan1]);
+    DrawLine(tx[Plan4], ty[Plan4], tx[Profile2], ty[Plan4]);
+    Projection(Plan1);
     TurnHorizontal(c);
     SelectTextColour(BlackText);
     ItalicAt(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
@@ -413,13 +431,13 @@ void Step6() {
     WhiteRectPx(c.ex + 2 * s, c.ey + 4 * t, c.ex + 19 * s, c.ey + 34 * t);
     Select(ThickPen(14));
     DrawLine(c.ox, c.oy, c.ex, c.ey);
-    Projection(40);
+    Projection(Profile1);
     DrawLine(c.ex, c.ey, c.ex, c.ey - c.Lt);
     DrawLine(c.ex, c.ey - c.Lt, c.ox, c.oy - c.Lt);
-    DrawLine(tx[41], ty[23], tx[41], ty[41]);
-    DrawLine(tx[40], ty[20], tx[40], ty[40]);
-    DrawLine(c.ox, ty[30], tx[40], ty[40]);
-    DrawLine(c.ox, ty[33], tx[43], ty[43]);
+    DrawLine(tx[Profile2], ty[Plan4], tx[Profile2], ty[Profile2]);
+    DrawLine(tx[Profile1], ty[Plan1], tx[Profile1], ty[Profile1]);
+    DrawLine(c.ox, ty[Front1], tx[Profile1], ty[Profile1]);
+    DrawLine(c.ox, ty[Front4], tx[Profile4], ty[Profile4]);
     TurnProfile(c);
     SelectTextColour(BlackText);
     ItalicAt(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
@@ -485,42 +503,40 @@ void Step9() {
 }
 
 // ----------------------------------------------------------- second scene
-struct Scene2 {
-    double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
-};
-Scene2 FigureScene() {
-    return {tx[11], tx[12], tx[13], tx[14], tx[15], tz[11], tz[12], tz[13], tz[14], tz[23],
-            tz[24], tx[21], tx[22], tx[23], tx[24], ty[11], ty[12], ty[13], ty[14]};
-}
+using Scene2 = FigureInThreeViews;
+Scene2 FigureScene() { return ThreeViewFigure; }
 
 void ComputeFigureScene() {
     const double s = Sx(), t = Sy();
     const double m = 1.4;
     OriginX = 270 * s;
     OriginY = 300 * t;
-    tx[10] = 55 * s;
-    ty[10] = 15;
-    tz[10] = 40 * t;
-    tx[11] = OriginX - tx[10];
-    tx[12] = tx[11] - 110 * m * s;
-    tx[13] = tx[12] + 50 * m * s;
-    tx[14] = tx[13] + 30 * m * s;
-    tz[11] = OriginY - tz[10];
-    tz[12] = tz[11] - 60 * m * t;
-    tz[13] = tz[12] - 100 * m * t;
-    tz[14] = tz[13] + 80 * m * t;
-    tz[23] = tz[11] - 30 * m * t;
-    tz[24] = tz[13] + 30 * m * t;
-    const double edgeSlope = (tz[13] - tz[12]) / (tx[13] - tx[12]);
-    tx[15] = tx[12] + (tz[24] - tz[12]) / edgeSlope;
-    tx[21] = OriginX + ty[10] * s;
-    tx[22] = tx[21] + 130 * m * s;
-    tx[23] = tx[21] + 30 * m * s;
-    tx[24] = tx[22] - 30 * m * s;
-    ty[11] = OriginY + ty[10] * t;
-    ty[12] = ty[11] + 130 * m * t;
-    ty[13] = ty[11] + 30 * m * t;
-    ty[14] = ty[12] - 30 * m * t;
+    // The figure's offsets from the axes: across (device), in depth (design
+    // units) and in height (device).
+    const double offsetX = 55 * s;
+    const double offsetDepth = 15;
+    const double offsetZ = 40 * t;
+    Scene2& f = ThreeViewFigure;
+    f.xa = OriginX - offsetX;
+    f.xb = f.xa - 110 * m * s;
+    f.xc = f.xb + 50 * m * s;
+    f.xd = f.xc + 30 * m * s;
+    f.za = OriginY - offsetZ;
+    f.zb = f.za - 60 * m * t;
+    f.zc = f.zb - 100 * m * t;
+    f.zd = f.zc + 80 * m * t;
+    f.ze = f.za - 30 * m * t;
+    f.zf = f.zc + 30 * m * t;
+    const double edgeSlope = (f.zc - f.zb) / (f.xc - f.xb);
+    f.xe = f.xb + (f.zf - f.zb) / edgeSlope;
+    f.ua = OriginX + offsetDepth * s;
+    f.ub = f.ua + 130 * m * s;
+    f.uc = f.ua + 30 * m * s;
+    f.ud = f.ub - 30 * m * s;
+    f.ya = OriginY + offsetDepth * t;
+    f.yb = f.ya + 130 * m * t;
+    f.yc = f.ya + 30 * m * t;
+    f.yd = f.yb - 30 * m * t;
 }
 
 struct AxisMark {

@@ -71,183 +71,213 @@ void ThickStroke(double x, double y, double dx1, double dy1, double dx2, double 
 
 namespace {
 
+// The point table, in two scenes.  Steps 0-8: the segment AB with the
+// points M (off it), N (one projection on it) and C (on it); the profile
+// segment DE with the point F, DE's plan turned about E to D (its true
+// length, labelled at its middle), F carried onto it and back, and the
+// ticks of the proportional division.
+namespace DivisionScene {
+enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid };
+}
+// Steps 9-13: the profile segment AB with C (off it), D (its middle) and
+// E, tested through the profile projection: Monge's line and the x of the
+// profile projections A''', B''' and E''' (in tx only).
+namespace ProfileScene {
+enum : int { A = 5, B, C = 10, D, E, MongeStart = 20, MongeEnd, EProfile, AProfile = 25, BProfile };
+}
+
+
 void Step0() {
+    using namespace DivisionScene;
     const double s = Sx();
     const double t = Sy();
     SetCaption("   1.6  Точка  и  отрезок");
     OriginY = 300 * t;
-    PlaceXYZ(1, 35, 40, 70);
-    PlaceXYZ(2, 190, 160, 150);
-    PlaceXYZ(0, 150, 60, 170);
-    ThickLinks({1, 2, 0});
-    TwoViewSegment(1, 2);
-    ProjectionDots(Open, {1, 2});
-    ProjectionDots(Filled, {0});
+    PlaceXYZ(A, 35, 40, 70);
+    PlaceXYZ(B, 190, 160, 150);
+    PlaceXYZ(M, 150, 60, 170);
+    ThickLinks({A, B, M});
+    TwoViewSegment(A, B);
+    ProjectionDots(Open, {A, B});
+    ProjectionDots(Filled, {M});
     ProjectionAxis(380 * s);
-    ProjectionLabels({{1, "A'", -10, 6, "A''", -10, -24},
-                      {2, "B'", -6, 5, "B''", -10, -24},
-                      {0, "M '", -7, 5, "M ''", -10, -24}});
+    ProjectionLabels({{A, "A'", -10, 6, "A''", -10, -24},
+                      {B, "B'", -6, 5, "B''", -10, -24},
+                      {M, "M '", -7, 5, "M ''", -10, -24}});
     Text1_6Page1();
 }
 
 void Step1() {
+    using namespace DivisionScene;
     const double s = Sx();
     const double t = Sy();
-    const double abSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[3] = 110 * s;
-    ty[3] = ty[1] + (tx[3] - tx[1]) * abSlope;
-    tz[3] = OriginY - 130 * t;
-    ThickLinks({3});
-    ProjectionDots(Filled, {3});
-    ProjectionLabels({{3, "N '", -14, 6, "N ''", -10, -24}});
+    const double abSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    tx[N] = 110 * s;
+    ty[N] = ty[A] + (tx[N] - tx[A]) * abSlope;
+    tz[N] = OriginY - 130 * t;
+    ThickLinks({N});
+    ProjectionDots(Filled, {N});
+    ProjectionLabels({{N, "N '", -14, 6, "N ''", -10, -24}});
 }
 
 void Step2() {
-    WeightedEntry(4, 1, 0.8, 2, 0.2);
-    ThickLinks({4});
-    ProjectionDots(Open, {4});
-    ProjectionLabels({{4, "C'", 6, -20, "C''", -10, -24}});
+    using namespace DivisionScene;
+    WeightedEntry(C, A, 0.8, B, 0.2);
+    ThickLinks({C});
+    ProjectionDots(Open, {C});
+    ProjectionLabels({{C, "C'", 6, -20, "C''", -10, -24}});
 }
 
 void Step3() {
-    PlaceXYZ(5, 280, 80, 60);
-    PlaceXYZ(6, 280, 180, 230);
-    TwoViewSegment(5, 6);
-    ProjectionDots(Open, {5, 6});
-    ProjectionLabels({{5, "D'", -10, -24, "D''", -10, 5}, {6, "E'", -6, 5, "E''", -10, -24}});
+    using namespace DivisionScene;
+    PlaceXYZ(D, 280, 80, 60);
+    PlaceXYZ(E, 280, 180, 230);
+    TwoViewSegment(D, E);
+    ProjectionDots(Open, {D, E});
+    ProjectionLabels({{D, "D'", -10, -24, "D''", -10, 5}, {E, "E'", -6, 5, "E''", -10, -24}});
     Text1_6Page2();
 }
 
 void Step4() {
-    PlaceXYZ(10, 280, 110, 128);
-    ProjectionDots(Filled, {10});
-    ProjectionLabels({{10, "F'", -23, -12, "F''", -27, -10}});
+    using namespace DivisionScene;
+    PlaceXYZ(F, 280, 110, 128);
+    ProjectionDots(Filled, {F});
+    ProjectionLabels({{F, "F'", -23, -12, "F''", -27, -10}});
 }
 
 void Step5() {
+    using namespace DivisionScene;
     const double s = Sx();
     const double t = Sy();
     // The plan of DE turned about E to the slope 0.2, a little longer than
     // the true length it carries.
     const double turnedSlope = 0.2;
-    const double r = (tz[5] - tz[6]) + 10 * t;
-    const Crossings cut = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], turnedSlope);
-    tx[7] = cut.b.x;
-    ty[7] = cut.b.y;
-    tx[13] = 0.5 * (tx[6] + tx[7]);
-    ty[13] = 0.5 * (ty[6] + ty[7]);
+    const double r = (tz[D] - tz[E]) + 10 * t;
+    const Crossings cut = IntersectLineCircle(tx[E], ty[E], r, tx[E], ty[E], turnedSlope);
+    tx[DTurned] = cut.b.x;
+    ty[DTurned] = cut.b.y;
+    tx[TrueLengthMid] = 0.5 * (tx[E] + tx[DTurned]);
+    ty[TrueLengthMid] = 0.5 * (ty[E] + ty[DTurned]);
     Select(ThickPen(2));
-    DrawLine(tx[6], ty[6], tx[7], ty[7]);
+    DrawLine(tx[E], ty[E], tx[DTurned], ty[DTurned]);
     UseDotStyle(Open);
-    Dot(tx[6], ty[6]);
+    Dot(tx[E], ty[E]);
     Select(ThinPen(0));
-    const double leader[6] = {tx[13], ty[13], tx[13] - 30 * s, ty[13] + 50 * t,
-                              tx[13] - 75 * s, ty[13] + 50 * t};
+    const double leader[6] = {tx[TrueLengthMid], ty[TrueLengthMid], tx[TrueLengthMid] - 30 * s, ty[TrueLengthMid] + 50 * t,
+                              tx[TrueLengthMid] - 75 * s, ty[TrueLengthMid] + 50 * t};
     DrawPath(leader, 3);
-    Labels(17, 3, {{tx[13], ty[13], -75, 29, "|D''E''|"}});
+    Labels(17, 3, {{tx[TrueLengthMid], ty[TrueLengthMid], -75, 29, "|D''E''|"}});
 }
 
 void Step6() {
+    using namespace DivisionScene;
     Select(ThickPen(10));
-    DrawLine(tx[5], ty[5], tx[7], ty[7]);
+    DrawLine(tx[D], ty[D], tx[DTurned], ty[DTurned]);
     UseDotStyle(Open);
-    Dot(tx[5], ty[5]);
+    Dot(tx[D], ty[D]);
 }
 
 void Step7() {
+    using namespace DivisionScene;
     // F divides DE as its heights do.
-    const double k = (tz[5] - tz[10]) / (tz[5] - tz[6]);
-    tx[8] = k * tx[6] + (1 - k) * tx[7];
-    ty[8] = k * ty[6] + (1 - k) * ty[7];
-    tx[11] = 0.5 * (tx[8] + tx[6]);
-    ty[11] = 0.5 * (ty[8] + ty[6]);
-    tx[12] = 0.5 * (tx[8] + tx[7]);
-    ty[12] = 0.5 * (ty[8] + ty[7]);
-    tz[11] = 0.5 * (tz[10] + tz[6]);
-    tz[12] = 0.5 * (tz[10] + tz[5]);
+    const double k = (tz[D] - tz[F]) / (tz[D] - tz[E]);
+    tx[FTurned] = k * tx[E] + (1 - k) * tx[DTurned];
+    ty[FTurned] = k * ty[E] + (1 - k) * ty[DTurned];
+    tx[TickNearE] = 0.5 * (tx[FTurned] + tx[E]);
+    ty[TickNearE] = 0.5 * (ty[FTurned] + ty[E]);
+    tx[TickNearD] = 0.5 * (tx[FTurned] + tx[DTurned]);
+    ty[TickNearD] = 0.5 * (ty[FTurned] + ty[DTurned]);
+    tz[TickNearE] = 0.5 * (tz[F] + tz[E]);
+    tz[TickNearD] = 0.5 * (tz[F] + tz[D]);
     UseDotStyle(Filled);
-    Dot(tx[8], ty[8]);
-    ThickStroke(tx[12], ty[12], -2, -7, 2, 7);
-    ThickStroke(tx[11], ty[11], -2, -7, 2, 7);
-    ThickStroke(tx[11], ty[11], -8, -9, -5, 4);
-    ThickStroke(tx[5], tz[12], -8, -3, 8, 3);
-    ThickStroke(tx[5], tz[11], -8, -3, 8, 3);
-    ThickStroke(tx[5], tz[11], -8, 3, 8, 9);
+    Dot(tx[FTurned], ty[FTurned]);
+    ThickStroke(tx[TickNearD], ty[TickNearD], -2, -7, 2, 7);
+    ThickStroke(tx[TickNearE], ty[TickNearE], -2, -7, 2, 7);
+    ThickStroke(tx[TickNearE], ty[TickNearE], -8, -9, -5, 4);
+    ThickStroke(tx[D], tz[TickNearD], -8, -3, 8, 3);
+    ThickStroke(tx[D], tz[TickNearE], -8, -3, 8, 3);
+    ThickStroke(tx[D], tz[TickNearE], -8, 3, 8, 9);
 }
 
 void Step8() {
-    const double turnedSlope = (ty[5] - ty[7]) / (tx[5] - tx[7]);
-    ty[9] = ty[8] + (tx[5] - tx[8]) * turnedSlope;
+    using namespace DivisionScene;
+    const double turnedSlope = (ty[D] - ty[DTurned]) / (tx[D] - tx[DTurned]);
+    ty[FBack] = ty[FTurned] + (tx[D] - tx[FTurned]) * turnedSlope;
     Select(ThickPen(10));
-    DrawLine(tx[8], ty[8], tx[5], ty[9]);
+    DrawLine(tx[FTurned], ty[FTurned], tx[D], ty[FBack]);
     UseDotStyle(Red);
-    Dot(tx[5], ty[9]);
+    Dot(tx[D], ty[FBack]);
     UseDotStyle(Filled);
-    Dot(tx[8], ty[8]);
+    Dot(tx[FTurned], ty[FTurned]);
 }
 
 void Step9() {
+    using namespace ProfileScene;
     ClearScreen();
-    PlaceXYZ(5, 120, 190, 60);
-    PlaceXYZ(6, 120, 70, 230);
-    PlaceXYZ(10, 120, 100, 100);
-    WeightedEntry(11, 5, 0.5, 6, 0.5);
-    TwoViewSegment(5, 6);
-    ProjectionDots(Open, {5, 6, 11});
-    ProjectionDots(Red, {10});
-    ProjectionLabels({{5, "A'", -6, 5, "A''", -10, 5},
-                      {6, "B'", -6, -24, "B''", -10, -24},
-                      {10, "C'", -24, -12, "C''", -28, -12},
-                      {11, "D'", -24, -12, "D''", -28, -12}});
+    PlaceXYZ(A, 120, 190, 60);
+    PlaceXYZ(B, 120, 70, 230);
+    PlaceXYZ(C, 120, 100, 100);
+    WeightedEntry(D, A, 0.5, B, 0.5);
+    TwoViewSegment(A, B);
+    ProjectionDots(Open, {A, B, D});
+    ProjectionDots(Red, {C});
+    ProjectionLabels({{A, "A'", -6, 5, "A''", -10, 5},
+                      {B, "B'", -6, -24, "B''", -10, -24},
+                      {C, "C'", -24, -12, "C''", -28, -12},
+                      {D, "D'", -24, -12, "D''", -28, -12}});
     Text1_6Page3();
 }
 
 void Step10() {
-    WeightedEntry(12, 5, 0.65, 6, 0.35);
-    ProjectionDots(Filled, {12});
-    ProjectionLabels({{12, "E'", -24, -12, "E''", -28, -12}});
+    using namespace ProfileScene;
+    WeightedEntry(E, A, 0.65, B, 0.35);
+    ProjectionDots(Filled, {E});
+    ProjectionLabels({{E, "E'", -24, -12, "E''", -28, -12}});
     Text1_6Page4();
 }
 
 void Step11() {
+    using namespace ProfileScene;
     const double s = Sx();
     const double t = Sy();
-    tx[20] = tx[5] + 30 * s;
-    ty[20] = ty[6] - 20 * t;
-    const Crossings cut = IntersectLineCircle(tx[20], ty[20], 230 * t, tx[20], ty[20], 1);
-    tx[21] = cut.b.x;
-    ty[21] = cut.b.y;
+    tx[MongeStart] = tx[A] + 30 * s;
+    ty[MongeStart] = ty[B] - 20 * t;
+    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 230 * t, tx[MongeStart], ty[MongeStart], 1);
+    tx[MongeEnd] = cut.b.x;
+    ty[MongeEnd] = cut.b.y;
     Select(ThinPen(0));
-    DrawLine(tx[20], ty[20], tx[21], ty[21]);
+    DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }
 
 void Step12() {
+    using namespace ProfileScene;
     // A device y difference added to a device x: the line runs at 45
     // degrees on the screen.
-    tx[25] = tx[20] + (ty[5] - ty[20]);
-    tx[26] = tx[20] + (ty[6] - ty[20]);
+    tx[AProfile] = tx[MongeStart] + (ty[A] - ty[MongeStart]);
+    tx[BProfile] = tx[MongeStart] + (ty[B] - ty[MongeStart]);
     Select(ThickPen(10));
-    MongeLink(5, tx[25]);
-    MongeLink(6, tx[26]);
+    MongeLink(A, tx[AProfile]);
+    MongeLink(B, tx[BProfile]);
     Select(ThickPen(4));
-    DrawLine(tx[25], tz[5], tx[26], tz[6]);
+    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
     UseDotStyle(Open);
-    Dot(tx[25], tz[5]);
+    Dot(tx[AProfile], tz[A]);
     UseDotStyle(Open);
-    Dot(tx[26], tz[6]);
-    ProjectionDots(Open, {5, 6});
+    Dot(tx[BProfile], tz[B]);
+    ProjectionDots(Open, {A, B});
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[25], tz[5], 10, -15, "A'''"}, {tx[26], tz[6], 10, -15, "B'''"}});
+    Labels(20, 3, {{tx[AProfile], tz[A], 10, -15, "A'''"}, {tx[BProfile], tz[B], 10, -15, "B'''"}});
 }
 
 void Step13() {
-    tx[22] = tx[20] + (ty[12] - ty[20]);
+    using namespace ProfileScene;
+    tx[EProfile] = tx[MongeStart] + (ty[E] - ty[MongeStart]);
     Select(ThickPen(10));
-    MongeLink(12, tx[22]);
+    MongeLink(E, tx[EProfile]);
     UseDotStyle(Filled);
-    Dot(tx[22], tz[12]);
-    ProjectionDots(Filled, {12});
-    Labels(20, 3, {{tx[22], tz[12], 10, -15, "E'''"}});
+    Dot(tx[EProfile], tz[E]);
+    ProjectionDots(Filled, {E});
+    Labels(20, 3, {{tx[EProfile], tz[E], 10, -15, "E'''"}});
     Text1_6Page5();
 }
 

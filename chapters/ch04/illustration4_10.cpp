@@ -54,11 +54,11 @@ void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter)
 
 void ArcAlpha() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, 0);
+    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
+    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, FirstToFirst);
 }
 
 // ------------------------------------------------------------ text pages
@@ -103,7 +103,7 @@ struct FormulaEnd {
 const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
 const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
 
-void Piece4_10(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
+void PrintPieceAt(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};
     PrintLines(line, ScaledFontHeight(h), face, style, shift);
 }
@@ -153,9 +153,9 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    Piece4_10(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
+    PrintPieceAt(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
     const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    Piece4_10(p.indexX, 403 + d, 16, 0, 0, p.index, indexShift + push);
+    PrintPieceAt(p.indexX, 403 + d, 16, 0, 0, p.index, indexShift + push);
     Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));

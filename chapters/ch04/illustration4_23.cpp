@@ -34,7 +34,7 @@ double TrueAB;
 
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
-void Number4_23(int i, bool frontal, double dx, double dy, const char* text) {
+void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 
@@ -443,8 +443,8 @@ void Step14() {
     plan.Line(B, H);
     Markers({P1, B}, true);
     Markers({P1, B}, false);
-    Number4_23(P1, true, 4, -19, "1''");
-    Number4_23(P1, false, 4, -20, "1'");
+    ViewLabel(P1, true, 4, -19, "1''");
+    ViewLabel(P1, false, 4, -20, "1'");
     Labels(20, 0, 3, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
 }
 
@@ -461,8 +461,8 @@ void Step15() {
     front.Line(B, F);
     Markers({P2, B}, true);
     Markers({P2, B}, false);
-    Number4_23(P2, true, 4, -18, "2''");
-    Number4_23(P2, false, 4, -18, "2'");
+    ViewLabel(P2, true, 4, -18, "2''");
+    ViewLabel(P2, false, 4, -18, "2'");
     Labels(20, 0, 3, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
 }
 
@@ -520,8 +520,8 @@ void Step19() {
     ty[P4] = meetP4.y;
     tz[P4] = tz[A] + (tx[P4] - tx[A]) * SlopeAf;
     Markers({P3, P4}, false);
-    Number4_23(P3, false, 5, -18, "3'");
-    Number4_23(P4, false, -16, -19, "4'");
+    ViewLabel(P3, false, 5, -18, "3'");
+    ViewLabel(P4, false, -16, -19, "4'");
 }
 
 void Step20() {
@@ -529,8 +529,8 @@ void Step20() {
     Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
     front.Line(ThickPen(9), A, P3);
     Markers({P3, P4, A}, true);
-    Number4_23(P3, true, 8, -10, "3''");
-    Number4_23(P4, true, 8, -8, "4''");
+    ViewLabel(P3, true, 8, -10, "3''");
+    ViewLabel(P4, true, 8, -8, "4''");
 }
 
 void Step21() {

@@ -24,7 +24,7 @@ constexpr Brush FieldBrush = BoxFrontBrush;
 // the ratio construction are parallel.
 double SlopeTrace, SlopeKK1;
 
-void Point4_24(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
+void HollowMark(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void PointH(int i) { plan.Dots(ThinPen(4), ColorBrush(14), {i}); }
 void PointF(int i) { front.Dots(ThinPen(4), ColorBrush(14), {i}); }
 
@@ -44,22 +44,22 @@ void AuxiliaryFigure() {
     Select(ThickPen(9));
     DrawLine(ax, ay, nx, ny);
     PathTo({bx, by});
-    Point4_24(ax, ay);
-    Point4_24(bx, by);
-    Point4_24(kx, ky);
-    Point4_24(lx, ly);
-    Point4_24(nx, ny);
+    HollowMark(ax, ay);
+    HollowMark(bx, by);
+    HollowMark(kx, ky);
+    HollowMark(lx, ly);
+    HollowMark(nx, ny);
     RightAngleSign({{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
                    2 * ScaleY);
     RightAngleSign({{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
                    2 * ScaleY);
     const double a = Slope(nx, ny, ax, ay);
     const double b = Slope(nx, ny, bx, by);
-    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);
-    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, 0);
+    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, FirstToFirst);
     for (double r : {22.0, 28.0}) {
-        DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, 0);
-        DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, 2);
+        DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, FirstToFirst);
+        DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, SecondToFirst);
     }
     Labels(21, 0, 3,
            {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},

@@ -32,7 +32,7 @@ double SlopeParallelsF, SlopeParallelsH, SlopeH, SlopeF;
 void LowAxis() { Line(ThinPen(0), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
 void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
 
-void Corners4_26(POINT* list, std::initializer_list<int> ids, bool frontal) {
+void CornersOfEntries(POINT* list, std::initializer_list<int> ids, bool frontal) {
     int k = 0;
     for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
 }
@@ -173,10 +173,10 @@ void Step0() {
     tx[Qb] = 279 * ScaleX;
     tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * SlopeParallelsF;
     ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * SlopeParallelsH;
-    Corners4_26(TriangleH, {A, B, C}, false);
-    Corners4_26(TriangleF, {A, B, C}, true);
-    Corners4_26(StripH, {Pa, Qa, Qb, Pb}, false);
-    Corners4_26(StripF, {Pa, Qa, Qb, Pb}, true);
+    CornersOfEntries(TriangleH, {A, B, C}, false);
+    CornersOfEntries(TriangleF, {A, B, C}, true);
+    CornersOfEntries(StripH, {Pa, Qa, Qb, Pb}, false);
+    CornersOfEntries(StripF, {Pa, Qa, Qb, Pb}, true);
     LowAxis();
     FilledTriangle(TriangleH);
     FilledTriangle(TriangleF);
@@ -306,8 +306,8 @@ void Step10() {
         ty[A1 + k] = 2 * ty[KA + k] - ty[A + k];
         tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / SlopeF;
     }
-    Corners4_26(ImageH, {A1, A1 + 1, A1 + 2}, false);
-    Corners4_26(ImageF, {A1, A1 + 1, A1 + 2}, true);
+    CornersOfEntries(ImageH, {A1, A1 + 1, A1 + 2}, false);
+    CornersOfEntries(ImageF, {A1, A1 + 1, A1 + 2}, true);
     // Tick points on the horizontal view: two for each vertex.
     const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
     for (int k = 0; k < 3; ++k) {

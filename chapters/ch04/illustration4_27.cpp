@@ -24,7 +24,7 @@ double SlopeAh, SlopeAf, SlopeBf, SlopeBh, SlopeH, SlopeF;
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
 void Small(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}, 2); }
 void Red(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
-void Number4_27(int i, bool frontal, double dx, double dy, const char* text) {
+void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
 void BothViews(Pen pen, int i, int j) {
@@ -191,8 +191,8 @@ void Step1() {
     Small(B2, false);
     Small(B2, true);
     LeaderFrom(tx[Gf], tz[Gf], -20, -40, -50, -40);
-    Number4_27(F, false, -5, 4, "1'");
-    Number4_27(F, true, -15, 8, "1''");
+    ViewLabel(F, false, -5, 4, "1'");
+    ViewLabel(F, true, -15, 8, "1''");
     Labels(21, 0, 3, {{tx[Gf], tz[Gf], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
     Text4_27Page2();
 }
@@ -211,8 +211,8 @@ void Step2() {
     Small(A1, true);
     LeaderFrom(tx[Gh], ty[Gh], -60, 30, -80, 30);
     LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
-    Number4_27(H, false, 5, 2, "2'");
-    Number4_27(H, true, -15, -18, "2''");
+    ViewLabel(H, false, 5, 2, "2'");
+    ViewLabel(H, true, -15, -18, "2''");
     Labels(21, 0, 3, {{tx[Gh], ty[Gh], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
 }
 
@@ -267,9 +267,9 @@ void Step5() {
     Red(P4, true);
     Red(P5, true);
     Small(A1, true);
-    Number4_27(P3, true, 10, -8, "3''");
-    Number4_27(P4, true, -1, -19, "4''");
-    Number4_27(P5, true, 10, -8, "5''");
+    ViewLabel(P3, true, 10, -8, "3''");
+    ViewLabel(P4, true, -1, -19, "4''");
+    ViewLabel(P5, true, 10, -8, "5''");
 }
 
 void Step6() {
@@ -281,9 +281,9 @@ void Step6() {
     for (int i : {P3, P4, P5}) Red(i, false);
     for (int i : {P3, P4, P5}) Red(i, true);
     Small(A1, false);
-    Number4_27(P3, false, 3, 3, "3'");
-    Number4_27(P4, false, -18, -5, "4'");
-    Number4_27(P5, false, 2, 3, "5'");
+    ViewLabel(P3, false, 3, 3, "3'");
+    ViewLabel(P4, false, -18, -5, "4'");
+    ViewLabel(P5, false, 2, 3, "5'");
 }
 
 void Step7() {

@@ -134,7 +134,7 @@ void DrawQuestion(int q) {
     ReleaseFont();
 }
 
-void DrawSummary4_30() {
+void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(8, Quiz4_30Points, &totalRight, &totalWrong);
     const double score = points * 0.125 * 5;
@@ -167,7 +167,7 @@ void Illustration4_30() {
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
     case 0: DrawQuestion1Of4_30(); break;
-    case 8: DrawSummary4_30(); break;
+    case 8: DrawQuizSummary(); break;
     case 9: break;
     default: DrawQuestion(StepIndex + 1); break;
     }

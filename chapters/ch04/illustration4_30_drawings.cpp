@@ -21,7 +21,7 @@ constexpr Pen ObjectPen = ThickPen(0);   // ThickPen 0
 
 double L = 0, M = 0;   // the box's left edge and middle, device pixels
 
-void Box4_30(int k) {
+void UseSlot(int k) {
     L = Slot4Left[k];
     M = Slot4MidY[k];
 }
@@ -30,7 +30,7 @@ double SlotUp(double h) { return M - h * ScaleY; }
 double SlotDown(double d) { return M + d * ScaleY; }
 
 // Point i of the drawing: frontal projection (tx, tz), horizontal (tx, ty).
-void P4_30(int i, double x, double h, double d) {
+void PlacePoint(int i, double x, double h, double d) {
     tx[i] = SlotX(x);
     tz[i] = SlotUp(h);
     ty[i] = SlotDown(d);
@@ -45,7 +45,7 @@ void ShortAxis() { SlotAxis(15, 225); }
 void FrontLine(int i, int j, Pen pen = ObjectPen) { front.Line(pen, i, j); }
 void Hz(int i, int j, Pen pen = ObjectPen) { plan.Line(pen, i, j); }
 // Link ticks from both projections of i towards the axis, len units long.
-void Ticks4_30(int i, double len = 10) {
+void LinkTicks(int i, double len = 10) {
     Line(ThinPen(0), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
     Line(ThinPen(0), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
 }
@@ -126,18 +126,18 @@ void TickedSegment() {
     FrontLine(0, 1);
     Hz(0, 1);
     SlotAxis();
-    Ticks4_30(0);
-    Ticks4_30(1);
+    LinkTicks(0);
+    LinkTicks(1);
     HollowBoth(0);
     HollowBoth(1);
 }
 
 void Q2(int k) {
-    Box4_30(k);
+    UseSlot(k);
     switch (k) {
     case 1:
-        P4_30(0, 180, 65, 20);
-        P4_30(1, 60, 65, 70);
+        PlacePoint(0, 180, 65, 20);
+        PlacePoint(1, 60, 65, 70);
         TickedSegment();
         Name(tx[0], tz[0], 5, -22, "A''", 20);
         Name(tx[1], tz[1], -20, -22, "B''", 20);
@@ -145,8 +145,8 @@ void Q2(int k) {
         Name(tx[1], ty[1], -20, 0, "B'", 20);
         break;
     case 2:
-        P4_30(0, 120, 85, 30);
-        P4_30(1, 120, 10, 30);
+        PlacePoint(0, 120, 85, 30);
+        PlacePoint(1, 120, 10, 30);
         FrontLine(0, 1);
         SlotAxis();
         Hollow(tx[0], tz[0]);
@@ -157,8 +157,8 @@ void Q2(int k) {
         Name(tx[0], ty[0], 8, -4, "A' = B'", 20);
         break;
     case 3:
-        P4_30(0, 120, 85, 70);
-        P4_30(1, 120, 10, 30);
+        PlacePoint(0, 120, 85, 70);
+        PlacePoint(1, 120, 10, 30);
         FrontLine(0, 1);
         Hz(0, 1);
         SlotAxis();
@@ -170,8 +170,8 @@ void Q2(int k) {
         Name(tx[1], ty[1], 6, -12, "B'", 20);
         break;
     case 4:
-        P4_30(0, 170, 30, 80);
-        P4_30(1, 40, 80, 30);
+        PlacePoint(0, 170, 30, 80);
+        PlacePoint(1, 40, 80, 30);
         TickedSegment();
         Name(tx[0], tz[0], 5, -20, "A''", 20);
         Name(tx[1], tz[1], -10, -24, "B''", 20);
@@ -183,13 +183,13 @@ void Q2(int k) {
 
 // ---------------------------------------------------------------- question 3
 void Q3(int k) {
-    Box4_30(k);
+    UseSlot(k);
     switch (k) {
     case 1: {
-        P4_30(0, 40, 30, 45);
-        P4_30(1, 200, 80, 85);
-        P4_30(2, 30, 80, 15);
-        P4_30(3, 210, 30, 60);
+        PlacePoint(0, 40, 30, 45);
+        PlacePoint(1, 200, 80, 85);
+        PlacePoint(2, 30, 80, 15);
+        PlacePoint(3, 210, 30, 60);
         FrontLine(0, 1);
         Hz(0, 1);
         FrontLine(2, 3);
@@ -202,8 +202,8 @@ void Q3(int k) {
         break;
     }
     case 2:
-        P4_30(0, 70, 85, 20);
-        P4_30(1, 150, 85, 75);
+        PlacePoint(0, 70, 85, 20);
+        PlacePoint(1, 150, 85, 75);
         Line(ObjectPen, tx[0], tz[0], tx[0], M);
         Line(ObjectPen, tx[1], tz[1], tx[1], M);
         SlotAxis();
@@ -215,10 +215,10 @@ void Q3(int k) {
         Name(tx[1], ty[1], 6, -4, "n'", 20);
         break;
     case 3:
-        P4_30(0, 25, 25, 40);
-        P4_30(1, 185, 25, 80);
-        P4_30(2, 55, 75, 10);
-        P4_30(3, 215, 75, 50);
+        PlacePoint(0, 25, 25, 40);
+        PlacePoint(1, 185, 25, 80);
+        PlacePoint(2, 55, 75, 10);
+        PlacePoint(3, 215, 75, 50);
         FrontLine(0, 1);
         Hz(0, 1);
         FrontLine(2, 3);
@@ -230,10 +230,10 @@ void Q3(int k) {
         Name(tx[3], ty[3], -18, 2, "n'", 20);
         break;
     case 4:
-        P4_30(0, 60, 15, 30);
-        P4_30(1, 210, 50, 85);
-        P4_30(2, 40, 45, 30);
-        P4_30(3, 190, 80, 85);
+        PlacePoint(0, 60, 15, 30);
+        PlacePoint(1, 210, 50, 85);
+        PlacePoint(2, 40, 45, 30);
+        PlacePoint(3, 190, 80, 85);
         FrontLine(0, 1);
         FrontLine(2, 3);
         Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
@@ -247,21 +247,21 @@ void Q3(int k) {
 
 // ---------------------------------------------------------------- question 4
 void Q4(int k) {
-    Box4_30(k);
+    UseSlot(k);
     ShortAxis();
     switch (k) {
     case 1: {
-        P4_30(0, 50, 39, 91);
-        P4_30(1, 180, 39, 6);
+        PlacePoint(0, 50, 39, 91);
+        PlacePoint(1, 180, 39, 6);
         FrontLine(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.5, 0, 1);   // K
         const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
-        P4_30(3, 141, 65, 0);
+        PlacePoint(3, 141, 65, 0);
         ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
         plan.Line(ObjectPen, 2, 3);
         Line(ObjectPen, tx[2], tz[2], SlotX(161), SlotUp(65));
-        Ticks4_30(2, 15);
+        LinkTicks(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
         RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         Name(tx[0], tz[0], -10, -22, "h''", 21);
@@ -283,8 +283,8 @@ void Q4(int k) {
         break;
     }
     case 3: {
-        P4_30(0, 45, 7, 40);
-        P4_30(1, 175, 87, 92);
+        PlacePoint(0, 45, 7, 40);
+        PlacePoint(1, 175, 87, 92);
         FrontLine(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.35, 0, 1);
@@ -295,7 +295,7 @@ void Q4(int k) {
         ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
         FrontLine(2, 3);
         Hz(2, 3);
-        Ticks4_30(2, 15);
+        LinkTicks(2, 15);
         HollowBoth(2, ColorBrush(14), 3);
         RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
         RightAngleTowards(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
@@ -322,7 +322,7 @@ void Q4(int k) {
 
 // ---------------------------------------------------------------- question 5
 void Q5(int k) {
-    Box4_30(k);
+    UseSlot(k);
     switch (k) {
     case 1: {
         const double ox = SlotX(170);
@@ -330,7 +330,7 @@ void Q5(int k) {
         Line(ObjectPen, ox, M, SlotX(70), SlotDown(80));
         const double slopeF = Slope(ox, M, SlotX(40), SlotUp(87));
         const double slopeH = Slope(ox, M, SlotX(70), SlotDown(80));
-        P4_30(0, 160, 75, 80);
+        PlacePoint(0, 160, 75, 80);
         tx[1] = SlotX(110);
         tz[1] = YOnLine(tx[0], tz[0], -1 / slopeF, tx[1]);
         ty[1] = YOnLine(tx[0], ty[0], -1 / slopeH, tx[1]);
@@ -351,13 +351,13 @@ void Q5(int k) {
     case 2:
     case 3: {
         if (k == 2) {
-            P4_30(0, 60, 30, 10);
-            P4_30(1, 190, 30, 80);
-            P4_30(2, 160, 70, 10);
+            PlacePoint(0, 60, 30, 10);
+            PlacePoint(1, 190, 30, 80);
+            PlacePoint(2, 160, 70, 10);
         } else {
-            P4_30(0, 35, 30, 55);
-            P4_30(1, 100, 85, 85);
-            P4_30(2, 175, 15, 10);
+            PlacePoint(0, 35, 30, 55);
+            PlacePoint(1, 100, 85, 85);
+            PlacePoint(2, 175, 15, 10);
         }
         TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
         TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
@@ -368,9 +368,9 @@ void Q5(int k) {
         const double slopeF = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
         const double slopeH = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
         if (k == 2)
-            P4_30(3, 80, 90, 85);
+            PlacePoint(3, 80, 90, 85);
         else
-            P4_30(3, 165, 90, 90);
+            PlacePoint(3, 165, 90, 90);
         tx[4] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
         tz[4] = YOnLine(tx[3], tz[3], -1 / slopeF, tx[4]);
         ty[4] = YOnLine(tx[3], ty[3], -1 / slopeH, tx[4]);
@@ -383,11 +383,11 @@ void Q5(int k) {
         RightAngleTowards(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
         if (k == 2) {
             Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
-            Ticks4_30(1);
-            Ticks4_30(2);
+            LinkTicks(1);
+            LinkTicks(2);
         } else {
-            Ticks4_30(0);
-            Ticks4_30(1);
+            LinkTicks(0);
+            LinkTicks(1);
             Line(ThinPen(0), tx[2], tz[2], tx[2], ty[2]);
         }
         for (int i = 0; i < 3; ++i) HollowBoth(i);
@@ -402,10 +402,10 @@ void Q5(int k) {
         break;
     }
     case 4: {
-        P4_30(0, 40, 20, 65);
-        P4_30(1, 160, 90, 20);
-        P4_30(2, 90, 5, 80);
-        P4_30(3, 210, 75, 35);
+        PlacePoint(0, 40, 20, 65);
+        PlacePoint(1, 160, 90, 20);
+        PlacePoint(2, 90, 5, 80);
+        PlacePoint(3, 210, 75, 35);
         FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
         FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
         FrontLine(0, 1);
@@ -414,7 +414,7 @@ void Q5(int k) {
         Hz(2, 3);
         const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
         const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
-        P4_30(4, 150, 5, 90);
+        PlacePoint(4, 150, 5, 90);
         tx[5] = SlotX(120);
         tz[5] = YOnLine(tx[4], tz[4], -1 / slopeF, tx[5]);
         ty[5] = YOnLine(tx[4], ty[4], -1 / slopeH, tx[5]);
@@ -439,10 +439,10 @@ void Q5(int k) {
 
 // ---------------------------------------------------------------- question 6
 void Q6(int k) {
-    Box4_30(k);
+    UseSlot(k);
     switch (k) {
     case 1:
-        P4_30(0, 70, 45, 20);
+        PlacePoint(0, 70, 45, 20);
         Line(ObjectPen, tx[0], tz[0], SlotX(160), SlotUp(85));
         Line(ObjectPen, tx[0], tz[0], SlotX(180), SlotUp(15));
         Line(ObjectPen, tx[0], ty[0], SlotX(180), SlotDown(80));
@@ -454,10 +454,10 @@ void Q6(int k) {
         Name(SlotX(180), SlotDown(80), -55, -2, "a' = b'", 20);
         break;
     case 2:
-        P4_30(0, 30, -10, 35);
-        P4_30(1, 180, 80, 35);
-        P4_30(2, 45, 15, 75);
-        P4_30(3, 210, 50, 75);
+        PlacePoint(0, 30, -10, 35);
+        PlacePoint(1, 180, 80, 35);
+        PlacePoint(2, 45, 15, 75);
+        PlacePoint(3, 210, 50, 75);
         FrontLine(0, 1);
         Hz(0, 1);
         FrontLine(2, 3);
@@ -468,9 +468,9 @@ void Q6(int k) {
         Name(tx[3], ty[3], -4, -22, "b'", 20);
         break;
     case 3:
-        P4_30(0, 40, 20, 20);
-        P4_30(1, 160, 80, 20);
-        P4_30(2, 190, 20, 80);
+        PlacePoint(0, 40, 20, 20);
+        PlacePoint(1, 160, 80, 20);
+        PlacePoint(2, 190, 20, 80);
         FrontLine(0, 1);
         Hz(0, 1);
         FrontLine(0, 2);
@@ -486,8 +486,8 @@ void Q6(int k) {
     case 4:
         Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), M);
         Solid(SlotX(160), SlotDown(40));
-        P4_30(0, 50, 20, 60);
-        P4_30(1, 200, 70, 60);
+        PlacePoint(0, 50, 20, 60);
+        PlacePoint(1, 200, 70, 60);
         FrontLine(0, 1);
         Hz(0, 1);
         SlotAxis();
@@ -501,11 +501,11 @@ void Q6(int k) {
 
 // ---------------------------------------------------------------- question 7
 void Q7(int k) {
-    Box4_30(k);
+    UseSlot(k);
     switch (k) {
     case 1: {
-        P4_30(0, 40, 30, 35);
-        P4_30(1, 190, 80, 75);
+        PlacePoint(0, 40, 30, 35);
+        PlacePoint(1, 190, 80, 75);
         FrontLine(0, 1);
         Hz(0, 1);
         BlendPoint(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
@@ -524,7 +524,7 @@ void Q7(int k) {
     case 2:
         Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
         Solid(SlotX(120), SlotDown(40));
-        P4_30(0, 100, 50, 70);
+        PlacePoint(0, 100, 50, 70);
         Line(ThickPen(2), tx[0], ty[0], SlotX(120), SlotDown(40));
         Solid(tx[0], tz[0]);
         Solid(tx[0], ty[0]);
@@ -535,9 +535,9 @@ void Q7(int k) {
         Name(SlotX(120), SlotDown(40), 6, -8, "a'", 20);
         break;
     case 3: {
-        P4_30(0, 80, 85, 85);
-        P4_30(1, 150, 10, 20);
-        P4_30(2, 160, 55, 77);   // P
+        PlacePoint(0, 80, 85, 85);
+        PlacePoint(1, 150, 10, 20);
+        PlacePoint(2, 160, 55, 77);   // P
         FrontLine(0, 1);
         Hz(0, 1);
         const double ka2 = Slope(tx[0], tz[0], tx[1], tz[1]);
@@ -599,9 +599,9 @@ void Q7(int k) {
         break;
     }
     case 4: {
-        P4_30(0, 40, 40, 25);
-        P4_30(1, 180, 40, 80);
-        P4_30(2, 130, 70, 10);
+        PlacePoint(0, 40, 40, 25);
+        PlacePoint(1, 180, 40, 80);
+        PlacePoint(2, 130, 70, 10);
         FrontLine(0, 1);
         Hz(0, 1);
         double fx, fy;
@@ -628,7 +628,7 @@ void Q7(int k) {
 
 // ---------------------------------------------------------------- question 8
 void Q8(int k) {
-    Box4_30(k);
+    UseSlot(k);
     SlotAxis();
     switch (k) {
     case 1: {
@@ -648,11 +648,11 @@ void Q8(int k) {
         break;
     }
     case 2: {
-        P4_30(0, 70, 20, 10);
-        P4_30(1, 200, 20, 80);
-        P4_30(2, 170, 65, 10);
-        P4_30(3, 90, 90, 90);
-        P4_30(5, 40, 70, 20);
+        PlacePoint(0, 70, 20, 10);
+        PlacePoint(1, 200, 20, 80);
+        PlacePoint(2, 170, 65, 10);
+        PlacePoint(3, 90, 90, 90);
+        PlacePoint(5, 40, 70, 20);
         const double k13 = Slope(tx[0], tz[0], tx[2], tz[2]);
         const double k12 = Slope(tx[0], ty[0], tx[1], ty[1]);
         tx[4] = SlotX(90) + 28 * ScaleY;
@@ -677,7 +677,7 @@ void Q8(int k) {
         Line(ObjectPen, ox, M, hx, hy);
         const double kf = Slope(ox, M, SlotX(170), SlotUp(85));
         const double kh = Slope(ox, M, hx, hy);
-        P4_30(0, 150, 40, 10);
+        PlacePoint(0, 150, 40, 10);
         tx[1] = SlotX(210);
         tz[1] = SlotUp(40);
         ty[1] = YOnLine(tx[0], ty[0], -1 / kh, tx[1]);
@@ -694,13 +694,13 @@ void Q8(int k) {
         break;
     }
     case 4: {
-        P4_30(0, 40, 20, 65);
-        P4_30(1, 160, 90, 20);
-        P4_30(3, 90, 5, 80);   // 4 = 1 moved by (50, -15, 15)
-        P4_30(2, 210, 75, 35); // 3 = 2 moved the same
+        PlacePoint(0, 40, 20, 65);
+        PlacePoint(1, 160, 90, 20);
+        PlacePoint(3, 90, 5, 80);   // 4 = 1 moved by (50, -15, 15)
+        PlacePoint(2, 210, 75, 35); // 3 = 2 moved the same
         const double k2 = Slope(tx[0], tz[0], tx[1], tz[1]);
         const double k1 = Slope(tx[0], ty[0], tx[1], ty[1]);
-        P4_30(4, 140, 5, 90);
+        PlacePoint(4, 140, 5, 90);
         tx[5] = SlotX(110);
         tz[5] = YOnLine(tx[4], tz[4], -1 / k2, tx[5]);
         ty[5] = YOnLine(tx[4], ty[4], -1 / k1, tx[5]);

@@ -19,7 +19,7 @@ double SlopeF, SlopeH, SlopeT;
 ViewPoint A, B, C;
 double C0x, C0y, B0x, B0y, QacX, QacY, QabX, QabY;
 
-ViewPoint OnLine4_5(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
+ViewPoint OnLineA(double x) { return {x, F1y + (x - F1x) * SlopeF, H1y + (x - F1x) * SlopeH}; }
 
 void GivenLength() {
     Select(ThickPen(9));
@@ -105,7 +105,7 @@ void Step0() {
 void Step1() {
     SlopeF = (F2y - F1y) / (F2x - F1x);
     SlopeH = (H2y - H1y) / (F2x - F1x);
-    A = OnLine4_5(Sx(120));
+    A = OnLineA(Sx(120));
     Select(ThinPen(10));
     DrawLine(A.x, A.f, A.x, A.h);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
@@ -114,7 +114,7 @@ void Step1() {
 }
 
 void Step2() {
-    C = OnLine4_5(Sx(290));
+    C = OnLineA(Sx(290));
     Select(ThinPen(10));
     DrawLine(C.x, C.f, C.x, C.h);
     Dots(ThinPen(4), ColorBrush(14), {{C.x, C.f}, {C.x, C.h}});

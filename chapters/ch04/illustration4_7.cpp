@@ -89,7 +89,7 @@ void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigm
     Sigma({{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
-void Ticks4_7(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
+void TickAt(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
 
 void DeltaZ(double signX, double signY, double zX, double zY) {
     Select(ThinPen(0));
@@ -211,12 +211,12 @@ void PlaneStep(int n, int k) {
         DrawLine(BsX, BsY, AsX, AsY);
         DrawLine(CsX, BsY, AsX, AsY);
         Select(ThinPen(4));
-        Ticks4_7(T1x, T1y, P->t1);
-        Ticks4_7(M1x, M1y, P->m1);
-        Ticks4_7(T2x, T2y, P->t2a);
-        Ticks4_7(T2x, T2y, P->t2b);
-        Ticks4_7(M2x, M2y, P->m2a);
-        Ticks4_7(M2x, M2y, P->m2b);
+        TickAt(T1x, T1y, P->t1);
+        TickAt(M1x, M1y, P->m1);
+        TickAt(T2x, T2y, P->t2a);
+        TickAt(T2x, T2y, P->t2b);
+        TickAt(M2x, M2y, P->m2a);
+        TickAt(M2x, M2y, P->m2b);
         LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"},
                                        {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
@@ -229,7 +229,7 @@ void PlaneStep(int n, int k) {
             Dots(ThinPen(9), ColorBrush(9), {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
         }
         Select(ThinPen(0));
-        DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, 2);
+        DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"},
                                                    {CsX, BsY, 8, -10, "C"}});
         Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
@@ -251,7 +251,7 @@ void ProjectingPlane() {
     DrawLine(Fx, Fy, Ax, OriginY);
     PathTo({Hx, Hy});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
+    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, FirstToFirst);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 

@@ -57,7 +57,7 @@ void Illustration5_6();
 void Illustration5_7();
 void Illustration5_8();
 // The axis and the traces of 5.8's plane with their names.
-void DrawPlaneTraces5_8();
+void DrawPlaneTraces();
 void Illustration5_9();
 void Illustration5_10();
 void Illustration5_11();

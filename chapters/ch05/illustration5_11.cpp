@@ -27,22 +27,15 @@ enum : int {
 // X2 runs perpendicular to it).
 double SlopeA, SlopeA1;
 
-void Point5_11(int i, double x, double y) {
-    tx[i] = x;
-    ty[i] = y;
-}
 void BlackDot(double x, double y) {
     Select(ColorBrush(0));
     Dot(x, y, 2);
 }
 
-// The right-angle sign T1 -> T3 -> T2 with its dot midway between the foot
-// and T3.
-void Sign5_11(double fx, double fy, double t1x, double t1y, double t2x, double t2y, double t3x, double t3y) {
-    Select(AxisPen);
-    DrawLine(t1x, t1y, t3x, t3y);
-    PathTo({t2x, t2y});
-    BlackDot((fx + t3x) / 2, (fy + t3y) / 2);
+// The right-angle sign T1 -> T3 -> T2 at the foot f, its dot midway between
+// the foot and T3.
+void FootSign(Pt foot, Pt t1, Pt t2, Pt t3) {
+    RightAngleSign({t1, t3, t2, Midpoint(foot, t3)}, 2 * Sy(), AxisPen);
 }
 
 const TextLine PageLines[] = {
@@ -94,7 +87,7 @@ void Step0() {
 
 void Step1() {
     TablePointAlong5(X1Point, P1, -1 / SlopeA, 85 * ScaleY, true);
-    Point5_11(X1Start, tx[X1Point] - 50 * ScaleX, LineYAt(tx[X1Point], ty[X1Point], SlopeA, tx[X1Point] - 50 * ScaleX));
+    plan.Set(X1Start, tx[X1Point] - 50 * ScaleX, LineYAt(tx[X1Point], ty[X1Point], SlopeA, tx[X1Point] - 50 * ScaleX));
     TablePointAlong5(X1End, X1Point, SlopeA, 250 * ScaleY, true);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
@@ -108,8 +101,8 @@ void Step2() {
     TablePointAlong5(NewP1, X1Point, -1 / SlopeA, OriginY - tz[P1], true);
     TablePointAlong5(NewP2, FootP2, -1 / SlopeA, OriginY - tz[P2], true);
     TablePointAlong5(NewA, FootA, -1 / SlopeA, OriginY - tz[A], true);
-    Point5_11(NewLineStart, 1.1 * tx[NewP1] - 0.1 * tx[NewP2], 1.1 * ty[NewP1] - 0.1 * ty[NewP2]);
-    Point5_11(NewLineEnd, 1.1 * tx[NewP2] - 0.1 * tx[NewP1], 1.1 * ty[NewP2] - 0.1 * ty[NewP1]);
+    plan.Set(NewLineStart, 1.1 * tx[NewP1] - 0.1 * tx[NewP2], 1.1 * ty[NewP1] - 0.1 * ty[NewP2]);
+    plan.Set(NewLineEnd, 1.1 * tx[NewP2] - 0.1 * tx[NewP1], 1.1 * ty[NewP2] - 0.1 * ty[NewP1]);
     Select(ThickLinkPen);
     const int feet[3][2] = {{P1, NewP1}, {P2, NewP2}, {A, NewA}};
     for (const auto& f : feet) {
@@ -128,9 +121,9 @@ void Step2() {
     tz[TickP1] = 0.5 * tz[P1] + 0.5 * OriginY;
     tz[TickP2] = 0.5 * tz[P2] + 0.5 * OriginY;
     tz[TickA] = 0.4 * tz[A] + 0.6 * OriginY;
-    Point5_11(TickP1, 0.8 * tx[NewP1] + 0.2 * tx[P1], 0.8 * ty[NewP1] + 0.2 * ty[P1]);
-    Point5_11(TickP2, 0.7 * tx[NewP2] + 0.3 * tx[P2], 0.7 * ty[NewP2] + 0.3 * ty[P2]);
-    Point5_11(TickA, 0.75 * tx[NewA] + 0.25 * tx[A], 0.75 * ty[NewA] + 0.25 * ty[A]);
+    plan.Set(TickP1, 0.8 * tx[NewP1] + 0.2 * tx[P1], 0.8 * ty[NewP1] + 0.2 * ty[P1]);
+    plan.Set(TickP2, 0.7 * tx[NewP2] + 0.3 * tx[P2], 0.7 * ty[NewP2] + 0.3 * ty[P2]);
+    plan.Set(TickA, 0.75 * tx[NewA] + 0.25 * tx[A], 0.75 * ty[NewA] + 0.25 * ty[A]);
     Select(AxisPen);
     Tick({tx[P1], tz[TickP1]}, -6, -2, 6, 2);
     Tick({tx[TickP1], ty[TickP1]}, -7, 0, 7, 0);
@@ -152,7 +145,7 @@ void Step2() {
     TablePointAlong5(SignP2a, FootP2, SlopeA, 13 * ScaleY, true);
     TablePointAlong5(SignP2b, FootP2, -1 / SlopeA, 13 * ScaleY, false);
     TablePointAlong5(SignP2c, SignP2b, SlopeA, 13 * ScaleY, true);
-    Sign5_11(tx[FootP2], ty[FootP2], tx[SignP2a], ty[SignP2a], tx[SignP2b], ty[SignP2b], tx[SignP2c], ty[SignP2c]);
+    FootSign(plan.At(FootP2), plan.At(SignP2a), plan.At(SignP2b), plan.At(SignP2c));
     plan.Labels(21, 0, 3, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
     plan.Labels(15, 0, 0, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
     Labels(16, 0, 0, {{tx[P1], tz[P1], -10, -22, "1''"}, {tx[P2], tz[P2], -6, -22, "2''"},
@@ -163,7 +156,7 @@ void Step2() {
 
 void Step3() {
     SlopeA1 = plan.Slope(NewP2, NewP1);
-    Point5_11(X2Point, tx[NewP2] + 50 * ScaleX, LineYAt(tx[NewP2], ty[NewP2], SlopeA1, tx[NewP2] + 50 * ScaleX));
+    plan.Set(X2Point, tx[NewP2] + 50 * ScaleX, LineYAt(tx[NewP2], ty[NewP2], SlopeA1, tx[NewP2] + 50 * ScaleX));
     ty[X2End] = ScreenHeight - 10 * ScaleY;
     tx[X2End] = tx[X2Point] - (ty[X2End] - ty[X2Point]) * SlopeA1;
     TablePointAlong5(X2Start, X2Point, -1 / SlopeA1, 140 * ScaleY, true);
@@ -175,7 +168,7 @@ void Step3() {
 
 void Step4() {
     const Pt foot = IntersectLines(tx[NewA], ty[NewA], SlopeA1, tx[X2Point], ty[X2Point], -1 / SlopeA1);
-    Point5_11(FootX2, foot.x, foot.y);
+    plan.Set(FootX2, foot.x, foot.y);
     const double depthOfLine = TableDistance5(P1, X1Point);
     const double depthOfA = TableDistance5(A, FootA);
     TablePointAlong5(PointViewA, X2Point, SlopeA1, depthOfLine, true);
@@ -190,17 +183,17 @@ void Step4() {
     TablePointAlong5(SignX2a, FootX2, SlopeA1, 13 * ScaleY, false);
     TablePointAlong5(SignX2b, FootX2, -1 / SlopeA1, 13 * ScaleY, false);
     TablePointAlong5(SignX2c, SignX2b, SlopeA1, 13 * ScaleY, false);
-    Sign5_11(tx[FootX2], ty[FootX2], tx[SignX2a], ty[SignX2a], tx[SignX2b], ty[SignX2b], tx[SignX2c], ty[SignX2c]);
+    FootSign(plan.At(FootX2), plan.At(SignX2a), plan.At(SignX2b), plan.At(SignX2c));
     // Equal distances marked by small circles and half circles.
-    Point5_11(MarkA, 0.35 * tx[A] + 0.65 * tx[FootA], 0.35 * ty[A] + 0.65 * ty[FootA]);
-    Point5_11(MarkA2, (tx[FootX2] + tx[A2]) / 2, (ty[FootX2] + ty[A2]) / 2);
-    Point5_11(MarkP1, (tx[P1] + tx[X1Point]) / 2 + ScaleX, (ty[P1] + ty[X1Point]) / 2);
-    Point5_11(MarkNewP1, (tx[X2Point] + tx[PointViewA]) / 2, (ty[X2Point] + ty[PointViewA]) / 2);
+    plan.Set(MarkA, 0.35 * tx[A] + 0.65 * tx[FootA], 0.35 * ty[A] + 0.65 * ty[FootA]);
+    plan.Set(MarkA2, (tx[FootX2] + tx[A2]) / 2, (ty[FootX2] + ty[A2]) / 2);
+    plan.Set(MarkP1, (tx[P1] + tx[X1Point]) / 2 + ScaleX, (ty[P1] + ty[X1Point]) / 2);
+    plan.Set(MarkNewP1, (tx[X2Point] + tx[PointViewA]) / 2, (ty[X2Point] + ty[PointViewA]) / 2);
     Select(AxisPen);
-    DrawCircleArcBetweenSlopes(tx[MarkA], ty[MarkA], 5 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[MarkA2], ty[MarkA2], 5 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[MarkP1], ty[MarkP1], 6 * ScaleY, 0, 0, 2);
-    DrawCircleArcBetweenSlopes(tx[MarkNewP1], ty[MarkNewP1], 6 * ScaleY, -100, 100, 0);
+    EllipseOutline({tx[MarkA], ty[MarkA]}, 5 * ScaleY);
+    EllipseOutline({tx[MarkA2], ty[MarkA2]}, 5 * ScaleY);
+    DrawCircleArcBetweenSlopes(tx[MarkP1], ty[MarkP1], 6 * ScaleY, 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[MarkNewP1], ty[MarkNewP1], 6 * ScaleY, -100, 100, FirstToFirst);
     plan.Labels(21, 0, 3, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
     plan.Labels(15, 0, 0, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }

@@ -19,7 +19,7 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 // Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
-double Top5_27() { return tz[4]; }
+double BoxTop() { return tz[4]; }
 double Ox() { return tx[5]; }
 double OyF() { return tz[5]; }
 double OyH() { return ty[5]; }
@@ -188,21 +188,21 @@ MORLIN_PAGE("5.27", Page5);
 
 void Illustration5_27Parallelepiped() {
     Select(ThinPen(14));
-    TempFilledRect(14145497, tx[1], OriginY, tx[2], Top5_27());
-    TempFilledRect(15461358, tx[2], OriginY, tx[4], Top5_27());
+    TempFilledRect(14145497, tx[1], OriginY, tx[2], BoxTop());
+    TempFilledRect(15461358, tx[2], OriginY, tx[4], BoxTop());
     Select(ThickPen(4));
     Select(ColorBrush(8));
-    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], Top5_27());
-    DrawLine(tx[1], Top5_27(), tx[4], Top5_27());
+    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], BoxTop());
+    DrawLine(tx[1], BoxTop(), tx[4], BoxTop());
     DrawLine(tx[1], OriginY, tx[4], OriginY);
     DrawPolygon(BaseCorners, 4);
-    Line(DashedPen(12), tx[3], OriginY, tx[3], Top5_27());
+    Line(DashedPen(12), tx[3], OriginY, tx[3], BoxTop());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
                       {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
-                      {tx[1], Top5_27(), 0, -20, "c''"},  {tx[2], Top5_27(), 0, -20, "b''"},
-                      {tx[4], Top5_27(), 0, -20, "а''"},  {tx[3], Top5_27(), 0, -20, "d''"}});
+                      {tx[1], BoxTop(), 0, -20, "c''"},  {tx[2], BoxTop(), 0, -20, "b''"},
+                      {tx[4], BoxTop(), 0, -20, "а''"},  {tx[3], BoxTop(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
@@ -278,7 +278,7 @@ void Step3() {
     Mark27(tx[4], ty[4]);
     WhiteMark(FrontalFootX, OriginY);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, 0);
+    DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, FirstToFirst);
     DrawLine(FrontalFootX + 18 * ScaleX, OriginY - 7 * ScaleY, FrontalFootX + 26 * ScaleX, OriginY - 45 * ScaleY);
     PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(14));
@@ -305,7 +305,7 @@ void Step5() {
     Turned1X = cutTurned1.a.x;
     Turned1Y = cutTurned1.a.y;
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, 3);
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, SecondToSecond);
     Line(ThickPen(9), tx[4], ty[4], Turned1X, Turned1Y);
     RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);

@@ -208,7 +208,7 @@ void DrawQuestion2Of5_33() {
 
 // The summary: the totals of the six questions, the points scaled to 5 and
 // the grade.
-void DrawSummary5_33() {
+void DrawQuizSummary() {
     short totalRight = 0, totalWrong = 0;
     tx[0] = 0;
     for (int q = 1; q <= 6; ++q) {
@@ -269,7 +269,7 @@ void Illustration5_33() {
     case 3: DrawQuiz5_33Question4(); break;
     case 4: DrawQuiz5_33Question5(); break;
     case 5: DrawQuiz5_33Question6(); break;
-    case 6: DrawSummary5_33(); break;
+    case 6: DrawQuizSummary(); break;
     default: break;
     }
     AdvanceStep();

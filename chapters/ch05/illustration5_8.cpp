@@ -157,7 +157,7 @@ void CyclePhase(int c, int phase) {
         break;
     case 5: {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-        DrawPlaneTraces5_8();
+        DrawPlaneTraces();
         FilledCircle();
         FrontalBarTrace();
         const int n = Cycles[c].j + (pair ? 2 : 1);
@@ -237,7 +237,7 @@ void Text5_8Page1() { PrintPage(Page1); }
 void Text5_8Page2() { PrintPage(Page2); }
 void Text5_8Page3() { PrintPage(Page3); }
 
-void DrawPlaneTraces5_8() {
+void DrawPlaneTraces() {
     TraceLines();
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
@@ -256,7 +256,7 @@ void Step0() {
     tz[2] = OriginY - 165 * ScaleY;
     SlopeH0 = (ty[1] - OriginY) / (tx[1] - tx[0]);
     SlopeF0 = (tz[2] - OriginY) / (tx[2] - tx[0]);
-    DrawPlaneTraces5_8();
+    DrawPlaneTraces();
     Text5_8Page1();
 }
 
@@ -278,7 +278,7 @@ void Step2() {
     tx[5] = tx[4] + 140 * ScaleX;
     ty[5] = OriginY + (tx[5] - tx[0]) * SlopeF0Turned;
     Select(PathPen);
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     DrawLine(tx[3], OriginY, tx[4], ty[4]);
     RedPoint3(tx[4], ty[4]);
     RedPoint3(tx[3], tz[3]);
@@ -334,7 +334,7 @@ void Step42() {
 
 void Step43() {
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-    DrawPlaneTraces5_8();
+    DrawPlaneTraces();
     FrontalBarTrace();
     DrawEllipses();
     FilledCircle();

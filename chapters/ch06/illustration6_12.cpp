@@ -52,7 +52,7 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-void Rule6_12() {
+void PageRule() {
     Select(ThinPen(4));
     DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
 }
@@ -149,12 +149,12 @@ void Text6_12Page1() { PrintPage(Page1); }
 // Each under the rule, which is drawn first.
 void Text6_12Page2(int dimmed) {
     if (TextHidden == 1) return;
-    Rule6_12();
+    PageRule();
     PrintPage(dimmed == 0 ? Page2 : Page2Dimmed);
 }
 void Text6_12Page3() {
     if (TextHidden == 1) return;
-    Rule6_12();
+    PageRule();
     PrintPage(Page3);
     const char* f = Page3Formula[0].text;
     const double x = Trunc(503 * ScaleX), y = Trunc(275 * ScaleY);

@@ -27,14 +27,14 @@ Pt Fr[Ends], Hz[Ends], Foot1[Ends], V1[Ends], Foot2[Ends], H2[Ends];
 Pt Pf, Ph, P1f, P1h, X1a, X1b, X2a, X2b, P2, B1a, B1b, B2a, B2b, A2, Bb2, A1v, B1v, Ah, Bh, Af, Bf;
 
 // Point marks of radius 3 on the white brush, in the thin pen of a colour.
-void Points6_14(int colour, std::initializer_list<Pt> ps) {
+void HollowMarks(int colour, std::initializer_list<Pt> ps) {
     Select(ThinPen(colour));
     Select(ColorBrush(14));
     for (const Pt& p : ps) Dot(p, 3);
 }
 
 // ----------------------------------------------------------------- labels
-void Italic6_14(Pt p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
+void ItalicLabel(Pt p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
 void Named(Pt p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
     Label6(p, dx, dy, name, 19, 3);
     Label6(p, sdx, sdy, sub, 14, 0);
@@ -84,7 +84,7 @@ void ViewsPicture(bool withA) {
         Line(ThickPen(4), V1[A0], V1[A1]);
         Line(ThickPen(4), H2[A0], H2[A1]);
     }
-    Points6_14(4, {Pf, Ph, P2});
+    HollowMarks(4, {Pf, Ph, P2});
     LabelsOfMNAP();
     AxisName6(X1a, "1", AxisNames);
     AxisName6(X2b, "2", AxisNames);
@@ -182,7 +182,7 @@ void Step0() {
     Ph = {Pf.x, Hz[M0].y + (Pf.x - Hz[M0].x) * Slope(Hz[M0], Hz[M1])};
     Hz[N1].y = Hz[N0].y + (Hz[N1].x - Hz[N0].x) * Slope(Hz[N0], Ph);
     Given();
-    Points6_14(4, {Pf, Ph});
+    HollowMarks(4, {Pf, Ph});
     LabelsOfMNAP();
     Text6_14Page1();
 }
@@ -202,7 +202,7 @@ void Step3() {
     Line(ThinPen(9), Fr[M1], P1f);
     Line(ThinPen(9), Hz[M1], P1h);
     Line(LinkPen, P1f, P1h);
-    Points6_14(4, {P1f, P1h});
+    HollowMarks(4, {P1f, P1h});
     SelectTextColour(BlackText);
     Labels(16, 0, 0, {{P1f.x, P1f.y, 4, -17, "1''"}, {P1h.x, P1h.y, 6, -18, "1'"}});
 }
@@ -245,7 +245,7 @@ void Step7() {
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
     Line(ThickPen(4), H2[M0], H2[M1]);
     Line(ThickPen(4), H2[N0], H2[N1]);
-    Points6_14(4, {P2});
+    HollowMarks(4, {P2});
     SelectTextColour(BlackText);
     LabelsOfView2MN();
 }
@@ -290,7 +290,7 @@ void Step12() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(P2.x), Trunc(P2.y + 4 * ScaleY), Trunc(P2.x + 20 * ScaleX), Trunc(P2.y + 27 * ScaleY));
-    Points6_14(4, {P2});
+    HollowMarks(4, {P2});
     SelectTextColour(BlackText);
     P2Label();
 }
@@ -299,7 +299,7 @@ void Step13() {
     const double ka = Slope(H2[A0], H2[A1]);
     A2 = Meet(H2[A0], ka, P2, Slope(B1a, B1b));
     Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
-    Points6_14(9, {A2, Bb2});
+    HollowMarks(9, {A2, Bb2});
     SelectTextColour(BlackText);
     Named(A2, -15, -26, "A'", -5, -16, "2");
     Named(Bb2, 1, -22, "B'", 11, -12, "2");
@@ -311,7 +311,7 @@ void Step14() {
     B1v = Meet(Bb2, -1 / Ks, V1[A0], ka);
     Line(LinkPen, A2, A1v);
     Line(LinkPen, Bb2, B1v);
-    Points6_14(9, {A1v, B1v, A2, Bb2});
+    HollowMarks(9, {A1v, B1v, A2, Bb2});
     SelectTextColour(BlackText);
     Named(A1v, 4, 1, "A''", 14, 10, "1");
     Named(B1v, 4, 1, "B''", 14, 10, "1");
@@ -325,31 +325,31 @@ void Step15() {
     Bf = {Bh.x, Fr[A0].y + (Bh.x - Fr[A0].x) * kf};
     Line(LinkPen, A1v, Ah);
     Line(LinkPen, B1v, Bh);
-    Points6_14(9, {Ah, Bh, A1v, B1v});
+    HollowMarks(9, {Ah, Bh, A1v, B1v});
     SelectTextColour(BlackText);
-    Italic6_14(Ah, -6, 4, "A'");
-    Italic6_14(Bh, -5, 4, "B'");
+    ItalicLabel(Ah, -6, 4, "A'");
+    ItalicLabel(Bh, -5, 4, "B'");
 }
 
 void Step16() {
     Line(LinkPen, Ah, Af);
     Line(LinkPen, Bh, Bf);
-    Points6_14(9, {Ah, Bh, Af, Bf});
+    HollowMarks(9, {Ah, Bh, Af, Bf});
     SelectTextColour(BlackText);
-    Italic6_14(Af, -4, -21, "A''");
-    Italic6_14(Bf, 6, 5, "B''");
+    ItalicLabel(Af, -4, -21, "A''");
+    ItalicLabel(Bf, 6, 5, "B''");
 }
 
 void Step17() {
     ClearScreen();
     Given();
-    Points6_14(4, {Pf, Ph});
-    Points6_14(9, {Ah, Bh, Af, Bf});
+    HollowMarks(4, {Pf, Ph});
+    HollowMarks(9, {Ah, Bh, Af, Bf});
     LabelsOfMNAP();
-    Italic6_14(Ah, -6, 4, "A'");
-    Italic6_14(Bh, -5, 4, "B'");
-    Italic6_14(Af, -4, -21, "A''");
-    Italic6_14(Bf, 6, 5, "B''");
+    ItalicLabel(Ah, -6, 4, "A'");
+    ItalicLabel(Bh, -5, 4, "B'");
+    ItalicLabel(Af, -4, -21, "A''");
+    ItalicLabel(Bf, 6, 5, "B''");
     Text6_14Page1();
     Text6_14Page2();
 }

@@ -51,11 +51,11 @@ const TextLine Page4Lines[] = {
 // that line ends.
 const std::size_t Page4SubHeads[] = {2, 10, 18};
 
-void Points6_4(std::initializer_list<Pt> ps) {
+void HollowMarks(std::initializer_list<Pt> ps) {
     for (const Pt& p : ps) Dots(ThinPen(4), ColorBrush(14), {p}, 3);
 }
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) Points6_4({Fr[i], Pl[i]});
+    for (int i = 0; i < Count; ++i) HollowMarks({Fr[i], Pl[i]});
 }
 
 void LabelsOfABCD() {
@@ -183,7 +183,7 @@ void Step2() {
     E = {Pl[A].x - 30 * ScaleX, Pl[A].y - 30 * ScaleX * Kh};
     Line(ThickPen(4), Fr[A], Fr[B]);
     Line(ThickPen(4), Pl[A], Pl[B]);
-    Points6_4({Fr[A], Fr[B], Pl[A], Pl[B]});
+    HollowMarks({Fr[A], Fr[B], Pl[A], Pl[B]});
 }
 
 void Step3() {
@@ -202,10 +202,10 @@ void Step4() {
         Path(ThinPen(2), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
         Line(ThickPen(2), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(2), F1[i], V1[i]);
-        Points6_4({Fr[i], Pl[i]});
+        HollowMarks({Fr[i], Pl[i]});
     }
     Line(ThickPen(4), V1[A], V1[B]);
-    Points6_4({V1[A], V1[B], V1[C], V1[D]});
+    HollowMarks({V1[A], V1[B], V1[C], V1[D]});
     Labels(19, 0, 3,
                    {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
                     {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
@@ -222,7 +222,7 @@ void Step5() {
     }
     Edges();
     GivenPoints();
-    Points6_4({V1[A], V1[B], V1[C], V1[D]});
+    HollowMarks({V1[A], V1[B], V1[C], V1[D]});
     Line(ThinPen(0), {0, Axis}, {220 * ScaleX, Axis});
     AxisX1Of6_4();
 }
@@ -243,7 +243,7 @@ void Step7() {
         Path(ThinPen(2), {F2[i], V1[i], F1[i]});
         Line(ThickPen(2), F2[i], V2[i]);
         Line(ThickPen(2), Pl[i], F1[i]);
-        Points6_4({V2[i], V1[i], Pl[i]});
+        HollowMarks({V2[i], V1[i], Pl[i]});
     }
     Labels(19, 0, 3,
                    {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
@@ -260,8 +260,8 @@ void Step8() {
         Line(ThickPen(14), Pl[i], F1[i]);
     }
     Edges();
-    for (int i = 0; i < Count; ++i) Points6_4({Pl[i], V1[i]});
-    Points6_4({V2[B], V2[C], V2[D]});
+    for (int i = 0; i < Count; ++i) HollowMarks({Pl[i], V1[i]});
+    HollowMarks({V2[B], V2[C], V2[D]});
     AxisX1Of6_4();
     AxisX2();
     Label6(V2[B], 8, 3, "A' = B'", 19, 3);
@@ -271,7 +271,7 @@ void Step8() {
 
 void Step9() {
     TrueTriangle();
-    Points6_4({V2[B], V2[C], V2[D]});
+    HollowMarks({V2[B], V2[C], V2[D]});
 }
 
 void Step10() {
@@ -301,7 +301,7 @@ void Step10() {
 
 void Step11() {
     Ring6(ThickPen(4), O, Radius);
-    Points6_4({V2[B], V2[C], V2[D]});
+    HollowMarks({V2[B], V2[C], V2[D]});
     const Pt l = Polar6(O, Radius, Radius, -40);
     Path(ThinPen(0), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
     Label6(l, 45, 20, "R", 20, 3);
@@ -350,7 +350,7 @@ void Step15() {
     TrueTriangle();
     AxisX2();
     AxisX1Of6_4();
-    Points6_4({V2[B], V2[C], V2[D]});
+    HollowMarks({V2[B], V2[C], V2[D]});
     Dots(ThinPen(4), ColorBrush(14), {M1}, 2);
     Dot(M2, 2);
 }

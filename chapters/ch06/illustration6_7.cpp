@@ -27,7 +27,7 @@ Pt D, N, T;
 double Msk, Mlk, M45, M4d;
 
 // ------------------------------------------------------------ text pages
-int Sub6_7() { return ScaledFontHeight(15); }
+int SubscriptHeight() { return ScaledFontHeight(15); }
 
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
 const TextLine Page1Lines[] = {{533, 200, "Через точку А провести одну из"},
@@ -127,7 +127,7 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     piece.y += shift / ScaleY;
     PrintPieces(&piece, 1, h, 0, 3, dx);
     const PageFont italic = {h, 0, 3};
-    const PageFont sub = {Sub6_7(), 0, 0};
+    const PageFont sub = {SubscriptHeight(), 0, 0};
     for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
 }
 
@@ -367,7 +367,7 @@ void Step7() {
 void Step8() {
     R = Distance(A.F(), E2) + 65 * ScaleY;
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
+    DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, SecondToFirst);
 }
 
 void Step9() {

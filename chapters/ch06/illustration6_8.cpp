@@ -17,7 +17,7 @@ Pt Nh, Nf;   // the ends of n' and n''
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
 // ------------------------------------------------------------ text pages
-int Sub6_8() { return ScaledFontHeight(15); }
+int SubscriptHeight() { return ScaledFontHeight(15); }
 double Shift(double s, double f1, double f2, double f3, double f4) { return Trunc(BandShift(s, f1, f2, f3, f4)); }
 
 const TextLine Page1Lines[] = {
@@ -95,7 +95,7 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
                     double subY, const char* closing, int closingH) {
     PrintPieces(&piece, 1, h, 0, 3, shift);
     const PageFont italic = {h, 0, 3};
-    const PageFont sub = {Sub6_8(), 0, 0};
+    const PageFont sub = {SubscriptHeight(), 0, 0};
     double end = 0;
     for (const Subscript& s : subs) end = SubscriptAfter6(piece, italic, shift, s.head, s.text, sub, subY);
     if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);

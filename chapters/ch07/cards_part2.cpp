@@ -6,13 +6,11 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 #include "browser/card_sketch.h"
 
-namespace {
-
-
-}  // namespace
+std::array<std::vector<POINT>, 4> ConchoidCardPieces;
 
 // The conchoid of a circle with its pole on the circle, at a third of the
 // size of the illustration's curve.  Its rays stand at 0 to 89 degrees at
@@ -21,64 +19,63 @@ void Card7_11() {
     if (!CardTitleFrame(11, 275, 552, "7.11  Конхоида", 0, 0, nullptr)) return;
     const double px = 40 * Sx(), py = 275 * Sy(), cx = 170 * Sx(), r = 130 * Sx(), d = 100 * Sx();
     const int rays = 90;
-    constexpr int RunA = 0, MirrorA = 200, RunB = 400, MirrorB = 600;
-    auto at = [&](int run, int i, double x, double y) {
-        StorePolyPoint(run + 2 * i, {0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels});
+    auto& [branchA, mirrorA, branchB, mirrorB] = ConchoidCardPieces;
+    branchA.resize(rays + 1);
+    mirrorA.resize(rays);
+    branchB.resize(rays + 1);
+    mirrorB.resize(rays);
+    auto at = [&](double x, double y) {
+        return PixelPoint({0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels});
     };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
         const Crossings onCircle = IntersectLineCircle(cx, py, r, px, py, k);
         const double qx = onCircle.b.x, qy = onCircle.b.y;
         const Crossings onCircle2 = IntersectLineCircle(qx, qy, d, qx, qy, k);
-        at(RunA, i, onCircle2.a.x, onCircle2.a.y);
-        at(MirrorA, i, onCircle2.a.x, 2 * py - onCircle2.a.y);
-        at(RunB, i, onCircle2.b.x, onCircle2.b.y);
-        at(MirrorB, i, onCircle2.b.x, 2 * py - onCircle2.b.y);
+        branchA[i] = at(onCircle2.a.x, onCircle2.a.y);
+        mirrorA[i] = at(onCircle2.a.x, 2 * py - onCircle2.a.y);
+        branchB[i] = at(onCircle2.b.x, onCircle2.b.y);
+        mirrorB[i] = at(onCircle2.b.x, 2 * py - onCircle2.b.y);
     }
-    PolyBuf[RunA + 2 * rays] = PolyBuf[MirrorB + 2 * rays - 2];
-    PolyBuf[RunA + 2 * rays + 1] = PolyBuf[MirrorB + 2 * rays - 1];
-    PolyBuf[RunB + 2 * rays] = PolyBuf[MirrorA + 2 * rays - 2];
-    PolyBuf[RunB + 2 * rays + 1] = PolyBuf[MirrorA + 2 * rays - 1];
+    branchA[rays] = mirrorB[rays - 1];
+    branchB[rays] = mirrorA[rays - 1];
     UseCardPen('T', HoverItem == 11);
-    DrawPolyBuf(rays, RunA);
-    DrawPolyBuf(rays - 1, MirrorA);
-    DrawPolyBuf(rays, RunB);
-    DrawPolyBuf(rays - 1, MirrorB);
+    for (const std::vector<POINT>& piece : ConchoidCardPieces) DrawPointPath(piece);
 }
 
 // The strophoid, its construction at a fifth of its size with a wider S.
 void Card7_12() {
     if (!CardTitleFrame(12, 534, 552, "7.12  Строфоида", 0, 0, nullptr)) return;
     const double ox = 185 * Sx(), oy = 275 * Sy(), h = 15 * Sy(), d = 300 * Sy();
-    constexpr int Asym = 0, AsymMirror = 100, Loop = 300, LoopMirror = 700;
-    auto at = [&](int run, int i, double x, double y) {
-        StorePolyPoint(run + 2 * i, {0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels});
-        StorePolyPoint(run + (run == Asym ? AsymMirror : LoopMirror - Loop) + 2 * i,
-                       {0.2 * x + 610 * Sx(), 0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels});
+    // The branch along the asymptote and the one through the loop, each with
+    // its mirror image below the axis, one point after the other.
+    std::vector<POINT> asym, asymMirror, loop, loopMirror;
+    auto at = [&](std::vector<POINT>& piece, std::vector<POINT>& mirror, double x, double y) {
+        piece.push_back(PixelPoint({0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels}));
+        mirror.push_back(PixelPoint({0.2 * x + 610 * Sx(), 0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels}));
     };
-    at(Asym, 0, ox, oy);
-    at(Loop, 0, ox, oy);
+    at(asym, asymMirror, ox, oy);
+    at(loop, loopMirror, ox, oy);
     auto marks = [&](double qy) {
         const double r = oy - qy;
         return IntersectLineCircle(ox, qy, r, ox, qy, r / d);
     };
     for (int n = 1; n <= 16; ++n) {
         const Crossings mark = marks(oy - n * h);
-        at(Asym, n, mark.a.x, mark.a.y);
-        at(Loop, n, mark.b.x, mark.b.y);
+        at(asym, asymMirror, mark.a.x, mark.a.y);
+        at(loop, loopMirror, mark.b.x, mark.b.y);
     }
-    int count = 16;
     for (double q = oy - 17 * h - 20; q > -2400; q -= 20) {
         const Crossings mark = marks(q);
-        at(Loop, ++count, mark.b.x, mark.b.y);
+        at(loop, loopMirror, mark.b.x, mark.b.y);
     }
-    at(Loop, ++count, ox + d, oy);
+    at(loop, loopMirror, ox + d, oy);
     const bool hovered = HoverItem == 12;
     UseCardPen('T', hovered);
-    DrawPolyBuf(15, Asym);
-    DrawPolyBuf(15, AsymMirror);
-    DrawPolyBuf(count, Loop);
-    DrawPolyBuf(count, LoopMirror);
+    DrawPointPath(asym.data(), 16);
+    DrawPointPath(asymMirror.data(), 16);
+    DrawPointPath(loop);
+    DrawPointPath(loopMirror);
     static const CardStroke Axes[] = {
         {'t', 'L', 2, {647, 567, 647, 715}},
         {'t', 'L', 2, {587, 642, 719, 642}},

@@ -8,6 +8,7 @@
 
 #include "platform/win.h"
 
+#include <array>
 #include <vector>
 
 // ---------------------------------------------------------------- cards
@@ -79,6 +80,13 @@ void Text7_10Page1();
 // The 42 points of the card's involute about (cx, cy), radius r (device
 // pixels).
 std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r);
+
+// ------------------------------------------------------ drawn curves
+// 7.8: the horizontal projection of the curve on the torus in its three
+// pieces, 81 device points each, as drawn from step 5 on: 1'-4' (hidden,
+// below the equator), 4'-2' and 3'-2'.
+using TorusCurvePiece = std::array<POINT, 81>;
+extern std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 // ------------------------------------------------- key-frame counters
 // Each counts the frames of one illustration's repeated step.

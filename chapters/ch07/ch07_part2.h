@@ -9,6 +9,9 @@
 
 #include "platform/win.h"
 
+#include <array>
+#include <vector>
+
 // ---------------------------------------------------------------- cards
 void Card7_11();
 void Card7_12();
@@ -37,6 +40,21 @@ extern short StrophoidLine;       // 7.12: the line of step 1 (1 to 18)
 extern short CissoidRay;          // 7.13: the ray of step 1
 extern short ParabolaFrame;       // 7.14: the key frame of steps 3, 21 and 24
 extern short ParabolaDivisions;   // 7.14: the equal parts of constructions 3 and 4
+
+// ------------------------------------------------------ computed points
+// 7.13: point n found on ray n (n = 0 at O), whole device pixels, one more
+// a press of step 1, as many as the screen's shape takes rays: the curve's
+// upper branch, its mirror image the lower one, and the circle's points
+// mirrored below the axis (the other ends of the segments the rays lay off
+// below it; point 0 unused).
+extern std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
+
+// 7.11's card as last drawn, device pixels, in the order drawn: the
+// conchoid's branch of the near points over the rays at 0 to 89 degrees
+// and its mirror image below the axis, then the same of the far points;
+// each branch is closed by the last point of the other's mirror image (91
+// points against 90).
+extern std::array<std::vector<POINT>, 4> ConchoidCardPieces;
 
 // ------------------------------------------------------------ text pages
 void Text7_11Page1();

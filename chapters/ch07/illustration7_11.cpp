@@ -5,6 +5,7 @@
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 short ConchoidRay = 0;
@@ -23,35 +24,39 @@ struct LineConchoid {
     double h;        // spacing of the rays on k
 } L;
 
-// The inner and outer points of ray n into the runs at `inner` and `outer`:
-// the meeting points of the ray with the circle of radius d about the ray's
+// The branches of the conchoid of steps 0-4, whole device pixels: the inner
+// and outer points of the rays 0 (on the axis) to 14 above the axis, and
+// their mirror images below it, the inner one run on to the bottom of the
+// screen under its last point.
+CheckedArray<POINT, 15> InnerBranch, OuterBranch;
+std::array<POINT, 16> InnerMirror;
+std::array<POINT, 15> OuterMirror;
+
+// The inner and outer points of ray n, point n of `inner` and `outer`: the
+// meeting points of the ray with the circle of radius d about the ray's
 // point on k, the smaller x inner.  y is stored one design unit lower.
-void StoreRay(int n, int inner, int outer) {
+template <class Branch>
+void StoreRay(int n, Branch& inner, Branch& outer) {
     const double ky = L.oy - n * L.h;
     const double m = (ky - L.oy) / L.a;
     const Crossings onCircle = IntersectLineCircle(L.xk, ky, L.d, L.ox, L.oy, m);
-    PolyBuf[inner + 2 * n] = Trunc(onCircle.a.x);
-    PolyBuf[inner + 2 * n + 1] = Trunc(onCircle.a.y + Sy());
-    PolyBuf[outer + 2 * n] = Trunc(onCircle.b.x);
-    PolyBuf[outer + 2 * n + 1] = Trunc(onCircle.b.y + Sy());
+    inner[n] = {Trunc(onCircle.a.x), Trunc(onCircle.a.y + Sy())};
+    outer[n] = {Trunc(onCircle.b.x), Trunc(onCircle.b.y + Sy())};
 }
 
-void StoreAxisPoints(int inner, int outer) {
-    PolyBuf[inner] = Trunc(L.xk - L.d);
-    PolyBuf[inner + 1] = Trunc(L.oy);
-    PolyBuf[outer] = Trunc(L.xk + L.d);
-    PolyBuf[outer + 1] = Trunc(L.oy);
+// Point 0 of both branches: on the axis, d either side of k.
+template <class Branch>
+void StoreAxisPoints(Branch& inner, Branch& outer) {
+    inner[0] = {Trunc(L.xk - L.d), Trunc(L.oy)};
+    outer[0] = {Trunc(L.xk + L.d), Trunc(L.oy)};
 }
 
-// Run `from` of `count` points mirrored about the axis into run `to`.
-void MirrorRun(int from, int to, int count) {
-    for (int i = 0; i < count; ++i) {
-        PolyBuf[to + 2 * i] = PolyBuf[from + 2 * i];
-        PolyBuf[to + 2 * i + 1] = Trunc(2 * L.oy - PolyBuf[from + 2 * i + 1]);
-    }
+// The first `count` points of `from` mirrored about the axis into `to`.
+void MirrorBranch(const POINT* from, POINT* to, int count) {
+    for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * L.oy - from[i].y)};
 }
 
-void RunMark(int index, double r) { Dot(PolyBuf[index], PolyBuf[index + 1], r); }
+void RunMark(POINT p, double r) { Dot(p.x, p.y, r); }
 
 // The two lines through O: the vertical over the whole height and the axis
 // to 400 * ScaleY.
@@ -126,7 +131,7 @@ void CircleScene() {
     DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
     DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
     Select(ThickPen(6));
-    DrawEllipseArcBetweenSlopes(CentreX * Sx(), PoleY * Sy(), Radius * Sx(), Radius * Sy(), 0, 0, 0);
+    EllipseOutline({CentreX * Sx(), PoleY * Sy()}, Radius * Sx(), Radius * Sy());
 }
 
 void CircleLabels(bool bothD) {
@@ -345,14 +350,14 @@ namespace {
 void Step0() {
     SetCaption("    7.11  Конхоида");
     L = {80 * Sx(), 275 * Sy(), 90 * Sx(), 170 * Sx(), 370 * Sx(), 70 * Sy(), 25 * Sy()};
-    StoreAxisPoints(0, 200);
+    StoreAxisPoints(InnerBranch, OuterBranch);
     LinesThroughPole();
     DimensionOfA();
     LineK();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    RunMark(0, 3);
-    RunMark(200, 3);
+    RunMark(InnerBranch[0], 3);
+    RunMark(OuterBranch[0], 3);
     ConchoidLineLabels();
     ConchoidRay = 1;
     Text7_11Page1();
@@ -360,14 +365,14 @@ void Step0() {
 
 void Step1() {
     const int n = ConchoidRay;
-    StoreRay(n, 0, 200);
+    StoreRay(n, InnerBranch, OuterBranch);
     const double m = -n * L.h / L.a;
     Select(ThinPen(4));
     DrawLine(L.ox, L.oy, L.xe, L.oy + (L.xe - L.ox) * m);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    RunMark(2 * n, 2);
-    RunMark(200 + 2 * n, 2);
+    RunMark(InnerBranch[n], 2);
+    RunMark(OuterBranch[n], 2);
     if (n < 13) {
         ConchoidRay++;
         HoldStep();
@@ -376,30 +381,29 @@ void Step1() {
 
 void Step2() {
     ConchoidRay++;
-    StoreRay(ConchoidRay, 0, 200);
+    StoreRay(ConchoidRay, InnerBranch, OuterBranch);
     Select(ThickPen(4));
-    DrawPolyBuf(14, 0);
-    DrawPolyBuf(14, 200);
+    DrawPointPath(InnerBranch);
+    DrawPointPath(OuterBranch);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int n = 0; n <= 13; ++n) {
-        RunMark(2 * n, 2);
-        RunMark(200 + 2 * n, 2);
+        RunMark(InnerBranch[n], 2);
+        RunMark(OuterBranch[n], 2);
     }
 }
 
 void Step3() {
-    MirrorRun(0, 500, 15);
-    PolyBuf[530] = PolyBuf[28];
-    PolyBuf[531] = ScreenHeight;
-    MirrorRun(200, 800, 15);
+    MirrorBranch(InnerBranch.data(), InnerMirror.data(), 15);
+    InnerMirror[15] = {InnerBranch[14].x, ScreenHeight};
+    MirrorBranch(OuterBranch.data(), OuterMirror.data(), 15);
     Select(ThickPen(4));
-    DrawPolyBuf(15, 500);
-    DrawPolyBuf(14, 800);
+    DrawPointPath(InnerMirror);
+    DrawPointPath(OuterMirror);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    RunMark(0, 3);
-    RunMark(200, 3);
+    RunMark(InnerBranch[0], 3);
+    RunMark(OuterBranch[0], 3);
 }
 
 void Step4() {
@@ -408,14 +412,14 @@ void Step4() {
     DimensionOfA();
     LineK();
     Select(ThickPen(4));
-    DrawPolyBuf(14, 0);
-    DrawPolyBuf(14, 200);
-    DrawPolyBuf(15, 500);
-    DrawPolyBuf(14, 800);
+    DrawPointPath(InnerBranch);
+    DrawPointPath(OuterBranch);
+    DrawPointPath(InnerMirror);
+    DrawPointPath(OuterMirror);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    RunMark(0, 3);
-    RunMark(200, 3);
+    RunMark(InnerBranch[0], 3);
+    RunMark(OuterBranch[0], 3);
     ConchoidLineLabels();
 }
 
@@ -425,22 +429,20 @@ void Step5() {
     L.xk = 190 * Sx();
     L.d = 160 * Sy();
     L.h = 2 * Sy();
-    StoreAxisPoints(0, 500);
-    for (int n = 1; n <= 249; ++n) StoreRay(n, 0, 500);
-    for (int i = 0; i < 250; ++i) {
-        PolyBuf[1000 + 2 * i] = PolyBuf[2 * i];
-        PolyBuf[1001 + 2 * i] = Trunc(2 * L.oy - PolyBuf[2 * i + 1]);
-        PolyBuf[1500 + 2 * i] = PolyBuf[500 + 2 * i];
-        PolyBuf[1501 + 2 * i] = Trunc(2 * L.oy - PolyBuf[501 + 2 * i]);
-    }
+    // Its branches: the rays 0 to 249 above the axis, mirrored below it.
+    std::array<POINT, 250> inner, outer, innerMirror, outerMirror;
+    StoreAxisPoints(inner, outer);
+    for (int n = 1; n <= 249; ++n) StoreRay(n, inner, outer);
+    MirrorBranch(inner.data(), innerMirror.data(), 250);
+    MirrorBranch(outer.data(), outerMirror.data(), 250);
     WhiteRectPx(0, 0, 400 * Sx(), ScreenHeight);
     LinesThroughPole();
     LineK();
     Select(ThickPen(4));
-    DrawPolyBuf(249, 0);
-    DrawPolyBuf(249, 500);
-    DrawPolyBuf(249, 1000);
-    DrawPolyBuf(249, 1500);
+    DrawPointPath(inner);
+    DrawPointPath(outer);
+    DrawPointPath(innerMirror);
+    DrawPointPath(outerMirror);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(L.xk - L.d, L.oy, 3);

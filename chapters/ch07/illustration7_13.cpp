@@ -7,12 +7,13 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 short CissoidRay = 0;
+std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
 
 namespace {
 
-constexpr int UpperRun = 0, LowerRun = 200, MirrorRun = 400;
 
 double OX, OY;   // the pole
 double R;        // radius of q, which passes through O
@@ -22,7 +23,7 @@ double H;        // spacing of the rays on p
 
 void CircleAndLine() {
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(OX + R, OY, R, 0, 0, 0);
+    EllipseOutline({OX + R, OY}, R);
     DrawLine(XP, 0, XP, ScreenHeight);
 }
 
@@ -82,8 +83,9 @@ void Step0() {
     R = 120 * Sx();
     XP = OX + 2 * R;
     H = 29 * Sy();
-    StorePolyPoint(UpperRun, {OX, OY});
-    StorePolyPoint(LowerRun, {OX, OY});
+    CissoidUpperBranch = {PixelPoint({OX, OY})};
+    CissoidLowerBranch = {PixelPoint({OX, OY})};
+    CissoidMirroredCircle = {POINT{}};
     Select(ThickPen(0));
     DrawLine(OX, 0, OX, ScreenHeight);
     DrawLine(0, OY, 400 * Sy(), OY);
@@ -105,9 +107,11 @@ void Step1() {
     const double len = std::hypot(XP - mx, ty_ - my);
     const Crossings onCircle2 = IntersectLineCircle(OX, OY, len, OX, OY, m);
     const double px = onCircle2.b.x, py = onCircle2.b.y;
-    StorePolyPoint(UpperRun + 2 * n, {px, py});
-    StorePolyPoint(LowerRun + 2 * n, {px, 2 * OY - py});
-    StorePolyPoint(MirrorRun + 2 * n, {mx, 2 * OY - my});
+    for (std::vector<POINT>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
+        points->resize(n + 1);
+    CissoidUpperBranch[n] = PixelPoint({px, py});
+    CissoidLowerBranch[n] = PixelPoint({px, 2 * OY - py});
+    CissoidMirroredCircle[n] = PixelPoint({mx, 2 * OY - my});
     Select(ThinPen(4));
     DrawLine(OX, OY, XP, ty_);
     DrawLine(OX, OY, XP, ty2);
@@ -129,15 +133,15 @@ void Step1() {
 
 void Step2() {
     Select(ThinPen(9));
-    DrawPolyBuf(CissoidRay, UpperRun);
-    DrawPolyBuf(CissoidRay, LowerRun);
+    DrawPointPath(CissoidUpperBranch);
+    DrawPointPath(CissoidLowerBranch);
 }
 
 void Step3() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(9));
-    DrawLine(OX, OY, PolyBuf[LowerRun + 14], PolyBuf[LowerRun + 15]);
-    DrawLine(XP, OY + 7 * H, PolyBuf[MirrorRun + 14], PolyBuf[MirrorRun + 15]);
+    DrawLine(OX, OY, CissoidLowerBranch[7].x, CissoidLowerBranch[7].y);
+    DrawLine(XP, OY + 7 * H, CissoidMirroredCircle[7].x, CissoidMirroredCircle[7].y);
 }
 
 void Step4() {
@@ -147,8 +151,8 @@ void Step4() {
     DrawLine(0, OY, 400 * Sy(), OY);
     CircleAndLine();
     Select(ThickPen(4));
-    DrawPolyBuf(CissoidRay, UpperRun);
-    DrawPolyBuf(CissoidRay, LowerRun);
+    DrawPointPath(CissoidUpperBranch);
+    DrawPointPath(CissoidLowerBranch);
     CissoidLabels(true);
 }
 

@@ -6,6 +6,7 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -85,6 +86,20 @@ Pt V2, V1;
 double HalfChord, Trace, Level4, Rho4;
 Pt H6, H8;
 double R6, Half6, R8, Half8;
+
+// Each section's outline in the top and the profile view, in two halves
+// from the vertex 1 to the ends 2 and 3 on the base, device pixels: the
+// curve's points up to the end, then the points that close the half for
+// shading (across the base to the axis and back to the vertex for the
+// parabola, a point past the axis for the hyperbola).
+constexpr int ParabolaArcEnd = 80;
+using ParabolaHalf = std::array<POINT, ParabolaArcEnd + 3>;
+ParabolaHalf ParabolaTopTo3, ParabolaTopTo2, ParabolaProfileTo3, ParabolaProfileTo2;
+using HyperbolaHalf = std::array<POINT, HyperbolaLevels + 2>;
+HyperbolaHalf HyperbolaTopTo2, HyperbolaTopTo3, HyperbolaProfileTo3, HyperbolaProfileTo2;
+// In the order they are drawn and shaded.
+const HyperbolaHalf* const HyperbolaHalves[] = {&HyperbolaTopTo2, &HyperbolaTopTo3, &HyperbolaProfileTo3,
+                                                &HyperbolaProfileTo2};
 
 Pt P1h() { return {V1.x, TopY}; }
 Pt P2h() { return {V2.x, TopY + HalfChord}; }
@@ -279,10 +294,10 @@ void ThreeCones() {
     Select(DashDotPen(0));
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
     Select(ThinPen(0));
-    for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, 200, 2);
-    DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, 200, 2);
+    for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, UprightSlope, SecondToFirst);
     SelectTextColour(RedText);
     LabelFont(20, 0, 3);
     Label(ellipseAxis - r0, base, 10, 3, "эллипс");
@@ -406,8 +421,8 @@ void Step8() {
     SemiA = (E2.x - E1.x) * 0.5;
     SemiC = (E1.y - E2.y) * 0.5;
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+    EllipseOutline({EO.x, TopY}, SemiA, SemiB);
+    EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
     Dots(ThinPen(4), ColorBrush(14),
          {{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
           {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}},
@@ -439,7 +454,7 @@ void Step11() {
     DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
     DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
+    EllipseOutline({TrueCx, TrueY}, TrueA, TrueB);
     const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
     Dots(ThinPen(4), ColorBrush(14), {c, up, down, left, right}, FloatScaled{3});
@@ -463,7 +478,7 @@ void Step12() {
     Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
     ConeCentreLines();
     DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
-    DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+    EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
     DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
     DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
     DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
@@ -501,66 +516,66 @@ void Step17_25() {
 
 void Step18() {
     const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
-    StorePolyPoint(0, P1h());
-    StorePolyPoint(200, P1h());
-    StorePolyPoint(160, P3h());
-    StorePolyPoint(360, P2h());
+    ParabolaTopTo3[0] = PixelPoint(P1h());
+    ParabolaTopTo2[0] = PixelPoint(P1h());
+    ParabolaTopTo3[ParabolaArcEnd] = PixelPoint(P3h());
+    ParabolaTopTo2[ParabolaArcEnd] = PixelPoint(P2h());
     double rho = q;
-    for (int i = 1; i <= 79; ++i) {
+    for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += delta;
         const Crossings onCircle = IntersectLineCircle(AxisX1, TopY, rho, xq - rho, TopY, 200);
-        StorePolyPoint(2 * i, {onCircle.a.x, onCircle.a.y});
-        StorePolyPoint(200 + 2 * i, {onCircle.b.x, onCircle.b.y});
+        ParabolaTopTo3[i] = PixelPoint({onCircle.a.x, onCircle.a.y});
+        ParabolaTopTo2[i] = PixelPoint({onCircle.b.x, onCircle.b.y});
     }
     Select(ThickPen(4));
-    DrawPolyBuf(80, 0);
-    DrawPolyBuf(80, 200);
+    DrawPointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
+    DrawPointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
     Dots(ThinPen(4), ColorBrush(14), {P1h(), P5h(), P4h(), P3h(), P2h()}, FloatScaled{3});
 }
 
 void Step19() {
     const double g = ((Level4 - V1.y) / Rho4) / Rho4, delta = (OriginY - V1.y) * 0.0125;
-    StorePolyPoint(400, P1p());
-    StorePolyPoint(600, P1p());
-    StorePolyPoint(560, P3p());
-    StorePolyPoint(760, P2p());
+    ParabolaProfileTo3[0] = PixelPoint(P1p());
+    ParabolaProfileTo2[0] = PixelPoint(P1p());
+    ParabolaProfileTo3[ParabolaArcEnd] = PixelPoint(P3p());
+    ParabolaProfileTo2[ParabolaArcEnd] = PixelPoint(P2p());
     double z = 0;
-    for (int i = 1; i <= 79; ++i) {
+    for (int i = 1; i < ParabolaArcEnd; ++i) {
         z += delta;
         const double w = ClampedRoot(z / g);
-        StorePolyPoint(400 + 2 * i, {ProfileX - w, V1.y + z});
-        StorePolyPoint(600 + 2 * i, {ProfileX + w, V1.y + z});
+        ParabolaProfileTo3[i] = PixelPoint({ProfileX - w, V1.y + z});
+        ParabolaProfileTo2[i] = PixelPoint({ProfileX + w, V1.y + z});
     }
     Select(ThickPen(4));
-    DrawPolyBuf(80, 400);
-    DrawPolyBuf(80, 600);
+    DrawPointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
+    DrawPointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
     Dots(ThinPen(4), ColorBrush(14), {P1p(), P4p(), P5p(), P2p(), P3p()}, FloatScaled{3});
 }
 
 void Step20() {
-    StorePolyPoint(162, {V2.x, TopY});
-    StorePolyPoint(164, P1h());
-    StorePolyPoint(362, {V2.x, TopY});
-    StorePolyPoint(364, P1h());
-    StorePolyPoint(562, {ProfileX, OriginY});
-    StorePolyPoint(564, P1p());
-    StorePolyPoint(762, {ProfileX, OriginY});
-    StorePolyPoint(764, P1p());
+    ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({V2.x, TopY});
+    ParabolaTopTo3[ParabolaArcEnd + 2] = PixelPoint(P1h());
+    ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({V2.x, TopY});
+    ParabolaTopTo2[ParabolaArcEnd + 2] = PixelPoint(P1h());
+    ParabolaProfileTo3[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
+    ParabolaProfileTo3[ParabolaArcEnd + 2] = PixelPoint(P1p());
+    ParabolaProfileTo2[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
+    ParabolaProfileTo2[ParabolaArcEnd + 2] = PixelPoint(P1p());
     ClearScreen();
     const double m = HalfChord / (AxisX1 - V2.x);
     Select(ThinPen(4));
-    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
+    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, SecondToSecond);
     Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
     Path({P5p(), Sp, P4p()});
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
+    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, SecondToSecond);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
     Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});
     Select(ShadeBrush);
-    for (int s : {0, 200, 400, 600}) {
-        FillPolyBuf(82, s);
-        DrawPolyBuf(80, s);
+    for (const ParabolaHalf* half : {&ParabolaTopTo3, &ParabolaTopTo2, &ParabolaProfileTo3, &ParabolaProfileTo2}) {
+        FillPointPath(*half);
+        DrawPointPath(half->data(), ParabolaArcEnd + 1);
     }
     ConeCentreLines();
     Select(ThinPen(4));
@@ -642,21 +657,21 @@ void Step32() {
         const Pt meet2 = IntersectLines(0, y, 0, V2.x, OriginY, Trace);
         const double xs = meet2.x;
         const double w = ClampedRoot(rho * rho - (xs - AxisX1) * (xs - AxisX1));
-        StorePolyPoint(2 * i, {xs, TopY + w});
-        StorePolyPoint(100 + 2 * i, {xs, TopY - w});
-        StorePolyPoint(200 + 2 * i, {ProfileX - w, y});
-        StorePolyPoint(300 + 2 * i, {ProfileX + w, y});
+        HyperbolaTopTo2[i] = PixelPoint({xs, TopY + w});
+        HyperbolaTopTo3[i] = PixelPoint({xs, TopY - w});
+        HyperbolaProfileTo3[i] = PixelPoint({ProfileX - w, y});
+        HyperbolaProfileTo2[i] = PixelPoint({ProfileX + w, y});
     }
-    StorePolyPoint(0, P1h());
-    StorePolyPoint(100, P1h());
-    StorePolyPoint(200, P1p());
-    StorePolyPoint(300, P1p());
-    StorePolyPoint(2 * n, P2h());
-    StorePolyPoint(100 + 2 * n, P3h());
-    StorePolyPoint(200 + 2 * n, P3p());
-    StorePolyPoint(300 + 2 * n, P2p());
+    HyperbolaTopTo2[0] = PixelPoint(P1h());
+    HyperbolaTopTo3[0] = PixelPoint(P1h());
+    HyperbolaProfileTo3[0] = PixelPoint(P1p());
+    HyperbolaProfileTo2[0] = PixelPoint(P1p());
+    HyperbolaTopTo2[n] = PixelPoint(P2h());
+    HyperbolaTopTo3[n] = PixelPoint(P3h());
+    HyperbolaProfileTo3[n] = PixelPoint(P3p());
+    HyperbolaProfileTo2[n] = PixelPoint(P2p());
     Select(ThickPen(4));
-    for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
+    for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
     Dots(ThinPen(4), ColorBrush(14),
          {P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
           {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
@@ -666,15 +681,15 @@ void Step32() {
 
 void Step33() {
     constexpr int n = HyperbolaLevels;
-    StorePolyPoint(2 * (n + 1), {V2.x, TopY - 5 * ScaleY});
-    StorePolyPoint(100 + 2 * (n + 1), {V2.x, TopY + 5 * ScaleY});
-    StorePolyPoint(200 + 2 * (n + 1), {ProfileX + 5 * ScaleX, OriginY});
-    StorePolyPoint(300 + 2 * (n + 1), {ProfileX - 5 * ScaleX, OriginY});
+    HyperbolaTopTo2[n + 1] = PixelPoint({V2.x, TopY - 5 * ScaleY});
+    HyperbolaTopTo3[n + 1] = PixelPoint({V2.x, TopY + 5 * ScaleY});
+    HyperbolaProfileTo3[n + 1] = PixelPoint({ProfileX + 5 * ScaleX, OriginY});
+    HyperbolaProfileTo2[n + 1] = PixelPoint({ProfileX - 5 * ScaleX, OriginY});
     ClearScreen();
     Select(ShadeBrush);
-    for (int s : {0, 100, 200, 300}) FillPolyBuf(n + 1, s);
+    for (const HyperbolaHalf* half : HyperbolaHalves) FillPointPath(*half);
     Select(ThickPen(4));
-    for (int s : {0, 100, 200, 300}) DrawPolyBuf(n, s);
+    for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     const int l = Trunc(AxisX1 - Rad), t = Trunc(TopY - Rad), r = Trunc(AxisX1 + Rad), b = Trunc(TopY + Rad);
     DrawArc(CurveBox::Pixels(l, t, r, b), P2h(), P3h());

@@ -9,6 +9,7 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 short EllipsePointCount = 0;
@@ -24,7 +25,9 @@ const double LabelBOffsets[20][2] = {
     {-77, -76}, {-92, -55},  {-101, -28}, {-101, 10}, {-92, 35},  {-77, 57},   {-57, 74},
     {-16, 90},  {25, 86},    {49, 74},   {70, 57},   {84, 35},   {93, 12},
 };
-constexpr int PointList = 100;   // PolyBuf index of the built points
+// Where "B" of each point stands, and the points built, in whole pixels.
+std::array<POINT, 20> LabelBAt;
+std::array<POINT, 20> BuiltPoints;
 
 // Second construction.
 double S, SquareX, SquareY;   // half side and centre of the square
@@ -98,9 +101,10 @@ void DrawFamilyLinks(int f) {
 
 
 // The four arcs of the ellipse inscribed in A'B'C'D', 41 points each, from
-// PolyBuf 0, 200, 400 and 600.
+// the touching points on A'D' and B'C' to those on A'B' and C'D'.
 void FourArcEllipse() {
     constexpr int N = 40;
+    std::array<POINT, N + 1> arcs[4];
     const Pt half = {(Touch1.x - Touch2.x) / (2 * N), (Touch1.y - Touch2.y) / (2 * N)};
     for (int i = 1; i < N; ++i) {
         const double h = i * S / N;
@@ -110,21 +114,21 @@ void FourArcEllipse() {
         const Pt qb = Meet({onCircle.b.x, onCircle.b.y}, KPD, C2, KAB);
         const Pt u = {O2.x + i * half.x, O2.y + i * half.y};
         const Pt v = {O2.x - i * half.x, O2.y - i * half.y};
-        StorePolyPoint(2 * i, Meet(qb, KAD, u, KAB));
-        StorePolyPoint(200 + 2 * i, Meet(qb, KAD, v, KAB));
-        StorePolyPoint(400 + 2 * i, Meet(qa, KAD, u, KAB));
-        StorePolyPoint(600 + 2 * i, Meet(qa, KAD, v, KAB));
+        arcs[0][i] = PixelPoint(Meet(qb, KAD, u, KAB));
+        arcs[1][i] = PixelPoint(Meet(qb, KAD, v, KAB));
+        arcs[2][i] = PixelPoint(Meet(qa, KAD, u, KAB));
+        arcs[3][i] = PixelPoint(Meet(qa, KAD, v, KAB));
     }
-    StorePolyPoint(0, Touch4);
-    StorePolyPoint(200, Touch4);
-    StorePolyPoint(400, Touch3);
-    StorePolyPoint(600, Touch3);
-    StorePolyPoint(2 * N, Touch1);
-    StorePolyPoint(200 + 2 * N, Touch2);
-    StorePolyPoint(400 + 2 * N, Touch1);
-    StorePolyPoint(600 + 2 * N, Touch2);
+    arcs[0][0] = PixelPoint(Touch4);
+    arcs[1][0] = PixelPoint(Touch4);
+    arcs[2][0] = PixelPoint(Touch3);
+    arcs[3][0] = PixelPoint(Touch3);
+    arcs[0][N] = PixelPoint(Touch1);
+    arcs[1][N] = PixelPoint(Touch2);
+    arcs[2][N] = PixelPoint(Touch1);
+    arcs[3][N] = PixelPoint(Touch2);
     Select(ThickPen(4));
-    for (int start : {0, 200, 400, 600}) DrawPolyBuf(N, start);
+    for (const auto& arc : arcs) DrawPointPath(arc);
 }
 
 // A tick across a side: a stroke from (-5, +3) to (+5, -3) about p.
@@ -202,8 +206,7 @@ void Step0() {
     Theta = -Pi / 60;
     EllipsePointCount = 0;
     for (int k = 0; k < 20; ++k) {
-        PolyBuf[2 * k] = Trunc(Ox + LabelBOffsets[k][0] * ScaleX);
-        PolyBuf[2 * k + 1] = Trunc(Oy + LabelBOffsets[k][1] * ScaleY);
+        LabelBAt[k] = {Trunc(Ox + LabelBOffsets[k][0] * ScaleX), Trunc(Oy + LabelBOffsets[k][1] * ScaleY)};
     }
     ConcentricCircles();
     CentreLabel(false);
@@ -224,7 +227,7 @@ void Step2() {
     const int k = EllipsePointCount;
     Labels(19, 0, 3,
                    {{LabelA.x, LabelA.y, -7, -9, "A"},
-                    {static_cast<double>(PolyBuf[2 * k]), static_cast<double>(PolyBuf[2 * k + 1]), 0, 0, "B"}});
+                    {static_cast<double>(LabelBAt[k].x), static_cast<double>(LabelBAt[k].y), 0, 0, "B"}});
 }
 
 void Step3() {
@@ -245,11 +248,11 @@ void Step4() {
 
 void Step5() {
     const int k = EllipsePointCount;
-    StorePolyPoint(PointList + 2 * k, {PointA.x, PointB.y});
+    BuiltPoints[k] = PixelPoint({PointA.x, PointB.y});
     ClearScreen();
     ConcentricCircles();
     AxisEnds();
-    for (int j = 0; j <= k; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
+    for (int j = 0; j <= k; ++j) DrawCircle(BuiltPoints[j].x, BuiltPoints[j].y, 3 * ScaleY);
     CentreLabel(k >= 9);
     Text7_3Page1();
     ++EllipsePointCount;
@@ -263,7 +266,7 @@ void Step6() {
     Select(ThickPen(4));
     DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadA, RadB), {Ox + RadA, Oy}, {Ox + RadA, Oy});
     Select(ThinPen(9));
-    for (int j = 0; j < 20; ++j) DrawCircle(PolyBuf[PointList + 2 * j], PolyBuf[PointList + 2 * j + 1], 3 * ScaleY);
+    for (const POINT& p : BuiltPoints) DrawCircle(p.x, p.y, 3 * ScaleY);
     Dot({Ox + RadA, Oy}, FloatScaled{3});
     Dot({Ox, Oy - RadB}, FloatScaled{3});
     Dot({Ox - RadA, Oy}, FloatScaled{3});

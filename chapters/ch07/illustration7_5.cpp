@@ -7,6 +7,7 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 short RollingFrame = 0;
@@ -22,6 +23,8 @@ Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - le
 // D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
 // points in CurvePoints, whole device pixels (the hypocycloid's too).
 CheckedArray<POINT, 100> CurvePoints;
+// The continuous traces of the two curves, whole device pixels.
+std::array<POINT, 401> EpiTracePoints, HypoTracePoints;
 double SmallR, BigR, Theta0, DeltaPsi;
 Pt P, O, T;
 Pt Ci, Di, Ei;
@@ -101,8 +104,7 @@ void EpiTrace() {
         const double a = k * DeltaPsi / 20;
         const Pt c = Polar(O, BigR + SmallR, Theta0 + Pi - a);
         const Pt e = Polar(c, SmallR, Theta0 - a - k * Pi / 100);
-        PolyBuf[2 * (k - 1)] = Trunc(e.x);
-        PolyBuf[2 * (k - 1) + 1] = Trunc(e.y);
+        EpiTracePoints[k - 1] = {Trunc(e.x), Trunc(e.y)};
     }
 }
 
@@ -146,8 +148,7 @@ void HypoTrace() {
     for (int k = 0; k <= 400; ++k) {
         const Pt c = Polar(O2, GuideR - RollR, psi);
         const Pt e = Polar(c, RollR, psi - 4 * psi);
-        PolyBuf[2 * k] = Trunc(e.x);
-        PolyBuf[2 * k + 1] = Trunc(e.y);
+        HypoTracePoints[k] = {Trunc(e.x), Trunc(e.y)};
         psi += Pi / 200;
     }
 }
@@ -397,7 +398,7 @@ void EpiCurve() {
     EpiTrace();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawPolyBuf(400, 0);
+    DrawPointPath(EpiTracePoints);
     RedDot(T);
 }
 
@@ -406,7 +407,7 @@ void Epicycloid() {
     EpiOutlines();
     Select(ThickPen(9));
     Select(ColorBrush(9));
-    DrawPolyBuf(400, 0);
+    DrawPointPath(EpiTracePoints);
     RedDot(T);
     Dots(ThinPen(4), ColorBrush(4), {O}, 2);
     Dots(ThinPen(4), ColorBrush(4), {P}, 2);
@@ -466,7 +467,7 @@ void HypoCurve() {
     Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
     Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
     Select(ThinPen(9));
-    DrawPolyBuf(400, 0);
+    DrawPointPath(HypoTracePoints);
 }
 
 void Hypocycloid() {
@@ -475,7 +476,7 @@ void Hypocycloid() {
     Dots(ThinPen(4), ColorBrush(4), {O2}, 2);
     Dots(ThinPen(4), ColorBrush(4), {P2}, 2);
     Select(ThickPen(9));
-    DrawPolyBuf(400, 0);
+    DrawPointPath(HypoTracePoints);
     RedDot(S2);
     Text7_5Page2();
 }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+std::array<TorusCurvePiece, 3> TorusCurvePieces;
+
 namespace {
 
 // Device geometry of step 0: the generating circle's radius and centre, the
@@ -50,18 +52,18 @@ void FrontLabelsOnly(int from, int to) {
 }
 
 // The quarter of the horizontal view from the leftmost point to the front.
-void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
+void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -UprightSlope, SecondToSecond); }
 
 void QuarterTorusOutline() {
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, SecondToSecond);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
     Select(DashDotPen(0));
     DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
     DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
     LowerLeftQuarter(2 * L);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, FirstToFirst);
     Path({{Cx, Cy - L}, {AxisX, Cy - L}, {AxisX, Cy + L}, {Cx, Cy + L}});
     DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
     LowerLeftQuarter(3 * L);
@@ -99,22 +101,20 @@ void TorusParallels(double d, int a, int b, int c, Pen outerLinkPen, bool innerF
     CurvePointLabels(a, c);
 }
 
-// The three pieces of the horizontal projection, 81 points each, from
-// PolyBuf 0 (1'-4'), 200 (4'-2') and 400 (3'-2').  Every level is taken
-// from its index, so the last one is exactly the equator or the top line.
+// The three pieces of the horizontal projection, 81 points each: 1'-4',
+// 4'-2' and 3'-2'.  Every level is taken from its index, so the last one is
+// exactly the equator or the top line.
 void SampleCurve() {
     const double step1 = (F[1].y - Cy) * 0.0125, step2 = L / 80;
     const Pt starts[3] = {H[1], H[4], H[3]};
     for (int piece = 0; piece < 3; ++piece) {
-        const int base = 200 * piece;
-        PolyBuf[base] = Trunc(starts[piece].x);
-        PolyBuf[base + 1] = Trunc(starts[piece].y);
+        TorusCurvePiece& points = TorusCurvePieces[piece];
+        points[0] = {Trunc(starts[piece].x), Trunc(starts[piece].y)};
         for (int i = 1; i <= 80; ++i) {
             const double z = piece == 0 ? F[1].y - i * step1 : Cy - i * step2;
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
-            PolyBuf[base + 2 * i] = Trunc(x);
-            PolyBuf[base + 2 * i + 1] = Trunc(TorusFrontY(rho, x));
+            points[i] = {Trunc(x), Trunc(TorusFrontY(rho, x))};
         }
     }
 }
@@ -227,10 +227,10 @@ void Step4() {
 void Step5() {
     SampleCurve();
     Select(DashedPen(9));
-    DrawPolyBuf(80, 0);
+    DrawPointPath(TorusCurvePieces[0]);
     Select(ThickPen(9));
-    DrawPolyBuf(80, 200);
-    DrawPolyBuf(80, 400);
+    DrawPointPath(TorusCurvePieces[1]);
+    DrawPointPath(TorusCurvePieces[2]);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 1; i <= 3; ++i) Dot(H[i], FloatScaled{3});
@@ -240,10 +240,10 @@ void Step6() {
     ClearScreen();
     QuarterTorusOutline();
     Select(DashedPen(12));
-    DrawPolyBuf(80, 0);
+    DrawPointPath(TorusCurvePieces[0]);
     Select(ThickPen(4));
-    DrawPolyBuf(80, 200);
-    DrawPolyBuf(80, 400);
+    DrawPointPath(TorusCurvePieces[1]);
+    DrawPointPath(TorusCurvePieces[2]);
     FinalMarks();
     CurvePointLabels(1, 4);
     Text7_8Page1();

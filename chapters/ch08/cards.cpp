@@ -134,20 +134,17 @@ void Card8_1() {
 
 void Card8_3() {
     if (!CardTitleFrame(3, 535, 12, "8.3  Квадрики  вращения", 0, 0, nullptr)) return;
-    for (int m = 0; m < 8; ++m) {
-        PolyBuf[2 * m] = Trunc(CardX(Hyperbola3[m][0]));
-        PolyBuf[2 * m + 1] = Trunc(CardY(Hyperbola3[m][1]));
-    }
-    for (int m = 0; m < 8; ++m) {
-        PolyBuf[2 * (8 + m)] = Trunc(1291 * ScaleX - PolyBuf[2 * (7 - m)]);
-        PolyBuf[2 * (8 + m) + 1] = PolyBuf[2 * (7 - m) + 1];
-    }
+    // The hyperboloid's outline: the left contour hyperbola bottom to top,
+    // then its mirror image about the axis top to bottom.
+    POINT outline[16];
+    for (int m = 0; m < 8; ++m) outline[m] = {Trunc(CardX(Hyperbola3[m][0])), Trunc(CardY(Hyperbola3[m][1]))};
+    for (int m = 0; m < 8; ++m) outline[8 + m] = {Trunc(1291 * ScaleX - outline[7 - m].x), outline[7 - m].y};
     WhitePenAndBrush();
-    FillPolyBuf(15, 0);
+    FillPointPath(outline, 16);
     DrawCardStrokes(3, Sketch3Lines, sizeof Sketch3Lines / sizeof Sketch3Lines[0]);
     Select(Hovered(3) ? ThickPen(9) : ThickPen(15));
-    DrawPolyBuf(7, 0);
-    DrawPolyBuf(7, 16);
+    DrawPointPath(outline, 8);
+    DrawPointPath(outline + 8, 8);
 }
 
 void Card8_4() { DrawCard(4, 15, 192, "8.4  Главный  меридиан", 0, 0, nullptr, Sketch4); }
@@ -233,12 +230,10 @@ const CardStroke Sketch16Axes[] = {
 
 void Card8_16() {
     if (!CardTitleFrame(16, 15, 912, "8.16 Стыковать цилиндр с конусом", 0, 0, nullptr)) return;
-    for (int i = 0; i < 7; ++i) {
-        PolyBuf[2 * i] = Trunc(CardX(Funnel16[i][0]));
-        PolyBuf[2 * i + 1] = Trunc(CardY(Funnel16[i][1]));
-    }
+    POINT funnel[7];
+    for (int i = 0; i < 7; ++i) funnel[i] = {Trunc(CardX(Funnel16[i][0])), Trunc(CardY(Funnel16[i][1]))};
     WhitePenAndBrush();
-    FillPolyBuf(6, 0);
+    FillPointPath(funnel, 7);
     DrawCardStrokes(16, Sketch16, sizeof Sketch16 / sizeof Sketch16[0]);
     static const double Break[7][2] = {{52, 960.8}, {49.6, 969.1}, {47.8, 974.6}, {49.6, 988.5},
                                        {52, 1002.3}, {54.4, 1007.8}, {52, 1016.1}};

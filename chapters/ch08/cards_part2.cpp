@@ -1,6 +1,7 @@
 // The cards of chapter 8 from 8.7 on: sketch tables drawn by the browser's
 // card routine, with the chords, arcs and computed figures that the tables
 // lack drawn here between the table's parts.
+#include <array>
 #include <cmath>
 
 #include "browser/card_sketch.h"
@@ -166,7 +167,7 @@ void Card8_10() {
         }
     }
     CardThick(10);
-    DrawCircleArcBetweenSlopes(zx, zy, R, -200, 0, 1);
+    DrawCircleArcBetweenSlopes(zx, zy, R, -UprightSlope, 0, FirstToSecond);
     DrawLine(ax, ay, bx, by);
     DrawLine(ox, oy, dx, dy);
 }
@@ -278,19 +279,24 @@ void Card8_17() {
 // ------------------------------------------------------------------ 8.12
 namespace {
 
+// The sketch's ellipse, whose points 25 to 75 are the generating curve; the
+// curve of the position drawn; the path of the curve's end point from the
+// ellipse's point 75 through the thirteen positions.  Whole device pixels.
+std::array<POINT, 201> Ellipse12;
+std::array<POINT, 51> Curve12Points;
+std::array<POINT, 14> EndPath12;
+
 // The curve of position j: the ellipse points 25 to 75 turned about the
-// axis x 632 and lowered by 2j pixels, into PolyBuf points 300 to 350.
+// axis x 632 and lowered by 2j pixels, and its end point on the path.
 void Curve12(int j) {
     const double theta = -0.781 - 0.13 * j, ax = 632 * ScaleX;
     for (int p = 25; p <= 75; ++p) {
-        const double xp = PolyBuf[2 * p], yp = PolyBuf[2 * p + 1];
+        const double xp = Ellipse12[p].x, yp = Ellipse12[p].y;
         const double w = yp - 0.577 * (ax - xp);
         const double d = std::sqrt((xp - ax) * (xp - ax) + (yp - w) * (yp - w));
-        PolyBuf[2 * (275 + p)] = Trunc(ax - 1.22 * d * std::cos(theta));
-        PolyBuf[2 * (275 + p) + 1] = Trunc(w - 0.71 * d * std::sin(theta) - 2 * j);
+        Curve12Points[p - 25] = {Trunc(ax - 1.22 * d * std::cos(theta)), Trunc(w - 0.71 * d * std::sin(theta) - 2 * j)};
     }
-    PolyBuf[2 * (501 + j / 2)] = PolyBuf[700];
-    PolyBuf[2 * (501 + j / 2) + 1] = PolyBuf[701];
+    EndPath12[1 + j / 2] = Curve12Points[50];
 }
 
 }  // namespace
@@ -304,21 +310,20 @@ void Card8_12() {
     Select(ColorBrush(8));
     const POINT grey[3] = {{Sl(632), Tl(571)}, {Sl(607), Tl(663)}, {Sl(633), Tl(610)}};
     DrawPolygon(grey, 3);
-    EllipseToPolyBuf(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100);
+    EllipseToPoints(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100, Ellipse12.data());
     for (int j = 0; j <= 24; j += 2) {
         Curve12(j);
-        if (j == 0) FillPolyBuf(40, 600);
-        if (j == 24) FillPolyBuf(50, 600);
+        if (j == 0) FillPointPath(Curve12Points.data(), 41);
+        if (j == 24) FillPointPath(Curve12Points);
     }
-    PolyBuf[1000] = PolyBuf[150];
-    PolyBuf[1001] = PolyBuf[151];
+    EndPath12[0] = Ellipse12[75];
     WhitePen();
-    FillPolyBuf(13, 1000);
+    FillPointPath(EndPath12);
     CardThick(12);
-    DrawPolyBuf(13, 1000);
+    DrawPointPath(EndPath12);
     CardThin(12);
     for (int j = 0; j <= 24; j += 2) {
         Curve12(j);
-        DrawPolyBuf(50, 600);
+        DrawPointPath(Curve12Points);
     }
 }

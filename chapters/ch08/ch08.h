@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <array>
+
 // ---------------------------------------------------------------- cards
 void Card8_1();
 void Card8_2();
@@ -47,6 +49,18 @@ void Illustration8_15();
 void Illustration8_16();
 void Illustration8_17();
 void Illustration8_18();
+
+// 8.2's answer, the half-meridian m'' in the frontal view, whole device
+// pixels: 164 points from the top edge over the neck and the belly to the
+// base, set by its step 23.
+extern std::array<POINT, 164> FrontalHalfMeridian;
+
+// 8.13's base circle in its two views, whole device pixels: the ellipses of
+// 201 points (one whole turn) its steps draw from the minor
+// axes they find, the frontal one with its contour generators to points 185
+// and 115, the horizontal one to points 10 and 90.
+using BaseEllipsePoints = std::array<POINT, 201>;
+extern BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
 
 // ------------------------------------------------------ the torus of 8.1, 8.5
 // The torus both draw, device pixels: the top-view centre (centreX,

@@ -7,6 +7,7 @@
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,16 +18,23 @@ constexpr int StepCount = 13;
 double X, Yc, L;
 int Position;   // the generator's position counter
 
+// The frontal views of the helices, whole device pixels: the outer one (the
+// step's guide helix or helical parallel, the open helicoids' outer helix)
+// and the open helicoids' inner one, on the cylinder their generator
+// touches.  The longest helix has 127 points (rising 2.625 from 340 while
+// above 9).
+using HelixPoints = std::array<POINT, 127>;
+HelixPoints OuterHelix, InnerHelix;
+
 // A helix of radius r (design, times ScaleY), start angle a0, base y (design)
-// and rise h (design) per 0.025 pi, into PolyBuf from index `start`: count
-// points, or while y stays above 9 when count is 0.  Returns the points.
-int Helix(double r, double a0, double base, double h, int start, int count) {
+// and rise h (design) per 0.025 pi, into `into`: count points, or while y
+// stays above 9 when count is 0.  Returns the points.
+int Helix(double r, double a0, double base, double h, HelixPoints& into, int count) {
     int k = 0;
     for (;; ++k) {
         const double y = base - k * h;
         if (count > 0 ? k >= count : !(y > 9)) break;
-        PolyBuf[start + 2 * k] = Trunc(X + Sy(r) * std::cos(a0 + 0.025 * Pi * k));
-        PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
+        into[k] = {Trunc(X + Sy(r) * std::cos(a0 + 0.025 * Pi * k)), Trunc(Sy(y))};
     }
     return k;
 }
@@ -79,8 +87,8 @@ bool ClosedCanAdvance(int j) { return ClosedBase() - ClosedRise() * j > 14; }
 // ------------------------------------------------------------ open helicoids
 void OpenGenerator(int k) {
     const double t = 0.025 * Pi * k;
-    const double ox = PolyBuf[2 * k], oy = PolyBuf[2 * k + 1];
-    const double ix = PolyBuf[500 + 2 * k], iy = PolyBuf[501 + 2 * k];
+    const double ox = OuterHelix[k].x, oy = OuterHelix[k].y;
+    const double ix = InnerHelix[k].x, iy = InnerHelix[k].y;
     const double ohy = Yc + Sy(120) * std::sin(-Pi / 6 + t), ihy = Yc + Sy(60) * std::sin(1.5 * Pi + t);
     DrawLine(ox, oy, ix, iy);
     DrawLine(ox, ohy, ix, ihy);
@@ -95,9 +103,9 @@ void OpenPicture(int innerPoints) {
     HelixAxis(287);
     Select(ThickPen(4));
     EllipseOutline({X, Yc}, Sy(120));
-    DrawPolyBuf(111, 0);
+    DrawPointPath(OuterHelix.data(), 112);
     EllipseOutline({X, Yc}, Sy(60));
-    DrawPolyBuf(innerPoints - 1, 500);
+    DrawPointPath(InnerHelix.data(), innerPoints);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     OpenGenerator(0);
@@ -117,8 +125,8 @@ void ObliqueStanding() {
     DrawLine(0, Sy(340), Sx(320), Sy(340));
     Select(ThickPen(4));
     EllipseOutline({X, Yc}, L);
-    Helix(100, 0, 340, 2.625, 0, 0);
-    DrawPolyBuf(126, 0);
+    Helix(100, 0, 340, 2.625, OuterHelix, 0);
+    DrawPointPath(OuterHelix.data(), 127);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int j = 0; j <= 25; ++j) ClosedGenerator(j);
@@ -139,14 +147,14 @@ void Illustration8_11() {
         L = Sy(120);
         Yc = Sy(429);
         Oblique = false;
-        const int n = Helix(120, 0, 287, 2.5, 0, 0);
+        const int n = Helix(120, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(0));
         Select(ColorBrush(0));
         DrawLine(0, Sy(297), Sx(340), Sy(297));
         DrawCircle(X, Yc, 2 * ScaleY);
         Select(ThickPen(4));
         EllipseOutline({X, Yc}, L);
-        DrawPolyBuf(n - 1, 0);
+        DrawPointPath(OuterHelix.data(), n);
         HelixAxis(287);
         Select(ThinPen(9));
         Select(ColorBrush(14));
@@ -166,24 +174,24 @@ void Illustration8_11() {
         }
         break;
     case 2: {
-        const int n = Helix(90, 0, 287, 2.5, 0, 0);
+        const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(9));
         EllipseOutline({X, Yc}, Sy(90));
-        DrawPolyBuf(n - 1, 0);
+        DrawPointPath(OuterHelix.data(), n);
         Text8_11Page2();
         break;
     }
     case 3:
     case 4: {
         const double r = StepIndex == 3 ? 90 : 60;
-        int n = Helix(r, 0, 287, 2.5, 0, 0);
+        int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(4));
         EllipseOutline({X, Yc}, Sy(r));
-        DrawPolyBuf(n - 1, 0);
-        n = Helix(r - 30, 0, 287, 2.5, 0, 0);
+        DrawPointPath(OuterHelix.data(), n);
+        n = Helix(r - 30, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(9));
         EllipseOutline({X, Yc}, Sy(r - 30));
-        DrawPolyBuf(n - 1, 0);
+        DrawPointPath(OuterHelix.data(), n);
         break;
     }
     case 5: {
@@ -198,8 +206,8 @@ void Illustration8_11() {
         Select(ThickPen(4));
         Select(ColorBrush(14));
         DrawCircle(X, Yc, Sy(30));
-        const int n = Helix(30, 0, 287, 2.5, 0, 0);
-        DrawPolyBuf(n - 1, 0);
+        const int n = Helix(30, 0, 287, 2.5, OuterHelix, 0);
+        DrawPointPath(OuterHelix.data(), n);
         Select(ThinPen(4));
         for (double y : {237.0, 137.0, 37.0}) Dot(X, Sy(y), FloatScaled{3});
         CentreDot();
@@ -209,7 +217,7 @@ void Illustration8_11() {
         Oblique = true;
         L = Sy(100);
         Yc = Sy(454);
-        const int n = Helix(100, 0, 340, 2.625, 0, 0);
+        const int n = Helix(100, 0, 340, 2.625, OuterHelix, 0);
         PartialClearing();
         Select(ThinPen(0));
         Select(ColorBrush(0));
@@ -219,7 +227,7 @@ void Illustration8_11() {
         EllipseOutline({X, Yc}, Sy(60));
         Select(ThickPen(4));
         EllipseOutline({X, Yc}, L);
-        DrawPolyBuf(n - 1, 0);
+        DrawPointPath(OuterHelix.data(), n);
         HelixAxis(340);
         Select(ThinPen(9));
         Select(ColorBrush(14));
@@ -256,8 +264,8 @@ void Illustration8_11() {
         break;
     case 9:
         Yc = Sy(429);
-        Helix(120, -Pi / 6, 287, 2.5, 0, 0);
-        Helix(60, 1.5 * Pi, 287, 2.5, 500, 0);
+        Helix(120, -Pi / 6, 287, 2.5, OuterHelix, 0);
+        Helix(60, 1.5 * Pi, 287, 2.5, InnerHelix, 0);
         OpenPicture(112);
         Text8_11Page5();
         break;
@@ -274,7 +282,7 @@ void Illustration8_11() {
         AdvanceStep();
         [[fallthrough]];
     case 11:
-        Helix(60, 1.5 * Pi, 207, 2.5, 500, 111);
+        Helix(60, 1.5 * Pi, 207, 2.5, InnerHelix, 111);
         OpenPicture(111);
         Text8_11Page6();
         break;

@@ -7,6 +7,7 @@
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,8 +15,14 @@ namespace {
 Pt O, XEnd, YEnd, ZEnd;
 double SlopeX, SlopeY, ThetaX, Theta1, Delta, TurnSlope;
 
-// Point p (25 to 75) of F, from the profile ellipse in PolyBuf.
-Pt FPoint(int p) { return {double(PolyBuf[2 * p]), double(PolyBuf[2 * p + 1])}; }
+// The ellipse in the profile plane whose points 25 to 75 are the generating
+// curve F, and F turned and raised (its point p at p - 25), whole device
+// pixels.
+std::array<POINT, 201> ProfileEllipse;
+std::array<POINT, 51> TurnedF;
+
+// Point p (25 to 75) of F.
+Pt FPoint(int p) { return {double(ProfileEllipse[p].x), double(ProfileEllipse[p].y)}; }
 
 // A point of F turned about the axis Z to the angle theta and raised by z.
 struct Turn {
@@ -33,15 +40,11 @@ Pt Turned(Pt p, double theta, double z) {
     return {O.x - 1.22 * t.rho * std::cos(theta), t.axis.y - 0.71 * t.rho * std::sin(theta) - z};
 }
 
-// The points 25 to 75 of F turned and raised, into PolyBuf 600..701.
+// The points 25 to 75 of F turned and raised.
 void StoreTurned(double theta, double z) {
-    for (int p = 25; p <= 75; ++p) {
-        const Pt q = Turned(FPoint(p), theta, z);
-        PolyBuf[550 + 2 * p] = Trunc(q.x);
-        PolyBuf[551 + 2 * p] = Trunc(q.y);
-    }
+    for (int p = 25; p <= 75; ++p) TurnedF[p - 25] = PixelPoint(Turned(FPoint(p), theta, z));
 }
-Pt HelixPoint(int p) { return {double(PolyBuf[550 + 2 * p]), double(PolyBuf[551 + 2 * p])}; }
+Pt HelixPoint(int p) { return {double(TurnedF[p - 25].x), double(TurnedF[p - 25].y)}; }
 
 void AxesAndLeader() {
     Select(ThinPen(0));
@@ -52,17 +55,14 @@ void AxesAndLeader() {
     Path({f50, {f50.x - Sx(50), f50.y - Sy(50)}, {f50.x - Sx(99), f50.y - Sy(50)}});
 }
 
-void DrawF() { DrawPolyBuf(50, 50); }
+void DrawF() { DrawPointPath(&ProfileEllipse[25], 51); }
 
 // The helical parallel through point p of F: the point turned by m steps
 // and raised by 5 m, m = 0 .. last.
 void TurnedParallel(int p, int last) {
-    for (int m = 0; m <= last; ++m) {
-        const Pt q = Turned(FPoint(p), ThetaX - m * Delta, Sy(5) * m);
-        PolyBuf[1000 + 2 * m] = Trunc(q.x);
-        PolyBuf[1001 + 2 * m] = Trunc(q.y);
-    }
-    DrawPolyBuf(last, 1000);
+    std::array<POINT, 21> parallel;
+    for (int m = 0; m <= last; ++m) parallel[m] = PixelPoint(Turned(FPoint(p), ThetaX - m * Delta, Sy(5) * m));
+    DrawPointPath(parallel.data(), last + 1);
 }
 
 }  // namespace
@@ -78,7 +78,8 @@ void Step0() {
     ZEnd = {O.x, O.y - 1.41 * Sy(215)};
     SlopeX = (XEnd.y - O.y) / (XEnd.x - O.x);
     SlopeY = (YEnd.y - O.y) / (YEnd.x - O.x);
-    EllipseToPolyBuf(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100);
+    EllipseToPoints(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100,
+                    ProfileEllipse.data());
     AxesAndLeader();
     Select(ThickPen(4));
     DrawF();
@@ -100,22 +101,22 @@ void Step1() {
     const Pt end = HelixPoint(75);
     TurnSlope = (end.y - O.y) / (end.x - O.x);
     Select(ThinPen(9));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
+    DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, SecondToSecond);
     for (int p : {46, 61}) {
         const Turn t = TurnOf(FPoint(p));
-        DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, 3);
+        DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, SecondToSecond);
     }
     Line(O, end);
     const Turn t46 = TurnOf(FPoint(46));
     Line(t46.axis, HelixPoint(46));
     Line(t46.axis, FPoint(46));
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
+    DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, SecondToSecond);
     const Pt p55 = HelixPoint(55);
     Path({p55, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    DrawPolyBuf(50, 600);
+    DrawPointPath(TurnedF);
     Dot(end, 2);
     Dot(HelixPoint(25), 2);
     Dot(FPoint(75), 2);
@@ -125,7 +126,7 @@ void Step1() {
 
 void Step2() {
     const int rise = Trunc(Sy(70));
-    for (int p = 25; p <= 75; ++p) PolyBuf[551 + 2 * p] -= rise;
+    for (POINT& q : TurnedF) q.y -= rise;
     Select(ThinPen(9));
     for (int p : {75, 46, 61}) {
         const Pt q = HelixPoint(p);
@@ -135,7 +136,7 @@ void Step2() {
     DrawLine(f25.x - ScaleX, f25.y, f25.x - ScaleX, f25.y - Sy(65));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    DrawPolyBuf(50, 600);
+    DrawPointPath(TurnedF);
     Dot({HelixPoint(25).x, HelixPoint(25).y + Sy(5)}, 2);
     Labels(21, 0, 3, {{0, 0, 128, 157, "h"}});
     Labels(21, 1, 3, {{0, 0, 149, 163, "j"}});
@@ -154,21 +155,19 @@ void Step3() {
     Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
     Select(ThinPen(4));
     DrawF();
-    int trajectory[42];
-    trajectory[0] = PolyBuf[150];
-    trajectory[1] = PolyBuf[151];
+    // The path of F's end point, one point a turn.
+    std::array<POINT, 21> trajectory;
+    trajectory[0] = ProfileEllipse[75];
     for (int n = 1; n <= 20; ++n) {
         StoreTurned(ThetaX - n * Delta, Sy(5) * n);
         Select(ThinPen(4));
-        DrawPolyBuf(50, 600);
+        DrawPointPath(TurnedF);
         Sleep(3);
-        trajectory[2 * n] = PolyBuf[700];
-        trajectory[2 * n + 1] = PolyBuf[701];
+        trajectory[n] = TurnedF[50];
     }
-    DrawPolyBuf(50, 600);
-    for (int i = 0; i < 42; ++i) PolyBuf[1000 + i] = trajectory[i];
+    DrawPointPath(TurnedF);
     Select(ThickPen(4));
-    DrawPolyBuf(20, 1000);
+    DrawPointPath(trajectory);
     DrawF();
 }
 

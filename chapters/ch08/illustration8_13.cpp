@@ -18,6 +18,8 @@
 #include <cmath>
 #include <initializer_list>
 
+BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
+
 namespace {
 
 // The brushes of the planes sigma and omega.
@@ -130,13 +132,13 @@ void RadiusSegment() {
 }
 
 // The ellipse of the base about c with the major semi-axis R along slope k
-// and the minor semi-axis b, into PolyBuf (201 points) and drawn in the
-// pen in force; the contour generators from the apex to the points i and j.
-void BaseEllipse(Pt c, double b, double k, Pt apex, int i, int j) {
-    EllipseToPolyBuf(c.x, c.y, R, b, k, 100);
-    DrawPolyBuf(200, 0);
-    DrawLine(apex.x, apex.y, PolyBuf[2 * i], PolyBuf[2 * i + 1]);
-    DrawLine(apex.x, apex.y, PolyBuf[2 * j], PolyBuf[2 * j + 1]);
+// and the minor semi-axis b, into `ellipse` and drawn in the pen in force;
+// the contour generators from the apex to the points i and j.
+void BaseEllipse(BaseEllipsePoints& ellipse, Pt c, double b, double k, Pt apex, int i, int j) {
+    EllipseToPoints(c.x, c.y, R, b, k, 100, ellipse.data());
+    DrawPointPath(ellipse);
+    DrawLine(apex.x, apex.y, ellipse[i].x, ellipse[i].y);
+    DrawLine(apex.x, apex.y, ellipse[j].x, ellipse[j].y);
 }
 
 // ------------------------------------------------------------- the steps
@@ -223,13 +225,13 @@ void Step4() {
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
     Select(DottedPen(12));
-    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
+    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, FirstToFirst);
     Path(DottedPen(12), {Os, T, Ss});
     Line(ThickPen(9), E, F);
     Line(DashDotPen(0), Os, Ss);
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
+    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, FirstToFirst);
     Line(ThickPen(4), Ss, U1);
     Line(ThickPen(4), Ss, U2);
     SketchLines();
@@ -656,8 +658,8 @@ void Step37() {
 
 // The frontal and the horizontal ellipse of the base with their contour
 // generators, in the pen in force.
-void FrontalBase() { BaseEllipse(O.f, Bf, -1 / Kf, S.f, 185, 115); }
-void HorizontalBase() { BaseEllipse(O.h, Bh, -1 / Kh, S.h, 10, 90); }
+void FrontalBase() { BaseEllipse(FrontalBaseEllipse, O.f, Bf, -1 / Kf, S.f, 185, 115); }
+void HorizontalBase() { BaseEllipse(HorizontalBaseEllipse, O.h, Bh, -1 / Kh, S.h, 10, 90); }
 
 // The minor axis of the horizontal ellipse, from an auxiliary view on a
 // plane parallel to S'O' through Mh2 (not drawn): its ends E3, E4.

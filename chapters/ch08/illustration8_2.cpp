@@ -7,10 +7,12 @@
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
-namespace {
+std::array<POINT, 164> FrontalHalfMeridian;
 
+namespace {
 
 // The body (device pixels, computed at step 0).
 double BaseY, BigR, EquatorY, C1x, C2x, SmallR, NeckY, C3x, C4x, TopEdgeY;
@@ -21,7 +23,7 @@ double Afx, Afy, Ahx, Ahy, RadiusA, SlopeA;
 double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
 double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
-void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
+void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, SecondToFirst); }
 
 void PointNames(double x, double y, double dx, double dy, const char* text) {
     Labels(20, 0, 3, {{x, y, dx, dy, text}});
@@ -66,13 +68,13 @@ void ComputeBody() {
 // view, in the current pen.
 void BodyOutline() {
     DrawCircleArcBetweenSlopes(C1x, EquatorY, BigR, Slope(C1x, EquatorY, BottomRight, BaseY),
-                               Slope(C1x, EquatorY, C3x, NeckY), 0);
+                               Slope(C1x, EquatorY, C3x, NeckY), FirstToFirst);
     DrawCircleArcBetweenSlopes(C2x, EquatorY, BigR, Slope(C2x, EquatorY, C4x, NeckY),
-                               Slope(C2x, EquatorY, BottomLeft, BaseY), 3);
+                               Slope(C2x, EquatorY, BottomLeft, BaseY), SecondToSecond);
     DrawCircleArcBetweenSlopes(C3x, NeckY, SmallR, Slope(C3x, NeckY, TopRight, TopEdgeY),
-                               Slope(C1x, EquatorY, C3x, NeckY), 3);
+                               Slope(C1x, EquatorY, C3x, NeckY), SecondToSecond);
     DrawCircleArcBetweenSlopes(C4x, NeckY, SmallR, Slope(C2x, EquatorY, C4x, NeckY),
-                               Slope(C4x, NeckY, TopLeft, TopEdgeY), 0);
+                               Slope(C4x, NeckY, TopLeft, TopEdgeY), FirstToFirst);
     DrawLine(BottomRight, BaseY, BottomLeft, BaseY);
     DrawLine(TopLeft, TopEdgeY, TopRight, TopEdgeY);
     MeridianHalf(EquatorR);
@@ -236,52 +238,48 @@ void FrontalRings() {
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
 }
 
+// The broken line through the frontal projections, whole device pixels:
+// drawn at step 22, drawn white again at step 23.
+std::array<POINT, 11> FrontalBrokenLine;
+
 void FillBrokenLine() {
     const double xy[11][2] = {{P3x, TopEdgeY}, {P5x, Y5}, {P4x, NeckY}, {P5x, Y5b}, {P3x, Y3},
                               {Afx, Afy},      {P2x, Y2}, {P6x, Y6},    {P1x, EquatorY},
                               {P6x, Y6b},      {P2x, BaseY}};
-    for (int i = 0; i < 11; ++i) {
-        PolyBuf[2 * i] = Trunc(xy[i][0]);
-        PolyBuf[2 * i + 1] = Trunc(xy[i][1]);
-    }
-}
-
-void StorePoly(int i, double x, double y) {
-    PolyBuf[2 * i] = Trunc(x);
-    PolyBuf[2 * i + 1] = Trunc(y);
+    for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
 }
 
 // The 164 points of m'': the neck part on the left small circle, mirrored
 // about the neck, and the belly part on the left big circle, mirrored about
 // the equator.
 void FillMeridian() {
-    StorePoly(0, P3x, TopEdgeY);
+    FrontalHalfMeridian[0] = PixelPoint({P3x, TopEdgeY});
     for (int i = 1; i <= 39; ++i) {
         const double t = 0.025 * i;
         const double qx = t * P4x + (1 - t) * P3x, qy = t * P4y + (1 - t) * P3y;
         const double p = std::hypot(qx - Ox, qy - Oy);
         const double d = AxisX - p - C4x;
-        StorePoly(i, qx, NeckY - ClampedRoot(SmallR * SmallR - d * d));
+        FrontalHalfMeridian[i] = PixelPoint({qx, NeckY - ClampedRoot(SmallR * SmallR - d * d)});
     }
-    StorePoly(40, P4x, NeckY);
+    FrontalHalfMeridian[40] = PixelPoint({P4x, NeckY});
     for (int j = 1; j <= 39; ++j) {
-        PolyBuf[2 * (40 + j)] = PolyBuf[2 * (40 - j)];
-        PolyBuf[2 * (40 + j) + 1] = Trunc(2 * NeckY - PolyBuf[2 * (40 - j) + 1]);
+        const POINT& above = FrontalHalfMeridian[40 - j];
+        FrontalHalfMeridian[40 + j] = {above.x, Trunc(2 * NeckY - above.y)};
     }
-    StorePoly(80, P3x - ScaleX, Y3);
-    StorePoly(81, Afx, Afy);
-    StorePoly(82, P2x, Y2);
+    FrontalHalfMeridian[80] = PixelPoint({P3x - ScaleX, Y3});
+    FrontalHalfMeridian[81] = PixelPoint({Afx, Afy});
+    FrontalHalfMeridian[82] = PixelPoint({P2x, Y2});
     for (int i = 1; i <= 40; ++i) {
         const double t = 0.025 * i;
         const double qx = t * P1x + (1 - t) * P2x, qy = t * P1y + (1 - t) * P2y;
         const double p = std::hypot(qx - Ox, qy - Oy);
         const double d = AxisX - p - C2x;
-        StorePoly(82 + i, qx, EquatorY - ClampedRoot(BigR * BigR - d * d));
+        FrontalHalfMeridian[82 + i] = PixelPoint({qx, EquatorY - ClampedRoot(BigR * BigR - d * d)});
     }
-    StorePoly(123, P1x, EquatorY);
+    FrontalHalfMeridian[123] = PixelPoint({P1x, EquatorY});
     for (int j = 1; j <= 40; ++j) {
-        PolyBuf[2 * (123 + j)] = PolyBuf[2 * (123 - j)];
-        PolyBuf[2 * (123 + j) + 1] = Trunc(2 * EquatorY - PolyBuf[2 * (123 - j) + 1]);
+        const POINT& above = FrontalHalfMeridian[123 - j];
+        FrontalHalfMeridian[123 + j] = {above.x, Trunc(2 * EquatorY - above.y)};
     }
 }
 
@@ -470,18 +468,18 @@ void Step21() {
 void Step22() {
     FillBrokenLine();
     Select(ThickPen(9));
-    DrawPolyBuf(10, 0);
+    DrawPointPath(FrontalBrokenLine);
     FrontalRings();
 }
 
 void Step23() {
     Select(ThickPen(14));
-    DrawPolyBuf(10, 0);
+    DrawPointPath(FrontalBrokenLine);
     RedrawStanding(22);
     FillMeridian();
     Select(ThickPen(9));
     Select(ColorBrush(14));
-    DrawPolyBuf(163, 0);
+    DrawPointPath(FrontalHalfMeridian);
     FrontalRings();
     PointNames(Afx, Afy, -3, 70, "m''");
 }
@@ -492,7 +490,7 @@ void Step24() {
     Select(ThickPen(4));
     BodyOutline();
     DrawLine(P1x, P1y, P4x, P4y);
-    DrawPolyBuf(163, 0);
+    DrawPointPath(FrontalHalfMeridian);
     VaseCentreLines();
     Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});

@@ -62,12 +62,38 @@ void Ellipsoid(bool page) {
 // A parallel of half-length r at height y, and its circle in the top view.
 void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 
+// The parallels of the lower row pass through points of the contour as
+// DrawParabola and DrawHyperbola draw it, whole pixels.  DrawParabola's
+// point j of its right branch: x steps by dx = (x1 - x0) / n from x0 + dx.
+POINT ParabolaCurvePoint(double x0, double y0, double x1, double k, int n, int j) {
+    const double dx = (x1 - x0) / n;
+    double x = x0 + dx;
+    for (int i = 1; i < j; ++i) x += dx;
+    return {Trunc(x), Trunc(y0 - k * (x - x0) * (x - x0))};
+}
+// DrawHyperbola's point j (x stepping as the parabola's does) where its
+// last branch, the lower right one, draws it: the upper right point
+// mirrored about the axis, about the centre's horizontal and about the axis
+// again, each mirror image truncated to whole pixels.
+POINT HyperbolaCurvePoint(double x0, double y0, double x1, double a, double b, int n, int j) {
+    const double dx = (x1 - x0) / n;
+    double x = x0 + dx;
+    for (int i = 1; i < j; ++i) x += dx;
+    const int upperX = Trunc(x);
+    const int upperY = Trunc(y0 - (b / a) * std::sqrt(a * a + (x - x0) * (x - x0)));
+    const int leftX = Trunc(2 * x0 - upperX);
+    return {Trunc(2 * x0 - leftX), Trunc(2 * y0 - upperY)};
+}
+
 void Paraboloid() {
     Select(ThickPen(4));
     EllipseOutline({Ax, Hy}, SemiA);
-    DrawParabola(Ax, Fy + SemiB, Ax + SemiA, 2 * SemiB / (SemiA * SemiA), 300);
-    const double r1 = PolyBuf[300] - Ax, y1 = PolyBuf[301];
-    const double r2 = PolyBuf[500] - Ax, y2 = PolyBuf[501];
+    const double k = 2 * SemiB / (SemiA * SemiA);
+    DrawParabola(Ax, Fy + SemiB, Ax + SemiA, k, 300);
+    const POINT p1 = ParabolaCurvePoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 150);
+    const POINT p2 = ParabolaCurvePoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 250);
+    const double r1 = p1.x - Ax, y1 = p1.y;
+    const double r2 = p2.x - Ax, y2 = p2.y;
     Select(ThinPen(4));
     Diameters(SemiA, [](double px) {
         DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300);
@@ -89,11 +115,13 @@ void TwoSheetHyperboloid() {
     Select(ThickPen(4));
     EllipseOutline({Ax, Hy}, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
-    const double r1 = PolyBuf[150] - Ax, y1 = PolyBuf[151];
-    const double r2 = PolyBuf[260] - Ax, y2 = PolyBuf[261];
+    const POINT p1 = HyperbolaCurvePoint(Ax, Fy, Ax + rim, a, b, 200, 75);
+    const POINT p2 = HyperbolaCurvePoint(Ax, Fy, Ax + rim, a, b, 200, 130);
+    const double r1 = p1.x - Ax, y1 = p1.y;
+    const double r2 = p2.x - Ax, y2 = p2.y;
     // The rim is the curve's end at x offset R'.  The kit stops its points
     // when the summed steps pass the end, so the last point may be missing
-    // from PolyBuf; its height is taken as the kit would store it.
+    // from the curve; its height is taken as the kit would draw it.
     RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
     Select(ThinPen(4));
     Diameters(rim, [](double px) {

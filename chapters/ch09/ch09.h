@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <array>
+
 // ---------------------------------------------------------------- cards
 void Card9_1();
 void Card9_2();
@@ -102,6 +104,12 @@ struct PlanEllipse {
     double x, y, a, b;
 };
 extern PlanEllipse ConoidDirectrix;
+// 9.8's section, device pixels, set by its second-to-last step: the
+// outline of its horizontal projection (the carried-back points of one
+// side from the directrix's left end to its right end, then those of the
+// other side back) and the same of its frontal projection, 21 points each,
+// the last on the first.
+extern std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
 
 // The slope of 9.3's cylinder generators in the horizontal view, device
 // pixels, set by its first step.

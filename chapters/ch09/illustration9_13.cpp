@@ -9,6 +9,7 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,11 +47,17 @@ const TextLine Page2Lines[] = {
 void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
     Path({{x1, y1}, {x2, y2}, {x3, y3}});
 }
-// Stores point i of a curve at PolyBuf[start + 2i].
 
 // ------------------------------------------------------------------ cone
 // The frontal view's outline of the cut cone, whole device pixels.
 POINT ConeOutline[10];
+// The curves of the cuts, whole device pixels: the hyperbola of the slot's profile wall
+// in the profile view, left and right of the axis (21 points each); the
+// parabola of the notch's upper plane in the horizontal view, above and
+// below the centre line, and in the profile view, left and right of the
+// axis (41 points each).
+std::array<POINT, 21> HyperbolaLeft, HyperbolaRight;
+std::array<POINT, 41> ParabolaPlanAbove, ParabolaPlanBelow, ParabolaProfileLeft, ParabolaProfileRight;
 
 void FrontalPolygon() {
     Select(ThickPen(4));
@@ -74,10 +81,10 @@ void SolidAxes(bool vertical) {
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, -200, 200, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, SlotBaseSlope, -SlotBaseSlope, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, 200, SlotFloorSlope, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, -SlotFloorSlope, -200, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
     DrawLine(tx[0], ty[0] - FloorRadius, tx[0], ty[0] - BaseRadius);
     DrawLine(tx[0], ty[0] + FloorRadius, tx[0], ty[0] + BaseRadius);
     DrawLine(tx[5], ty[6], tx[5], ty[5]);
@@ -89,8 +96,8 @@ void SlotDashed() {
     DrawLine(tx[5], ty[6], tx[5], ty[8]);
 }
 void Hyperbola() {
-    DrawPolyBuf(20, 0);
-    DrawPolyBuf(20, 100);
+    DrawPointPath(HyperbolaLeft);
+    DrawPointPath(HyperbolaRight);
 }
 void ProfileBelowFloor() {
     DrawLine(tx[22], tz[7], tx[11], tz[4]);
@@ -112,7 +119,8 @@ void SlotFinished(bool removed) {
     SolidAxes(false);
 }
 void Parabola() {
-    for (int start : {200, 300, 400, 500}) DrawPolyBuf(40, start);
+    for (const auto* half : {&ParabolaPlanAbove, &ParabolaPlanBelow, &ParabolaProfileLeft, &ParabolaProfileRight})
+        DrawPointPath(*half);
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
@@ -234,17 +242,17 @@ void Step4() {
 
 void Step5() {
     const double levelStep = (tz[4] - tz[7]) * 0.025;
-    StorePolyPoint(0 + 2 * 0, {tx[26], tz[4]});
-    StorePolyPoint(100 + 2 * 0, {tx[27], tz[4]});
+    HyperbolaLeft[0] = PixelPoint({tx[26], tz[4]});
+    HyperbolaRight[0] = PixelPoint({tx[27], tz[4]});
     for (int k = 1; k <= 19; ++k) {
         const double y = tz[4] - 2 * k * levelStep;
         const double rho = tx[0] - ((y - tz[4]) / GeneratorSlope + tx[4]);
         const double w = HalfChordAt(rho, tx[5] - tx[0]);
-        StorePolyPoint(0 + 2 * k, {tx[10] - w, y});
-        StorePolyPoint(100 + 2 * k, {tx[10] + w, y});
+        HyperbolaLeft[k] = PixelPoint({tx[10] - w, y});
+        HyperbolaRight[k] = PixelPoint({tx[10] + w, y});
     }
-    StorePolyPoint(0 + 2 * 20, {tx[24], tz[7]});
-    StorePolyPoint(100 + 2 * 20, {tx[25], tz[7]});
+    HyperbolaLeft[20] = PixelPoint({tx[24], tz[7]});
+    HyperbolaRight[20] = PixelPoint({tx[25], tz[7]});
     Select(ThickPen(4));
     Hyperbola();
     Select(ThinPen(4));
@@ -336,24 +344,24 @@ void Step11() {
 
 void Step12() {
     const double levelStep = (tz[2] - tz[1]) * 0.0125;
-    StorePolyPoint(200 + 2 * 0, {tx[1], ty[0]});
-    StorePolyPoint(300 + 2 * 0, {tx[1], ty[0]});
-    StorePolyPoint(400 + 2 * 0, {tx[10], tz[1]});
-    StorePolyPoint(500 + 2 * 0, {tx[10], tz[1]});
+    ParabolaPlanAbove[0] = PixelPoint({tx[1], ty[0]});
+    ParabolaPlanBelow[0] = PixelPoint({tx[1], ty[0]});
+    ParabolaProfileLeft[0] = PixelPoint({tx[10], tz[1]});
+    ParabolaProfileRight[0] = PixelPoint({tx[10], tz[1]});
     for (int k = 1; k <= 39; ++k) {
         const double y = tz[1] + 2 * k * levelStep;
         const double g = (y - tz[0]) / GeneratorSlope + tx[0];
         const double u = tx[1] - (y - tz[1]) / GeneratorSlope;
         const double w = HalfChordAt(tx[0] - g, u - tx[0]);
-        StorePolyPoint(200 + 2 * k, {u, ty[0] - w});
-        StorePolyPoint(300 + 2 * k, {u, ty[0] + w});
-        StorePolyPoint(400 + 2 * k, {tx[10] - w, y});
-        StorePolyPoint(500 + 2 * k, {tx[10] + w, y});
+        ParabolaPlanAbove[k] = PixelPoint({u, ty[0] - w});
+        ParabolaPlanBelow[k] = PixelPoint({u, ty[0] + w});
+        ParabolaProfileLeft[k] = PixelPoint({tx[10] - w, y});
+        ParabolaProfileRight[k] = PixelPoint({tx[10] + w, y});
     }
-    StorePolyPoint(200 + 2 * 40, {tx[2], ty[3]});
-    StorePolyPoint(300 + 2 * 40, {tx[2], ty[2]});
-    StorePolyPoint(400 + 2 * 40, {tx[31] + ScaleX, tz[2]});
-    StorePolyPoint(500 + 2 * 40, {tx[32] - ScaleX, tz[2]});
+    ParabolaPlanAbove[40] = PixelPoint({tx[2], ty[3]});
+    ParabolaPlanBelow[40] = PixelPoint({tx[2], ty[2]});
+    ParabolaProfileLeft[40] = PixelPoint({tx[31] + ScaleX, tz[2]});
+    ParabolaProfileRight[40] = PixelPoint({tx[32] - ScaleX, tz[2]});
     Select(ThickPen(4));
     Parabola();
     Select(ThinPen(4));
@@ -483,7 +491,7 @@ double ProfileRadius, ProfileArcUnderSlope, ProfileArcVisibleSlope, ProfileSemiY
 // The frontal outline that remains: the arc from K4 over the top to K1 and
 // the polyline K1-K2-K3-K4.
 void SphereFrontal() {
-    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K4Slope, K1Slope, 1);
+    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K4Slope, K1Slope, FirstToSecond);
     Path({{K1X, K1Y}, {K2X, K2Y}, {K3X, K3Y}, {K4X, K4Y}});
 }
 void SphereCutCentreLines() {
@@ -498,8 +506,8 @@ void SphereCutCentreLines() {
     DrawLine(SphereX - ex, PlanY, SphereX + ex, PlanY);
 }
 void HorizontalCircleArcs() {
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, LevelArcK4Slope, LevelArcK2Slope, 1);
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, 2);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, LevelArcK4Slope, LevelArcK2Slope, FirstToSecond);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, SecondToFirst);
 }
 void HorizontalEdges() {
     DrawLine(K2X, ty[0], K2X, 2 * PlanY - ty[0]);
@@ -510,12 +518,12 @@ void ProfilePlaneSegments() {
     DrawLine(K4X, 2 * PlanY - ty[1], K4X, 2 * PlanY - ty[2]);
 }
 void EllipseSolid() {
-    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, 0);
-    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, 3);
+    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, SecondToSecond);
 }
-void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, 1); }
-void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, 2); }
-void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, 2); }
+void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, FirstToSecond); }
+void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, SecondToFirst); }
+void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, SecondToFirst); }
 void TraceSolid() {
     DrawLine(tx[0], K3Y, tx[7], K3Y);
     DrawLine(2 * ProfileX - tx[0], K3Y, 2 * ProfileX - tx[7], K3Y);
@@ -571,7 +579,7 @@ void Step20() {
     Select(ThickPen(4));
     SphereFrontal();
     Select(ThinPen(6));
-    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, 2);
+    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, SecondToFirst);
     EllipseOutline({SphereX, PlanY}, SphereRadius);
     EllipseOutline({ProfileX, FrontY}, SphereRadius);
     SphereCutCentreLines();
@@ -591,7 +599,7 @@ void Step21() {
     DrawLine(SphereX + LevelRadius, K3Y, K3X, K3Y);
     DrawLine(tx[0], K3Y, tx[1], K3Y);
     EllipseOutline({SphereX, PlanY}, LevelRadius);
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, 1);
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
 }
 
 void Step22() {
@@ -619,7 +627,7 @@ void Step23() {
     ProfileWallSlope = (ty[2] - PlanY) / (K4X - SphereX);
     Select(ThickPen(9));
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, 0);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
 }
 
 void Step24() {
@@ -635,7 +643,7 @@ void Step24() {
 void Step25() {
     InclinedArcSlope = (ty[4] - PlanY) / (tx[4] - SphereX);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, 3);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
 }
 
 void Step26() {
@@ -679,7 +687,7 @@ void Step29() {
     ProfileSemiY = K1Y - ty[6];
     const double arcSlope = (K3Y - ty[6]) / (tx[0] - ProfileX);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(ProfileX, ty[6], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, 0);
+    DrawEllipseArcBetweenSlopes(ProfileX, ty[6], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, FirstToFirst);
 }
 
 void Step30() {
@@ -710,10 +718,10 @@ void Step32() {
     SphereFrontal();
     HorizontalCircleArcs();
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, 0);
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, 3);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
     EllipseSolid();
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, 1);
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
     ProfileArcVisible();
     DrawArc(CurveBox::AboutDevice({ProfileX, ty[6]}, InclinedRadius, ProfileSemiY), {tx[7], K3Y},
             {2 * ProfileX - tx[7], K3Y});

@@ -7,6 +7,7 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,10 @@ double FrontTraceSlope, PlanTraceSlope;
 double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
 // The section's horizontal projection: the ellipse's semi-axes.
 double SectionSemiMajor, SectionSemiMinor;
+// The section's two projections as polylines of 201 points (device pixels):
+// the ellipse in the horizontal view, and the frontal points built from
+// them one by one with the plane's frontal lines.
+std::array<POINT, 201> SectionPlan, SectionFront;
 
 // The point table holds device pixels; the segments drawn from it are of
 // the horizontal view (tx, ty).
@@ -117,27 +122,27 @@ void RedrawFigure(int s) {
     if (s >= 8 && s <= 13) Line(DashDotPen(0), tx[2], ty[2], tx[14], ty[14]);
     if (s >= 9 && s <= 13) Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]);
     Select(ThickPen(9));
-    if (s >= 13) DrawPolyBuf(200, 0);
-    if (s >= 24) DrawPolyBuf(200, 500);
+    if (s >= 13) DrawPointPath(SectionPlan);
+    if (s >= 24) DrawPointPath(SectionFront);
 }
 
 // ---------------------------------------------- frontal lines of the plane
-// The ellipse point at element i: its M' (x, y), the N' on the horizontal
-// trace at the same y, and the frontal y of M.
+// The ellipse point j: its M' (x, y), the N' on the horizontal trace at the
+// same y, and the frontal y of M.
 struct FrontalLine {
     double x, y, nx, fy;
 };
-FrontalLine FrontalLineAt(int i) {
+FrontalLine FrontalLineAt(int j) {
     FrontalLine f;
-    f.x = PolyBuf[i];
-    f.y = PolyBuf[i + 1];
+    f.x = SectionPlan[j].x;
+    f.y = SectionPlan[j].y;
     const Pt meet = IntersectLines(TracesMeetX, OriginY, PlanTraceSlope, f.x, f.y, 0);
     f.nx = meet.x;
     f.fy = OriginY + (f.x - f.nx) * FrontTraceSlope;
     return f;
 }
-void StoreFrontalLine(int i, int k) {
-    const FrontalLine f = FrontalLineAt(i);
+void StoreFrontalLine(int j, int k) {
+    const FrontalLine f = FrontalLineAt(j);
     tx[k] = f.nx;
     ty[k] = f.y;
     tx[k + 1] = f.x;
@@ -162,8 +167,8 @@ void FrontalLineRings(int k) {
 // The rings of the frontal lines and contour points shown after step s.
 void Rings(int s) {
     if (s >= 16) {
-        Dots(ThinPen(9), ColorBrush(14), {PixelPt(PolyBuf[20], PolyBuf[21])});
-        Dots(ThinPen(9), ColorBrush(14), {PixelPt(PolyBuf[242], PolyBuf[243])});
+        Dots(ThinPen(9), ColorBrush(14), {PixelPt(SectionPlan[10])});
+        Dots(ThinPen(9), ColorBrush(14), {PixelPt(SectionPlan[121])});
         Dots(ThinPen(9), ColorBrush(14), {{tx[21], tz[21]}});
         Dots(ThinPen(9), ColorBrush(14), {{tx[22], tz[22]}});
     }
@@ -455,13 +460,14 @@ void Step12() {
 }
 
 void Step13() {
-    EllipseToPolyBuf(tx[24], ty[24], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100);
+    EllipseToPoints(tx[24], ty[24], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
+                    SectionPlan.data());
     tx[40] = (tx[24] + tx[29]) / 2;
     ty[40] = (ty[24] + ty[29]) / 2;
     tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
     ty[41] = 0.3 * ty[24] + 0.7 * ty[22];
     Select(ThickPen(9));
-    DrawPolyBuf(200, 0);
+    DrawPointPath(SectionPlan);
     for (int i : {29, 30, 22, 21}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
     Select(ThinPen(0));
     Path({{tx[40], ty[40]}, {tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY},
@@ -495,28 +501,28 @@ void Step15() {
 
 void Step16() {
     const int s = StepIndex;
-    tx[21] = PolyBuf[20];
+    tx[21] = SectionPlan[10].x;
     tz[21] = ApexFrontY - (tx[21] - ConeAxisX) * GeneratorSlope;
-    tx[22] = PolyBuf[242];
+    tx[22] = SectionPlan[121].x;
     tz[22] = ApexFrontY + (tx[22] - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(2));
-    DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
-    DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
+    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[21], tz[21]);
+    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[22], tz[22]);
     Rings(s);
 }
 
 void Step17() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(PolyBuf[20], PolyBuf[21], tx[21], tz[21]);
-    DrawLine(PolyBuf[242], PolyBuf[243], tx[22], tz[22]);
+    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[21], tz[21]);
+    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[22], tz[22]);
     RedrawFigure(s);
     Rings(s);
 }
 
 void Step18() {
-    StoreFrontalLine(130, 23);
-    StoreFrontalLine(330, 25);
+    StoreFrontalLine(65, 23);
+    StoreFrontalLine(165, 25);
     ShowFrontalLines(23, true);
 }
 
@@ -526,8 +532,8 @@ void Step19() {
 }
 
 void Step20() {
-    StoreFrontalLine(276, 27);
-    StoreFrontalLine(380, 29);
+    StoreFrontalLine(138, 27);
+    StoreFrontalLine(190, 29);
     ShowFrontalLines(27, false);
 }
 
@@ -537,8 +543,8 @@ void Step21() {
 }
 
 void Step22() {
-    StoreFrontalLine(186, 31);
-    StoreFrontalLine(70, 33);
+    StoreFrontalLine(93, 31);
+    StoreFrontalLine(35, 33);
     ShowFrontalLines(31, false);
 }
 
@@ -549,14 +555,13 @@ void Step23() {
 
 void Step24() {
     const int s = StepIndex;
-    for (int i = 0; i < 402; i += 2) {
-        const FrontalLine f = FrontalLineAt(i);
-        PolyBuf[500 + i] = Trunc(f.x);
-        PolyBuf[501 + i] = Trunc(f.fy);
+    for (int j = 0; j < 201; ++j) {
+        const FrontalLine f = FrontalLineAt(j);
+        SectionFront[j] = {Trunc(f.x), Trunc(f.fy)};
     }
     Select(ThickPen(9));
-    DrawPolyBuf(200, 0);
-    DrawPolyBuf(200, 500);
+    DrawPointPath(SectionPlan);
+    DrawPointPath(SectionFront);
     Rings(s);
 }
 
@@ -568,10 +573,10 @@ void Step25() {
     ConeOutline();
     Select(ThickPen(9));
     Select(BlushBrush);
-    FillPolyBuf(200, 0);
-    DrawPolyBuf(200, 0);
-    FillPolyBuf(200, 500);
-    DrawPolyBuf(200, 500);
+    FillPointPath(SectionPlan);
+    DrawPointPath(SectionPlan);
+    FillPointPath(SectionFront);
+    DrawPointPath(SectionFront);
     Select(DashDotPen(0));
     plan.Line(17, 18);
     GivenCentreLines();

@@ -9,6 +9,7 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -32,8 +33,15 @@ double PlanTraceSlope, FrontTraceSlope, OutlineCrossY, TopCrossX;
 double BaseAngle, AngleStep, PointX, PointY, TraceFootX;
 double AngleAtA, ArcFifth;
 
-// The PolyBuf element of the current point of a point cycle.
-int PointCounter = 0;
+// The frontal projections of the section's points (device pixels): first
+// the points of a cycle, one a press, then the curve's finer points, which
+// take their place (81 in the first example, the last the first again; 60
+// in the second, from A to B and back to A).  The horizontal y of each
+// cycle point (its x is the frontal one's).
+std::array<POINT, 81> SectionFront;
+std::array<int, 20> CyclePlanY;
+// The current point of a point cycle.
+int CurrentPoint = 0;
 
 const TextLine Page1Lines[] = {
     {465, 20, "Плоскость  пересекает  прямой"},
@@ -78,10 +86,9 @@ const PointLabels Example2Labels[14] = {
 };
 
 bool SecondExample() { return StepIndex >= 6; }
-// The first element of the cycle's points, and the number of the point at
-// element c.
-int FirstElement() { return SecondExample() ? 2 : 0; }
-int PointNumber(int c) { return (c - FirstElement()) / 2 + 1; }
+// The first of the cycle's points, and the number it labels point j with.
+int FirstPoint() { return SecondExample() ? 1 : 0; }
+int PointNumber(int j) { return j - FirstPoint() + 1; }
 
 // Example 1 or 2: the base curve, its centre, the traces.
 void SetExample(int example) {
@@ -113,7 +120,7 @@ void SetExample(int example) {
     TopCrossX = (AnswerTop - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
 }
 
-void BaseCurve() { DrawEllipseArcBetweenSlopes(BaseX, BaseY, BaseA, BaseB, 0, 0, 0); }
+void BaseCurve() { EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
 void CylinderCentreLines() {
     Select(DashDotPen(0));
     DrawLine(BaseX, AnswerTop - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);
@@ -145,21 +152,20 @@ void CylinderAndPlane() {
 }
 
 // ------------------------------------------------------------ the points
-// The section point of the base point at parameter BaseAngle, stored at the
-// counter's element (and its horizontal y 500 elements on when `cycle`).
-void SectionPoint(int c, bool cycle) {
+// The section point of the base point at parameter BaseAngle, stored as
+// point j (and its horizontal y when `cycle`).
+void SectionPoint(int j, bool cycle) {
     PointX = BaseX + BaseA * std::cos(BaseAngle);
     PointY = BaseY + BaseB * std::sin(BaseAngle);
     TraceFootX = (PointY - PlanTraceEndY) / PlanTraceSlope + PlanTraceEndX;
-    PolyBuf[c] = Trunc(PointX);
-    PolyBuf[c + 1] = Trunc(OriginY + (PointX - TraceFootX) * FrontTraceSlope);
-    if (cycle) PolyBuf[c + 501] = Trunc(PointY);
+    SectionFront[j] = {Trunc(PointX), Trunc(OriginY + (PointX - TraceFootX) * FrontTraceSlope)};
+    if (cycle) CyclePlanY[j] = Trunc(PointY);
 }
 
 // The construction of the current point: M'N', the link N'N'', N''M'' and
 // the link M''M' (in the given pens, or all white).
 void PointPath(bool erase) {
-    const double fy = PolyBuf[PointCounter + 1];
+    const double fy = SectionFront[CurrentPoint].y;
     Select(erase ? ThinPen(14) : ThinPen(4));
     DrawLine(PointX, PointY, TraceFootX, PointY);
     Select(erase ? ThinPen(14) : ThinPen(10));
@@ -170,15 +176,15 @@ void PointPath(bool erase) {
     DrawLine(PointX, fy, PointX, PointY);
 }
 
-void CyclePointLabel(int c) {
-    const int n = PointNumber(c);
+void CyclePointLabel(int j) {
+    const int n = PointNumber(j);
     const PointLabels& l = SecondExample() ? Example2Labels[n - 1] : Example1Labels[n - 1];
     char one[8], two[8];
     FormatText(one, "%i'", n);
     FormatText(two, "%i''", n);
-    const double x = PolyBuf[c];
-    LabelsIn(BlackText, 17, 0, 0, {{x, static_cast<double>(PolyBuf[c + 501]), l.dx1, l.dy1, one},
-                  {x, static_cast<double>(PolyBuf[c + 1]), l.dx2, l.dy2, two}});
+    const double x = SectionFront[j].x;
+    LabelsIn(BlackText, 17, 0, 0, {{x, static_cast<double>(CyclePlanY[j]), l.dx1, l.dy1, one},
+                  {x, static_cast<double>(SectionFront[j].y), l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
@@ -186,12 +192,12 @@ void CyclePointLabel(int c) {
 void BuiltPoints(bool labels) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int c = FirstElement(); c <= PointCounter; c += 2) {
-        Dot(PolyBuf[c], PolyBuf[c + 501], FloatScaled{3});
-        Dot(PolyBuf[c], PolyBuf[c + 1], FloatScaled{3});
+    for (int j = FirstPoint(); j <= CurrentPoint; ++j) {
+        Dot(SectionFront[j].x, CyclePlanY[j], FloatScaled{3});
+        Dot(SectionFront[j].x, SectionFront[j].y, FloatScaled{3});
     }
     if (labels)
-        for (int c = FirstElement(); c <= PointCounter; c += 2) CyclePointLabel(c);
+        for (int j = FirstPoint(); j <= CurrentPoint; ++j) CyclePointLabel(j);
 }
 
 void MeetingDots() {
@@ -233,7 +239,7 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     Select(BlushBrush);
-    FillPolyBuf(fillPoints, 0);
+    FillPointPath(SectionFront.data(), fillPoints + 1);
     const int l = Trunc(BaseX - BaseA), t = Trunc(BaseY - BaseB);
     const int r = Trunc(BaseX + BaseA), b = Trunc(BaseY + BaseB);
     if (contourPoint == 40)
@@ -241,15 +247,16 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     else
         DrawChord(CurveBox::Pixels(l, t, r, b), {tx[A], ty[A]}, {tx[B], ty[B]});
     WholeTraces();
-    const double cx = PolyBuf[2 * contourPoint], cy = PolyBuf[2 * contourPoint + 1];
+    const double cx = SectionFront[contourPoint].x, cy = SectionFront[contourPoint].y;
     if (contourPoint == 40) {
-        Path({PixelPt(PolyBuf[0], PolyBuf[1]), {1.0 * PolyBuf[0], OriginY}, {cx, OriginY}, {cx, cy}});
+        Path({PixelPt(SectionFront[0]), {1.0 * SectionFront[0].x, OriginY}, {cx, OriginY}, {cx, cy}});
     } else {
         Path({{cx, cy}, {cx, OriginY}, {tx[B], OriginY}});
     }
-    DrawPolyBuf(fillPoints, 0);
+    DrawPointPath(SectionFront.data(), fillPoints + 1);
     Select(ThickPen(1));
-    for (int p = contourPoint; p <= lastPoint; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
+    for (int p = contourPoint; p <= lastPoint; ++p)
+        DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{0, 0, 10, 250 - 20, "X"}});
 }
@@ -286,25 +293,25 @@ void Step0() {
     DrawCircle(BaseX + BaseA, OutlineCrossY, 3 * ScaleY);
     CylinderAndPlane();
     Text9_7Page1();
-    PointCounter = 0;
+    CurrentPoint = 0;
     BaseAngle = 0;
     AngleStep = 0.1 * Pi;
 }
 
 void Step1_9() {
-    SectionPoint(PointCounter, true);
+    SectionPoint(CurrentPoint, true);
     PointPath(false);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(PointX, PointY, FloatScaled{3});
-    Dot(PointX, PolyBuf[PointCounter + 1], FloatScaled{3});
-    CyclePointLabel(PointCounter);
+    Dot(PointX, SectionFront[CurrentPoint].y, FloatScaled{3});
+    CyclePointLabel(CurrentPoint);
 }
 
 void Step2() {
     ClearPoint();
-    if (PointCounter < 38) {
-        PointCounter += 2;
+    if (CurrentPoint < 19) {
+        ++CurrentPoint;
         BaseAngle -= AngleStep;
         GoToStep(StepIndex - 1);
     }
@@ -312,29 +319,28 @@ void Step2() {
 
 void Step10() {
     ClearPoint();
-    if (PointCounter < 27) {
+    if (CurrentPoint < 14) {
         GoToStep(StepIndex - 1);
         BaseAngle += AngleStep;
-        PointCounter += 2;
+        ++CurrentPoint;
     }
 }
 
 void Step3() {
     BaseAngle = 0;
     AngleStep = 0.025 * Pi;
-    for (PointCounter = 0; PointCounter <= 158; PointCounter += 2) {
-        SectionPoint(PointCounter, false);
+    for (CurrentPoint = 0; CurrentPoint < 80; ++CurrentPoint) {
+        SectionPoint(CurrentPoint, false);
         BaseAngle -= AngleStep;
     }
-    PolyBuf[160] = PolyBuf[0];
-    PolyBuf[161] = PolyBuf[1];
+    SectionFront[80] = SectionFront[0];
     Select(DashedPen(12));
-    DrawPolyBuf(40, 0);
+    DrawPointPath(SectionFront.data(), 41);
     Select(ThickPen(4));
-    DrawPolyBuf(40, 80);
+    DrawPointPath(&SectionFront[40], 41);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int p = 0; p <= 80; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
+    for (int p = 0; p <= 80; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
 }
 
 void Step4() {
@@ -343,7 +349,7 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(1));
-    for (int p = 40; p <= 79; ++p) DrawLine(PolyBuf[2 * p], PolyBuf[2 * p + 1], PolyBuf[2 * p], OriginY);
+    for (int p = 40; p <= 79; ++p) DrawLine(SectionFront[p].x, SectionFront[p].y, SectionFront[p].x, OriginY);
 }
 
 void Step6() {
@@ -360,8 +366,7 @@ void Step7() {
     tx[B] = onEllipse.b.x;
     ty[B] = onEllipse.b.y;
     tz[A] = tz[B] = OriginY;
-    PolyBuf[0] = Trunc(tx[A]);
-    PolyBuf[1] = Trunc(OriginY);
+    SectionFront[0] = {Trunc(tx[A]), Trunc(OriginY)};
     AngleAtA = std::atan((ty[A] - BaseY) * BaseA / (tx[A] - BaseX) / BaseB);
     const double tb = std::atan((ty[B] - BaseY) * BaseA / (tx[B] - BaseX) / BaseB);
     ArcFifth = (AngleAtA - tb) * 0.2;
@@ -383,28 +388,26 @@ void Step8() {
     DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
     MeetingDots();
     MeetingLabels();
-    PointCounter = 2;
+    CurrentPoint = 1;
     BaseAngle = AngleAtA + AngleStep;
 }
 
 void Step11() {
     BaseAngle = AngleAtA;
     AngleStep = ArcFifth * 0.25;
-    for (PointCounter = 0; PointCounter <= 114; PointCounter += 2) {
-        SectionPoint(PointCounter, false);
+    for (CurrentPoint = 0; CurrentPoint < 58; ++CurrentPoint) {
+        SectionPoint(CurrentPoint, false);
         BaseAngle += AngleStep;
     }
-    PolyBuf[116] = Trunc(tx[B]);
-    PolyBuf[117] = Trunc(OriginY);
-    PolyBuf[118] = PolyBuf[0];
-    PolyBuf[119] = PolyBuf[1];
+    SectionFront[58] = {Trunc(tx[B]), Trunc(OriginY)};
+    SectionFront[59] = SectionFront[0];
     Select(DashedPen(12));
-    DrawPolyBuf(34, 0);
+    DrawPointPath(SectionFront.data(), 35);
     Select(ThickPen(4));
-    DrawPolyBuf(24, 68);
+    DrawPointPath(&SectionFront[34], 25);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int p = 0; p <= 56; p += 4) Dot(PolyBuf[2 * p], PolyBuf[2 * p + 1], FloatScaled{3});
+    for (int p = 0; p <= 56; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
     MeetingDots();
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 PlanEllipse ConoidDirectrix;
+std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
 
 namespace {
 
@@ -110,7 +111,7 @@ void RestoreFigure(int s) {
         DrawLine(TracesMeetX, AxisY, tx[9], ty[9]);
     else
         DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
-    DrawEllipseArcBetweenSlopes(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, 0, 0, 0);
+    EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
     DrawLine(LeftX(), DirectrixFrontY, RightX(), DirectrixFrontY);
     DrawLine(LeftX(), AxisY, RightX(), AxisY);
@@ -249,7 +250,7 @@ void Step0() {
     Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
     Select(ThickPen(4));
     DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
-    DrawEllipseArcBetweenSlopes(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, 0, 0, 0);
+    EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
     DrawRectangle(Trunc(LeftX()), Trunc(DirectrixFrontY), Trunc(RightX()), Trunc(AxisY));
     ObliquesAndGenerators();
@@ -626,28 +627,24 @@ void Step31() {
 
 void Step32() {
     for (int n = 0; n <= 10; ++n) {
-        PolyBuf[2 * n] = Trunc(tx[90 + n]);
-        PolyBuf[2 * n + 1] = Trunc(ty[90 + n]);
-        PolyBuf[20 + 2 * n] = Trunc(tx[100 - n]);
-        PolyBuf[21 + 2 * n] = Trunc(tz[100 - n]);
-        PolyBuf[100 + 2 * n] = Trunc(tx[140 + n]);
-        PolyBuf[101 + 2 * n] = Trunc(ty[140 + n]);
-        PolyBuf[120 + 2 * n] = Trunc(tx[150 - n]);
-        PolyBuf[121 + 2 * n] = Trunc(tz[150 - n]);
+        SectionPlanOutline[n] = {Trunc(tx[90 + n]), Trunc(ty[90 + n])};
+        SectionPlanOutline[10 + n] = {Trunc(tx[100 - n]), Trunc(tz[100 - n])};
+        SectionFrontOutline[n] = {Trunc(tx[140 + n]), Trunc(ty[140 + n])};
+        SectionFrontOutline[10 + n] = {Trunc(tx[150 - n]), Trunc(tz[150 - n])};
     }
     Select(ThinPen(9));
-    DrawPolyBuf(20, 0);
-    DrawPolyBuf(20, 100);
+    DrawPointPath(SectionPlanOutline);
+    DrawPointPath(SectionFrontOutline);
 }
 
 void Step33() {
     Select(ButtonBrush);
-    FillPolyBuf(20, 0);
-    FillPolyBuf(20, 100);
+    FillPointPath(SectionPlanOutline);
+    FillPointPath(SectionFrontOutline);
     // The fill covers half of the 1-pixel outlines: they are drawn again.
     Select(ThinPen(9));
-    DrawPolyBuf(20, 0);
-    DrawPolyBuf(20, 100);
+    DrawPointPath(SectionPlanOutline);
+    DrawPointPath(SectionFrontOutline);
 }
 
 const StepRoutine Steps[] = {

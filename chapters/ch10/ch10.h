@@ -105,6 +105,14 @@ extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTo
 // from the base centre, and C', where the first plane touches the cylinder.
 extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
 extern double PointCX, PointCY;
+// The line's two branches in the front view, whole device pixels: the first
+// from C'' through the first cylinder generator of each dense plane to A'',
+// the second from C'' through the second generators to B''.  A branch
+// holds at most BranchRoom points; CurvePoints is the number the dense
+// planes gave each, C'' and the closing A'' or B'' included.
+constexpr int BranchRoom = 149;
+extern std::array<POINT, BranchRoom> Branch1, Branch2;
+extern int CurvePoints;
 }  // namespace ill10_12
 
 // Illustration 10.2: the values its steps set and read.
@@ -129,9 +137,9 @@ namespace ill10_2 {
 extern CheckedArray<POINT, 22> SectionPoints;
 }  // namespace ill10_2
 
-// Illustration 10.10: the points of the line's two branches, device pixels
-// (x at even, y at odd entries): the first branch from entry 0, the second
-// from entry 300.
+// Illustration 10.10: the points of the line's two branches, device pixels,
+// each from its first point at 0 (a branch holds at most BranchRoom).
 namespace ill10_10 {
-extern CheckedArray<int, 600> BranchSamples;
+constexpr int BranchRoom = 150;
+extern CheckedArray<POINT, BranchRoom> Branch1Points, Branch2Points;
 }  // namespace ill10_10

@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <array>
+
 // ---------------------------------------------------------------- cards
 void Card10_14();
 void Card10_15();
@@ -61,6 +63,16 @@ extern double TraceSlope;
 // vertical through point 25, the spacing of the traces, and the traces of
 // the two limiting planes there.
 extern double TraceY, TraceSpacing, FirstTraceY, LastTraceY;
+// The dense line: four chains of crossings (the first cylinder's generator
+// through point 1 or 2 with the second's through point 3 or 4), each in the
+// front view and in the plan, whole device pixels: point 0 on the first
+// limiting plane, points 1 to DensePlanes on the dense planes, the last on
+// the second limiting plane.
+constexpr int DensePlanes = 182;
+struct SectionChain {
+    std::array<POINT, DensePlanes + 2> front, plan;
+};
+extern std::array<SectionChain, 4> ChainLines;
 }  // namespace ill10_14
 
 // Illustration 10.15: the values its steps set and read.
@@ -79,6 +91,11 @@ extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
 // that base meets the cylinder's, and the index of the last point found.
 extern double PlaneY, PlaneSpacing, AuxBaseX, AuxBaseRadius;
 extern int CommonPoints, LastCurvePoint;
+// The final line in whole device pixels, from A (point 0) to B: its front
+// view, its plan, and the plan's mirror image about the plan axis (the
+// other half of the spheroid).  A run holds at most RunRoom points.
+constexpr int RunRoom = 150;
+extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
 }  // namespace ill10_15
 
 // Illustration 10.16: the values its steps set and read.
@@ -100,6 +117,13 @@ extern int CurvePoint;
 // the base.
 extern int CommonPoints;
 extern short FinishedShown;
+// The line of the finished picture in whole device pixels: its front view,
+// its plan, and the plan's mirror image about the plan's centre line.  The
+// branch through A is stored from point 0 and drawn, then the branch
+// through B over it from point 0, closed on the first branch's end; a run
+// holds at most RunRoom points.
+constexpr int RunRoom = 200;
+extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
 }  // namespace ill10_16
 
 // Illustration 10.17: the values its steps set and read.

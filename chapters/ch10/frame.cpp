@@ -58,15 +58,5 @@ void SortRowsByKeys(int n) {
             }
 }
 
-void StoreSample(int start, int k, double x, double y) {
-    PolyBuf[start + 2 * k] = Trunc(x);
-    PolyBuf[start + 2 * k + 1] = Trunc(y);
-}
-
-void StoreDesignSample(int start, int k, double x, double y) {
-    PolyBuf[start + 2 * k] = Trunc(Sx(x));
-    PolyBuf[start + 2 * k + 1] = Trunc(Sy(y));
-}
-
 POINT DeviceSample(double x, double y) { return {Trunc(x), Trunc(y)}; }
 POINT DesignSample(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }

@@ -1,8 +1,8 @@
 // The frame of the chapter: for its cone problems 10.1 and 10.2 the cone,
 // the centre of the surface it meets, the points where that surface's
 // contour meets the cone's right generator and the dots of the points found;
-// the samples of the lines of intersection kept in PolyBuf; for its exercise
-// 10.24 the shuffle of the answer rows.
+// the samples of the lines of intersection in whole device pixels; for its
+// exercise 10.24 the shuffle of the answer rows.
 #pragma once
 
 #include "platform/win.h"
@@ -41,11 +41,6 @@ void WipeEndLinks();
 // first: keys and AnswerRowTop swapped pairwise.
 void SortRowsByKeys(int n);
 
-// Sample k of the PolyBuf stretch that starts at element `start` (sample k
-// at start + 2k), stored in whole device pixels: from device pixels
-// (StoreSample) or from design units (StoreDesignSample).
-void StoreSample(int start, int k, double x, double y);
-void StoreDesignSample(int start, int k, double x, double y);
 // A sample of a sampled line, in whole device pixels: from device pixels
 // (DeviceSample) or from design units (DesignSample).
 POINT DeviceSample(double x, double y);

@@ -10,9 +10,7 @@
 #include <cmath>
 
 namespace ill10_10 {
-// The points of the line's two branches, device pixels (x at even, y at odd
-// entries): the first branch from entry 0, the second from entry 300.
-CheckedArray<int, 600> BranchSamples;
+CheckedArray<POINT, BranchRoom> Branch1Points, Branch2Points;
 }  // namespace ill10_10
 
 using namespace ill10_10;
@@ -43,7 +41,7 @@ double SectionMidX = 0, SectionMidY = 0, SphereCentreY = 0, SphereRadius = 0;
 
 constexpr double AxisX = 245;   // the cone's axis
 
-int Branch1 = 0, Branch2 = 300;   // next free index of each branch
+int Branch1Count = 0, Branch2Count = 0;   // the number of points of each branch
 int Phase = 2;
 
 // An arc of the torus of radius r about O'', counterclockwise from the
@@ -70,15 +68,15 @@ void Rays() {
 }
 
 void BranchMarks() {
-    for (int i = 0; i < Branch1; i += 2) DrawCircle(BranchSamples[i], BranchSamples[i + 1], 3 * ScaleY);
-    for (int i = 300; i < Branch2; i += 2) DrawCircle(BranchSamples[i], BranchSamples[i + 1], 3 * ScaleY);
+    for (int i = 0; i < Branch1Count; ++i) DrawCircle(Branch1Points[i].x, Branch1Points[i].y, 3 * ScaleY);
+    for (int i = 0; i < Branch2Count; ++i) DrawCircle(Branch2Points[i].x, Branch2Points[i].y, 3 * ScaleY);
 }
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    DrawLine(Sx(PointAX), Sy(PointAY), BranchSamples[0], BranchSamples[1]);
-    for (int i = 2; i < Branch1; i += 2) PathTo(PixelPt(BranchSamples[i], BranchSamples[i + 1]));
-    for (int i = Branch2 - 2; i >= 300; i -= 2) PathTo(PixelPt(BranchSamples[i], BranchSamples[i + 1]));
+    DrawLine(Sx(PointAX), Sy(PointAY), Branch1Points[0].x, Branch1Points[0].y);
+    for (int i = 1; i < Branch1Count; ++i) PathTo(PixelPt(Branch1Points[i]));
+    for (int i = Branch2Count - 1; i >= 0; --i) PathTo(PixelPt(Branch2Points[i]));
     PathTo({Sx(PointBX), Sy(PointBY)});
 }
 void LineMarks() {
@@ -94,10 +92,9 @@ void LabelA() { Label(Sx(PointAX), Sy(PointAY), 1, -28, "A''"); }
 void LabelB(double dx, double dy) { Label(Sx(PointBX), Sy(PointBY), dx, dy, "B''"); }
 void LabelOfCentreO() { Label(Sx(tx[TorusCentre]), Sy(ty[TorusCentre]), -5, 3, "O''"); }
 
-void Append(int& next, double x, double y) {
-    BranchSamples[next] = Trunc(Sx(x));
-    BranchSamples[next + 1] = Trunc(Sy(y));
-    next += 2;
+void Append(CheckedArray<POINT, BranchRoom>& branch, int& count, double x, double y) {
+    branch[count] = {Trunc(Sx(x)), Trunc(Sy(y))};
+    ++count;
 }
 
 void SpherePhase(int phase) {
@@ -147,7 +144,7 @@ void SpherePhase(int phase) {
         SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
         Select(ThickPen(6));
         DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0,
-                                    0);
+                                    FirstToFirst);
         Select(ThinPen(6));
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
@@ -175,10 +172,10 @@ void SpherePhase(int phase) {
         tx[Point2] = SectionOuterX + (tz[Parallel2] - SectionOuterY) / SectionSlope;
         if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point1],
                                   tz[Parallel1]))
-            Append(Branch1, tx[Point1], tz[Parallel1]);
+            Append(Branch1Points, Branch1Count, tx[Point1], tz[Parallel1]);
         if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, tx[Point2],
                                   tz[Parallel2]))
-            Append(Branch2, tx[Point2], tz[Parallel2]);
+            Append(Branch2Points, Branch2Count, tx[Point2], tz[Parallel2]);
         Select(ThinPen(9));
         Select(ColorBrush(9));
         BranchMarks();
@@ -250,8 +247,8 @@ void Step0() {
     TorusInnerRadius = 85;
     TorusOuterRadius = 380;
     TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
-    Branch1 = 0;
-    Branch2 = 300;
+    Branch1Count = 0;
+    Branch2Count = 0;
     Phase = 2;
     DrawFigure();
     SelectTextColour(BlackText);
@@ -288,8 +285,8 @@ void Step2() {
     GuideStepY = 0.15 * (PointAY - outerBY);
     GuideX = PointAX;
     GuideY = PointAY;
-    Branch1 = 0;
-    Branch2 = 300;
+    Branch1Count = 0;
+    Branch2Count = 0;
     Phase = 2;
     Rays();
     Select(ThinPen(9));

@@ -16,6 +16,8 @@ double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, C
 // from the base centre, and C', where the first plane touches the cylinder.
 double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
 double PointCX = 0, PointCY = 0;
+std::array<POINT, BranchRoom> Branch1, Branch2;
+int CurvePoints = 0;
 }  // namespace ill10_12
 
 using namespace ill10_12;
@@ -45,7 +47,6 @@ double CylinderPoint1X = 0, CylinderPoint1Y = 0, CylinderPoint2X = 0, CylinderPo
 // repeated subtraction, until the cone's foot passes the mirror point of B'.
 constexpr int DenseDivisions = 145;
 
-int CurveEnd10_12 = 0;
 
 void LinkLine(double x, double y1, double y2) {
     Select(ThinPen(2));
@@ -67,8 +68,8 @@ void SolvePlane(double k) {
 double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
 
 double AX() { return CylinderCentreX - CylinderA; }
-double CFrontX() { return PolyBuf[0]; }
-double CFrontY() { return PolyBuf[1]; }
+double CFrontX() { return Branch1[0].x; }
+double CFrontY() { return Branch1[0].y; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
@@ -164,8 +165,8 @@ void SolveKeyPoints() {
     const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
     ConeFootX = lineCircle.b.x, ConeFootY = lineCircle.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
-    PolyBuf[0] = PolyBuf[300] = Trunc(CylinderPoint1X);
-    PolyBuf[1] = PolyBuf[301] = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);
+    Branch1[0].x = Branch2[0].x = Trunc(CylinderPoint1X);
+    Branch1[0].y = Branch2[0].y = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);
 }
 
 void DrawFigure(int mode) {
@@ -180,16 +181,16 @@ void DrawFigure(int mode) {
     DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
     DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, 3);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, 0);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, FirstToFirst);
     DrawLine(AX(), PointAFrontY, AX(), OriginY);
     DrawLine(AX(), PointAFrontY, BaseCentreX + BaseRadius, OriginY);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, 0, 0, 0);
+    EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
     DrawLine(ApexX, PlanAxisY, Tangent1X, Tangent1Y);
     DrawLine(ApexX, PlanAxisY, Tangent2X, Tangent2Y);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, 2);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, 1);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, SecondToFirst);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, FirstToSecond);
     DrawLine(ApexX, ApexFrontY, AX(), PointAFrontY);
     Path({{AX(), PointAFrontY},
           {AX(), CylinderTopY},
@@ -201,7 +202,7 @@ void DrawFigure(int mode) {
 
 void Step0() {
     SetCaption("10.12  Цилиндр  и  конус");
-    CurveEnd10_12 = 0;
+    CurvePoints = 0;
     SetUpFigure();
     SolveKeyPoints();
     DrawFigure(0);
@@ -341,26 +342,21 @@ void Step13() {
 void Step14() {
     PlaneSlopeStep = FirstPlaneSlope / DenseDivisions;
     PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
-    int j = 2;
-    // A branch holds at most 149 points: the second starts at index 300.
-    for (int n = 1; n < DenseDivisions && j < 296; ++n) {
+    int j = 1;
+    for (int n = 1; n < DenseDivisions && j < BranchRoom - 1; ++n) {
         SolvePlane(PlaneSlope);
         if (ConeFootY < PointBMirrorY) break;
-        PolyBuf[j] = Trunc(CylinderPoint1X);
-        PolyBuf[j + 1] = Trunc(FrontalYAt(CylinderPoint1X));
-        PolyBuf[300 + j] = Trunc(CylinderPoint2X);
-        PolyBuf[301 + j] = Trunc(FrontalYAt(CylinderPoint2X));
+        Branch1[j] = {Trunc(CylinderPoint1X), Trunc(FrontalYAt(CylinderPoint1X))};
+        Branch2[j] = {Trunc(CylinderPoint2X), Trunc(FrontalYAt(CylinderPoint2X))};
         PlaneSlope -= PlaneSlopeStep;
-        j += 2;
+        ++j;
     }
-    PolyBuf[j] = Trunc(AX());
-    PolyBuf[j + 1] = Trunc(PointAFrontY);
-    PolyBuf[300 + j] = Trunc(PointBX);
-    PolyBuf[301 + j] = Trunc(PointBFrontY);
-    CurveEnd10_12 = j;
+    Branch1[j] = {Trunc(AX()), Trunc(PointAFrontY)};
+    Branch2[j] = {Trunc(PointBX), Trunc(PointBFrontY)};
+    CurvePoints = j + 1;
     Select(ThickPen(4));
-    DrawPolyBuf(j / 2, 0);
-    DrawPolyBuf(j / 2, 300);
+    DrawPointPath(Branch1.data(), CurvePoints);
+    DrawPointPath(Branch2.data(), CurvePoints);
     KeyDots();
     RedDot({tx[Front1], tz[Front1]});
     RedDot({tx[Front2], tz[Front2]});
@@ -370,10 +366,10 @@ void Step15() {
     WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
     DrawFigure(1);
     Select(ThickPen(4));
-    DrawPolyBuf(CurveEnd10_12 / 2, 0);
-    DrawPolyBuf(CurveEnd10_12 / 2, 300);
+    DrawPointPath(Branch1.data(), CurvePoints);
+    DrawPointPath(Branch2.data(), CurvePoints);
     const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);
-    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB, 1);
+    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
     LabelsS();
 }
 

@@ -7,6 +7,7 @@
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -39,22 +40,29 @@ constexpr double BaseY = 241;
 constexpr double S1x = 270, S1y = 11, S1p = 418;   // S1'' = (270, 11), S1' = (270, 418)
 constexpr double S2x = 211, S2y = 88, S2p = 406;   // S2'' = (211, 88), S2' = (211, 406)
 
-constexpr int PlanA = 0, FrontA = 300, PlanB = 600, FrontB = 900;
+// The line's two branches (A and B, on the generators of S1 through the
+// trace's two points on its base), each in the plan and in the front view,
+// as whole device pixels: point 0 on the first limiting plane, points 1 to 5
+// on the five planes shown, point 6 on the second limiting plane; the sweep
+// then writes points 1 to its count n, and B closes at n + 1 on A's last
+// point.
+constexpr int BranchRoom = SweepLines + 2;
+using Branch = std::array<POINT, BranchRoom>;
+Branch PlanA, FrontA, PlanB, FrontB;
 
-int Slot = 2;        // the slot j of the current plane
 double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
 int SweepCount = 78; // sweep lines that found their points
 
 void ConeBaseEllipse(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
+    EllipseOutline({Sx(cx), Sy(cy)}, a * ScaleX, b * ScaleY);
 }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
 void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(9), 3); }
 void Open(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(14), 3); }
 void EraseDot(double x, double y) { DotIn(x, y, ThinPen(14), ColorBrush(14), 3); }
 void ApexDot(double x, double y) { DotIn(x, y, ThinPen(4), ColorBrush(4), 2); }
-void SolidPx(int start, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
-void ErasePx(int start, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(PolyBuf[start + j], PolyBuf[start + j + 1])}, 3); }
+void SolidPx(const Branch& branch, int j) { Dots(ThinPen(9), ColorBrush(9), {PixelPt(branch[j])}, 3); }
+void ErasePx(const Branch& branch, int j) { Dots(ThinPen(14), ColorBrush(14), {PixelPt(branch[j])}, 3); }
 
 double KX() { return PointKX; }
 double KY() { return PointKY; }
@@ -87,10 +95,7 @@ void LabelsAgain() {
     KLabels();
 }
 
-void StorePx(int start, int j, double x, double y) {
-    PolyBuf[start + j] = Trunc(Sx(x));
-    PolyBuf[start + j + 1] = Trunc(Sy(y));
-}
+void StorePx(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 // The point of the curve on a limiting plane touching S1 along the
 // generator to T, whose trace meets the base of S2 at E.
@@ -201,14 +206,13 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
 }
 
 void SlotDots(int last) {
-    for (int j = 0; j <= last; j += 2)
-        for (int s : {PlanA, FrontA, PlanB, FrontB}) SolidPx(s, j);
+    for (int j = 0; j <= last; ++j)
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, j);
 }
 
 // The six steps of auxiliary plane k (1-5).
 void PlaneStep(int k, int phase) {
     static const double Advance[5] = {1, 1, 2, 1.2, 0.9};
-    const int j = 2 * k;
     switch (phase) {
     case 0:
         if (k == 1) {
@@ -219,8 +223,7 @@ void PlaneStep(int k, int phase) {
         }
         GuideX += Advance[k - 1] * ChordStepX;
         GuideY += Advance[k - 1] * ChordStepY;
-        Slot = j;
-        TracePoints(j, k <= 2 ? FirstF : SecondF, false);
+        TracePoints(k, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(9));
         Line(Dev(KX(), KY()), Dev(TraceOn2X, TraceOn2Y));
         Open(TraceOn2X, TraceOn2Y);
@@ -246,14 +249,14 @@ void PlaneStep(int k, int phase) {
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
         Open(TraceOn1aX, TraceOn1aY);
         Open(TraceOn1bX, TraceOn1bY);
-        SolidPx(PlanA, j);
-        SolidPx(PlanB, j);
+        SolidPx(PlanA, k);
+        SolidPx(PlanB, k);
         break;
     case 4:
         Select(ThinPen(2));
-        DrawLine(PolyBuf[PlanA + j], PolyBuf[PlanA + j + 1], PolyBuf[FrontA + j], PolyBuf[FrontA + j + 1]);
-        DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
-        for (int s : {PlanA, FrontA, PlanB, FrontB}) SolidPx(s, j);
+        DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
+        DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
+        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) SolidPx(*branch, k);
         break;
     default:
         Select(ThinPen(14));
@@ -269,17 +272,17 @@ void PlaneStep(int k, int phase) {
         Select(ThinPen(14));
         Line(Dev(S1x, S1p), Dev(TraceOn1aX, TraceOn1aY));
         Line(Dev(S1x, S1p), Dev(TraceOn1bX, TraceOn1bY));
-        ErasePx(PlanA, j);
-        ErasePx(PlanB, j);
+        ErasePx(PlanA, k);
+        ErasePx(PlanB, k);
         Select(ThinPen(14));
-        DrawLine(PolyBuf[PlanA + j], PolyBuf[PlanA + j + 1], PolyBuf[FrontA + j], PolyBuf[FrontA + j + 1]);
-        DrawLine(PolyBuf[PlanB + j], PolyBuf[PlanB + j + 1], PolyBuf[FrontB + j], PolyBuf[FrontB + j + 1]);
-        ErasePx(FrontA, j);
-        ErasePx(FrontB, j);
+        DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
+        DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
+        ErasePx(FrontA, k);
+        ErasePx(FrontB, k);
         DrawFigure();
         RedPointDot(KX(), BaseY);
         RedPointDot(KX(), KY());
-        SlotDots(j);
+        SlotDots(k);
         LabelsAgain();
         break;
     }
@@ -294,16 +297,14 @@ void Sweep() {
     GuideY = Tangent1Y + GuideStepY;
     SweepCount = 0;
     for (int i = 1; i <= SweepLines; ++i) {
-        if (!TracePoints(2 * i, LargerF, true)) break;
+        if (!TracePoints(i, LargerF, true)) break;
         SweepCount = i;
         GuideX += GuideStepX;
         GuideY += GuideStepY;
     }
     const int n = SweepCount;
-    PolyBuf[PlanB + 2 * (n + 1)] = PolyBuf[PlanA + 2 * n];
-    PolyBuf[PlanB + 2 * (n + 1) + 1] = PolyBuf[PlanA + 2 * n + 1];
-    PolyBuf[FrontB + 2 * (n + 1)] = PolyBuf[FrontA + 2 * n];
-    PolyBuf[FrontB + 2 * (n + 1) + 1] = PolyBuf[FrontA + 2 * n + 1];
+    PlanB[n + 1] = PlanA[n];
+    FrontB[n + 1] = FrontA[n];
 }
 
 // The frontal curve is hidden from its point 0 to point 25.
@@ -423,8 +424,7 @@ void DrawFigure() {
 
 void Step0() {
     SetCaption("10.13  Два  конуса");
-    for (int i = 0; i < 3000; ++i) PolyBuf[i] = 0;
-    Slot = 2;
+    for (Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) branch->fill({0, 0});
     SweepCount = 78;
     SetUpFigure();
     DrawFigure();
@@ -488,11 +488,10 @@ void Steps10To39() {
 
 void Steps40To46() {
     const int step = StepIndex;
-    if (step == 40) Slot = 12;
     LimitingStep(step - 40, Tangent2X, Tangent2Y, Limit2X, Limit2Y);
     if (step == 46) {
-        StoreTangentPoint(12);
-        SlotDots(12);
+        StoreTangentPoint(6);
+        SlotDots(6);
     }
 }
 
@@ -500,10 +499,10 @@ void Step47() {
     Sweep();
     const int n = SweepCount;
     Select(ThinPen(9));
-    DrawPolyBuf(n, PlanA);
-    DrawPolyBuf(n + 1, PlanB);
-    DrawPolyBuf(n, FrontA);
-    DrawPolyBuf(n + 1, FrontB);
+    DrawPointPath(PlanA.data(), n + 1);
+    DrawPointPath(PlanB.data(), n + 2);
+    DrawPointPath(FrontA.data(), n + 1);
+    DrawPointPath(FrontB.data(), n + 2);
 }
 
 void Step48() {
@@ -511,13 +510,13 @@ void Step48() {
     ClearScreen();
     DrawFigure();
     Select(ThickPen(4));
-    DrawPolyBuf(n, PlanA);
-    DrawPolyBuf(n + 1, PlanB);
-    DrawPolyBuf(n - HiddenPoints, FrontA + 2 * HiddenPoints);
-    DrawPolyBuf(n + 1 - HiddenPoints, FrontB + 2 * HiddenPoints);
+    DrawPointPath(PlanA.data(), n + 1);
+    DrawPointPath(PlanB.data(), n + 2);
+    DrawPointPath(&FrontA[HiddenPoints], n + 1 - HiddenPoints);
+    DrawPointPath(&FrontB[HiddenPoints], n + 2 - HiddenPoints);
     Select(DashedPen(12));
-    DrawPolyBuf(HiddenPoints, FrontA);
-    DrawPolyBuf(HiddenPoints, FrontB);
+    DrawPointPath(FrontA.data(), HiddenPoints + 1);
+    DrawPointPath(FrontB.data(), HiddenPoints + 1);
     Select(AxisPen);
     Line(Dev(S2x, BaseY), Dev(S2x, 81));
     Line(Dev(S1x, BaseY), Dev(S1x, -4));

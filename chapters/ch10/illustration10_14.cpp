@@ -8,8 +8,8 @@
 // whole line from a dense sweep, with its visibility.
 //
 // The point table holds design units (x in tx, frontal y in tz, horizontal
-// y in ty); everything is scaled when it is drawn.  The dense line lies in
-// PolyBuf in device pixels.
+// y in ty); everything is scaled when it is drawn.  The dense line is kept
+// in device pixels.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
@@ -21,6 +21,7 @@ double TraceSlope = 0;
 // vertical through point 25, the spacing of the traces, and the traces of
 // the two limiting planes there.
 double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
+std::array<SectionChain, 4> ChainLines;
 }  // namespace ill10_14
 
 using namespace ill10_14;
@@ -87,8 +88,6 @@ void LimitingPoints();
 // front view.
 double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
 
-constexpr int DensePlanes = 182;
-constexpr int ChainLength = 370;   // 185 points a chain
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
@@ -258,25 +257,23 @@ void BothPages() {
 
 // ------------------------------------------------------------ dense line
 
-void StoreSectionPoint(int base, int i, const SpacePoint& p) {
-    PolyBuf[base + 2 * i] = Trunc(Sx(p.x));
-    PolyBuf[base + 2 * i + 1] = Trunc(Sy(p.front));
-    PolyBuf[base + ChainLength + 2 * i] = Trunc(Sx(p.x));
-    PolyBuf[base + ChainLength + 2 * i + 1] = Trunc(Sy(p.plan));
+void StoreSectionPoint(SectionChain& chain, int i, const SpacePoint& p) {
+    chain.front[i] = {Trunc(Sx(p.x)), Trunc(Sy(p.front))};
+    chain.plan[i] = {Trunc(Sx(p.x)), Trunc(Sy(p.plan))};
 }
 SpacePoint SlotPoint(int s) { return {tx[s], tz[s], ty[s]}; }
 
-// The four chains of crossings, frontal at base and horizontal at base +
-// 370: point 1 x point 3, point 2 x point 3, point 1 x point 4, point 2 x
-// point 4, and the slots of their end points.
+// The four chains of crossings: point 1 x point 3, point 2 x point 3,
+// point 1 x point 4, point 2 x point 4, and the slots of their end points.
 struct Chain {
-    int base, a, b, first, last;
+    SectionChain& line;
+    int a, b, first, last;
 };
 const Chain Chains[4] = {
-    {0, Plane1, Plane3, Run1Start, Run1End},
-    {740, Plane2, Plane3, Run2Start, Run2End},
-    {1480, Plane1, Plane4, Run1Start, Run1End},
-    {2220, Plane2, Plane4, Run2Start, Run2End},
+    {ChainLines[0], Plane1, Plane3, Run1Start, Run1End},
+    {ChainLines[1], Plane2, Plane3, Run2Start, Run2End},
+    {ChainLines[2], Plane1, Plane4, Run1Start, Run1End},
+    {ChainLines[3], Plane2, Plane4, Run2Start, Run2End},
 };
 
 void SampleCylinderSection() {
@@ -287,11 +284,11 @@ void SampleCylinderSection() {
     for (int i = 1; i <= DensePlanes; ++i) {
         TraceY += TraceSpacing;
         CutBases();
-        for (const Chain& c : Chains) StoreSectionPoint(c.base, i, Crossing(c.a, c.b));
+        for (const Chain& c : Chains) StoreSectionPoint(c.line, i, Crossing(c.a, c.b));
     }
     for (const Chain& c : Chains) {
-        StoreSectionPoint(c.base, 0, SlotPoint(c.first));
-        StoreSectionPoint(c.base, DensePlanes + 1, SlotPoint(c.last));
+        StoreSectionPoint(c.line, 0, SlotPoint(c.first));
+        StoreSectionPoint(c.line, DensePlanes + 1, SlotPoint(c.last));
     }
 }
 
@@ -338,16 +335,18 @@ void DrawVisibility() {
     for (const Outline& o : outlines) Line(Dev(o.x1, o.y1), Dev(o.x2, o.y2));
     Select(ThickPen(4));
     for (const Outline& o : outlines) OutlinePieces(o, true);
-    for (const Chain& c : Chains) DrawPolyBuf(100, c.base);
-    DrawPolyBuf(10, 370);
-    DrawPolyBuf(160, 1850);
+    // Each chain's front view is visible up to its point 100, the first
+    // chain's plan up to point 10 and the third's up to point 160.
+    for (const SectionChain& c : ChainLines) DrawPointPath(c.front.data(), 101);
+    DrawPointPath(ChainLines[0].plan.data(), 11);
+    DrawPointPath(ChainLines[2].plan.data(), 161);
     Select(DashedPen(12));
     for (const Outline& o : outlines) OutlinePieces(o, false);
-    DrawPolyBuf(DensePlanes + 1, 2590);
-    DrawPolyBuf(DensePlanes + 1, 1110);
-    DrawPolyBuf(DensePlanes + 1 - 160, 1850 + 320);
-    DrawPolyBuf(DensePlanes + 1 - 10, 370 + 20);
-    for (const Chain& c : Chains) DrawPolyBuf(DensePlanes + 1 - 100, c.base + 200);
+    DrawPointPath(ChainLines[3].plan);
+    DrawPointPath(ChainLines[1].plan);
+    DrawPointPath(&ChainLines[2].plan[160], DensePlanes + 2 - 160);
+    DrawPointPath(&ChainLines[0].plan[10], DensePlanes + 2 - 10);
+    for (const SectionChain& c : ChainLines) DrawPointPath(&c.front[100], DensePlanes + 2 - 100);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int s = 100; s <= 110; ++s) TwoViewMarksAt(s);
@@ -417,8 +416,8 @@ void DrawCylinders() {
     Select(ThickPen(4));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 1);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Top1Centre]), Sy(ty[Top1Centre]), Sx(A1), Sy(B1), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, FirstToSecond);
+    EllipseOutline({Sx(tx[Top1Centre]), Sy(ty[Top1Centre])}, Sx(A1), Sy(B1));
     const double first[] = {Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre]),     Sx(tx[Top1Centre] - A1),
                             Sy(tz[Top1Centre]),       Sx(tx[Top1Centre] + A1), Sy(tz[Top1Centre]),
                             Sx(tx[Base1Centre] + A1), Sy(tz[Base1Centre]),     Sx(tx[Base1Centre] - A1),
@@ -427,8 +426,8 @@ void DrawCylinders() {
     HSegment(Base1A, Top1A);
     HSegment(Base1B, Top1B);
     // Second cylinder.
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 2);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Top2Centre]), Sy(ty[Top2Centre]), Sx(R2), Sy(R2), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, SecondToFirst);
+    EllipseOutline({Sx(tx[Top2Centre]), Sy(ty[Top2Centre])}, Sx(R2), Sy(R2));
     const double second[] = {Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre]),     Sx(tx[Top2Centre] - R2),
                              Sy(tz[Top2Centre]),       Sx(tx[Top2Centre] + R2), Sy(tz[Top2Centre]),
                              Sx(tx[Base2Centre] + R2), Sy(tz[Base2Centre]),     Sx(tx[Base2Centre] - R2),
@@ -441,8 +440,8 @@ void DrawCylinders() {
     // the lower bases.
     Select(DashedPen(12));
     HSegment(ContourCross, Top1Cross);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 2);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, FirstToSecond);
 }
 
 void LimitingPoints() {

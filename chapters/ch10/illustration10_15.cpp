@@ -31,6 +31,7 @@ double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeTo
 // that base meets the cylinder's, and the index of the last point found.
 double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
 int CommonPoints = 0, LastCurvePoint = 0;
+std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
 }  // namespace ill10_15
 
 using namespace ill10_15;
@@ -51,8 +52,6 @@ double BaseA = 0, BaseB = 0;
 double UpperBaseLeft = 0, UpperBaseRight = 0, LowerBaseLeft = 0, LowerBaseRight = 0, GeneratorSlope = 0;
 
 constexpr int FirstCurvePoint = 10;
-constexpr int RunRoom = 150;   // points a run of PolyBuf holds
-constexpr int FrontRun = 0, UpperRun = 300, LowerRun = 600;
 
 double MirroredY(double y) { return 2 * PlanAxisY - y; }
 
@@ -142,16 +141,13 @@ void EraseOnePass(int i) {
 
 // One point of the final line, stored scaled in the three runs.
 void StoreRunPoint(int k, double x, double front, double plan) {
-    PolyBuf[FrontRun + 2 * k] = Trunc(Sx(x));
-    PolyBuf[FrontRun + 2 * k + 1] = Trunc(Sy(front));
-    PolyBuf[UpperRun + 2 * k] = Trunc(Sx(x));
-    PolyBuf[UpperRun + 2 * k + 1] = Trunc(Sy(plan));
-    PolyBuf[LowerRun + 2 * k] = Trunc(Sx(x));
-    PolyBuf[LowerRun + 2 * k + 1] = Trunc(Sy(MirroredY(plan)));
+    FrontRun[k] = {Trunc(Sx(x)), Trunc(Sy(front))};
+    UpperRun[k] = {Trunc(Sx(x)), Trunc(Sy(plan))};
+    LowerRun[k] = {Trunc(Sx(x)), Trunc(Sy(MirroredY(plan)))};
 }
 
-// The run's points from..to (indices) in the current pen.
-void RunPiece(int base, int from, int to) { DrawPolyBuf(to - from, base + 2 * from); }
+// The run's points from..to in the current pen.
+void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) { DrawPointPath(&run[from], to - from + 1); }
 
 void FinalCurve() {
     const short divisions = 100;
@@ -266,10 +262,10 @@ void DrawFigure() {
     Select(DashedPen(12));
     Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
     const double cx = Sx(SpheroidX), cy = Sy(SpheroidY), a = Sx(SpheroidA), b = Sy(SpheroidB);
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, 1);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(4));
     Line(Dev(LowerBaseLeft, LowerBaseY), Dev(LowerBaseRight, LowerBaseY));
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, 2);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, SecondToFirst);
     // The plan.
     EllipseOutline(Dev(UpperBaseX, PlanAxisY), Sx(BaseA), Sy(BaseB));
     Line(Dev(UpperBaseX, PlanAxisY - BaseB), Dev(LowerBaseX, PlanAxisY - BaseB));

@@ -13,7 +13,9 @@
 #include "chapters/ch10/illustration10_24.h"
 #include "chapters/ch10/frame.h"
 
+#include <array>
 #include <utility>
+#include <vector>
 
 using namespace quiz10_24;
 
@@ -24,13 +26,11 @@ double L = 0, M = 0;   // the box's left edge and middle, device pixels
 double FrameX(double dx) { return L + dx * ScaleX; }
 double FrameY(double dy) { return M + dy * ScaleY; }
 
-// The mirror image of the polyline of n points at `from`, in the vertical
-// line x = axis, into `to`.
-void MirrorRun(int from, int to, int n, double axis) {
-    for (int i = 0; i < n; ++i) {
-        PolyBuf[to + 2 * i] = Trunc(2 * axis - PolyBuf[from + 2 * i]);
-        PolyBuf[to + 2 * i + 1] = PolyBuf[from + 2 * i + 1];
-    }
+// The mirror image of the polyline `from` in the vertical line x = axis,
+// into `to`.
+template <std::size_t N>
+void MirrorRun(const std::array<POINT, N>& from, std::array<POINT, N>& to, double axis) {
+    for (std::size_t i = 0; i < N; ++i) to[i] = {Trunc(2 * axis - from[i].x), from[i].y};
 }
 
 // ------------------------------------------------------------ question 7
@@ -114,25 +114,28 @@ void ConeEllipsoid7() {
         return ellipseCircle.a.x;
     };
     const double endX = curveX(rho0);
-    StoreSample(0, 0, qx, qy);
-    StoreSample(300, 0, px, py);
+    // The line's two branches from Q and from P to the sphere that touches
+    // the cone, and their mirror images in the axis.
+    std::array<POINT, 101> fromQ, fromP, mirrorQ, mirrorP;
+    fromQ[0] = DeviceSample(qx, qy);
+    fromP[0] = DeviceSample(px, py);
     const double d = (rhoQ - rho0) * 0.01, d2 = (rhoP - rho0) * 0.01;
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * d;
         const double cx = curveX(r);
         const Crossings lineCircle = IntersectLineCircle(ox, oy, r, vx, vy, k);
-        StoreSample(0, j, cx, lineCircle.a.y);
+        fromQ[j] = DeviceSample(cx, lineCircle.a.y);
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * d2;
         const double cx = curveX(r);
         const Crossings lineCircle2 = IntersectLineCircle(ox, oy, r, vx, vy, k);
-        StoreSample(300, j + 1, cx, lineCircle2.b.y);
+        fromP[j + 1] = DeviceSample(cx, lineCircle2.b.y);
     }
-    StoreSample(0, 100, endX, fy);
-    StoreSample(300, 100, endX, fy);
-    MirrorRun(0, 600, 101, ox);
-    MirrorRun(300, 900, 101, ox);
+    fromQ[100] = DeviceSample(endX, fy);
+    fromP[100] = DeviceSample(endX, fy);
+    MirrorRun(fromQ, mirrorQ, ox);
+    MirrorRun(fromP, mirrorP, ox);
 
     Select(Visible);
     ArcDeg(ox, oy, a, b, 0, 0);
@@ -142,7 +145,7 @@ void ConeEllipsoid7() {
     Select(Visible);
     Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
     Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
-    for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
+    for (const auto* branch : {&fromQ, &fromP, &mirrorQ, &mirrorP}) DrawPointPath(*branch);
     Select(Hidden);
     Line({px, py}, {qx, qy});
     Line({2 * ox - px, py}, {2 * ox - qx, qy});
@@ -193,19 +196,20 @@ void TorusCylinder7() {
     const double xc = FrameX(110), yt = oy - ro - Sy(4);
     const double yiL = oy - HalfChordAt(ri, xc - r - ox), yiR = oy - HalfChordAt(ri, xc + r - ox);
     const double yoL = oy - HalfChordAt(ro, xc - r - ox), yoR = oy - HalfChordAt(ro, xc + r - ox);
-    // Four polylines of 101 points from 0, 300, 600 and 900: the outer
-    // circle with the left and the right line, the inner one likewise.
-    for (int base : {0, 300, 600, 900}) StoreSample(base, 0, xc, oy - m);
+    // Four polylines of 101 points: the outer circle with the left and the
+    // right line, the inner one likewise.
+    std::array<POINT, 101> outerLeft, outerRight, innerLeft, innerRight;
+    for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = DeviceSample(xc, oy - m);
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
         const Crossings lineCircle = IntersectLineCircle(ox - m, n, r, 0, y, 0);
         const double x1 = lineCircle.a.x, x2 = lineCircle.b.x;
         const double rOut = ox - x1, rIn = ox - x2, c = (ox - m) - x1;
         const double xl = xc - c, xr = xc + c;
-        StoreSample(0, j, xl, oy - HalfChordAt(rOut, xl - ox));
-        StoreSample(300, j, xr, oy - HalfChordAt(rOut, xr - ox));
-        StoreSample(600, j, xl, oy - HalfChordAt(rIn, xl - ox));
-        StoreSample(900, j, xr, oy - HalfChordAt(rIn, xr - ox));
+        outerLeft[j] = DeviceSample(xl, oy - HalfChordAt(rOut, xl - ox));
+        outerRight[j] = DeviceSample(xr, oy - HalfChordAt(rOut, xr - ox));
+        innerLeft[j] = DeviceSample(xl, oy - HalfChordAt(rIn, xl - ox));
+        innerRight[j] = DeviceSample(xr, oy - HalfChordAt(rIn, xr - ox));
     }
     Select(Visible);
     ArcDeg(ox, oy, ro, ro, 0, 180);
@@ -223,7 +227,7 @@ void TorusCylinder7() {
     WholeCircle(xc, n, r);
     Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
     Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
-    for (int base : {0, 300, 600, 900}) DrawPolyBuf(100, base);
+    for (const auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) DrawPointPath(*line);
     Select(Hidden);
     ArcDeg(ox, oy, ro, ro, 0, 180);
     ArcDeg(ox, oy, ri, ri, 0, 180);
@@ -269,20 +273,22 @@ void ConeCylinder7() {
     const Pt kPoint = farBase(hx, hy);
     const double kx = kPoint.x, ky = kPoint.y;
     const double h2y = raise(hx, kx);
-    StoreSample(0, 0, hx, h2y);
-    StoreSample(300, 0, hx, h2y);
+    // The line's two branches from H, one to E and one to G.
+    std::array<POINT, 101> branchToE, branchToG;
+    branchToE[0] = DeviceSample(hx, h2y);
+    branchToG[0] = DeviceSample(hx, h2y);
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
         const Crossings lineEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        StoreSample(0, j, lineEllipse.b.x, raise(lineEllipse.b.x, baseX));
+        branchToE[j] = DeviceSample(lineEllipse.b.x, raise(lineEllipse.b.x, baseX));
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
         const Crossings lineEllipse2 = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        StoreSample(300, j, lineEllipse2.a.x, raise(lineEllipse2.a.x, baseX2));
+        branchToG[j] = DeviceSample(lineEllipse2.a.x, raise(lineEllipse2.a.x, baseX2));
     }
-    StoreSample(0, 100, eX, eY);
-    StoreSample(300, 100, gx, b);
+    branchToE[100] = DeviceSample(eX, eY);
+    branchToG[100] = DeviceSample(gx, b);
 
     Select(Visible);
     WholeCircle(cx, n, q);
@@ -295,8 +301,8 @@ void ConeCylinder7() {
     Path({{eX, eY}, {sx, sy}, {FrameX(61), b}, {FrameX(149), b}, {FrameX(149), FrameY(-65)}, {FrameX(71), FrameY(-65)}, {eX, eY}});
     Line({sx, n}, {t1x, t1y});
     Line({sx, n}, {t2x, t2y});
-    DrawPolyBuf(100, 0);
-    DrawPolyBuf(100, 300);
+    DrawPointPath(branchToE);
+    DrawPointPath(branchToG);
     Select(Hidden);
     Line({eX, eY}, {FrameX(139), b});
     Line({eX, eY}, {FrameX(71), b});
@@ -322,8 +328,8 @@ void TwoConics7() {
     const double d1x = lineCircle.a.x, d1y = lineCircle.a.y, d2x = lineCircle.b.x, d2y = lineCircle.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
     const double a = 70 * ScaleX, b = Sy(30);
-    EllipseToPolyBuf(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
-    auto at = [](int i) { return std::pair<double, double>{PolyBuf[2 * i], PolyBuf[2 * i + 1]}; };
+    const std::vector<POINT> outline = EllipsePoints(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
+    auto at = [&outline](int i) { return std::pair<double, double>{outline[i].x, outline[i].y}; };
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
     const Pt cross = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second),
                           {i3.first, i3.second}, Slope(i3.first, i3.second, i4.first, i4.second));
@@ -331,12 +337,12 @@ void TwoConics7() {
     const double z1x = lineCircle2.a.x, z1y = lineCircle2.a.y, z2x = lineCircle2.b.x, z2y = lineCircle2.b.y;
 
     Select(Visible);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(outline);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice({ox, oy}, a, b));
     Select(Hidden);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(outline);
     ArcDeg(ox, oy, a, b, 0, 0);
     Select(Visible);
     ArcTo(ox, oy, a, b, i3.first, i3.second, i1.first, i1.second);
@@ -396,13 +402,14 @@ void ConeTorus8() {
     // The curve is drawn to the meridian of s = 1.099 and then joined to B
     // at every size: the geometry scales with the box, and meridians further
     // on turn the curve back across the cone in a spike.
-    const int last = 1099;
-    StoreSample(0, 0, ax, ay);
+    constexpr int last = 1099;
+    std::array<POINT, last + 2> curve;
+    curve[0] = DeviceSample(ax, ay);
     for (int j = 1; j <= 1299; ++j) {
         const Meridian w = meridian(0.001 * j);
-        if (j <= last) StoreSample(0, j, w.px, w.py);
+        if (j <= last) curve[j] = DeviceSample(w.px, w.py);
     }
-    StoreSample(0, last + 1, bx, by);
+    curve[last + 1] = DeviceSample(bx, by);
     const Meridian example = meridian(0.38);
 
     Select(Visible);
@@ -410,7 +417,7 @@ void ConeTorus8() {
     ArcTo(tX, tY, ro, ro, tX, tY - ro, ax, ay);
     ArcTo(tX, tY, ri, ri, tX, tY - ri, bx, by);
     Line({tX, tY - ri}, {tX, tY - ro});
-    DrawPolyBuf(last + 1, 0);
+    DrawPointPath(curve);
     Select(Hidden);
     Line({ax, ay}, {bx, by});
     ArcTo(tX, tY, ro, ro, ax, ay, tX - ro, tY);
@@ -423,7 +430,7 @@ void ConeTorus8() {
     Line({tX, tY}, {example.ex, example.ey});
     Line({example.dx, example.dy}, {example.kx, example.ky});
     const double t30 = std::tan(Radians(30));
-    DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, 1);
+    DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, t30, t30, FirstToSecond);
     Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
     Dot(example.kx, example.ky, 2);
     Select(ThinPen(0));
@@ -444,28 +451,33 @@ void Cylinders8() {
     const double x28 = lineCircle.a.x, x29 = lineCircle.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
     // vertical cylinder, at the heights the side view gives.
-    auto plane = [&](double u, int i, int base) {
+    // The line's four arcs in the front view of one half of the vertical
+    // cylinder: on its left line below and above the axis, on its right
+    // line below and above it.
+    using Arcs = std::array<std::array<POINT, 51>, 4>;
+    auto plane = [&](double u, int i, Arcs& arcs) {
         const Crossings lineCircle2 = IntersectLineCircle(x0, n, c, 0, n + r + u, 0);
         const double xp = lineCircle2.a.x, hh = HalfChordAt(r, u);
-        StoreSample(base, i, xp, h + hh);
-        StoreSample(base + 200, i, xp, h - hh);
-        StoreSample(base + 400, i, 2 * x0 - xp, h + hh);
-        StoreSample(base + 600, i, 2 * x0 - xp, h - hh);
+        arcs[0][i] = DeviceSample(xp, h + hh);
+        arcs[1][i] = DeviceSample(xp, h - hh);
+        arcs[2][i] = DeviceSample(2 * x0 - xp, h + hh);
+        arcs[3][i] = DeviceSample(2 * x0 - xp, h - hh);
     };
-    // Front half from 0, 200, 400, 600; back half from 1000 on.
-    StoreSample(0, 0, x28, h + r);
-    StoreSample(200, 0, x28, h - r);
-    StoreSample(400, 0, x29, h + r);
-    StoreSample(600, 0, x29, h - r);
-    for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, 0);
-    for (int base : {0, 200, 400, 600}) StoreSample(base, 50, x0, h);
-    for (int base : {1000, 1200}) StoreSample(base, 0, FrameX(45), h);
-    for (int base : {1400, 1600}) StoreSample(base, 0, FrameX(135), h);
-    for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, 1000);
-    StoreSample(1000, 50, x28, h + r);
-    StoreSample(1200, 50, x28, h - r);
-    StoreSample(1400, 50, x29, h + r);
-    StoreSample(1600, 50, x29, h - r);
+    // The front half and the back half.
+    Arcs front, back;
+    front[0][0] = DeviceSample(x28, h + r);
+    front[1][0] = DeviceSample(x28, h - r);
+    front[2][0] = DeviceSample(x29, h + r);
+    front[3][0] = DeviceSample(x29, h - r);
+    for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, front);
+    for (auto& arc : front) arc[50] = DeviceSample(x0, h);
+    for (int a = 0; a < 2; ++a) back[a][0] = DeviceSample(FrameX(45), h);
+    for (int a = 2; a < 4; ++a) back[a][0] = DeviceSample(FrameX(135), h);
+    for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, back);
+    back[0][50] = DeviceSample(x28, h + r);
+    back[1][50] = DeviceSample(x28, h - r);
+    back[2][50] = DeviceSample(x29, h + r);
+    back[3][50] = DeviceSample(x29, h - r);
     const Crossings lineCircle3 = IntersectLineCircle(x0, n, c, 0, n + 1.7 * r, 0);
     const double x31 = lineCircle3.b.x, hx = h + std::sqrt(0.51) * r;
 
@@ -477,11 +489,11 @@ void Cylinders8() {
     Path({{x28, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {x28, h + r}});
     Path({{x29, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {x29, h + r}});
     WholeCircle(x2, h, r + 0.5 * ScaleX);
-    for (int base : {0, 200, 400, 600}) DrawPolyBuf(50, base);
+    for (const auto& arc : front) DrawPointPath(arc);
     Select(Hidden);
     Line({x28, h - r}, {x29, h - r});
     Line({x28, h + r}, {x29, h + r});
-    for (int base : {1000, 1200, 1400, 1600}) DrawPolyBuf(50, base);
+    for (const auto& arc : back) DrawPointPath(arc);
     Dots(ThinPen(14), ColorBrush(14), {{FrameX(45), h}}, 4);
     Dot(FrameX(135), h, 4);
     Select(AxisPen);
@@ -528,23 +540,27 @@ void CylinderEllipsoid8() {
         *ny = lastNy;
     };
     const double d = (qy - py) / 200;
-    StoreSample(0, 0, px, py);
-    StoreSample(500, 0, px, n);
-    StoreSample(800, 0, px, n);
+    // The line from P to Q in the front view, and the first 115 of its
+    // points in the plan (the base's level n) and mirrored about it.
+    std::array<POINT, 229> frontLine;
+    std::array<POINT, 115> planLine, planMirror;
+    frontLine[0] = DeviceSample(px, py);
+    planLine[0] = DeviceSample(px, n);
+    planMirror[0] = DeviceSample(px, n);
     double x227 = px;
     for (int j = 1; j <= 227; ++j) {
         const double z = py + j * d, w = halfWidth(z);
         double nx, ny;
         backPoint(sx + (wy - z) / k, w, &nx, &ny);
         const double x = nx + (z - wy) / k;
-        StoreSample(0, j, x, z);
+        frontLine[j] = DeviceSample(x, z);
         if (j <= 114) {
-            StoreSample(500, j, x, ny);
-            StoreSample(800, j, x, 2 * n - ny);
+            planLine[j] = DeviceSample(x, ny);
+            planMirror[j] = DeviceSample(x, 2 * n - ny);
         }
         x227 = x;
     }
-    StoreSample(0, 228, qx, qy);
+    frontLine[228] = DeviceSample(qx, qy);
     const double z = py + 10 * ScaleY, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
     double nxx, nxy;
@@ -562,20 +578,20 @@ void CylinderEllipsoid8() {
     DrawCircle(sx, n, a);
     Select(Visible);
     ArcDeg(ux, n, ea, eb, 0, 0);
-    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, 200, 200, 2);
+    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, UprightSlope, UprightSlope, SecondToFirst);
     Path({{px, py}, {ux + ea, uy}, {ux - ea, uy}, {wx - ea, wy}, {wx + ea, wy}, {qx, qy}});
-    DrawCircleArcBetweenSlopes(sx, n, a + ScaleX, -sigma, sigma, 3);
-    DrawPolyBuf(228, 0);
-    DrawPolyBuf(114, 500);
-    DrawPolyBuf(114, 800);
+    DrawCircleArcBetweenSlopes(sx, n, a + ScaleX, -sigma, sigma, SecondToSecond);
+    DrawPointPath(frontLine);
+    DrawPointPath(planLine);
+    DrawPointPath(planMirror);
     Select(Hidden);
-    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, 200, 200, 1);
+    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, UprightSlope, UprightSlope, FirstToSecond);
     ArcDeg(sx, sy, a, bb, 0, 0);
     Line({px, py}, {qx, qy});
     Line({ux, n - eb}, {wx, n - eb});
     Line({ux, n + eb}, {wx, n + eb});
-    DrawCircleArcBetweenSlopes(sx, n, a, sigma, -sigma, 3);
-    DrawCircleArcBetweenSlopes(x227, n, eb, 200, 200, 1);
+    DrawCircleArcBetweenSlopes(sx, n, a, sigma, -sigma, SecondToSecond);
+    DrawCircleArcBetweenSlopes(x227, n, eb, UprightSlope, UprightSlope, FirstToSecond);
     Select(AxisPen);
     Line({sx - a - Sx(5), sy}, {sx + a + Sx(5), sy});
     Line({sx, sy - Sy(45)}, {sx, sy + Sy(45)});
@@ -639,19 +655,22 @@ void RevolutionSphere8() {
         return v;
     };
     const double d = (p2y - p1y) / 200;
-    StoreSample(0, 0, p1x, p1y);
-    StoreSample(500, 0, p1x, n);
-    StoreSample(1000, 0, p1x, n);
+    // The line from P1 to P2 in the front view, and in the top view its
+    // halves on either side of the centre line n.
+    std::array<POINT, 201> frontLine, topPlus, topMinus;
+    frontLine[0] = DeviceSample(p1x, p1y);
+    topPlus[0] = DeviceSample(p1x, n);
+    topMinus[0] = DeviceSample(p1x, n);
     for (int j = 1; j <= 199; ++j) {
         const double z = p1y + j * d;
         const Level v = level(z);
-        StoreSample(0, j, v.x, z);
-        StoreSample(500, j, v.x, v.yPlus);
-        StoreSample(1000, j, v.x, v.yMinus);
+        frontLine[j] = DeviceSample(v.x, z);
+        topPlus[j] = DeviceSample(v.x, v.yPlus);
+        topMinus[j] = DeviceSample(v.x, v.yMinus);
     }
-    StoreSample(0, 200, p2x, p2y);
-    StoreSample(500, 200, p2x, n);
-    StoreSample(1000, 200, p2x, n);
+    frontLine[200] = DeviceSample(p2x, p2y);
+    topPlus[200] = DeviceSample(p2x, n);
+    topMinus[200] = DeviceSample(p2x, n);
     const double ez = p1y + 8 * ScaleY;
     const Level example = level(ez);
 
@@ -667,17 +686,18 @@ void RevolutionSphere8() {
     ArcTo(ax, n, b, b, y2x, y2y, y1x, y1y);
     ArcTo(kx, ky, s, s, p2x, p2y, p1x, p1y);
     ArcTo(kx, n, s + 0.5 * ScaleY, s + 0.5 * ScaleY, y5x, y5y, y5x, 2 * n - y5y);
-    DrawPolyBuf(200, 0);
-    DrawPolyBuf(105, 500);
-    DrawPolyBuf(105, 1000);
+    // The top view is visible up to its point 105.
+    DrawPointPath(frontLine);
+    DrawPointPath(topPlus.data(), 106);
+    DrawPointPath(topMinus.data(), 106);
     WholeCircle(ax, n, t);
     Select(Hidden);
     ArcTo(rcx, mc, rc, rc, ab, bottom, at, top);
     ArcTo(kx, ky, s, s, p1x, p1y, p2x, p2y);
     ArcTo(ax, n, b, b, y1x, y1y, y2x, y2y);
     ArcTo(kx, n, s, s, y5x, 2 * n - y5y, y5x, y5y);
-    DrawPolyBuf(95, 710);
-    DrawPolyBuf(95, 1210);
+    DrawPointPath(&topPlus[105], 96);
+    DrawPointPath(&topMinus[105], 96);
     Select(AxisPen);
     Line({ax, FrameY(-91)}, {ax, n + b + Sy(8)});
     Line({ab + Sx(20), n}, {2 * ax - ab - Sx(10), n});

@@ -10,6 +10,8 @@
 #include "chapters/ch10/illustration10_24.h"
 #include "chapters/ch10/frame.h"
 
+#include <array>
+
 using namespace quiz10_24;
 
 namespace {
@@ -55,7 +57,7 @@ void DrawingOfOption2() {
     Path({{x - Sy(60), y}, {x - Sy(60), Sy(130)}, {x + Sy(60), Sy(130)}, {x + Sy(60), y}});
     DrawCircle(x, top, Sy(120));
     DrawCircle(x, top, Sy(60));
-    DrawCircleArcBetweenSlopes(x, y, Sy(120), 0, 0, 1);
+    DrawCircleArcBetweenSlopes(x, y, Sy(120), 0, 0, FirstToSecond);
     Line({x - Sy(120), y}, {x + Sy(120), y});
     Select(AxisPen);
     Line({x, Sy(125)}, {x, Sy(525)});
@@ -72,11 +74,13 @@ void DrawingOfOption5() {
     const double x1 = lineCircle.a.x, y1 = lineCircle.a.y, x2 = lineCircle.b.x, y2 = lineCircle.b.y;
     // The horizontal level planes between them: the circles of the cone
     // and of the sphere in each meet in the top view in a pair of points.
+    // The line in the front view from 1'' to 2'', and in the top view its
+    // two halves, on either side of the centre line.
     const double h = (y2 - y1) / 150;
-    PolyBuf[0] = Trunc(x1);
-    PolyBuf[1] = Trunc(y1);
-    PolyBuf[400] = PolyBuf[800] = Trunc(x1);
-    PolyBuf[401] = PolyBuf[801] = Trunc(ty0);
+    std::array<POINT, 151> frontLine, topFirst, topSecond;
+    frontLine[0] = {Trunc(x1), Trunc(y1)};
+    topFirst[0].x = topSecond[0].x = Trunc(x1);
+    topFirst[0].y = topSecond[0].y = Trunc(ty0);
     for (int m = 1; m <= 149; ++m) {
         const double ym = y1 + m * h;
         const Pt meet = IntersectLines(sx, sy, k, 0, ym, 0);
@@ -84,17 +88,13 @@ void DrawingOfOption5() {
         const Crossings lineCircle2 = IntersectLineCircle(cx, cy, rs, 0, ym, 0);
         const double rm = lineCircle2.b.x - cx;
         const Crossings circles = IntersectCircles(sx, ty0, rc, cx, ty0, rm);
-        PolyBuf[2 * m] = Trunc(circles.a.x);
-        PolyBuf[2 * m + 1] = Trunc(ym);
-        PolyBuf[400 + 2 * m] = Trunc(circles.a.x);
-        PolyBuf[401 + 2 * m] = Trunc(circles.a.y);
-        PolyBuf[800 + 2 * m] = Trunc(circles.b.x);
-        PolyBuf[801 + 2 * m] = Trunc(circles.b.y);
+        frontLine[m] = {Trunc(circles.a.x), Trunc(ym)};
+        topFirst[m] = {Trunc(circles.a.x), Trunc(circles.a.y)};
+        topSecond[m] = {Trunc(circles.b.x), Trunc(circles.b.y)};
     }
-    PolyBuf[300] = Trunc(x2);
-    PolyBuf[301] = Trunc(y2);
-    PolyBuf[700] = PolyBuf[1100] = Trunc(x2);
-    PolyBuf[701] = PolyBuf[1101] = Trunc(ty0);
+    frontLine[150] = {Trunc(x2), Trunc(y2)};
+    topFirst[150].x = topSecond[150].x = Trunc(x2);
+    topFirst[150].y = topSecond[150].y = Trunc(ty0);
     // Point 3 on the sphere's equator.
     const Pt meet2 = IntersectLines(sx, sy, k, 0, cy, 0);
     const Crossings circles2 = IntersectCircles(sx, ty0, meet2.x - sx, cx, ty0, rs);
@@ -108,16 +108,17 @@ void DrawingOfOption5() {
     ArcTo(sx, ty0, rb, rb, bx, byUp, bx, byLow);
     ArcTo(cx, cy, rs, rs, x2, y2, x1, y1);
     ArcTo(cx, ty0, rs, rs, x3, y31, x3, y32);
-    DrawPolyBuf(150, 0);
-    DrawPolyBuf(75, 400);
-    DrawPolyBuf(75, 800);
+    // The top view is visible up to its point 75.
+    DrawPointPath(frontLine);
+    DrawPointPath(topFirst.data(), 76);
+    DrawPointPath(topSecond.data(), 76);
     Select(Hidden);
     Line({x1, y1}, {x2, y2});
     ArcTo(cx, cy, rs, rs, x1, y1, x2, y2);
     ArcTo(cx, ty0, rs, rs, x3, y32, x3, y31);
     ArcTo(sx, ty0, rb, rb, bx, byLow, bx, byUp);
-    DrawPolyBuf(75, 550);
-    DrawPolyBuf(75, 950);
+    DrawPointPath(&topFirst[75], 76);
+    DrawPointPath(&topSecond[75], 76);
     Select(AxisPen);
     Line({sx, Sy(125)}, {sx, ty0 + Sy(102)});
     Line({sx - Sy(102), ty0}, {cx + Sy(83), ty0});

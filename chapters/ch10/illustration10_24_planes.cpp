@@ -10,6 +10,8 @@
 // drawn once more dashed, which shows only where the solid line is gone.
 #include "chapters/ch10/illustration10_24.h"
 
+#include <array>
+
 using namespace quiz10_24;
 
 namespace {
@@ -156,19 +158,16 @@ void ConeCylinder4() {
     const Crossings lineCircle4 = IntersectLineCircle(ox, oy, rMin, p1x, p1y, n);
     const double ex = XAtLevel(lineCircle4.b.x, lineCircle4.b.y, k, fy), ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
-    // Six polylines of 51 points: the two front branches from 0 and 200,
-    // their top views from 400 and 600 and the mirrors of those from 800
-    // and 1000.
-    auto put = [](int base0, int m, double px, double py) {
-        PolyBuf[base0 + 2 * m] = Trunc(px);
-        PolyBuf[base0 + 2 * m + 1] = Trunc(py);
-    };
-    put(0, 0, p1x, p1y);
-    put(200, 0, p2x, p2y);
-    put(400, 0, p1x, ts);
-    put(800, 0, p1x, ts);
-    put(600, 0, p2x, ts);
-    put(1000, 0, p2x, ts);
+    // Six polylines of 51 points: the two front branches, their top views
+    // and the mirrors of those.
+    std::array<POINT, 51> front1, front2, top1, top2, mirror1, mirror2;
+    auto put = [](std::array<POINT, 51>& line, int m, double px, double py) { line[m] = {Trunc(px), Trunc(py)}; };
+    put(front1, 0, p1x, p1y);
+    put(front2, 0, p2x, p2y);
+    put(top1, 0, p1x, ts);
+    put(mirror1, 0, p1x, ts);
+    put(top2, 0, p2x, ts);
+    put(mirror2, 0, p2x, ts);
     for (int m = 1; m <= 49; ++m) {
         const double r = rMax - m * d;
         const Crossings lineCircle5 = IntersectLineCircle(ox, oy, r, p1x, p1y, n);
@@ -177,19 +176,19 @@ void ConeCylinder4() {
         const double ax = lineCircle6.a.x, ay = lineCircle6.a.y, bx = lineCircle6.b.x, by = lineCircle6.b.y;
         const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
         const double uTop = ts - HalfChordAt(ax - x, ux - x), vTop = ts - HalfChordAt(bx - x, vx - x);
-        put(0, m, ux, ay);
-        put(200, m, vx, by);
-        put(400, m, ux, uTop);
-        put(600, m, vx, vTop);
-        put(800, m, ux, 2 * ts - uTop);
-        put(1000, m, vx, 2 * ts - vTop);
+        put(front1, m, ux, ay);
+        put(front2, m, vx, by);
+        put(top1, m, ux, uTop);
+        put(top2, m, vx, vTop);
+        put(mirror1, m, ux, 2 * ts - uTop);
+        put(mirror2, m, vx, 2 * ts - vTop);
     }
-    put(0, 50, ex, ey);
-    put(200, 50, ex, ey);
-    put(400, 50, ex, eTop);
-    put(600, 50, ex, eTop);
-    put(800, 50, ex, 2 * ts - eTop);
-    put(1000, 50, ex, 2 * ts - eTop);
+    put(front1, 50, ex, ey);
+    put(front2, 50, ex, ey);
+    put(top1, 50, ex, eTop);
+    put(top2, 50, ex, eTop);
+    put(mirror1, 50, ex, 2 * ts - eTop);
+    put(mirror2, 50, ex, 2 * ts - eTop);
 
     const double cutX = x + HalfChordAt(Sy(47), Sy(25));
     Select(Visible);
@@ -201,13 +200,13 @@ void ConeCylinder4() {
     ArcDeg(xe, ts, ea, Sy(25), 0, 0);
     Line({xe, ts - Sy(24)}, {FrameX(132), ts - Sy(24)});
     Line({xe, ts + Sy(25)}, {FrameX(132), ts + Sy(25)});
-    DrawPolyBuf(50, 0);
-    DrawPolyBuf(50, 200);
-    DrawPolyBuf(50, 400);
-    DrawPolyBuf(50, 800);
+    DrawPointPath(front1);
+    DrawPointPath(front2);
+    DrawPointPath(top1);
+    DrawPointPath(mirror1);
     Select(Hidden);
-    DrawPolyBuf(50, 600);
-    DrawPolyBuf(50, 1000);
+    DrawPointPath(top2);
+    DrawPointPath(mirror2);
     Line({p1x, p1y}, {p2x, p2y});
     ArcTo(x, ts, Sy(47), Sy(47), cutX, ts + Sy(25), cutX, ts - Sy(25));
     Select(AxisPen);
@@ -338,29 +337,29 @@ void SphereCylinder4() {
     const double i1x = circles.a.x, i1y = circles.a.y, i2x = circles.b.x, i2y = circles.b.y;
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
+    // The line in the top view, above and below the centre line.
+    std::array<POINT, 51> upperHalf, lowerHalf;
     for (int m = 0; m <= 50; ++m) {
         const double t = theta0 - m * Pi / 100;
         const double px = xc + rc * std::cos(t), py = fy + rc * std::sin(t);
         const double rho = HalfChordAt(rs, py - fy);
         const double yTop = ty0 - HalfChordAt(rho, px - x);
-        PolyBuf[2 * m] = Trunc(px);
-        PolyBuf[2 * m + 1] = Trunc(yTop);
-        PolyBuf[200 + 2 * m] = Trunc(px);
-        PolyBuf[201 + 2 * m] = Trunc(2 * ty0 - yTop);
+        upperHalf[m] = {Trunc(px), Trunc(yTop)};
+        lowerHalf[m] = {Trunc(px), Trunc(2 * ty0 - yTop)};
     }
-    PolyBuf[0] = PolyBuf[200] = Trunc(i2x);
-    PolyBuf[1] = PolyBuf[201] = Trunc(ty0);
-    PolyBuf[100] = PolyBuf[300] = Trunc(left);
-    PolyBuf[101] = Trunc(ya);
-    PolyBuf[301] = Trunc(yb);
+    upperHalf[0].x = lowerHalf[0].x = Trunc(i2x);
+    upperHalf[0].y = lowerHalf[0].y = Trunc(ty0);
+    upperHalf[50].x = lowerHalf[50].x = Trunc(left);
+    upperHalf[50].y = Trunc(ya);
+    lowerHalf[50].y = Trunc(yb);
 
     Select(Visible);
     ArcTo(x, fy, rs, rs, i2x, i2y, i1x, i1y);
     ArcTo(x, ty0, rs, rs, left, ya, left, yb);
     WholeCircle(xc, fy, rc);
     Path({{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
-    DrawPolyBuf(50, 0);
-    DrawPolyBuf(50, 200);
+    DrawPointPath(upperHalf);
+    DrawPointPath(lowerHalf);
     Select(Hidden);
     Line({left, ya}, {left, yb});
     ArcTo(x, ty0, rs, rs, left, yb, left, ya);

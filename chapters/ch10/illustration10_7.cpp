@@ -11,6 +11,8 @@
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -58,7 +60,14 @@ constexpr int DensePlanes = 60;
 
 int PlaneI = 1;
 
-constexpr int FrontA = 0, TopA = 300, FrontB = 600, TopB = 900;
+// The line's two branches (A through PlanePoint1, B through PlanePoint2),
+// each in the front view and in the plan, as whole device pixels: point j
+// of a branch is the plane j solved last, from the touching plane's point
+// (0) through the sphere's central plane (61) to the mirror images (62 to
+// 122).
+constexpr int BranchPoints = 123;
+using Branch = std::array<POINT, BranchPoints>;
+Branch FrontBranchA, PlanBranchA, FrontBranchB, PlanBranchB;
 
 void TraceAt(double x) { DrawLine(Sx(x), 0, Sx(x), ScreenHeight); }
 
@@ -108,24 +117,21 @@ void PointLinks(double px, double pz, double py) {
     Line(Dev(OriginX, py), Dev(tx[PlaneFoot], py));
 }
 
-void StoreAt(int stretch, int j, double x, double y) {
-    PolyBuf[stretch + 2 * j] = Trunc(Sx(x));
-    PolyBuf[stretch + 2 * j + 1] = Trunc(Sy(y));
-}
+void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
 void StorePlane(int j) {
-    StoreAt(FrontA, j, tx[PlaneFoot], tz[PlanePoint1]);
-    StoreAt(TopA, j, tx[PlaneFoot], ty[PlanePoint1]);
-    StoreAt(FrontB, j, tx[PlaneFoot], tz[PlanePoint2]);
-    StoreAt(TopB, j, tx[PlaneFoot], ty[PlanePoint2]);
+    StoreAt(FrontBranchA, j, tx[PlaneFoot], tz[PlanePoint1]);
+    StoreAt(PlanBranchA, j, tx[PlaneFoot], ty[PlanePoint1]);
+    StoreAt(FrontBranchB, j, tx[PlaneFoot], tz[PlanePoint2]);
+    StoreAt(PlanBranchB, j, tx[PlaneFoot], ty[PlanePoint2]);
 }
 double MirrorX(int x, double shift) { return Trunc(2 * SphereX * ScaleX - shift - x); }
 
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int s : {FrontA, TopA, FrontB, TopB})
+    for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
         for (int j = 0; j <= last; ++j) {
-            const int x = PolyBuf[s + 2 * j], y = PolyBuf[s + 2 * j + 1];
+            const int x = (*branch)[j].x, y = (*branch)[j].y;
             DrawCircle(x, y, 3 * ScaleY);
             if (mirrors) DrawCircle(MirrorX(x, 0), y, 3 * ScaleY);
         }
@@ -164,10 +170,12 @@ void FinalPicture() {
     const Crossings lineCircle3 = IntersectLineCircle(SphereX, SpherePlanY, SphereRadius, 20, CylinderPlanBottom, 0);
     tx[FarCut1] = lineCircle3.a.x;
     tx[FarCut2] = lineCircle3.b.x;
-    PolyBuf[FrontB - 2] = Trunc(Sx(tx[FrontCut1]));
-    PolyBuf[FrontB - 1] = Trunc(Sy(CylinderFrontBottom));
-    PolyBuf[FrontB + 246] = Trunc(Sx(tx[FrontCut2]));
-    PolyBuf[FrontB + 247] = Trunc(Sy(CylinderFrontBottom));
+    // Branch B's visible front view runs from one cut of the cylinder's
+    // lower front outline, through the branch, to the other.
+    std::array<POINT, BranchPoints + 2> visibleFrontBranchB;
+    visibleFrontBranchB.front() = {Trunc(Sx(tx[FrontCut1])), Trunc(Sy(CylinderFrontBottom))};
+    std::copy(FrontBranchB.begin(), FrontBranchB.end(), visibleFrontBranchB.begin() + 1);
+    visibleFrontBranchB.back() = {Trunc(Sx(tx[FrontCut2])), Trunc(Sy(CylinderFrontBottom))};
     ClearScreen();
     DrawFigure();
     DrawProfile(0);
@@ -177,14 +185,14 @@ void FinalPicture() {
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     Line(Dev(CylinderLeftX, CylinderPlanTop), Dev(CylinderRightX, CylinderPlanTop));
     Line(Dev(CylinderLeftX, CylinderPlanBottom), Dev(CylinderRightX, CylinderPlanBottom));
-    const double a53 = PolyBuf[TopA + 106], a68 = PolyBuf[TopA + 136];
-    const double b37 = PolyBuf[TopB + 74], b86 = PolyBuf[TopB + 172];
+    const double a53 = PlanBranchA[53].x, a68 = PlanBranchA[68].x;
+    const double b37 = PlanBranchB[37].x, b86 = PlanBranchB[86].x;
     const double y320 = Sy(CylinderPlanTop), y500 = Sy(CylinderPlanBottom);
     Select(DashedPen(12));
     Line(Dev(tx[FrontCut1], CylinderFrontBottom), Dev(tx[FrontCut2], CylinderFrontBottom));
     DrawArc(CurveBox::AboutDevice(Dev(SphereX, SphereFrontY), Sx(SphereRadius), Sy(SphereRadius)),
             Dev(tx[FrontCut2], CylinderFrontBottom), Dev(tx[FrontCut1], CylinderFrontBottom));
-    DrawPolyBuf(122, FrontA);
+    DrawPointPath(FrontBranchA);
     EllipseOutline(Dev(SphereX, SpherePlanY), SphereRadius * ScaleX, SphereRadius * ScaleY);
     DrawLine(a53, y320, a68, y320);
     DrawLine(b37, y500, b86, y500);
@@ -201,14 +209,14 @@ void FinalPicture() {
     DrawLine(Sx(CylinderRightX), y320, a68, y320);
     DrawLine(Sx(CylinderLeftX), y500, b37, y500);
     DrawLine(Sx(CylinderRightX), y500, b86, y500);
-    DrawPolyBuf(124, FrontB - 2);
-    DrawPolyBuf(15, TopA + 106);
-    DrawPolyBuf(48, TopB + 74);
+    DrawPointPath(visibleFrontBranchB);
+    DrawPointPath(&PlanBranchA[53], 16);
+    DrawPointPath(&PlanBranchB[37], 49);
     Select(DashedPen(12));
-    DrawPolyBuf(54, TopA);
-    DrawPolyBuf(54, TopA + 136);
-    DrawPolyBuf(37, TopB);
-    DrawPolyBuf(37, TopB + 170);
+    DrawPointPath(&PlanBranchA[0], 55);
+    DrawPointPath(&PlanBranchA[68], 55);
+    DrawPointPath(&PlanBranchB[0], 38);
+    DrawPointPath(&PlanBranchB[85], 38);
     Text10_7Page1();
 }
 
@@ -341,10 +349,10 @@ void Step9() {
 }
 
 void Step10() {
-    StoreAt(FrontA, 0, tx[PlaneFoot], tz[PlanePoint1]);
-    StoreAt(TopA, 0, tx[PlaneFoot], ty[PlanePoint1]);
-    StoreAt(FrontB, 0, tx[PlaneFoot], tz[PlanePoint1]);
-    StoreAt(TopB, 0, tx[PlaneFoot], ty[PlanePoint1]);
+    StoreAt(FrontBranchA, 0, tx[PlaneFoot], tz[PlanePoint1]);
+    StoreAt(PlanBranchA, 0, tx[PlaneFoot], ty[PlanePoint1]);
+    StoreAt(FrontBranchB, 0, tx[PlaneFoot], tz[PlanePoint1]);
+    StoreAt(PlanBranchB, 0, tx[PlaneFoot], ty[PlanePoint1]);
     Select(ThickPen(14));
     Select(ColorBrush(14));
     PointLinks(tx[PlanePoint1], tz[PlanePoint1], ty[PlanePoint1]);
@@ -415,18 +423,17 @@ void Step17() {
         SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
         StorePlane(n);
     }
-    StoreAt(FrontA, 61, SphereX, ty[Outline1]);
-    StoreAt(FrontB, 61, SphereX, ty[Outline2]);
-    StoreAt(TopA, 61, SphereX, ProfileTopY(tx[Outline1]));
-    StoreAt(TopB, 61, SphereX, ProfileTopY(tx[Outline2]));
+    StoreAt(FrontBranchA, 61, SphereX, ty[Outline1]);
+    StoreAt(FrontBranchB, 61, SphereX, ty[Outline2]);
+    StoreAt(PlanBranchA, 61, SphereX, ProfileTopY(tx[Outline1]));
+    StoreAt(PlanBranchB, 61, SphereX, ProfileTopY(tx[Outline2]));
     for (int j = 60; j >= 0; --j)
-        for (int s : {FrontA, TopA, FrontB, TopB}) {
-            const double shift = s == TopA || s == TopB ? 2 * ScaleX : 0;
-            PolyBuf[s + 2 * (122 - j)] = Trunc(MirrorX(PolyBuf[s + 2 * j], shift));
-            PolyBuf[s + 2 * (122 - j) + 1] = PolyBuf[s + 2 * j + 1];
+        for (Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) {
+            const double shift = branch == &PlanBranchA || branch == &PlanBranchB ? 2 * ScaleX : 0;
+            (*branch)[122 - j] = {Trunc(MirrorX((*branch)[j].x, shift)), (*branch)[j].y};
         }
     Select(ThinPen(9));
-    for (int s : {FrontA, TopA, FrontB, TopB}) DrawPolyBuf(122, s);
+    for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) DrawPointPath(*branch);
 }
 
 void Step18() {

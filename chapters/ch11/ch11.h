@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <array>
+
 // ---------------------------------------------------------------- cards
 void Card11_1();
 void Card11_2();
@@ -95,6 +97,11 @@ void Text11_17Page2();
 void Text11_17Page3();
 void Text11_17Page4();
 void Text11_17Page5();
+
+// 11.6's development, whole device pixels: the apex S, the developed base
+// vertices D1 to D21 (D21 on D1's generator again) and S again, set one
+// generator a cycle and closed by its step 8.
+extern std::array<POINT, 23> ConeDevelopment;
 
 // ------------------------------------------------------ the page layout
 // The body heights of chapter 11's pages: trunc(TextScaleY * 21.5), 20

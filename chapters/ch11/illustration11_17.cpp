@@ -10,6 +10,7 @@
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -31,12 +32,6 @@ void EraseDrawingArea() {
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(Sx(410)), ScreenHeight);
 }
-// The pieces of PolyBuf: point i of the stretch from index start.
-Pt Buf(int start, int i) { return {static_cast<double>(PolyBuf[start + 2 * i]), static_cast<double>(PolyBuf[start + 2 * i + 1])}; }
-void StoreSampleAt(int start, int i, const Pt& p) {
-    PolyBuf[start + 2 * i] = Trunc(p.x);
-    PolyBuf[start + 2 * i + 1] = Trunc(p.y);
-}
 
 // ------------------------------------------------------------ the form
 double K, OY, Rb, R, Ro, Ri, KJ, Yp, A1e, A2e, KT;
@@ -54,9 +49,18 @@ double Zm[7], Rho[7], Kr[7], Xr[7], Lm[7], Lu[7];
 Pt Sa, Sb, Sc;
 int Mg;
 
-// The stretches of PolyBuf.
-constexpr int BufV = 0, BufW = 100, BufFrag1 = 200, BufFrag2 = 400;
-constexpr int BufHalf = 1000, BufMirror = 1300, BufUp1 = 1500, BufUp2 = 1600;
+// The developments' outlines, whole device pixels.  Fragment I rolled out:
+// the curves V0..V12 and W0..W12; its development polygon (V0..V12 turned
+// by 15 degrees, their mirror images about the centre line x Xm from V12
+// back to V0, the first again) and the same moved by Shift for fragment II.  Fragment III: the half development
+// U0..U6, D12..D0, U0, its mirror image in SaSb and both turned upright
+// about Sb.
+using RolledCurve = std::array<POINT, 13>;
+using FragmentDevelopment = std::array<POINT, 27>;
+using HalfDevelopment = std::array<POINT, 21>;
+RolledCurve RolledV, RolledW;
+FragmentDevelopment FragmentOne, FragmentTwo;
+HalfDevelopment FragmentThreeHalf, FragmentThreeMirror, FragmentThreeUpright, FragmentThreeUprightMirror;
 // In a half polygon U0..U6, D12..D0, U0: the index of D_i.
 int DIndex(int i) { return 19 - i; }
 
@@ -124,7 +128,7 @@ void FrontViewOfForm() {
     Path({J2, J1, F});
 }
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
-    DrawCircleArcBetweenSlopes(centre.x, centre.y, 6 * ScaleY, 0, 0, 0);
+    EllipseOutline({centre.x, centre.y}, 6 * ScaleY);
     Line(a, b);
 }
 void Dimensions() {
@@ -164,10 +168,10 @@ void Dimensions() {
 }
 void PlanOfForm() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
     DrawLine(C.x, Yp - R, C.x, Yp + R);
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 1);
-    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 1);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, FirstToSecond);
     DrawLine(C.x, Yp - R, J2.x, Yp - R);
     DrawLine(C.x, Yp + R, J2.x, Yp + R);
     Line(T1, Qu);
@@ -176,9 +180,9 @@ void PlanOfForm() {
     Line(T3, Qu);
     Line(T4, {Qu.x, Yp + R});
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
-    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
     Select(AxisPen);
     DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
@@ -199,7 +203,7 @@ void PlanOfForm() {
 void EnlargedFragment() {
     Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
-    DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
+    EllipseOutline({Z.x, Z.y}, RS);
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
@@ -210,22 +214,21 @@ void DrawnGenerators(int last) {
     Select(ThickPen(9));
     for (int i = 0; i <= last; ++i) Line(G[i], Hg[i]);
 }
-// A development of fragment I or II: the polygon of 27 points from
-// `start`, filled and outlined in the pen and brush in force, with its
+// A development of fragment I or II: its polygon of 27 points, filled and outlined in the pen and brush in force, with its
 // inner generators and its centre line at x.
-void DevelopmentPolygon(int start) {
-    FillPolyBuf(26, start);
-    DrawPolyBuf(26, start);
+void DevelopmentPolygon(const FragmentDevelopment& polygon) {
+    FillPointPath(polygon);
+    DrawPointPath(polygon);
 }
-void InnerGenerators(int start) {
+void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(4));
-    for (int i = 1; i <= 11; ++i) Line(Buf(start, i), Buf(start, 25 - i));
+    for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
 }
 void CentreLine(double x) {
     Select(AxisPen);
-    DrawLine(x, PolyBuf[BufFrag1 + 1] - Sy(10), x, PolyBuf[BufFrag1 + 25] + Sy(15));
+    DrawLine(x, FragmentOne[0].y - Sy(10), x, FragmentOne[12].y + Sy(15));
 }
-double CopyShift() { return (Buf(BufFrag1, 6).x - Buf(BufFrag1, 19).x) + ScaleX; }
+double CopyShift() { return (PixelPt(FragmentOne[6]).x - PixelPt(FragmentOne[19]).x) + ScaleX; }
 
 // ----------------------------------------------- steps 14 to 25
 void FragmentThreeFront() {
@@ -234,14 +237,14 @@ void FragmentThreeFront() {
 }
 void FragmentThreePlan(bool exact) {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
-    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, 0);
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, Rp, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
+    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, FirstToFirst);
+    EllipseOutline({J2.x, Yp}, A2e, Rp);
     Line(T1, T3);
     Line(T2, T4);
     Select(DashedPen(12));
-    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, 0);
-    else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
+    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, FirstToFirst);
+    else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
     Select(AxisPen);
@@ -272,15 +275,15 @@ void GeneratorZero() {
     Line(B2, N2);
 }
 // The half development: polygon, curves and generators from the stretch.
-void HalfGenerators(int start) {
+void HalfGenerators(const HalfDevelopment& half) {
     Select(ThinPen(4));
-    for (int j = 1; j <= 5; ++j) Line(Buf(start, j), Buf(start, DIndex(2 * j)));
+    for (int j = 1; j <= 5; ++j) Line(PixelPt(half[j]), PixelPt(half[DIndex(2 * j)]));
 }
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
-void HalfOutlineOfForm(int start, bool firstEdge = true) {
-    DrawPolyBuf(firstEdge ? 13 : 12, start + 14);
-    DrawPolyBuf(6, start);
+void HalfOutlineOfForm(const HalfDevelopment& half, bool firstEdge = true) {
+    DrawPointPath(&half[7], firstEdge ? 14 : 13);
+    DrawPointPath(half.data(), 7);
 }
 // Reflection of p in the line SaSb.
 Pt Reflect(const Pt& p) {
@@ -326,7 +329,7 @@ void Step3() {
 }
 void Step4() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
+    EllipseOutline({Z.x, Z.y}, RS);
 }
 void Step5() {
     for (int i = 0; i <= 12; ++i) {
@@ -355,8 +358,8 @@ void Step8() {
     D = ExtendedBeyond(S2, S1, 0.35);
     V[0] = Meet(D, Kg, G[0], -1 / Kg);
     Wg[0] = Difference(Scale(D, 2), V[0]);
-    StoreSampleAt(BufV, 0, V[0]);
-    StoreSampleAt(BufW, 0, Wg[0]);
+    RolledV[0] = PixelPoint(V[0]);
+    RolledW[0] = PixelPoint(Wg[0]);
     Select(EmeraldPen);
     Line(G[0], V[0]);
     Line(Hg[0], Wg[0]);
@@ -374,12 +377,12 @@ void Step9() {
     const Crossings division = IntersectLineCircle(V[n - 1].x, V[n - 1].y, Sdiv, G[n].x, G[n].y, -1 / Kg);
     if (division.count > 0) V[n] = division.b;
     Wg[n] = Add(V[n], Difference(Hg[n], G[n]));
-    StoreSampleAt(BufV, n, V[n]);
-    StoreSampleAt(BufW, n, Wg[n]);
+    RolledV[n] = PixelPoint(V[n]);
+    RolledW[n] = PixelPoint(Wg[n]);
     Select(EmeraldPen);
     Line(G[n], V[n]);
     Line(Hg[n], Wg[n]);
-    DrawCircleArcBetweenSlopes(V[n - 1].x, V[n - 1].y, Sdiv + ScaleY, 0, 0, 0);
+    EllipseOutline({V[n - 1].x, V[n - 1].y}, Sdiv + ScaleY);
     Select(ThickPen(9));
     Line(V[n], Wg[n]);
     Select(ThinPen(4));
@@ -402,8 +405,8 @@ void Step10() {
 }
 void Step11() {
     Select(ThickPen(4));
-    DrawPolyBuf(12, BufV);
-    DrawPolyBuf(12, BufW);
+    DrawPointPath(RolledV);
+    DrawPointPath(RolledW);
     const Pt mid = Add(V[12], Scale(Difference(Hg[12], G[12]), 0.5));
     Select(AxisPen);
     Line(ExtendedBeyond(D, mid, 0.01), ExtendedBeyond(mid, D, 0.02));
@@ -418,22 +421,22 @@ void Step12() {
     for (int i = 0; i <= 12; ++i) {
         const Pt r = {static_cast<double>(Trunc(V[i].x * c15 - V[i].y * s15)),
                       static_cast<double>(Trunc(V[i].x * s15 + V[i].y * c15 - 100 * ScaleY))};
-        StoreSampleAt(BufFrag1, i, r);
-        StoreSampleAt(BufFrag1, 25 - i, {static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
+        FragmentOne[i] = PixelPoint(r);
+        FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * Xm - r.x)), r.y});
     }
-    StoreSampleAt(BufFrag1, 26, Buf(BufFrag1, 0));
+    FragmentOne[26] = FragmentOne[0];
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DevelopmentPolygon(BufFrag1);
-    InnerGenerators(BufFrag1);
+    DevelopmentPolygon(FragmentOne);
+    InnerGenerators(FragmentOne);
     CentreLine(Xm);
 }
 void Step13() {
     Shift = CopyShift();
-    for (int i = 0; i <= 26; ++i) StoreSampleAt(BufFrag2, i, {Buf(BufFrag1, i).x + Shift, Buf(BufFrag1, i).y});
+    for (int i = 0; i <= 26; ++i) FragmentTwo[i] = PixelPoint({FragmentOne[i].x + Shift, 1.0 * FragmentOne[i].y});
     Select(ThickPen(4));
-    DevelopmentPolygon(BufFrag2);
-    InnerGenerators(BufFrag2);
+    DevelopmentPolygon(FragmentTwo);
+    InnerGenerators(FragmentTwo);
     CentreLine(Xm + Shift);
 }
 void Step14() {
@@ -496,7 +499,7 @@ void Step17() {
 void Step18() {
     const int m = Mg;
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, 3);
+    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, SecondToSecond);
     DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
     DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
     Select(ThinPen(9));
@@ -513,7 +516,7 @@ void Step19() {
         Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
+    EllipseOutline({Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
     DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]),
                                m == 1 ? 3 : 2);
     Select(ThinPen(9));
@@ -572,61 +575,61 @@ void Step21() {
         if (developed.count > 0)
             d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
-    for (int j = 0; j <= 6; ++j) StoreSampleAt(BufHalf, j, Um[j]);
-    for (int i = 0; i <= 12; ++i) StoreSampleAt(BufHalf, DIndex(i), d[i]);
-    StoreSampleAt(BufHalf, 20, Um[0]);
+    for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(Um[j]);
+    for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = PixelPoint(d[i]);
+    FragmentThreeHalf[20] = PixelPoint(Um[0]);
     ClearScreen();
     Select(ThickPen(4));
     FragmentThreeFront();
     Select(PaleLavenderBrush);
-    FillPolyBuf(20, BufHalf);
-    DrawPolyBuf(20, BufHalf);
+    FillPointPath(FragmentThreeHalf);
+    DrawPointPath(FragmentThreeHalf);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(C.x - Sx(10), Ax2);
-    HalfGenerators(BufHalf);
+    HalfGenerators(FragmentThreeHalf);
     Text11_17Page5();
 }
 void Step22() {
-    const Pt u6 = Buf(BufHalf, 6), d12 = Buf(BufHalf, DIndex(12));
+    const Pt u6 = PixelPt(FragmentThreeHalf[6]), d12 = PixelPt(FragmentThreeHalf[DIndex(12)]);
     Sa = ExtendedBeyond(u6, d12, 0.1);
     Sb = ExtendedBeyond(d12, u6, 0.1);
     ClearScreen();
     Select(PaleLavenderBrush);
-    FillPolyBuf(20, BufHalf);
+    FillPointPath(FragmentThreeHalf);
     Select(ThickPen(4));
     FragmentThreeFront();
-    HalfOutlineOfForm(BufHalf, false);
+    HalfOutlineOfForm(FragmentThreeHalf, false);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(C.x + Sx(10), Ax2);
-    HalfGenerators(BufHalf);
+    HalfGenerators(FragmentThreeHalf);
     Select(AxisPen);
     Line(Sa, Sb);
     Text11_17Page5();
 }
 void Step23() {
-    for (int i = 0; i <= 20; ++i) StoreSampleAt(BufMirror, i, Reflect(Buf(BufHalf, i)));
+    for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = PixelPoint(Reflect(PixelPt(FragmentThreeHalf[i])));
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    FillPolyBuf(20, BufMirror);
-    HalfOutlineOfForm(BufMirror);
+    FillPointPath(FragmentThreeMirror);
+    HalfOutlineOfForm(FragmentThreeMirror);
     Select(EmeraldPen);
     for (int j = 0; j <= 5; ++j) {
-        Line(Buf(BufHalf, j), Buf(BufMirror, j));
-        Line(Buf(BufHalf, DIndex(2 * j)), Buf(BufMirror, DIndex(2 * j)));
+        Line(PixelPt(FragmentThreeHalf[j]), PixelPt(FragmentThreeMirror[j]));
+        Line(PixelPt(FragmentThreeHalf[DIndex(2 * j)]), PixelPt(FragmentThreeMirror[DIndex(2 * j)]));
     }
-    HalfGenerators(BufMirror);
+    HalfGenerators(FragmentThreeMirror);
     Select(AxisPen);
     Line(Sa, Sb);
 }
 void DrawUpright() {
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    FillPolyBuf(20, BufUp1);
-    FillPolyBuf(20, BufUp2);
-    HalfOutlineOfForm(BufUp1);
-    HalfOutlineOfForm(BufUp2);
-    HalfGenerators(BufUp1);
-    HalfGenerators(BufUp2);
+    FillPointPath(FragmentThreeUpright);
+    FillPointPath(FragmentThreeUprightMirror);
+    HalfOutlineOfForm(FragmentThreeUpright);
+    HalfOutlineOfForm(FragmentThreeUprightMirror);
+    HalfGenerators(FragmentThreeUpright);
+    HalfGenerators(FragmentThreeUprightMirror);
     Select(AxisPen);
     Line(Sc, Sb);
 }
@@ -637,8 +640,8 @@ void Step24() {
         return Trunced({Sb.x + (p.x - Sb.x) * ca + (p.y - Sb.y) * sa, Sb.y - (p.x - Sb.x) * sa + (p.y - Sb.y) * ca});
     };
     for (int i = 0; i <= 20; ++i) {
-        StoreSampleAt(BufUp1, i, turn(Buf(BufHalf, i)));
-        StoreSampleAt(BufUp2, i, turn(Buf(BufMirror, i)));
+        FragmentThreeUpright[i] = PixelPoint(turn(PixelPt(FragmentThreeHalf[i])));
+        FragmentThreeUprightMirror[i] = PixelPoint(turn(PixelPt(FragmentThreeMirror[i])));
     }
     Sc = turn(Sa);
     ClearScreen();
@@ -651,10 +654,10 @@ void Step25() {
     Shift = CopyShift();
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DevelopmentPolygon(BufFrag1);
-    DevelopmentPolygon(BufFrag2);
-    InnerGenerators(BufFrag1);
-    InnerGenerators(BufFrag2);
+    DevelopmentPolygon(FragmentOne);
+    DevelopmentPolygon(FragmentTwo);
+    InnerGenerators(FragmentOne);
+    InnerGenerators(FragmentTwo);
     CentreLine(Xm + Shift);
     CentreLine(Xm);
 }

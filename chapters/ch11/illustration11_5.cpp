@@ -103,7 +103,7 @@ void GeneratorAndLinks(int j) {
 // The rotation of section point j into the horizontal plane (steps 5, 10).
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, 3);
+    DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, SecondToSecond);
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
     Select(ColorBrush(14));
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
@@ -162,34 +162,35 @@ void Closing() {
     Dots(ThinPen(9), ColorBrush(14), {Sp[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)}, FloatScaled{3});
 }
 
+// The developed upper and lower bases, through the twelve generators and
+// the closing one, whole device pixels.
 void Bases() {
+    POINT upper[13], lower[13];
     for (int i = 0; i <= 12; ++i) {
-        PolyBuf[2 * i] = Trunc(Xd[i]);
-        PolyBuf[2 * i + 1] = Trunc(Ud[i]);
-        PolyBuf[200 + 2 * i] = Trunc(Xd[i]);
-        PolyBuf[201 + 2 * i] = Trunc(Ld[i]);
+        upper[i] = {Trunc(Xd[i]), Trunc(Ud[i])};
+        lower[i] = {Trunc(Xd[i]), Trunc(Ld[i])};
     }
     Select(ThickPen(4));
-    DrawPolyBuf(12, 0);
-    DrawPolyBuf(12, 200);
+    DrawPointPath(upper, 13);
+    DrawPointPath(lower, 13);
 }
 
 void FinishedCylinderDevelopment() {
     Divide(40);
+    // The development's outline, whole device pixels: the upper base left
+    // to right over 40 generators, the lower one back, closed.
+    POINT outline[83];
     for (int i = 0; i <= 40; ++i) {
-        PolyBuf[2 * i] = Trunc(Xd[i]);
-        PolyBuf[2 * i + 1] = Trunc(Ud[i]);
-        PolyBuf[82 + 2 * i] = Trunc(Xd[40 - i]);
-        PolyBuf[83 + 2 * i] = Trunc(Ld[40 - i]);
+        outline[i] = {Trunc(Xd[i]), Trunc(Ud[i])};
+        outline[41 + i] = {Trunc(Xd[40 - i]), Trunc(Ld[40 - i])};
     }
-    PolyBuf[164] = PolyBuf[0];
-    PolyBuf[165] = PolyBuf[1];
+    outline[82] = outline[0];
     ClearScreen();
     DrawCylinderViews(1);
     Select(ThickPen(4));
     Select(LavenderGreyBrush);
-    FillPolyBuf(82, 0);
-    DrawPolyBuf(82, 0);
+    FillPointPath(outline, 83);
+    DrawPointPath(outline, 83);
     Select(AxisPen);
     DrawLine(Xd[20], Ud[20] - Sy(20), Xd[20], Ld[20] + Sy(10));
 }
@@ -201,10 +202,10 @@ void DrawCylinderViews(int withoutGround) {
         DrawLine(0, Yb, Sx(350), Yb);
     }
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 2);
+    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, SecondToFirst);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 1);
-    DrawEllipseArcBetweenSlopes(X3, Yc, A, B, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, FirstToSecond);
+    EllipseOutline({X3, Yc}, A, B);
     DrawLine(X1, Yc - B, X3, Yc - B);
     DrawLine(X1, Yc + B, X3, Yc + B);
     Path({{X1 - A, Yb}, {X1 + A, Yb}, {X3 + A, Yt}, {X3 - A, Yt}, {X1 - A, Yb}});

@@ -4,12 +4,14 @@
 // method, and the development is laid out triangle by triangle about S,
 // all the way round back to the first generator.  Steps 3 to 7 run once a
 // generator.  The developed vertices are whole pixels, each found from the
-// whole-pixel vertex before it; they are kept in the polyline buffer as S,
-// D1, ..., D21 and S again.
+// whole-pixel vertex before it; they are kept as S, D1, ..., D21 and S
+// again.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+std::array<POINT, 23> ConeDevelopment;
 
 namespace {
 
@@ -29,11 +31,8 @@ double OY, A, B, KA, KB, H2, Angle, Rho, Len;
 Pt Bc, Sf, St, S, TA, TB, P[22], Cur, Prev;
 int J;
 
-Pt StoredPoint(int j) { return {static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; }
-void SetD(int j, double x, double y) {
-    PolyBuf[2 * j] = Trunc(x);
-    PolyBuf[2 * j + 1] = Trunc(y);
-}
+Pt StoredPoint(int j) { return PixelPt(ConeDevelopment[j]); }
+void SetD(int j, double x, double y) { ConeDevelopment[j] = {Trunc(x), Trunc(y)}; }
 
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
@@ -43,9 +42,9 @@ void ConeViews(double line, bool front) {
         DrawLine(0, OY, Sx(line), OY);
     }
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, 2);
+    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, SecondToFirst);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, 1);
+    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, FirstToSecond);
     Line(TA, St);
     Line(TB, St);
     if (front) {
@@ -141,8 +140,8 @@ void CleanUp() {
 void ConeOutline(Brush brush) {
     Select(ThickPen(4));
     Select(brush);
-    FillPolyBuf(21, 0);
-    DrawPolyBuf(22, 0);
+    FillPointPath(ConeDevelopment.data(), 22);
+    DrawPointPath(ConeDevelopment);
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ const M Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 60}, {67.
                    {67.5, 0, 52}, {45.5, 0, 52}, {45.5, 0, 8}, {67.5, 0, 8},  {67.5, 0, 4},
                    {35.5, 0, 4}, {33.5, 0, 0},  {0, 0, 0}};
 
-// A horizontal hole rim about a device centre into PolyBuf.
-void Rim(double cx, double cy) {
+// A horizontal hole rim about a device centre: 201 points, its second half
+// from point 100 on.
+std::vector<POINT> Rim(double cx, double cy) {
     const double k = -std::tan(Radians(7.233333333333333));
-    EllipseToPolyBuf(cx, cy, 1.07 * 5 * K * ScaleX, 0.33 * 5 * K * ScaleY, k, 100);
+    return EllipsePoints(cx, cy, 1.07 * 5 * K * ScaleX, 0.33 * 5 * K * ScaleY, k, 100);
 }
 
 // The cut faces on the plane Y = 30 (faces 5 and 8) and on X = 67.5
@@ -122,13 +123,12 @@ void Base12_17Edges() {
 
 void Base12_17Holes() {
     const M top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
-    Rim(ObliqueX(top), PY(top));
-    DrawPolyBuf(100, 200);
+    const std::vector<POINT> upper = Rim(ObliqueX(top), PY(top));
+    DrawPointPath(&upper[100], 101);
     PathTo({ObliqueX(on), PY(on)});
-    Rim(ObliqueX(bottom), PY(bottom) - 2 * ScaleY);
-    DrawPolyBuf(100, 200);
-    Rim(ObliqueX(left), PY(left));
-    DrawPolyBuf(200, 0);
+    const std::vector<POINT> lower = Rim(ObliqueX(bottom), PY(bottom) - 2 * ScaleY);
+    DrawPointPath(&lower[100], 101);
+    DrawPointPath(Rim(ObliqueX(left), PY(left)));
 }
 
 void Base12_17Faces() {
@@ -152,16 +152,16 @@ void Base12_17BackHole(Brush discBrush) {
     const M front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * K * ScaleY;
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
+    EllipseOutline({ObliqueX(front), PY(front)}, r);
     ClipToPath();
     if (discBrush != NoBrush) {
         Select(discBrush);
         DrawCircle(ObliqueX(back), PY(back), r);
     } else {
-        DrawCircleArcBetweenSlopes(ObliqueX(back), PY(back), r, 0, 0, 0);
+        EllipseOutline({ObliqueX(back), PY(back)}, r);
     }
     RemoveClip();
-    DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
+    EllipseOutline({ObliqueX(front), PY(front)}, r);
 }
 
 void Base12_17HatchY30(double x0, double step, int count) {

@@ -5,6 +5,7 @@
 #include "chapters/ch12/ch12.h"
 
 #include <cmath>
+#include <vector>
 
 #include "browser/card_sketch.h"
 #include "kit/drawing.h"
@@ -365,10 +366,11 @@ void Card12_6() { DrawCard(6, 535, 192, "12.6  Сопряжения", 0, 0, null
 // circles of its sections.
 void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
-    EllipseToPolyBuf(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5), 55 * ScaleY, 1, 100);
+    const std::vector<POINT> outline =
+        EllipsePoints(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5), 55 * ScaleY, 1, 100);
     Select(ColorBrush(14));
     HoverPen(7, ThickPen(9), ThickPen(15));
-    FillPolyBuf(200, 0);
+    FillPointPath(outline);
     CardStrokes(7, Sketch7);
 }
 
@@ -398,15 +400,15 @@ void Card12_10() {
     DrawCard(10, 15, 552, "12.10  Вторичные  аксонометри-", 130, 567, "ческие  проекции", Sketch10);
 }
 
-// The end face of the cylinder is a filled ellipse of the polyline buffer;
+// The end face of the cylinder is a filled ellipse through its own points;
 // its upper generator moves down by 1.5 * ScaleY on the largest screens.
 void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
     CardStrokes(11, Sketch11Body);
     HoverPen(11, ThickPen(9), ThickPen(15));
-    EllipseToPolyBuf(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732, 50);
-    FillPolyBuf(100, 0);
-    DrawPolyBuf(100, 0);
+    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732, 50);
+    FillPointPath(endFace);
+    DrawPointPath(endFace);
     const double dy = ScaleY > 1.65 ? 1.5 * ScaleY : 0;
     DrawLine(CardX(459), CardY(641) + dy, CardX(396), CardY(606) + dy);
     CardStrokes(11, Sketch11Outline);
@@ -419,7 +421,7 @@ void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
     Select(ColorBrush(14));
     HoverPen(13, ThickPen(9), ThickPen(15));
-    DrawEllipseArcBetweenSlopes(CardX(134), CardY(861), 50 * ScaleX, 29 * ScaleY, 0, 0, 0);
+    EllipseOutline({CardX(134), CardY(861)}, 50 * ScaleX, 29 * ScaleY);
     double px = 0, py = 0;
     for (int i = 0; i <= 52; ++i) {
         const double x = 134 + 50 * std::cos(i * Pi / 25);
@@ -463,7 +465,7 @@ void Card12_15() {
     const double d = ScaleY > 1.65 ? 3 * ScaleX : 0;
     auto at = [](double x, double y) { return POINT{IX(x), IY(y)}; };
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, 3);
+    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();
     const double xs = 621 * ScaleX - d;
     POINT side[] = {{Trunc(xs), IY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), IY(843)}};

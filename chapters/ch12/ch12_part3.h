@@ -10,6 +10,11 @@ void Illustration12_12();
 void Illustration12_15();
 void Illustration12_16();
 void Illustration12_18();
+// 12.12's corners of the cut faces, C1 to C17 at their numbers (entry 0
+// unused), whole pixels, as its steps leave them.
+namespace housing {
+extern std::array<POINT, 18> CutCorners;
+}  // namespace housing
 
 // ------------------------------------------------------------ text pages
 void Text12_12Page1();

@@ -499,10 +499,8 @@ void Step0() {
     DrawCircle(tx[20], ty[20], 3 * ScaleY);
     Select(ThinPen(1));
     Select(ColorBrush(11));
-    EllipseToPolyBuf(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100);
-    FillPolyBuf(200, 0);
-    EllipseToPolyBuf(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100);
-    FillPolyBuf(200, 0);
+    FillPointPath(EllipsePoints(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100));
+    FillPointPath(EllipsePoints(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
 
     SelectTextColour(BlackText);
     Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
@@ -693,14 +691,14 @@ void StandardStep(int step) {
     };
     auto ring = [](double dx, double dy) { DrawCircle(OriginX + Sx(dx), OriginY + Sy(dy), 3 * ScaleY); };
     if (step == 5) {
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 20 * ScaleY, 0, 0, 0);
+        EllipseOutline({OriginX, OriginY}, 20 * ScaleY);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
         ring(15, 29);
     } else {
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, 200, xAxisSlope, 3);
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, xAxisSlope, 200, 3);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, UprightSlope, xAxisSlope, SecondToSecond);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, xAxisSlope, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         ring(step == 6 ? -45 : -15, -24);

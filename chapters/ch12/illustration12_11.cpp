@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -22,8 +23,14 @@ Pt FE, FD, Numbered[17], FQ, GQ, X1, X2, U, V;
 Pt AlongX(const Pt& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y + d * std::sin(Pi / 6) * ScaleY}; }
 Pt AlongY(const Pt& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y - d * std::sin(Pi / 6) * ScaleY}; }
 
-// End point j of the end face's ellipse.
-Pt End(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
+// The cylinder's end face as an ellipse of 201 points (whole pixels), and
+// its point j.
+std::vector<POINT> EndFace;
+Pt End(int j) { return PixelPt(EndFace[j]); }
+// The curve of intersection (whole pixels): the half behind from the first
+// plane to the thirtieth, and the half in front from the thirtieth on.
+POINT CurveBehind[31];
+POINT CurveInFront[30];
 
 // The plane through SA and the end point q: F on the trace line, G on the
 // base, and the curve point where SG meets the cylinder's generator
@@ -68,7 +75,7 @@ void SetCylinderAndCone() {
     Kp = {O.x, O.y - 95 * 1.4 * ScaleY};
     C = AlongX(Kp, 230);
     Rcyl = 53 * 1.4 * ScaleX;
-    EllipseToPolyBuf(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
+    EndFace = EllipsePoints(C.x, C.y, 1.22 * Rcyl, 0.71 * Rcyl, -1 / K, 100);
     const Crossings hits2 = IntersectLineCircle(C.x, C.y, 1.22 * Rcyl, C.x, C.y, -1 / K);
     M1 = {hits2.a.x, hits2.a.y};
     M2 = {hits2.b.x, hits2.b.y};
@@ -104,7 +111,7 @@ void Step0() {
     Line(S, T1);
     Line(S, T2);
     BaseEllipseArc(-ContourSlope, ContourSlope, 0);
-    DrawPolyBuf(200, 0);
+    DrawPointPath(EndFace);
     Line(M1, M1b);
     Line(M2, M2b);
     Select(DashedPen(12));
@@ -128,19 +135,13 @@ void Step16() {
         const Pt q = {double(end.x), double(end.y)};
         const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
         const int xi = Trunc(x.x), yi = Trunc(x.y);
-        if (i <= 30) {
-            PolyBuf[1000 + 2 * i] = xi;
-            PolyBuf[1001 + 2 * i] = yi;
-        }
-        if (i >= 30) {
-            PolyBuf[1500 + 2 * (i - 30)] = xi;
-            PolyBuf[1501 + 2 * (i - 30)] = yi;
-        }
+        if (i <= 30) CurveBehind[i] = {xi, yi};
+        if (i >= 30) CurveInFront[i - 30] = {xi, yi};
     }
     Select(DashedPen(12));
-    DrawPolyBuf(30, 1000);
+    DrawPointPath(CurveBehind);
     Select(ThickPen(4));
-    DrawPolyBuf(29, 1500);
+    DrawPointPath(CurveInFront);
     Red({X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]}, 3);
 }
 
@@ -155,12 +156,12 @@ void Step17() {
     Line(S, T2);
     Line(S, U);
     BaseEllipseArc(-ContourSlope, sV, 1);
-    DrawPolyBuf(200, 0);
+    DrawPointPath(EndFace);
     Line(M1, Numbered[8]);
     Line(M2, Numbered[13]);
-    DrawPolyBuf(29, 1500);
+    DrawPointPath(CurveInFront);
     Select(DashedPen(12));
-    DrawPolyBuf(30, 1000);
+    DrawPointPath(CurveBehind);
     Line(T1, U);
     BaseEllipseArc(sV, -ContourSlope, 2);
     AxesOfBodies(10);

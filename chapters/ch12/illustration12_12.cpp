@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,16 +81,19 @@ void MeetU(int n, double x1, double y1, double k1, double x2, double y2, double 
     tz[n] = p.y;
 }
 
-// The notch ellipse of the centre Un into PolyBuf (257 points).
-void NotchEllipse(int n) { EllipseToPolyBuf(tx[n], tz[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128); }
-// The notch arc of centre Un, its ends stored as T(end60) and T(end140).
+// The notch ellipse of the centre Un (257 points, whole pixels).
+std::vector<POINT> NotchEllipse(int n) {
+    return EllipsePoints(tx[n], tz[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
+}
+// The notch arc of centre Un (its points 30 to 158), its ends stored as
+// T(end60) and T(end140).
 void NotchArc(int n, int end140, int end60) {
-    NotchEllipse(n);
-    tx[end140] = PolyBuf[316];
-    ty[end140] = PolyBuf[317];
-    tx[end60] = PolyBuf[60];
-    ty[end60] = PolyBuf[61];
-    DrawPolyBuf(128, 60);
+    const std::vector<POINT> notch = NotchEllipse(n);
+    tx[end140] = notch[158].x;
+    ty[end140] = notch[158].y;
+    tx[end60] = notch[30].x;
+    ty[end60] = notch[30].y;
+    DrawPointPath(&notch[30], 129);
 }
 void FourNotchArcs() {
     NotchArc(25, 29, 30);
@@ -99,10 +103,7 @@ void FourNotchArcs() {
 }
 // The part of the far edge of a wall's notch that the wall hides.
 void HiddenNotchParts() {
-    for (int n : {25, 27}) {
-        NotchEllipse(n);
-        DrawPolyBuf(128, 212);
-    }
+    for (int n : {25, 27}) DrawPointPath(&NotchEllipse(n)[106], 129);
 }
 
 // ------------------------------------------------------------ the views
@@ -149,7 +150,7 @@ void FrontOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Select(ThickPen(0));
     Path({{G1(), YB()}, {HousingLeft, YB()}, {HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()}});
-    DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, SecondToFirst);
     Path({{c - NotchRadius, YS()}, {c - NotchRadius - 20 * sx, YS()}, {HousingLeft, YB()}});
     Path({{c + NotchRadius, YS()}, {c + NotchRadius + 20 * sx, YS()}, {HousingLeft + HousingWidth, YB()}});
     Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {c, YG() + 30 * sy});
@@ -365,7 +366,7 @@ void Step9() {
 void Step10() {
     Select(ThickPen(9));
     FourNotchArcs();
-    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, SecondToFirst);
 }
 
 // The shoulder tops Q1-Q4 in Faces 10-25.
@@ -616,19 +617,19 @@ void Step23() {
     Text12_12Page1();
 }
 
-// The corners of the cut faces, whole pixels, in PolyBuf from entry 1000.
-constexpr int CutEntry[18] = {0,    1000, 1002, 1004, 1006, 1008, 1010, 1012, 1014,
-                              1016, 1018, 1020, 1022, 1100, 1102, 1106, 1108, 1110};
-double Cxn(int n) { return PolyBuf[CutEntry[n]]; }
-double Cyn(int n) { return PolyBuf[CutEntry[n] + 1]; }
-void StoreC(int n, double x, double y) {
-    PolyBuf[CutEntry[n]] = Trunc(x);
-    PolyBuf[CutEntry[n] + 1] = Trunc(y);
-    if (n == 5) {
-        PolyBuf[1104] = Trunc(x);
-        PolyBuf[1105] = Trunc(y);
-    }
-}
+}  // namespace
+
+namespace housing {
+std::array<POINT, 18> CutCorners;
+}  // namespace housing
+
+namespace {
+
+using housing::CutCorners;
+
+double Cxn(int n) { return CutCorners[n].x; }
+double Cyn(int n) { return CutCorners[n].y; }
+void StoreC(int n, double x, double y) { CutCorners[n] = {Trunc(x), Trunc(y)}; }
 void CC(int n, int m) { Line({Cxn(n), Cyn(n)}, {Cxn(m), Cyn(m)}); }
 
 // The nineteen outline lines of the cut faces, steps 24-27 in order.
@@ -702,10 +703,7 @@ void Step28() {
     // edge T16-T13 of the envelope's polygon, between other ends: it goes
     // too, or its pixels would stay beside the erased U10-U12.
     T.Line(16, 13);
-    for (int n : {27, 28}) {
-        NotchEllipse(n);
-        DrawPolyBuf(128, 60);
-    }
+    for (int n : {27, 28}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(0));
     U.Line(11, 5);
     Line({tx[10], tz[10]}, {Cxn(14), Cyn(14)});
@@ -716,19 +714,15 @@ void Step28() {
     Line({tx[43], tz[43]}, {Cxn(13), Cyn(13)});
     U.Line(40, 41);
     T.Line(43, 46);
-    for (int n : {28, 27}) {
-        NotchEllipse(n);
-        DrawPolyBuf(66, 60);
-    }
+    for (int n : {28, 27}) DrawPointPath(&NotchEllipse(n)[30], 67);
     CutOutlineRun(0, 19);
 }
 
-void CopyCorners(int point, std::initializer_list<int> corners) {
-    for (int n : corners) {
-        PolyBuf[2 * point] = PolyBuf[CutEntry[n]];
-        PolyBuf[2 * point + 1] = PolyBuf[CutEntry[n] + 1];
-        ++point;
-    }
+// The outline of a cut face through the corners given.
+std::vector<POINT> CutFace(std::initializer_list<int> corners) {
+    std::vector<POINT> outline;
+    for (int n : corners) outline.push_back(CutCorners[n]);
+    return outline;
 }
 void HatchFamily(double x0, double x1, int sign) {
     const double sx = ScaleX, sy = ScaleY;
@@ -737,18 +731,15 @@ void HatchFamily(double x0, double x1, int sign) {
 }
 
 void Step29() {
-    CopyCorners(0, {1, 2, 9, 5, 4, 3, 1});
-    CopyCorners(10, {6, 7, 8, 17, 16, 12, 6});
-    CopyCorners(20, {13, 14, 15, 16, 12, 11, 10, 9, 5, 13});
     Select(ThinPen(1));
     BeginClipPath();
-    DrawPolyBuf(6, 0);
-    DrawPolyBuf(6, 20);
+    DrawPointPath(CutFace({1, 2, 9, 5, 4, 3, 1}));
+    DrawPointPath(CutFace({6, 7, 8, 17, 16, 12, 6}));
     ClipToPath();
     HatchFamily(850, 610, -1);
     RemoveClip();
     BeginClipPath();
-    DrawPolyBuf(9, 40);
+    DrawPointPath(CutFace({13, 14, 15, 16, 12, 11, 10, 9, 5, 13}));
     ClipToPath();
     HatchFamily(150, 380, 1);
     RemoveClip();

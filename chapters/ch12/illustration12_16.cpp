@@ -9,6 +9,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -56,7 +57,7 @@ void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY
 void DRect(double x1, double y1, double x2, double y2) {
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
-void DCircle(double x, double y, double r) { DrawCircleArcBetweenSlopes(DevX(x), DevY(y), r * ScaleY, 0, 0, 0); }
+void DCircle(double x, double y, double r) { EllipseOutline({DevX(x), DevY(y)}, r * ScaleY); }
 void DPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom(PixelPt(DevX(p[0]), DevY(p[1])));
@@ -369,7 +370,8 @@ void Step20() {
     Tz41 = (tz[35] + tz[36]) / 2;
     tz[41] = Tz41;
     K20 = -std::tan(Radians(82.76666666666667));
-    EllipseToPolyBuf(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
+    // The circle of radius S about T41 as its ellipse; two arcs of it are seen.
+    const std::vector<POINT> rim = EllipsePoints(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
     Clear();
     Select(ThickPen(4));
     d.Line(28, 33);
@@ -383,8 +385,8 @@ void Step20() {
     CircleArc(8, R, K4, K6, 0);
     CircleArc(9, R, K7, K6, 0);
     Bore();
-    DrawPolyBuf(78, 244);
-    DrawPolyBuf(37, 0);
+    DrawPointPath(&rim[122], 79);
+    DrawPointPath(rim.data(), 38);
 }
 // The centres of the plate's holes: T42 and T43 raised by the two rows.
 constexpr double HoleRows[2] = {113.92, 30.08};
@@ -395,8 +397,7 @@ void Step21() {
     Select(ThickPen(4));
     for (int n : {42, 43})
         for (double lift : HoleRows) {
-            EllipseToPolyBuf(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100);
-            DrawPolyBuf(200, 0);
+            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100));
         }
 }
 void Step22() {

@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 short ExerciseMode12_18 = 0;
 short SelectedCell = 0, PartnerCell = 0;
@@ -115,8 +116,7 @@ void NamedEllipse(int f) {
         ends[2][0] = cx, ends[2][1] = cy - b, ends[3][0] = cx, ends[3][1] = cy + b;
     } else {
         const double k = std::tan(Radians(7));
-        EllipseToPolyBuf(cx, cy, a, b, k, 500);
-        DrawPolyBufScaled(1000, 0);
+        DrawPointPathScaled(EllipsePoints(cx, cy, a, b, k, 500));
         const Crossings hits = IntersectLineCircle(cx, cy, a, cx, cy, k);
         ends[0][0] = hits.a.x, ends[0][1] = hits.a.y, ends[1][0] = hits.b.x, ends[1][1] = hits.b.y;
         const Crossings hits2 = IntersectLineCircle(cx, cy, b, cx, cy, -1 / k);

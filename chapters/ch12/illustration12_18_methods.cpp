@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -16,7 +17,7 @@ Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void DesignCircleAt(Pt c, double r) { DrawCircleArcBetweenSlopes(DevX(c.x), DevY(c.y), r * ScaleY, 0, 0, 0); }
+void DesignCircleAt(Pt c, double r) { EllipseOutline({DevX(c.x), DevY(c.y)}, r * ScaleY); }
 void SmallDotAt(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
 
 // ------------------------------------------------------ picture 1
@@ -69,8 +70,8 @@ void ConeAndCylinder(Pt o) {
     const Pt uR = {hits.a.x, hits.a.y}, uL = {hits.b.x, hits.b.y};
     const double s25 = Slope(o, uR);
     const Pt f = o + (75 * m) * e, c = f - Pt{0, 40 * m}, cTop = c - Pt{0, r};
-    EllipseToPolyBuf(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
-    auto E = [](int j) { return Pt{static_cast<double>(PolyBuf[2 * j]), static_cast<double>(PolyBuf[2 * j + 1])}; };
+    const std::vector<POINT> endFace = EllipsePoints(c.x, c.y, 1.22 * r, 0.71 * r, -1 / k, 100);
+    auto E = [&endFace](int j) { return PixelPt(endFace[j]); };
     const Pt t = f - Pt{0, 90 * m}, n = o + (45 * m) * e;
     const Pt xTop = Meet(v, Slope(v, n), cTop, k);
     // One auxiliary plane through the apex for each end-face point.
@@ -89,14 +90,14 @@ void ConeAndCylinder(Pt o) {
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(0));
-    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, 1);
+    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, FirstToSecond);
     Seg(v, x[7]);
     Seg(v, uL);
     Seg(E(7), x[7]);
     Seg(e97, x[97]);
     const Pt curve[7] = {x[7], xTop, x[152], x[137], x[127], x[112], x[97]};
     for (int i = 0; i + 1 < 7; ++i) Seg(curve[i], curve[i + 1]);
-    DrawPolyBufScaled(200, 0);
+    DrawPointPathScaled(endFace);
     Select(ThinPen(0));
     Seg(cTop, {o.x, o.y - 59 * m});
     Seg(o, f);

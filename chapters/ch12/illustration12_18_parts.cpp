@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,12 +43,11 @@ void FullEllipseAt(Pt c, double a, double b) {
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
 void Gon(Pt c, double a, double b, double k) {
-    EllipseToPolyBuf(c.x, c.y, a, b, k, 6);
-    DrawPolyBufScaled(12, 0);
+    DrawPointPathScaled(EllipsePoints(c.x, c.y, a, b, k, 6));
 }
+// Its sides from the first corner after the a-axis end to the fifth.
 void HalfGon(Pt c, double a, double b, double k) {
-    EllipseToPolyBuf(c.x, c.y, a, b, k, 6);
-    DrawPolyBufScaled(4, 2);
+    DrawPointPathScaled(&EllipsePoints(c.x, c.y, a, b, k, 6)[1], 5);
 }
 
 // Named points of the part.
@@ -211,12 +211,11 @@ void Oblique() {
     Seg(B3(), B2());
     PolylineThrough({W5(), W6(), W2()});
     const Pt s0 = S0(), s1 = PointS1();
-    EllipseToPolyBuf(s0.x, s0.y, A, B, k, 100);
-    DrawPolyBufScaled(100, 0);
-    const Pt t1 = {static_cast<double>(PolyBuf[200]), static_cast<double>(PolyBuf[201])};
-    const Pt t2 = {PolyBuf[0] + 1.0, static_cast<double>(PolyBuf[1])};
-    EllipseToPolyBuf(s1.x, s1.y, A, B, k, 100);
-    DrawPolyBufScaled(200, 0);
+    const std::vector<POINT> rimAtS0 = EllipsePoints(s0.x, s0.y, A, B, k, 100);
+    DrawPointPathScaled(rimAtS0.data(), 101);
+    const Pt t1 = PixelPt(rimAtS0[100]);
+    const Pt t2 = {rimAtS0[0].x + 1.0, static_cast<double>(rimAtS0[0].y)};
+    DrawPointPathScaled(EllipsePoints(s1.x, s1.y, A, B, k, 100));
     const Pt w4 = W4(), w3 = W3();
     Seg(w4, {t1.x, w4.y});
     Seg(w3, {t2.x, w3.y});
@@ -274,7 +273,7 @@ void TwoViewDrawing(double left, double top) {
     FullEllipseAt({u, y0 + 122.5 * m}, 20 * m, 20 * m);
     PolylineThrough({{x0 + 30 * m, y0 + 55 * m}, {x0 + 30 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 55 * m}});
     for (double hx : {x0 + 20 * m, x0 + 80 * m})
-        DrawCircleArcBetweenSlopes(DevX(hx), DevY(y0 + 20 * m), 10 * m * ScaleY, 0, 0, 0);
+        EllipseOutline({DevX(hx), DevY(y0 + 20 * m)}, 10 * m * ScaleY);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
     Select(AxisPen);

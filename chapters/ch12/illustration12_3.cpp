@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,9 @@ Pt Ex, Ey;    // device images of one design unit along X and Y
 Pt Xend, Yend, Zend;
 Pt Corner[7];
 Pt E[48];     // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
+// The three visible faces, four corners each (whole pixels): y = D from 0,
+// x = D from 4, z = D from 8.
+POINT FaceCorners[12];
 
 
 enum Axo { Iso, Dim, Oblique };
@@ -58,7 +62,7 @@ void SetAxonometry(Axo a) {
     Corner[5] = plus(Corner[2], ez, D);
     Corner[6] = plus(O, ez, D);
     static const int Faces[12] = {0, 1, 4, 3, 1, 4, 5, 2, 4, 5, 6, 3};
-    for (int i = 0; i < 12; ++i) QuadPts[i] = {Trunc(Corner[Faces[i]].x), Trunc(Corner[Faces[i]].y)};
+    for (int i = 0; i < 12; ++i) FaceCorners[i] = {Trunc(Corner[Faces[i]].x), Trunc(Corner[Faces[i]].y)};
 }
 
 void AxesFromO(bool zFirst) {
@@ -71,9 +75,9 @@ void AxesFromO(bool zFirst) {
 
 void Faces() {
     Select(ThickPen(4));
-    FillFacesTemp(16119288, {0}, 4);
-    FillFacesTemp(14342877, {4}, 4);
-    FillFacesTemp(15132393, {8}, 4);
+    FillFacesTemp(16119288, FaceCorners, {0}, 4);
+    FillFacesTemp(14342877, FaceCorners, {4}, 4);
+    FillFacesTemp(15132393, FaceCorners, {8}, 4);
 }
 
 // The device length of c * D laid off from the centre along slope k.
@@ -82,10 +86,10 @@ double SemiDiameterAlong(double c, double k) {
     return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
 }
 
-Pt BufPoint(int j) { return {double(PolyBuf[2 * j]), double(PolyBuf[2 * j + 1])}; }
-// The ellipse's points at parameter steps of `every` buffer points into E.
-void TakePoints(int first, int every, int count) {
-    for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = BufPoint(every * i);
+// The points of an ellipse's outline (whole pixels) at steps of `every`
+// outline points into E.
+void TakePoints(const std::vector<POINT>& outline, int first, int every, int count) {
+    for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = PixelPt(outline[every * i]);
 }
 void Midpoints(int first, int a1, int b1, int a2, int b2, int a3, int b3, int a4, int b4) {
     E[first + 1] = Midpoint(Corner[a1], Corner[b1]);
@@ -100,17 +104,17 @@ void IsometricEllipses() {
     const double a = 0.61 * D * ScaleX, b = 0.355 * D * ScaleY;
     Select(ThickPen(6));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    EllipseToPolyBuf(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
-    TakePoints(20, 50, 8);
-    DrawPolyBuf(400, 0);
+    std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, a, b, f * Slope(Corner[1], Corner[5]), 200);
+    TakePoints(rim, 20, 50, 8);
+    DrawPointPath(rim);
     const Pt c11 = Midpoint(Corner[4], Corner[0]);
-    EllipseToPolyBuf(c11.x, c11.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
-    DrawPolyBuf(400, 0);
-    TakePoints(30, 50, 8);
+    rim = EllipsePoints(c11.x, c11.y, a, b, f * Slope(Corner[1], Corner[3]), 200);
+    DrawPointPath(rim);
+    TakePoints(rim, 30, 50, 8);
     const Pt c12 = Midpoint(Corner[3], Corner[5]);
-    EllipseToPolyBuf(c12.x, c12.y, a, b, 0, 200);
-    DrawEllipseArcBetweenSlopes(c12.x, c12.y, a, b, 0, 0, 0);
-    TakePoints(40, 50, 8);
+    rim = EllipsePoints(c12.x, c12.y, a, b, 0, 200);
+    EllipseOutline({c12.x, c12.y}, a, b);
+    TakePoints(rim, 40, 50, 8);
 }
 
 void DiameterLines(int first) {
@@ -156,20 +160,20 @@ void DimetricEllipses() {
     Select(ThickPen(6));
     const double kY = Slope(O, Yend), kX = Slope(O, Xend);
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    EllipseToPolyBuf(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
-    TakePoints(20, 100, 4);
+    std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
+    TakePoints(rim, 20, 100, 4);
     Midpoints(20, 2, 5, 1, 2, 1, 4, 4, 5);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(rim);
     const Pt c11 = Midpoint(Corner[4], Corner[0]);
-    EllipseToPolyBuf(c11.x, c11.y, SemiDiameterAlong(0.53, -1 / kX), SemiDiameterAlong(0.175, kX), -1 / kX, 200);
-    TakePoints(30, 100, 4);
+    rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.53, -1 / kX), SemiDiameterAlong(0.175, kX), -1 / kX, 200);
+    TakePoints(rim, 30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(rim);
     const Pt c12 = Midpoint(Corner[3], Corner[5]);
-    EllipseToPolyBuf(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
-    TakePoints(40, 100, 4);
+    rim = EllipsePoints(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
+    TakePoints(rim, 40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
-    DrawEllipseArcBetweenSlopes(c12.x, c12.y, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY, 0, 0, 0);
+    EllipseOutline({c12.x, c12.y}, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY);
 }
 
 void DimetricAxesAndDots() {
@@ -187,17 +191,17 @@ void ObliqueEllipses() {
     Select(ThickPen(6));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
+    EllipseOutline({c10.x, c10.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
-    EllipseToPolyBuf(c11.x, c11.y, SemiDiameterAlong(0.535, k1), SemiDiameterAlong(0.165, -1 / k1), k1, 200);
-    TakePoints(40, 100, 4);
+    std::vector<POINT> rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.535, k1), SemiDiameterAlong(0.165, -1 / k1), k1, 200);
+    TakePoints(rim, 40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(rim);
     const Pt c12 = Midpoint(Corner[3], Corner[1]);
-    EllipseToPolyBuf(c12.x, c12.y, SemiDiameterAlong(0.535, k2), SemiDiameterAlong(0.165, -1 / k2), k2, 200);
-    TakePoints(30, 100, 4);
+    rim = EllipsePoints(c12.x, c12.y, SemiDiameterAlong(0.535, k2), SemiDiameterAlong(0.165, -1 / k2), k2, 200);
+    TakePoints(rim, 30, 100, 4);
     Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(rim);
 }
 
 void ObliqueAxesAndDots() {

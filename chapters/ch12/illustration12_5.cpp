@@ -79,8 +79,8 @@ void ViewOutline() {
     DrawPolygon(pts, 6);
     DrawCircle(Oview.x, Oview.y, r);
 }
-void UpperRim() { DrawEllipseArcBetweenSlopes(O.x, O.y, HoleA(), HoleB(), 0, 0, 0); }
-void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), -0.44, 0.44, 0); }
+void UpperRim() { EllipseOutline({O.x, O.y}, HoleA(), HoleB()); }
+void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), -0.44, 0.44, FirstToFirst); }
 
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
@@ -179,20 +179,22 @@ void Step12() {
     AxisLettersXYZ();
 }
 
-void PutCorners(int first, std::initializer_list<Pt> pts) {
-    int i = first;
-    for (const Pt& p : pts) QuadPts[i++] = {Trunc(p.x), Trunc(p.y)};
+// The points, truncated to whole pixels, into the corners from `into` on.
+void PutCorners(POINT* into, std::initializer_list<Pt> pts) {
+    for (const Pt& p : pts) *into++ = {Trunc(p.x), Trunc(p.y)};
 }
 
 // The shaded plate: the hole's inner wall from light at the right to dark
 // at the left, the top face around the hole, the three side faces.
 void Step13() {
-    PutCorners(10, {H[1], H[2], H[3], H[4], H[5], H[0]});
+    POINT topFace[6];
+    POINT sideFaces[12];   // the three visible side faces, four corners each
+    PutCorners(topFace, {H[1], H[2], H[3], H[4], H[5], H[0]});
     const double d = 32 * ScaleY;
     auto low = [d](const Pt& p) { return Pt{p.x, p.y + d}; };
-    PutCorners(20, {H[2], low(H[2]), low(H[3]), H[3]});
-    PutCorners(24, {H[3], low(H[3]), low(H[4]), H[4]});
-    PutCorners(28, {H[4], low(H[4]), low(H[5]), H[5]});
+    PutCorners(sideFaces, {H[2], low(H[2]), low(H[3]), H[3]});
+    PutCorners(sideFaces + 4, {H[3], low(H[3]), low(H[4]), H[4]});
+    PutCorners(sideFaces + 8, {H[4], low(H[4]), low(H[5]), H[5]});
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(Yend.y + 20 * ScaleY));
@@ -206,7 +208,7 @@ void Step13() {
     }
     Select(ThinPen(7));
     BeginClipPath();
-    DrawPolygon(&QuadPts[10], 6);
+    DrawPolygon(topFace);
     UpperRim();
     ClipToPath();
     TemporaryBrush.Handle() = CreateSolidBrush(13947093);
@@ -215,9 +217,9 @@ void Step13() {
     Select(ColorBrush(14));
     DeleteSlot(TemporaryBrush);
     RemoveClip();
-    FillFacesTemp(15197672, {20}, 4);
-    FillFacesTemp(13815507, {24}, 4);
-    FillFacesTemp(12697026, {28}, 4);
+    FillFacesTemp(15197672, sideFaces, {0}, 4);
+    FillFacesTemp(13815507, sideFaces, {4}, 4);
+    FillFacesTemp(12697026, sideFaces, {8}, 4);
     Select(ThinPen(7));
     LowerRimVisible();
     UpperRim();
@@ -267,7 +269,7 @@ void Step6() {
 void Step7() {
     Select(ThickPen(4));
     UpperRim();
-    DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
+    EllipseOutline({Oview.x, Oview.y}, r);
 }
 
 void Step8() {
@@ -294,7 +296,7 @@ void Step11() {
     Select(ThickPen(4));
     LowerRimVisible();
     Select(DottedPen(12));
-    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
+    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, FirstToFirst);
 }
 
 const StepRoutine Steps[] = {

@@ -94,8 +94,7 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(4));
-    EllipseToPolyBuf(O.x, O.y, std::sqrt(5.0) * R * 0.5, R, 1, 200);
-    DrawPolyBuf(400, 0);
+    DrawPointPath(EllipsePoints(O.x, O.y, std::sqrt(5.0) * R * 0.5, R, 1, 200));
     Text12_7Page2();
 }
 

@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -122,9 +123,9 @@ void Step10() {
 void Step11() {
     const double semiAxisM = std::hypot(tx[13] - AxisX, tz[13] - SectionCentreY);
     const double semiAxisN = std::hypot(tx[14] - AxisX, tz[14] - SectionCentreY);
-    EllipseToPolyBuf(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
+    const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
     Select(ThickPen(4));
-    DrawPolyBufScaled(1000, 0);
+    DrawPointPathScaled(section);
     Select(ThickPen(5));
     Line(Dev(tx[14], tz[14]), Dev(tx[15], tz[15]));
     Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));

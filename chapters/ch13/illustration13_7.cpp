@@ -6,6 +6,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -157,9 +158,9 @@ void Step7() {
 void Step8() {
     const double semiAxisN = std::hypot(tx[P1Image] - tx[A1], ty[P1Image] - ty[A1]);
     const double semiAxisM = std::hypot(tx[P2Image] - tx[A1], ty[P2Image] - ty[A1]);
-    EllipseToPolyBuf(tx[A1], ty[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
+    const std::vector<POINT> image = EllipsePoints(tx[A1], ty[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
     Select(ThickPen(4));
-    DrawPolyBufScaled(1000, 0);
+    DrawPointPathScaled(image);
     d.Dots(ThinPen(4), NoBrush, {P1Image, P2Image}, FloatScaled{3});
     d.Labels(20, 0, 3, {{A1, -30, 50, "a'"}});
 }

@@ -182,8 +182,7 @@ void CylinderSection() {
     // The section, sampled in device pixels about the scaled centre (the
     // same ellipse as in design units on every 4:3 window, without their
     // whole-unit steps).
-    EllipseToPolyBuf(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500);
-    DrawPolyBuf(1000, 0);
+    DrawPointPath(EllipsePoints(c2.x * Sx(), c2.y * Sy(), Distance(c2, four2) * Sy(), Distance(c2, five2) * Sy(), kb2, 500));
     Select(AxisPen);
     Line(Dev(328, top - 10), Dev(328, c1.y + R + 10));
     Line(Dev(328 - R - 10, c1.y), Dev(328 + R + 10, c1.y));

@@ -47,66 +47,73 @@ Figure F;
 double XL(double y) { return (y - 292) / F.m; }
 double Radius(double y) { return 120 - XL(y); }
 
-// The curves' device points, each curve from its first index: the profile
-// curve P in two branches (200 points each), the cut-outs C1 (49 points in
-// the frontal view and on either side of the plan), C2 (six runs of 41) and
-// C3 (47 on either side of the plan).
-enum { PLeft = 0, PRight = 200, C1f = 400, C1u = 449, C1l = 498, C2 = 547, C3u = 793, C3l = 840 };
-std::array<POINT, 887> Curves;
+// The curves' device points: the profile curve P in two branches (200
+// points each), the cut-outs C1 (49 points in the frontal view and on
+// either side of the plan's centre line, above and below it), C2 (two
+// halves of 41 points, each in the same three runs) and C3 (47 on either
+// side of the plan's centre line).
+using C2Half = std::array<POINT, 41>;
+std::array<POINT, 200> PLeft, PRight;
+std::array<POINT, 49> C1Front, C1PlanAbove, C1PlanBelow;
+C2Half C2Front[2], C2PlanAbove[2], C2PlanBelow[2];
+std::array<POINT, 47> C3PlanAbove, C3PlanBelow;
 
-void StorePolyPoint(int at, int i, double x, double y) { Curves[at + i] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
+template <class Curve>
+void StoreCurvePoint(Curve& curve, int i, double x, double y) { curve[i] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 void BuildP() {
-    StorePolyPoint(PLeft, 0, 385, 157.6);
-    StorePolyPoint(PRight, 0, 385, 157.6);
+    StoreCurvePoint(PLeft, 0, 385, 157.6);
+    StoreCurvePoint(PRight, 0, 385, 157.6);
     double d = 0;
     for (int j = 1; j < 200; ++j) {
         d += 0.005 * H;
-        StorePolyPoint(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
-        StorePolyPoint(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
     }
 }
 
 void BuildC1() {
-    StorePolyPoint(C1f, 0, XL(50.6), 50.6);
-    StorePolyPoint(C1u, 0, XL(50.6), 437);
-    StorePolyPoint(C1l, 0, XL(50.6), 437);
+    StoreCurvePoint(C1Front, 0, XL(50.6), 50.6);
+    StoreCurvePoint(C1PlanAbove, 0, XL(50.6), 437);
+    StoreCurvePoint(C1PlanBelow, 0, XL(50.6), 437);
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
         const double depth = ClampedRoot(S * S - (y - 97.6) * (y - 97.6));
         const double x = 120 - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-        StorePolyPoint(C1f, j, x, y);
-        StorePolyPoint(C1u, j, x, 437 - depth);
-        StorePolyPoint(C1l, j, x, 437 + depth);
+        StoreCurvePoint(C1Front, j, x, y);
+        StoreCurvePoint(C1PlanAbove, j, x, 437 - depth);
+        StoreCurvePoint(C1PlanBelow, j, x, 437 + depth);
     }
-    StorePolyPoint(C1f, 48, XL(144.6), 144.6);
-    StorePolyPoint(C1u, 48, XL(144.6), 437);
-    StorePolyPoint(C1l, 48, XL(144.6), 437);
+    StoreCurvePoint(C1Front, 48, XL(144.6), 144.6);
+    StoreCurvePoint(C1PlanAbove, 48, XL(144.6), 437);
+    StoreCurvePoint(C1PlanBelow, 48, XL(144.6), 437);
 }
 
 void BuildC2() {
     const double x97 = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
     for (int half = 0; half < 2; ++half) {
-        const int f = C2 + 123 * half, u = f + 41, l = f + 82;
+        C2Half& f = C2Front[half];
+        C2Half& u = C2PlanAbove[half];
+        C2Half& l = C2PlanBelow[half];
         const double y0 = half == 0 ? 50.6 : 97.6;
         const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
-        StorePolyPoint(f, 0, x0, y0);
-        StorePolyPoint(u, 0, x0, 437 - d0);
-        StorePolyPoint(l, 0, x0, 437 + d0);
+        StoreCurvePoint(f, 0, x0, y0);
+        StoreCurvePoint(u, 0, x0, 437 - d0);
+        StoreCurvePoint(l, 0, x0, 437 + d0);
         double y = y0;
         for (int j = 1; j <= 39; ++j) {
             y += S / 40;
             const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
             const double x = 120 + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-            StorePolyPoint(f, j, x, y);
-            StorePolyPoint(u, j, x, 437 - depth);
-            StorePolyPoint(l, j, x, 437 + depth);
+            StoreCurvePoint(f, j, x, y);
+            StoreCurvePoint(u, j, x, 437 - depth);
+            StoreCurvePoint(l, j, x, 437 + depth);
         }
         const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
-        StorePolyPoint(f, 40, x1, y1);
-        StorePolyPoint(u, 40, x1, 437 - d1);
-        StorePolyPoint(l, 40, x1, 437 + d1);
+        StoreCurvePoint(f, 40, x1, y1);
+        StoreCurvePoint(u, 40, x1, 437 - d1);
+        StoreCurvePoint(l, 40, x1, 437 + d1);
     }
 }
 
@@ -115,17 +122,17 @@ double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
-    StorePolyPoint(C3u, 0, XL(157.6), 437);
-    StorePolyPoint(C3l, 0, XL(157.6), 437);
+    StoreCurvePoint(C3PlanAbove, 0, XL(157.6), 437);
+    StoreCurvePoint(C3PlanBelow, 0, XL(157.6), 437);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
-        StorePolyPoint(C3u, j, CutX(y), 437 - CutDepth(y));
-        StorePolyPoint(C3l, j, CutX(y), 437 + CutDepth(y));
+        StoreCurvePoint(C3PlanAbove, j, CutX(y), 437 - CutDepth(y));
+        StoreCurvePoint(C3PlanBelow, j, CutX(y), 437 + CutDepth(y));
     }
     for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
-        StorePolyPoint(C3u, j, CutX(level), 437 - CutDepth(level));
-        StorePolyPoint(C3l, j, CutX(level), 437 + CutDepth(level));
+        StoreCurvePoint(C3PlanAbove, j, CutX(level), 437 - CutDepth(level));
+        StoreCurvePoint(C3PlanBelow, j, CutX(level), 437 + CutDepth(level));
     }
 }
 
@@ -134,8 +141,8 @@ void BuildC3() {
 void DrawProfile(bool withP) {
     Select(ThickPen(4));
     if (withP) {
-        DrawPointPath(&Curves[PLeft], 200);
-        DrawPointPath(&Curves[PRight], 200);
+        DrawPointPath(PLeft);
+        DrawPointPath(PRight);
     }
     DrawArc(CurveBox::AboutDevice(Dev(Op), Sx(R), Sy(R)), Dev(F.jr), Dev(F.jl));
     DrawArc(CurveBox::AboutDevice(Dev(Kp), Sx(R), Sy(R)), Dev({385, 97.6 - R}), Dev({385, 97.6 - R}));
@@ -446,14 +453,15 @@ void Step21() {
 
 void DrawC1() {
     Select(ThickPen(4));
-    DrawPointPath(&Curves[C1f], 49);
-    DrawPointPath(&Curves[C1u], 49);
-    DrawPointPath(&Curves[C1l], 49);
+    DrawPointPath(C1Front);
+    DrawPointPath(C1PlanAbove);
+    DrawPointPath(C1PlanBelow);
 }
 
 void DrawC2() {
     Select(ThickPen(4));
-    for (int k = 0; k < 6; ++k) DrawPointPath(&Curves[C2 + 41 * k], 41);
+    for (int half = 0; half < 2; ++half)
+        for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) DrawPointPath(*run);
 }
 
 // The whole outline chain of the frontal view and the whole base circle of
@@ -567,8 +575,8 @@ void Step33() {
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
     Select(ThickPen(4));
-    DrawPointPath(&Curves[C3u], 47);
-    DrawPointPath(&Curves[C3l], 47);
+    DrawPointPath(C3PlanAbove);
+    DrawPointPath(C3PlanBelow);
     Dots(ThinPen(9), NoBrush, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
                Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
                Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
@@ -583,13 +591,13 @@ void Step34() {
     Line(CentreLine, Dev(245, 437), Dev(15, 437));
     Line(CentreLine, Dev(181.010, 56.8), Dev(58.990, 56.8));
     Select(ThickPen(4));
-    DrawPointPath(&Curves[PLeft], 200);
-    DrawPointPath(&Curves[PRight], 200);
+    DrawPointPath(PLeft);
+    DrawPointPath(PRight);
     DrawC1();
     DrawC2();
     Select(ThickPen(4));
-    DrawPointPath(&Curves[C3u], 47);
-    DrawPointPath(&Curves[C3l], 47);
+    DrawPointPath(C3PlanAbove);
+    DrawPointPath(C3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(4));

@@ -8,6 +8,8 @@
 
 #include "platform/win.h"
 
+#include <vector>
+
 // ---------------------------------------------------------------- cards
 void Card15_20();
 void Card15_21();
@@ -25,6 +27,12 @@ void Illustration15_23();
 void Illustration15_24();
 void Illustration15_25();
 void Illustration15_26();
+// 15.24's outline of the sphere as its step 23 draws it: 1401 points in
+// whole design units, from the front end of the axis through the rear end
+// (point 700) back to the front end.
+namespace sphere15_24 {
+extern std::vector<POINT> SphereOutline;
+}  // namespace sphere15_24
 
 // ------------------------------------------------------------ text pages
 void Text15_20Page1();

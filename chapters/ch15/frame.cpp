@@ -48,6 +48,12 @@ void BuildApparatus(const Apparatus& a) {
     set(13, tx[5], ty[5] - a.eye);
 }
 
+std::vector<POINT> DeviceCorners(int first, int n) {
+    std::vector<POINT> corners;
+    for (int i = first; i < first + n; ++i) corners.push_back(PixelPoint(DevicePt(i)));
+    return corners;
+}
+
 void MeetLevel(int into, int i, double k, double y) {
     const Pt meet = IntersectLines(0, y, 0, tx[i], ty[i], k);
     tx[into] = meet.x;

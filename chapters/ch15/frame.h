@@ -1,11 +1,12 @@
 // What the illustrations of chapter 15, linear perspective, share: the
 // bands of the window's height their pages are laid out by, the fonts and
 // shifts of their pages, and the scene's device points, which every
-// step draws from and which stay in QuadPts (and QuadPts2) from one step to
-// the next.
+// step draws from and which stay in the device copy of the point table from
+// one step to the next.
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "kit/drawing.h"
 #include "kit/kit.h"
@@ -95,6 +96,9 @@ struct BandValues {
 // The scenes compute their points in design units into tx, ty and draw every
 // later step from the truncated device copy (CopyTableToDevice, DevicePt,
 // DeviceXY, ShiftedBy).
+// The n entries of the device copy from entry first on, as corners (whole
+// pixels) for the polygons and polylines through them.
+std::vector<POINT> DeviceCorners(int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.

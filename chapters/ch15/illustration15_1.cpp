@@ -4,7 +4,7 @@
 // its perspective A', its plan A1 and its secondary projection A'1; then the
 // sketch beside the plan and the perspective view, the distance point D, and
 // at last the perspective alone.  Points in design units; every step draws
-// from the device points kept in QuadPts.
+// from the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -72,8 +72,8 @@ void BuildViews() {
 void SketchPlanes() {
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(DeviceCorners(0, 4));
+    DrawPolygon(DeviceCorners(4, 4));
 }
 
 void SketchPlaneNames() {
@@ -183,8 +183,8 @@ void Step10() {
     CopyTableToDevice(0, 44);
     ClearScreen();
     SketchPlanes();
-    DrawPolygon(&QuadPts[21], 4);
-    DrawPolygon(&QuadPts[25], 4);
+    DrawPolygon(DeviceCorners(21, 4));
+    DrawPolygon(DeviceCorners(25, 4));
     Line(ThickPen(4), DevicePt(19), DevicePt(20));
     Line(DevicePt(21), DevicePt(22));
     Line(ThinPen(4), DevicePt(0), DevicePt(1));

@@ -85,8 +85,11 @@ void ComputeBaseLine() {
 // The principal point P on the horizon (no slot of its own).
 Pt PrincipalPoint() { return DeviceXY(BaseP1, HorizonLeft); }
 
-// The horizon and the perspective from the base line: slots 47-57, and
-// the perspective's corners C'D'E'F'G'A'B' in QuadPts2[0..6].
+// The perspective's corners C'D'E'F'G'A'B' as step 7 converted them (whole
+// pixels).
+POINT PerspectiveFigure[7];
+
+// The horizon and the perspective from the base line: slots 47-57.
 void ComputePerspective() {
     d.Set(HorizonLeft, 270, 520 - 160);
     d.Set(HorizonRight, tx[34], ty[HorizonLeft]);
@@ -121,7 +124,7 @@ void FigureNames(double h) {
 void FilledFigure() {
     Select(ThickPen(4));
     Select(FigureBrush);
-    DrawPolygon(&QuadPts[0], 7);
+    DrawPolygon(DeviceCorners(0, 7));
 }
 
 void Step0() {
@@ -204,7 +207,7 @@ void Step7() {
     ComputePerspective();
     CopyTableToDevice(0, 69);
     const int corners[7] = {Cp, Dp, Ep, Fp, Gp, Ap, Bp};
-    for (int i = 0; i < 7; ++i) QuadPts2[i] = QuadPts[corners[i]];
+    for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(DevicePt(corners[i]));
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     FilledFigure();
     Line(ThickPen(0), DevicePt(8), DevicePt(9));
@@ -322,7 +325,7 @@ void Step19() {
 void Step20() {
     Select(ThickPen(4));
     Select(FigureBrush);
-    DrawPolygon(QuadPts2.data(), 7);
+    DrawPolygon(PerspectiveFigure);
     Line(ThinPen(4), DevicePt(VanishN), DevicePt(Dp));
     Line(DevicePt(VanishN), DevicePt(Ep));
     Line(DevicePt(VanishL), DevicePt(Dp));

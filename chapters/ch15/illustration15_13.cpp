@@ -10,6 +10,7 @@
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,9 @@ constexpr Brush ShadeBrush = PaleGreenBrush;
 
 // ------------------------------------------------- stage 1: the sketch
 constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;   // the circle seen in isometry
+// The perspective of the circle in the sketch, where the picture plane cuts
+// the cone of visual rays: 37 points in whole design units.
+std::array<POINT, 37> SectionCurve;
 
 void ComputeSketch() {
     const double c30 = std::cos(Radians(30)), c60 = std::cos(Radians(60));
@@ -68,8 +72,7 @@ void ComputeSketch() {
         const double a = (12 - i) * Pi / 25;
         const Pt w = {tx[16] + EllA * std::cos(a), ty[16] + EllB * std::sin(a)};
         const Pt x = Meet(d.Stored(12), Slope(d.Stored(12), w), d.Stored(4), k);
-        PolyBuf[2 * i] = Trunc(x.x);
-        PolyBuf[2 * i + 1] = Trunc(w.y + (x.x - w.x) * Slope(d.Stored(13), w));
+        SectionCurve[i] = {Trunc(x.x), Trunc(w.y + (x.x - w.x) * Slope(d.Stored(13), w))};
     }
     CopyTableToDevice(0, 49);
 }
@@ -123,7 +126,7 @@ void Step0() {
     Line(DevicePt(8), DevicePt(9));
     Line(DevicePt(10), DevicePt(11));
     CircleArc(20, 19, 2);
-    DrawPolyBufScaled(36, 0);
+    DrawPointPathScaled(SectionCurve);
     Line(ThickPen(9), DevicePt(12), DevicePt(22));
     Line(DevicePt(13), DevicePt(22));
     Line(DevicePt(23), DevicePt(24));
@@ -242,7 +245,7 @@ Pt FootOf(int n) { return DeviceXY(n, 31); }
 
 void FrontHalfCircle() {
     const Pt c = DevicePt(31);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, 2);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, SecondToFirst);
     Select(ThinPen(4));
     Path({FootOf(32), DevicePt(32), DevicePt(33), FootOf(33)});
 }
@@ -261,7 +264,7 @@ void Step2() {
     Line(DevicePt(11), DevicePt(12));
     Select(ThickPen(4));
     const Pt o = DevicePt(0);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Radius), Sy(Radius), 0, 0, 0);
+    EllipseOutline({o.x, o.y}, Sx(Radius), Sy(Radius));
     Line(ThinPen(4), DevicePt(5), DevicePt(7));
     Line(DevicePt(6), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(13), DevicePt(14), DevicePt(15)});
@@ -287,7 +290,7 @@ void Step4() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     const Pt c = DevicePt(20);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, 0);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, FirstToFirst);
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
     Select(ThinPen(4));
     for (int i : {3, 4, 8}) Dot(BaseOf(i));
@@ -480,16 +483,17 @@ void Step24() {
 }
 
 // The ellipse, quarter by quarter, from the half-circle's points at 9 to
-// 72 degrees carried into the picture as the points 44 to 48 were.
-void ComputeEllipse() {
+// 72 degrees carried into the picture as the points 44 to 48 were: ten
+// points of each quarter in whole design units, its two ends given.
+using EllipseQuarter = std::array<POINT, 10>;
+std::array<EllipseQuarter, 4> EllipseQuarters() {
     const double r = CircleRadius;
     const Pt o = d.Stored(28);
-    const int ends[4][3] = {{29, 27, 0}, {30, 27, 50}, {29, 26, 100}, {30, 26, 150}};
-    for (const auto& e : ends) {
-        PolyBuf[e[2]] = Trunc(tx[e[0]]);
-        PolyBuf[e[2] + 1] = Trunc(ty[e[0]]);
-        PolyBuf[e[2] + 18] = Trunc(tx[e[1]]);
-        PolyBuf[e[2] + 19] = Trunc(ty[e[1]]);
+    std::array<EllipseQuarter, 4> quarters;
+    const int ends[4][2] = {{29, 27}, {30, 27}, {29, 26}, {30, 26}};
+    for (int j = 0; j < 4; ++j) {
+        quarters[j][0] = {Trunc(tx[ends[j][0]]), Trunc(ty[ends[j][0]])};
+        quarters[j][9] = {Trunc(tx[ends[j][1]]), Trunc(ty[ends[j][1]])};
     }
     for (int k = 1; k <= 8; ++k) {
         const double a = k * Pi / 20;
@@ -502,19 +506,17 @@ void ComputeEllipse() {
         const Pt f = RayMeet(FootOnNearSide(w), o, Slope(o, h));
         const Pt f2 = RayAtHeight(mirror, f.y);
         const Pt quarter[4] = {n, n2, f, f2};
-        for (int j = 0; j < 4; ++j) {
-            PolyBuf[50 * j + 2 * k] = Trunc(quarter[j].x);
-            PolyBuf[50 * j + 2 * k + 1] = Trunc(quarter[j].y);
-        }
+        for (int j = 0; j < 4; ++j) quarters[j][k] = {Trunc(quarter[j].x), Trunc(quarter[j].y)};
     }
+    return quarters;
 }
 
 void Step25() {
     Select(ColorBrush(14));
     Dot(Dev(tx[14], ty[14]), 2);
-    ComputeEllipse();
+    const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(4));
-    for (int start : {0, 50, 100, 150}) DrawPolyBufScaled(9, start);
+    for (const EllipseQuarter& quarter : quarters) DrawPointPathScaled(quarter);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(44), DevicePt(39), DevicePt(26), DevicePt(36), DevicePt(48), DevicePt(30), DevicePt(47), DevicePt(37), DevicePt(27), DevicePt(45), DevicePt(38)}, 2.5);
 }
 

@@ -98,8 +98,8 @@ void Marks() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P1p), Dev
 
 void Curve() {
     Select(ThickPen(4));
-    DrawBezier(QuadPts.data() + Control, 7);
-    DrawBezier(QuadPts.data() + Control + 6, 7);
+    DrawBezier(DeviceCorners(Control, 7).data(), 7);
+    DrawBezier(DeviceCorners(Control + 6, 7).data(), 7);
 }
 
 void ColumnLines() {
@@ -464,7 +464,7 @@ void ComputeCurvePoints() {
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
     CopyTableToDevice(0, 199);
-    QuadPts2[CurvePicture + 23 - 100] = QuadPts2[CurvePicture - 100];
+    MoveDevicePt(CurvePicture + 23, DevicePt(CurvePicture));
 }
 
 void PlanCurveDots() {
@@ -483,7 +483,7 @@ void Step25() {
 
 void Step26() {
     Select(ThickPen(9));
-    DrawPolyline(QuadPts.data() + CurvePlan, 24);
+    DrawPolyline(DeviceCorners(CurvePlan, 24));
     Select(ThinPen(4));
     PlanCurveDots();
 }
@@ -495,14 +495,14 @@ void Step27() {
 
 void Step28() {
     Select(ThickPen(4));
-    DrawPolyline(QuadPts2.data() + CurvePicture - 100, 24);
+    DrawPolyline(DeviceCorners(CurvePicture, 24));
     Select(ThinPen(4));
     PictureCurveDots();
 }
 
 void Step29() {
     Select(ThickPen(14));
-    DrawPolyline(QuadPts.data() + CurvePlan, 24);
+    DrawPolyline(DeviceCorners(CurvePlan, 24));
     Curve();
     Select(ThinPen(4));
     PlanCurveDots();

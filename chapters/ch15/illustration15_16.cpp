@@ -104,8 +104,8 @@ void Facade() {
     Line(DevicePt(0), DevicePt(2));
     Line(DeviceXY(1, 0), DevicePt(3));
     Line(DevicePt(2), DevicePt(3));
-    DrawPolygon(&QuadPts[4], 4);
-    DrawPolygon(&QuadPts[8], 4);
+    DrawPolygon(DeviceCorners(4, 4));
+    DrawPolygon(DeviceCorners(8, 4));
     Path(ThickPen(4), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
 }
 

@@ -4,8 +4,8 @@
 // and the origin N', a line in general position with M' = M'1, a
 // horizontal line, a line perpendicular to the picture, lines in particular
 // positions, and a segment parallel to the picture keeping the ratio of its
-// parts.  Points in design units; every step draws from the device points
-// kept in QuadPts.
+// parts.  Points in design units; every step draws from the device copy of
+// the points.
 #include "chapters/ch15/ch15_1.h"
 
 #include <cmath>
@@ -161,8 +161,8 @@ void Step0() {
     PolygonOf({DevicePt(9), DevicePt(16), DevicePt(17)});
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(DeviceCorners(0, 4));
+    DrawPolygon(DeviceCorners(4, 4));
     Line(DevicePt(0), DevicePt(1));
     Line(DevicePt(8), DevicePt(16));
     Line(DevicePt(8), DevicePt(17));
@@ -276,7 +276,7 @@ void Step4() {
 void Step5() {
     ChangeScene2();
     CopyTableToDevice(0, 12);
-    WhiteRectPx(0, 0, QuadPts[1].x, ScreenHeight);
+    WhiteRectPx(0, 0, DevicePt(1).x, ScreenHeight);
     PictureLines(5);
     Select(EmeraldPen);
     Line(DevicePt(4), DevicePt(6));
@@ -361,8 +361,8 @@ void Step8() {
     PolygonOf({DevicePt(9), DevicePt(18), DevicePt(19)});
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
-    DrawPolygon(&QuadPts[4], 4);
+    DrawPolygon(DeviceCorners(0, 4));
+    DrawPolygon(DeviceCorners(4, 4));
     Select(EmeraldPen);
     Line(DevicePt(9), DevicePt(8));
     Line(DevicePt(16), DevicePt(18));

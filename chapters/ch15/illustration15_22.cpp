@@ -2,13 +2,14 @@
 // turn: a right circular cylinder standing on the object plane, its base
 // inscribed in a square whose front side is parallel to the picture plane
 // (steps 0-17; the base and top ellipses by the radial method, eight
-// quarters of ten integer design points in PolyBuf); a cylinder whose front
+// quarters of ten integer design points); a cylinder whose front
 // base lies in the picture plane, its generators running to P (steps
 // 18-25); a conoid on a half-circle in the picture plane and a vertical
 // segment, with the points where its generators meet the verticals over
 // their secondary projections' points on h (steps 26-42).
 #include "chapters/ch15/ch15_20.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -24,20 +25,16 @@ constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dp
               Cross38 = 38;
 constexpr double Radius = 50;
 
-// PolyBuf: quarter q of the ellipses from index 50 q, ten vertices each.
+// The quarters of the base's and the top's ellipses, ten vertices each in
+// whole design units.
 constexpr int BaseFL = 0, BaseFR = 1, BaseBL = 2, BaseBR = 3, TopFL = 4, TopFR = 5, TopBL = 6, TopBR = 7;
+std::array<std::array<POINT, 10>, 8> EllipseQuarters;
 
 // The line from P through the point of the front side at design x.
 double FromP(double x) { return Slope(d.Stored(P), {x, 470}); }
 
-void StoreVertex(int quarter, int v, Pt p) {
-    PolyBuf[50 * quarter + 2 * v] = Trunc(p.x);
-    PolyBuf[50 * quarter + 2 * v + 1] = Trunc(p.y);
-}
-Pt StoredVertex(int quarter, int v) {
-    return {static_cast<double>(PolyBuf[50 * quarter + 2 * v]),
-            static_cast<double>(PolyBuf[50 * quarter + 2 * v + 1])};
-}
+void StoreVertex(int quarter, int v, Pt p) { EllipseQuarters[quarter][v] = {Trunc(p.x), Trunc(p.y)}; }
+Pt StoredVertex(int quarter, int v) { return PixelPt(EllipseQuarters[quarter][v]); }
 
 // The height scale: the top's y over a point of the object plane at depth y.
 double TopOf(double y) {
@@ -99,16 +96,16 @@ void ComputeStandingCylinder() {
     PointAtX(d, Back27, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Back26]);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
     PointAlong(d, Cross30, Centre, kB, 10, SmallerX);
-    PointAlong(d, Cross31, Centre, kB, 10, LargerX);
+    d.Set(Cross31, PointAlong(d.Stored(Centre), kB, 10, LargerX));
     PointAlong(d, Cross32, Centre, kA, 10, SmallerX);
-    PointAlong(d, Cross33, Centre, kA, 10, LargerX);
+    d.Set(Cross33, PointAlong(d.Stored(Centre), kA, 10, LargerX));
     const Pt topB = {tx[B1], ty[Front25]}, topA = {tx[A1], ty[Front25]};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
     PointAlong(d, Cross35, TopCentre, kTopB, 10, SmallerX);
-    PointAlong(d, Cross36, TopCentre, kTopB, 10, LargerX);
+    d.Set(Cross36, PointAlong(d.Stored(TopCentre), kTopB, 10, LargerX));
     PointAlong(d, Cross37, TopCentre, kTopA, 10, SmallerX);
-    PointAlong(d, Cross38, TopCentre, kTopA, 10, LargerX);
+    d.Set(Cross38, PointAlong(d.Stored(TopCentre), kTopA, 10, LargerX));
 
     for (int v = 1; v <= 8; ++v) RadialVertex(v);
     for (int quarter : {BaseFL, BaseBL}) StoreVertex(quarter, 0, d.Stored(LeftTouch));
@@ -233,7 +230,7 @@ void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, d
     for (int i : points) Dot(DevicePt(i, dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
-void QuarterRange(int quarter, int a, int b) { DrawPolyBufScaled(b - a, 50 * quarter + 2 * a); }
+void QuarterRange(int quarter, int a, int b) { DrawPointPathScaled(&EllipseQuarters[quarter][a], b - a + 1); }
 void Quarters(Pen pen, int first) {
     Select(pen);
     for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);

@@ -4,10 +4,11 @@
 // to A, B on a.  Right (steps 4-11): an oblique cone; the plane through the
 // line and the apex has the trace CB (C on a, B the trace of TA), which
 // cuts the base in 1 and 2; the generators T1, T2 meet a in K and L.  The
-// cylinder's outline is eight quarter arcs of integer design points in
-// PolyBuf; everything else is drawn from the device copy of tx, ty.
+// cylinder's outline is eight quarter arcs of its own integer design points;
+// everything else is drawn from the device copy of tx, ty.
 #include "chapters/ch15/ch15_20.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -40,9 +41,12 @@ double TopOf(double y) {
     return v.y + sW * (x - v.x);
 }
 
-// PolyBuf's quarter arcs: the start index of each.
-constexpr int BaseFL = 0, BaseFR = 50, BaseBL = 100, BaseBR = 150, TopFL = 200, TopFR = 250, TopBL = 300,
-              TopBR = 350;
+// The cylinder's outline as eight quarter arcs of 16 points each (0 and 15
+// the ends), whole design units.
+enum OutlineArc : int { BaseFL, BaseFR, BaseBL, BaseBR, TopFL, TopFR, TopBL, TopBR };
+std::array<std::array<POINT, 16>, 8> OutlineArcs;
+void StoreArcPoint(int arc, int j, Pt p) { OutlineArcs[arc][j] = PixelPoint(p); }
+Pt ArcPoint(int arc, int j) { return PixelPt(OutlineArcs[arc][j]); }
 
 // The four perspective points of the circle's point at angle j * pi / 30.
 struct Quarter {
@@ -86,35 +90,35 @@ void ComputeCylinderAndLine() {
     d.Set(Back27, tx[Back26], ty[V] + sW * (tx[Back26] - tx[V]));
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
-        StorePolyPoint(BaseFL + 2 * j, w.fl);
-        StorePolyPoint(BaseFR + 2 * j, w.fr);
-        StorePolyPoint(BaseBL + 2 * j, w.bl);
-        StorePolyPoint(BaseBR + 2 * j, w.br);
+        StoreArcPoint(BaseFL, j, w.fl);
+        StoreArcPoint(BaseFR, j, w.fr);
+        StoreArcPoint(BaseBL, j, w.bl);
+        StoreArcPoint(BaseBR, j, w.br);
     }
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
-        StorePolyPoint(TopFL + 2 * j, {w.fl.x, TopOf(w.fl.y)});
-        StorePolyPoint(TopFR + 2 * j, {w.fr.x, TopOf(w.fr.y)});
-        StorePolyPoint(TopBL + 2 * j, {w.bl.x, TopOf(w.bl.y)});
-        StorePolyPoint(TopBR + 2 * j, {w.br.x, TopOf(w.bl.y)});
+        StoreArcPoint(TopFL, j, {w.fl.x, TopOf(w.fl.y)});
+        StoreArcPoint(TopFR, j, {w.fr.x, TopOf(w.fr.y)});
+        StoreArcPoint(TopBL, j, {w.bl.x, TopOf(w.bl.y)});
+        StoreArcPoint(TopBR, j, {w.br.x, TopOf(w.bl.y)});
     }
     const double sideTop = TopOf(ty[LeftTangent]);
-    for (int b : {BaseFL, BaseBL}) StorePolyPoint(b, {tx[LeftTangent], ty[LeftTangent]});
-    for (int b : {BaseFR, BaseBR}) StorePolyPoint(b, {tx[RightTangent], ty[RightTangent]});
-    for (int b : {BaseFL, BaseFR}) StorePolyPoint(b + 2 * 15, {tx[O], ty[O]});
-    for (int b : {BaseBL, BaseBR}) StorePolyPoint(b + 2 * 15, {tx[BackTangent], ty[BackTangent]});
-    for (int b : {TopFL, TopBL}) StorePolyPoint(b, {tx[LeftTangent], sideTop});
-    for (int b : {TopFR, TopBR}) StorePolyPoint(b, {tx[RightTangent], sideTop});
-    for (int b : {TopFL, TopFR}) StorePolyPoint(b + 2 * 15, {tx[O], ty[Front25]});
-    for (int b : {TopBL, TopBR}) StorePolyPoint(b + 2 * 15, {tx[BackTangent], ty[Back27]});
-    d.Set(B1, PolyBufPoint(BaseFR + 2 * 7));
-    d.Set(A1, PolyBufPoint(BaseBL + 2 * 1));
+    for (int b : {BaseFL, BaseBL}) StoreArcPoint(b, 0, {tx[LeftTangent], ty[LeftTangent]});
+    for (int b : {BaseFR, BaseBR}) StoreArcPoint(b, 0, {tx[RightTangent], ty[RightTangent]});
+    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, 15, {tx[O], ty[O]});
+    for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[BackTangent]});
+    for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {tx[LeftTangent], sideTop});
+    for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {tx[RightTangent], sideTop});
+    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {tx[O], ty[Front25]});
+    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {tx[BackTangent], ty[Back27]});
+    d.Set(B1, ArcPoint(BaseFR, 7));
+    d.Set(A1, ArcPoint(BaseBL, 1));
     d.Set(Trace, 2.5 * tx[A1] - 1.5 * tx[B1], 2.5 * ty[A1] - 1.5 * ty[B1]);
     d.Set(A1End, 2.1 * tx[B1] - 1.1 * tx[A1], 2.1 * ty[B1] - 1.1 * ty[A1]);
     d.Set(AEnd, tx[A1End] + 20, ty[A1End] - 310);
     PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), tx[A1]);
     PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), tx[B1]);
-    const double leftmost = PolyBufPoint(BaseFL + 2 * 7).x;
+    const double leftmost = ArcPoint(BaseFL, 7).x;
     PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
     PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
     CopyTableToDevice(0, 99);
@@ -149,12 +153,11 @@ void ComputeConeAndLine() {
 }
 
 // ----------------------------------------------------------- drawing
-void Arc16(Pen pen, int n, int start) {
-    Select(pen);
-    DrawPolyBufScaled(n, start);
-}
-void CylinderGenerator(int base, int top) {
-    const Pt a = PolyBufPoint(0 + 2 * (base / 2)), b = PolyBufPoint(0 + 2 * (top / 2));
+// The points a to b of an arc of the outline, scaled.
+void ArcRange(int arc, int a, int b) { DrawPointPathScaled(&OutlineArcs[arc][a], b - a + 1); }
+// The generator through point j of a base arc and of the top arc over it.
+void CylinderGenerator(int base, int top, int j) {
+    const Pt a = ArcPoint(base, j), b = ArcPoint(top, j);
     DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
 }
 void ConeArc(int from, int to) {
@@ -165,21 +168,23 @@ void ConeArc(int from, int to) {
 void Step0() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
     ComputeCylinderAndLine();
-    Arc16(ThickPen(4), 8, BaseFL + 14);
-    DrawPolyBufScaled(15, BaseFR);
-    DrawPolyBufScaled(4, BaseBR);
-    DrawPolyBufScaled(8, TopFL + 14);
-    DrawPolyBufScaled(15, TopFR);
-    DrawPolyBufScaled(3, TopBR);
-    Arc16(DashedPen(12), 6, BaseFL + 2);
-    DrawPolyBufScaled(15, BaseBL);
-    DrawPolyBufScaled(10, BaseBR + 10);
-    DrawPolyBufScaled(7, TopFL);
-    DrawPolyBufScaled(14, TopBL);
-    DrawPolyBufScaled(11, TopBR + 8);
     Select(ThickPen(4));
-    CylinderGenerator(BaseFL + 14, TopFL + 14);
-    CylinderGenerator(BaseBR + 6, TopBR + 6);
+    ArcRange(BaseFL, 7, 15);
+    ArcRange(BaseFR, 0, 15);
+    ArcRange(BaseBR, 0, 4);
+    ArcRange(TopFL, 7, 15);
+    ArcRange(TopFR, 0, 15);
+    ArcRange(TopBR, 0, 3);
+    Select(DashedPen(12));
+    ArcRange(BaseFL, 1, 7);
+    ArcRange(BaseBL, 0, 15);
+    ArcRange(BaseBR, 5, 15);
+    ArcRange(TopFL, 0, 7);
+    ArcRange(TopBL, 0, 14);
+    ArcRange(TopBR, 4, 15);
+    Select(ThickPen(4));
+    CylinderGenerator(BaseFL, TopFL, 7);
+    CylinderGenerator(BaseBR, TopBR, 3);
     Line(DevicePt(Trace), DevicePt(A1End));
     Line(DevicePt(Trace), DevicePt(AEnd));
     Select(ThickPen(0));

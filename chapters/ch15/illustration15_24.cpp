@@ -10,9 +10,17 @@
 #include "chapters/ch15/ch15_20.h"
 
 #include <cmath>
+#include <vector>
+
 #include "kit/drawing.h"
 
+namespace sphere15_24 {
+std::vector<POINT> SphereOutline;
+}  // namespace sphere15_24
+
 namespace {
+
+using sphere15_24::SphereOutline;
 
 const Drawing d(DesignUnits);
 
@@ -285,7 +293,7 @@ void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(2));
-    for (int c : {28, 30}) DrawCircleArcBetweenSlopes(DevicePt(c).x, DevicePt(c).y, Sy(Rho[c]), 0, 0, 0);
+    for (int c : {28, 30}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
 
 void Step18() {
@@ -344,9 +352,9 @@ void Step23() {
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
     const Crossings found = IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
     const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
-    EllipseToPolyBuf(c.x, c.y, a, b, axis, 700);
+    SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(4));
-    DrawPolyBufScaled(1400, 0);
+    DrawPointPathScaled(SphereOutline);
 }
 
 // ------------------------------------------------------ the paraboloid
@@ -460,16 +468,16 @@ void ComputeSection(double y12, double e1, double e2) {
 // A point of the picture plane's trace.
 Pt PictureTraceAt(double y) { return Dev(V.trace, y); }
 
-void Meridian() {
-    Select(ThickPen(4));
-    DrawPolyBufScaled(400, 0);
-    DrawPolyBufScaled(400, 802);
+// The two branches of a parabola of 802 points (design units), each from
+// the vertex on.
+void Branches(const std::vector<POINT>& parabola) {
+    DrawPointPathScaled(parabola.data(), 401);
+    DrawPointPathScaled(parabola.data() + 401, 401);
 }
 void ContourParabola(Pen pen) {
-    ParabolaToPolyBuf(tx[Apex], ty[Apex], Pic.a, Pic.c, 400);
+    const std::vector<POINT> contour = ParabolaPoints(tx[Apex], ty[Apex], Pic.a, Pic.c, 400);
     Select(pen);
-    DrawPolyBufScaled(400, 0);
-    DrawPolyBufScaled(400, 802);
+    Branches(contour);
 }
 // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
 // semi-axes about a design point.
@@ -483,7 +491,7 @@ Pt PicturePrincipalRayTick() { return PictureTraceAt(ty[S1]); }
 
 void Step24() {
     ComputeParaboloid(1.25);
-    ParabolaToPolyBuf(tx[Vertex2], ty[Vertex2], V.L, V.H, 400);
+    const std::vector<POINT> meridian = ParabolaPoints(tx[Vertex2], ty[Vertex2], V.L, V.H, 400);
     ClearScreen();
     Select(ThinPen(0));
     Line(DevicePt(Ground0), DevicePt(Ground1, 20, 0));
@@ -494,7 +502,7 @@ void Step24() {
     Line(ThinPen(2), DevicePt(S1), DevicePt(S2));
     Select(ThickPen(4));
     EllipseOutline(DevicePt(Centre3), Sx(V.L), Sy(V.L));
-    Meridian();
+    Branches(meridian);
     Line(Dev(tx[Vertex2] - V.L, ty[Ground0]), Dev(tx[Vertex2] + V.L, ty[Ground0]));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(S2)}, 3);
     Select(ThinPen(4));

@@ -10,6 +10,8 @@
 // first step of its construction made.
 #include "chapters/ch15/ch15_27.h"
 
+#include <vector>
+
 namespace {
 
 
@@ -420,6 +422,8 @@ struct EllipsePoint {
     int slot, point;
 };
 const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724}, {TouchB, 76}, {TouchA, 575}, {23, 425}, {24, 761}};
+// The ellipse of the cone's base: 1001 points in whole design units.
+std::vector<POINT> ConeBase;
 
 void ComputeConeScene() {
     const double s = 1.2;
@@ -431,8 +435,8 @@ void ComputeConeScene() {
     const double axisSlope = d.Slope(Centre, AxisEnd);
     const double semiAxisA = 60 * s;
     const double semiAxisB = 45 * s;
-    EllipseToPolyBuf(tx[Centre], ty[Centre], semiAxisA, semiAxisB, axisSlope, 500);
-    for (const EllipsePoint& e : Touching) d.Set(e.slot, PolyBuf[2 * e.point], PolyBuf[2 * e.point + 1]);
+    ConeBase = EllipsePoints(tx[Centre], ty[Centre], semiAxisA, semiAxisB, axisSlope, 500);
+    for (const EllipsePoint& e : Touching) d.Set(e.slot, ConeBase[e.point].x, ConeBase[e.point].y);
     // The trapezium of the tangents: a, b horizontal, c, d through P.
     const double tangentCSlope = d.Slope(P, TouchC);
     const double tangentDSlope = d.Slope(P, TouchD);
@@ -488,7 +492,7 @@ void Step56() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
     for (int i : {19, 20, 21, 22}) Tick(DevicePt(i), 0, -5, 0, 5);
     Select(ThickPen(4));
-    DrawPolyBufScaled(1000, 0);
+    DrawPointPathScaled(ConeBase);
     Line(DevicePt(19), DevicePt(20));
     Line(DevicePt(21), DevicePt(22));
     Labels(I18, {LabelNear(DevicePt(0), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"), LabelNear(DevicePt(19), 80, -20, "2R"), LabelNear(DevicePt(21), 100, -20, "H")});
@@ -642,14 +646,14 @@ void Step72() {
     Line(ThickPen(14), ConeApex(), DevicePt(23));
     Line(ConeApex(), DevicePt(24));
     Line(ConeApex(), DevicePt(17));
-    DrawPolyBufScaled(1000, 0);
+    DrawPointPathScaled(ConeBase);
     Select(ThickPen(4));
-    DrawPolyBufScaled(425, 0);
-    DrawPolyBufScaled(239, 1522);
+    DrawPointPathScaled(ConeBase.data(), 426);
+    DrawPointPathScaled(&ConeBase[761], 240);
     Line(ConeApex(), DevicePt(23));
     Line(ConeApex(), DevicePt(24));
     Select(DashedPen(12));
-    DrawPolyBufScaled(336, 850);
+    DrawPointPathScaled(&ConeBase[425], 337);
     Line(DashDotPen(0), ConeApex(), DevicePt(17));
     Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(17)}, R);
 }

@@ -4,7 +4,7 @@
 // perspectives meet.  Then, in the picture itself: parallel lines in general
 // position, lines perpendicular to the picture (vanishing at P), lines
 // parallel to the picture, and intersecting lines beside skew ones.  Points
-// in design units; every step draws from the device points kept in QuadPts.
+// in design units; every step draws from the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
@@ -45,7 +45,7 @@ void Step0() {
     CopyTableToDevice(0, 14);
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(&QuadPts[0], 4);
+    DrawPolygon(DeviceCorners(0, 4));
     Select(ThickPen(4));
     Line(DevicePt(4), DevicePt(5));
     Line(DevicePt(8), DevicePt(9));

@@ -9,6 +9,7 @@
 // computed at its first step; the steps draw from their device copy.
 #include "chapters/ch15/ch15_29.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -86,11 +87,6 @@ void ComputeSymmetric() {
     const double v = (ty[7] - ty[32]) / EllipseSemiY, radicand = 1 - v * v;
     EllipseSemiX = (tx[7] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
     CopyTableToDevice(0, 99);
-    // The trapezium A, E, C, B for its polygon.
-    QuadPts[40] = QuadPts[A];
-    QuadPts[41] = {QuadPts[Corner].x, QuadPts[A].y};
-    QuadPts[42] = QuadPts[C];
-    QuadPts[43] = QuadPts[B];
 }
 
 // Device points of the first square that have no slot of their own.
@@ -186,37 +182,39 @@ void ComputeShifted() {
 
 // The four quarters of the ellipse of the shifted square, each from a
 // tangency point on the horizontal through the centre to one on its
-// orthogonal, through the points of nine directions: into PolyBuf at 0
-// (behind, right), 200 (in front, right), 400 (behind, left) and 600 (in
-// front, left), as whole design units.
-void QuartersToPolyBuf() {
+// orthogonal, through the points of nine directions, as whole design units:
+// behind on the right, in front on the right, behind on the left and in
+// front on the left.
+using EllipseQuarter = std::array<POINT, 11>;
+std::array<EllipseQuarter, 4> EllipseQuarters() {
     const double r = ShiftedRadius;
     const Pt p = d.Stored(P), c = d.Stored(Centre);
-    const auto put = [](int block, int index, Pt v) {
-        PolyBuf[block + index] = static_cast<int>(v.x);
-        PolyBuf[block + index + 1] = static_cast<int>(v.y);
+    std::array<EllipseQuarter, 4> quarters;
+    const auto put = [&quarters](int quarter, int point, Pt v) {
+        quarters[quarter][point] = {static_cast<int>(v.x), static_cast<int>(v.y)};
     };
     put(0, 0, d.Stored(48));
-    put(200, 0, d.Stored(48));
-    put(400, 0, d.Stored(47));
-    put(600, 0, d.Stored(47));
-    put(0, 20, d.Stored(46));
-    put(200, 20, d.Stored(45));
-    put(400, 20, d.Stored(46));
-    put(600, 20, d.Stored(45));
-    for (int i = 2; i <= 18; i += 2) {
-        const double theta = Pi + (i / 2) * Pi / 20;
+    put(1, 0, d.Stored(48));
+    put(2, 0, d.Stored(47));
+    put(3, 0, d.Stored(47));
+    put(0, 10, d.Stored(46));
+    put(1, 10, d.Stored(45));
+    put(2, 10, d.Stored(46));
+    put(3, 10, d.Stored(45));
+    for (int j = 1; j <= 9; ++j) {
+        const double theta = Pi + j * Pi / 20;
         const Pt x = {tx[46] - r * std::cos(theta), ty[46] + r * std::sin(theta)};
         const Pt u = Meet(d.Stored(46), -std::tan(theta), Level(ty[50]), 0);
         const Pt f = Meet(p, (ty[P] - ty[H]) / (tx[P] - u.x), Level(ty[K]), 0);
         const double k1 = (c.y - ty[H]) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
         const double orth = (ty[P] - ty[H]) / (tx[P] - x.x);
         const Pt behind = Meet(p, orth, c, k1), before = Meet(p, orth, c, k2);
-        put(0, i, behind);
-        put(200, i, before);
-        put(400, i, Meet(c, k2, Level(behind.y), 0));
-        put(600, i, Meet(c, k1, Level(before.y), 0));
+        put(0, j, behind);
+        put(1, j, before);
+        put(2, j, Meet(c, k2, Level(behind.y), 0));
+        put(3, j, Meet(c, k1, Level(before.y), 0));
     }
+    return quarters;
 }
 
 Pt Kd() { return DevicePt(K); }
@@ -263,7 +261,7 @@ void Step0() {
     Line(Ed(), Pd());
     Select(ThickPen(6));
     Select(SecondCreamBrush);
-    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});   // the trapezium A, E, C, B
     Line(DashDotPen(0), Pd(), HalfCentre());
     SelectTextColour(BlackText);
     Labels(I18, 3, {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), -14, 3, "A"),
@@ -415,7 +413,7 @@ void Step20() {
 
 void Step21() {
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Pd().x, DevicePt(32).y, EllipseSemiX * Sx(), EllipseSemiY * Sy(), 0, 0, 0);
+    EllipseOutline({Pd().x, DevicePt(32).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
     Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
     Dots({DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);
@@ -440,7 +438,7 @@ void Step23() {
 void Step24() {
     Select(ThickPen(6));
     Select(SecondCreamBrush);
-    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    PolygonOf({Kd(), Md(), Hd(), Gd()});
     Line(ThinPen(4), Kd(), Dd());
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H"), LabelNear(DevicePt(G), -17, -3, "G")});
 }
@@ -619,9 +617,8 @@ void Step48() {
 }
 
 void Step49() {
-    QuartersToPolyBuf();
     Select(ThickPen(4));
-    for (int start : {0, 200, 400, 600}) DrawPolyBufScaled(10, start);
+    for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
     Line(Hd(), DevicePt(35));
     Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(63), DevicePt(65), DevicePt(64), DevicePt(66), DevicePt(73), DevicePt(75), DevicePt(74), DevicePt(76), DevicePt(47), DevicePt(48), DevicePt(45), DevicePt(46), DevicePt(Centre)}, Dot25);

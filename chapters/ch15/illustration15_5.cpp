@@ -4,7 +4,7 @@
 // and a line parallel to the picture at α to П1, a parallel to that and its
 // object-plane trace; then the figure again without primes.  Problem 2: the
 // parallel to an ascending line through a point.  Points in design units;
-// every step draws from the device points kept in QuadPts.
+// every step draws from the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
@@ -123,7 +123,7 @@ void Lines1(int step) {
     case 4: Line(ThickPen(4), DevicePt(9), DevicePt(17)); break;
     case 5:
         Select(ThinPen(0));
-        DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(25), 1, 0, 3);
+        DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(25), 1, 0, SecondToSecond);
         Select(ThickPen(4));
         Line(DevicePt(9), DevicePt(18));
         Line(DevicePt(9), DevicePt(19));

@@ -5,7 +5,7 @@
 // a vanishing point.  Problem 2: segments of given length on a line
 // perpendicular to the picture (by the distance point) and on a line
 // parallel to it (by a horizontal line and its vanishing point).  Points in
-// design units; every step draws from the device points kept in QuadPts.
+// design units; every step draws from the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
@@ -173,8 +173,8 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), LineDSlope, 0, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), LineASlope, LineDSlope, 2);
+    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), LineDSlope, 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), LineASlope, LineDSlope, SecondToFirst);
     Line(ThickPen(9), DevicePt(4), DevicePt(11));
     Line(ThinPen(4), DevicePt(9), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(4)});

@@ -4,7 +4,7 @@
 // laid off parallel to the base and its vanishing point; a segment of an
 // ascending line by dividing its secondary projection; and halving again
 // and again by the diagonals of perspective rectangles.  Points in design
-// units; every step draws from the device points kept in QuadPts.
+// units; every step draws from the device copy of the points.
 #include "chapters/ch15/ch15_1.h"
 
 namespace {
@@ -180,6 +180,9 @@ void Step14() {
 // ------------------------------------------------------------ scene 3
 enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9, Seven3 = 10, Ten3 = 11,
        Three3 = 12, Six3 = 13, Eight3 = 14, Nine3 = 15 };
+// The two quadrilaterals shaded at the end, four corners each (whole pixels,
+// as the figure's first step converted them).
+POINT ShadedFaces[8];
 
 void Step15() {
     d.Set(B3, tx[1] - 100, OriginY + 220);
@@ -202,7 +205,7 @@ void Step15() {
     PointAtX(d, Nine3, L3, d.Slope(L3, B3), tx[Eight3]);
     CopyTableToDevice(0, 19);
     const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
-    for (int k = 0; k < 8; ++k) QuadPts[50 + k] = QuadPts[shaded[k]];
+    for (int k = 0; k < 8; ++k) ShadedFaces[k] = PixelPoint(DevicePt(shaded[k]));
     ClearScreen();
     Line(ThickPen(0), DevicePt(0), DevicePt(1));
     Select(ThickPen(4));
@@ -250,8 +253,8 @@ void Step20() {
 void Step21() {
     Select(FaintPinkBrush);
     Select(ThinPen(14));
-    DrawPolygon(&QuadPts[50], 4);
-    DrawPolygon(&QuadPts[54], 4);
+    DrawPolygon(ShadedFaces, 4);
+    DrawPolygon(ShadedFaces + 4, 4);
     Select(ThickPen(4));
     Line(DevicePt(B3), DevicePt(A3));
     Line(DevicePt(B3), DevicePt(A13));

@@ -4,8 +4,11 @@
 #include "chapters/ch16/ch16_11.h"
 
 #include "browser/card_sketch.h"
+#include "kit/curves.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -45,7 +48,7 @@ const CardStroke Sketch11[] = {
 };
 
 // A cone, a cylinder and a sphere with their own shadows, the sphere's
-// terminator an ellipse in PolyBuf (its back half dashed).
+// terminator a tilted ellipse (its back half dashed).
 const CardStroke Sketch12[] = {
     {0, 'x', 100, {732.4, 648.8, 35.2, -1, 35.2 * InvSqrt3, -1}},
     White,
@@ -72,8 +75,9 @@ const CardStroke Sketch12[] = {
 
 // The frontal view of 16.13's final picture: the sphere with its own
 // shadow, the prism, and the sphere's shadow on the face, whose two
-// branches the card computes into PolyBuf (entries 700 and 500).
-const CardStroke Sketch13[] = {
+// branches the card computes and draws between the strokes under them and
+// the strokes over them.
+const CardStroke Sketch13Under[] = {
     DeepBrush,
     {0, 'B', 0, {23.1, 755.3, 96.5, 828.7}},
     {0, 'Q', 3, {213.2, 820.5, 184.6, 885.8, 227.9, 885.8}},
@@ -84,10 +88,8 @@ const CardStroke Sketch13[] = {
     {0, 'G', 4, {74.5, 885.8, 103, 820.5, 213.2, 820.5, 184.6, 885.8}},
     SelectStroke('t', PeriwinkleBrush, PinkBrush),
     {0, 'L', 2, {20, 885.8, 245, 885.8}},
-    {0, 'Y', 10, {700}},
-    {0, 'Y', 9, {500}},
-    {0, 'y', 10, {700}},
-    {0, 'y', 8, {500}},
+};
+const CardStroke Sketch13Over[] = {
     {'T', 'O', 0, {59.8, 792, 36.7}},
     {0, 'L', 5, {74.5, 885.8, 227.9, 885.8, 213.2, 820.5, 103, 820.5, 74.5, 885.8}},
     {0, 'L', 2, {213.2, 820.5, 184.6, 885.8}},
@@ -96,20 +98,18 @@ const CardStroke Sketch13[] = {
     {0, 'L', 2, {18.1, 792, 98.5, 792}},
 };
 
-void PutCardPoint(int at, double x, double y) {
-    PolyBuf[at] = Trunc(CardX(x));
-    PolyBuf[at + 1] = Trunc(CardY(y));
-}
+POINT CardPoint(double x, double y) { return {Trunc(CardX(x)), Trunc(CardY(y))}; }
 
-// One branch of the card's shadow contour on the face: from its start,
-// count shadows of terminator points from the parameters (a1, a2) on by
-// `step` degrees, each found in the vertical ray plane through the point,
-// with the sketch's own sphere (radius 36.7) and prism.
+// One branch of the card's shadow contour on the face into `into`: its
+// start, then count shadows of terminator points from the parameters
+// (a1, a2) on by `step` degrees, each found in the vertical ray plane
+// through the point, with the sketch's own sphere (radius 36.7) and prism;
+// the number of points written.
 constexpr double CardSphereRadius = 36.7;
-int CardContourBranch(int at, double a1, double a2, double step, int count) {
+int CardContourBranch(POINT* into, double a1, double a2, double step, int count) {
     const double r = CardSphereRadius, b = r * InvSqrt3, k3 = 0.301587;
-    PutCardPoint(at, 150.6, 837.9);
-    at += 2;
+    int at = 0;
+    into[at++] = CardPoint(150.6, 837.9);
     for (int i = 0; i < count; ++i, a1 += step, a2 += step) {
         const Crossings hits = EllipsePointPair(59.8, 1073.5, r, b, 1, Radians(a1));
         const Pt plan = hits.b;
@@ -117,8 +117,7 @@ int CardContourBranch(int at, double a1, double a2, double step, int count) {
         const Pt front = hits2.a;
         const Pt q16 = Meet(plan, -1, {74.5, 996}, k3), q17 = Meet(plan, -1, {103, 955}, k3);
         const Pt m = Meet(front, 1, {q16.x, 885.8}, -65.3 / (q17.x - q16.x));
-        PutCardPoint(at, m.x, m.y);
-        at += 2;
+        into[at++] = CardPoint(m.x, m.y);
     }
     return at;
 }
@@ -129,13 +128,24 @@ void Card16_12() {
     DrawCard(12, 0, 0, 534, 552, "16.12  Собственная тень тел", 700, 568, "вращения", ShadowCard, Sketch12);
 }
 
+// The shadow's two branches, each closed along the face's lower edge: the
+// one that ends at 1 (101.3, 885.8), and the one that ends at 2 (159.3,
+// 885.8), then 1; filled, then outlined (the second without its closing
+// stretch).
 void Card16_13() {
-    if (!CardShown(13)) return;
-    PutCardPoint(CardContourBranch(700, 75, -45, -15, 9), 101.3, 885.8);
-    const int end = CardContourBranch(500, 105, -15, 15, 7);
-    PutCardPoint(end, 159.3, 885.8);
-    PutCardPoint(end + 2, 101.3, 885.8);
-    DrawCard(13, 0, 0, 15, 732, "16.13   Шар  и  призма", 0, 0, nullptr, ShadowCard, Sketch13);
+    if (!CardTitleFrame(13, 15, 732, "16.13   Шар  и  призма", 0, 0, nullptr)) return;
+    std::array<POINT, 11> branchTo1;
+    branchTo1[CardContourBranch(branchTo1.data(), 75, -45, -15, 9)] = CardPoint(101.3, 885.8);
+    std::array<POINT, 10> branchTo2;
+    const int end = CardContourBranch(branchTo2.data(), 105, -15, 15, 7);
+    branchTo2[end] = CardPoint(159.3, 885.8);
+    branchTo2[end + 1] = CardPoint(101.3, 885.8);
+    DrawCardStrokes(13, Sketch13Under, static_cast<int>(std::size(Sketch13Under)), 0, 0, ShadowCard);
+    FillPointPath(branchTo1);
+    FillPointPath(branchTo2);
+    DrawPointPath(branchTo1);
+    DrawPointPath(branchTo2.data(), 9);
+    DrawCardStrokes(13, Sketch13Over, static_cast<int>(std::size(Sketch13Over)), 0, 0, ShadowCard);
 }
 
 void Card16_11() { DrawCard(11, 0, 0, 275, 552, "16.11  Тень конуса на пирамиде", 0, 0, nullptr, ShadowCard, Sketch11); }

@@ -2,6 +2,8 @@
 // illustrations 16.1 to 16.5.
 #pragma once
 
+#include <array>
+
 #include "browser/browser.h"
 #include "chapters/ch16/frame.h"
 #include "kit/kit.h"
@@ -49,3 +51,8 @@ void Text16_5Page3();
 // The window title of the last step of 16.4: the design coordinates of the
 // shadow E* and of the secondary projection E1, formatted whole.
 std::string FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y);
+
+// The shadow points P*1 the ray passes of 16.5 keep, one a pass (design
+// units, truncated): passes 0 to 10 of circle b, then passes 1 to 10 of
+// circle m, each drawn as a red dot until the loop ends.
+extern std::array<POINT, 11> ShadowDots16_5;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chapters/ch16/frame.h"
+#include "kit/checked.h"
 
 // ---------------------------------------------------------------- cards
 void Card16_11();
@@ -39,9 +40,11 @@ struct MShadow {
     Pt plan, front, q16, q17, star2, star1;
 };
 extern double SphereRadius;
-// The pass: the QuadPts entry of the shadow of M (from the first of the
-// passes' entries on), M's plan and frontal angles and their step, and M
-// with its shadow.
+// The shadows of the passes' points M on the face, M*2 (frontal view) and
+// M*1 (plan) of each pass in turn (device pixels).
+extern CheckedArray<POINT, 8> MShadowPoints;
+// The pass: the entry of MShadowPoints that takes the shadow of M, M's plan
+// and frontal angles and their step, and M with its shadow.
 extern int PassEntry;
 extern double PlanAngle, FrontAngle, AngleStep;
 extern MShadow CurrentM;

@@ -2,6 +2,8 @@
 // illustration 16.14, shadows in building practice.
 #pragma once
 
+#include <array>
+
 #include "browser/browser.h"
 #include "chapters/ch16/frame.h"
 #include "kit/kit.h"
@@ -33,4 +35,10 @@ void Step19(), Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step2
 void Step35(), Step36(), Step37(), Step38(), Step39(), Step40(), Step41(), Step42(), Step43(),
     Step44(), Step45(), Step46(), Step47(), Step48(), Step49(), Step50(), Step51(), Step52(),
     Step53(), Step54(), Step55(), Step56(), Step57(), Step58(), Step59();
+
+// The shadow of the cylindrical niche's top edge in the front view, as step
+// 16 finds it: 81 points of the edge's shadow on the cylinder from A*'s
+// front point to B'', then A'' closing the filled shadow (design units,
+// truncated).
+extern std::array<POINT, 82> NicheShadowCurve;
 }  // namespace practice

@@ -2,6 +2,8 @@
 // and the text pages of illustrations 16.21 to 16.23.
 #pragma once
 
+#include <array>
+
 #include "chapters/ch16/frame.h"
 
 // ---------------------------------------------------------------- cards
@@ -27,7 +29,15 @@ void Text16_23Page3();
 
 // ============================================ illustration 16.22
 // The cylinder about P: the minor semi-axis of its top's ellipse in the
-// picture (design units, signed), set by the step that builds the cylinder.
+// picture (design units, signed), set by the step that builds the cylinder;
+// the contour of its cast shadow (design units, truncated), set by the step
+// that traces it: the shadow of the top circle from 1* (point 0) through
+// the points traced to 2* (point TopCircleShadowEnd), then the corners
+// that close the region (the point of the right contour line on the line
+// from L1 through 2*, the line's foot at the level of O, the point T1).
 namespace cylinder_about_p {
 extern double TopMinorAxis;
+constexpr int TopCircleShadowEnd = 160;
+constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
+extern std::array<POINT, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p

@@ -131,7 +131,7 @@ void ScenePath(Pen pen, std::initializer_list<int> points) {
     POINT p[32];
     int n = 0;
     for (int i : points)
-        if (n < 32) p[n++] = QuadPts[i];
+        if (n < 32) p[n++] = PixelPoint(DevicePt(i));
     Select(pen);
     DrawPolyline(p, n);
 }
@@ -158,7 +158,7 @@ void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
     POINT p[32];
     int n = 0;
     for (int i : corners)
-        if (n < 32) p[n++] = QuadPts[i];
+        if (n < 32) p[n++] = PixelPoint(DevicePt(i));
     Select(pen);
     Select(brush);
     DrawPolygon(p, n);

@@ -63,8 +63,8 @@ void PatchGivenLabels(Pt cp, Pt cpp, double sy);
 // ============================================ illustration 16.14
 // Shadows in building practice: niches and half-columns in plan and front
 // view.  Every scene computes its points in design units into tx, ty and
-// keeps their truncated device copy in QuadPts (entries from 100 on in
-// QuadPts2), which every later step of the scene draws from.
+// keeps their truncated device copy (CopyTableToDevice), which every later
+// step of the scene draws from (DevicePt, DeviceXY).
 namespace practice {
 
 // The pens and brushes are the chapter's by role (below, with 16.6-16.10);
@@ -105,7 +105,7 @@ void TraceClosed(std::initializer_list<Pt> corners);
 
 // ============================================ illustrations 16.6 to 16.10
 // The scenes compute their points in design units into tx, ty and draw
-// every later step from the truncated device copy in QuadPts
+// every later step from the point table's truncated device copy
 // (CopyTableToDevice, DevicePt, DeviceXY).
 
 // Pens and brushes of the palette by the role they play in the shadow
@@ -144,7 +144,7 @@ constexpr Pen EdgeShadowPen = ThickPen(6);  // shadows of the edges of a solid
 
 // ========================================== illustrations 16.21 to 16.23
 // Shadows in linear perspective: every scene is computed in design units
-// into the point table (tx, ty) and drawn from its device copy in QuadPts
+// into the point table (tx, ty) and drawn from its truncated device copy
 // (CopyTableToDevice, DevicePt, DeviceXY, ShiftedBy).
 
 // Segments between entries of the device copy in the palette pen given.

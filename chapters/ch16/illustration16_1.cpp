@@ -4,7 +4,8 @@
 // standard direction of light and the shadow of a segment broken on the
 // axis; the same shadow is then built in two views, and three special
 // segments follow.  Each scene computes its points in design units at its
-// first step and draws every step from their device copies in QuadPts.
+// first step and draws every step from their truncated device copies
+// (CopyTableToDevice, DevicePt).
 #include "chapters/ch16/ch16_1.h"
 
 #include <cmath>

@@ -10,6 +10,7 @@
 // crescent of own shadow beyond it.  The screen is never cleared.
 #include "chapters/ch16/ch16_11.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,7 @@ Pt Point6() { return BaseAt(Five); }
 // left end through its lowest point to its right end.
 void Semicircle() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Radius), Sy(Radius), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
 }
 
 // ------------------------------------------------------------ the cone
@@ -304,11 +305,15 @@ void Sphere18() {
              LabelNear(S8(), -12, -17, "8")});
 }
 
+// The terminator's ellipse in design units (truncated), 401 points from the
+// end towards 1: points 0 to 200 its front half, 200 to 400 its back half.
+std::array<POINT, 401> Terminator;
+
 // Step 19: the terminator's ellipse, semi-axis r - 1 along the diameter
 // 1-2 and r / sqrt 3 across it, from the end towards 1.
 void Sphere19() {
-    EllipseToPolyBuf(tx[Top], ty[Top], Radius - 1, Radius / std::sqrt(3.0), -1, 200);
-    DrawPolyBufScaled(400, 0);
+    EllipseToPoints(tx[Top], ty[Top], Radius - 1, Radius / std::sqrt(3.0), -1, 200, Terminator.data());
+    DrawPointPathScaled(Terminator);
     SpherePoints();
 }
 
@@ -318,16 +323,16 @@ void Sphere20() {
     Select(OwnBrush);
     BeginClipPath();
     LowerRightArc();
-    DrawPolyBufScaled(199, 0);
+    DrawPointPathScaled(Terminator.data(), 200);
     ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
     RemoveClip();
     Select(ErasePen);
-    DrawPolyBufScaled(200, 400);
+    DrawPointPathScaled(Terminator.data() + 200, 201);
     Select(HiddenPen);
-    DrawPolyBufScaled(200, 400);
+    DrawPointPathScaled(Terminator.data() + 200, 201);
     Select(BuildPen);
-    DrawPolyBufScaled(200, 0);
+    DrawPointPathScaled(Terminator.data(), 201);
     Select(OutlinePen);
     LowerRightArc();
     SphereAxes();

@@ -11,10 +11,13 @@
 // the face, traced through many points, and the painted shadow.
 #include "chapters/ch16/ch16_11.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace sphere_and_prism {
 double SphereRadius;
+CheckedArray<POINT, 8> MShadowPoints;
 int PassEntry;
 double PlanAngle, FrontAngle, AngleStep;
 MShadow CurrentM;
@@ -68,7 +71,6 @@ enum : int {
     Four1 = 41,
     LStar2 = 42, // L* on the face, frontal view and plan
     LStar1 = 43,
-    MFirst = 56, // QuadPts 56-63: M*2 and M*1 of the four passes
 };
 
 constexpr const char* Title = "    16.13   Тень  шара  на  призме";
@@ -188,26 +190,24 @@ void PrismOutline() {
     Path({DevicePt(A2), DevicePt(C2), DevicePt(D2)});
 }
 
-// The terminator of one view, from the device centre: points 0-200 of
-// the ellipse in PolyBuf, of semi-axes r ScaleX and r ScaleY / sqrt 3.
-void TerminatorToPolyBuf(int centre, double k) {
-    EllipseToPolyBuf(DevicePt(centre).x, DevicePt(centre).y, Sx(SphereRadius), Sy(SphereRadius) / std::sqrt(3.0), k, 100);
+// The terminator of one view, from the device centre: the 201 points of
+// the ellipse of semi-axes r ScaleX and r ScaleY / sqrt 3.
+std::vector<POINT> Terminator(int centre, double k) {
+    return EllipsePoints(DevicePt(centre).x, DevicePt(centre).y, Sx(SphereRadius), Sy(SphereRadius) / std::sqrt(3.0), k, 100);
 }
 
-// The terminator's halves: in the frontal view 0-100 seen, 100-200
+// The terminator's halves: in the frontal view points 0-100 seen, 100-200
 // hidden; in the plan the other way round.
-void TerminatorHalves(bool frontal) {
+void TerminatorHalves(const std::vector<POINT>& terminator, bool frontal) {
     Select(frontal ? BuildPen : HiddenPen);
-    DrawPolyBuf(100, 0);
+    DrawPointPath(terminator.data(), 101);
     Select(frontal ? HiddenPen : BuildPen);
-    DrawPolyBuf(100, 200);
+    DrawPointPath(&terminator[100], 101);
 }
 
 void Terminators() {
-    TerminatorToPolyBuf(O2, -1);
-    TerminatorHalves(true);
-    TerminatorToPolyBuf(O1, 1);
-    TerminatorHalves(false);
+    TerminatorHalves(Terminator(O2, -1), true);
+    TerminatorHalves(Terminator(O1, 1), false);
 }
 
 // The sphere in one view with its own shadow: the grey disc, the lit side
@@ -218,14 +218,14 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     Select(AxisPen);
     Select(OwnBrush);
     DrawEllipse(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r));
-    TerminatorToPolyBuf(centre, k);
+    const std::vector<POINT> terminator = Terminator(centre, k);
     Select(ErasePen);
     Select(ColorBrush(14));
-    FillPolyBuf(200, 0);
+    FillPointPath(terminator);
     DrawChord(CurveBox::AboutDesign({tx[centre], ty[centre]}, r, r), DevicePt(e1), DevicePt(e2));
     Select(OutlinePen);
     EllipseOutline(DevicePt(centre), Sx(r), Sy(r));
-    TerminatorHalves(k < 0);
+    TerminatorHalves(terminator, k < 0);
 }
 
 void SpheresWithShadows() {
@@ -243,14 +243,17 @@ void PrismOwnShadows() {
 void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(B1), DevicePt(C1), DevicePt(F1), DevicePt(EStar), DevicePt(AStar)}); }
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
-// r sqrt 3, in design units; the stretch in front of the prism (points 14-67)
+// r sqrt 3, as 201 points in design units.
+std::vector<POINT> ShadowEllipse() { return EllipsePoints(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100); }
+
+// The stretch of the shadow's ellipse in front of the prism (points 14-67)
 // painted and outlined.
 void SphereCastShadow() {
-    EllipseToPolyBuf(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100);
+    const std::vector<POINT> ellipse = ShadowEllipse();
     Select(AxisPen);
     Select(CastBrush);
-    FillPolyBufScaled(53, 28);
-    DrawPolyBufScaled(53, 28);
+    FillPointPathScaled(&ellipse[14], 54);
+    DrawPointPathScaled(&ellipse[14], 54);
 }
 
 // The names of the prism's vertices, as step 0 writes them; C'' stands
@@ -394,11 +397,11 @@ void Step10() {
 }
 
 void Step11() {
-    EllipseToPolyBuf(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100);
+    const std::vector<POINT> ellipse = ShadowEllipse();
     Line(RayPen, DevicePt(H7), DevicePt(Minor1));
     Line(DevicePt(H8), DevicePt(Minor2));
     Line(BuildPen, DevicePt(Minor1), DevicePt(Minor2));
-    DrawPolyBufScaled(200, 0);
+    DrawPointPathScaled(ellipse);
     Dots(BuildPen, ColorBrush(14), {DevicePt(Minor1, 0, 1), DevicePt(Minor2, 0, 1), DevicePt(OStar, 0, 1), DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1)}, 2.5);
 }
 
@@ -477,11 +480,14 @@ Pt Q16() { return Dev(CurrentM.q16); }
 Pt Q17() { return Dev(CurrentM.q17); }
 Pt Q16Axis() { return Dev(CurrentM.q16.x, Axis); }
 Pt Q17Face() { return Dev(CurrentM.q17.x, ty[E2]); }
+// The shadow of the pass's M on the face, frontal view and plan.
+Pt MStar2(int entry) { return PixelPt(MShadowPoints[entry]); }
+Pt MStar1(int entry) { return PixelPt(MShadowPoints[entry + 1]); }
 
 void Step20() {
     CurrentM = ShadowOfM(PlanAngle, FrontAngle);
-    QuadPts[MFirst + PassEntry] = {DevX(CurrentM.star2.x), DevY(CurrentM.star2.y)};
-    QuadPts[MFirst + 1 + PassEntry] = {DevX(CurrentM.star1.x), DevY(CurrentM.star1.y)};
+    MShadowPoints[PassEntry] = {DevX(CurrentM.star2.x), DevY(CurrentM.star2.y)};
+    MShadowPoints[PassEntry + 1] = {DevX(CurrentM.star1.x), DevY(CurrentM.star1.y)};
     Line(LinkPen, PointM(), M2());
     Dots(ThinPen(9), ColorBrush(9), {PointM(), M2()}, 2.5);
 }
@@ -503,13 +509,13 @@ void Step23() {
 }
 
 void Step24() {
-    Line(RayPen, M2(), DevicePt(MFirst + PassEntry));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + PassEntry)}, 2.5);
+    Line(RayPen, M2(), MStar2(PassEntry));
+    Dots(ThinPen(9), ColorBrush(9), {MStar2(PassEntry)}, 2.5);
 }
 
 void Step25() {
-    Line(LinkPen, DevicePt(MFirst + PassEntry), DevicePt(MFirst + 1 + PassEntry));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + PassEntry), DevicePt(MFirst + 1 + PassEntry)}, 2.5);
+    Line(LinkPen, MStar2(PassEntry), MStar1(PassEntry));
+    Dots(ThinPen(9), ColorBrush(9), {MStar2(PassEntry), MStar1(PassEntry)}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
@@ -519,79 +525,77 @@ void Step26() {
     Text16_13Page1();
     Text16_13Page2();
     SceneAfterStep18();
-    for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(9), ColorBrush(9), {DevicePt(MFirst + i), DevicePt(MFirst + 1 + i)}, 2.5);
+    for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(9), ColorBrush(9), {MStar2(i), MStar1(i)}, 2.5);
     PassEntry += 2;
     PlanAngle += AngleStep;
     FrontAngle += AngleStep;
     if (PassEntry < 7) GoToStep(StepIndex - 6);
 }
 
+// The two branches of the sphere's shadow contour on the face, in the
+// frontal view and in the plan (device pixels): from L* through the shadows
+// of the terminator's points to 2, then on to 1 closing the filled shadow
+// (step 27); from L* to 1 (step 28).
+std::array<POINT, 24> BranchTo2Front, BranchTo2Plan;
+std::array<POINT, 28> BranchTo1Front, BranchTo1Plan;
+
 // The points of one branch of the contour on the face: from L* on, the
 // shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
-// from PolyBuf entry front + 2 and M*1 from entry plan + 2, count points.
-void TraceBranch(double a1, double a2, double step, int count, int front, int plan) {
-    PolyBuf[front] = QuadPts[LStar2].x;
-    PolyBuf[front + 1] = QuadPts[LStar2].y;
-    PolyBuf[plan] = QuadPts[LStar1].x;
-    PolyBuf[plan + 1] = QuadPts[LStar1].y;
-    for (int i = 2; i <= 2 * count; i += 2) {
-        if (i > 2) {
+// into front[1 ..] and M*1 into plan[1 ..], count points.
+void TraceBranch(double a1, double a2, double step, int count, POINT* front, POINT* plan) {
+    front[0] = PixelPoint(DevicePt(LStar2));
+    plan[0] = PixelPoint(DevicePt(LStar1));
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) {
             a1 += step;
             a2 += step;
         }
         const MShadow m = ShadowOfM(a1, a2);
-        PolyBuf[front + i] = DevX(m.star2.x);
-        PolyBuf[front + i + 1] = DevY(m.star2.y);
-        PolyBuf[plan + i] = DevX(m.star1.x);
-        PolyBuf[plan + i + 1] = DevY(m.star1.y);
+        front[i] = {DevX(m.star2.x), DevY(m.star2.y)};
+        plan[i] = {DevX(m.star1.x), DevY(m.star1.y)};
     }
-}
-
-void SetPolyBufPoint(int at, Pt p) {
-    PolyBuf[at] = Trunc(p.x);
-    PolyBuf[at + 1] = Trunc(p.y);
 }
 
 // Step 27: the branch that ends at 2.
 void Step27() {
-    TraceBranch(95, -25, 5, 21, 500, 600);
-    SetPolyBufPoint(544, PointTwoFront());
-    SetPolyBufPoint(546, PointOneFront());
-    SetPolyBufPoint(644, DevicePt(Two1));
-    SetPolyBufPoint(646, DevicePt(One1));
+    TraceBranch(95, -25, 5, 21, BranchTo2Front.data(), BranchTo2Plan.data());
+    BranchTo2Front[22] = PixelPoint(PointTwoFront());
+    BranchTo2Front[23] = PixelPoint(PointOneFront());
+    BranchTo2Plan[22] = PixelPoint(DevicePt(Two1));
+    BranchTo2Plan[23] = PixelPoint(DevicePt(One1));
     Select(BuildPen);
-    DrawPolyBuf(22, 500);
-    DrawPolyBuf(22, 600);
+    DrawPointPath(BranchTo2Front.data(), 23);
+    DrawPointPath(BranchTo2Plan.data(), 23);
 }
 
 // Step 28: the branch that ends at 1, in the pen of step 27.
 void Step28() {
-    TraceBranch(85, -35, -5, 26, 700, 800);
-    SetPolyBufPoint(754, PointOneFront());
-    SetPolyBufPoint(854, DevicePt(One1));
-    DrawPolyBuf(27, 700);
-    DrawPolyBuf(27, 800);
+    TraceBranch(85, -35, -5, 26, BranchTo1Front.data(), BranchTo1Plan.data());
+    BranchTo1Front[27] = PixelPoint(PointOneFront());
+    BranchTo1Plan[27] = PixelPoint(DevicePt(One1));
+    DrawPointPath(BranchTo1Front);
+    DrawPointPath(BranchTo1Plan);
 }
 
 // Step 29: the sphere's shadow on the face painted in both views.
 void Step29() {
     Select(AxisPen);
     Select(CastBrush);
-    FillPolyBuf(27, 700);
-    FillPolyBuf(23, 500);
-    FillPolyBuf(27, 800);
-    FillPolyBuf(23, 600);
-    DrawPolyBuf(27, 700);
-    DrawPolyBuf(27, 800);
-    DrawPolyBuf(22, 500);
-    DrawPolyBuf(22, 600);
+    FillPointPath(BranchTo1Front);
+    FillPointPath(BranchTo2Front);
+    FillPointPath(BranchTo1Plan);
+    FillPointPath(BranchTo2Plan);
+    DrawPointPath(BranchTo1Front);
+    DrawPointPath(BranchTo1Plan);
+    DrawPointPath(BranchTo2Front.data(), 23);
+    DrawPointPath(BranchTo2Plan.data(), 23);
     Line(OutlinePen, DevicePt(D1), DevicePt(B1));
     Line(AxisAt(D2), AxisAt(C2));
     Line(RayPen, DevicePt(L2), DevicePt(LStar2));
     Line(DevicePt(L1), DevicePt(LStar1));
     Select(ColorBrush(9));
     Dots({DevicePt(LStar2), DevicePt(LStar1), PointTwoFront(), PointOneFront(), DevicePt(Two1), DevicePt(One1)}, 2.5);
-    for (int i = 0; i < 8; ++i) Dot(DevicePt(MFirst + i), 2.5);
+    for (const POINT& p : MShadowPoints) Dot(PixelPt(p), 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});
 }

@@ -5,13 +5,22 @@
 // the top edge, one press each, then the whole curve and the filled shadow.
 #include "chapters/ch16/ch16_14.h"
 
+#include <array>
+
 // The scene is written in the words of practice (frame.h).
 namespace practice {
+
+std::array<POINT, 82> NicheShadowCurve;
+
 namespace {
 
 const Drawing d(DesignUnits);
 
 constexpr Brush CastBrush = ColorBrush(8);
+
+// The corners of the wall's section in the plan (device pixels), hatched
+// again at step 17.
+std::array<POINT, 4> WallSection;
 
 // The plan's circle C of the niche: centre (T14.x, T1.y), radius R.
 Pt CentreC() { return DeviceXY(14, 1); }
@@ -33,11 +42,8 @@ void CylinderNichePoints() {
     d.Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
     d.Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
     CopyTableToDevice(0, 19);
-    // The corners of the wall's section, hatched again at step 17.
-    QuadPts[20] = QuadPts[0];
-    QuadPts[21] = POINT{QuadPts[0].x, QuadPts[1].y};
-    QuadPts[22] = POINT{QuadPts[6].x, QuadPts[1].y};
-    QuadPts[23] = POINT{QuadPts[6].x, QuadPts[0].y};
+    WallSection = {PixelPoint(DevicePt(0)), PixelPoint(DeviceXY(0, 1)), PixelPoint(DeviceXY(6, 1)),
+                   PixelPoint(DeviceXY(6, 0))};
 }
 
 // The point of the top edge whose rays are shown (its plan abscissa) and
@@ -56,7 +62,9 @@ void EdgePointShadow(double x) {
     LastRay.shadowFrontY = ty[13] + (LastRay.shadow.x - x);
 }
 
-void TraceNicheSection() { TraceClosed({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}); }
+void TraceNicheSection() {
+    TraceClosed({PixelPt(WallSection[0]), PixelPt(WallSection[1]), PixelPt(WallSection[2]), PixelPt(WallSection[3])});
+}
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
@@ -66,7 +74,7 @@ void Niche() {
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
     Line(OutlinePen, DevicePt(1), DevicePt(2));
-    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
     Line(DevicePt(5), DevicePt(6));
     ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
 }
@@ -150,14 +158,12 @@ void Step16() {
     EdgeStep = 0.025 * RadiusR;
     for (int j = 0; j <= 80; ++j) {
         EdgePointShadow(EdgeX);
-        PolyBuf[2 * j] = Trunc(LastRay.shadow.x);
-        PolyBuf[2 * j + 1] = Trunc(ty[13] + LastRay.shadow.x - EdgeX);
+        NicheShadowCurve[j] = {Trunc(LastRay.shadow.x), Trunc(ty[13] + LastRay.shadow.x - EdgeX)};
         EdgeX += EdgeStep;
     }
-    PolyBuf[162] = Trunc(tx[13]);
-    PolyBuf[163] = Trunc(ty[13]);
+    NicheShadowCurve[81] = {Trunc(tx[13]), Trunc(ty[13])};
     Select(BuildPen);
-    DrawPolyBufScaled(80, 0);
+    DrawPointPathScaled(NicheShadowCurve.data(), 81);
     Line(DeviceXY(14, 10), DevicePt(15));
 }
 
@@ -165,10 +171,10 @@ void Step17() {
     ClearScreen();
     Select(ThinPen(8));
     Select(CastBrush);
-    FillPolyBufScaled(81, 0);
+    FillPointPathScaled(NicheShadowCurve);
     PolygonOf({DevicePt(10), DeviceXY(15, 10), DeviceXY(15, 13), DevicePt(13)});
     Select(ThinPen(7));
-    DrawPolyBufScaled(80, 0);
+    DrawPointPathScaled(NicheShadowCurve.data(), 81);
     Line(DeviceXY(14, 10), DevicePt(15));
     Niche();
     Line(RayPen, DevicePt(2), DevicePt(14));

@@ -8,6 +8,7 @@
 #include "chapters/ch16/ch16_14.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include "kit/drawing.h"
 
@@ -28,6 +29,26 @@ double AbacusRadius;
 // its step; the passes over a repeated step (design units, radians).
 double RayAngle, AngleStep, EdgeX, EdgeStep;
 int RepeatedPasses;
+
+// The shadow contours, in device pixels.  On the column: the shadow of the
+// abacus's lower edge from A'' to 1'' (step 45), then the corners that close
+// the column's shaded part and the first point again (step 57).
+std::array<POINT, 142> ColumnShadow;
+// On the wall right of the column: the lower edge's shadow from 3'' to two
+// steps beyond 4 (step 52), its last point moved to 5'' at step 58; the
+// upper edge's shadow from 5'' to the abacus's upper right corner (step 55);
+// the corners that close it and the first point again (step 58).
+std::array<POINT, 109> WallShadow;
+constexpr int UpperEdgeFirst = 83;
+// On the wall left of the column: the abacus's shadow from the column's
+// contour to the abacus's end (step 47), the corner under the contour and
+// the first point again (step 58).
+std::array<POINT, 8> LeftWallShadow;
+// The device y of A'', where the abacus's shadow crosses the column's left
+// contour (step 44).
+int AFrontY;
+// The abacus's own shadow right of 4 on its front face (step 57).
+std::array<POINT, 4> AbacusShadedFace;
 
 void AbacusPoints() {
     const double s = 2.1;
@@ -112,10 +133,9 @@ void AbacusBaseDrawing() {
 }
 
 // A' on the column's left contour at the wall, and A'' where the abacus's
-// shadow crosses that contour (its device y kept in QuadPts[31] at step
-// 44).
+// shadow crosses that contour (its device y kept at step 44).
 Pt APlan() { return DeviceXY(10, 1); }
-Pt AFront() { return {DevicePt(10).x, static_cast<double>(QuadPts[31].y)}; }
+Pt AFront() { return {DevicePt(10).x, static_cast<double>(AFrontY)}; }
 
 // A link line from p, len design units up (negative) or down.
 void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
@@ -208,10 +228,10 @@ void AllConstructions(bool upper, bool arrows) {
     OwnShadowLines();
     Line(DeviceXY(25, 12), DeviceXY(25, 13));
     Line(DeviceXY(26, 27), DeviceXY(26, 28));
-    DrawPolyBuf(5, 700);
-    DrawPolyBuf(136, 0);
-    DrawPolyBuf(82, 400);
-    if (upper) DrawPolyBuf(20, 566);
+    DrawPointPath(LeftWallShadow.data(), 6);
+    DrawPointPath(ColumnShadow.data(), 137);
+    DrawPointPath(WallShadow.data(), 83);
+    if (upper) DrawPointPath(&WallShadow[UpperEdgeFirst], 21);
     UseRays();
     Line(DevicePt(21), DevicePt(22));
     Line(DeviceXY(22, 12), DevicePt(24));
@@ -241,7 +261,7 @@ void AllConstructions(bool upper, bool arrows) {
 
 // The abacus's own shadow right of 4 on its front face.
 void AbacusOwnShadow() {
-    DrawPolygon(QuadPts2.data(), 4);
+    DrawPolygon(AbacusShadedFace);
 }
 
 }  // namespace
@@ -315,7 +335,7 @@ void Step43() {
 // The same from the column's left contour at the wall, A'.
 void Step44() {
     ReverseRayFrom({tx[14] - RadiusR, ty[1]});
-    QuadPts[31] = POINT{QuadPts[10].x, DevY(LastRay.shadowFrontY)};
+    AFrontY = DevY(LastRay.shadowFrontY);
     Select(ErasePen);
     Select(ColorBrush(14));
     Dot(ShiftedBy(APlan(), 8, -14), 12);
@@ -330,14 +350,12 @@ void Step45() {
     for (int j = 0; j <= 135; ++j) {
         const double x = tx[14] + RadiusR * std::cos(angle), y = ty[1] + RadiusR * std::sin(angle);
         const Pt q = ReverseRay(x, y);
-        PolyBuf[2 * j] = DevX(x);
-        PolyBuf[2 * j + 1] = DevY(ty[12] + x - q.x);
+        ColumnShadow[j] = {DevX(x), DevY(ty[12] + x - q.x)};
         angle -= angleStep;
     }
-    PolyBuf[272] = DevX(tx[20]);
-    PolyBuf[273] = DevY(ty[23]);
+    ColumnShadow[136] = {DevX(tx[20]), DevY(ty[23])};
     Select(BuildPen);
-    DrawPolyBuf(136, 0);
+    DrawPointPath(ColumnShadow.data(), 137);
 }
 
 // One reverse ray from the wall between the abacus's end and the column.
@@ -362,20 +380,19 @@ void Step47() {
     for (int k = 0; k <= 5; ++k) {
         const double x = tx[10] - k * (tx[10] - tx[13]) / 5;
         const Pt q = ReverseRay(x, ty[1]);
-        PolyBuf[700 + 2 * k] = DevX(x);
-        PolyBuf[701 + 2 * k] = DevY(ty[12] + x - q.x);
+        LeftWallShadow[k] = {DevX(x), DevY(ty[12] + x - q.x)};
     }
     Select(BuildPen);
-    DrawPolyBuf(5, 700);
-    DrawPolyBuf(136, 0);
+    DrawPointPath(LeftWallShadow.data(), 6);
+    DrawPointPath(ColumnShadow.data(), 137);
 }
 
 void Step48() {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    DrawPolyBuf(5, 700);
-    DrawPolyBuf(136, 0);
+    DrawPointPath(LeftWallShadow.data(), 6);
+    DrawPointPath(ColumnShadow.data(), 137);
     UseRays();
     Line(DevicePt(21), DevicePt(22));
     Line(DeviceXY(22, 12), DevicePt(24));
@@ -431,11 +448,10 @@ void Step51() {
 void Step52() {
     for (int k = 0; k <= 82; ++k) {
         const double x = tx[22] + k * (tx[25] - tx[22]) / 80, xw = WallX(x);
-        PolyBuf[400 + 2 * k] = DevX(xw);
-        PolyBuf[401 + 2 * k] = DevY(ty[12] + xw - x);
+        WallShadow[k] = {DevX(xw), DevY(ty[12] + xw - x)};
     }
     Select(BuildPen);
-    DrawPolyBuf(82, 400);
+    DrawPointPath(WallShadow.data(), 83);
 }
 
 void Step53() {
@@ -458,17 +474,15 @@ void Step54() {
 // The upper edge's shadow on the wall, from T28 to the abacus's upper
 // right corner, which touches the wall.
 void Step55() {
-    PolyBuf[566] = QuadPts[28].x;
-    PolyBuf[567] = QuadPts[28].y;
+    POINT* upperEdge = &WallShadow[UpperEdgeFirst];
+    upperEdge[0] = PixelPoint(DevicePt(28));
     for (int k = 0; k <= 18; ++k) {
         const double x = tx[25] + k * (tx[15] - tx[25]) / 20, xw = WallX(x);
-        PolyBuf[568 + 2 * k] = DevX(xw);
-        PolyBuf[569 + 2 * k] = DevY(ty[13] + xw - x);
+        upperEdge[1 + k] = {DevX(xw), DevY(ty[13] + xw - x)};
     }
-    PolyBuf[606] = DevX(tx[15]);
-    PolyBuf[607] = DevY(ty[13]);
+    upperEdge[20] = {DevX(tx[15]), DevY(ty[13])};
     Select(BuildPen);
-    DrawPolyBuf(20, 566);
+    DrawPointPath(upperEdge, 21);
 }
 
 void Step56() { AllConstructions(true, true); }
@@ -476,19 +490,13 @@ void Step56() { AllConstructions(true, true); }
 // The shadows on the column.
 void Step57() {
     const Pt closing[] = {DeviceXY(20, 10), DeviceXY(11, 10), DeviceXY(11, 12), DeviceXY(10, 12)};
-    for (int k = 0; k < 4; ++k) {
-        PolyBuf[274 + 2 * k] = Trunc(closing[k].x);
-        PolyBuf[275 + 2 * k] = Trunc(closing[k].y);
-    }
-    PolyBuf[282] = PolyBuf[0];
-    PolyBuf[283] = PolyBuf[1];
-    QuadPts2[0] = POINT{QuadPts[25].x, QuadPts[13].y};
-    QuadPts2[1] = POINT{QuadPts[25].x, QuadPts[12].y};
-    QuadPts2[2] = POINT{QuadPts[15].x, QuadPts[12].y};
-    QuadPts2[3] = POINT{QuadPts[15].x, QuadPts[13].y};
+    for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = PixelPoint(closing[k]);
+    ColumnShadow[141] = ColumnShadow[0];
+    AbacusShadedFace = {PixelPoint(DeviceXY(25, 13)), PixelPoint(DeviceXY(25, 12)), PixelPoint(DeviceXY(15, 12)),
+                        PixelPoint(DeviceXY(15, 13))};
     Select(AxisPen);
     Select(OwnBrush);
-    FillPolyBuf(141, 0);
+    FillPointPath(ColumnShadow);
     AbacusOwnShadow();
     UseRays();
     Line(DeviceXY(22, 12), DevicePt(24));
@@ -499,23 +507,16 @@ void Step57() {
 
 // The shadows on the wall.
 void Step58() {
-    PolyBuf[564] = QuadPts[27].x;
-    PolyBuf[565] = QuadPts[27].y;
+    WallShadow[UpperEdgeFirst - 1] = PixelPoint(DevicePt(27));
     const Pt closing[] = {DeviceXY(15, 12), DeviceXY(11, 12), DeviceXY(11, 10), DeviceXY(21, 10)};
-    for (int k = 0; k < 4; ++k) {
-        PolyBuf[608 + 2 * k] = Trunc(closing[k].x);
-        PolyBuf[609 + 2 * k] = Trunc(closing[k].y);
-    }
-    PolyBuf[616] = PolyBuf[400];
-    PolyBuf[617] = PolyBuf[401];
-    PolyBuf[712] = QuadPts[10].x;
-    PolyBuf[713] = QuadPts[12].y;
-    PolyBuf[714] = PolyBuf[700];
-    PolyBuf[715] = PolyBuf[701];
+    for (int k = 0; k < 4; ++k) WallShadow[104 + k] = PixelPoint(closing[k]);
+    WallShadow[108] = WallShadow[0];
+    LeftWallShadow[6] = PixelPoint(DeviceXY(10, 12));
+    LeftWallShadow[7] = LeftWallShadow[0];
     Select(ThinPen(7));
     Select(CastBrush);
-    FillPolyBuf(108, 400);
-    FillPolyBuf(7, 700);
+    FillPointPath(WallShadow);
+    FillPointPath(LeftWallShadow);
     UseRays();
     Line(DeviceXY(22, 12), DevicePt(24));
     Line(DeviceXY(25, 12), DevicePt(27));
@@ -533,13 +534,13 @@ void Step59() {
     Hatch(TraceAbacusColumnSection);
     Select(ThinPen(7));
     Select(DarkBrush);
-    FillPolyBuf(108, 400);
-    DrawPolyBuf(108, 400);
-    FillPolyBuf(7, 700);
-    DrawPolyBuf(7, 700);
+    FillPointPath(WallShadow);
+    DrawPointPath(WallShadow);
+    FillPointPath(LeftWallShadow);
+    DrawPointPath(LeftWallShadow);
     Select(AxisPen);
     Select(OwnBrush);
-    FillPolyBuf(141, 0);
+    FillPointPath(ColumnShadow);
     AbacusOwnShadow();
     PlanAndContours();
     ClosedPath(OutlinePen, {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(13, 13)});

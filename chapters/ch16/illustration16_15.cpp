@@ -12,7 +12,10 @@
 // level, and the plan of a ray runs up to the right at 45 degrees.
 #include "chapters/ch16/ch16_15.h"
 
+#include <array>
 #include <cmath>
+
+#include "kit/checked.h"
 #include "kit/drawing.h"
 
 namespace {
@@ -25,11 +28,19 @@ const Drawing d(DesignUnits);
 void LayoutSolid(double s, double x0, double y0);
 void DrawSolid();
 
-// Where the two cast-shadow polylines stand in PolyBuf, behind the 1001
-// points of the ball's own-shadow ellipse.
-constexpr int EllipseEnd = 2002;
-constexpr int BallShadowAt = EllipseEnd;
-constexpr int ConeShadowAt = BallShadowAt + 2 * 28;
+// The ball's own-shadow line as the layout finds it: the 1001 points of
+// its ellipse (device pixels), from the upper right end of its major axis
+// through the front half to the lower left end and back.
+std::array<POINT, 1001> BallOwnShadowLine;
+// The own-shadow triangle of the inverted cone and quadrilateral of the
+// truncated one (device pixels), set by the layout.
+std::array<POINT, 3> InvertedConeOwnShadow;
+std::array<POINT, 4> TruncatedConeOwnShadow;
+// The two cast-shadow polylines (device pixels): the ball's shadow on the
+// cylinder (BuildBallShadow) and the cylinder's on the truncated cone, one
+// point a pass (steps 26-29) and the ends the steps after them add.
+std::array<POINT, 28> BallShadowOnNeck;
+CheckedArray<POINT, 6> NeckShadowOnCone;
 
 // Pens and brushes of the palette (OutlinePen, ColorBrush(9) and ColorBrush(14) are
 // the chapter's).
@@ -60,7 +71,7 @@ Box BallBox() {
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
@@ -91,13 +102,13 @@ void AxisAndBallCentreLine() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(BallRadius), Sy(BallRadius), 0, 0, 0);
+    EllipseOutline({DevicePt(0).x, DevicePt(0).y}, Sx(BallRadius), Sy(BallRadius));
     DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
         Select(ThinPen(4));
         Line(DeviceXY(10, 2), DeviceXY(10, 1));
-        DrawPolyBuf(371, 0);
+        DrawPointPath(BallOwnShadowLine.data(), 372);
         Line(DeviceXY(8, 3), DeviceXY(9, 2));
         Line(DeviceXY(6, 3), DeviceXY(0, 4));
     }
@@ -117,8 +128,8 @@ struct BallSample {
 };
 BallSample SampleBall(int c) {
     const int k = 304 + c / 2;
-    const double mx = PolyBuf[2 * k] / Sx();
-    const double my = PolyBuf[2 * k + 1] / Sy();
+    const double mx = BallOwnShadowLine[k].x / Sx();
+    const double my = BallOwnShadowLine[k].y / Sy();
     const double x0 = X0();
     const double r = ClampedRoot(BallRadius * BallRadius - (ty[0] - my) * (ty[0] - my));
     const double left = x0 - r;
@@ -137,14 +148,10 @@ BallSample SampleBall(int c) {
 void BuildBallShadow() {
     for (int c = 2; c <= 52; c += 2) {
         const BallSample s = SampleBall(c);
-        const int at = BallShadowAt + c;
-        PolyBuf[at] = Trunc(Sx(s.starDesign.x));
-        PolyBuf[at + 1] = Trunc(Sy(s.starDesign.y));
+        BallShadowOnNeck[c / 2] = {Trunc(Sx(s.starDesign.x)), Trunc(Sy(s.starDesign.y))};
     }
-    PolyBuf[BallShadowAt] = Trunc(Sx(tx[10]));
-    PolyBuf[BallShadowAt + 1] = Trunc(PolyBuf[BallShadowAt + 3] + 14 * Sy());
-    PolyBuf[BallShadowAt + 54] = Trunc(Sx(tx[10]) + 5 * Sx());
-    PolyBuf[BallShadowAt + 55] = Trunc(Sy(ty[1]));
+    BallShadowOnNeck[0] = {Trunc(Sx(tx[10])), Trunc(BallShadowOnNeck[1].y + 14 * Sy())};
+    BallShadowOnNeck[27] = {Trunc(Sx(tx[10]) + 5 * Sx()), Trunc(Sy(ty[1]))};
 }
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
@@ -155,8 +162,8 @@ void NeckBottomEdge() { Line(OutlinePen, DeviceXY(1, 2), DevicePt(2)); }
 void FillBallShadow() {
     Select(ThinPen(0));
     Select(ShadowBrush);
-    FillPolyBuf(27, BallShadowAt);
-    DrawPolyBuf(26, BallShadowAt);
+    FillPointPath(BallShadowOnNeck);
+    DrawPointPath(BallShadowOnNeck.data(), 27);
     NeckTopEdge();
 }
 
@@ -179,12 +186,9 @@ void SampleCone() {
     tx[18] = meet.x;
 }
 
-void StoreConePoint(int n, double x, double y) {
-    PolyBuf[ConeShadowAt + 2 * n] = Trunc(x);
-    PolyBuf[ConeShadowAt + 2 * n + 1] = Trunc(y);
-}
-int ConeX(int n) { return PolyBuf[ConeShadowAt + 2 * n]; }
-int ConeY(int n) { return PolyBuf[ConeShadowAt + 2 * n + 1]; }
+void StoreConePoint(int n, double x, double y) { NeckShadowOnCone[n] = {Trunc(x), Trunc(y)}; }
+int ConeX(int n) { return NeckShadowOnCone[n].x; }
+int ConeY(int n) { return NeckShadowOnCone[n].y; }
 
 // ------------------------------------------------------------- steps
 void Step0() {
@@ -234,7 +238,7 @@ void Step13() {
     Select(ThinPen(4));
     Line(DeviceXY(10, 2), DeviceXY(10, 1));
 }
-void Step14() { DrawPolyBuf(371, 0); }
+void Step14() { DrawPointPath(BallOwnShadowLine.data(), 372); }
 void Step15() {
     ClearScreen();
     OutlineView(true);
@@ -285,7 +289,7 @@ void Step20() {
 void Step21() {
     BuildBallShadow();
     Select(ThinPen(4));
-    DrawPolyBuf(26, BallShadowAt);
+    DrawPointPath(BallShadowOnNeck.data(), 27);
 }
 void Step22() { FillBallShadow(); }
 void Step23() {
@@ -335,7 +339,7 @@ void Step27() {
 }
 void Step28() {
     Select(ThinPen(4));
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(ConeParallelRadius), Sy(ConeParallelRadius), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(ConeParallelRadius), Sy(ConeParallelRadius), 0, 0, SecondToFirst);
     Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
 }
 void Step29() {
@@ -354,12 +358,12 @@ void Step30() {
     StoreConePoint(4, Sx(tx[10]), Sy(ty[2]));
     StoreConePoint(5, Sx(tx[9]) + 7 * Sx(), Sy(ty[2]));
     Select(ThinPen(4));
-    DrawPolyBuf(4, ConeShadowAt);
+    DrawPointPath(NeckShadowOnCone.data(), 5);
 }
 void Step31() {
     Select(ThinPen(0));
     Select(ShadowBrush);
-    FillPolyBuf(5, ConeShadowAt);
+    FillPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
 }
 void Step32() {
@@ -368,7 +372,7 @@ void Step32() {
     DrawSolid();
     Select(ThinPen(0));
     Select(ShadowBrush);
-    FillPolyBuf(5, ConeShadowAt);
+    FillPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
     PageField();
     Text16_15Page3();
@@ -388,8 +392,8 @@ void Step33() {
     StoreConePoint(0, ConeX(1) + 2 * Sx(), ConeY(1) + 3 * Sy());
     StoreConePoint(2, Sx(tx[10]), Sy(ty[2]));
     StoreConePoint(3, Sx(tx[9] + 2), Sy(ty[2]));
-    FillPolyBuf(3, ConeShadowAt);
-    FillPolyBuf(27, BallShadowAt);
+    FillPointPath(NeckShadowOnCone.data(), 4);
+    FillPointPath(BallShadowOnNeck);
     NeckTopEdge();
     NeckBottomEdge();
     Text16_15Page1();
@@ -444,21 +448,15 @@ void LayoutSolid(double s, double x0, double y0) {
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one
-    QuadPts[50] = {QuadPts[0].x, QuadPts[4].y};
-    QuadPts[51] = {QuadPts[6].x, QuadPts[3].y};
-    QuadPts[52] = {QuadPts[4].x, QuadPts[3].y};
-    QuadPts[53] = {QuadPts[8].x, QuadPts[3].y};
-    QuadPts[54] = {QuadPts[9].x, QuadPts[2].y};
-    QuadPts[55] = {QuadPts[2].x, QuadPts[2].y};
-    QuadPts[56] = {QuadPts[4].x, QuadPts[3].y};
-    // the ball's own-shadow line, from the upper right end of its major
-    // axis through the front half to the lower left end and back
-    EllipseToPolyBuf(QuadPts[0].x, QuadPts[0].y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500);
+    InvertedConeOwnShadow = {PixelPoint(DeviceXY(0, 4)), PixelPoint(DeviceXY(6, 3)), PixelPoint(DeviceXY(4, 3))};
+    TruncatedConeOwnShadow = {PixelPoint(DeviceXY(8, 3)), PixelPoint(DeviceXY(9, 2)), PixelPoint(DeviceXY(2, 2)),
+                              PixelPoint(DeviceXY(4, 3))};
+    // the ball's own-shadow line
+    EllipseToPoints(DevicePt(0).x, DevicePt(0).y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
 }
 
 void DrawSolid() {
     const Box box = BallBox();
-    const POINT* q = &QuadPts[0];
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
     Select(ThinPen(0));
@@ -466,20 +464,19 @@ void DrawSolid() {
     DrawEllipse(CurveBox::Pixels(box.l, box.t, box.r, box.b));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    FillPolyBuf(1000, 0);
-    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), PixelPt(q[12].x, q[12].y),
-              PixelPt(q[11].x, q[11].y));
-    DrawRectangle(q[1].x, q[1].y, q[2].x, q[2].y);
+    FillPointPath(BallOwnShadowLine);
+    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), DevicePt(12), DevicePt(11));
+    DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(0));
     Select(ShadowBrush);
-    DrawPolygon(&QuadPts[50], 3);
-    DrawPolygon(&QuadPts[53], 4);
-    DrawRectangle(q[10].x, q[2].y, q[2].x, q[1].y);
-    DrawPolyBuf(358, 0);
+    DrawPolygon(InvertedConeOwnShadow);
+    DrawPolygon(TruncatedConeOwnShadow);
+    DrawRectangle(Trunc(DevicePt(10).x), Trunc(DevicePt(2).y), Trunc(DevicePt(2).x), Trunc(DevicePt(1).y));
+    DrawPointPath(BallOwnShadowLine.data(), 359);
     // the outline
     Select(OutlinePen);
-    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), PixelPt(q[2].x, q[1].y), PixelPt(q[1].x, q[1].y));
+    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), DeviceXY(2, 1), DevicePt(1));
     Path({DevicePt(1), DeviceXY(2, 1), DevicePt(2), DeviceXY(1, 2), DevicePt(1)});
     ConesOutline();
     OwnShadowGenerators();

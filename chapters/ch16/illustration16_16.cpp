@@ -10,11 +10,12 @@
 // fill the own and the cast shadows, step 20 shows the finished picture.
 //
 // Everything is computed at step 0 in design units (tx, ty) and drawn from
-// the device copy of entries 0-149 (QuadPts, running on into QuadPts2 from
-// entry 100: the cube's corners 100-103).  Ti/j names the point with the x
+// the device copy of entries 0-149 (the cube's corners are entries
+// 100-103).  Ti/j names the point with the x
 // of entry i and the y of entry j, on a vertical through entry i.
 #include "chapters/ch16/ch16_15.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -174,43 +175,49 @@ void CubeLabels() {
 }
 
 // ------------------------------------------------- the shadow polygons
-// Stored in entries 50-98 of the device copy: the inner face of the cheek
-// (50-60, its outline closed on 61), the flight's right side (62-69, closed
-// on 70), the cheek's cast shadow (71-88) and the flight's (90-98).
-constexpr int OwnCheek = 50, OwnSide = 62, CastCheek = 71, CastFlight = 90;
-void StoreCorners(int first, std::initializer_list<Pt> corners) {
-    int n = first;
-    for (const Pt& p : corners) QuadPts[n++] = {Trunc(p.x), Trunc(p.y)};
+// Their corners in device pixels: the inner face of the cheek (11 corners,
+// its outline closed on a twelfth, the first again), the flight's right
+// side (8, closed on a ninth), the cheek's cast shadow (18) and the
+// flight's (9).
+std::array<POINT, 12> CheekOwnShadow;
+std::array<POINT, 9> SideOwnShadow;
+std::array<POINT, 18> CheekCastShadow;
+std::array<POINT, 9> FlightCastShadow;
+template <std::size_t N>
+void StoreCorners(std::array<POINT, N>& into, std::initializer_list<Pt> corners) {
+    std::size_t n = 0;
+    for (const Pt& p : corners)
+        if (n < N) into[n++] = PixelPoint(p);
 }
 void OwnShadowCorners() {
-    StoreCorners(OwnCheek, {DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3),
+    StoreCorners(CheekOwnShadow, {DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3),
                        DeviceXY(Riser3, Landing), DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop), StairD(), StairA(), DevicePt(Afoot)});
-    StoreCorners(OwnSide, {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2), DeviceXY(Right2, RightTop2), DevicePt(Right3),
+    StoreCorners(SideOwnShadow, {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2), DeviceXY(Right2, RightTop2), DevicePt(Right3),
                       DeviceXY(Right3, RightTop3), DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
 }
 void CastShadowCorners() {
-    StoreCorners(CastCheek, {DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6),
+    StoreCorners(CheekCastShadow, {DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6),
                         DeviceXY(LandingBack, CheekBackTop), DevicePt(LandingBack), DeviceXY(Riser3, Landing), DevicePt(Riser3),
                         DeviceXY(Riser2, Riser2Top), DevicePt(Riser2), DeviceXY(Riser1, Riser1Top), DevicePt(Riser1)});
-    StoreCorners(CastFlight, {DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12), DevicePt(RightBack),
+    StoreCorners(FlightCastShadow, {DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12), DevicePt(RightBack),
                          DeviceXY(RightBack, RightGround)});
 }
 void OwnShadowFaces(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    DrawPolygon(&QuadPts[OwnCheek], 11);
-    DrawPolygon(&QuadPts[OwnSide], 8);
+    DrawPolygon(CheekOwnShadow.data(), 11);
+    DrawPolygon(SideOwnShadow.data(), 8);
 }
 void OwnShadowOutlines() {
     Select(OutlinePen);
-    DrawPolyline(&QuadPts[OwnCheek], 12);
-    DrawPolyline(&QuadPts[OwnSide], 9);
+    DrawPolyline(CheekOwnShadow);
+    DrawPolyline(SideOwnShadow);
 }
 void CastShadows() {
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawPolygon(&QuadPts[CastCheek], 18);
-    DrawPolygon(&QuadPts[CastFlight], 9);
+    DrawPolygon(CheekCastShadow);
+    DrawPolygon(FlightCastShadow);
 }
 
 // The parallel sign by a line that climbs the back wall.

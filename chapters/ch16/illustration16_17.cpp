@@ -10,10 +10,11 @@
 // picture.
 //
 // Everything is computed at step 0 in design units (tx, ty) and drawn from
-// the device copy of entries 0-99 in QuadPts; the contours of the cast
-// shadows are lists of those device points in QuadPts2.
+// the device copy of entries 0-99; the contours of the cast shadows are
+// lists of those device points.
 #include "chapters/ch16/ch16_15.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -129,10 +130,21 @@ void ComputeDimetricBuilding() {
 }
 
 // ------------------------------------------------------------- drawing
-// A run of QuadPts2: copies of the device points of the entries.
-void Contour(int first, std::initializer_list<int> entries) {
-    int n = first;
-    for (int i : entries) QuadPts2[n++] = QuadPts[i];
+// The contours of the cast shadows, closed on their first point: the
+// shadow on the ground of the terrace's corner and of the tower (step 13),
+// the tower's shadow on the terrace (step 14; its last five points, from
+// B' on, are drawn again as an outline at step 16) and the wing's shadow on
+// the ground and on the tower's front wall (step 17).
+std::array<POINT, 10> GroundShadow;
+std::array<POINT, 11> TerraceShadow;
+std::array<POINT, 5> WingShadow;
+constexpr int TowerFootFirst = 6;
+// A contour := the device points of the entries, in order.
+template <std::size_t N>
+void Contour(std::array<POINT, N>& into, std::initializer_list<int> entries) {
+    std::size_t n = 0;
+    for (int i : entries)
+        if (n < N) into[n++] = PixelPoint(DevicePt(i));
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
@@ -203,10 +215,11 @@ void OwnShadowFaces() {
     PolygonOf({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
     PolygonOf({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)});
 }
-void CastShadow(int first, int n) {
+// A cast shadow filled: the polygon of the contour's first n points.
+void CastShadow(const POINT* contour, int n) {
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawPolygon(&QuadPts2[first], n);
+    DrawPolygon(contour, n);
 }
 
 // ------------------------------------------------------------- steps
@@ -294,15 +307,15 @@ void Step12() {
     Labels(16, 0, {LabelNear(DevicePt(90), -3, -19, "4")});
 }
 void Step13() {
-    Contour(0, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
+    Contour(GroundShadow, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
     Select(ThickPen(6));
-    DrawPolyline(&QuadPts2[0], 10);
+    DrawPolyline(GroundShadow);
     Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27)});
 }
 void Step14() {
-    Contour(10, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
+    Contour(TerraceShadow, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
     Select(ThickPen(5));
-    DrawPolyline(&QuadPts2[10], 11);
+    DrawPolyline(TerraceShadow);
     Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(27)});
 }
 // The terrace's edges over the fills.
@@ -311,7 +324,7 @@ void TerraceEdges() {
     Path({DevicePt(30), DevicePt(27), DevicePt(26), DevicePt(22)});
 }
 void Step15() {
-    CastShadow(0, 9);
+    CastShadow(GroundShadow.data(), 9);
     TerraceEdges();
     Path({DevicePt(27), DevicePt(28), DevicePt(29)});
     Select(RayPen);
@@ -323,9 +336,9 @@ void Step15() {
     Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27), DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(Aa)});
 }
 void Step16() {
-    CastShadow(10, 10);
+    CastShadow(TerraceShadow.data(), 10);
     Select(OutlinePen);
-    DrawPolyline(&QuadPts2[16], 5);
+    DrawPolyline(&TerraceShadow[TowerFootFirst], 5);
     Line(DevicePt(21), DevicePt(29));
     TerraceEdges();
     Select(RayPen);
@@ -340,8 +353,8 @@ void Step16() {
     Labels(16, 0, {LabelNear(DevicePt(81), -3, -18, "2"), LabelNear(DevicePt(83), -10, -16, "3")});
 }
 void Step17() {
-    Contour(21, {11, 70, 71, 13, 12});
-    CastShadow(21, 5);
+    Contour(WingShadow, {11, 70, 71, 13, 12});
+    CastShadow(WingShadow.data(), 5);
     Select(OutlinePen);
     Path({DevicePt(11), DevicePt(12), DevicePt(13)});
     Line(DevicePt(12), DevicePt(20));
@@ -356,9 +369,9 @@ void Step17() {
 }
 void Step18() {
     ClearScreen();
-    CastShadow(21, 5);
-    CastShadow(10, 10);
-    CastShadow(0, 9);
+    CastShadow(WingShadow.data(), 5);
+    CastShadow(TerraceShadow.data(), 10);
+    CastShadow(GroundShadow.data(), 9);
     OwnShadowFaces();
     Building();
 }

@@ -9,6 +9,8 @@
 // parallelism for AN).
 #include "chapters/ch16/ch16_18.h"
 
+#include <array>
+
 namespace {
 
 const Drawing d(DesignUnits);
@@ -209,9 +211,11 @@ void Step7() {
 }
 
 // ------------------------------------------------------ the figure
-// The figure's corners in QuadPts2: G1, T1, K1, H1, then G, T, K, H.
+// The figure's corners as step 8 takes them from the device copy: G1, T1,
+// K1, H1, then G, T, K, H.
 constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, HPt};
-Pt FigureCorner(int k) { return DevicePt(100 + k); }
+std::array<Pt, 8> FigureCorners;
+Pt FigureCorner(int k) { return FigureCorners[k]; }
 void CornerMarks() {
     Dots(ThinPen(4), ColorBrush(14), {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5), FigureCorner(6), FigureCorner(7)});
 }
@@ -245,7 +249,7 @@ void VanishingLines(Pen pen) {
     Line(DevicePt(HPt), DevicePt(E));
 }
 void Step8() {
-    for (int k = 0; k < 8; ++k) QuadPts2[k] = QuadPts[Corners[k]];
+    for (int k = 0; k < 8; ++k) FigureCorners[k] = DevicePt(Corners[k]);
     Figures();
     GroundShadows();
     SourceStubs();

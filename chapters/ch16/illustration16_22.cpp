@@ -11,10 +11,12 @@
 // and drawn from its device copy.
 #include "chapters/ch16/ch16_21.h"
 
+#include <array>
 #include <cmath>
 
 namespace cylinder_about_p {
 double TopMinorAxis;
+std::array<POINT, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
 using namespace cylinder_about_p;
 
@@ -288,7 +290,7 @@ Pt TopCentreAt() { return DeviceXY(O, TopCentre); }
 double RadiusX() { return Sx(BaseA); }
 
 void EllipseAbout(Pt centre, double ry) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, RadiusX(), ry, 0, 0, 0);
+    EllipseOutline({centre.x, centre.y}, RadiusX(), ry);
 }
 void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(BaseB)); }
 void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
@@ -444,10 +446,8 @@ void Step23() {
 void ShadowOfTopCircle() {
     const double stepX = (tx[T1] - tx[T2]) * 0.00625;
     const double stepY = (ty[T1] - ty[T2]) * 0.00625;
-    PolyBuf[0] = Trunc(tx[Shadow1]);
-    PolyBuf[1] = Trunc(ty[Shadow1]);
-    for (int i = 2; i <= 318; i += 2) {
-        const int k = i / 2;
+    ShadowContour[0] = PixelPoint(d.Stored(Shadow1));
+    for (int k = 1; k <= 159; ++k) {
         const double chordX = tx[T1] - k * stepX;
         const double chordY = ty[T1] - k * stepY;
         RaySlope = Slope(tx[L1], ty[L1], chordX, chordY);
@@ -459,18 +459,16 @@ void ShadowOfTopCircle() {
         const Pt meet = IntersectLines(tx[L1], ty[L1], RaySlope, tx[L], ty[L], topRaySlope);
         const double shadowX = meet.x;
         const double shadowY = meet.y;
-        PolyBuf[i] = Trunc(shadowX);
-        PolyBuf[i + 1] = Trunc(shadowY);
+        ShadowContour[k] = PixelPoint({shadowX, shadowY});
     }
-    const double tail[] = {tx[Shadow2], ty[Shadow2], tx[RightContour], ty[RightContour],
-                           tx[RightContour], ty[O], tx[T1], ty[T1]};
-    for (int i = 0; i < 8; ++i) PolyBuf[320 + i] = Trunc(tail[i]);
+    const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), {tx[RightContour], ty[O]}, d.Stored(T1)};
+    for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = PixelPoint(tail[i]);
 }
 
 void Step24() {
     ShadowOfTopCircle();
     Select(ThinPen(4));
-    DrawPolyBufScaled(160, 0);
+    DrawPointPathScaled(ShadowContour.data(), TopCircleShadowEnd + 1);
     Line(DevicePt(Shadow2), DevicePt(RightContour));
     Line(DevicePt(T1), DevicePt(Shadow1));
     Marks({Shadow3, Shadow1, Shadow2}, 2.5);
@@ -479,7 +477,7 @@ void Step24() {
 void Step25() {
     Select(ThinPen(0));
     Select(OwnBrush);
-    FillPolyBufScaled(163, 0);
+    FillPointPathScaled(ShadowContour);
     Select(GreyEdge);
     Line(DevicePt(T1), {DevicePt(Shadow1).x - Sx(), DevicePt(Shadow1).y});
     Line(DevicePt(T1), DevicePt(Top1));

@@ -6,7 +6,7 @@
 // in point 1, the vertical through 1 carries A* and B*), the shadow of the
 // edge AH runs to the vanishing point of AH, and the last step fills the
 // cast shadow and the faces in own shadow.  Points in design units in tx,
-// ty, drawn from their device copy in QuadPts.
+// ty, drawn from their device copy.
 #include "chapters/ch16/ch16_24.h"
 
 namespace {
@@ -173,14 +173,10 @@ void Step8() {
 void Step9() {
     // The cast shadow on the wall, the balcony's side face turned from the
     // light and the wall's end face, as lists of device corners.
-    const int cast[] = {C, BStar, AStar, HStar, LeavesBalcony, A, K};
-    const int own[] = {K, A, B, C};
-    const int end[] = {WallNearLow, WallNearHigh, EndHigh, EndLow};
-    int n = 50;
-    for (int i : cast) QuadPts[n++] = QuadPts[i];
-    n = 56;
-    for (int i : own) QuadPts[n++] = QuadPts[i];
-    for (int i : end) QuadPts[n++] = QuadPts[i];
+    auto at = [](int i) { return PixelPoint(DevicePt(i)); };
+    const POINT cast[] = {at(C), at(BStar), at(AStar), at(HStar), at(LeavesBalcony), at(A), at(K)};
+    const POINT own[] = {at(K), at(A), at(B), at(C)};
+    const POINT end[] = {at(WallNearLow), at(WallNearHigh), at(EndHigh), at(EndLow)};
 
     // The part of N-H* behind the balcony goes first, along the very line
     // step 8 drew, so that no pixel of it stays; the fill and its outline
@@ -188,11 +184,11 @@ void Step9() {
     Line(ThinPen(14), DevicePt(N), DevicePt(HStar));
     Select(ThinPen(0));
     Select(CastBrush);
-    DrawPolygon(&QuadPts[50], 7);
+    DrawPolygon(cast);
     Select(ThinPen(8));
     Select(OwnBrush);
-    DrawPolygon(&QuadPts[56], 4);
-    DrawPolygon(&QuadPts[60], 4);
+    DrawPolygon(own);
+    DrawPolygon(end);
     Select(ThickPen(4));
     Path({DevicePt(B), DevicePt(A), DevicePt(H)});
     Path({DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(A)});

@@ -185,14 +185,12 @@ void Step7() {
 }
 
 void Step8() {
-    QuadPts[40] = QuadPts[TopLeft];
-    QuadPts[41] = QuadPts[Point4];
-    QuadPts[42] = QuadPts[AStar];
-    QuadPts[43] = QuadPts[Point2];
-    QuadPts[44] = QuadPts[TopNear];
+    // The cast shadow on the ground, in device corners.
+    const POINT cast[] = {PixelPoint(DevicePt(TopLeft)), PixelPoint(DevicePt(Point4)), PixelPoint(DevicePt(AStar)),
+                          PixelPoint(DevicePt(Point2)), PixelPoint(DevicePt(TopNear))};
     Select(CastPen);
     Select(CastBrush);
-    DrawPolygon(&QuadPts[40], 5);
+    DrawPolygon(cast);
     // The fill's edges from point 4 and point 2 to A* do not take the very
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
@@ -205,16 +203,19 @@ void Step8() {
 }
 
 void Step9() {
-    const int own[] = {BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd,
-                       FootRight, FootNear, TopNear, TopLeft};
-    int n = 45;
-    for (int i : own) QuadPts[n++] = QuadPts[i];
+    // The own shadow in device corners; its edge through the first seven
+    // is drawn again after the column's edges.
+    const int corners[] = {BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd,
+                           FootRight, FootNear, TopNear, TopLeft};
+    POINT own[11];
+    int n = 0;
+    for (int i : corners) own[n++] = PixelPoint(DevicePt(i));
     Select(OwnPen);
     Select(OwnBrush);
-    DrawPolygon(&QuadPts[45], 11);
+    DrawPolygon(own);
     ColumnEdges();
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
-    DrawPolyline(&QuadPts[45], 7);
+    DrawPolyline(own, 7);
     Line(DevicePt(RightLow), DevicePt(B));
     Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
     Select(ColorBrush(14));

@@ -5,8 +5,10 @@
 // F1 (steps 29-48); then a distant light source behind the viewer, L with
 // L1 on the horizon, casts the shadows of the block and of the arch, built
 // point by point (steps 49-63).  Points in design units in tx, ty (0-199),
-// drawn from their device copy in QuadPts; the arches and the shadow
-// outlines are design-unit polylines in PolyBuf.
+// drawn from their device copy; the arches and the shadow outlines are the
+// drawing's own polylines in design units, the faces its own polygons of
+// device corners.
+#include <array>
 #include <cmath>
 
 #include "chapters/ch16/ch16_26.h"
@@ -30,9 +32,27 @@ enum : int {
     D = 60, L1 = 120, L = 121,
 };
 
-// The integers of PolyBuf the arches and outlines start at.
-constexpr int FrontLeft = 0, FrontRight = 50, BackLeft = 100, BackRight = 150, ShadowCurve = 200,
-              RightShadows = 250, Soffit = 500, CastOutline = 700;
+// The halves of the front arch and of the back arch (design units,
+// truncated): point 0 at the springing, point k at 5k degrees up from it,
+// point 17 at the key; the back left half runs on to the front right
+// half's point at 40 degrees.
+std::array<POINT, 18> FrontLeftArch, FrontRightArch, BackRightArch;
+std::array<POINT, 19> BackLeftArch;
+// The shadow curve on the back wall of the niche: point 123, the shadows of
+// the front left half's points, the key's shadow 137, a unit above the
+// shadow of the right half's point at 80 degrees, the right springing.
+// The soffit: the front left half from its springing to the key, the front
+// right half from 80 down to 40 degrees, the back left half back to its
+// springing.  The cast shadow of the arch: the shadow curve, the front
+// right half up to 35 degrees, the soffit's outline from its vertex 27 on.
+std::array<POINT, 20> ShadowCurve;
+std::array<POINT, 46> Soffit;
+std::array<POINT, 47> CastOutline;
+// The faces in device corners: the block's side turned from the light,
+// the block's shadow on the ground, the jamb's face and the shadow on the
+// floor of the niche.
+std::array<POINT, 4> SideFace, JambFace;
+std::array<POINT, 5> GroundShadow, FloorShadow;
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
@@ -193,20 +213,20 @@ void ComputeArch() {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        StorePolyPoint(FrontLeft + 2 * k, left);
-        StorePolyPoint(FrontRight + 2 * k, right);
-        StorePolyPoint(BackLeft + 2 * k, BackPoint(left));
-        StorePolyPoint(BackRight + 2 * k, BackPoint(right));
+        FrontLeftArch[k] = PixelPoint(left);
+        FrontRightArch[k] = PixelPoint(right);
+        BackLeftArch[k] = PixelPoint(BackPoint(left));
+        BackRightArch[k] = PixelPoint(BackPoint(right));
     }
-    StorePolyPoint(FrontLeft, {tx[64] + 1, ty[64]});
-    StorePolyPoint(FrontLeft + 2 * 17, d.Stored(60));
-    StorePolyPoint(FrontRight, d.Stored(63));
-    StorePolyPoint(FrontRight + 2 * 17, d.Stored(60));
-    StorePolyPoint(BackLeft, {tx[81] + 1, ty[81]});
-    StorePolyPoint(BackLeft + 2 * 17, d.Stored(80));
-    StorePolyPoint(BackLeft + 2 * 18, PolyBufPoint(FrontRight + 2 * 8));
-    StorePolyPoint(BackRight, {tx[101] + 0.5, ty[101]});
-    StorePolyPoint(BackRight + 2 * 17, d.Stored(80));
+    FrontLeftArch[0] = PixelPoint({tx[64] + 1, ty[64]});
+    FrontLeftArch[17] = PixelPoint(d.Stored(60));
+    FrontRightArch[0] = PixelPoint(d.Stored(63));
+    FrontRightArch[17] = PixelPoint(d.Stored(60));
+    BackLeftArch[0] = PixelPoint({tx[81] + 1, ty[81]});
+    BackLeftArch[17] = PixelPoint(d.Stored(80));
+    BackLeftArch[18] = FrontRightArch[8];
+    BackRightArch[0] = PixelPoint({tx[101] + 0.5, ty[101]});
+    BackRightArch[17] = PixelPoint(d.Stored(80));
     CopyTableToDevice(60, 149);
 }
 
@@ -223,43 +243,41 @@ void ComputeShadows() {
         d.Meet(p[0], L1, d.Slope(L1, p[1]), F2, d.Slope(F2, 47));
         PointAtX(d, p[0] + 1, L, d.Slope(L, p[2]), tx[p[0]]);
     }
+    // The shadows of the right half's points k = 1 .. 16 (entry 0 unused).
+    std::array<POINT, 17> rightShadows;
     double a = 0;
     for (int k = 1; k <= 16; ++k) {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        StorePolyPoint(ShadowCurve + 2 * k, ShadowPoint(left));
-        StorePolyPoint(RightShadows + 2 * k, ShadowPoint(right));
+        ShadowCurve[k] = PixelPoint(ShadowPoint(left));
+        rightShadows[k] = PixelPoint(ShadowPoint(right));
     }
-    StorePolyPoint(ShadowCurve, d.Stored(123));
-    StorePolyPoint(ShadowCurve + 2 * 17, d.Stored(137));
-    StorePolyPoint(ShadowCurve + 2 * 18, {static_cast<double>(PolyBuf[282]), PolyBuf[283] - 1.0});
-    StorePolyPoint(ShadowCurve + 2 * 19, PolyBufPoint(FrontRight));
+    ShadowCurve[0] = PixelPoint(d.Stored(123));
+    ShadowCurve[17] = PixelPoint(d.Stored(137));
+    ShadowCurve[18] = PixelPoint({static_cast<double>(rightShadows[16].x), rightShadows[16].y - 1.0});
+    ShadowCurve[19] = FrontRightArch[0];
     CopyTableToDevice(120, 199);
 
-    auto at = [](int i) { return QuadPts[i]; };
-    const POINT side[] = {at(3), at(4), at(21), at(20)};
-    const POINT ground[] = {at(3), at(124), at(125), at(126), at(4)};
-    const POINT jamb[] = {at(32), at(64), {at(47).x, Trunc(at(64).y - 5 * Sy())}, at(47)};
-    const POINT floor[] = {at(32), at(47), {at(47).x, at(64).y}, {at(122).x, at(64).y}, at(122)};
-    for (int n = 0; n < 4; ++n) QuadPts3[n] = side[n];
-    for (int n = 0; n < 5; ++n) QuadPts3[4 + n] = ground[n];
-    for (int n = 0; n < 4; ++n) QuadPts3[10 + n] = jamb[n];
-    for (int n = 0; n < 5; ++n) QuadPts3[15 + n] = floor[n];
+    auto at = [](int i) { return PixelPoint(DevicePt(i)); };
+    SideFace = {at(3), at(4), at(21), at(20)};
+    GroundShadow = {at(3), at(124), at(125), at(126), at(4)};
+    JambFace = {at(32), at(64), POINT{at(47).x, Trunc(at(64).y - 5 * Sy())}, at(47)};
+    FloorShadow = {at(32), at(47), POINT{at(47).x, at(64).y}, POINT{at(122).x, at(64).y}, at(122)};
 
     // The soffit: the front left half from its springing to the key, the
     // front right half from 80 down to 40 degrees, the back left half back
     // to its springing.
     int v = 0;
-    for (int k = 0; k <= 17; ++k) StorePolyPoint(Soffit + 2 * (v++), PolyBufPoint(FrontLeft + 2 * k));
-    for (int k = 16; k >= 8; --k) StorePolyPoint(Soffit + 2 * (v++), PolyBufPoint(FrontRight + 2 * k));
-    for (int k = 18; k >= 0; --k) StorePolyPoint(Soffit + 2 * (v++), PolyBufPoint(BackLeft + 2 * k));
+    for (int k = 0; k <= 17; ++k) Soffit[v++] = FrontLeftArch[k];
+    for (int k = 16; k >= 8; --k) Soffit[v++] = FrontRightArch[k];
+    for (int k = 18; k >= 0; --k) Soffit[v++] = BackLeftArch[k];
     // The cast shadow of the arch: the shadow curve, the front right half up
     // to 35 degrees, then the soffit's outline from its vertex 27 on.
     v = 0;
-    for (int k = 0; k <= 19; ++k) StorePolyPoint(CastOutline + 2 * (v++), PolyBufPoint(ShadowCurve + 2 * k));
-    for (int k = 0; k <= 7; ++k) StorePolyPoint(CastOutline + 2 * (v++), PolyBufPoint(FrontRight + 2 * k));
-    for (int k = 27; k <= 45; ++k) StorePolyPoint(CastOutline + 2 * (v++), PolyBufPoint(Soffit + 2 * k));
+    for (int k = 0; k <= 19; ++k) CastOutline[v++] = ShadowCurve[k];
+    for (int k = 0; k <= 7; ++k) CastOutline[v++] = FrontRightArch[k];
+    for (int k = 27; k <= 45; ++k) CastOutline[v++] = Soffit[k];
 }
 
 // ------------------------------------------------------------ marks, labels
@@ -632,8 +650,8 @@ void QuarterCircle() {
             q61, DeviceXY(18, 34));
 }
 void FrontArches() {
-    DrawPolyBufScaled(17, FrontLeft);
-    DrawPolyBufScaled(17, FrontRight);
+    DrawPointPathScaled(FrontLeftArch);
+    DrawPointPathScaled(FrontRightArch);
 }
 
 void Step29() {
@@ -894,18 +912,18 @@ void Step48() {
     Line(DevicePt(57), DevicePt(59));
     Select(ThickPen(4));
     Line(DevicePt(47), DevicePt(81));
-    DrawPolyBufScaled(17, BackLeft);
+    DrawPointPathScaled(BackLeftArch.data(), 18);
     FrontArches();
     Select(HiddenPen);
     Line(DevicePt(46), DevicePt(101));
-    DrawPolyBufScaled(16, BackRight);
+    DrawPointPathScaled(BackRightArch.data(), 17);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(80), DevicePt(81), DevicePt(101), DevicePt(85), DevicePt(105), DevicePt(88), DevicePt(108), DevicePt(91), DevicePt(111)}, 2.5);
 }
 
 // --------------------------------------------- steps 49-63: the shadows
 void Arches() {
     FrontArches();
-    DrawPolyBufScaled(18, BackLeft);
+    DrawPointPathScaled(BackLeftArch);
 }
 
 // The own shadows painted again: the jamb's face and the soffit, their
@@ -913,9 +931,9 @@ void Arches() {
 void OwnShadowsAgain() {
     Select(ThinPen(8));
     Select(OwnBrush);
-    DrawPolygon(&QuadPts3[10], 4);
+    DrawPolygon(JambFace);
     Select(ThickPen(4));
-    FillPolyBufScaled(45, Soffit);
+    FillPointPathScaled(Soffit);
     Arches();
     Path({DevicePt(64), DevicePt(32), DevicePt(47), DevicePt(81)});
 }
@@ -950,7 +968,7 @@ void Step49() {
 void Step50() {
     Select(ThickPen(4));
     Select(OwnBrush);
-    DrawPolygon(&QuadPts3[0], 4);
+    DrawPolygon(SideFace);
     Select(ThinPen(0));
     LineAcross(DevicePt(Right).y);
     LineAcross(DevicePt(Base).y);
@@ -1014,7 +1032,7 @@ void Step54() {
 void Step55() {
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawPolygon(&QuadPts3[4], 5);
+    DrawPolygon(GroundShadow);
     Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(21)});
     Line(ThinPen(9), DevicePt(4), DevicePt(125));
     Select(ThinPen(4));
@@ -1098,7 +1116,7 @@ void Step62() {
     HorizonOverNiche();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    DrawPolyBufScaled(19, ShadowCurve);
+    DrawPointPathScaled(ShadowCurve);
     Path({DevicePt(32), DevicePt(122), DevicePt(123)});
     Path({DevicePt(3), DevicePt(124), DevicePt(125), DevicePt(126)});
     Dots({DevicePt(137), DevicePt(135), DevicePt(131), DevicePt(133), DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
@@ -1108,14 +1126,14 @@ void Step63() {
     ClearScreen();
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawPolygon(&QuadPts3[4], 5);
-    DrawPolygon(&QuadPts3[15], 5);
-    FillPolyBufScaled(46, CastOutline);
+    DrawPolygon(GroundShadow);
+    DrawPolygon(FloorShadow);
+    FillPointPathScaled(CastOutline);
     Select(ThickPen(4));
     Select(OwnBrush);
-    DrawPolygon(&QuadPts3[0], 4);
-    DrawPolygon(&QuadPts3[10], 4);
-    FillPolyBufScaled(45, Soffit);
+    DrawPolygon(SideFace);
+    DrawPolygon(JambFace);
+    FillPointPathScaled(Soffit);
     Arches();
     Path({DevicePt(63), DevicePt(30), DevicePt(3)});
     Line(DevicePt(47), DevicePt(58));

@@ -6,7 +6,7 @@
 // vertical there meets the ray from (L).  Three objects are shadowed in
 // turn: a rod hanging from the ceiling (steps 0-9), a picture on the left
 // wall (steps 10-22) and a table on one leg (steps 23-38).  Points in design
-// units in tx, ty, drawn from their device copy in QuadPts.
+// units in tx, ty, drawn from their device copy.
 #include "chapters/ch16/ch16_26.h"
 
 namespace {
@@ -193,7 +193,8 @@ void RedrawRoom() {
     ClearScreen();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    DrawRectangle(QuadPts[FrameTL].x, QuadPts[FrameTL].y, QuadPts[FrameBR].x, QuadPts[FrameBR].y);
+    const POINT topLeft = PixelPoint(DevicePt(FrameTL)), bottomRight = PixelPoint(DevicePt(FrameBR));
+    DrawRectangle(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     RoomLines();
     Lamp();
 }

@@ -6,6 +6,7 @@
 // steps), then computed whole and filled.
 #include "chapters/ch16/ch16_1.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -70,25 +71,24 @@ RayPass PassAt(Pt centre, double planY, double theta) {
     return {p, q, {p.x, planY}, {q.x, planY - (q.x - p.x)}};
 }
 
-// The passes of the rays: the PolyBuf entry of the current pass's shadow
-// point (the entries before it hold the earlier passes'), the angle of the
+// The passes of the rays: the number of the current pass (its shadow point
+// is ShadowDots16_5[Pass], the earlier passes' before it), the angle of the
 // pass and the step between passes, in degrees; the current pass's P'', the
 // x of its foot on the axis and the y of P*1, kept for the erasing pass.
-int PassEntry;
+int Pass;
 double PassAngle, AngleStep;
 Pt PassFront;
 double PassFootX, PassShadowY;
 
 // One pass drawn: the links (green), the rays (red) and red dots at P'',
 // P' and P*1; P'' and (Q.x, P*1.y) kept for the erasing pass, P*1 kept in
-// PolyBuf beside the earlier ones.
+// ShadowDots16_5 beside the earlier ones.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
     PassFront = p.front;
     PassFootX = p.foot.x;
     PassShadowY = p.shadow.y;
-    PolyBuf[PassEntry] = Trunc(p.shadow.x);
-    PolyBuf[PassEntry + 1] = Trunc(p.shadow.y);
+    ShadowDots16_5[Pass] = PixelPoint(p.shadow);
     Select(ThinPen(2));
     Line(Dev(p.front), Dev(p.plan));
     Line(Dev(p.foot), Dev(p.shadow));
@@ -113,8 +113,8 @@ void ErasePass(double planY) {
 }
 
 // What the white lines of a pass cut is drawn again: the axis with the
-// light sign and the marks on it, and the red dots of the shadow points found so far (stored
-// from `first`).
+// light sign and the marks on it, and the red dots of the shadow points
+// found so far (kept from pass `first` on).
 void MendAfterErase(int first) {
     Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
     Select(ThickPen(9));
@@ -123,7 +123,7 @@ void MendAfterErase(int first) {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cs1), DevicePt(Os2)}, 2.5);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = first; i <= PassEntry; i += 2) Dot(Dev(PolyBuf[i], PolyBuf[i + 1]), 2);
+    for (int i = first; i <= Pass; ++i) Dot(Dev(ShadowDots16_5[i].x, ShadowDots16_5[i].y), 2);
 }
 
 void Step0() {
@@ -192,10 +192,10 @@ void CentreRaysO() {
 void Step4() {
     CentreRaysO();
     AngleStep = 32;
-    PassEntry = 0;
+    Pass = 0;
 }
 
-void Step5() { DrawPass(d.Stored(Of), ty[Oh], PassEntry * AngleStep / 2); }
+void Step5() { DrawPass(d.Stored(Of), ty[Oh], Pass * AngleStep); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
@@ -206,30 +206,34 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Oh)}, 2.5);
     MendAfterErase(0);
     CentreRaysO();
-    if (PassEntry < 19) {
+    if (Pass < 10) {
         GoToStep(StepIndex - 1);
-        PassEntry += 2;
+        ++Pass;
     }
 }
 
-// The shadow of circle b on П1, the ellipse, from 577 of its points.
+// The shadow of circle b on П1, the ellipse, from 577 of its points, and
+// the shadow of circle m on П1, from 2* along the shadows of 144 points of
+// the lower arc of m'' (design units, truncated).
+std::array<POINT, 577> EllipseShadow;
+std::array<POINT, 145> CurveShadow;
+
 void Step7() {
     AngleStep = 0.625;
-    for (PassEntry = 0; PassEntry <= 1152; PassEntry += 2) {
-        const RayPass p = PassAt(d.Stored(Of), ty[Oh], PassEntry * AngleStep / 2);
-        PolyBuf[PassEntry] = Trunc(p.shadow.x);
-        PolyBuf[PassEntry + 1] = Trunc(p.shadow.y);
+    for (Pass = 0; Pass <= 576; ++Pass) {
+        const RayPass p = PassAt(d.Stored(Of), ty[Oh], Pass * AngleStep);
+        EllipseShadow[Pass] = PixelPoint(p.shadow);
     }
     Select(ThinPen(9));
-    DrawPolyBufScaled(576, 0);
+    DrawPointPathScaled(EllipseShadow);
 }
 
 void Step8() {
     WhiteRect(385, 355, 535, 485);
     Select(ThinPen(0));
     Select(ColorBrush(8));
-    FillPolyBufScaled(576, 0);
-    DrawPolyBufScaled(576, 0);
+    FillPointPathScaled(EllipseShadow);
+    DrawPointPathScaled(EllipseShadow);
     CentreRaysO();
 }
 
@@ -308,7 +312,7 @@ void Step13() {
     Select(ColorBrush(9));
     AngleStep = 14;
     PassAngle = 27;
-    PassEntry = 2;
+    Pass = 1;
 }
 
 void Step14() { DrawPass(d.Stored(Sf), ty[Sh], PassAngle); }
@@ -318,7 +322,7 @@ void Step14() { DrawPass(d.Stored(Sf), ty[Sh], PassAngle); }
 // of the centre, the chord, the marks and the names of the break points.
 void Step15() {
     ErasePass(ty[Sh]);
-    MendAfterErase(2);
+    MendAfterErase(1);
     CentreRaysS();
     CentreNamesS();
     CircleM();
@@ -328,9 +332,9 @@ void Step15() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
                 DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
     BreakNames();
-    if (PassEntry < 19) {
+    if (Pass < 10) {
         GoToStep(StepIndex - 1);
-        PassEntry += 2;
+        ++Pass;
         PassAngle += AngleStep;
     }
 }
@@ -338,15 +342,13 @@ void Step15() {
 // The part of the shadow on П1, from 2* along the shadows of the lower arc
 // of m'' (20 to 163 degrees).
 void Step16() {
-    PolyBuf[0] = Trunc(tx[Star2]);
-    PolyBuf[1] = Trunc(ty[Star2]);
-    for (int i = 2; i <= 288; i += 2) {
-        const RayPass p = PassAt(d.Stored(Sf), ty[Sh], 20 + (i - 2) / 2);
-        PolyBuf[i] = Trunc(p.shadow.x);
-        PolyBuf[i + 1] = Trunc(p.shadow.y);
+    CurveShadow[0] = PixelPoint(d.Stored(Star2));
+    for (int j = 1; j <= 144; ++j) {
+        const RayPass p = PassAt(d.Stored(Sf), ty[Sh], 20 + (j - 1));
+        CurveShadow[j] = PixelPoint(p.shadow);
     }
     ShadowArc();
-    DrawPolyBufScaled(144, 0);
+    DrawPointPathScaled(CurveShadow);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Star1), DevicePt(Star2), DevicePt(P1f), DevicePt(P2f)}, 2.5);
     BreakNames();
 }
@@ -360,8 +362,8 @@ void Step17() {
     Select(ThinPen(0));
     Select(ColorBrush(8));
     DrawChord(CurveBox::AboutDevice(DevicePt(Ss2), Sx(r), Sy(r)), DevicePt(Star2), DevicePt(Star1));
-    FillPolyBufScaled(144, 0);
-    DrawPolyBufScaled(144, 0);
+    FillPointPathScaled(CurveShadow);
+    DrawPointPathScaled(CurveShadow);
     Line(DevicePt(AxisLeft), DevicePt(Star1));
     Line(DevicePt(AxisRight), DevicePt(Star2));
     CentreRaysS();
@@ -379,5 +381,7 @@ const StepRoutine Steps[] = {
 };
 
 }  // namespace
+
+std::array<POINT, 11> ShadowDots16_5;
 
 void Illustration16_5() { RunStep(Steps); }

@@ -9,6 +9,7 @@
 // filled.  Steps 31-35 draw nothing.
 #include "chapters/ch16/ch16_6.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -36,10 +37,10 @@ enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
 // The base radius, kept from step 0 for the second cone and set again at
 // step 21.
 double Radius;   // the cone's base radius (design units)
-// Scene 3's passes: the PolyBuf entry of the current pass, the angle of the
+// Scene 3's passes: the number of the current pass, the angle of the
 // top circle's point in half-degrees and the step between passes; the
 // current point's plan and its shadow on the frontal plane (design units).
-int PassEntry;
+int Pass;
 double PassAngle, AngleStep;
 Pt PassPlan, PassShadow;
 
@@ -425,7 +426,7 @@ void Scene3Step25() {
     DStarLabels();
     AngleStep = -29;
     PassAngle = 40;
-    PassEntry = 0;
+    Pass = 0;
 }
 
 // One point of the top circle at PassAngle half-degrees, in plan, and its
@@ -483,40 +484,39 @@ void Scene3Step27() {
     GeneratorLabels();
     TangentLabels();
     CylinderLabels();
-    if (PassEntry < 11) {
+    if (Pass < 6) {
         GoToStep(StepIndex - 1);
         PassAngle += AngleStep;
-        PassEntry += 2;
+        ++Pass;
     }
 }
+// The outline of the whole cast shadow of scene 3 (design units,
+// truncated): the shadow of the top circle on the frontal plane, its first
+// ShadowArcPoints points from D* to the right side, then the corners that
+// close it.
+constexpr int ShadowArcPoints = 248;
+std::array<POINT, ShadowArcPoints + 6> CastOutline;
+
 // Step 28: the shadow of the top circle on the frontal plane, from D* to
-// the right side, and the outline of the whole cast shadow in PolyBuf
-// (design units).
+// the right side, and the outline of the whole cast shadow.
 void Scene3Step28() {
-    PolyBuf[0] = Trunc(tx[P28]);
-    PolyBuf[1] = Trunc(ty[P28]);
+    CastOutline[0] = PixelPoint(d.Stored(P28));
     PassAngle = 87;
-    for (PassEntry = 2; PassEntry <= 494; PassEntry += 2, PassAngle -= 1) {
-        const Pt shadow = FrontShadow(TopPoint(PassAngle));
-        PolyBuf[PassEntry] = Trunc(shadow.x);
-        PolyBuf[PassEntry + 1] = Trunc(shadow.y);
-    }
-    const double closing[][2] = {{tx[P22], ty[P0]},       {tx[P29], ty[P0]},      {tx[P24], ty[P24]},
-                                 {tx[P25], ty[P25]},      {tx[P28] + 1, ty[P0]}, {tx[P28] + 1, ty[P28]}};
-    for (int k = 0; k < 6; ++k) {
-        PolyBuf[2 * (248 + k)] = Trunc(closing[k][0]);
-        PolyBuf[2 * (248 + k) + 1] = Trunc(closing[k][1]);
-    }
+    for (int j = 1; j < ShadowArcPoints; ++j, PassAngle -= 1)
+        CastOutline[j] = PixelPoint(FrontShadow(TopPoint(PassAngle)));
+    const Pt closing[] = {{tx[P22], ty[P0]},       {tx[P29], ty[P0]},      {tx[P24], ty[P24]},
+                          {tx[P25], ty[P25]},      {tx[P28] + 1, ty[P0]}, {tx[P28] + 1, ty[P28]}};
+    for (int k = 0; k < 6; ++k) CastOutline[ShadowArcPoints + k] = PixelPoint(closing[k]);
     Select(BuildPen);
-    DrawPolyBufScaled(247, 0);
+    DrawPointPathScaled(CastOutline.data(), ShadowArcPoints);
     Dots(BuildPen, ColorBrush(14), {DevicePt(P28), TopCentreFront()}, 2.5);
 }
 void Scene3Step29() {
     WhiteRectPx(Sx(tx[P21] - 10), Sy(ty[P21] - 20), ScreenWidth, ScreenHeight);
     Select(AxisPen);
     Select(CastBrush);
-    FillPolyBufScaled(253, 0);
-    DrawPolyBufScaled(253, 0);
+    FillPointPathScaled(CastOutline);
+    DrawPointPathScaled(CastOutline);
     Line(Dev(tx[P21] - 10, ty[P0]), Dev(790, ty[P0]));
     Select(OutlinePen);
     Select(ColorBrush(14));

@@ -11,6 +11,7 @@
 #include "chapters/ch16/ch16_6.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include "kit/drawing.h"
 
@@ -248,29 +249,28 @@ void Step10() {
 }
 void Step11() { Dots({DevicePt(K2Mirror)}, 1.8); }
 
-// Step 12: the shadow in the front view, 148 points of integer design
-// coordinates: from the base up the sections of shrinking radius to the
-// highest point, then mirrored about its vertical.
+// The shadow of AB on the cone in the front view, 148 points of integer
+// design coordinates: from the base up the sections of shrinking radius to
+// the highest point, then mirrored about its vertical.  Scene 1 clean
+// draws it without its last point.
+std::array<POINT, 148> FrontShadowCurve;
+
 void Step12() {
-    PolyBuf[0] = Trunc(tx[Cut]);
-    PolyBuf[1] = 310;
+    FrontShadowCurve[0] = {Trunc(tx[Cut]), 310};
     double r = Radius, x = tx[Cut];
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
         const Crossings section = IntersectLineCircle(tx[S1], ty[S1], r, tx[AB1], ty[AB1], -1);
         if (section.count > 0) x = section.a.x;
-        PolyBuf[2 * k] = Trunc(x);
-        PolyBuf[2 * k + 1] = Trunc(ty[S2] - r * GeneratorSlope);
+        FrontShadowCurve[k] = {Trunc(x), Trunc(ty[S2] - r * GeneratorSlope)};
     }
-    PolyBuf[280] = Trunc(tx[Mid]);
-    PolyBuf[281] = Trunc(Y1);
+    FrontShadowCurve[140] = {Trunc(tx[Mid]), Trunc(Y1)};
     for (int k = 141; k <= 147; ++k) {
-        const int from = 139 - (k - 141);
-        PolyBuf[2 * k] = Trunc(2 * tx[Mid] - PolyBuf[2 * from]);
-        PolyBuf[2 * k + 1] = PolyBuf[2 * from + 1];
+        const POINT from = FrontShadowCurve[139 - (k - 141)];
+        FrontShadowCurve[k] = {Trunc(2 * tx[Mid] - from.x), from.y};
     }
     Select(RayPen);
-    DrawPolyBufScaled(147, 0);
+    DrawPointPathScaled(FrontShadowCurve);
 }
 
 // Step 13: scene 1 again, clean, with the shadow of AB on the cone.
@@ -279,7 +279,7 @@ void Step13() {
     Scene1Shadows();
     Select(ShadowLinePen);
     Line(DevicePt(AB1), DevicePt(K1));
-    DrawPolyBufScaled(146, 0);
+    DrawPointPathScaled(FrontShadowCurve.data(), 147);
     Scene1Rays();
     Dots(BuildPen, ColorBrush(14), {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1), AxisPointAt(DevicePt(Cut).x), DevicePt(K2, 0, -2)}, 2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
@@ -599,26 +599,24 @@ void Step36() {
 // Step 37: the shadow on the cone, 963 points of integer design
 // coordinates: from the base up the generators from 150 to 90.0625
 // degrees, then the last pass's point and K.
+std::array<POINT, 963> ConeShadowCurve;
+
 void FillShadowCurve() {
-    PolyBuf[0] = Trunc(tx[Foot]);
-    PolyBuf[1] = Trunc(ty[Foot]);
+    ConeShadowCurve[0] = PixelPoint(d.Stored(Foot));
     for (int k = 1; k <= 960; ++k) {
         const Pt w = BasePoint(150 - 0.0625 * (k - 1));
         const Pt star = d.Stored(SStar), apex = d.Stored(S);
         const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope);
         const Pt p = ::Meet(v, RaySlope, apex, Slope(apex, w));
-        PolyBuf[2 * k] = Trunc(p.x);
-        PolyBuf[2 * k + 1] = Trunc(p.y);
+        ConeShadowCurve[k] = PixelPoint(p);
     }
-    PolyBuf[1922] = Trunc(tx[LastPass + 2]);
-    PolyBuf[1923] = Trunc(ty[LastPass + 2]);
-    PolyBuf[1924] = Trunc(tx[K]);
-    PolyBuf[1925] = Trunc(ty[K]);
+    ConeShadowCurve[961] = PixelPoint(d.Stored(LastPass + 2));
+    ConeShadowCurve[962] = PixelPoint(d.Stored(K));
 }
 void Step37() {
     FillShadowCurve();
     Select(ShadowLinePen);
-    DrawPolyBufScaled(962, 0);
+    DrawPointPathScaled(ConeShadowCurve);
 }
 void Step38() {
     ClearScreen();
@@ -628,7 +626,7 @@ void Step38() {
     WhiteBase();
     ConeOwnShadow();
     Select(ShadowLinePen);
-    DrawPolyBufScaled(962, 0);
+    DrawPointPathScaled(ConeShadowCurve);
     Scene3Outlines();
     Line(RayPen, DevicePt(SStar), DevicePt(C));
     Line(DevicePt(B), DevicePt(BStar3));

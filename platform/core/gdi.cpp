@@ -1,5 +1,6 @@
 // Device contexts and graphic objects: creation, selection, deletion, the
 // stock objects, colours and modes, pixels and block copies.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/core.h"
@@ -342,6 +343,37 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
     fb->pixels[static_cast<size_t>(y) * fb->stride + x] = ToPixel(colour);
     if (Recording(dc)) RecordSpan(dc, y, x, x, ToPixel(colour));
     return colour & 0xFFFFFF;
+}
+
+BOOL SetPixelRow(HDC hdc, int x, int y, const COLORREF* colours, int count) {
+    DC* dc = LookupDC(hdc);
+    if (!dc || !dc->fb || count < 0 || (count > 0 && !colours)) return FALSE;
+    Framebuffer* fb = dc->fb;
+    // The part of the row on the surface, and within it the part the clip
+    // may open.
+    int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(int64_t(x) + count - 1, fb->width - 1);
+    if (y < 0 || y >= fb->height || x0 > x1) return TRUE;
+    ++fb->serial;
+    if (dc->hasClip) {
+        if (y < dc->clipY0 || y > dc->clipY1) return TRUE;
+        x0 = std::max(x0, dc->clipX0);
+        x1 = std::min(x1, dc->clipX1);
+        if (x0 > x1) return TRUE;
+    }
+    SettleRow(fb, y, x0, x1);
+    uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
+    const COLORREF* from = colours + (x0 - x);   // the colour of pixel x0
+    if (!dc->hasClip) {
+        for (int64_t k = x0; k <= x1; ++k) row[k] = ToPixel(from[k - x0]);
+    } else {
+        const uint8_t* m = dc->clip.data() + static_cast<size_t>(y) * fb->width;
+        for (int64_t k = x0; k <= x1; ++k)
+            if (m[k]) row[k] = ToPixel(from[k - x0]);
+    }
+    if (Recording(dc))
+        for (int64_t k = x0; k <= x1; ++k)
+            if (!dc->hasClip || dc->clip[static_cast<size_t>(y) * fb->width + k]) RecordSpan(dc, y, k, k, row[k]);
+    return TRUE;
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y) {

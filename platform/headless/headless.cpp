@@ -29,6 +29,7 @@ struct State {
     CommandHook commandHook;
     ReportHook reportHook;
     ScaleHook scaleHook;
+    SleepHook sleepHook;
     std::map<int, std::deque<std::vector<std::string>>> answers;
     std::set<int> openedDialogs;
     std::vector<std::string> programCommands;
@@ -63,6 +64,7 @@ public:
     bool WaitForInput() override;
     // A sleep that would pass the clock's end stops it there.
     void Sleep(DWORD milliseconds) override {
+        if (S().sleepHook) S().sleepHook(milliseconds);
         if (!AdvanceMs(milliseconds)) S().nowMs = ClockEndMs() - S().startMs;
     }
     int64_t Now() override { return S().startMs + S().nowMs; }
@@ -609,6 +611,7 @@ void SetProgramCommands(std::vector<std::string> names, CommandCheck check) {
     S().programCheck = std::move(check);
 }
 void SetReportHook(ReportHook hook) { S().reportHook = std::move(hook); }
+void SetSleepHook(SleepHook hook) { S().sleepHook = std::move(hook); }
 void SetScaleHook(ScaleHook hook) { S().scaleHook = std::move(hook); }
 
 void PostInput(UINT message, WPARAM wParam, LPARAM lParam) {
