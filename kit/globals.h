@@ -111,14 +111,6 @@ extern double OriginX, OriginY;
 
 // Integer point buffer: x at even, y at odd index, device pixels.
 extern CheckedArray<int, 3000> PolyBuf;
-// QuadPts and QuadPts2 are 100 points each and share one storage, QuadPts2
-// following QuadPts directly: QuadPts serves as one buffer of 200 points
-// (QuadPts[100] is QuadPts2[0]).
-extern CheckedArray<POINT, 200> QuadPtsStorage;
-extern CheckedView<POINT> QuadPts;    // [0..199]
-extern CheckedView<POINT> QuadPts2;   // [0..99]
-// A third corner buffer of 300 points, on its own.
-extern CheckedArray<POINT, 300> QuadPts3;
 
 extern short MoveCount;   // the moves of the game of 3.18
 

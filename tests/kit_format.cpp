@@ -7,11 +7,14 @@
 
 #include "kit/kit.h"
 
-TEST(KitChecked, QuadPtsAndQuadPts2ShareOneBuffer) {
-    QuadPts[150] = {7, 8};
-    EXPECT_EQ(QuadPts2[50].x, 7);
-    EXPECT_EQ(QuadPts2.data(), QuadPts.data() + 100);
-    const POINT* asPointer = QuadPts2;
+// A view onto the second half of a storage reads and writes that storage.
+TEST(KitChecked, AViewSharesItsStorage) {
+    CheckedArray<POINT, 200> storage{};
+    const CheckedView<POINT> second{storage.items + 100, 100};
+    storage[150] = {7, 8};
+    EXPECT_EQ(second[50].x, 7);
+    EXPECT_EQ(second.data(), storage.data() + 100);
+    const POINT* asPointer = second;
     EXPECT_EQ(asPointer[50].y, 8);
 }
 
@@ -19,7 +22,7 @@ TEST(KitChecked, QuadPtsAndQuadPts2ShareOneBuffer) {
 TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
     EXPECT_DEATH(tx[200] = 1, "index 200 outside a shared array of 200");
     EXPECT_DEATH(AnswerFlags[-1] = 1, "index -1");
-    EXPECT_DEATH(QuadPts2[100].x = 1, "index 100");
+    EXPECT_DEATH(TableDevicePoints[200].x = 1, "index 200");
 }
 #else
 TEST(KitChecked, IndexPastTheEndChangesNothing) {
