@@ -66,9 +66,7 @@ void Draw3_17Question1() {
 
 void Draw3_17Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
-    tx[0] = points;
-    tx[1] = points;
+    const double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
     const short mark = (short)Quiz3_17Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
