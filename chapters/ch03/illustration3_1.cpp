@@ -330,9 +330,10 @@ void Step10() {
     Dots(ThinPen(9), ColorBrush(14), {{tx[OnBC], tz[OnMBelowBC]}});
     RedDot({tx[OnBC], ty[OnBC]});
     Dot(tx[OnBC], tz[OnBC], 3);
-    Labels(
-        16, 0, 0,
-        {{tx[OnBC], ty[OnBC], 0, 3, "2'"}, {tx[OnBC], tz[OnMBelowBC], 5, -19, "2''"}, {tx[OnBC], tz[OnBC], 5, -20, "2''"}});
+    Labels(16, 0, 0,
+           {{tx[OnBC], ty[OnBC], 0, 3, "2'"},
+            {tx[OnBC], tz[OnMBelowBC], 5, -19, "2''"},
+            {tx[OnBC], tz[OnBC], 5, -20, "2''"}});
     Labels(13, 0, 0, {{tx[OnBC], tz[OnMBelowBC], 14, -11, "1"}, {tx[OnBC], tz[OnBC], 14, -12, "2"}});
 }
 
@@ -376,7 +377,8 @@ void Step13() {
     FrontOutline[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * ScaleY)};
     FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x, FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
     PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[AStart] - 35 * ScaleY)};
-    PlanOutline[1] = {FrontOutline[1].x, Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * APlan)};
+    PlanOutline[1] = {FrontOutline[1].x,
+                      Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * APlan)};
     PlanOutline[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * ScaleY)};
     PlanOutline[2] = {FrontOutline[2].x, Trunc(ty[BStart] + 10 * ScaleY + (FrontOutline[2].x - tx[BStart]) * APlan)};
     ClearDrawingAndAxis();

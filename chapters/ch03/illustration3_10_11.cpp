@@ -197,7 +197,9 @@ void Step8() {
     using namespace PentagonScene;
     ClearScreen();
     FillPentagonalFaces();
-    const POINT above[4] = {{0, 0}, {Trunc(tx[Section1]), Trunc(tz[Section1])}, {Trunc(tx[Section5]), Trunc(tz[Section5])},
+    const POINT above[4] = {{0, 0},
+                            {Trunc(tx[Section1]), Trunc(tz[Section1])},
+                            {Trunc(tx[Section5]), Trunc(tz[Section5])},
                             {Trunc(tx[Section5]), 0}};
     Select(ThinErasePen);
     Select(ColorBrush(14));
@@ -301,7 +303,9 @@ void FrontalMeetLabels() {
 void TriangleSectionLabels() {
     using namespace TriangleScene;
     Labels(16, 0, 0,
-           {{tx[Section1], ty[Section1], -8, 3, "1'"}, {tx[Section2], ty[Section2], 7, -6, "2'"}, {tx[Section3], ty[Section3], 5, 1, "3'"}});
+           {{tx[Section1], ty[Section1], -8, 3, "1'"},
+            {tx[Section2], ty[Section2], 7, -6, "2'"},
+            {tx[Section3], ty[Section3], 5, 1, "3'"}});
 }
 
 // The four marks of M and N, dark blue on white.

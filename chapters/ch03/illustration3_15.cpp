@@ -103,7 +103,8 @@ void Step0() {
     tx[FTraceEnd] = 230 * ScaleX;
     tz[FTraceEnd] = 25 * ScaleY;
     const double planeTrace = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    const Crossings cut = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet], OriginY, planeTrace);
+    const Crossings cut =
+        IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet], OriginY, planeTrace);
     tx[P1] = cut.a.x;
     tz[P1] = cut.a.y;
     tx[P2] = cut.b.x;

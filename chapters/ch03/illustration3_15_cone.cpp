@@ -164,7 +164,9 @@ void Step20() {
 
 void Step21() {
     using namespace ApexPlaneScene;
-    const double halfChord = std::sqrt(FigureRadius * FigureRadius - (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) * ScaleY;
+    const double halfChord =
+        std::sqrt(FigureRadius * FigureRadius - (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) *
+        ScaleY;
     ty[Point1] = PlanCentreY + halfChord;
     ty[Point2] = PlanCentreY - halfChord;
     Select(OutlinePen);
@@ -176,13 +178,16 @@ void Step21() {
     Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
     Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
     Labels(16, 0, 0,
-                   {{tx[Point1], ty[Point2], 11, -9, "2'"}, {tx[Point1], ty[Point1], 11, -9, "1'"}, {tx[Point1], OriginY, 7, 3, "1''"}});
+           {{tx[Point1], ty[Point2], 11, -9, "2'"},
+            {tx[Point1], ty[Point1], 11, -9, "1'"},
+            {tx[Point1], OriginY, 7, 3, "1''"}});
 }
 
 void Step22() {
     using namespace ApexPlaneScene;
-    const POINT section[3] = {
-        {Trunc(AxisX), Trunc(PlanCentreY)}, {Trunc(tx[Point1]), Trunc(ty[Point1])}, {Trunc(tx[Point1]), Trunc(ty[Point2])}};
+    const POINT section[3] = {{Trunc(AxisX), Trunc(PlanCentreY)},
+                              {Trunc(tx[Point1]), Trunc(ty[Point1])},
+                              {Trunc(tx[Point1]), Trunc(ty[Point2])}};
     Select(ErasePen);
     Select(ColorBrush(14));
     DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[Point2]), Trunc(tx[Point1]), Trunc(ty[Point1]));
@@ -306,7 +311,8 @@ void Step30() {
     FilledEllipse(CentreCX, PlanCentreY, SectionAxisA, SectionAxisB);
     ConeBase();
     ConeTraces();
-    Path({{tx[Point1], tz[Point1]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[Point2], tz[Point2]}});
+    Path(
+        {{tx[Point1], tz[Point1]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[Point2], tz[Point2]}});
     Path(CutPen, {{tx[Point1], tz[Point1]}, {AxisX, AnswerTop}, {tx[Point2], tz[Point2]}});
     ConeCentreLines();
     Text3_15Page5();

@@ -64,7 +64,8 @@ void CylinderCentreLines() {
 
 void FirstTraces() {
     using namespace ProjectingPlaneScene;
-    Path(OutlinePen, {{tx[HTraceEnd], ty[HTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], AnswerTop - 25 * ScaleY}});
+    Path(OutlinePen,
+         {{tx[HTraceEnd], ty[HTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], AnswerTop - 25 * ScaleY}});
 }
 
 void FirstTraceLabels() {
@@ -234,7 +235,8 @@ void Step7() {
 
 void Step8() {
     using namespace ProjectingPlaneScene;
-    const Crossings cut = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd], FirstTraceSlope);
+    const Crossings cut =
+        IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd], FirstTraceSlope);
     tx[Generator1] = cut.a.x;
     ty[Generator1] = cut.a.y;
     tx[Generator2] = cut.b.x;
@@ -317,7 +319,8 @@ void Step12() {
 
 void Step13() {
     using namespace SectionScene;
-    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[HTraceEnd], ty[HTraceEnd], HorizontalTraceSlope);
+    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[HTraceEnd],
+                                               ty[HTraceEnd], HorizontalTraceSlope);
     tx[Point1] = cut.a.x;
     ty[Point1] = cut.a.y;
     tx[Point2] = cut.b.x;

@@ -174,8 +174,12 @@ void Scene1Step4() {
 void Scene1Step5() {
     using namespace SpheresScene;
     Select(Leader);
-    Path({{CircleX, ty[Point4]}, {CircleX + 20 * Sx(), ty[Point4] - 30 * Sy()}, {CircleX + 40 * Sx(), ty[Point4] - 30 * Sy()}});
-    Path({{CircleX, ty[Point3]}, {CircleX + 20 * Sx(), ty[Point3] + 30 * Sy()}, {CircleX + 40 * Sx(), ty[Point3] + 30 * Sy()}});
+    Path({{CircleX, ty[Point4]},
+          {CircleX + 20 * Sx(), ty[Point4] - 30 * Sy()},
+          {CircleX + 40 * Sx(), ty[Point4] - 30 * Sy()}});
+    Path({{CircleX, ty[Point3]},
+          {CircleX + 20 * Sx(), ty[Point3] + 30 * Sy()},
+          {CircleX + 40 * Sx(), ty[Point3] + 30 * Sy()}});
     Select(OutlinePen);
     EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     Select(PointPen);
@@ -217,7 +221,8 @@ void Scene1Step7() {
 
 void Scene1Step8() {
     using namespace SpheresScene;
-    tx[OnEquator] = tx[Point1] + Quotient(SphereFrontY - tz[Point1], Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]));
+    tx[OnEquator] =
+        tx[Point1] + Quotient(SphereFrontY - tz[Point1], Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]));
     const double dx = tx[OnEquator] - FirstX;
     const double halfChord = std::sqrt(R1() * R1() - dx * dx);
     const double upper = PlanY - halfChord, lower = PlanY + halfChord;
@@ -293,13 +298,17 @@ void Scene2Step11() {
     DrawLine(FirstX, AnswerTop, tx[UpperCircleLeft], tz[UpperCircleLeft]);
     DrawLine(tx[BaseRight], OriginY, tx[LowerCircleRight], tz[LowerCircleLeft]);
     DrawLine(FirstX, AnswerTop, tx[UpperCircleRight], tz[UpperCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleLeft], tz[UpperCircleLeft], tx[LowerCircleLeft], tz[LowerCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleLeft], tz[UpperCircleLeft], tx[LowerCircleLeft],
+                    tz[LowerCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight],
+                    tz[UpperCircleLeft]);
     Select(HiddenPen);
     DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[UpperCircleLeft], tz[UpperCircleLeft]);
     DrawLine(tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleLeft], tz[UpperCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight], tz[LowerCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleLeft],
+                    tz[UpperCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight],
+                    tz[LowerCircleLeft]);
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.

@@ -244,7 +244,9 @@ void Step0() {
     StoreAxisPoint(MStart, 60, 120, 80);
     StoreAxisPoint(MEnd, 280, 10, 100);
     ProjectionAxis(400 * ScaleX, AxisPen);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLineM();
     SelectTextColour(BlackText);
     LabelsOfProblem(1);
@@ -295,7 +297,9 @@ void Step6() {
     ty[MPastEnd] = 1.2 * ty[MEnd] - 0.2 * ty[MStart];
     tz[MPastEnd] = 1.2 * tz[MEnd] - 0.2 * tz[MStart];
     ClearDrawing(430);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
     DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
     Select(HiddenPen);
@@ -316,7 +320,9 @@ void Step7() {
     StoreAxisPoint(MStart, 370, 180, 120);
     StoreAxisPoint(MEnd, 100, 30, 80);
     ClearDrawing(450);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLineM();
     LabelsOfProblem(2);
 }
@@ -361,7 +367,9 @@ void Step12() {
 void Step13() {
     using namespace TracedPlaneScene;
     ClearDrawing(450);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
     DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
     Select(HiddenPen);
@@ -491,7 +499,9 @@ void Step0() {
     tz[MEnd] = tz[MStart];
     ty[MEnd] = OriginY + 20 * ScaleY;
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLineM();
     SelectTextColour(BlackText);
     TraceAndLineLabels();
@@ -565,7 +575,9 @@ void Step7() {
     using namespace LevelPlaneScene;
     ClearScreen();
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLine(tx[MStart], tz[MStart], tx[A], tz[A]);
     DrawLine(tx[MStart], ty[MStart], tx[A], ty[A]);
     Select(HiddenPen);

@@ -372,7 +372,8 @@ void Step18() {
     PolygonOfCorners({F2(A), F2(C), F2(N), F2(M), abFrontAtD});
     PolygonOfCorners({PlanCorner(A), PlanCorner(B), PlanCorner(C)});
     Select(LavenderGreyBrush);
-    PolygonOfCorners({PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B), abPlanAtD});
+    PolygonOfCorners(
+        {PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B), abPlanAtD});
     Select(HiddenPen);
     DrawLine(tx[M], ty[M], tx[D], ty[ABPlanAtD]);
     DrawLine(tx[D], ty[ACPlanAtD], tx[ACMeetsEF], ty[ACMeetsEF]);

@@ -105,8 +105,12 @@ void Step0() {
     StoreAxisPoint(OmegaFrontalEnd, 170, 200, 0);
     StoreAxisPoint(OmegaHorizontalEnd, 70, 0, 120);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(TracePen, {{tx[SigmaFrontalEnd], tz[SigmaFrontalEnd]}, {tx[SigmaMeet], OriginY}, {tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}});
-    Path({{tx[OmegaFrontalEnd], tz[OmegaFrontalEnd]}, {tx[OmegaMeet], OriginY}, {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}});
+    Path(TracePen, {{tx[SigmaFrontalEnd], tz[SigmaFrontalEnd]},
+                    {tx[SigmaMeet], OriginY},
+                    {tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}});
+    Path({{tx[OmegaFrontalEnd], tz[OmegaFrontalEnd]},
+          {tx[OmegaMeet], OriginY},
+          {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}});
     SelectTextColour(BlackText);
     DrawTracePieces(tx[SigmaFrontalEnd], tz[SigmaFrontalEnd], Frontal3_7S, 20, 25, 14);
     DrawTracePieces(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], Horizontal3_7S, 20, 25, 14);
@@ -200,10 +204,12 @@ void Step0() {
     const double sigmaHorizontal = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
     const double omegaFrontal = (ty[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
     const double omegaHorizontal = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
-    const Pt meet = IntersectLines(tx[SigmaFrontalEnd], ty[SigmaFrontalEnd], sigmaFrontal, tx[OmegaFrontalEnd], ty[OmegaFrontalEnd], omegaFrontal);
+    const Pt meet = IntersectLines(tx[SigmaFrontalEnd], ty[SigmaFrontalEnd], sigmaFrontal, tx[OmegaFrontalEnd],
+                                   ty[OmegaFrontalEnd], omegaFrontal);
     tx[Point2] = meet.x;
     ty[Point2] = meet.y;
-    const Pt meet2 = IntersectLines(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], sigmaHorizontal, tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], omegaHorizontal);
+    const Pt meet2 = IntersectLines(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], sigmaHorizontal,
+                                    tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], omegaHorizontal);
     tx[Point1] = meet2.x;
     ty[Point1] = meet2.y;
     const double resultPlan = (ty[Point1] - OriginY) / (tx[Point1] - tx[Point2]);
@@ -213,8 +219,12 @@ void Step0() {
     EndAlongLine(AFrontHiddenEnd, tx[Point1], OriginY, resultBack, 400 * ScaleY, true);
     EndAlongLine(AFrontEnd, tx[Point1], OriginY, resultBack, 210 * ScaleY, false);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(TracePen, {{tx[SigmaFrontalEnd], ty[SigmaFrontalEnd]}, {tx[SigmaMeet], OriginY}, {tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}});
-    Path({{tx[OmegaFrontalEnd], ty[OmegaFrontalEnd]}, {tx[OmegaMeet], OriginY}, {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}});
+    Path(TracePen, {{tx[SigmaFrontalEnd], ty[SigmaFrontalEnd]},
+                    {tx[SigmaMeet], OriginY},
+                    {tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}});
+    Path({{tx[OmegaFrontalEnd], ty[OmegaFrontalEnd]},
+          {tx[OmegaMeet], OriginY},
+          {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}});
     SelectTextColour(BlackText);
     DrawTracePieces(0, ty[SigmaFrontalEnd], Frontal3_8S, 22, 30, 14);
     DrawTracePieces(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], Horizontal3_8S, 22, 30, 14);

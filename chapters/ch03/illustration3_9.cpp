@@ -183,7 +183,10 @@ void Step7() {
     Select(ContourPen);
     DrawLine(tx[Vertex2], OriginY, tx[Vertex2], PrismTopY);
     DrawLine(tx[Vertex3], OriginY, tx[Vertex3], PrismTopY);
-    Path({{tx[Vertex1], tz[Vertex1]}, {tx[Vertex2], tz[Vertex2]}, {tx[Vertex3], tz[Vertex3]}, {tx[Vertex4], tz[Vertex4]}});
+    Path({{tx[Vertex1], tz[Vertex1]},
+          {tx[Vertex2], tz[Vertex2]},
+          {tx[Vertex3], tz[Vertex3]},
+          {tx[Vertex4], tz[Vertex4]}});
     Path(HiddenPen, {{tx[Vertex4], tz[Vertex4]}, {tx[Vertex5], tz[Vertex5]}, {tx[Vertex1], tz[Vertex1]}});
     DrawLine(tx[Vertex5], OriginY, tx[Vertex5], PrismTopY);
     Select(CirclePen);
