@@ -64,7 +64,7 @@ void DrawLineM() {
 
 const TracePieces FrontalTrace = {"f '' (     )", -15, -27, "S", 20, -32, -5, -15};
 const TracePieces HorizontalTrace = {"h'  (     )", 0, 3, "S", 33, -2, 14, 14};
-// Problem 3: at absolute design x, from the heights of point 1.
+// Problem 3: at absolute design x, from the heights of ParallelTraces.
 const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -15};
 const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
 
