@@ -341,6 +341,8 @@ void CopyTableToDevice(int first, int last) {
 
 Pt DevicePt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
 
+void MoveDevicePt(int i, Pt p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
+
 Pt DevicePt(int i, double dx, double dy) {
     const Pt p = DevicePt(i);
     return {p.x + Sx(dx), p.y + Sy(dy)};

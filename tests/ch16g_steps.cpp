@@ -180,12 +180,12 @@ TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
                  // the marks at their ends.
                  for (int edge : {33, 32}) {
                      const int bottom = edge == 33 ? 23 : 22;
-                     const int x = QuadPts[edge].x;
-                     for (int y = QuadPts[edge].y + Trunc(4 * ScaleY); y < QuadPts[bottom].y - Trunc(4 * ScaleY); ++y)
+                     const int x = PixelPoint(DevicePt(edge)).x;
+                     for (int y = PixelPoint(DevicePt(edge)).y + Trunc(4 * ScaleY); y < PixelPoint(DevicePt(bottom)).y - Trunc(4 * ScaleY); ++y)
                          EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
                  }
                  // The line from A into F1, outside the marks at its ends.
-                 const POINT a = QuadPts[33], f = QuadPts[9];
+                 const POINT a = PixelPoint(DevicePt(33)), f = PixelPoint(DevicePt(9));
                  for (int x = a.x + Trunc(6 * ScaleX); x < f.x - Trunc(6 * ScaleX); ++x) {
                      const int y = Trunc(a.y + double(f.y - a.y) * (x - a.x) / (f.x - a.x));
                      EXPECT_TRUE(inked(x, y) || inked(x, y - 1) || inked(x, y + 1)) << "A-F1 at " << x << "," << y;

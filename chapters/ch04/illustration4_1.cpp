@@ -220,7 +220,7 @@ void Step3() {
     MarkF(A);
     TrueLength(0.5 * (A.x + B0x), 0.5 * (A.f + B0y), -55, -5);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, 0);
+    DrawCircleArcBetweenSlopes(A.x, A.f, Sy(25), SlopeF, kT, FirstToFirst);
     Labels(21, 1, 3, {{A.x, A.f, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
@@ -258,7 +258,7 @@ void Step6() {
     DrawLine(B.x, B.h, A0x, A0y);
     MarkH(B);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, 3);
+    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(30), SlopeH, kT, SecondToSecond);
     TrueLength(0.5 * (A0x + B.x), 0.5 * (A0y + B.h), -45, 5);
     Labels(22, 1, 3, {{B.x, B.h, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
@@ -379,7 +379,7 @@ void Step16() {
     Select(ThickPen(6));
     DrawLine(B.x, B.h, A0x, A0y);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, 3);
+    DrawCircleArcBetweenSlopes(B.x, B.h, Sy(70), SlopeH, kT, SecondToSecond);
     MarkH(B);
     TrueLength(0.5 * (B.x + A0x), 0.5 * (B.h + A0y), 5, 75);
     Labels(22, 1, 3, {{B.x, B.h, -30, 65, "a"}});

@@ -54,11 +54,11 @@ void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter)
 
 void ArcAlpha() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, 0);
+    DrawCircleArcBetweenSlopes(N.x, N.h, Sy(37), -1 / SlopeH, SlopeTa, FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, 0);
+    DrawCircleArcBetweenSlopes(L.x, L.f, Sy(27), SlopeTb, -1 / SlopeF, FirstToFirst);
 }
 
 // ------------------------------------------------------------ text pages

@@ -111,7 +111,7 @@ void Step1() {
     Line(ThickPen(9), tx[A], tz[A], ends.b.x, ends.b.y);
     front.Dots(ThinPen(4), ColorBrush(14), {A});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, 0);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, SlopeAB, SlopeHypotenuse, FirstToFirst);
     DrawCircle(tx[A] + 46 * ScaleX, tz[A] - 27 * ScaleY, 3 * ScaleY);
     front.Labels(19, 0, 0, {{A, 25, -32, "40"}});
     Text4_18Page2();

@@ -170,7 +170,7 @@ void Step1() {
     const double apY = Mid(tz[A], tz[P]);
     DrawLine(apX - 6 * ScaleX, apY - 3 * ScaleY, apX + 6 * ScaleX, apY + 3 * ScaleY);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenDistance, -0.1, -1.0, 0);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenDistance, -0.1, -1.0, FirstToFirst);
     front.Dots(ThinPen(4), ColorBrush(14), {P});
     front.Labels(21, 0, 3, {{P, 5, -20, "P"}});
     Text4_19Page2();

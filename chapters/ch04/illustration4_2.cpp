@@ -261,7 +261,7 @@ void Step0() {
     DrawLine(Cx, Cy, Ax, Ay);
     DrawLine(Cx, Cy, Bx, By);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, 3);
+    DrawCircleArcBetweenSlopes(Cx, Cy, Sy(40), SlopeCA, SlopeCB, SecondToSecond);
     Dots(ThinPen(4), ColorBrush(14), {{Cx, Cy}, {Ax, Ay}, {Bx, By}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{Cx, Cy, -5, -22, "С"}, {Ax, Ay, -15, -22, "A"}, {Bx, By, -5, 5, "B"}});
@@ -277,9 +277,9 @@ void Step1() {
     Select(ThinPen(2));
     DrawLine(Cx, Cy, Cpx, Cpy);
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, 3);
-    DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, 0);
-    DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, 0);
+    DrawEllipseArcBetweenSlopes(Cpx, Cpy, Sx(40), Sy(15), SlopeCpA, SlopeCpB, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(Ax, Ay, Sx(25), Sy(50), SlopeCpA, SlopeCA, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Bx, By, Sx(25), Sy(50), SlopeCpB, SlopeCB, FirstToFirst);
     // The plane's colours cover the old labels A and B.
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
@@ -328,8 +328,8 @@ void Step4() {
     SelectTextColour(BlackText);
     LinesOfDrawing(50, 210, 150, 80, 360);
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, 1);
-    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), SlopeF, SlopeF, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, 0, SecondToFirst);
     DrawTheta(Vx, Vf, {-40, -20, "''", -26, -21, "2", -27, -6});
     DrawTheta(Vx, Vf, {-7, -45, "''", 7, -46, "1", 6, -31});
     DrawTheta(Vx, Vh, {5, 5, "'", 19, 4, "1", 18, 19});
@@ -353,8 +353,8 @@ void Step5() {
     Eh = Sy(460);
     LinesOfDrawing(210, 200, 390, 120, 340);
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, 1);
-    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), 3);
+    DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), SecondToSecond);
     Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
               {0, OriginY, 330, -90, "f"}});
     Select(ThinPen(0));

@@ -101,11 +101,11 @@ void RedrawCrossed(bool withSection) {
     Line(ThickPen(3), 0, ty[F1], 400 * ScaleX, ty[F1]);
     Line(DashDotPen(0), 0, tz[A], 405 * ScaleX, tz[A]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0, 0, 2);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0, 0, SecondToFirst);
     if (withSection) {
         Select(ThickPen(3));
-        DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), 2);
+        DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     }
 }
 
@@ -189,7 +189,7 @@ MORLIN_PAGE("4.20", Page3);
 void Text4_20Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(658 * ScaleX, 81 * ScaleY, 3 * TextScaleY, 0, 0, 0);
+    EllipseOutline({658 * ScaleX, 81 * ScaleY}, 3 * TextScaleY);
 }
 
 void Text4_20Page2() {
@@ -197,7 +197,7 @@ void Text4_20Page2() {
     PageRule4(460, 103);
     PrintPage(Page2);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(662 * ScaleX, 207 * ScaleY, 3 * TextScaleY, 0, 0, 0);
+    EllipseOutline({662 * ScaleX, 207 * ScaleY}, 3 * TextScaleY);
 }
 
 void Text4_20Page3() { PrintPage(Page3); }
@@ -288,8 +288,8 @@ void Step8() {
 void Step9() {
     SphereRadius = 2 * std::hypot(tx[W] - tx[A], tz[W] - tz[A]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, 2);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0.1, -0.1, 2);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], SphereRadius, 0.1, -0.1, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], SphereRadius + ScaleY, 0.1, -0.1, SecondToFirst);
     const double c = std::cos(Radians(50)) * SphereRadius;
     const double s = std::sin(Radians(50)) * SphereRadius;
     for (double y : {tz[A], ty[A]}) {
@@ -326,7 +326,7 @@ void Step11() {
 
 void Step12() {
     Select(ThickPen(3));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), 2);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(4), ColorBrush(14), {P1});
 }
 

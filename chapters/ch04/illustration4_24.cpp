@@ -55,11 +55,11 @@ void AuxiliaryFigure() {
                    2 * ScaleY);
     const double a = Slope(nx, ny, ax, ay);
     const double b = Slope(nx, ny, bx, by);
-    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, 3);
-    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, 0);
+    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, 0, b, FirstToFirst);
     for (double r : {22.0, 28.0}) {
-        DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, 0);
-        DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, 2);
+        DrawCircleArcBetweenSlopes(ax, ay, r * ScaleY, 100, a, FirstToFirst);
+        DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, SecondToFirst);
     }
     Labels(21, 0, 3,
            {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},

@@ -352,7 +352,7 @@ void Step0() {
     SlopeW = Slope(tx[E29], tz[E29], tx[W29], tz[W29]);
     ProjectionAxis(410 * ScaleX);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, SlopeW, SlopeS, 1);
+    DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, SlopeW, SlopeS, FirstToSecond);
     TracesAtEdge(S29, E29, W29);
     front.Line(ThickPen(9), A29, B29);
     plan.Line(A29, B29);

@@ -229,7 +229,7 @@ void PlaneStep(int n, int k) {
             Dots(ThinPen(9), ColorBrush(9), {{AsX, AsY}, {BsX, BsY}, {CsX, BsY}});
         }
         Select(ThinPen(0));
-        DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, 2);
+        DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"},
                                                    {CsX, BsY, 8, -10, "C"}});
         Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
@@ -251,7 +251,7 @@ void ProjectingPlane() {
     DrawLine(Fx, Fy, Ax, OriginY);
     PathTo({Hx, Hy});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, 0);
+    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFt, FirstToFirst);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 

@@ -159,7 +159,7 @@ void Step5() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, 0);
+    DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProj, SlopeAB, FirstToFirst);
     Labels(23, 1, 3, {{A.x, A.y, 20, -45, "a"}});
 }
 
@@ -200,7 +200,7 @@ void Step8() {
     Select(ThickPen(9));
     Line(A1, B0);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, 0);
+    DrawCircleArcBetweenSlopes(A1.x, A1.y, 30 * sy, SlopeHyp, -1 / SlopeH, FirstToFirst);
     Labels(20, 1, 3, {{A1.x, A1.y, 30, -30, "a"}});
 }
 
@@ -249,7 +249,7 @@ void Step13() {
     const double sx = Sx();
     const double sy = Sy();
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, 3);
+    DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProj, SecondToSecond);
     Labels(19, 1, 3, {{A.x, A.y, 80, 27, "b"}});
 }
 
@@ -290,7 +290,7 @@ void Step16() {
     Select(ThickPen(9));
     Line(A2, B0);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, 0);
+    DrawCircleArcBetweenSlopes(A2.x, A2.y, 20 * sy, -1 / SlopeF, SlopeHyp, FirstToFirst);
     Labels(20, 1, 3, {{A2.x, A2.y, 20, 5, "b"}});
 }
 

@@ -254,7 +254,7 @@ void Step7() {
 void Step8() {
     const double sy = Sy();
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
+    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, FirstToFirst);
     Alpha(Ax, Ah, 30, -35, 22);
 }
 
@@ -361,7 +361,7 @@ void Step18() {
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, 0);
+    DrawCircleArcBetweenSlopes(Bx, Bh, 25 * sy, -1 / SlopeH, SlopeT, FirstToFirst);
     Alpha(Bx, Bh, 30, -10, 23);
 }
 
@@ -469,7 +469,7 @@ void Step31() {
     const double sy = Sy();
     SlopeT = (B0y - Ah) / (B0x - Ax);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, 0);
+    DrawCircleArcBetweenSlopes(Ax, Ah, 30 * sy, SlopeT, -1 / SlopeH, FirstToFirst);
     Alpha(Ax, Ah, 20, 15, 23);
 }
 
@@ -484,7 +484,7 @@ void Step32() {
     NewExample();
     PlaneTraces();
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, 0);
+    DrawCircleArcBetweenSlopes(Xx, OriginY, 32 * sy, 0, kX, FirstToFirst);
     TraceLabelsFH();
     Alpha(Xx, OriginY, 35, -28, 23);
     Text4_9Page5();

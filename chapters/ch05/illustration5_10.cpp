@@ -257,7 +257,7 @@ void Step4() {
         const double radius = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
         tx[15 + i] = tx[5] + radius;
         Select(ThinLinkPen);
-        DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
+        DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
         Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
     }
@@ -386,7 +386,7 @@ void Step11() {
     ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
     Select(ThinLinkPen);
     DrawLine(tx[20], tz[20], tx[20], OriginY);
-    DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
     Arrow(tx[20], tz[34], -4, -15, 4, -16);
     Arrow(tx[37], ty[37], 4, -14, 4, -14);
     DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);

@@ -190,10 +190,10 @@ void Step4() {
     plan.Set(MarkP1, (tx[P1] + tx[X1Point]) / 2 + ScaleX, (ty[P1] + ty[X1Point]) / 2);
     plan.Set(MarkNewP1, (tx[X2Point] + tx[PointViewA]) / 2, (ty[X2Point] + ty[PointViewA]) / 2);
     Select(AxisPen);
-    DrawCircleArcBetweenSlopes(tx[MarkA], ty[MarkA], 5 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[MarkA2], ty[MarkA2], 5 * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[MarkP1], ty[MarkP1], 6 * ScaleY, 0, 0, 2);
-    DrawCircleArcBetweenSlopes(tx[MarkNewP1], ty[MarkNewP1], 6 * ScaleY, -100, 100, 0);
+    EllipseOutline({tx[MarkA], ty[MarkA]}, 5 * ScaleY);
+    EllipseOutline({tx[MarkA2], ty[MarkA2]}, 5 * ScaleY);
+    DrawCircleArcBetweenSlopes(tx[MarkP1], ty[MarkP1], 6 * ScaleY, 0, 0, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[MarkNewP1], ty[MarkNewP1], 6 * ScaleY, -100, 100, FirstToFirst);
     plan.Labels(21, 0, 3, {{A2, 8, -6, "A'"}, {PointViewA, 8, -18, "a'"}});
     plan.Labels(15, 0, 0, {{A2, 19, 4, "2"}, {PointViewA, 18, -8, "2"}});
 }

@@ -119,7 +119,7 @@ void Step1() {
     Line(ThickPen(4), tx[0], ty[0], tx[3], ty[0]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], PlanLengthAB, slopeABh, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], PlanLengthAB, slopeABh, 0, FirstToFirst);
     Dots(ThinPen(9), ColorBrush(9), {plan.At(0)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
     Line(DashDotPen(9), tx[0], Sy(50), tx[0], OriginY);
@@ -152,7 +152,7 @@ void Step3() {
     const double slopeArcStart = front.Slope(0, 13);
     front.Line(ThickPen(6), 0, 3);
     Select(ThinPen(4));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, FirstToFirst);
     Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
     LabelBar({tx[3], tz[3]}, 10, 28, -10);

@@ -143,8 +143,8 @@ void Step3() {
     const Crossings ends2 = IntersectLineCircle(tx[5], ty[5], RadiusB, tx[5], ty[5], SlopeTrace);
     plan.Set(7, ends2.b);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusA, SlopeAB, SlopeTrace, 2);
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusB, SlopeAB, SlopeTrace, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
     plan.Line(ThickPen(4), 6, 7);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
     TurnedLabels(false);

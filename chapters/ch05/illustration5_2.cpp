@@ -207,8 +207,8 @@ void Step2() {
     const double slopeFirst = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
     const double slopeSecond = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
     Select(LeaderPen);
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, slopeFirst, SlopeFirstH, 0);
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, SlopeSecondH, slopeSecond, 3);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, slopeFirst, SlopeFirstH, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, SlopeSecondH, slopeSecond, SecondToSecond);
     plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
 }
 

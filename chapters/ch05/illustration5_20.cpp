@@ -401,7 +401,7 @@ void Step13() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     plan.Line(10, 12);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], RadiusM, -1 / SlopeLN, slopeTurned, 2);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
     Dot(plan.At(10), FloatScaled{3});
     OpenPoint5(tx[12], ty[12]);
     Select(ThinPen(0));
@@ -425,7 +425,7 @@ void Step15() {
     CutInto(13, tx[12], ty[12], 67 * ScaleY, -1 / slopeToL, false);
     Select(ThinPen(0));
     plan.Line(12, 13);
-    DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, slopeToN, -1 / slopeToL, 3);
+    DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, slopeToN, -1 / slopeToL, SecondToSecond);
     RightAngleSign(CornersInto(tx[12], ty[12], slopeToL, false, true, true, NoDot, 14, false), 0);
     Select(ThinPen(4));
     plan.Dot(12, 2);

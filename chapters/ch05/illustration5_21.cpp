@@ -364,7 +364,7 @@ void Step16() {
     DrawLine(tx[4], ty[4], tx[4], ty[1]);
     DrawLine(tx[9], ty[9], tx[9], ty[1]);
     Line(ThinPen(9), tx[4], ty[1], 0.8 * tx[5] + 0.2 * tx[4], 0.8 * ty[5] + 0.2 * ty[1]);
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], RadiusB, SlopeH0, SlopeF0, 0);
+    DrawCircleArcBetweenSlopes(tx[1], ty[1], RadiusB, SlopeH0, SlopeF0, FirstToFirst);
     Select(ThickPen(3));
     DrawLine(tx[9], ty[1], tx[10], tz[10]);
     DrawLine(tx[9], ty[9], tx[10], ty[9]);

@@ -331,7 +331,7 @@ void Step12() {
     tx[32] = (tx[13] + tx[15]) / 2;
     tz[32] = (tz[13] + tz[15]) / 2;
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[13], tz[13], RadiusL, SlopeLTurn, -1 / SlopeMN, 1);
+    DrawCircleArcBetweenSlopes(tx[13], tz[13], RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
     front.Line(13, 15);
     Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
     Select(ThinPen(0));
@@ -353,7 +353,7 @@ void Step14() {
     const double slopeToM = front.Slope(15, 12);
     Select(ThinPen(0));
     front.Line(15, 16);
-    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, slopeToN, slopeToM, 3);
+    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, slopeToN, slopeToM, SecondToSecond);
     Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
     front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
 }

@@ -275,7 +275,7 @@ void Step8() {
     const double slopeFaceD = plan.Slope(25, 27);
     const double slopeFaceC = plan.Slope(25, 26);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, slopeFaceD, slopeFaceC, 2);
+    DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, slopeFaceD, slopeFaceC, SecondToFirst);
     plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
 }
 

@@ -198,9 +198,9 @@ void Step0() {
     front.Line(0, 1);
     DrawLine(tx[0], tz[0], tx[1], ty[1]);
     ProjectionAxis(Sx(400));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, SlopeAlpha, 0);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, SlopeBeta, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, SlopeBeta, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, SlopeAlpha, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, SlopeBeta, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, SlopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
     front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
     Labels(21, 0, 3,
@@ -227,9 +227,9 @@ void Step1() {
     PenPoint(tx[10], ty[10], ThinPen(9));
     PenPoint(tx[10], tz[10], ThinPen(9));
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -SlopeAlpha, 0, 0);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -SlopeBeta, 0);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -SlopeBeta, 0);
+    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -SlopeAlpha, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -SlopeBeta, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -SlopeBeta, FirstToFirst);
     SelectTextColour(BlueText);
     RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
     SelectTextColour(RedText);

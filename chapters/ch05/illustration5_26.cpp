@@ -191,7 +191,7 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(CentreX, Ay(), CircleRadius, 0, 0, 0);
+    EllipseOutline({CentreX, Ay()}, CircleRadius);
     DrawLine(Ax(), Ay(), CentreX, Ay());
     Select(ThinPen(9));
     DrawLine(CentreX - 50 * ScaleX, Ay(), CentreX - 70 * ScaleX, Ay() - 60 * ScaleY);

@@ -278,7 +278,7 @@ void Step3() {
     Mark27(tx[4], ty[4]);
     WhiteMark(FrontalFootX, OriginY);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, 0);
+    DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, FirstToFirst);
     DrawLine(FrontalFootX + 18 * ScaleX, OriginY - 7 * ScaleY, FrontalFootX + 26 * ScaleX, OriginY - 45 * ScaleY);
     PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(14));
@@ -305,7 +305,7 @@ void Step5() {
     Turned1X = cutTurned1.a.x;
     Turned1Y = cutTurned1.a.y;
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, 3);
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, SecondToSecond);
     Line(ThickPen(9), tx[4], ty[4], Turned1X, Turned1Y);
     RedMark27(tx[4], ty[4]);
     Mark27(tx[1], ty[1]);

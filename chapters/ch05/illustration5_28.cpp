@@ -133,7 +133,7 @@ void Step8() {
     const Crossings ends = IntersectLineCircle(tx[4], ty[4], radiusR, tx[4], ty[4], -1 / SlopeH);
     plan.Set(6, ends.b);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], radiusR, -1 / SlopeH, slopeOA, 0);
+    DrawCircleArcBetweenSlopes(tx[4], ty[4], radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
     plan.Line(ThickPen(5), 1, 6);
     Circle28(ThinPen(4), tx[6], ty[6]);
     Circle28(ThinPen(4), tx[1], ty[1]);
@@ -170,7 +170,7 @@ void Step10() {
     plan.Line(8, 7);
     PathTo({tx[9], ty[9]});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, slopeTurnedB, slopeTurnedA, 1);
+    DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, slopeTurnedB, slopeTurnedA, FirstToSecond);
     plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
 }
 

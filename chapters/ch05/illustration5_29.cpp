@@ -139,7 +139,7 @@ void Step3() {
     Vertex29(tx[13], tz[3]);
     Select(ThinPen(0));
     DrawLine(tx[25], tz[25], tx[25] + 45 * ScaleX, tz[25]);
-    DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, slopeEdge, 0);
+    DrawCircleArcBetweenSlopes(tx[25], tz[25], 28 * ScaleY, 0, slopeEdge, FirstToFirst);
     front.Labels(21, 1, 0, {{25, 30, -25, "a"}});
     Labels(19, 0, 3, {{tx[10], tz[0], 5, -5, "A''"}, {tx[11], tz[1], -5, -23, "B''"},
                       {tx[12], tz[2], 5, -2, "C''"}});

@@ -791,7 +791,7 @@ void Step16() {
 void Step17() {
     const double slopeTrue = (tz[2] - tz[1]) / (tx[2] - tx[3]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, slopeTrue, 0, 3);
+    DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
     Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
     Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
 }
@@ -954,7 +954,7 @@ void Step27() {
     Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
     Select(ThinPen(0));
     DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
-    DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, slopeB1C1, 0);
+    DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
     Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
 }
 

@@ -116,7 +116,7 @@ void Step1() {
     DrawLine(tx[2], tz[2], tx[3], tz[0]);
     DrawLine(tx[2], ty[2], tx[3], ty[2]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, slope30, 0);
+    DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, slope30, FirstToFirst);
     BluePoint(tx[2], tz[2]);
     BluePoint(tx[2], ty[2]);
     Line(EmeraldPen, tx[3], ty[2], tx[3], tz[0]);
@@ -137,7 +137,7 @@ void Step2() {
     plan.Set(5, cut2.b);
     const double slopeToC = plan.Slope(2, 5);
     Select(ThickPen(5));
-    DrawCircleArcBetweenSlopes(tx[2], ty[2], baseRadius, 0, slopeToC, 2);
+    DrawCircleArcBetweenSlopes(tx[2], ty[2], baseRadius, 0, slopeToC, SecondToFirst);
     Dots(ThinPen(6), ColorBrush(14), {{tx[3], tz[0]}});
     Dots(ThinPen(6), ColorBrush(14), {{tx[3], ty[2]}});
     plan.Dots(ThinPen(9), ColorBrush(14), {4, 6});

@@ -168,8 +168,8 @@ void Step1() {
     DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
     DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, slopeAlpha1, 0);
-    DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, slopeBeta1, 0, 0);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
     BluePoint(tx[0], tz[0]);
     BluePoint(tx[0], ty[0]);
     Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
@@ -182,7 +182,7 @@ void Step2() {
     FrontLength = tx[0] - tx[2];
     Line(EmeraldPen, tx[2], ty[2], tx[2], tz[0]);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], FrontLength, 0, 0, 0);
+    EllipseOutline({tx[0], tz[0]}, FrontLength);
 }
 
 void Step3() {

@@ -247,8 +247,8 @@ void Step6() {
     FrontLine(32, 34);
     FrontLine(32, 35);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, SlopeM2, SlopeAB2, 1);
-    DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, SlopeAC2, SlopeM2, 3);
+    DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
     Blue(tx[32], tz[32]);
     White(tx[34], tz[34]);
     White(tx[35], tz[35]);

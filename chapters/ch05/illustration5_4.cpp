@@ -334,7 +334,7 @@ void Step9() {
     plan.Line(AxisLinePen, 6, 8);
     OpenPoint5(tx[6], ty[6], ThinPen(9));
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], radiusC, slopeOC, slopeOC1, 0);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], radiusC, slopeOC, slopeOC1, FirstToFirst);
     OpenPoint5(tx[8], ty[8]);
     OpenPoint5(tx[3], ty[3]);
     LabelBar({tx[8], ty[8]}, -5, 17, -27);
@@ -485,8 +485,8 @@ void Step16() {
     DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
     PathTo({25 * ScaleX, OriginY - 20 * ScaleY});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
-    DrawCircleArcBetweenSlopes(tx[4], tz[4], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[4], tz[4], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     Select(FacePen);
     front.Line(1, 5);
     front.Line(4, 7);
@@ -514,7 +514,7 @@ void Step18() {
     Fill(FacePen, BoxSideBrush, 10, 4);
     front.Line(AxisLinePen, 2, 6);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, 3);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     RotationArrow(tx[2], tz[2], tx[6], tz[6]);
     OpenPoint5(tx[1], tz[1]);
     OpenPoint5(tx[4], tz[4]);

@@ -71,7 +71,7 @@ void StoreCorner(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)};
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(PivotX, OriginY, r, k, 0, 1);
+    DrawCircleArcBetweenSlopes(PivotX, OriginY, r, k, 0, FirstToSecond);
 }
 
 // ------------------------------------------------------------ scene 1
@@ -433,11 +433,11 @@ void Step14() {
     Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
     BeginClipPath();
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
-    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
+    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     FillSectionPath();
     Select(ThickPen(9));
     DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
-    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, 0);
+    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     PointMark(tx[0], tz[0]);
     PointMark(tx[0], H1Of5_5(), 1);
     PointMark(tx[0], H2Of5_5());

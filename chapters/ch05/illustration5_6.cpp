@@ -152,7 +152,7 @@ void Step3() {
     ty[10] = (OriginY + ty[6]) / 2;
     tz[10] = (OriginY + tz[3]) / 2;
     Line(ThickPen(10), tx[3], OriginY, tx[6], ty[6]);
-    DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], SlopeH0, -20, 0);
+    DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], SlopeH0, -20, FirstToFirst);
     OpenPoint5(tx[3], OriginY, ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[3], tz[10]}, -9, 4, 9, -4);
@@ -176,7 +176,7 @@ void Step5() {
     tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
     ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
     Select(ThickPen(13));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], radiusA, -1 / SlopeH0, slopeRadius, 2);
+    DrawCircleArcBetweenSlopes(tx[5], ty[5], radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
     OpenPoint5(tx[7] + ScaleX, ty[7], ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[20], ty[20]}, 6, -7, -6, 7);
@@ -211,7 +211,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
     OpenPoint5(tx[7], ty[7], ThinPen(9));
     OpenPoint5(tx[3], tz[3], ThinPen(9));
 }
@@ -224,7 +224,7 @@ void Step9() {
     Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
     DrawLine(tx[4], ty[4], tx[3], OriginY);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
     OpenPoint5(tx[3], tz[3], ThinPen(9));
     OpenPoint5(tx[3], OriginY, ThinPen(9));
     OpenPoint5(tx[7], ty[7], ThinPen(9));
@@ -283,7 +283,7 @@ void Step12() {
     Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
     Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, FirstToSecond);
     Select(ThickPen(0));
     Tick({tx[45], tz[45]}, -8, -4, 8, 4);
     Tick({tx[46], ty[46]}, -8, -3, 9, 3);

@@ -121,7 +121,7 @@ void Step2() {
     SlopeF0Turned = (ty[10] - OriginY) / (tx[10] - tx[0]);
     Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     AuxDot(tx[10], ty[10]);
     AuxDot(tx[8], OriginY);
     BarLabel(tx[10], ty[10], 6, -4, "3", true, 7);

@@ -278,7 +278,7 @@ void Step2() {
     tx[5] = tx[4] + 140 * ScaleX;
     ty[5] = OriginY + (tx[5] - tx[0]) * SlopeF0Turned;
     Select(PathPen);
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, 1);
+    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     DrawLine(tx[3], OriginY, tx[4], ty[4]);
     RedPoint3(tx[4], ty[4]);
     RedPoint3(tx[3], tz[3]);

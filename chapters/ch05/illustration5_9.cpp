@@ -281,9 +281,9 @@ void Step4() {
     front.Meet(40, 10, -1 / SlopeF, 1, SlopeF);
     PointAlong5(tx[40], tz[40], -1 / SlopeF, radius, false, &tx[41], &tz[41]);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], radius, slopeToA, slopeTurned, 2);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, slopeToA, slopeTurned, 2);
+    DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
     plan.Line(6, 8);
     plan.Line(6, 9);
     RedCircle(tx[9], ty[9]);
@@ -445,8 +445,8 @@ void Step13() {
     plan.Meet(41, 19, -1 / SlopeN1, 16, SlopeN1);
     plan.Line(ThickPen(6), 29, 30);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, slopeATurned, slopeA, 0);
-    DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, slopeBTurned, slopeB, 1);
+    DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, slopeATurned, slopeA, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, slopeBTurned, slopeB, FirstToSecond);
     for (int i : {26, 27, 29, 30}) plan.Line(28, i);
     Tick({tx[28], ty[28]}, -5, -26, -5, -110);
     PathTo({tx[28] - 25 * ScaleX, ty[28] - 110 * ScaleY});

@@ -354,7 +354,7 @@ void Step14() {
     Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
     Select(ThinPen(0));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, 3);
+    DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
     Line(ThinPen(0), P27, MovedBy(P22, 10, 50));
     Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
     Label6(P22, -20, 50, "биссектриса", 19, 3);

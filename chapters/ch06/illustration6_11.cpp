@@ -324,7 +324,7 @@ void Step10() {
     Line(ThickPen(9), Kp, W);
     Dots(ThinPen(9), ColorBrush(14), {Kp}, 3);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), 3);
+    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), SecondToSecond);
     BarAt(W, 3, -21, 18);
     FaceLabel(W, 3, -20, "b'", 21, 0, 3);
 }

@@ -211,7 +211,7 @@ void Step4() {
         Select(LinkPen);
         DrawLine(P[i].x, P[i].f, V1[i].x, V1[i].y);
         DrawLine(V1[i].x, Axis, V1[i].x, V1[i].y);
-        DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, 0);
+        DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * Rr[i], -1 / Kh, 0, FirstToFirst);
     }
     Line(ThickPen(4), V1[B], V1[C]);
     Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);

@@ -85,7 +85,7 @@ void LabelsOfAB() {
 void TiltedEllipse(Pt c, double a, double b, double k) {
     DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100));
 }
-void FullEllipse(Pt c, double a, double b) { DrawEllipseArcBetweenSlopes(c.x, c.y, a, b, 0, 0, 0); }
+void FullEllipse(Pt c, double a, double b) { EllipseOutline({c.x, c.y}, a, b); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken

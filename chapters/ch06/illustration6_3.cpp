@@ -268,7 +268,7 @@ void Step9() {
     const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
     const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), 2);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), SecondToFirst);
     Dots(ThinPen(4), NoBrush, {V2[1]}, 3);
 }
 
@@ -312,7 +312,7 @@ void Step12() {
     Select(ThinPen(0));
     for (double t : {0.13, 0.6}) {
         const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
-        DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, 0);
+        DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
     RightAngleSign(CornersAlongNormal6(N1, ka, true, false, true), 0);
     Label6(O1, 8, -10, "O''", 18, 3);
@@ -325,7 +325,7 @@ void Step13() {
     const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
     const Pt l = Polar6(O1, Sphere, Sphere, 110);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), 1);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), FirstToSecond);
     Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
     Path(ThinPen(0), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
@@ -336,7 +336,7 @@ void Step14() {
     const Pt j1 = CircleLine6(O2, Sphere, G1, Ke, false);
     const Pt j2 = CircleLine6(O2, Sphere, G1, Ke, true);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), 2);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), SecondToFirst);
 }
 
 void Step15() {
@@ -383,7 +383,7 @@ void Step19() {
     const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
     const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), 0);
+    DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), FirstToFirst);
     EllipseOutline({Of.x, Of.y}, Sphere + 2 * ScaleY);
 }
 

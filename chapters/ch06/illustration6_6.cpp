@@ -76,15 +76,15 @@ void FrontalTriangle() {
     PathTo({Sf.x, Sf.y});
     PathTo({Base.x - BaseR, Axis});
 }
-void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, 0); }
-void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, 0); }
+void VisibleBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K1, K2, FirstToFirst); }
+void HiddenBase() { DrawCircleArcBetweenSlopes(Base.x, Base.y, BaseR, K2, K1, FirstToFirst); }
 void Tangents() {
     DrawLine(Sh.x, Sh.y, T1.x, T1.y);
     DrawLine(Sh.x, Sh.y, T2.x, T2.y);
 }
 void AngleArc() {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0, 3);
+    DrawCircleArcBetweenSlopes(Cc.x, Cc.y, 35 * ScaleY, std::tan(Radians(Alpha)), 0, SecondToSecond);
 }
 void AlphaLabel() {
     SelectTextColour(RedText);

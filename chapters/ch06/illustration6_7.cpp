@@ -367,7 +367,7 @@ void Step7() {
 void Step8() {
     R = Distance(A.F(), E2) + 65 * ScaleY;
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, 2);
+    DrawCircleArcBetweenSlopes(A.x, A.f, R, 0, 0.36, SecondToFirst);
 }
 
 void Step9() {

@@ -103,7 +103,7 @@ void View2Dots() {
 }
 void BaseCircle() {
     Select(ThickPen(13));
-    DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, 3);
+    DrawCircleArcBetweenSlopes(V2[Mm].x, V2[Mm].y, H, K4, K5, SecondToSecond);
 }
 
 void LabelsOfABCWithM() {
@@ -321,7 +321,7 @@ void Step5() {
     Dots(ThinPen(4), ColorBrush(14), {V1[A]});
     Filled({V1[Mm]});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, 0);
+    DrawCircleArcBetweenSlopes(K.x, K.y, 11 * ScaleY, Kk, Ke, FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, 1, 0);
     Label(K.x, K.y, 13, -7, "a");

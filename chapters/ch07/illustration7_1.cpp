@@ -34,7 +34,7 @@ void SpatialAxes() {
 void Projections() {
     Select(ThickPen(4));
     DrawPointPath(Curve.data(), 81);
-    DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), 0);
+    DrawEllipseArcBetweenSlopes(Cm2.x, Cm2.y, A2, B2, Slope(Cm2, Bpp), Slope(Cm2, App), FirstToFirst);
 }
 void ProjectionLinks() {
     Select(ThinPen(2));
@@ -64,8 +64,8 @@ void TwoViews() {
     Select(ThinPen(0));
     DrawLine(0, 300 * ScaleY, 350 * ScaleX, 300 * ScaleY);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(F.x, F.y, EA, EB2, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(H.x, H.y, EA, EB1, 0, 0, 0);
+    EllipseOutline({F.x, F.y}, EA, EB2);
+    EllipseOutline({H.x, H.y}, EA, EB1);
 }
 void CurveProjectionLabels() {
     SelectTextColour(BlackText);
@@ -82,7 +82,7 @@ void PointALabels() {
 void FrontalArrow() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawEllipseArcBetweenSlopes(F4.x, F4.y, EA, EB2, Slope(F4, Pt1), Slope(F4, Pt2), 0);
+    DrawEllipseArcBetweenSlopes(F4.x, F4.y, EA, EB2, Slope(F4, Pt1), Slope(F4, Pt2), FirstToFirst);
     DrawArrowHead(Pt2.x, Pt2.y, -1.1, 12 * ScaleX, 1, 2);
 }
 void EraseDrawingSide() {
@@ -255,7 +255,7 @@ void Step4() {
     Pt1h = Below(H4, Pt1.x, false);
     Pt2h = Below(H4, Pt2.x, false);
     FrontalArrow();
-    DrawEllipseArcBetweenSlopes(H4.x, H4.y, EA, EB1, Slope(H4, Pt1h), Slope(H4, Pt2h), 0);
+    DrawEllipseArcBetweenSlopes(H4.x, H4.y, EA, EB1, Slope(H4, Pt1h), Slope(H4, Pt2h), FirstToFirst);
     DrawArrowHead(Pt2h.x, Pt2h.y - ScaleY, -1.35, 12 * ScaleX, 1, 2);
 }
 
@@ -270,7 +270,7 @@ void Step5() {
     Line(PtA1, PtA2);
     PointADots();
     FrontalArrow();
-    DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), 3);
+    DrawEllipseArcBetweenSlopes(H5.x, H5.y, EA, EB1, Slope(H5, Pt2h), Slope(H5, Pt1h), SecondToSecond);
     DrawArrowHead(Pt2h.x, Pt2h.y, 1.45, 12 * ScaleX, 1, 2);
     CurveProjectionLabels();
     PointALabels();

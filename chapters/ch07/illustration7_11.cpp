@@ -131,7 +131,7 @@ void CircleScene() {
     DrawLine(PoleX * Sx(), 0, PoleX * Sx(), ScreenHeight);
     DrawLine(0, PoleY * Sy(), 420 * Sx(), PoleY * Sy());
     Select(ThickPen(6));
-    DrawEllipseArcBetweenSlopes(CentreX * Sx(), PoleY * Sy(), Radius * Sx(), Radius * Sy(), 0, 0, 0);
+    EllipseOutline({CentreX * Sx(), PoleY * Sy()}, Radius * Sx(), Radius * Sy());
 }
 
 void CircleLabels(bool bothD) {

@@ -130,7 +130,7 @@ void Step1() {
     Loop[n] = PixelPoint({bx, by});
     Select(ThinPen(6));
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
-    DrawCircleArcBetweenSlopes(OX, qy, r, 0, 0, 0);
+    EllipseOutline({OX, qy}, r);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(OX, qy, 2);
@@ -152,7 +152,7 @@ void Step2() {
     Select(ColorBrush(14));
     Dot(SX_, OY, 3);
     Dot(OX, qy, 2);
-    DrawCircleArcBetweenSlopes(OX, qy, OY - qy, 0, 0, 0);
+    EllipseOutline({OX, qy}, OY - qy);
     DrawLine(SX_, OY, OX - D, 2 * qy - OY);
     Select(ThickPen(0));
     DrawLine(OX, 0, OX, ScreenHeight);

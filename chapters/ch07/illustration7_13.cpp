@@ -23,7 +23,7 @@ double H;        // spacing of the rays on p
 
 void CircleAndLine() {
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(OX + R, OY, R, 0, 0, 0);
+    EllipseOutline({OX + R, OY}, R);
     DrawLine(XP, 0, XP, ScreenHeight);
 }
 

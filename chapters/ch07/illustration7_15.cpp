@@ -528,7 +528,7 @@ void Hyperbola() {
 void ImaginaryAxis() {
     const Pt b1 = {390, 385 - Bsemi}, b2 = {390, 385 + Bsemi};
     Select(DottedPen(9));
-    DrawEllipseArcBetweenSlopes(O1.x * Sx(), O1.y * Sy(), C1 * Sx(), C1 * Sy(), 0, 0, 0);
+    EllipseOutline({O1.x * Sx(), O1.y * Sy()}, C1 * Sx(), C1 * Sy());
     Select(ThinPen(4));
     Line(Dev(462, 331), Dev(462, 439));
     for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Dev(p));

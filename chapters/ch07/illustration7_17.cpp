@@ -33,7 +33,7 @@ void Polyline(std::initializer_list<Pt> points) {
     for (std::size_t i = 2; i < points.size(); ++i) PathTo(Dev(p[i]));
 }
 
-void DesignCircle(Pt c, double r) { DrawEllipseArcBetweenSlopes(c.x * Sx(), c.y * Sy(), r * Sx(), r * Sy(), 0, 0, 0); }
+void DesignCircle(Pt c, double r) { EllipseOutline({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()); }
 // The arc of the circle (c, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
 void ArcOf(Pt c, double r, Pt from, Pt to) {

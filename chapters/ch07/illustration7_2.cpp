@@ -294,10 +294,10 @@ void ThreeCones() {
     Select(DashDotPen(0));
     for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
     Select(ThinPen(0));
-    for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, 200, 2);
-    DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, 200, 2);
-    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, 200, 2);
+    for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, UprightSlope, SecondToFirst);
     SelectTextColour(RedText);
     LabelFont(20, 0, 3);
     Label(ellipseAxis - r0, base, 10, 3, "эллипс");
@@ -421,8 +421,8 @@ void Step8() {
     SemiA = (E2.x - E1.x) * 0.5;
     SemiC = (E1.y - E2.y) * 0.5;
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(EO.x, TopY, SemiA, SemiB, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+    EllipseOutline({EO.x, TopY}, SemiA, SemiB);
+    EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
     Dots(ThinPen(4), ColorBrush(14),
          {{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
           {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}},
@@ -454,7 +454,7 @@ void Step11() {
     DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
     DrawLine(TrueCx, TrueY - TrueB, TrueCx, TrueY + TrueB);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(TrueCx, TrueY, TrueA, TrueB, 0, 0, 0);
+    EllipseOutline({TrueCx, TrueY}, TrueA, TrueB);
     const Pt c = {TrueCx, TrueY}, up = {TrueCx, TrueY - TrueB}, down = {TrueCx, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
     Dots(ThinPen(4), ColorBrush(14), {c, up, down, left, right}, FloatScaled{3});
@@ -478,7 +478,7 @@ void Step12() {
     Path({{Prof7, Level6}, Sp, {Prof6, Level6}});
     ConeCentreLines();
     DrawLine(EO.x, TopY - SemiB - 10 * ScaleY, EO.x, TopY + SemiB + 10 * ScaleY);
-    DrawEllipseArcBetweenSlopes(ProfileX, EO.y, SemiB, SemiC, 0, 0, 0);
+    EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
     DrawLine(ProfileX - SemiB - 5 * ScaleX, EO.y, ProfileX + SemiB + 5 * ScaleX, EO.y);
     DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
     DrawLine(TrueCx, TrueY - TrueB - 10 * ScaleY, TrueCx, TrueY + TrueB + 10 * ScaleY);
@@ -564,11 +564,11 @@ void Step20() {
     ClearScreen();
     const double m = HalfChord / (AxisX1 - V2.x);
     Select(ThinPen(4));
-    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, 3);
+    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, m, -m, SecondToSecond);
     Path({V1, Sf, {AxisX1 - Rad, OriginY}, V2});
     Path({P5p(), Sp, P4p()});
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, 3);
+    DrawCircleArcBetweenSlopes(Sh.x, Sh.y, Rad, -m, m, SecondToSecond);
     Path({V2, {AxisX1 + Rad, OriginY}, V1, V2});
     Path({P5p(), {ProfileX - Rad, OriginY}, P3p()});
     Path({P2p(), {ProfileX + Rad, OriginY}, P4p()});

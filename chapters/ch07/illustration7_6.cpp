@@ -80,16 +80,16 @@ void PointLeaders() {
 void HorizontalEllipse(Pen visible, Pen hidden) {
     const double k3 = DevSlope(OH, H3b), k5 = DevSlope(OH, H5b);
     Select(visible);
-    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, 0);
-    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, 3);
+    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k3, k5, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), -k5, -k3, SecondToSecond);
     Select(hidden);
-    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k5, -k5, 1);
+    DrawEllipseArcBetweenSlopes(Sx(OH.x), Sy(OH.y), Sx(A1), Sy(Rho), k5, -k5, FirstToSecond);
 }
 
 void ProfileEllipse() {
     const double k8 = DevSlope(OP, P3b);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, 0);
+    DrawEllipseArcBetweenSlopes(Sx(OP.x), Sy(OP.y), Sx(Rho), Sy(B3), k8, -k8, FirstToFirst);
 }
 
 const TextLine Page1Lines[] = {

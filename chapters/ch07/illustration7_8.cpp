@@ -52,18 +52,18 @@ void FrontLabelsOnly(int from, int to) {
 }
 
 // The quarter of the horizontal view from the leftmost point to the front.
-void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -200, 3); }
+void LowerLeftQuarter(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, -UprightSlope, SecondToSecond); }
 
 void QuarterTorusOutline() {
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, SecondToSecond);
     DrawLine(F[2].x, F[2].y, F[3].x, F[3].y);
     Select(DashDotPen(0));
     DrawLine(Cx, Cy - L - 10 * ScaleY, Cx, Cy + L + 10 * ScaleY);
     DrawLine(Cx - L - 10 * ScaleX, Cy, AxisX + 10 * ScaleX, Cy);
     LowerLeftQuarter(2 * L);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Cx, Cy, L, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(Cx, Cy, L, -UprightSlope, UprightSlope, FirstToFirst);
     Path({{Cx, Cy - L}, {AxisX, Cy - L}, {AxisX, Cy + L}, {Cx, Cy + L}});
     DrawLine(F[2].x, F[2].y, F[1].x, F[1].y);
     LowerLeftQuarter(3 * L);

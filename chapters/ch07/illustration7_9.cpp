@@ -40,10 +40,10 @@ void Junctions() {
 
 void OvalArcs() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
 }
 
 void AxisLine(double over) {
@@ -53,10 +53,10 @@ void AxisLine(double over) {
 
 void OvoidArcs() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, -Ka, 200, 2);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -200, Ka, 1);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, Ka, -Ka, 3);
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -200, 200, 3);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, -Ka, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -UprightSlope, Ka, FirstToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, Ka, -Ka, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, SecondToSecond);
 }
 
 // ------------------------------------------------------------ text pages
@@ -212,14 +212,14 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, P2});
     Labels(16, 0, 0, {{P2.x, P2.y, 3, 3, "2"}});
 }
 
 void Step4() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3});
     Labels(16, 0, 0, {{P4.x, P4.y, -8, -19, "4"}});
     Labels(16, 0, 0, {{P3.x, P3.y, 3, -19, "3"}});
@@ -227,8 +227,8 @@ void Step4() {
 
 void Step5() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
     RedPenDots({P4, P3, P1, P2, A, B});
 }
 
@@ -305,8 +305,8 @@ void Step9() {
     Select(ThinPen(0));
     ArcLeader(LeadRR, 30, -30, 60);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, R - SmallR, t60, -t60, 0);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, 3);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R - SmallR, t60, -t60, FirstToFirst);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, R - SmallR, t60, -t60, SecondToSecond);
     Select(ThickPen(9));
     Line(O2, C1);
     RedPenDots({C1, C2, O2});
@@ -329,14 +329,14 @@ void Step10() {
 
 void Step11() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, P2});
     Labels(16, 0, 0, {{P2.x, P2.y, -2, 4, "2"}});
 }
 
 void Step12() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3});
     Labels(16, 0, 0, {{P4.x, P4.y, -4, -20, "4"}});
     Labels(16, 0, 0, {{P3.x, P3.y, -2, -20, "3"}});
@@ -445,14 +445,14 @@ void Step19() {
 
 void Step20() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, 2);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, R, K1, -K1, SecondToFirst);
     RedPenDots({P1, PD, P2});
     Labels(16, 0, 0, {{P2.x, P2.y, -17, -8, "2"}});
 }
 
 void Step21() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, 1);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, R, -K2, K2, FirstToSecond);
     RedPenDots({P4, P3, PC});
     Labels(16, 0, 0, {{P3.x, P3.y, -12, 0, "3"}});
     Labels(16, 0, 0, {{P4.x, P4.y, 5, 0, "4"}});
@@ -460,15 +460,15 @@ void Step21() {
 
 void Step22() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, 3);
-    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, SmallR, K2, K1, SecondToSecond);
+    DrawCircleArcBetweenSlopes(O2.x, O2.y, SmallR, K2, K1, FirstToFirst);
     RedPenDots({A, B, P1, P4, P2, P3});
 }
 
 void Step23() {
     LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
     Select(ThickPen(6));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, HalfA, HalfB, 0, 0, 0);
+    EllipseOutline({O.x, O.y}, HalfA, HalfB);
     Select(ThinPen(6));
     ArcLeader(LeadEllipse, 40, 40, 112);
     RedPenDots({PC, PD, A, B});
@@ -524,8 +524,8 @@ void Step24() {
 
 void Step25() {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, S1, 200, 2);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -200, -S1, 1);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L, S1, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L, -UprightSlope, -S1, FirstToSecond);
     RedPenDots({PC, PD});
 }
 
@@ -534,8 +534,8 @@ void Step26() {
     Select(ThinPen(0));
     ArcLeader(LeadSum, -80, 90, -160);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, 3);
-    DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, 3);
+    DrawCircleArcBetweenSlopes(C1.x, C1.y, L - SmallR, t135, t100, SecondToSecond);
+    DrawCircleArcBetweenSlopes(C2.x, C2.y, L - SmallR, -t100, -t135, SecondToSecond);
     RedPenDots({O2});
     Labels(19, 0, 3, {{LeadSum.x, LeadSum.y, -156, 67, "O C + R - r"}});
     Labels(14, 0, 0, {{LeadSum.x, LeadSum.y, -145, 77, "1"}});
@@ -557,7 +557,7 @@ void Step28() {
     Select(ThickPen(14));
     EllipseOutline({O1.x, O1.y}, R1);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(O1.x, O1.y, R1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
     RedPenDots({P1, P1b, E, PC, PD, B});
 }

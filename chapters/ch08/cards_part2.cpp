@@ -167,7 +167,7 @@ void Card8_10() {
         }
     }
     CardThick(10);
-    DrawCircleArcBetweenSlopes(zx, zy, R, -200, 0, 1);
+    DrawCircleArcBetweenSlopes(zx, zy, R, -UprightSlope, 0, FirstToSecond);
     DrawLine(ax, ay, bx, by);
     DrawLine(ox, oy, dx, dy);
 }

@@ -62,15 +62,15 @@ void ContourAndOutline() {
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 1);
+    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, FirstToSecond);
     Select(EmeraldPen);
     Select(ColorBrush(14));
     for (const Ray& r : VisibleRays) DrawRay(r);
     Select(ThickPen(15));
     EllipseOutline({MapX(449), MapY(218)}, MapAX(25), MapAY(34));
-    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, 2);
-    DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, 0);
-    DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, 2);
+    DrawEllipseArcBetweenSlopes(kx, ky, ka, kb, -100, 100, SecondToFirst);
+    DrawCircleArcBetweenSlopes(kx, ky, MapAY(34), -100, 100, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(kx, ky, MapAX(46), MapAY(34), -100, 100, SecondToFirst);
     Select(ThinPen(4));
     for (const MarkedPoint& p : Step1Points)
         DrawCircle(MapX(p.u) + p.sx * ScaleX, MapY(p.v) + p.sy * ScaleY, 3 * ScaleY);
@@ -196,8 +196,8 @@ void DrawTorusSurfaceLines() {
     for (int k = 1; k <= 20; ++k) {
         const TorusGenerator g = PlaceTorusGenerator(k * 0.1 * Pi);
         DrawLine(g.outer.x, g.outer.y, g.inner.x, g.inner.y);
-        if (k < 5) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, 1);
-        else if (k > 5 && k < 10) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, 2);
+        if (k < 5) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, FirstToSecond);
+        else if (k > 5 && k < 10) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, SecondToFirst);
     }
     DrawLine(Torus.centreX, Torus.equatorY - r, Torus.centreX, Torus.equatorY + r);
     // The parallels at r/2 and at 0.86 r above and below the equator.
@@ -211,8 +211,8 @@ void DrawTorusOutline() {
     const double R = Torus.R, r = Torus.r;
     EllipseOutline({Torus.centreX, Torus.centreY}, R + r);
     EllipseOutline({Torus.centreX, Torus.centreY}, R - r);
-    DrawCircleArcBetweenSlopes(Torus.centreX - R, Torus.equatorY, r, -100, 100, 0);
-    DrawCircleArcBetweenSlopes(Torus.centreX + R, Torus.equatorY, r, 100, -100, 0);
+    DrawCircleArcBetweenSlopes(Torus.centreX - R, Torus.equatorY, r, -100, 100, FirstToFirst);
+    DrawCircleArcBetweenSlopes(Torus.centreX + R, Torus.equatorY, r, 100, -100, FirstToFirst);
     DrawLine(Torus.centreX - R, Torus.equatorY - r, Torus.centreX + R, Torus.equatorY - r);
     DrawLine(Torus.centreX - R, Torus.equatorY + r, Torus.centreX + R, Torus.equatorY + r);
 }

@@ -29,7 +29,7 @@ Generator Make(int k, int n) {
 
 void Directrices() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -200, 0, 1);
+    DrawCircleArcBetweenSlopes(C.x, C.y, Radius, -UprightSlope, 0, FirstToSecond);
     Line(P0, Q0);
     Line(O, E0);
 }

@@ -101,17 +101,17 @@ void Step1() {
     const Pt end = HelixPoint(75);
     TurnSlope = (end.y - O.y) / (end.x - O.x);
     Select(ThinPen(9));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, 3);
+    DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, SecondToSecond);
     for (int p : {46, 61}) {
         const Turn t = TurnOf(FPoint(p));
-        DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, 3);
+        DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, SecondToSecond);
     }
     Line(O, end);
     const Turn t46 = TurnOf(FPoint(46));
     Line(t46.axis, HelixPoint(46));
     Line(t46.axis, FPoint(46));
     Select(ThinPen(0));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, 3);
+    DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, SecondToSecond);
     const Pt p55 = HelixPoint(55);
     Path({p55, {p55.x + Sx(50), p55.y - Sy(40)}, {p55.x + Sx(99), p55.y - Sy(40)}});
     Select(ThinPen(4));

@@ -225,13 +225,13 @@ void Step4() {
     SketchPanels();
     const double k1 = Slope(Os, U1), k2 = Slope(Os, U2);
     Select(DottedPen(12));
-    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, 0);
+    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k1, k2, FirstToFirst);
     Path(DottedPen(12), {Os, T, Ss});
     Line(ThickPen(9), E, F);
     Line(DashDotPen(0), Os, Ss);
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, 0);
+    DrawEllipseArcBetweenSlopes(Os.x, Os.y, SketchA * ScaleX, SketchB * ScaleY, k2, k1, FirstToFirst);
     Line(ThickPen(4), Ss, U1);
     Line(ThickPen(4), Ss, U2);
     SketchLines();

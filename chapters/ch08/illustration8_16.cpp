@@ -112,7 +112,7 @@ void Step2() {
     Select(ThinPen(2));
     DrawLine(D1.x, D1.y, D1.x, RimY);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(AxisX, RimY, R, 0, 0, SecondToFirst);
     Labels(19, 0, 3, {{AxisX, RimY, 52, 65, "R"}});
 }
 

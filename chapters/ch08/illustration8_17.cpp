@@ -125,8 +125,8 @@ void Step0() {
 
 void Step1() {
     Select(ThinPen(9));
-    DrawEllipseArcBetweenSlopes(Cx * ScaleX, Fy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(Cx * ScaleX, Hy * ScaleY, R * ScaleX, R * ScaleY, 0, 0, 0);
+    EllipseOutline({Cx * ScaleX, Fy * ScaleY}, R * ScaleX, R * ScaleY);
+    EllipseOutline({Cx * ScaleX, Hy * ScaleY}, R * ScaleX, R * ScaleY);
     CentreLinesAt(Fy);
     Select(ThickPen(4));
     OutlineArcs();

@@ -143,7 +143,7 @@ void Q2Cone() {
     // The outline.
     Path(Outline, {p5, p6, p8, p5});
     Select(Outline);
-    DrawEllipseArcBetweenSlopes(p7.x, y0, a, b, 0, 0, 0);
+    EllipseOutline({p7.x, y0}, a, b);
     const Crossings tangents = EllipseTangentsFromPoint(p7.x, y0, a, b, p8.x, y0);
     if (tangents.count != 0) {
         Line(Outline, p8.x, y0, tangents.a.x, tangents.a.y);

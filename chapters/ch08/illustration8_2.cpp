@@ -23,7 +23,7 @@ double Afx, Afy, Ahx, Ahy, RadiusA, SlopeA;
 double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, Lx, Ly;
 double Y2, Y3, R5, Y5, Y5b, R6, Y6, Y6b;
 
-void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, 2); }
+void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(Ox, Oy, r, 0, 0, SecondToFirst); }
 
 void PointNames(double x, double y, double dx, double dy, const char* text) {
     Labels(20, 0, 3, {{x, y, dx, dy, text}});
@@ -68,13 +68,13 @@ void ComputeBody() {
 // view, in the current pen.
 void BodyOutline() {
     DrawCircleArcBetweenSlopes(C1x, EquatorY, BigR, Slope(C1x, EquatorY, BottomRight, BaseY),
-                               Slope(C1x, EquatorY, C3x, NeckY), 0);
+                               Slope(C1x, EquatorY, C3x, NeckY), FirstToFirst);
     DrawCircleArcBetweenSlopes(C2x, EquatorY, BigR, Slope(C2x, EquatorY, C4x, NeckY),
-                               Slope(C2x, EquatorY, BottomLeft, BaseY), 3);
+                               Slope(C2x, EquatorY, BottomLeft, BaseY), SecondToSecond);
     DrawCircleArcBetweenSlopes(C3x, NeckY, SmallR, Slope(C3x, NeckY, TopRight, TopEdgeY),
-                               Slope(C1x, EquatorY, C3x, NeckY), 3);
+                               Slope(C1x, EquatorY, C3x, NeckY), SecondToSecond);
     DrawCircleArcBetweenSlopes(C4x, NeckY, SmallR, Slope(C2x, EquatorY, C4x, NeckY),
-                               Slope(C4x, NeckY, TopLeft, TopEdgeY), 0);
+                               Slope(C4x, NeckY, TopLeft, TopEdgeY), FirstToFirst);
     DrawLine(BottomRight, BaseY, BottomLeft, BaseY);
     DrawLine(TopLeft, TopEdgeY, TopRight, TopEdgeY);
     MeridianHalf(EquatorR);

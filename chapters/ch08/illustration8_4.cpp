@@ -48,7 +48,7 @@ void ComputeMeridian() {
 }
 
 void GeneratorViews() {
-    DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), 3);
+    DrawCircleArcBetweenSlopes(Mx, My, Rho, Slope(Mx, My, Sx0, Sy0), Slope(Mx, My, Ahx, Ahy), SecondToSecond);
     DrawArc(CurveBox::AboutDevice({Ahx, Sfy}, EllA, EllB), {Ahx - EllA, Sfy}, {Ahx, Sfy + EllB});
 }
 
@@ -85,7 +85,7 @@ void GivenDrawing(double aDx) {
 void TurnToMeridian(int k) {
     Select(ThickPen(9));
     DrawLine(Xi[k], Zi[k], Mi[k], Zi[k]);
-    DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, 0);
+    DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, Slope(Sx0, Sy0, Xi[k], Yi[k]), 0, FirstToFirst);
     Dots(ThinPen(4), ColorBrush(14), {{Xi[k], Zi[k]}, {Xi[k], Yi[k]}, {Mi[k], Sy0}, {Mi[k], Zi[k]}});
 }
 
@@ -155,7 +155,7 @@ void Step4() {
     DrawPointPath(Meridian);
     for (POINT& m : Meridian) m.x = Trunc(2 * Sx0 - m.x);
     DrawPointPath(Meridian);
-    DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(Sx0, Sy0, R, 0, 0, SecondToFirst);
     GeneratorViews();
     Select(CentrePen);
     DrawLine(Sx0, 35 * ScaleY, Sx0, 280 * ScaleY);
@@ -163,7 +163,7 @@ void Step4() {
     DrawLine(Sx0 - R - 10 * ScaleX, Sy0, Sx0 + R + 15 * ScaleX, Sy0);
     Select(ThinPen(4));
     for (int k = 1; k <= 8; ++k) {
-        DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, 2);
+        DrawCircleArcBetweenSlopes(Sx0, Sy0, Mi[k] - Sx0, 0, 0, SecondToFirst);
         DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
     }
     Dots(ThinPen(4), ColorBrush(14),

@@ -34,8 +34,8 @@ void OutlineCrosses() {
 
 // The hidden inner halves of the front view's generator circles.
 void HiddenHalves() {
-    DrawCircleArcBetweenSlopes(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 100, -100, 0);
-    DrawCircleArcBetweenSlopes(Torus.centreX + Torus.R, Torus.equatorY, Torus.r, -100, 100, 0);
+    DrawCircleArcBetweenSlopes(Torus.centreX - Torus.R, Torus.equatorY, Torus.r, 100, -100, FirstToFirst);
+    DrawCircleArcBetweenSlopes(Torus.centreX + Torus.R, Torus.equatorY, Torus.r, -100, 100, FirstToFirst);
 }
 
 void GroundLine() {

@@ -32,7 +32,7 @@ Pt OnDirectrix(double deg) {
 void VisibleHalfOfM() {
     Select(ThickPen(4));
     const double k = Slope(M1.x, M1.y, M2.x, M2.y);
-    DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, 2);
+    DrawEllipseArcBetweenSlopes(Ec.x, Ec.y, Ea, Eb, k, k, SecondToFirst);
 }
 
 // What stands in scene 1 besides the sweeping line.
@@ -79,8 +79,8 @@ void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
 
 void Directrix2() {
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, 1);
-    DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, 2);
+    DrawEllipseArcBetweenSlopes(C1.x, C1.y, A1, B1, Kx, Km, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(C2.x, C2.y, A2, B2, Kx, Km, SecondToFirst);
 }
 
 void CylinderStanding(bool second) {
@@ -125,9 +125,9 @@ void SetEnds(MongeDirectrix& d, double x2, double x3) {
 void DrawDirectrix(const MongeDirectrix& d) {
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(d.h.x, d.h.y, d.ha, d.hb, Slope(d.h.x, d.h.y, d.p3h.x, d.p3h.y),
-                                Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), 0);
+                                Slope(d.h.x, d.h.y, d.p2h.x, d.p2h.y), FirstToFirst);
     DrawEllipseArcBetweenSlopes(d.f.x, d.f.y, d.fa, d.fb, Slope(d.f.x, d.f.y, d.p2f.x, d.p2f.y),
-                                Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), 3);
+                                Slope(d.f.x, d.f.y, d.p3f.x, d.p3f.y), SecondToSecond);
 }
 
 }  // namespace

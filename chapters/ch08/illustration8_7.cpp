@@ -68,7 +68,7 @@ void AxesAndCurveM() {
     Select(ThickPen(4));
     const double t = Radians(290);
     DrawEllipseArcBetweenSlopes(M.cx, M.cy, M.a, M.b, 100,
-                                Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), 1);
+                                Slope(M.cx, M.cy, M.cx + M.a * std::cos(t), M.cy - M.b * std::sin(t)), FirstToSecond);
 }
 
 // What stands in the first picture under the backward halves: the axes,
@@ -159,9 +159,9 @@ void Step6() {
     DrawLine(0, Sy(300), Sx(500), Sy(300));
     Select(ThickPen(4));
     DrawEllipseArcBetweenSlopes(E3.cx, E3.cy, E3.a, E3.b, Slope(E3.cx, E3.cy, Sx(70), Mf70),
-                                Slope(E3.cx, E3.cy, Sx(350), Mf350), 3);
+                                Slope(E3.cx, E3.cy, Sx(350), Mf350), SecondToSecond);
     DrawEllipseArcBetweenSlopes(E4.cx, E4.cy, E4.a, E4.b, Slope(E4.cx, E4.cy, Sx(350), Mh350),
-                                Slope(E4.cx, E4.cy, Sx(70), Mh70), 0);
+                                Slope(E4.cx, E4.cy, Sx(70), Mh70), FirstToFirst);
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     SelectTextColour(BlackText);
     Labels(22, 0, 3,

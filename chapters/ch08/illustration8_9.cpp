@@ -70,7 +70,7 @@ void ConoidAxes() {
 }
 
 void DirectrixM2() {
-    DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, 3);
+    DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, SecondToSecond);
 }
 
 void DirectrixM1() {
@@ -190,8 +190,8 @@ void Step0() {
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
     Select(ThickPen(4));
     DirectrixM2();
-    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
-    DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, 3);
+    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, SecondToFirst);
+    DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, SecondToSecond);
     DirectrixM1();
     DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
     Select(ThinPen(9));
@@ -260,7 +260,7 @@ void Step6() {
     DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
     Select(ThickPen(4));
     DirectrixM2();
-    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, 2);
+    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, SecondToFirst);
     Line(Z2, X2);
     DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
     DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));

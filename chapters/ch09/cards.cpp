@@ -283,7 +283,7 @@ void Card9_5() {
     DrawCardStrokes(5, Sketch5Ground2, 1);
     // The first arc takes both of its semi-axes times ScaleY.
     UseCardPen('T', HoverItem == 5);
-    DrawEllipseArcBetweenSlopes(CardX(369), CardY(287), 47 * ScaleY, 74 * ScaleY, -100, 0.12, 0);
+    DrawEllipseArcBetweenSlopes(CardX(369), CardY(287), 47 * ScaleY, 74 * ScaleY, -100, 0.12, FirstToFirst);
     DrawCardStrokes(5, Sketch5, sizeof Sketch5 / sizeof Sketch5[0]);
 }
 

@@ -137,9 +137,9 @@ void DrawGivenDome() {
     ADots();
     Select(ThickPen(4));
     DrawLine(RightArcCentreX - ArcRadius, ArcCentresY, LeftArcCentreX + ArcRadius, ArcCentresY);
-    DrawCircleArcBetweenSlopes(LeftArcCentreX, ArcCentresY, ArcRadius, 0, -ApexArcSlope, 0);
-    DrawCircleArcBetweenSlopes(RightArcCentreX, ArcCentresY, ArcRadius, ApexArcSlope, 0, 3);
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, BaseRadius, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(LeftArcCentreX, ArcCentresY, ArcRadius, 0, -ApexArcSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(RightArcCentreX, ArcCentresY, ArcRadius, ApexArcSlope, 0, SecondToSecond);
+    EllipseOutline({AxisX, PlanCentreY}, BaseRadius);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void Step2() {
     DrawLine(ParallelFrontX, AFrontY, ParallelFrontX, PlanCentreY);
     DrawLine(AxisX + ParallelRadius, AFrontY, AxisX + ParallelRadius, PlanCentreY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int side : {-1, 1}) {
@@ -233,7 +233,7 @@ void Step6() {
 
 void Step7() {
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, 0, 0, 0);
+    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius);
     Select(ThinPen(9));
     Dot(AxisX, PlanCentreY, FloatScaled{3});
     Dot(KX, KPlanY, FloatScaled{3});

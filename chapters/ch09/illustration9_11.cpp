@@ -349,9 +349,9 @@ void Step9() {
     DrawLine(tx[10], ty[10], tx[10], FrontCentreY);
     DrawLine(tx[11], ty[11], tx[11], FrontCentreY);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -200, 200, 1);
+    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, FirstToSecond);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 

@@ -63,8 +63,8 @@ void BarredIndex(double x, double y, double dx, double dy, double bx, const char
 }
 
 void MeridianArcs(double left, double right) {
-    DrawCircleArcBetweenSlopes(left, FrontCentreY, ArcRadius, ArcTopSlope, ArcBaseSlope, 3);
-    DrawCircleArcBetweenSlopes(right, FrontCentreY, ArcRadius, -ArcBaseSlope, -ArcTopSlope, 0);
+    DrawCircleArcBetweenSlopes(left, FrontCentreY, ArcRadius, ArcTopSlope, ArcBaseSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(right, FrontCentreY, ArcRadius, -ArcBaseSlope, -ArcTopSlope, FirstToFirst);
 }
 void TorusOutline() {
     Select(ThickPen(4));
@@ -112,7 +112,7 @@ void GeneralPoint(int p, double t) {
     const double arcEndY = (ty[p + 2] + PlanCentreY - OuterRadius) / 2;
     ParallelArcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
 }
-void PartialParallel() { DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, 0); }
+void PartialParallel() { DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, FirstToFirst); }
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {

@@ -81,10 +81,10 @@ void SolidAxes(bool vertical) {
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, -200, 200, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, SlotBaseSlope, -SlotBaseSlope, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, 200, SlotFloorSlope, 3);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, -SlotFloorSlope, -200, 3);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
     DrawLine(tx[0], ty[0] - FloorRadius, tx[0], ty[0] - BaseRadius);
     DrawLine(tx[0], ty[0] + FloorRadius, tx[0], ty[0] + BaseRadius);
     DrawLine(tx[5], ty[6], tx[5], ty[5]);
@@ -491,7 +491,7 @@ double ProfileRadius, ProfileArcUnderSlope, ProfileArcVisibleSlope, ProfileSemiY
 // The frontal outline that remains: the arc from K4 over the top to K1 and
 // the polyline K1-K2-K3-K4.
 void SphereFrontal() {
-    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K4Slope, K1Slope, 1);
+    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K4Slope, K1Slope, FirstToSecond);
     Path({{K1X, K1Y}, {K2X, K2Y}, {K3X, K3Y}, {K4X, K4Y}});
 }
 void SphereCutCentreLines() {
@@ -506,8 +506,8 @@ void SphereCutCentreLines() {
     DrawLine(SphereX - ex, PlanY, SphereX + ex, PlanY);
 }
 void HorizontalCircleArcs() {
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, LevelArcK4Slope, LevelArcK2Slope, 1);
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, 2);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, LevelArcK4Slope, LevelArcK2Slope, FirstToSecond);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, SecondToFirst);
 }
 void HorizontalEdges() {
     DrawLine(K2X, ty[0], K2X, 2 * PlanY - ty[0]);
@@ -518,12 +518,12 @@ void ProfilePlaneSegments() {
     DrawLine(K4X, 2 * PlanY - ty[1], K4X, 2 * PlanY - ty[2]);
 }
 void EllipseSolid() {
-    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, 0);
-    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, 3);
+    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, SecondToSecond);
 }
-void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, 1); }
-void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, 2); }
-void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, 2); }
+void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, FirstToSecond); }
+void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, SecondToFirst); }
+void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, SecondToFirst); }
 void TraceSolid() {
     DrawLine(tx[0], K3Y, tx[7], K3Y);
     DrawLine(2 * ProfileX - tx[0], K3Y, 2 * ProfileX - tx[7], K3Y);
@@ -579,7 +579,7 @@ void Step20() {
     Select(ThickPen(4));
     SphereFrontal();
     Select(ThinPen(6));
-    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, 2);
+    DrawCircleArcBetweenSlopes(SphereX, FrontY, SphereRadius, K1Slope, K4Slope, SecondToFirst);
     EllipseOutline({SphereX, PlanY}, SphereRadius);
     EllipseOutline({ProfileX, FrontY}, SphereRadius);
     SphereCutCentreLines();
@@ -599,7 +599,7 @@ void Step21() {
     DrawLine(SphereX + LevelRadius, K3Y, K3X, K3Y);
     DrawLine(tx[0], K3Y, tx[1], K3Y);
     EllipseOutline({SphereX, PlanY}, LevelRadius);
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, 1);
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
 }
 
 void Step22() {
@@ -627,7 +627,7 @@ void Step23() {
     ProfileWallSlope = (ty[2] - PlanY) / (K4X - SphereX);
     Select(ThickPen(9));
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, 0);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
 }
 
 void Step24() {
@@ -643,7 +643,7 @@ void Step24() {
 void Step25() {
     InclinedArcSlope = (ty[4] - PlanY) / (tx[4] - SphereX);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, 3);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
 }
 
 void Step26() {
@@ -687,7 +687,7 @@ void Step29() {
     ProfileSemiY = K1Y - ty[6];
     const double arcSlope = (K3Y - ty[6]) / (tx[0] - ProfileX);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(ProfileX, ty[6], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, 0);
+    DrawEllipseArcBetweenSlopes(ProfileX, ty[6], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, FirstToFirst);
 }
 
 void Step30() {
@@ -718,10 +718,10 @@ void Step32() {
     SphereFrontal();
     HorizontalCircleArcs();
     ProfilePlaneSegments();
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, 0);
-    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, 3);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
     EllipseSolid();
-    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, 1);
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
     ProfileArcVisible();
     DrawArc(CurveBox::AboutDevice({ProfileX, ty[6]}, InclinedRadius, ProfileSemiY), {tx[7], K3Y},
             {2 * ProfileX - tx[7], K3Y});

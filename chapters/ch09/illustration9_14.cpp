@@ -56,7 +56,7 @@ const TextLine Page4Lines[] = {
 double ProfileX() { return ProfileAxisX + CylinderRadius; }
 
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
-void CutArc() { DrawCircleArcBetweenSlopes(SphereX, OriginY, CutRadius, -CutArcSlope, CutArcSlope, 3); }
+void CutArc() { DrawCircleArcBetweenSlopes(SphereX, OriginY, CutRadius, -CutArcSlope, CutArcSlope, SecondToSecond); }
 // The hyperbola's branches above and below the axis, from 1'' to 2'' and to
 // 3'', whole device pixels.
 POINT UpperBranch[202], LowerBranch[202];
@@ -161,12 +161,12 @@ void AllPages(int last) {
 
 void DrawGivenSolid() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, 3);
+    DrawCircleArcBetweenSlopes(SphereX, OriginY, SphereRadius, ContactSlope, -ContactSlope, SecondToSecond);
     DrawRectangle(Trunc(CylinderLeftX), Trunc(CylinderTopY), Trunc(CylinderRightX), Trunc(CylinderBottomY));
     DrawLine(CylinderRightX, CylinderBottomY, ContactX, ContactTopY);
     DrawLine(CylinderRightX, CylinderTopY, ContactX, ContactBottomY);
     EllipseOutline({ProfileAxisX, OriginY}, CylinderRadius);
-    DrawCircleArcBetweenSlopes(ProfileAxisX, OriginY, SphereRadius, ProfileArcSlope, -ProfileArcSlope, 0);
+    DrawCircleArcBetweenSlopes(ProfileAxisX, OriginY, SphereRadius, ProfileArcSlope, -ProfileArcSlope, FirstToFirst);
     DrawLine(ProfileX(), CutTopY, ProfileX(), CutBottomY);
     Select(DashDotPen(0));
     DrawLine(CylinderLeftX - 10 * ScaleX, OriginY, SphereX + SphereRadius + 10 * ScaleX, OriginY);

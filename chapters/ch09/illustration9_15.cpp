@@ -165,8 +165,8 @@ void Question3Figure() {
     DrawLine(Sx(80), axis2, baseRight, axis2);
     const double link[6] = {sx1, hy1, tx[1], axis1, tx[1], tz[1]};
     DrawPath(link, 3);
-    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius, kt, 0, 1);
-    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius + sectionHalf, kt, 0, 1);
+    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius, kt, 0, FirstToSecond);
+    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
     DrawLine(xh - hingeRadius, axis2, xh - hingeRadius, hy2);
     DrawLine(xc, hy2 - b, xt, hy2 - b);
     DrawLine(xc, hy2 + b, xt, hy2 + b);
@@ -324,7 +324,7 @@ void Question4Figure() {
     triangle(sx, shy, tx[5], ty[5], t2x, t2y);
     // 4. The cone.
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), 1);
+    DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
     DrawLine(sx, shy, t1x, t1y);
     DrawLine(sx, shy, t2x, t2y);
     const double front[8] = {ox - r, yb, t2x, yb, sx, sfy, ox - r, yb};

@@ -115,15 +115,15 @@ void SphereOption(int k, double c, double m) {
     const double xc = c - HalfChordAt(r, yc - yf);
     const double rc = c - xc;
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, 3);
+    DrawCircleArcBetweenSlopes(c, yf, r, (yc - yf) / (xc - c), Vertical, SecondToSecond);
     Path({{c, yf - r}, {c, yc}, {xc, yc}});
     if (k == 1) {
         EllipseOutline({c, yh}, r);
-        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
+        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, SecondToSecond);
         DrawLine(c, yh - rc, c, yh + rc);
     } else {
-        DrawCircleArcBetweenSlopes(c, yh, r, Vertical, -Vertical, 0);
-        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, 3);
+        DrawCircleArcBetweenSlopes(c, yh, r, Vertical, -Vertical, FirstToFirst);
+        DrawCircleArcBetweenSlopes(c, yh, rc, Vertical, -Vertical, SecondToSecond);
         DrawLine(c, yh - r, c, yh + r);
     }
     Select(DashDotPen(0));
@@ -145,7 +145,7 @@ void ConeOption(int k, double c, double m) {
     const double h = HalfChordAt(k == 3 ? rs : r, xq - c);
     if (k == 3) {
         const double kq = -h / (xq - c);
-        DrawCircleArcBetweenSlopes(c, yh, rs, kq, -kq, 0);
+        DrawCircleArcBetweenSlopes(c, yh, rs, kq, -kq, FirstToFirst);
     }
     DrawLine(c, yh, xq, yh - h);
     DrawLine(c, yh, xq, yh + h);

@@ -121,7 +121,7 @@ void DrawHorizontalOutline() {
         Select(DashedPen(12));
         DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]}, {tx[Touch2], ty[Touch2]});
     } else {
-        DrawEllipseArcBetweenSlopes(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, 0, 0, 0);
+        EllipseOutline({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB);
     }
 }
 

@@ -71,7 +71,7 @@ void LowerHiddenHalf() {
 void DrawCylinder() {
     Select(ThickPen(12));
     LowerVisibleHalf();
-    DrawEllipseArcBetweenSlopes(UpperBaseX, UpperBaseY, BaseA, BaseB, 0, 0, 0);
+    EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     DrawLine(LowerTouchAX, LowerTouchAY, UpperTouchAX, UpperTouchAY);
     DrawLine(LowerTouchBX, LowerTouchBY, UpperTouchBX, UpperTouchBY);
     DrawLine(40 * ScaleX, OriginY, 220 * ScaleX, AnswerTop);
@@ -256,7 +256,7 @@ void Step9() {
     Line(ThickPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     Select(ThickPen(12));
     HorizontalSegment(MStart, MEnd);
-    DrawEllipseArcBetweenSlopes(UpperBaseX, UpperBaseY, BaseA, BaseB, 0, 0, 0);
+    EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
     Select(ThinPen(10));
     DrawLine(tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);

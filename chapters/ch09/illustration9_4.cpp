@@ -70,9 +70,9 @@ double FrontY2() { return 2 * PlanCentreY - ty[P2]; }
 void DrawSolid() {
     Line(ThinPen(0), 0, ViewAxisY, 440 * ScaleY, ViewAxisY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(AxisX, BowlCentreY, BowlRadius, RimSlope - 1.53, RimSlope, 2);
-    DrawCircleArcBetweenSlopes(AxisX - RimRadius, OriginY - CapRadius, CapRadius, 200, 0, 0);
-    DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, 200, 2);
+    DrawCircleArcBetweenSlopes(AxisX, BowlCentreY, BowlRadius, RimSlope - 1.53, RimSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(AxisX - RimRadius, OriginY - CapRadius, CapRadius, UprightSlope, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, UprightSlope, SecondToFirst);
     DrawLine(AxisX - RimRadius + CapRadius, OriginY - CapRadius, AxisX + RimRadius - CapRadius, OriginY - CapRadius);
     DrawLine(AxisX - RimRadius, OriginY, AxisX + RimRadius, OriginY);
     EllipseOutline({AxisX, PlanCentreY}, RimRadius);
@@ -99,7 +99,7 @@ void MLabels() {
 }
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
-void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0, 1); }
+void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0, FirstToSecond); }
 
 // The parallel through a point of the frontal view at level y of
 // half-width r: its frontal chord and its full circle.

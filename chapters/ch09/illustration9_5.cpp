@@ -94,10 +94,10 @@ void ItemNumber(double y, const char* text) {
 }
 
 // --------------------------------------------------------------- curves
-void ArcN2() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesFrontY, NFrontA, NFrontB, -100, 0.12, 0); }
-void ArcN1() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesPlanY, NPlanA, NPlanB, -0.45, -19, 3); }
-void ArcM2() { DrawEllipseArcBetweenSlopes(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, -0.38, -7.5, 0); }
-void ArcM1() { DrawEllipseArcBetweenSlopes(MCentreX, CurvesPlanY, MPlanA, MPlanB, 20, 0.5, 3); }
+void ArcN2() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesFrontY, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
+void ArcN1() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesPlanY, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
+void ArcM2() { DrawEllipseArcBetweenSlopes(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst); }
+void ArcM1() { DrawEllipseArcBetweenSlopes(MCentreX, CurvesPlanY, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
 void ArcK2(double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(KFrontX, KFrontY, KFrontA, KFrontB, k1, k2, which);
 }

@@ -120,7 +120,7 @@ void SetExample(int example) {
     TopCrossX = (AnswerTop - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
 }
 
-void BaseCurve() { DrawEllipseArcBetweenSlopes(BaseX, BaseY, BaseA, BaseB, 0, 0, 0); }
+void BaseCurve() { EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
 void CylinderCentreLines() {
     Select(DashDotPen(0));
     DrawLine(BaseX, AnswerTop - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);

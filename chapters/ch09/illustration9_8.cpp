@@ -111,7 +111,7 @@ void RestoreFigure(int s) {
         DrawLine(TracesMeetX, AxisY, tx[9], ty[9]);
     else
         DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
-    DrawEllipseArcBetweenSlopes(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, 0, 0, 0);
+    EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
     DrawLine(LeftX(), DirectrixFrontY, RightX(), DirectrixFrontY);
     DrawLine(LeftX(), AxisY, RightX(), AxisY);
@@ -250,7 +250,7 @@ void Step0() {
     Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
     Select(ThickPen(4));
     DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
-    DrawEllipseArcBetweenSlopes(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, 0, 0, 0);
+    EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
     DrawRectangle(Trunc(LeftX()), Trunc(DirectrixFrontY), Trunc(RightX()), Trunc(AxisY));
     ObliquesAndGenerators();

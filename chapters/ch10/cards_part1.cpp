@@ -296,13 +296,13 @@ void Card10_9() {
     const double right = CardX(732), left = CardX(572);
     const double cy = CardY(466), r = 110 * ScaleY;
     UseCardPen('T', hovered, RedBlue);
-    DrawCircleArcBetweenSlopes(right, cy, r, 0.9437, 0.564, 3);
-    DrawCircleArcBetweenSlopes(right, cy, r, 0.209, 0, 3);
-    DrawCircleArcBetweenSlopes(left, cy, r, -0.654, -0.9437, 0);
-    DrawCircleArcBetweenSlopes(left, cy, r, 0, -0.091, 0);
+    DrawCircleArcBetweenSlopes(right, cy, r, 0.9437, 0.564, SecondToSecond);
+    DrawCircleArcBetweenSlopes(right, cy, r, 0.209, 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(left, cy, r, -0.654, -0.9437, FirstToFirst);
+    DrawCircleArcBetweenSlopes(left, cy, r, 0, -0.091, FirstToFirst);
     UseCardPen('d', hovered, RedBlue);
-    DrawCircleArcBetweenSlopes(right, cy, r, 0.564, 0.209, 3);
-    DrawCircleArcBetweenSlopes(left, cy, r, -0.091, -0.654, 0);
+    DrawCircleArcBetweenSlopes(right, cy, r, 0.564, 0.209, SecondToSecond);
+    DrawCircleArcBetweenSlopes(left, cy, r, -0.091, -0.654, FirstToFirst);
     DrawCardStrokes(9, Sketch9Hidden, sizeof Sketch9Hidden / sizeof Sketch9Hidden[0], 0, 0, RedBlue);
 }
 

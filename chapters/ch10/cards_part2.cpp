@@ -202,7 +202,7 @@ void Card10_21() {
     // where it would otherwise stand off the chord's end.
     const double shift = ScaleY > 1.65 ? ScaleX : 0;
     UseCardPen('T', hovered, RedBlueVioletThin);
-    DrawCircleArcBetweenSlopes(CardX(656) - shift, CardY(1155), 23.2 * ScaleY, 0.789, 0, 0);
+    DrawCircleArcBetweenSlopes(CardX(656) - shift, CardY(1155), 23.2 * ScaleY, 0.789, 0, FirstToFirst);
     DrawCardStrokes(21, Sketch21Marks, 1, 0, 0, RedBlueVioletThin);
 }
 

@@ -225,20 +225,20 @@ void DrawFigure(int mode) {
     const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB, 2);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourB], tz[ContourB]);
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC, 3);
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, 0);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
     Select(ThickPen(4));
     Select(ColorBrush(4));
-    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, 0);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, FirstToFirst);
     Path({{tx[ContourA], tz[ContourA]},
           {tx[Apex], tz[Apex]},
           {tx[BaseLeft], OriginY},
           {tx[BaseRight], OriginY},
           {tx[ContourB], tz[ContourB]}});
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror, 3);
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA, 1);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA, FirstToSecond);
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
 

@@ -144,7 +144,7 @@ void SpherePhase(int phase) {
         SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
         Select(ThickPen(6));
         DrawEllipseArcBetweenSlopes(Sx(AxisX), Sy(SphereCentreY), SphereRadius * ScaleX, SphereRadius * ScaleY, 0, 0,
-                                    0);
+                                    FirstToFirst);
         Select(ThinPen(6));
         Dot(Dev(SectionOuterX, SectionOuterY), FloatScaled{3});
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});

@@ -243,15 +243,15 @@ void SetUpTwoCones() {
 void DrawTwoCones() {
     BasePlane(true);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, 1);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, 2);
+    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
     Line({Apex2X, Apex2Y}, {Contour2aX, Contour2aY});
     Line({Apex2X, Apex2Y}, {Contour2bX, Contour2bY});
     Line({Apex1X, Apex1Y}, {Contour1aX, Contour1aY});
     Line({Apex1X, Apex1Y}, {Contour1bX, Contour1bY});
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, 2);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, 1);
+    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
 }
 
 void NextPlaneTwoCones() {
@@ -295,16 +295,16 @@ void SetUpConeCylinder() {
 void DrawConeCylinder() {
     BasePlane(true);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, 1);
-    DrawEllipseArcBetweenSlopes(OriginX, OriginY, Base1A, Base1B, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, 2);
+    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
+    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
+    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
     Line({Apex2X, Apex2Y}, {Contour2aX, Contour2aY});
     Line({Apex2X, Apex2Y}, {Contour2bX, Contour2bY});
     Line({Contour1aX, Contour1aY}, {Top1aX, Top1aY});
     Line({Contour1bX, Contour1bY}, {Top1bX, Top1bY});
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, 1);
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, 2);
+    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
 }
 
 void NextPlaneConeCylinder() {
@@ -346,17 +346,17 @@ void SetUpTwoCylinders() {
 void DrawTwoCylinders() {
     BasePlane(false);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, 1);
-    DrawEllipseArcBetweenSlopes(OriginX, OriginY, Base1A, Base1B, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourBSlope, Cyl2ContourASlope, 2);
-    DrawEllipseArcBetweenSlopes(Top2X, Top2Y, Base2A, Base2B, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, FirstToSecond);
+    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
+    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourBSlope, Cyl2ContourASlope, SecondToFirst);
+    EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
     Line({Cyl1BaseAX, Cyl1BaseAY}, {Cyl1TopAX, Cyl1TopAY});
     Line({Cyl1BaseBX, Cyl1BaseBY}, {Cyl1TopBX, Cyl1TopBY});
     Line({Cyl2BaseAX, Cyl2BaseAY}, {Cyl2TopAX, Cyl2TopAY});
     Line({Cyl2BaseBX, Cyl2BaseBY}, {Cyl2TopBX, Cyl2TopBY});
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourBSlope, Cyl1ContourASlope, 2);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, 1);
+    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourBSlope, Cyl1ContourASlope, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, FirstToSecond);
 }
 
 void NextPlaneTwoCylinders() {
@@ -532,7 +532,7 @@ void Step12() {
     FilledPolygonOf({1, 2, 6, 5}, GridBrush);
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(OriginX, OriginY, Base1A, Base1B, 0, 0, 0);
+    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
     Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
     RedDot(d.At(7));
@@ -566,7 +566,7 @@ void Step14() {
     ty[30] = Apex2Y;
     FilledPolygonOf({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(OriginX, OriginY, Base1A, Base1B, 0, 0, 0);
+    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     Select(ThinPen(9));
     Line({PointKX, PointKY}, {tx[11], ty[11]});
     d.Line(9, 17);
@@ -681,8 +681,8 @@ void Step24() {
     Select(ThinPen(9));
     FilledPolygonOf({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(OriginX, OriginY, Base1A, Base1B, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(Top2X, Top2Y, Base2A, Base2B, 0, 0, 0);
+    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
+    EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
     Select(ThinPen(9));
     d.Line(11, 13);
     d.Line(12, 14);

@@ -181,16 +181,16 @@ void DrawFigure(int mode) {
     DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
     DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, 3);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, 0);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, FirstToFirst);
     DrawLine(AX(), PointAFrontY, AX(), OriginY);
     DrawLine(AX(), PointAFrontY, BaseCentreX + BaseRadius, OriginY);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, 0, 0, 0);
+    EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
     DrawLine(ApexX, PlanAxisY, Tangent1X, Tangent1Y);
     DrawLine(ApexX, PlanAxisY, Tangent2X, Tangent2Y);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, 2);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, 1);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, SecondToFirst);
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, FirstToSecond);
     DrawLine(ApexX, ApexFrontY, AX(), PointAFrontY);
     Path({{AX(), PointAFrontY},
           {AX(), CylinderTopY},
@@ -369,7 +369,7 @@ void Step15() {
     DrawPointPath(Branch1.data(), CurvePoints);
     DrawPointPath(Branch2.data(), CurvePoints);
     const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);
-    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB, 1);
+    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
     LabelsS();
 }
 

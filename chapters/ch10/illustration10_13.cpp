@@ -54,7 +54,7 @@ double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
 int SweepCount = 78; // sweep lines that found their points
 
 void ConeBaseEllipse(double cx, double cy, double a, double b) {
-    DrawEllipseArcBetweenSlopes(Sx(cx), Sy(cy), a * ScaleX, b * ScaleY, 0, 0, 0);
+    EllipseOutline({Sx(cx), Sy(cy)}, a * ScaleX, b * ScaleY);
 }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { Dots(pen, brush, {{Sx(x), Sy(y)}}, r); }
 void RedPointDot(double x, double y) { DotIn(x, y, ThinPen(9), ColorBrush(9), 3); }

@@ -416,8 +416,8 @@ void DrawCylinders() {
     Select(ThickPen(4));
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 1);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Top1Centre]), Sy(ty[Top1Centre]), Sx(A1), Sy(B1), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, FirstToSecond);
+    EllipseOutline({Sx(tx[Top1Centre]), Sy(ty[Top1Centre])}, Sx(A1), Sy(B1));
     const double first[] = {Sx(tx[Base1Centre] - A1), Sy(tz[Base1Centre]),     Sx(tx[Top1Centre] - A1),
                             Sy(tz[Top1Centre]),       Sx(tx[Top1Centre] + A1), Sy(tz[Top1Centre]),
                             Sx(tx[Base1Centre] + A1), Sy(tz[Base1Centre]),     Sx(tx[Base1Centre] - A1),
@@ -426,8 +426,8 @@ void DrawCylinders() {
     HSegment(Base1A, Top1A);
     HSegment(Base1B, Top1B);
     // Second cylinder.
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 2);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Top2Centre]), Sy(ty[Top2Centre]), Sx(R2), Sy(R2), 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, SecondToFirst);
+    EllipseOutline({Sx(tx[Top2Centre]), Sy(ty[Top2Centre])}, Sx(R2), Sy(R2));
     const double second[] = {Sx(tx[Base2Centre] - R2), Sy(tz[Base2Centre]),     Sx(tx[Top2Centre] - R2),
                              Sy(tz[Top2Centre]),       Sx(tx[Top2Centre] + R2), Sy(tz[Top2Centre]),
                              Sx(tx[Base2Centre] + R2), Sy(tz[Base2Centre]),     Sx(tx[Base2Centre] - R2),
@@ -440,8 +440,8 @@ void DrawCylinders() {
     // the lower bases.
     Select(DashedPen(12));
     HSegment(ContourCross, Top1Cross);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, 2);
-    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, 1);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base1Centre]), Sy(ty[Base1Centre]), Sx(A1), Sy(B1), k1, k1, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(Sx(tx[Base2Centre]), Sy(ty[Base2Centre]), Sx(R2), Sy(R2), k2, k2, FirstToSecond);
 }
 
 void LimitingPoints() {

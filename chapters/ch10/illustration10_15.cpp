@@ -262,10 +262,10 @@ void DrawFigure() {
     Select(DashedPen(12));
     Line(Dev(PointAX, PointAY), Dev(PointBX, PointBY));
     const double cx = Sx(SpheroidX), cy = Sy(SpheroidY), a = Sx(SpheroidA), b = Sy(SpheroidB);
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, 1);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(4));
     Line(Dev(LowerBaseLeft, LowerBaseY), Dev(LowerBaseRight, LowerBaseY));
-    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, 2);
+    DrawEllipseArcBetweenSlopes(cx, cy, a, b, SlopeToB, SlopeToA, SecondToFirst);
     // The plan.
     EllipseOutline(Dev(UpperBaseX, PlanAxisY), Sx(BaseA), Sy(BaseB));
     Line(Dev(UpperBaseX, PlanAxisY - BaseB), Dev(LowerBaseX, PlanAxisY - BaseB));

@@ -262,20 +262,20 @@ void DrawFigure() {
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(12));
     DrawLine(PointAX, PointAY, PointBX, PointBY);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToA, SlopeToB, 1);
+    EllipseOutline({BaseCentreX, PlanCentreY}, BaseA, BaseB);
+    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(4));
     DrawLine(BaseLeft, BasePlaneY, ApexX, ApexY);
     DrawLine(BaseLeft, BasePlaneY, BaseRight, BasePlaneY);
     DrawLine(ApexX, ApexY, PointAX, PointAY);
     DrawLine(PointBX, PointBY, BaseRight, BasePlaneY);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, Cross1Slope, Tangent1Slope, 0);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, 3);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Cross2Slope, Cross2Slope, 2);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, Cross1Slope, Tangent1Slope, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Cross2Slope, Cross2Slope, SecondToFirst);
     DrawLine(ApexX, OriginY, Tangent1X, Tangent1Y);
     DrawLine(ApexX, OriginY, Tangent2X, Tangent2Y);
-    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToB, SlopeToA, 2);
-    DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, SpheroidA + 2 * ScaleY, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
+    EllipseOutline({SpheroidX, SpheroidPlanY}, SpheroidA + 2 * ScaleY);
 }
 
 }  // namespace
@@ -337,7 +337,7 @@ void Step4() {
     DrawLine(tx[ParallelRight], ty[Level], tx[ParallelRight], SpheroidPlanY);
     Select(ThickPen(6));
     DrawLine(tx[ParallelRight], ty[Level], tx[ParallelLeft], ty[Level]);
-    DrawCircleArcBetweenSlopes(SpheroidX, SpheroidPlanY, ParallelRadius, 0, 0, 0);
+    EllipseOutline({SpheroidX, SpheroidPlanY}, ParallelRadius);
 }
 
 void Step5() {
@@ -357,7 +357,7 @@ void Step6() {
     DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
     DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
     Dots(ThinPen(9), ColorBrush(14), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, 0, 3);
     Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");

@@ -88,7 +88,7 @@ void VisibleArcsOfA() {
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent2aX), Sy(Tangent2aY)}, {Sx(Tangent1aX), Sy(Tangent1aY)});
 }
 void WholeA() {
-    DrawEllipseArcBetweenSlopes(Sx(BaseCentreX), Sy(PlanCentreY), Sx(BaseRadius), Sy(BaseRadius), 0, 0, 0);
+    EllipseOutline({Sx(BaseCentreX), Sy(PlanCentreY)}, Sx(BaseRadius), Sy(BaseRadius));
 }
 
 void LinkLines() {
@@ -115,7 +115,7 @@ void LeaderOfB(double f) {
 
 void VisibleArcOfB() {
     DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 1 - ConicEndSlope,
-                                ConicEndSlope - 1, 1);
+                                ConicEndSlope - 1, FirstToSecond);
 }
 
 const TextLine Page1Lines[] = {
@@ -349,7 +349,7 @@ void Step12() {
 
 void Step13() {
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(Sx(tx[Point3]), Sy(PlanCentreY), Sx(ConicA), Sy(ConicB), 0, 0, 0);
+    EllipseOutline({Sx(tx[Point3]), Sy(PlanCentreY)}, Sx(ConicA), Sy(ConicB));
     Select(ThickPen(9));
     VisibleArcOfB();
     LineName(Point1X + 11, PlanCentreY + 25, "b'");

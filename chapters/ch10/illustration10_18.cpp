@@ -184,7 +184,7 @@ void JointSegments() {
 // A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
 // radius 6 and the stroke through it.
 void DiameterSign(double x, double y, double dx, double dy) {
-    DrawCircleArcBetweenSlopes(x + Sx(dx), y + Sy(dy), Sy(6), 0, 0, 0);
+    EllipseOutline({x + Sx(dx), y + Sy(dy)}, Sy(6));
     DrawLine(x + Sx(dx - 6), y + Sy(dy + 6), x + Sx(dx + 6), y + Sy(dy - 6));
 }
 

@@ -67,7 +67,7 @@ Pt E2b() { return {tx[End2b], ty[End2b]}; }
 
 void LabelByPoint(Pt p, double dx, double dy, const char* text) { Label(p.x, p.y, dx, dy, text); }
 
-void Sphere() { DrawCircleArcBetweenSlopes(SphereX, SphereY, SphereRadius, 0, 0, 0); }
+void Sphere() { EllipseOutline({SphereX, SphereY}, SphereRadius); }
 void AxesOfCones() {
     Select(AxisPen);
     Line(d.At(Base2Centre), Apex2());

@@ -230,10 +230,10 @@ void DrawFigure(int mode) {
               {right, bottom},
               {left, bottom},
               PixelPt(SectionPoints[1].x, SectionPoints[1].y)});
-        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, 3);
+        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, SecondToSecond);
         Select(DashedPen(12));
         DrawLine(SectionPoints[0].x, SectionPoints[0].y, SectionPoints[1].x, SectionPoints[1].y);
-        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, 3);
+        DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeMirror, baseSlopeNear, SecondToSecond);
     }
     Select(ThinPen(4));
     Select(ColorBrush(4));

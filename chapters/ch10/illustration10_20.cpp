@@ -93,8 +93,8 @@ void SphereCentreLinePieces() {
     DrawLine(AxisX - reach, SectionCentreY, AxisX + reach, SectionCentreY);
 }
 void PlanOutlines() {
-    DrawEllipseArcBetweenSlopes(AxisX, SectionCentreY, MinorSemiAxis, MajorSemiAxis, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(AxisX, SectionCentreY, MajorSemiAxis, 0, 0, 0);
+    EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
 }
 
 
@@ -244,7 +244,7 @@ void Step0() {
     OriginX = CylinderRight + Sx(100);
     Select(ThickPen(4));
     DrawRectangle(Trunc(AxisGapLeft()), Trunc(CylinderTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
-    DrawEllipseArcBetweenSlopes(AxisX, SectionCentreY, MinorSemiAxis, MajorSemiAxis, 0, 0, 0);
+    EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
     Select(AxisPen);
     VerticalCentreLines();
     DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
@@ -257,8 +257,8 @@ void Step1() {
     Select(ThinPen(14));
     DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(AxisX, SectionCentreY, MajorSemiAxis, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, 0, 0, 0);
+    EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
+    EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
     Select(AxisPen);
     SphereCentreLinePieces();
     Dots(ThinPen(9), ColorBrush(9), {{AxisX, SectionCentreY + MajorSemiAxis}}, 3);
@@ -302,13 +302,13 @@ void Step4() {
     const double lower[] = {AxisGapLeft(),  ty[LowerLevel], AxisGapLeft(),  OriginY,
                             AxisGapRight(), OriginY,        AxisGapRight(), ty[LowerLevel]};
     DrawPath(lower, 4);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 0);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 3);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToSecond);
     SectionSegments();
     PlanOutlines();
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 1);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, 2);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToSecond);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToFirst);
     DrawLine(AxisGapLeft(), ty[UpperLevel], AxisGapLeft(), ty[LowerLevel]);
     DrawLine(AxisGapRight(), ty[UpperLevel], AxisGapRight(), ty[LowerLevel]);
     Select(AxisPen);
@@ -348,7 +348,7 @@ void Step5() {
 
 void Step6() {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), 200, CircleSlope, 3);
+    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), UprightSlope, CircleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
     RaisedLabels(22, 1, 0, {{Sx(135), Sy(93.5), 0, "a"}});
     Text10_20Page4();

@@ -60,21 +60,21 @@ double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 double S1x() { return ParallelCentreX - ParallelRadius; }  // 1''
 double S2x() { return ParallelCentreX + ParallelRadius; }  // 2''
 
-void BaseFarArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, 0); }
-void BaseNearArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, 0); }
+void BaseFarArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst); }
+void BaseNearArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst); }
 void ParallelFarArc() {
-    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, 0);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
 }
 void ParallelNearArc() {
-    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, 0);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
 }
 void EllipseFarArc() {
     DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
-                                -EllipseTangentSlope, 1);
+                                -EllipseTangentSlope, FirstToSecond);
 }
 void EllipseNearArc() {
     DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
-                                -EllipseTangentSlope, 2);
+                                -EllipseTangentSlope, SecondToFirst);
 }
 void TangentGenerators() {
     DrawLine(ApexX, PlanCentreY, Tangent1X, Tangent1Y);
@@ -204,7 +204,7 @@ void Step1() {
 
 void Step2() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, 0, 0, 0);
+    EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     Select(ThinPen(9));
     Dot(S1x(), ParallelY, 3);
     Dot(S2x(), ParallelY, 3);
@@ -272,7 +272,7 @@ void Step6() {
     Select(EmeraldPen);
     DrawLine(tx[LevelCentre], tz[SecondCentre], tx[LevelCentre], PlanCentreY);
     Select(ThickPen(5));
-    DrawCircleArcBetweenSlopes(tx[LevelCentre], PlanCentreY, LevelCircleRadius, 0, 0, 0);
+    EllipseOutline({tx[LevelCentre], PlanCentreY}, LevelCircleRadius);
     Select(ThinPen(5));
     Dot(tx[LevelCentre], tz[SecondCentre], 2);
     Dot(tx[LevelCentre], PlanCentreY, 2);
@@ -349,10 +349,10 @@ void DefaultStep() {
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
-    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope1, 0, 1);
-    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope2, 0, 0);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
+    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, 0, 0, 0);
+    EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();

@@ -57,7 +57,7 @@ void DrawingOfOption2() {
     Path({{x - Sy(60), y}, {x - Sy(60), Sy(130)}, {x + Sy(60), Sy(130)}, {x + Sy(60), y}});
     DrawCircle(x, top, Sy(120));
     DrawCircle(x, top, Sy(60));
-    DrawCircleArcBetweenSlopes(x, y, Sy(120), 0, 0, 1);
+    DrawCircleArcBetweenSlopes(x, y, Sy(120), 0, 0, FirstToSecond);
     Line({x - Sy(120), y}, {x + Sy(120), y});
     Select(AxisPen);
     Line({x, Sy(125)}, {x, Sy(525)});

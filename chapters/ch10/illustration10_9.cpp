@@ -118,7 +118,7 @@ void SphereMarks(int k, double r, bool frontal, bool plan) {
 void RangeOutlines() {
     Select(ThinPen(13));
     DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
-                               1);
+                               FirstToSecond);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
 
@@ -170,7 +170,7 @@ void FrontalPhase(int k) {
     if (k == 0) {
         double baseSlopeLeft = 0, baseSlopeRight = 0;
         BaseSlopes(SphereRadius, &baseSlopeLeft, &baseSlopeRight);
-        DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, SphereRadius, baseSlopeRight, baseSlopeLeft, 1);
+        DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, SphereRadius, baseSlopeRight, baseSlopeLeft, FirstToSecond);
     } else {
         EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
@@ -502,7 +502,7 @@ void Step9() {
     Select(ThinPen(13));
     Select(ColorBrush(13));
     DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
-                               1);
+                               FirstToSecond);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);
     RedDot({tx[OutlineC], tz[OutlineC]}, 2);

@@ -176,9 +176,9 @@ const CardStroke Sketch17[] = {
 // circles and the left parts of three others, radius 105 times ScaleX.
 void GoreArcs9() {
     for (double cx : {520.0, 561.0, 602.0})
-        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.71, -0.7, 0);
+        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.71, -0.7, FirstToFirst);
     for (double cx : {689.0, 730.0, 771.0})
-        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.726, -0.728, 3);
+        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.726, -0.728, SecondToSecond);
 }
 
 }  // namespace
@@ -233,9 +233,9 @@ void Card11_10() {
     DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)),
             PixelPt(ix(136), iy(628)));
     Select(ThickPen(14));
-    for (int r = 30; r <= 50; ++r) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
+    for (int r = 30; r <= 50; ++r) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
     Select(thick);
-    for (int r : {29, 51}) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, 2);
+    for (int r : {29, 51}) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
     DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
     DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));
     DrawArc(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)),

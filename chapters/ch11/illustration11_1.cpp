@@ -75,15 +75,15 @@ void CylinderAndDevelopment() {
     }
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 2);
-    DrawEllipseArcBetweenSlopes(Ot.x, Ot.y, A, B, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, SecondToFirst);
+    EllipseOutline({Ot.x, Ot.y}, A, B);
     DrawLine(Ob.x - A, Ob.y, Ob.x - A, Ot.y);
     DrawLine(Ob.x + A, Ob.y, Ob.x + A, Ot.y);
     RectangleBetween(xL, top, xR, yD);
     DrawCircle(lid.x, lid.y, Sy(R));
     DrawCircle(bottom.x, bottom.y, Sy(R));
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, 1);
+    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, 0, 0, FirstToSecond);
 
     const Pt p50 = {Ot.x + A * std::cos(Radians(130)), Ot.y - B * std::sin(Radians(130))};
     ArrowLeader(p50, MovedBy(p50, -35, -35), MovedBy(p50, -55, -35), p50, 1, 0);
@@ -150,16 +150,16 @@ void ConeAndDevelopment() {
     Select(PaleLavenderBrush);
     Line(T, S);
     Line(MirroredAbout(T, Ob.x), S);
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
+    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, FirstToFirst);
     Sector();
     DrawCircle(Cb.x, Cb.y, Sx(R));
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 3);
+    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
 
     Pt p50;
     const Pt p51 = ConeRadiusLeaders(&p50);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
+    DrawCircleArcBetweenSlopes(V.x, V.y, Sy(25), -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
     CentreMark(Cb, 10, 9);
     Select(ThinPen(0));
     Path({MovedBy(S, 0, 15), MovedBy(S, 30, -5), MovedBy(S, 50, -5)});
@@ -184,8 +184,8 @@ void TruncatedCone() {
         Line(MirroredAbout(Q[i], Ob.x), MirroredAbout(PointAt(Q[i], S, 0.6), Ob.x));
     }
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(ou.x, ou.y, 0.4 * A, 0.4 * B, 0, 0, 0);
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 0);
+    EllipseOutline({ou.x, ou.y}, 0.4 * A, 0.4 * B);
+    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
     Line(T, u0);
     Line(MirroredAbout(T, Ob.x), MirroredAbout(u0, Ob.x));
@@ -197,13 +197,13 @@ void TruncatedCone() {
     DrawCircle(V.x, V.y, rhoI);
     Select(ThickPen(4));
     Select(PaleLavenderBrush);
-    DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(Theta), 1 / std::tan(Theta), 2);
+    DrawCircleArcBetweenSlopes(V.x, V.y, rhoI, -1 / std::tan(Theta), 1 / std::tan(Theta), SecondToFirst);
     DrawCircle(cu.x, cu.y, Sx(r));
     Select(DottedPen(12));
     Line(V, El);
     Line(V, Er);
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, 3);
+    DrawEllipseArcBetweenSlopes(Ob.x, Ob.y, A, B, -K, K, SecondToSecond);
 
     Pt p50;
     const Pt p51 = ConeRadiusLeaders(&p50);

@@ -60,7 +60,7 @@ void Development() {
     DrawCircle(Sx(P[11].x), Sy(P[11].y), 2 * ScaleY);
     SelectTextColour(BlackText);
     Labels(17, 0, {Tag(P[3], -Radius - 20, -22, "60")});
-    DrawCircleArcBetweenSlopes(Sx(P[3].x - Radius - 1), Sy(P[3].y - 19), 2.5 * ScaleY, 0, 0, 0);
+    EllipseOutline({Sx(P[3].x - Radius - 1), Sy(P[3].y - 19)}, 2.5 * ScaleY);
 }
 
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {

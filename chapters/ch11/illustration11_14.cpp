@@ -23,8 +23,8 @@ Pt FootOnAxis(int i) { return {P[i].x, OY}; }
 void GeodesicViews() {
     Select(ThickPen(4));
     Path({{XL, OY}, {XL + X8, Top}, {XR + X8, Top}, {XR, OY}, {XL, OY}});
-    DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(X1 + X8, Y1, R, 0, 0, 0);
+    EllipseOutline({X1, Y1}, R);
+    EllipseOutline({X1 + X8, Y1}, R);
     DrawLine(X1, Y1 - R, X1 + X8, Y1 - R);
     DrawLine(X1, Y1 + R, X1 + X8, Y1 + R);
     Select(AxisPen);
@@ -175,7 +175,7 @@ void Step4() {
 void Step5() {
     Select(ThinPen(2));
     Line(FootOnAxis(I), Dv[I]);
-    DrawCircleArcBetweenSlopes(Dv[I - 1].x, Dv[I - 1].y, S, 0, 0, 0);
+    EllipseOutline({Dv[I - 1].x, Dv[I - 1].y}, S);
     Select(ThickPen(6));
     Line(Dv[I], {Dv[I].x + X8, Dv[I].y + Y8});
     Select(ThickPen(4));

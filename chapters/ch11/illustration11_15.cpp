@@ -67,7 +67,7 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 // erase, which must not paint over the centre lines inside it).
 void ViewsOfPart(bool filled) {
     if (filled) DrawCircle(X1, Y1, R);
-    else DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+    else EllipseOutline({X1, Y1}, R);
     DrawLine(X3, Y12, X4, Y12);
     Closed({{X3, Y3}, {X1 - R, Y1}, {X3, Y4}});
     Closed({{X3, Y3}, {X1, Y1 - R}, {X4, Y3}});
@@ -145,7 +145,7 @@ void PassA() {
 // The rotation of step 4, in the pens given (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Select(arcPen);
-    DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, 1);
+    DrawCircleArcBetweenSlopes(X4, Y4, E, 0, S, FirstToSecond);
     DrawLine(X4 + E, Y13, Q.x, Y13);
     Select(linkPen);
     DrawLine(X4 + E, Y4, X4 + E, Y13);
@@ -156,8 +156,8 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Tick(Midpoint({X4, Y12}, {X4 + E, Y13}), -7, 0, 7, 0);
 }
 void Compasses() {
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(Radians(200)), std::tan(Radians(150)), 3);
-    DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, C, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, G, std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
+    EllipseOutline({P[I - 1].x, P[I - 1].y}, C);
     Tick(T, 0, -6, 0, 6);
 }
 
@@ -170,8 +170,8 @@ void FrontFaceMarks() {
     DrawLine(X1 - Sx(6), Y4 - Sy(6), X1 - Sx(8), Y4 + Sy(6));
     Tick(T2, -6, -5, 5, 6);
     Tick(T, -6, 5, 5, -6);
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(Radians(150)), std::tan(Radians(269)), 2);
-    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(Radians(273)), std::tan(Radians(30)), 2);
+    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, X4 - X3, std::tan(Radians(150)), std::tan(Radians(269)), SecondToFirst);
+    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, G, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
 }
 
 
@@ -281,7 +281,7 @@ void Step6() {
     for (int j = 2; j <= I; ++j) DrawLine(X4, Y4, Qv[j].x, Qv[j].y);
     DevelopmentSoFar();
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+    EllipseOutline({X1, Y1}, R);
     DrawLine(X1, Y13, X1 + R, Y13);
     Phi += Delta;
     ++I;
@@ -454,7 +454,7 @@ void Step20() {
         GoToStep(19);
         return;
     }
-    DrawCircleArcBetweenSlopes(X1, Y1, R, 0, 0, 0);
+    EllipseOutline({X1, Y1}, R);
 }
 
 void Step21() {

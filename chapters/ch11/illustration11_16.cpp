@@ -69,7 +69,7 @@ void Fan(int from, int to, const Pt& apex) {
 }
 void FirstHighlight() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 200, 2);
+    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, UprightSlope, SecondToFirst);
     Line(A1, C1);
     Line(A1, Front);
     Path({A2, C2, FrontUp, A2});
@@ -79,7 +79,7 @@ void SecondHighlight() {
     Path({D2, FrontUp, F2, D2});
     Line(D1, Front);
     Line(D1, F1);
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, 200, 0, 0);
+    DrawCircleArcBetweenSlopes(Xc, Yc, R, UprightSlope, 0, FirstToFirst);
 }
 void DivisionDots() {
     for (int k = 1; k <= 3; ++k) {
@@ -128,7 +128,7 @@ void RedrawViews() {
 void DrawFormViews() {
     Select(ThickPen(4));
     Path({A2, D2, FrontUp, A2, C2, F2, D2});
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
+    EllipseOutline({Xc, Yc}, R);
     Path({B1, A1, C1, B1});
     Path({E1, D1, F1, E1});
     Line(E1, Back);
@@ -211,7 +211,7 @@ void Step2() {
     Line(C1, C2);
     Line(F1, F2);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
+    EllipseOutline({Xc, Yc}, R);
     Line(C2, F2);
 }
 
@@ -304,7 +304,7 @@ void Step11() {
 void Step12() {
     P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(P[I - 1].x, P[I - 1].y, S + ScaleY, 0, 0, 0);
+    EllipseOutline({P[I - 1].x, P[I - 1].y}, S + ScaleY);
     Select(ThickPen(9));
     Line(A, P[I]);
     Line(P[I - 1], P[I]);
@@ -372,9 +372,9 @@ void Step18() {
     StrokesAlong({Xv, Yb}, {Xv + Len, Yt}, 2);
     Select(EmeraldPen);
     DrawCircleArcBetweenSlopes(A.x, A.y, Xd - Xa, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
-                               SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), 0);
+                               SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), FirstToFirst);
     DrawCircleArcBetweenSlopes(P[4].x, P[4].y, Lhyp, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
-                               SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), 3);
+                               SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), SecondToSecond);
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the
@@ -420,7 +420,7 @@ void Step23() {
 void Step24() {
     P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(P[3 + I].x + Sx(1), P[3 + I].y + Sy(1), S, 0, 0, 0);
+    EllipseOutline({P[3 + I].x + Sx(1), P[3 + I].y + Sy(1)}, S);
     Select(ThickPen(9));
     Line(D, P[4 + I]);
     Line(P[3 + I], P[4 + I]);

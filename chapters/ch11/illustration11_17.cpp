@@ -128,7 +128,7 @@ void FrontViewOfForm() {
     Path({J2, J1, F});
 }
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
-    DrawCircleArcBetweenSlopes(centre.x, centre.y, 6 * ScaleY, 0, 0, 0);
+    EllipseOutline({centre.x, centre.y}, 6 * ScaleY);
     Line(a, b);
 }
 void Dimensions() {
@@ -168,10 +168,10 @@ void Dimensions() {
 }
 void PlanOfForm() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
     DrawLine(C.x, Yp - R, C.x, Yp + R);
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 1);
-    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 1);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, FirstToSecond);
     DrawLine(C.x, Yp - R, J2.x, Yp - R);
     DrawLine(C.x, Yp + R, J2.x, Yp + R);
     Line(T1, Qu);
@@ -180,9 +180,9 @@ void PlanOfForm() {
     Line(T3, Qu);
     Line(T4, {Qu.x, Yp + R});
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, 200, -200, 2);
-    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, 200, -200, 2);
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
+    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, R, UprightSlope, -UprightSlope, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(J1.x, Yp, A1e, R, UprightSlope, -UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
     Select(AxisPen);
     DrawLine(B.x - Rb - Sx(10), Yp, C.x + Sx(10), Yp);
     DrawLine(B.x, Yp + Rb + Sy(8), B.x, Yp - Rb - Sy(10));
@@ -203,7 +203,7 @@ void PlanOfForm() {
 void EnlargedFragment() {
     Select(ThickPen(4));
     Path({E2s, E1s, M1s, N1s, E2s});
-    DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
+    EllipseOutline({Z.x, Z.y}, RS);
     Select(AxisPen);
     Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
@@ -237,14 +237,14 @@ void FragmentThreeFront() {
 }
 void FragmentThreePlan(bool exact) {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 0);
-    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, 0);
-    DrawEllipseArcBetweenSlopes(J2.x, Yp, A2e, Rp, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, FirstToFirst);
+    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KX, KX, FirstToFirst);
+    EllipseOutline({J2.x, Yp}, A2e, Rp);
     Line(T1, T3);
     Line(T2, T4);
     Select(DashedPen(12));
-    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, 0);
-    else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, 3);
+    if (exact) DrawCircleArcBetweenSlopes(B.x, Yp, Rb, -KT, KT, FirstToFirst);
+    else DrawCircleArcBetweenSlopes(B.x, Yp, Rb, KT, -KT, SecondToSecond);
 }
 void FragmentThreeCentreLines(double planEnd, const Pt& axisEnd) {
     Select(AxisPen);
@@ -329,7 +329,7 @@ void Step3() {
 }
 void Step4() {
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Z.x, Z.y, RS, 0, 0, 0);
+    EllipseOutline({Z.x, Z.y}, RS);
 }
 void Step5() {
     for (int i = 0; i <= 12; ++i) {
@@ -382,7 +382,7 @@ void Step9() {
     Select(EmeraldPen);
     Line(G[n], V[n]);
     Line(Hg[n], Wg[n]);
-    DrawCircleArcBetweenSlopes(V[n - 1].x, V[n - 1].y, Sdiv + ScaleY, 0, 0, 0);
+    EllipseOutline({V[n - 1].x, V[n - 1].y}, Sdiv + ScaleY);
     Select(ThickPen(9));
     Line(V[n], Wg[n]);
     Select(ThinPen(4));
@@ -499,7 +499,7 @@ void Step17() {
 void Step18() {
     const int m = Mg;
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, 3);
+    DrawCircleArcBetweenSlopes(Kp.x, Kp.y, Rho[m], SlopeOrUpright(Kp, Pb[m]), 0, SecondToSecond);
     DrawLine(Xr[m], Zm[m], Uplan[m].x, Zm[m]);
     DrawLine(Apex.x - Rho[m], Yp, Apex.x - Rho[m], OY);
     Select(ThinPen(9));
@@ -516,7 +516,7 @@ void Step19() {
         Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(Dm[m - 1].x, Dm[m - 1].y, Cdiv, 0, 0, 0);
+    EllipseOutline({Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
     DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]),
                                m == 1 ? 3 : 2);
     Select(ThinPen(9));

@@ -293,7 +293,7 @@ void TruncatedCylinder() {
     Path(BodyPen, {Dev(b0), Dev(top0), Dev(top1), Dev(b1), Dev(b0)});
     Line(BodyPen, Dev(g10), Dev(g10Top));
     Select(BodyPen);
-    DrawCircleArcBetweenSlopes(Sx(c.x), Sy(c.y), r * Sy(), 0, 0, 0);
+    EllipseOutline({Sx(c.x), Sy(c.y)}, r * Sy());
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[0]));
     Line(BodyPen, Dev(x0, b0.y), Dev(dev[37]));
     Line(ThickPen(14), Dev(dev[37]), Dev(dev[36]));
@@ -359,10 +359,10 @@ void InclinedCylinder() {
     Line(BodyPen, Dev(lc.x, lc.y - (r - 0.5)), Dev(uc.x, uc.y - (r - 0.5)));
     Line(BodyPen, Dev(lc.x, lc.y + (r - 1)), Dev(uc.x, uc.y + (r - 1)));
     Select(BodyPen);
-    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 0);
-    DrawCircleArcBetweenSlopes(Sx(uc.x), Sy(uc.y), r * Sy(), 0, 0, 0);
+    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -UprightSlope, UprightSlope, FirstToFirst);
+    EllipseOutline({Sx(uc.x), Sy(uc.y)}, r * Sy());
     Select(HiddenPen);
-    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -200, 200, 3);
+    DrawCircleArcBetweenSlopes(Sx(lc.x), Sy(lc.y), r * Sy(), -UprightSlope, UprightSlope, SecondToSecond);
     // The last generatrix of the development, dash-dot.
     const Pt q25Top = Add(q[25], shiftX, shiftY);
     Line(ThickPen(14), Dev(q[25]), Dev(q25Top));

@@ -111,7 +111,7 @@ void Rotation() {
         const double r = Distance(O, Cut[j]);
         const Pt axis = {O.x - r, O.y};
         Rot[j] = {axis.x, Base1[j].y};
-        DrawCircleArcBetweenSlopes(O.x, O.y, r, M, 0, 1);
+        DrawCircleArcBetweenSlopes(O.x, O.y, r, M, 0, FirstToSecond);
         Line(Rot[j], axis);
         DrawCircle(axis.x, axis.y, 2 * ScaleY);
     }

@@ -103,7 +103,7 @@ void GeneratorAndLinks(int j) {
 // The rotation of section point j into the horizontal plane (steps 5, 10).
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, 3);
+    DrawCircleArcBetweenSlopes(Xs, Yb, std::hypot(Sp[j].x - Xs, Sp[j].y - Yb), -1 / K, 0, SecondToSecond);
     DrawLine(Rx[j], Yb, Rx[j], Bp[j].y);
     Select(ColorBrush(14));
     DrawCircle(Rx[j], Yb, 2 * ScaleY);
@@ -202,10 +202,10 @@ void DrawCylinderViews(int withoutGround) {
         DrawLine(0, Yb, Sx(350), Yb);
     }
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 2);
+    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, SecondToFirst);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, 1);
-    DrawEllipseArcBetweenSlopes(X3, Yc, A, B, 0, 0, 0);
+    DrawEllipseArcBetweenSlopes(X1, Yc, A, B, 100, -100, FirstToSecond);
+    EllipseOutline({X3, Yc}, A, B);
     DrawLine(X1, Yc - B, X3, Yc - B);
     DrawLine(X1, Yc + B, X3, Yc + B);
     Path({{X1 - A, Yb}, {X1 + A, Yb}, {X3 + A, Yt}, {X3 - A, Yt}, {X1 - A, Yb}});

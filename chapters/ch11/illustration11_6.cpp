@@ -42,9 +42,9 @@ void ConeViews(double line, bool front) {
         DrawLine(0, OY, Sx(line), OY);
     }
     Select(DashedPen(12));
-    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, 2);
+    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KB, KA, SecondToFirst);
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, 1);
+    DrawEllipseArcBetweenSlopes(Bc.x, Bc.y, A, B, KA, KB, FirstToSecond);
     Line(TA, St);
     Line(TB, St);
     if (front) {

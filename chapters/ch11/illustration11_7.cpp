@@ -36,7 +36,7 @@ void GivenTruncatedCylinder() {
 void CylinderBody() {
     Select(ThickPen(4));
     Path({{Xl, Yb}, {Xr, Yb}, {Xr, Y1}, {Xl, Y2}, {Xl, Yb}});
-    DrawCircleArcBetweenSlopes(Xc, Yc, R, 0, 0, 0);
+    EllipseOutline({Xc, Yc}, R);
 }
 void RemovedPart(Pen pen) {
     Select(pen);

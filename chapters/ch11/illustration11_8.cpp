@@ -69,13 +69,13 @@ void GivenCylindroid() {
 
 void CylindroidOutlines() {
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(X1, Yc, Av, Bv, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 3);
+    EllipseOutline({X1, Yc}, Av, Bv);
+    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, SecondToSecond);
     DrawLine(X1, Yc - Bv, X3, Yc - Bv);
     DrawLine(X1, Yc + Bv, X3, Yc + Bv);
     Path({{X1 - Av, Y12}, {X1 + Av, Y13}, {X3 + Bv, Yb}, {X3 - Bv, Yb}, {X1 - Av, Y12}});
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -200, 200, 0);
+    DrawCircleArcBetweenSlopes(X3, Yc, Bv, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
     DrawLine(X1 - Av - Sx(10), Yc, X3 + Bv + Sx(10), Yc);
     DrawLine(X1, Yc + Bv + Sy(10), X1, Yc - Bv - Sy(10));

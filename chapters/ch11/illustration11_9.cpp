@@ -134,8 +134,8 @@ void Step0() {
         DrawLine(c.x, c.y - R - Sy(10), c.x, c.y + R + Sy(10));
     }
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(F.x, F.y, R, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(Hc.x, Hc.y, R, 0, 0, 0);
+    EllipseOutline({F.x, F.y}, R);
+    EllipseOutline({Hc.x, Hc.y}, R);
     Text11_9Page1();
 }
 
@@ -183,7 +183,7 @@ void Step3() {
         Select(ThinPen(10));
         DrawLine(x, y, x, Hc.y);
         Select(ThinPen(4));
-        DrawCircleArcBetweenSlopes(Hc.x, Hc.y, Rk[k], 0, 0, 0);
+        EllipseOutline({Hc.x, Hc.y}, Rk[k]);
         Select(ColorBrush(14));
         Dot(x, y, FloatScaled{3});
         Dot(x, Hc.y, FloatScaled{3});

@@ -152,16 +152,16 @@ void Base12_17BackHole(Brush discBrush) {
     const M front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * K * ScaleY;
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
+    EllipseOutline({ObliqueX(front), PY(front)}, r);
     ClipToPath();
     if (discBrush != NoBrush) {
         Select(discBrush);
         DrawCircle(ObliqueX(back), PY(back), r);
     } else {
-        DrawCircleArcBetweenSlopes(ObliqueX(back), PY(back), r, 0, 0, 0);
+        EllipseOutline({ObliqueX(back), PY(back)}, r);
     }
     RemoveClip();
-    DrawCircleArcBetweenSlopes(ObliqueX(front), PY(front), r, 0, 0, 0);
+    EllipseOutline({ObliqueX(front), PY(front)}, r);
 }
 
 void Base12_17HatchY30(double x0, double step, int count) {

@@ -421,7 +421,7 @@ void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
     Select(ColorBrush(14));
     HoverPen(13, ThickPen(9), ThickPen(15));
-    DrawEllipseArcBetweenSlopes(CardX(134), CardY(861), 50 * ScaleX, 29 * ScaleY, 0, 0, 0);
+    EllipseOutline({CardX(134), CardY(861)}, 50 * ScaleX, 29 * ScaleY);
     double px = 0, py = 0;
     for (int i = 0; i <= 52; ++i) {
         const double x = 134 + 50 * std::cos(i * Pi / 25);
@@ -465,7 +465,7 @@ void Card12_15() {
     const double d = ScaleY > 1.65 ? 3 * ScaleX : 0;
     auto at = [](double x, double y) { return POINT{IX(x), IY(y)}; };
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, 3);
+    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();
     const double xs = 621 * ScaleX - d;
     POINT side[] = {{Trunc(xs), IY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), IY(843)}};

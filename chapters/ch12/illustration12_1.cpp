@@ -691,14 +691,14 @@ void StandardStep(int step) {
     };
     auto ring = [](double dx, double dy) { DrawCircle(OriginX + Sx(dx), OriginY + Sy(dy), 3 * ScaleY); };
     if (step == 5) {
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 20 * ScaleY, 0, 0, 0);
+        EllipseOutline({OriginX, OriginY}, 20 * ScaleY);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
         ring(15, 29);
     } else {
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, 200, xAxisSlope, 3);
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, xAxisSlope, 200, 3);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, UprightSlope, xAxisSlope, SecondToSecond);
+        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, xAxisSlope, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         ring(step == 6 ? -45 : -15, -24);

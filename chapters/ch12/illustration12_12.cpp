@@ -150,7 +150,7 @@ void FrontOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Select(ThickPen(0));
     Path({{G1(), YB()}, {HousingLeft, YB()}, {HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()}});
-    DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, SecondToFirst);
     Path({{c - NotchRadius, YS()}, {c - NotchRadius - 20 * sx, YS()}, {HousingLeft, YB()}});
     Path({{c + NotchRadius, YS()}, {c + NotchRadius + 20 * sx, YS()}, {HousingLeft + HousingWidth, YB()}});
     Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {c, YG() + 30 * sy});
@@ -366,7 +366,7 @@ void Step9() {
 void Step10() {
     Select(ThickPen(9));
     FourNotchArcs();
-    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, 2);
+    DrawCircleArcBetweenSlopes(HousingCentreX(), YS(), NotchRadius, 0, 0, SecondToFirst);
 }
 
 // The shoulder tops Q1-Q4 in Faces 10-25.

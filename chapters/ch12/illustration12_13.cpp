@@ -60,7 +60,7 @@ void DrawAxes() {
 double CurveX(int i) { return Ox + B * std::cos(i * Division + Phase); }
 double Ex_(int i) { return Ox + A * std::cos(i * Division + Phase); }
 double Cy(int i) { return Oy - B * std::sin(i * Division + Phase); }
-void Inscribed() { DrawCircleArcBetweenSlopes(Ox, Oy, B, 0, 0, 0); }
+void Inscribed() { EllipseOutline({Ox, Oy}, B); }
 
 void Step0() {
     SetCaption("    12.13  Построение  кривых");

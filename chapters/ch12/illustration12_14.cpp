@@ -26,7 +26,7 @@ void LineToP(const Pt& p) { PathTo({p.x, p.y}); }
 
 // E(r) at a level: the ellipse of semi-axes 1.22 r and 0.71 r, whole or an
 // arc between slopes.
-void EllipseAt(const Pt& c, double r) { DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), 0, 0, 0); }
+void EllipseAt(const Pt& c, double r) { EllipseOutline({c.x, c.y}, Sx(1.22 * r), Sy(0.71 * r)); }
 void ArcAt(const Pt& c, double r, double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(1.22 * r), Sy(0.71 * r), k1, k2, which);
 }
@@ -80,8 +80,8 @@ void SupportDrawing() {
     Select(ColorBrush(14));
     Select(ThickPen(4));
     const double s = h / e1;
-    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, 0);
-    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, 3);
+    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, FirstToFirst);
+    DrawCircleArcBetweenSlopes(Plan.x, Plan.y, Sy(Rf), s, -s, SecondToSecond);
     for (double y : {Plan.y - h, Plan.y + h}) DrawLine(Plan.x - e1, y, Plan.x + e1, y);
     for (double y : {Plan.y - h / 2, Plan.y + h / 2}) DrawLine(Plan.x - e2, y, Plan.x + e2, y);
     for (double rr : {58.5, 39.0, 32.5}) DrawCircle(Plan.x, Plan.y, Sy(rr));

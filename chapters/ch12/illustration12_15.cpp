@@ -60,7 +60,7 @@ void OutlineThrough(std::initializer_list<double> xy) {
 void HatchViews() {
     const double sy = ScaleY;
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, 3);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, SecondToSecond);
     CloseClipFigure();
     OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
     OutlineThrough({RadiusX(R), YF, RadiusX(R), FH(4), RadiusX(R2), FH(4), RadiusX(R2), FH(5.1), RadiusX(R3), FH(5.1), RadiusX(R3), FH(3.25),
@@ -79,16 +79,16 @@ void HatchViews() {
 void PlanOfGlass() {
     const double sy = ScaleY;
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, 200, -200, 0);
-    DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, 200, -200, 0);
+    EllipseOutline({Cx, Cy}, R * sy);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R2 * sy, UprightSlope, -UprightSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R3 * sy, UprightSlope, -UprightSlope, FirstToFirst);
     for (double s : {-1.0, 1.0}) {
         Line({2 * Cx - X2, Cy + s * Wb}, {2 * Cx - XR, Cy + s * Wb});
         Line({X4, Cy + s * Wb}, {XR, Cy + s * Wb});
     }
     const double r = R4 * sy;
     DrawArc(CurveBox::AboutDevice({Cx, Cy}, r, r), {X4, Cy - Wb}, {X4, Cy + Wb});
-    DrawCircleArcBetweenSlopes(Cx, Cy, R1 * sy, -K1, K1, 0);
+    DrawCircleArcBetweenSlopes(Cx, Cy, R1 * sy, -K1, K1, FirstToFirst);
 }
 
 // The front view's outline, as segments between two heights or two x.

@@ -93,7 +93,7 @@ void Step1() {
     FLine(45.5, 52, 89.5, 52);
     FLine(45.5, 8, 89.5, 8);
     FLine(35.5, 4, 99.5, 4);
-    DrawCircleArcBetweenSlopes(FX(67.5), FY(30), 10 * Kv * ScaleY, 0, 0, 0);
+    EllipseOutline({FX(67.5), FY(30)}, 10 * Kv * ScaleY);
     FrontAxis();
     const double w = (10 * Kv + 15) * ScaleX;
     Line({FX(67.5) - w, FY(30)}, {FX(67.5) + w, FY(30)});

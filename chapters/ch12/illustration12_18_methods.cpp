@@ -17,7 +17,7 @@ Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void DesignCircleAt(Pt c, double r) { DrawCircleArcBetweenSlopes(DevX(c.x), DevY(c.y), r * ScaleY, 0, 0, 0); }
+void DesignCircleAt(Pt c, double r) { EllipseOutline({DevX(c.x), DevY(c.y)}, r * ScaleY); }
 void SmallDotAt(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
 
 // ------------------------------------------------------ picture 1
@@ -90,7 +90,7 @@ void ConeAndCylinder(Pt o) {
     Select(AxisPen);
     Seg({o.x, o.y + 5}, {o.x, v.y - 5});
     Select(ThickPen(0));
-    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, 1);
+    DrawEllipseArcBetweenSlopes(DevX(o.x), DevY(o.y), A * ScaleX, B * ScaleY, -s25, s7, FirstToSecond);
     Seg(v, x[7]);
     Seg(v, uL);
     Seg(E(7), x[7]);

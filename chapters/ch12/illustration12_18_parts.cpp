@@ -273,7 +273,7 @@ void TwoViewDrawing(double left, double top) {
     FullEllipseAt({u, y0 + 122.5 * m}, 20 * m, 20 * m);
     PolylineThrough({{x0 + 30 * m, y0 + 55 * m}, {x0 + 30 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 55 * m}});
     for (double hx : {x0 + 20 * m, x0 + 80 * m})
-        DrawCircleArcBetweenSlopes(DevX(hx), DevY(y0 + 20 * m), 10 * m * ScaleY, 0, 0, 0);
+        EllipseOutline({DevX(hx), DevY(y0 + 20 * m)}, 10 * m * ScaleY);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
     Select(AxisPen);

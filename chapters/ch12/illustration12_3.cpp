@@ -113,7 +113,7 @@ void IsometricEllipses() {
     TakePoints(rim, 30, 50, 8);
     const Pt c12 = Midpoint(Corner[3], Corner[5]);
     rim = EllipsePoints(c12.x, c12.y, a, b, 0, 200);
-    DrawEllipseArcBetweenSlopes(c12.x, c12.y, a, b, 0, 0, 0);
+    EllipseOutline({c12.x, c12.y}, a, b);
     TakePoints(rim, 40, 50, 8);
 }
 
@@ -173,7 +173,7 @@ void DimetricEllipses() {
     rim = EllipsePoints(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
     TakePoints(rim, 40, 100, 4);
     Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
-    DrawEllipseArcBetweenSlopes(c12.x, c12.y, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY, 0, 0, 0);
+    EllipseOutline({c12.x, c12.y}, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY);
 }
 
 void DimetricAxesAndDots() {
@@ -191,7 +191,7 @@ void ObliqueEllipses() {
     Select(ThickPen(6));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
-    DrawEllipseArcBetweenSlopes(c10.x, c10.y, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY, 0, 0, 0);
+    EllipseOutline({c10.x, c10.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
     std::vector<POINT> rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.535, k1), SemiDiameterAlong(0.165, -1 / k1), k1, 200);
     TakePoints(rim, 40, 100, 4);

@@ -79,8 +79,8 @@ void ViewOutline() {
     DrawPolygon(pts, 6);
     DrawCircle(Oview.x, Oview.y, r);
 }
-void UpperRim() { DrawEllipseArcBetweenSlopes(O.x, O.y, HoleA(), HoleB(), 0, 0, 0); }
-void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), -0.44, 0.44, 0); }
+void UpperRim() { EllipseOutline({O.x, O.y}, HoleA(), HoleB()); }
+void LowerRimVisible() { DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), -0.44, 0.44, FirstToFirst); }
 
 // Equal-part ticks at the quarter points of a segment: a stroke from
 // (dx0, dy0) to (dx1, dy1) about each.
@@ -269,7 +269,7 @@ void Step6() {
 void Step7() {
     Select(ThickPen(4));
     UpperRim();
-    DrawCircleArcBetweenSlopes(Oview.x, Oview.y, r, 0, 0, 0);
+    EllipseOutline({Oview.x, Oview.y}, r);
 }
 
 void Step8() {
@@ -296,7 +296,7 @@ void Step11() {
     Select(ThickPen(4));
     LowerRimVisible();
     Select(DottedPen(12));
-    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, 0);
+    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleA(), HoleB(), 0.44, -0.44, FirstToFirst);
 }
 
 const StepRoutine Steps[] = {

@@ -32,8 +32,8 @@ Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
     return upper ? Pt{hits.a.x, hits.a.y} : Pt{hits.b.x, hits.b.y};
 }
 
-void Fillet(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, 0, 0, 0); }
-void Hole(const Pt& c) { DrawEllipseArcBetweenSlopes(c.x, c.y, Ah, Bh, 0, 0, 0); }
+void Fillet(const Pt& c) { EllipseOutline({c.x, c.y}, A, B); }
+void Hole(const Pt& c) { EllipseOutline({c.x, c.y}, Ah, Bh); }
 void Arc(const Pt& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
 void EraseFillet(const Pt& c) {
     Select(ThickPen(14));
@@ -79,7 +79,7 @@ void TopView() {
     CircleArcFromTo(Pc[0].x, Pc[0].y, R, T8.x, T8.y, T3.x, T3.y);
     CircleArcFromTo(Pc[1].x, Pc[1].y, R, T4.x, T4.y, T5.x, T5.y);
     CircleArcFromTo(Pc[2].x, Pc[2].y, R, T6.x, T6.y, T7.x, T7.y);
-    for (const Pt& p : Pc) DrawCircleArcBetweenSlopes(p.x, p.y, r, 0, 0, 0);
+    for (const Pt& p : Pc) EllipseOutline({p.x, p.y}, r);
 }
 
 void Step0() {
@@ -167,7 +167,7 @@ void Step22() {
     Select(ThickPen(4));
     for (const Pt& q : {Q1, Q2, Q3}) Hole(q);
     const double kb = B / A;
-    for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, 0);
+    for (const Pt& q : {Q1d, Q2d, Q3d}) DrawEllipseArcBetweenSlopes(q.x, q.y, Ah, Bh, -kb, kb, FirstToFirst);
     Line(E13, E14);
     Line(E15, E16);
     Line(E17, E18);

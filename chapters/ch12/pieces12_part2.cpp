@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "kit/drawing.h"
+
 namespace {
 
 // The byte offset of the n-th occurrence of `what` in text, or -1.
@@ -53,5 +55,5 @@ void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const
     const double cx = RingAfterNumberInLine(lineX, line, number, r, 1);
     ReleaseFont();
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(cx, y * ScaleY + 5 * ScaleY, r, 0, 0, 0);
+    EllipseOutline({cx, y * ScaleY + 5 * ScaleY}, r);
 }

@@ -88,7 +88,7 @@ void Step4() {
     d.Set(ArrowBarb2, hits.b);
     ty[ArrowBarb2] -= ScaleY;
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[O], ty[O], CircleRadius, 0, 0, 0);
+    EllipseOutline({tx[O], ty[O]}, CircleRadius);
     Select(ThinPen(0));
     Path({{tx[Leader], ty[Leader]}, {tx[LeaderBend], ty[LeaderBend]}, {tx[Leader] + 115 * ScaleX, ty[LeaderBend]}});
     DrawLine(tx[Leader], ty[Leader], tx[ArrowBarb1], ty[ArrowBarb1]);

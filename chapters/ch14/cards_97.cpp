@@ -259,7 +259,7 @@ void Card14_105() {
     DrawArc(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
                              Trunc(CardY(cy + rho))),
             {CardX(jr.x), CardY(jr.y)}, {CardX(jl.x), CardY(jl.y)});
-    DrawCircleArcBetweenSlopes(CardX(650), CardY(cut), rho * ScaleY, 0, 0, 0);
+    EllipseOutline({CardX(650), CardY(cut)}, rho * ScaleY);
     const auto chain = [](std::initializer_list<Pt> points) {
         const Pt* p = points.begin();
         DrawLine(CardX(p[0].x), CardY(p[0].y), CardX(p[1].x), CardY(p[1].y));

@@ -107,7 +107,7 @@ void Step0() {
     tx[2] = tx[0] + BaseRadius;
     Select(ThickPen(4));
     Path({f.At(0), f.At(1), {tx[2], tz[1]}, f.At(0)});
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, 0, 0, 0);
+    EllipseOutline({tx[0], ty[0]}, BaseRadius);
     Select(DashDotPen(0));
     Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
     Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});

@@ -281,7 +281,7 @@ void Step7() {
 
 void Step8() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[25], ty[25], Span25To11, 0, 0, 0);
+    EllipseOutline({tx[25], ty[25]}, Span25To11);
     h.Line(25, 24);
     Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)}, FloatScaled{3});
     SelectTextColour(RedText);
@@ -291,7 +291,7 @@ void Step8() {
 // O' = M'.
 void Step9() {
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], Span25To11, 0, 0, 0);
+    EllipseOutline({tx[6], ty[6]}, Span25To11);
     SelectTextColour(BlackText);
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(6), -61, 4, "O' =")});
 }
@@ -305,7 +305,7 @@ void Step10() {
     h.Set(35, Midpoint(h.At(10), h.At(25)));
     tz[35] = tz[2] - Span26To25 / 2;
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(o.x, o.y, Span25To11, 0, 0, 0);
+    EllipseOutline({o.x, o.y}, Span25To11);
     Dots(ThinPen(4), ColorBrush(14), {o, f.At(6)}, FloatScaled{3});
     Select(ThinPen(0));
     Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));

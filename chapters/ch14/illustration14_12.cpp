@@ -204,8 +204,8 @@ void Step3() {
     LabelBar(Dev(h.Stored(12)), 5, 21, 4);
     LabelBar(Dev(h.Stored(11)), -19, -5, 7);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(h.X(6), h.Y(6), R * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(h.X(10), h.Y(10), R * ScaleY, 0, 0, 0);
+    EllipseOutline({h.X(6), h.Y(6)}, R * ScaleY);
+    EllipseOutline({h.X(10), h.Y(10)}, R * ScaleY);
     Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
@@ -278,7 +278,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(h.X(35), h.Y(35), R * ScaleY, 0, 0, 0);
+    EllipseOutline({h.X(35), h.Y(35)}, R * ScaleY);
 }
 
 // The ends of b'' and a'' carried to X2.

@@ -133,7 +133,7 @@ void Step0() {
     tx[2] = tx[0] + ((tz[2] - tz[0]) - SphereRadius) / FrontA;
     ty[2] = ty[1] - 80 * s;
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), SphereRadius * ScaleY, 0, 0, 0);
+    EllipseOutline({f.X(0), f.Y(0)}, SphereRadius * ScaleY);
     FrontalA();
     h.Line(ThickPen(4), 1, 2);
     Line(ThinPen(2), f.At(2), h.At(2));
@@ -239,7 +239,7 @@ void Step5() {
 void Step6() {
     h.Set(26, tx[25] - R, ty[25]);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(h.X(25), h.Y(25), R * ScaleY, 0, 0, 0);
+    EllipseOutline({h.X(25), h.Y(25)}, R * ScaleY);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Line(Dev(tx[26] - 30, ty[25]), h.At(25));
@@ -268,7 +268,7 @@ void Step8() {
     h.Line(25, 5);
     Line(Dev(tx[0], ty[2]), h.At(0));
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), SphereRadius * ScaleY, 0, 0, 0);
+    EllipseOutline({h.X(0), h.Y(0)}, SphereRadius * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0)), h.At(25)}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
 }
@@ -315,8 +315,8 @@ void Step12() {
 void Step13() {
     ClearScreen();
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), SphereRadius * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(h.X(0), h.Y(0), SphereRadius * ScaleY, 0, 0, 0);
+    EllipseOutline({f.X(0), f.Y(0)}, SphereRadius * ScaleY);
+    EllipseOutline({h.X(0), h.Y(0)}, SphereRadius * ScaleY);
     FrontalA();
     Select(ThickPen(4));
     h.Line(41, 40);

@@ -251,7 +251,7 @@ void Step6() {
     LabelBar(Dev(h.Stored(13)), -25, -5, 3);
     LabelBar(Dev(h.Stored(12)), 8, 22, -11);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, PlanSlope8To7, PlanSlope6To7, 3);
+    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, PlanSlope8To7, PlanSlope6To7, SecondToSecond);
     NameOfPlaneAt(h.Stored(13), -25, 3, "L", -14, "''");
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
 }
@@ -297,8 +297,8 @@ void Step10() {
     Line(ThinPen(9), h.At(20), Dev(tx[1], ty[20]));
     Path(ThinPen(0), {Dev(tx[1] - 20, ty[20]), Dev(tx[1] + 15, ty[20] + 50), Dev(tx[1] + 35, ty[20] + 50)});
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(f.X(20), f.Y(20), R * ScaleY, 0, 0, 0);
-    DrawCircleArcBetweenSlopes(h.X(20), h.Y(20), R * ScaleY, 0, 0, 0);
+    EllipseOutline({f.X(20), f.Y(20)}, R * ScaleY);
+    EllipseOutline({h.X(20), h.Y(20)}, R * ScaleY);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});
 }
 

@@ -627,7 +627,7 @@ void Step24() {
     h.Line(ThickPen(4), 50, 63);
     Dots(ThinPen(9), NoBrush, {h.At(50)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, PlanSlope50To54, PlanSlope50To55, 3);
+    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, PlanSlope50To54, PlanSlope50To55, SecondToSecond);
     DoubleLabelBar(h.Stored(63), 8, 24, 3, 0);
     PlaneLetter(h.Stored(63), 8, 3, "L", 19, 3);
 }
@@ -639,7 +639,7 @@ void Step25() {
     Dots(ThinPen(5), NoBrush, {h.At(56)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {h.At(54)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / PlanSlope50To54, PlanSlope50To54, 0);
+    DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / PlanSlope50To54, PlanSlope50To54, FirstToFirst);
     DoubleLabelBar(h.Stored(56), -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(54), h.Stored(56), 0.5);
     Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});

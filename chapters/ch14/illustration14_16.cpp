@@ -97,7 +97,7 @@ Pt CSecond() { return {395, tz[6]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(Radians(30)), 0);
+    DrawCircleArcBetweenSlopes(Sx(at.x), Sy(at.y), 30 * ScaleX, 0, -std::tan(Radians(30)), FirstToFirst);
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);
@@ -178,7 +178,7 @@ void Step4() {
     Select(ThickPen(4));
     f.Line(3, 9);
     f.Line(3, 10);
-    DrawCircleArcBetweenSlopes(h.X(3), h.Y(3), BaseHalf * ScaleY, 0, 0, 0);
+    EllipseOutline({h.X(3), h.Y(3)}, BaseHalf * ScaleY);
     f.Line(9, 10);
     Dots(ThinPen(4), NoBrush, {Dev(f.Stored(3))}, FloatScaled{3});
     Theta(f.Stored(9));

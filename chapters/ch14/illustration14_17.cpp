@@ -246,8 +246,8 @@ void Step3() {
     Line(f.At(5), Dev(tx[7], tz[5]));
     LabelBar(Dev(NBar()), -2, 18, -22);
     LabelBar(Dev(NBarPrime()), -2, 15, -22);
-    DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, 3);
-    DrawCircleArcBetweenSlopes(Sx(tx[6] - 23), Sy(tz[6] - 13), 2.3 * ScaleY, 0, 0, 0);
+    DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, SecondToSecond);
+    EllipseOutline({Sx(tx[6] - 23), Sy(tz[6] - 13)}, 2.3 * ScaleY);
     Found({NBar(), f.Stored(4), f.Stored(5), h.Stored(4), NBarPrime()});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
              LabelNear(Dev(f.Stored(4)), 9, 50, "j''")});
@@ -262,7 +262,7 @@ void Step4() {
     PlanMN = h.Slope(5, 4);
     h.Line(ThickPen(9), 4, 5);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), TrueMN * ScaleY, PlanMN, 0, 2);
+    DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), TrueMN * ScaleY, PlanMN, 0, SecondToFirst);
     Found({h.Stored(4), NBarPrime(), h.Stored(5)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(5)), -20, 3, "N '")});
     Text14_17Page4();
@@ -373,7 +373,7 @@ void Step11() {
     Select(ColorBrush(0));
     h.Path({43, 45, 44});
     Dot(h.At(46), FloatScaled{2});
-    for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, 2);
+    for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, SecondToFirst);
     h.Line(ThickPen(6), 41, 42);
     h.Line(ThinPen(6), 25, 26);
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
@@ -387,7 +387,7 @@ void Step12() {
     CylinderRadius = Distance(h.Stored(50), h.Stored(25));
     Found({h.Stored(50)});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), CylinderRadius * ScaleY, 0, 0, 0);
+    EllipseOutline({h.X(50), h.Y(50)}, CylinderRadius * ScaleY);
     GivenPoints({h.Stored(25), h.Stored(26)});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 4, -25, "L''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(50)), 14, -15, "3")});

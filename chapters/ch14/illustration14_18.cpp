@@ -89,7 +89,7 @@ void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
     Select(ColorBrush(0));
     DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), 9 * Sy(), 1, 2);
     Select(OutlinePen);
-    DrawCircleArcBetweenSlopes(v.X(10), v.Y(10), R * Sy(), 0, 0, 0);
+    EllipseOutline({v.X(10), v.Y(10)}, R * Sy());
 }
 
 // The dash-dot centre line through the centre of a view: half-length R + 5

@@ -139,7 +139,7 @@ void Step1() { Text14_2Page2(); }
 // m1: the horizontal section through A, a circle equal to the bases.
 void Step2() {
     Line(ThickPen(9), ASecond(), ESecond());
-    DrawCircleArcBetweenSlopes(AX - Sx(75), PlanCentreY, Sx(75), 0, 0, 0);
+    EllipseOutline({AX - Sx(75), PlanCentreY}, Sx(75));
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{ESecond().x, ESecond().y, 5, 1, "m''"}, {EPrime().x, EPrime().y, -20, 0, "m'"}});
     Labels(FloatScaled{14}, 0, {{ESecond().x, ESecond().y, 19, 12, "1"}, {EPrime().x, EPrime().y, -6, 11, "1"}});
@@ -159,7 +159,7 @@ void Step4() {
     p.Set(M2Centre, Midpoint(ASecond(), p.At(M2End)));
     FrontM2 = Slope(ASecond(), p.At(M2End));
     Line(ThickPen(9), ASecond(), p.At(M2End));
-    DrawEllipseArcBetweenSlopes(tx[M2Centre] + Sx(), PlanCentreY, (AX - tx[M2End]) / 2, 75 * ScaleY, 0, 0, 0);
+    EllipseOutline({tx[M2Centre] + Sx(), PlanCentreY}, (AX - tx[M2End]) / 2, 75 * ScaleY);
     MarksA(true);
     Labels(FloatScaled{21}, 3, {{tx[M2End], ty[M2End], 10, 2, "m''"}, {tx[M2Centre], PlanBottom, 12, -25, "m'"}});
     Labels(FloatScaled{14}, 0, {{tx[M2End], ty[M2End], 24, 13, "2"}, {tx[M2Centre], PlanBottom, 26, -14, "2"}});
@@ -188,8 +188,8 @@ void Step6() {
 void Step7() {
     SphereRadius = std::hypot(OX - AX, ty[OFront] - AFrontY);
     Select(ThickPen(4));
-    DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, 3);
-    DrawCircleArcBetweenSlopes(OX, PlanCentreY, SphereRadius, 1.43, -7.0, 3);
+    DrawCircleArcBetweenSlopes(OX, ty[OFront], SphereRadius, 1.0, -1.7, SecondToSecond);
+    DrawCircleArcBetweenSlopes(OX, PlanCentreY, SphereRadius, 1.43, -7.0, SecondToSecond);
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
 

@@ -161,9 +161,9 @@ void Step3() {
     Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
     Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Rise30, Rise30, 0);
+    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Rise30, Rise30, FirstToFirst);
     f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
-    DrawCircleArcBetweenSlopes(Sx(tx[0] + 58), Sy(tz[0] - 6), 3 * Sy(), 0, 0, 0);
+    EllipseOutline({Sx(tx[0] + 58), Sy(tz[0] - 6)}, 3 * Sy());
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();

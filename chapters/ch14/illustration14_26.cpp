@@ -365,7 +365,7 @@ void Step12() {
     Line(Dev(tx[121] + 88, y), Dev(tx[121] + 105, y));
     Line(Dev(tx[121] + 110, y), Dev(tx[121] + 127, y));
     Select(ThinRedCirclePen);
-    DrawCircleArcBetweenSlopes(h.X(23), h.Y(23), R * Sy(), 0, 0, 0);
+    EllipseOutline({h.X(23), h.Y(23)}, R * Sy());
     TextAtDesign(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
 }
 

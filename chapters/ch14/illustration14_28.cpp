@@ -154,7 +154,7 @@ void Step3() {
     h.Line(GivenPen, 7, 8);
     Select(ThinPen(9));
     h.Dots({2}, FloatScaled{3});
-    DrawCircleArcBetweenSlopes(h.X(2), h.Y(2), R * Sy(), 0, 0, 0);
+    EllipseOutline({h.X(2), h.Y(2)}, R * Sy());
     Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8)}, FloatScaled{3});
     Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
     Select(ColorBrush(0));

@@ -97,7 +97,7 @@ void BaseArc(int which) {
     DrawEllipseArcBetweenSlopes(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, ToT1, ToT2, which);
 }
 void CircleFrontal() { Line({tx[6] - CircleRadius, tz[1]}, {tx[6] + CircleRadius, tz[1]}); }
-void CircleWhole() { DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, 0, 0, 0); }
+void CircleWhole() { EllipseOutline({tx[6], ty[0]}, CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(0));
     Line({BaseCentreX, tz[2] - Sy(15)}, {BaseCentreX, ty[2] + Sy(15)});
@@ -111,8 +111,8 @@ void ConeOutline() {
 }
 void VisibleArcs() {
     Line({tx[11], tz[1]}, {tx[12], tz[1]});
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To1, To2, 2);
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To4, To3, 1);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To1, To2, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To4, To3, FirstToSecond);
 }
 void PointMarks() {
     Dots(ThinPen(9), ColorBrush(14), {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)}, FloatScaled{3});
@@ -190,7 +190,7 @@ void Step2() {
 void Step3() {
     Select(ThickPen(9));
     f.Circle(6, SphereRadius);
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], SphereRadius, 0, 0, 0);
+    EllipseOutline({tx[6], ty[0]}, SphereRadius);
 }
 
 // The sphere's circles on the cone: chords across the contour generators.

@@ -95,7 +95,7 @@ void GammaLabel() {
 void CylinderInBothViews() {
     Select(ColorBrush(14));
     DrawRectangle(Trunc(CylinderLeft), Trunc(CylinderBottom), Trunc(CylinderRight), Trunc(CylinderTop));
-    DrawCircleArcBetweenSlopes(AxisX, PlanAxisY, CylinderRadius, 0, 0, 0);
+    EllipseOutline({AxisX, PlanAxisY}, CylinderRadius);
     f.Line(0, 1);
     h.Line(0, 1);
 }

@@ -151,7 +151,7 @@ void ConeAboutEdge() {
     Path({h.At(14), BasePoint});
     Path({h.At(14), BaseOther, h.At(11)});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, PlanSlope13To12, 0);
+    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, PlanSlope13To12, FirstToFirst);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
@@ -340,7 +340,7 @@ void Step8() {
     Line(BasePoint, h.At(35));
     Line(BaseOther, h.At(36));
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[24], ty[24], DistanceM, 0, 0, 0);
+    EllipseOutline({tx[24], ty[24]}, DistanceM);
 }
 
 void Step9() {
@@ -348,7 +348,7 @@ void Step9() {
     Line(BasePoint, h.At(35));
     Line(BaseOther, h.At(36));
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[24], ty[24], DistanceM, 0, 0, 0);
+    EllipseOutline({tx[24], ty[24]}, DistanceM);
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.

@@ -291,7 +291,7 @@ void Step7() {
     h.Set(13, PointAlong(f.At(5), PlanSlope9To8, Span9To12, SmallerX));
     h.Set(40, Midpoint(h.At(9), h.At(12)));
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], Span1To3, FrontSlope0To1, FrontSlope3To1, 0);
+    DrawCircleArcBetweenSlopes(tx[1], tz[1], Span1To3, FrontSlope0To1, FrontSlope3To1, FirstToFirst);
     Line(h.At(10), h.At(12));
     Line(ThinPen(10), f.At(11), h.At(12));
     Select(ThickPen(9));
@@ -310,7 +310,7 @@ void Step7() {
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void Step8() {
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[5], tz[5], Span9To12, Slope5To12, PlanSlope9To8, 1);
+    DrawCircleArcBetweenSlopes(tx[5], tz[5], Span9To12, Slope5To12, PlanSlope9To8, FirstToSecond);
     Select(ThickPen(9));
     Line(f.At(5), h.At(13));
     const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + Span9To12, Sy(15)};

@@ -130,7 +130,7 @@ void Step1() {
     Line(Dev(x - r - 5, y), Dev(tx[4] + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, ty[3] + 5));
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(plan.At(4).x, plan.At(4).y, 25 * Sy(), 0, -std::tan(Radians(30)), 3);
+    DrawCircleArcBetweenSlopes(plan.At(4).x, plan.At(4).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, 3, 4);

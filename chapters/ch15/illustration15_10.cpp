@@ -304,8 +304,8 @@ void ComputeFarHorizon() {
 void CompassArcs(int q1, int q2, double r) {
     Select(ThinPen(4));
     const Pt a = DevicePt(q2), b = DevicePt(q1);
-    DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -QSlope, 0, 1);
-    DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, 0);
+    DrawEllipseArcBetweenSlopes(a.x, a.y, Sx(r), Sy(r), -QSlope, 0, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(b.x, b.y, Sx(r), Sy(r), 0, QSlope, FirstToFirst);
 }
 
 void Step10() {
@@ -357,8 +357,8 @@ void Step12() {
 void Step13() {
     Select(ThickPen(0));
     const Pt n = DevicePt(11), m = DevicePt(12);
-    DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, 3);
-    DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, 2);
+    DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, SecondToFirst);
     Line(ThinPen(4), DevicePt(10), DevicePt(11));
     Line(DevicePt(10), DevicePt(12));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});

@@ -245,7 +245,7 @@ Pt FootOf(int n) { return DeviceXY(n, 31); }
 
 void FrontHalfCircle() {
     const Pt c = DevicePt(31);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, 2);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, SecondToFirst);
     Select(ThinPen(4));
     Path({FootOf(32), DevicePt(32), DevicePt(33), FootOf(33)});
 }
@@ -264,7 +264,7 @@ void Step2() {
     Line(DevicePt(11), DevicePt(12));
     Select(ThickPen(4));
     const Pt o = DevicePt(0);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(Radius), Sy(Radius), 0, 0, 0);
+    EllipseOutline({o.x, o.y}, Sx(Radius), Sy(Radius));
     Line(ThinPen(4), DevicePt(5), DevicePt(7));
     Line(DevicePt(6), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(13), DevicePt(14), DevicePt(15)});
@@ -290,7 +290,7 @@ void Step4() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     const Pt c = DevicePt(20);
-    DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, 0);
+    DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, FirstToFirst);
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
     Select(ThinPen(4));
     for (int i : {3, 4, 8}) Dot(BaseOf(i));

@@ -464,7 +464,7 @@ void ComputeCurvePoints() {
     }
     d.Set(CurvePlan + 23, d.Stored(CurvePlan));
     CopyTableToDevice(0, 199);
-    QuadPts[CurvePicture + 23] = PixelPoint(DevicePt(CurvePicture));
+    MoveDevicePt(CurvePicture + 23, DevicePt(CurvePicture));
 }
 
 void PlanCurveDots() {

@@ -120,7 +120,7 @@ double HalfSquareX() { return DevicePt(36).x - Sx(0.5); }
 void HalfCircleOnCE() {
     Select(ThinPen(4));
     const Pt c = DevicePt(35);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), -200, 200, 2);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), -UprightSlope, UprightSlope, SecondToFirst);
 }
 
 // The swing of SL about L: the arc from the radial through (x3, y20)
@@ -144,7 +144,7 @@ void Step0() {
     Line(DevicePt(5, -25, -30), DevicePt(5, -45, -30));
     Select(ThickPen(4));
     const Pt o = DevicePt(9);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(rho), Sy(rho), 0, 0, 0);
+    EllipseOutline({o.x, o.y}, Sx(rho), Sy(rho));
     Path(ThickPen(4), {DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
     Select(ThickPen(5));
     Line(DeviceXY(7, 8), {DevicePt(7).x, DevicePt(9).y - Sy(rho)});
@@ -257,7 +257,7 @@ void Step7() {
     Select(ThinPen(9));
     const Pt l = DevicePt(10);
     Swing({l.x + Sx(SwingRadius) * std::cos(Radians(60)), l.y + Sy(SwingRadius) * std::sin(Radians(60))});
-    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(SwingRadius), Sy(SwingRadius), std::tan(Radians(18)), 0, 2);
+    DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(SwingRadius), Sy(SwingRadius), std::tan(Radians(18)), 0, SecondToFirst);
     Select(ThickPen(0));
     Line(DeviceXY(0, 1), DevicePt(1));
     Dots(ThinPen(4), NoBrush, {DevicePt(10), DevicePt(21)});
@@ -278,7 +278,7 @@ void Step8() {
 void Step9() {
     Select(ThinPen(4));
     const Pt c = DevicePt(22);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24)}, 2.5);
     Labels(R15, {LabelNear(DevicePt(23), 5, 3, "2"), LabelNear(DevicePt(24), -12, 3, "3")});
     Labels(I20, {LabelNear(DevicePt(24), -36, 35, "r")});

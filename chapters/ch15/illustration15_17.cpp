@@ -449,7 +449,7 @@ void Step22() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const Pt o = DevicePt(50);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope, 2);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope, SecondToFirst);
     Dots({DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
 }
 
@@ -504,7 +504,7 @@ void Step29() {
 void Step30() {
     Select(ThinPen(4));
     const Pt o = DevicePt(47);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
     Dots({DevicePt(47), DevicePt(60), DevicePt(61)}, 2);
 }
 

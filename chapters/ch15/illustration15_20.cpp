@@ -393,7 +393,7 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
     Select(ThinPen(0));
     const Pt l1 = DevicePt(L1);
-    DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, 0);
+    DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, FirstToFirst);
     Select(ColorBrush(14));
     const Pt ring = DevicePt(L1, 42, -16);
     DrawCircle(ring.x, ring.y, 2.3 * Sy());

@@ -293,7 +293,7 @@ void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(2));
-    for (int c : {28, 30}) DrawCircleArcBetweenSlopes(DevicePt(c).x, DevicePt(c).y, Sy(Rho[c]), 0, 0, 0);
+    for (int c : {28, 30}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
 
 void Step18() {

@@ -30,7 +30,7 @@ void SymbolAt(OffsetLabel label) { Labels(15, 1, 0, {label}); }
 
 // The upper half of the ellipse of semi-axes r * ScaleX, r * ScaleY about a
 // device point: an arch.
-void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, 1); }
+void Arch(Pt centre, double r) { DrawEllipseArcBetweenSlopes(centre.x, centre.y, Sx(r), Sy(r), 0, 0, FirstToSecond); }
 // The arc of radius r (times ScaleX across, ScaleY down, not truncated
 // as the kit's CurveBox::AboutDevice truncates its box) about a device
 // point, counter-clockwise from one device point to another.
@@ -256,10 +256,10 @@ void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, 1, 0, {LabelNear(at, 6
 void Step13() {
     // The elevation of the raised block: bottom 45 higher, 65 high, its
     // ground line 50 below the bottom and the horizon 20 above that line.
-    QuadPts[Ground].y = Trunc(DevicePt(Ground).y - Sy(45));
-    QuadPts[Top].y = Trunc(DevicePt(Ground).y - Sy(65));
-    QuadPts[RaisedGround].y = Trunc(DevicePt(Ground).y + Sy(50));
-    QuadPts[H2].y = Trunc(DevicePt(RaisedGround).y - Sy(20));
+    MoveDevicePt(Ground, {DevicePt(Ground).x, DevicePt(Ground).y - Sy(45)});
+    MoveDevicePt(Top, {DevicePt(Top).x, DevicePt(Ground).y - Sy(65)});
+    MoveDevicePt(RaisedGround, {DevicePt(RaisedGround).x, DevicePt(Ground).y + Sy(50)});
+    MoveDevicePt(H2, {DevicePt(H2).x, DevicePt(RaisedGround).y - Sy(20)});
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);

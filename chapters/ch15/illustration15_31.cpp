@@ -413,7 +413,7 @@ void Step20() {
 
 void Step21() {
     Select(ThickPen(4));
-    DrawEllipseArcBetweenSlopes(Pd().x, DevicePt(32).y, EllipseSemiX * Sx(), EllipseSemiY * Sy(), 0, 0, 0);
+    EllipseOutline({Pd().x, DevicePt(32).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
     Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
     Dots({DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);

@@ -256,10 +256,7 @@ void Step9() {
 // ------------------- case 5: the planes perpendicular to lines through D
 // Entries of case 4's device copy are moved from here on: A is 7, B 15,
 // the plane 50-53.
-void SetDevice(int i, Pt p) {
-    QuadPts[i].x = Trunc(p.x);
-    QuadPts[i].y = Trunc(p.y);
-}
+void SetDevice(int i, Pt p) { MoveDevicePt(i, p); }
 
 void Case5Labels() {
     HorizonLabel();
@@ -347,12 +344,12 @@ void LineL() { Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 
 
 void Step14() {
     ty[0] = 350;
-    QuadPts[0].y = Trunc(DevicePt(0).y + Sy(50));
+    MoveDevicePt(0, {DevicePt(0).x, DevicePt(0).y + Sy(50)});
     const double yh = DevicePt(0).y;
-    QuadPts[1].y = Trunc(yh - Sy(155));
-    QuadPts[2].y = Trunc(yh + Sy(155));
-    QuadPts[3].x = Trunc(DevicePt(2).x + Sx(50));
-    QuadPts[7].x = Trunc(DevicePt(3).x + Sx(150));
+    MoveDevicePt(1, {DevicePt(1).x, yh - Sy(155)});
+    MoveDevicePt(2, {DevicePt(2).x, yh + Sy(155)});
+    MoveDevicePt(3, {DevicePt(2).x + Sx(50), DevicePt(3).y});
+    MoveDevicePt(7, {DevicePt(3).x + Sx(150), DevicePt(7).y});
     ClearScreen();
     Select(PlaneBrush22);
     const Pt a = DevicePt(7);

@@ -335,7 +335,7 @@ void Scene3Lines() {
 
 void Scene3Labels() {
     Select(ThickPen(0));
-    DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), AxisSlope, KSlope, 0);
+    DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), AxisSlope, KSlope, FirstToFirst);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(22, 1, 0, {LabelNear(DevicePt(15), -28, -47, "a")});
@@ -422,8 +422,8 @@ void Step12() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48)});
     Select(ThickPen(0));
     for (int i : {52, 53}) Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
-    DrawCircleArcBetweenSlopes(DevicePt(51).x, DevicePt(51).y, Sy(17), 0.01, TraceSlope, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(48).x, DevicePt(48).y, Sy(17), -TraceSlope, 0.01, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(51).x, DevicePt(51).y, Sy(17), 0.01, TraceSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(48).x, DevicePt(48).y, Sy(17), -TraceSlope, 0.01, SecondToSecond);
     const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(13, 0, 0, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
@@ -548,7 +548,7 @@ void Scene5Marks(double dy1, double idy1) {
     Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), 40, -48), ShiftedBy(DevicePt(10), 63, -48)});
     Path({DevicePt(24), ShiftedBy(DevicePt(24), -30, 60), ShiftedBy(DevicePt(24), -52, 60)});
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), KSlope, AxisSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), KSlope, AxisSlope, SecondToSecond);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
@@ -639,8 +639,8 @@ void Step18() {
     Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(44), DevicePt(49)}, 2);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(49).x, DevicePt(49).y, Sy(12), 0, TraceSlope, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(45).x, DevicePt(45).y, Sy(12), 0, TraceSlope, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(49).x, DevicePt(49).y, Sy(12), 0, TraceSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(45).x, DevicePt(45).y, Sy(12), 0, TraceSlope, FirstToFirst);
     const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(19, 1, 0, {LabelNear(DevicePt(49), -20, 0, "a"), LabelNear(DevicePt(45), 13, -21, "a")});

@@ -123,7 +123,7 @@ void Lines1(int step) {
     case 4: Line(ThickPen(4), DevicePt(9), DevicePt(17)); break;
     case 5:
         Select(ThinPen(0));
-        DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(25), 1, 0, 3);
+        DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(25), 1, 0, SecondToSecond);
         Select(ThickPen(4));
         Line(DevicePt(9), DevicePt(18));
         Line(DevicePt(9), DevicePt(19));

@@ -173,8 +173,8 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), LineDSlope, 0, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), LineASlope, LineDSlope, 2);
+    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), LineDSlope, 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), LineASlope, LineDSlope, SecondToFirst);
     Line(ThickPen(9), DevicePt(4), DevicePt(11));
     Line(ThinPen(4), DevicePt(9), DevicePt(8));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(4)});

@@ -91,9 +91,9 @@ void Step1() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(14), DevicePt(24)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(12), kSlope, aSlope, 3);
-    DrawCircleArcBetweenSlopes(DevicePt(16).x, DevicePt(16).y, Sy(12), kSlope, aSlope, 0);
-    DrawCircleArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sy(12), kSlope, aSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(12), kSlope, aSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(16).x, DevicePt(16).y, Sy(12), kSlope, aSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sy(12), kSlope, aSlope, SecondToSecond);
     SelectTextColour(BlackText);
     PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
     PlaneName(DevicePt(2), -55, 22, "1", -38, 36);
@@ -146,7 +146,7 @@ void Step2() {
     CopyTableToDevice(0, 79);
     Select(ThickPen(0));
     Line(DevicePt(31), DevicePt(32));
-    DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, PlanLineSlope, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(Ap).x, DevicePt(Ap).y, Sy(15), 0, PlanLineSlope, FirstToFirst);
     Line(EmeraldPen, DevicePt(L1p), ShiftedBy(DevicePt(L1p), 0, -35));
     Line(ThickPen(4), DevicePt(Ap), DevicePt(36));
     Line(ThinPen(4), DevicePt(33), DevicePt(S1p));
@@ -209,7 +209,7 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, PlanLineSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, Sy(15), 0, PlanLineSlope, SecondToSecond);
     Line(ThinPen(4), DevicePt(L1p), DevicePt(S1p));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1p)});
     Labels(19, 1, 0, {LabelNear(DevicePt(L1p), -27, 0, "a")});
@@ -217,7 +217,7 @@ void Step9() {
 
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
-    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, TurnRadius * Sx(), TurnRadius * Sy(), 0, PlanLineSlope, 3);
+    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, TurnRadius * Sx(), TurnRadius * Sy(), 0, PlanLineSlope, SecondToSecond);
 }
 
 void Step10() {

@@ -116,7 +116,7 @@ void Step5() {
 
 void Step6() {
     Line(ThinPen(9), DevicePt(L1), DevicePt(S1));
-    DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, 3);
+    DrawCircleArcBetweenSlopes(DevicePt(L1).x, DevicePt(L1).y, TurnRadius * Sy(), 0, TurnSlope, SecondToSecond);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L1), DevicePt(N1)});
     Labels(18, 3, {LabelNear(DevicePt(N1), 7, 3, "N")});
     Labels(13, 0, {LabelNear(DevicePt(N1), 17, 13, "1")});
@@ -162,7 +162,7 @@ void Step11() {
 
 void Step12() {
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, 0);
+    DrawCircleArcBetweenSlopes(DevicePt(Vertex).x, DevicePt(Vertex).y, Sy(22), 0, TrueLengthSlope, FirstToFirst);
     Line(ThinPen(4), DevicePt(Three), DevicePt(Vertex));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Three)});
     Labels(16, 1, 0, {LabelNear(DevicePt(Vertex), 25, -15, "a")});

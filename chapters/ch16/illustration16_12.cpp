@@ -50,7 +50,7 @@ Pt Point6() { return BaseAt(Five); }
 // left end through its lowest point to its right end.
 void Semicircle() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Radius), Sy(Radius), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(Top).x, DevicePt(Start).y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
 }
 
 // ------------------------------------------------------------ the cone

@@ -179,7 +179,7 @@ void SemicircularNichePoints() {
 
 void ArchedOpening() {
     Path(OutlinePen, {DevicePt(13), DevicePt(10), DevicePt(11), DevicePt(12)});
-    DrawEllipseArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
 }
 void ArchShadow() { DrawArc(CurveBox::AboutDevice(DevicePt(16), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(17), DevicePt(15)); }
 

@@ -74,7 +74,7 @@ void Niche() {
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
     Line(OutlinePen, DevicePt(1), DevicePt(2));
-    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
     Line(DevicePt(5), DevicePt(6));
     ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
 }

@@ -162,7 +162,7 @@ void Step24() {
 
 void Step25() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(RadiusR), Sy(RadiusR), 0, 0, 1);   // its upper half
+    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
     Select(RayPen);
     Dots({DevicePt(23)});
 }

@@ -71,7 +71,7 @@ Box BallBox() {
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
@@ -102,7 +102,7 @@ void AxisAndBallCentreLine() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x, DevicePt(0).y, Sx(BallRadius), Sy(BallRadius), 0, 0, 0);
+    EllipseOutline({DevicePt(0).x, DevicePt(0).y}, Sx(BallRadius), Sy(BallRadius));
     DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
     ConesOutline();
     if (ownShadows) {
@@ -339,7 +339,7 @@ void Step27() {
 }
 void Step28() {
     Select(ThinPen(4));
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(ConeParallelRadius), Sy(ConeParallelRadius), 0, 0, 2);
+    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(ConeParallelRadius), Sy(ConeParallelRadius), 0, 0, SecondToFirst);
     Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
 }
 void Step29() {

@@ -290,7 +290,7 @@ Pt TopCentreAt() { return DeviceXY(O, TopCentre); }
 double RadiusX() { return Sx(BaseA); }
 
 void EllipseAbout(Pt centre, double ry) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, RadiusX(), ry, 0, 0, 0);
+    EllipseOutline({centre.x, centre.y}, RadiusX(), ry);
 }
 void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(BaseB)); }
 void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
