@@ -39,7 +39,7 @@ enum Picture {
 };
 
 // The plan of the figure at the scale s with right-angle marks of side m:
-// slots 0-32.
+// the slots of Plan up to Point8.
 void ComputeFigurePlan(double s, double m) {
     d.Set(A, 30, 20);
     d.Set(B, tx[A] + 100 * s, ty[A]);
@@ -81,7 +81,8 @@ void ComputeFigurePlan(double s, double m) {
 
 // The points of k laid off on the picture's base line y = 520 from x 270,
 // by their distances from the lower end of k (from the upper end, back from
-// the right end, for L, 1, 3 and 4): slots 33-46.
+// the right end, for L, 1, 3 and 4): the
+// slots from PictureBaseStart to BelowP1.
 void ComputeBaseLine() {
     d.Set(PictureBaseStart, 270, 520);
     d.Set(PictureBaseEnd, 270 + Distance(d, KLower, KUpper), 520);
@@ -100,7 +101,8 @@ Pt PrincipalPoint() { return DeviceXY(BaseP1, HorizonLeft); }
 // pixels).
 POINT PerspectiveFigure[7];
 
-// The horizon and the perspective from the base line: slots 47-57.
+// The horizon and the perspective from the base line: the slots from
+// HorizonLeft on.
 void ComputePerspective() {
     d.Set(HorizonLeft, 270, 520 - 160);
     d.Set(HorizonRight, tx[PictureBaseEnd], ty[HorizonLeft]);
