@@ -154,7 +154,8 @@ void ComputeQuestion2() {
     set(Arc1OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf1, false));
     set(Arc2OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf2, false));
     set(Arc3OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf3, false));
-    for (int i = 0; i < 3; ++i) set(Section1True + i, Meet(h(Arc1OnX1 + i), SlopeNewAxis, h(Section1 + i), -1 / SlopeNewAxis));
+    for (int i = 0; i < 3; ++i)
+        set(Section1True + i, Meet(h(Arc1OnX1 + i), SlopeNewAxis, h(Section1 + i), -1 / SlopeNewAxis));
     for (int i = 0; i < 3; ++i) {
         SectionTrueShape[i] = {Trunc(tx[Section1True + i]), Trunc(ty[Section1True + i])};
         SectionPlan[i] = {Trunc(tx[Section1 + i]), Trunc(ty[Section1 + i])};

@@ -209,7 +209,8 @@ double TwoPlanY() { using namespace Cylinder; return CylinderPlanY - ty[One]; }
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
     const double cx = PivotX - Radius5, rx = Radius5 - Radius3, ry = CylinderRadius;
-    DrawArc(CurveBox::AboutDevice({cx, CylinderPlanY}, rx, ry), {PivotX - Radius1, OnePlanY()}, {PivotX - Radius1, TwoPlanY()});
+    DrawArc(CurveBox::AboutDevice({cx, CylinderPlanY}, rx, ry), {PivotX - Radius1, OnePlanY()},
+            {PivotX - Radius1, TwoPlanY()});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
@@ -472,7 +473,8 @@ void Step14() {
     PointMark(tx[One], tz[One]);
     PointMark(tx[One], OnePlanY(), 1);
     PointMark(tx[One], TwoPlanY());
-    PointNumbers({{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"}, {tx[One], tz[One], 14, -16, "1''"}});
+    PointNumbers({{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"},
+                  {tx[One], tz[One], 14, -16, "1''"}});
 }
 
 void Step15() {
@@ -494,7 +496,8 @@ void Step16() {
     Line(LinkPen, CylinderX - CylinderRadius, tz[Three], CylinderX - CylinderRadius, CylinderPlanY);
     PointMark(CylinderX - CylinderRadius, CylinderPlanY);
     PointMark(CylinderX - CylinderRadius, tz[Three]);
-    PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"}, {CylinderX - CylinderRadius, tz[Three], -8, -21, "3''"}});
+    PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"},
+                  {CylinderX - CylinderRadius, tz[Three], -8, -21, "3''"}});
 }
 
 void Step17() {
@@ -574,7 +577,8 @@ void Step22() {
         PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
         PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
         PointMark(tx[Nine], tz[Nine]);
-        PointNumbers({{tx[Nine], CylinderPlanY + ty[Nine], 5, -13, "9'"}, {tx[Nine], CylinderPlanY - ty[Nine], 4, -3, "10'"},
+        PointNumbers({{tx[Nine], CylinderPlanY + ty[Nine], 5, -13, "9'"},
+                      {tx[Nine], CylinderPlanY - ty[Nine], 4, -3, "10'"},
                 {tx[Nine], tz[Nine], -8, -22, "9''"}});
         return;
     }
