@@ -63,8 +63,8 @@ struct CheckedArray {
     T* end() { return items + N; }
 };
 
-// A checked window onto part of a CheckedArray (used where two named buffers
-// share one storage, such as QuadPts and QuadPts2).
+// A checked window onto part of a CheckedArray (for two named buffers that
+// share one storage).
 template <class T>
 struct CheckedView {
     T* base;

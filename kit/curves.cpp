@@ -100,23 +100,23 @@ void FillPolyBufScaled(int n, int start) {
     FillClippedPath();
 }
 
+namespace {
+// The most points a branch of DrawParabola or DrawHyperbola takes: the
+// stepping ends there when x1 = x0 (a step of 0) would not end it.
+constexpr std::size_t MostBranchPoints = 1500;
+}  // namespace
+
 void DrawParabola(double x0, double y0, double x1, double k, int n) {
     double dx = (x1 - x0) / n;
-    int mirror = 2 * n + 10;   // start of the left branch
-    PolyBuf[0] = PolyBuf[mirror] = Trunc(x0);
-    PolyBuf[1] = PolyBuf[mirror + 1] = Trunc(y0);
-    int i = 2;
-    // The stretch ends where the buffer does (n = 0 or x1 = x0 would not end).
-    for (double x = x0 + dx; x <= x1 && i + mirror + 1 < int(PolyBuf.size()); x += dx) {
-        PolyBuf[i] = Trunc(x);
+    std::vector<POINT> right{{Trunc(x0), Trunc(y0)}};
+    std::vector<POINT> left = right;
+    for (double x = x0 + dx; x <= x1 && right.size() < MostBranchPoints; x += dx) {
         int y = Trunc(y0 - k * (x - x0) * (x - x0));
-        PolyBuf[i + 1] = y;
-        PolyBuf[i + mirror + 1] = y;
-        PolyBuf[i + mirror] = Trunc(2 * x0 - x);
-        i += 2;
+        right.push_back({Trunc(x), y});
+        left.push_back({Trunc(2 * x0 - x), y});
     }
-    DrawPolyBuf(i / 2 - 1, 0);
-    DrawPolyBuf(i / 2 - 1, mirror);
+    DrawPointPath(right);
+    DrawPointPath(left);
 }
 
 namespace {
@@ -185,22 +185,21 @@ void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n) {
 }
 
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {
-    PolyBuf[0] = Trunc(x0);
-    PolyBuf[1] = Trunc(y0 - b);
+    std::vector<POINT> branch{{Trunc(x0), Trunc(y0 - b)}};
     double dx = (x1 - x0) / n;
-    int i = 2;
-    for (double x = x0 + dx; x <= x1 && i + 1 < int(PolyBuf.size()); x += dx) {
-        PolyBuf[i] = Trunc(x);
-        PolyBuf[i + 1] = Trunc(y0 - (b / a) * std::sqrt(a * a + (x - x0) * (x - x0)));
-        i += 2;
-    }
-    int segments = i / 2 - 1;
-    DrawPolyBuf(segments, 0);   // upper right
-    for (int j = 2; j < i; j += 2) PolyBuf[j] = Trunc(2 * x0 - PolyBuf[j]);
-    DrawPolyBuf(segments, 0);   // upper left
-    PolyBuf[1] = Trunc(y0 + b);
-    for (int j = 3; j < i; j += 2) PolyBuf[j] = Trunc(2 * y0 - PolyBuf[j]);
-    DrawPolyBuf(segments, 0);   // lower left
-    for (int j = 2; j < i; j += 2) PolyBuf[j] = Trunc(2 * x0 - PolyBuf[j]);
-    DrawPolyBuf(segments, 0);   // lower right
+    for (double x = x0 + dx; x <= x1 && branch.size() < MostBranchPoints; x += dx)
+        branch.push_back({Trunc(x), Trunc(y0 - (b / a) * std::sqrt(a * a + (x - x0) * (x - x0)))});
+    // The vertex keeps its x; every later point is mirrored, in whole pixels,
+    // across the axis x = x0 and then across y = y0.
+    auto mirrorX = [&] {
+        for (std::size_t j = 1; j < branch.size(); ++j) branch[j].x = Trunc(2 * x0 - branch[j].x);
+    };
+    DrawPointPath(branch);   // upper right
+    mirrorX();
+    DrawPointPath(branch);   // upper left
+    branch[0].y = Trunc(y0 + b);
+    for (std::size_t j = 1; j < branch.size(); ++j) branch[j].y = Trunc(2 * y0 - branch[j].y);
+    DrawPointPath(branch);   // lower left
+    mirrorX();
+    DrawPointPath(branch);   // lower right
 }

@@ -62,6 +62,8 @@ template <class Points, class = IfCornerContainer<Points>>
 inline void FillPointPathScaled(const Points& points) {
     FillPointPathScaled(std::data(points), static_cast<int>(std::size(points)));
 }
+// The parabola y = y0 - k (x - x0)^2 of vertex (x0, y0) out to x1 in n
+// steps of x, its two branches as whole-pixel polylines in the pen in force.
 void DrawParabola(double x0, double y0, double x1, double k, int n);
 // The parabola of vertex v and focus f (design units) as m / 2 points of
 // each branch into PolyBuf (device pixels), the radius h longer a point.
@@ -74,4 +76,7 @@ void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n);
 std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
                                          int side);
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n);
+// The hyperbola of centre (x0, y0) and semi-axes a (across) and b (along
+// the upright axis) out to x1 in n steps of x: its four quarter branches as
+// whole-pixel polylines in the pen in force.
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n);

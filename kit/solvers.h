@@ -17,10 +17,6 @@
 struct Crossings {
     int count;
     Pt a, b;
-    // The count, for the callers that test the number the solver returned
-    // (`if (IntersectLineCircle(...) == 0)`); kept until the last caller
-    // reads the returned value.
-    operator int() const { return count; }
 };
 
 // ---- lines and circles

@@ -258,11 +258,8 @@ TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
 }
 
 TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
-    QuadPts[0] = {100, 100};
-    QuadPts[1] = {300, 100};
-    QuadPts[2] = {350, 250};
-    QuadPts[3] = {150, 250};
-    DrawPlaneQuad(1);
+    const POINT corners[4] = {{100, 100}, {300, 100}, {350, 250}, {150, 250}};
+    DrawPlaneQuad(corners, 1);
     EXPECT_EQ(Pixel(200, 170), 13819130u);
     EXPECT_EQ(Pixel(50, 50), 16777215u);
     int black = 0;
@@ -596,19 +593,17 @@ TEST_F(KitPictures, PolyBufStretches) {
     EXPECT_EQ(DrawPolyBuf(0, 100), 102);
     EXPECT_EQ(Pixel(30, 10), 0u);
 
-    // The parabola's branches: right from index 0, mirrored from 2n + 10.
+    // The parabola's branches pass through their whole-pixel points, the
+    // right one and its mirror across x = 100.
     DrawParabola(100, 200, 130, 0.1, 3);
-    const int right[] = {100, 200, 110, 190, 120, 160, 130, 110};
-    const int left[] = {100, 200, 90, 190, 80, 160, 70, 110};
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(PolyBuf[i], right[i]) << i;
-        EXPECT_EQ(PolyBuf[16 + i], left[i]) << i;
-    }
-    // The hyperbola leaves its lower right quarter, from the vertex (x0, y0 + b).
+    for (const POINT p : {POINT{110, 190}, POINT{120, 160}, POINT{90, 190}, POINT{80, 160}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
+    // The hyperbola's four quarters pass through the points of the upper
+    // right one mirrored across x = 300 and y = 100.
     DrawHyperbola(300, 100, 330, 10, 20, 3);
-    const int lowerRight[] = {300, 120, 310, 129, 320, 145, 330, 164};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(PolyBuf[i], lowerRight[i]) << i;
-    EXPECT_EQ(Pixel(310, 71), 0u);   // the upper right quarter was drawn too
+    for (const POINT p : {POINT{310, 71}, POINT{320, 55}, POINT{290, 71}, POINT{280, 55}, POINT{290, 129},
+                          POINT{280, 145}, POINT{310, 129}, POINT{320, 145}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
 
     // Scaled stretches hold design units.
     ScaleX = 2.0f;

@@ -407,12 +407,17 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
     }
 }
 
-TEST(KitConics, EllipseToPolyBufTruncatesEachPoint) {
+TEST(KitConics, EllipsePointsTruncateEachPoint) {
     // cos(3 Pi / 2) is a hair below zero, so the fourth point's x truncates
     // to 99, not 100.
-    EllipseToPolyBuf(100, 100, 50, 20, 0, 2);
-    const int expected[] = {150, 100, 100, 120, 50, 100, 99, 80, 150, 100};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(PolyBuf[i], expected[i]) << i;
+    InitPi();
+    const std::vector<POINT> points = EllipsePoints(100, 100, 50, 20, 0, 2);
+    const POINT expected[] = {{150, 100}, {100, 120}, {50, 100}, {99, 80}, {150, 100}};
+    ASSERT_EQ(points.size(), 5u);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(points[j].x, expected[j].x) << j;
+        EXPECT_EQ(points[j].y, expected[j].y) << j;
+    }
 }
 
 TEST(KitConics, HalfEllipseToArrays) {
@@ -446,13 +451,15 @@ TEST(KitConics, ParabolaSolvers) {
     EXPECT_EQ(Trunc(y2), DeviceFarOff);
 }
 
-TEST(KitCurves, ParabolaToPolyBufBuildsFromTheTruncatedVertex) {
-    ParabolaToPolyBuf(100.7, 50.2, 40, 80, 4);
-    const int left[] = {100, 50, 90, 55, 80, 70, 70, 95, 60, 130};
-    const int right[] = {100, 50, 110, 55, 120, 70, 130, 95, 140, 130};
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(PolyBuf[i], left[i]) << i;
-        EXPECT_EQ(PolyBuf[10 + i], right[i]) << i;
+TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
+    const std::vector<POINT> points = ParabolaPoints(100.7, 50.2, 40, 80, 4);
+    // The left branch from the vertex, then the right one.
+    const POINT expected[] = {{100, 50}, {90, 55},  {80, 70},  {70, 95},  {60, 130},
+                              {100, 50}, {110, 55}, {120, 70}, {130, 95}, {140, 130}};
+    ASSERT_EQ(points.size(), 10u);
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(points[j].x, expected[j].x) << j;
+        EXPECT_EQ(points[j].y, expected[j].y) << j;
     }
 }
 
@@ -494,7 +501,6 @@ namespace {
 
 void ExpectFoundAsCounted(const Crossings& found, int count) {
     EXPECT_EQ(found.count, count);
-    EXPECT_EQ(static_cast<int>(found), count);
     const bool any = count == 1 || count == 2;
     for (const Pt& p : {found.a, found.b}) {
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << "," << p.y;
@@ -536,19 +542,6 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
         SCOPED_TRACE(c.what);
         KeepKnownPoints();
         ExpectFoundAsCounted(c.solve(), c.count);
-    }
-}
-
-// The int a solver returned still reads as before: compared, switched on,
-// summed.
-TEST(KitSolvers, CrossingsReadAsTheirCount) {
-    EXPECT_TRUE(IntersectLineCircle(0, 0, 5, -10, 6, 0) == 0);
-    EXPECT_FALSE(IntersectLineCircle(0, 0, 5, -10, 3, 0) == 0);
-    int n = IntersectCircles(0, 0, 5, 6, 2, 5);
-    EXPECT_EQ(n, 2);
-    switch (IntersectEllipseCircle(0, 0, 5, 5, 0, 3)) {
-    case -1: break;
-    default: ADD_FAILURE() << "a circle for an ellipse gives -1";
     }
 }
 

@@ -27,25 +27,26 @@ double BandValues::Pixels() const {
 }
 
 void BuildApparatus(const Apparatus& a) {
+    using namespace ApparatusPoints;
     const auto set = [](int i, double x, double y) {
         tx[i] = x;
         ty[i] = y;
     };
-    set(0, a.origin.x, a.origin.y);
-    set(1, tx[0] + a.depth.x, ty[0] + a.depth.y);
-    set(2, tx[1] + a.side.x, ty[1] + a.side.y);
-    set(3, tx[2] - a.depth.x, ty[2] - a.depth.y);
-    set(4, (1 - a.f) * tx[0] + a.f * tx[1], (1 - a.f) * ty[0] + a.f * ty[1]);
-    set(5, (1 - a.f) * tx[3] + a.f * tx[2], (1 - a.f) * ty[3] + a.f * ty[2]);
-    set(6, tx[5], ty[5] - a.height);
-    set(7, tx[6] - a.side.x, ty[6] - a.side.y);
-    set(8, tx[0] + a.stand.x, ty[0] + a.stand.y);
-    set(9, tx[8], ty[8] - a.eye);
-    const Pt crossing = IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8], a.depth.y / a.depth.x);
-    set(10, crossing.x, crossing.y);
-    set(11, tx[10], ty[10] - a.eye);
-    set(12, tx[4], ty[4] - a.eye);
-    set(13, tx[5], ty[5] - a.eye);
+    set(PlaneOrigin, a.origin.x, a.origin.y);
+    set(PlaneDepthEnd, tx[PlaneOrigin] + a.depth.x, ty[PlaneOrigin] + a.depth.y);
+    set(PlaneFarCorner, tx[PlaneDepthEnd] + a.side.x, ty[PlaneDepthEnd] + a.side.y);
+    set(PlaneSideEnd, tx[PlaneFarCorner] - a.depth.x, ty[PlaneFarCorner] - a.depth.y);
+    set(BaseStart, (1 - a.f) * tx[PlaneOrigin] + a.f * tx[PlaneDepthEnd], (1 - a.f) * ty[PlaneOrigin] + a.f * ty[PlaneDepthEnd]);
+    set(BaseEnd, (1 - a.f) * tx[PlaneSideEnd] + a.f * tx[PlaneFarCorner], (1 - a.f) * ty[PlaneSideEnd] + a.f * ty[PlaneFarCorner]);
+    set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - a.height);
+    set(PictureTopStart, tx[PictureTopEnd] - a.side.x, ty[PictureTopEnd] - a.side.y);
+    set(S1, tx[PlaneOrigin] + a.stand.x, ty[PlaneOrigin] + a.stand.y);
+    set(S, tx[S1], ty[S1] - a.eye);
+    const Pt crossing = IntersectLines(tx[BaseStart], ty[BaseStart], (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1], a.depth.y / a.depth.x);
+    set(P1, crossing.x, crossing.y);
+    set(P, tx[P1], ty[P1] - a.eye);
+    set(HorizonStart, tx[BaseStart], ty[BaseStart] - a.eye);
+    set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - a.eye);
 }
 
 std::vector<POINT> DeviceCorners(int first, int n) {
@@ -66,8 +67,9 @@ void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double
 }
 
 void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1) {
-    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
-    PlaneName(DevicePt(2), dx1, dy1, "1", idx1, idy1);
+    using namespace ApparatusPoints;
+    PlaneName(DevicePt(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);
 }
 
 void PageRule(double x1, double y1, double x2, double y2) {
@@ -76,7 +78,8 @@ void PageRule(double x1, double y1, double x2, double y2) {
 }
 
 void BaseLineAndHorizon() {
+    using namespace PictureFrame;
     Select(ThickPen(0));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
+    Line(DevicePt(BaseLeft), DevicePt(BaseRight));
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
 }

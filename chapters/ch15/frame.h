@@ -121,6 +121,16 @@ constexpr COLORREF MaroonText = 128;
 // above it; P1 (10), where k meets the line through S1 along the depth
 // edge, and P (11) above it; the horizon from 12 to 13, the eye height
 // above k.
+namespace ApparatusPoints {
+enum : int {
+    PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd,   // the object plane's corners
+    BaseStart, BaseEnd,                                         // the base k, the picture's foot
+    PictureTopEnd, PictureTopStart,                             // the picture's top, above BaseEnd and BaseStart
+    S1, S,                                                      // the standing point and the viewpoint
+    P1, P,                                                      // P1 on k, the principal point P above it
+    HorizonStart, HorizonEnd                                    // the horizon h
+};
+}
 struct Apparatus {
     Pt origin, depth, side;
     double f, height;
@@ -151,4 +161,7 @@ void PageRule(double x1, double y1, double x2, double y2);
 
 // The base line k (device points 0-1) and the horizon h (2-3) of the
 // picture, in ThickPen 0 (left selected).
+namespace PictureFrame {
+enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
+}
 void BaseLineAndHorizon();

@@ -15,251 +15,288 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
+// The apparatus sketch with the point A and its projections, and from step
+// 10 the plan and the perspective view beside it, with the distance point D
+// and the ticks of the equal lengths it is found by.
+namespace ApparatusAndViews {
+using namespace ApparatusPoints;
+enum : int {
+    A = 14, AImage, AImageBar, A1, AImage1,   // A, A', A' with a bar (on k), A1, A'1
+    PlanBaseLeft, PlanBaseRight, ViewBaseLeft, ViewBaseRight, ViewTopRight, ViewTopLeft, PlanNearLeft, PlanNearRight, PlanFarRight, PlanFarLeft,   // the plan's k, the perspective view's corners (its bottom on k), the plan's corners
+    PlanS1, PlanAImageBar, PlanP1, PlanA1,   // S1, A' with a bar, P1 and A1 of the plan
+    ViewP1, ViewHorizonLeft, ViewAImageBar, ViewAImage1, ViewAImage,   // P1, the horizon's left end (its y), A' with a bar, A'1, A' of the view
+    ViewD, ViewTick, PlanTick, TickOnS1P1, TickOnSP, D, TickOnPD   // D of the view, the ticks of the view and the plan and on S1P1 and SP, D of the sketch, the tick on PD
+};
+}  // namespace ApparatusAndViews
+
 // The unit of the sketch, which the views beside it share.
 double Unit;
 
 // The sketch from the origin O and the unit u: points 0-18.
 void BuildSketch(double ox, double oy, double u) {
+    using namespace ApparatusAndViews;
     OriginX = ox;
     OriginY = oy;
     Unit = u;
     BuildApparatus({{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u},
                     80 * u});
-    d.Set(14, tx[1] - 3, ty[1] + 40);                                      // A
-    d.Set(15, 0.6 * tx[14] + 0.4 * tx[9], 0.6 * ty[14] + 0.4 * ty[9]);   // A'
-    PointAtX(d, 16, 4, d.Slope(4, 5), tx[15]);                                        // A' with a bar, on k
-    PointAtX(d, 17, 8, d.Slope(8, 16), tx[14]);                                       // A1
-    PointAtX(d, 18, 9, d.Slope(9, 17), tx[15]);                                       // A'1
+    d.Set(A, tx[PlaneDepthEnd] - 3, ty[PlaneDepthEnd] + 40);                                      // A
+    d.Set(AImage, 0.6 * tx[A] + 0.4 * tx[S], 0.6 * ty[A] + 0.4 * ty[S]);   // A'
+    PointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), tx[AImage]);                                        // A' with a bar, on k
+    PointAtX(d, A1, S1, d.Slope(S1, AImageBar), tx[A]);                                       // A1
+    PointAtX(d, AImage1, S, d.Slope(S, A1), tx[AImage]);                                       // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2: points
 // 19-44.
 void BuildViews() {
-    const double w = std::hypot(tx[1] - tx[2], ty[1] - ty[2]) + 25;   // w
-    const double e = std::hypot(tx[0] - tx[4], ty[0] - ty[4]);        // e
-    d.Set(19, 445, 400);
-    d.Set(20, tx[19] + w, 400);
-    d.Set(21, tx[20] + 20, 400);
-    d.Set(22, tx[21] + w, 400);
-    d.Set(23, tx[22], ty[22] - 100 * Unit);
-    d.Set(24, tx[21], ty[23]);                                    // 21-24: the perspective view
-    d.Set(25, tx[19], 400 + e);
-    d.Set(26, tx[20], ty[25]);
-    d.Set(27, tx[20], ty[23]);
-    d.Set(28, tx[19], ty[23]);                                    // 25-28: the plan
-    d.Set(29, 0.53 * tx[25] + 0.47 * tx[26], ty[25] - 30);        // S1 in the plan
-    d.Set(30, 0.58 * tx[29] + 0.42 * tx[26], 400);                // A' with a bar
-    d.Set(31, tx[29], 400);                                       // P1
-    const double raySlope = (ty[30] - ty[29]) / (tx[30] - tx[29]);
-    const double a1Y = 400 - 0.78 * (ty[29] - 400);                       // the y of A1
-    d.Set(32, tx[29] + (a1Y - ty[29]) / raySlope, a1Y);       // A1
-    d.Set(33, tx[29] - tx[19] + tx[21], 400);                     // P1 in the perspective
-    d.Set(34, tx[21], ty[23] + (ty[12] - ty[7]));                 // the horizon's left end
-    d.Set(35, tx[30] - tx[19] + tx[21], 400);                     // A' with a bar
-    d.Set(36, tx[35], 400 + (ty[18] - ty[16]));                   // A'1
-    d.Set(37, tx[35], 400 + (ty[15] - ty[16]));                   // A'
+    using namespace ApparatusAndViews;
+    const double w = std::hypot(tx[PlaneDepthEnd] - tx[PlaneFarCorner], ty[PlaneDepthEnd] - ty[PlaneFarCorner]) + 25;   // w
+    const double e = std::hypot(tx[PlaneOrigin] - tx[BaseStart], ty[PlaneOrigin] - ty[BaseStart]);        // e
+    d.Set(PlanBaseLeft, 445, 400);
+    d.Set(PlanBaseRight, tx[PlanBaseLeft] + w, 400);
+    d.Set(ViewBaseLeft, tx[PlanBaseRight] + 20, 400);
+    d.Set(ViewBaseRight, tx[ViewBaseLeft] + w, 400);
+    d.Set(ViewTopRight, tx[ViewBaseRight], ty[ViewBaseRight] - 100 * Unit);
+    d.Set(ViewTopLeft, tx[ViewBaseLeft], ty[ViewTopRight]);                                    // 21-24: the perspective view
+    d.Set(PlanNearLeft, tx[PlanBaseLeft], 400 + e);
+    d.Set(PlanNearRight, tx[PlanBaseRight], ty[PlanNearLeft]);
+    d.Set(PlanFarRight, tx[PlanBaseRight], ty[ViewTopRight]);
+    d.Set(PlanFarLeft, tx[PlanBaseLeft], ty[ViewTopRight]);                                    // 25-28: the plan
+    d.Set(PlanS1, 0.53 * tx[PlanNearLeft] + 0.47 * tx[PlanNearRight], ty[PlanNearLeft] - 30);        // S1 in the plan
+    d.Set(PlanAImageBar, 0.58 * tx[PlanS1] + 0.42 * tx[PlanNearRight], 400);                // A' with a bar
+    d.Set(PlanP1, tx[PlanS1], 400);                                       // P1
+    const double raySlope = (ty[PlanAImageBar] - ty[PlanS1]) / (tx[PlanAImageBar] - tx[PlanS1]);
+    const double a1Y = 400 - 0.78 * (ty[PlanS1] - 400);                       // the y of A1
+    d.Set(PlanA1, tx[PlanS1] + (a1Y - ty[PlanS1]) / raySlope, a1Y);       // A1
+    d.Set(ViewP1, tx[PlanS1] - tx[PlanBaseLeft] + tx[ViewBaseLeft], 400);                     // P1 in the perspective
+    d.Set(ViewHorizonLeft, tx[ViewBaseLeft], ty[ViewTopRight] + (ty[HorizonStart] - ty[PictureTopStart]));                 // the horizon's left end
+    d.Set(ViewAImageBar, tx[PlanAImageBar] - tx[PlanBaseLeft] + tx[ViewBaseLeft], 400);                     // A' with a bar
+    d.Set(ViewAImage1, tx[ViewAImageBar], 400 + (ty[AImage1] - ty[AImageBar]));                   // A'1
+    d.Set(ViewAImage, tx[ViewAImageBar], 400 + (ty[AImage] - ty[AImageBar]));                   // A'
     // D at the principal distance of the plan less 12 units.
-    d.Set(38, tx[33] + (ty[29] - ty[31]) - 12, ty[34]);
-    d.Set(39, (tx[33] + tx[38]) / 2, ty[34]);
-    d.Set(40, tx[29], (ty[31] + ty[29]) / 2);
-    d.Set(41, 0.45 * tx[8] + 0.55 * tx[10], 0.45 * ty[8] + 0.55 * ty[10]);
-    d.Set(42, (tx[9] + tx[11]) / 2, (ty[9] + ty[11]) / 2);
-    d.Set(43, 0.93 * tx[12] + 0.07 * tx[13], 0.93 * ty[12] + 0.07 * ty[13]);   // D in the sketch
-    d.Set(44, (tx[43] + tx[11]) / 2, (ty[43] + ty[11]) / 2);
+    d.Set(ViewD, tx[ViewP1] + (ty[PlanS1] - ty[PlanP1]) - 12, ty[ViewHorizonLeft]);
+    d.Set(ViewTick, (tx[ViewP1] + tx[ViewD]) / 2, ty[ViewHorizonLeft]);
+    d.Set(PlanTick, tx[PlanS1], (ty[PlanP1] + ty[PlanS1]) / 2);
+    d.Set(TickOnS1P1, 0.45 * tx[S1] + 0.55 * tx[P1], 0.45 * ty[S1] + 0.55 * ty[P1]);
+    d.Set(TickOnSP, (tx[S] + tx[P]) / 2, (ty[S] + ty[P]) / 2);
+    d.Set(D, 0.93 * tx[HorizonStart] + 0.07 * tx[HorizonEnd], 0.93 * ty[HorizonStart] + 0.07 * ty[HorizonEnd]);   // D in the sketch
+    d.Set(TickOnPD, (tx[D] + tx[P]) / 2, (ty[D] + ty[P]) / 2);
 }
 
 // The two planes of the sketch, the edge 0-1 again over the picture.
 void SketchPlanes() {
+    using namespace ApparatusAndViews;
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(0, 4));
-    DrawPolygon(DeviceCorners(4, 4));
+    DrawPolygon(DeviceCorners(PlaneOrigin, 4));
+    DrawPolygon(DeviceCorners(BaseStart, 4));
 }
 
 void SketchPlaneNames() {
-    PlaneName(DevicePt(7), -30, 0, "0", -12, 2);
-    PlaneName(DevicePt(2), -25, 12, "1", -8, 26);
+    using namespace ApparatusAndViews;
+    PlaneName(DevicePt(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(DevicePt(PlaneFarCorner), -25, 12, "1", -8, 26);
 }
 
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.
 void PrincipalFoot(double indexDx) {
-    Dots(ThinPen(4), NoBrush, {DevicePt(10)});
-    Line(DevicePt(8), DevicePt(10));
+    using namespace ApparatusAndViews;
+    Dots(ThinPen(4), NoBrush, {DevicePt(P1)});
+    Line(DevicePt(S1), DevicePt(P1));
     Select(ThinPen(10));
-    PathTo(DevicePt(11));
-    Labels(21, 0, 3, {LabelNear(DevicePt(10), 5, -25, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(10), indexDx, -14, "1")});
+    PathTo(DevicePt(P));
+    Labels(21, 0, 3, {LabelNear(DevicePt(P1), 5, -25, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(P1), indexDx, -14, "1")});
 }
 
 void MarkPointA() {
-    Dots(ThinPen(4), NoBrush, {DevicePt(14)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(14), 5, -25, "A")});
+    using namespace ApparatusAndViews;
+    Dots(ThinPen(4), NoBrush, {DevicePt(A)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(A), 5, -25, "A")});
 }
 
 void RaysOfA() {
-    Line(ThinPen(9), DevicePt(9), DevicePt(14));
-    Line(ThinPen(10), DevicePt(14), DevicePt(17));
-    Dots(ThinPen(4), NoBrush, {DevicePt(17), DevicePt(15)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(17), 7, -22, "A"), LabelNear(DevicePt(15), 5, -25, "A'")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(17), 18, -11, "1")});
+    using namespace ApparatusAndViews;
+    Line(ThinPen(9), DevicePt(S), DevicePt(A));
+    Line(ThinPen(10), DevicePt(A), DevicePt(A1));
+    Dots(ThinPen(4), NoBrush, {DevicePt(A1), DevicePt(AImage)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(A1), 7, -22, "A"), LabelNear(DevicePt(AImage), 5, -25, "A'")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(A1), 18, -11, "1")});
 }
 
 void SecondaryOfA() {
-    Line(ThinPen(9), DevicePt(17), DevicePt(9));
-    Dots(ThinPen(4), NoBrush, {DevicePt(18)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(18), 7, -20, "A'")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(18), 20, -9, "1")});
+    using namespace ApparatusAndViews;
+    Line(ThinPen(9), DevicePt(A1), DevicePt(S));
+    Dots(ThinPen(4), NoBrush, {DevicePt(AImage1)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(AImage1), 7, -20, "A'")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(AImage1), 20, -9, "1")});
 }
 
 void BarredA() {
-    LabelBar(DevicePt(16), 8, 19, -24);
-    Labels(21, 0, 3, {LabelNear(DevicePt(16), 7, -24, "A'")});
+    using namespace ApparatusAndViews;
+    LabelBar(DevicePt(AImageBar), 8, 19, -24);
+    Labels(21, 0, 3, {LabelNear(DevicePt(AImageBar), 7, -24, "A'")});
 }
 
 void Step0() {
+    using namespace ApparatusAndViews;
     SetCaption("    15.1  Первичные  понятия");
     BuildSketch(20, 450, 3.2);
     CopyTableToDevice(0, 18);
     SketchPlanes();
-    Line(DevicePt(0), DevicePt(1));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Line(DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S)});
+    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     SketchPlaneNames();
-    Labels(21, 0, 3, {LabelNear(DevicePt(9), -20, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
     Text15_1Page1();
 }
 
 void Step1() {
-    Line(ThinPen(10), DevicePt(8), DevicePt(9));
+    using namespace ApparatusAndViews;
+    Line(ThinPen(10), DevicePt(S1), DevicePt(S));
     Select(ThinPen(4));
-    PathTo(DevicePt(11));
-    Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(8), -13, 0, "1")});
+    PathTo(DevicePt(P));
+    Dots(ThinPen(4), NoBrush, {DevicePt(S1), DevicePt(P)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(P), 0, -25, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(S1), -13, 0, "1")});
     Text15_1Page2();
 }
 
 void Step2() {
-    Line(ThickPen(4), DevicePt(12), DevicePt(13));
-    Labels(21, 0, 3, {LabelNear(DevicePt(13), 8, -6, "h")});
+    using namespace ApparatusAndViews;
+    Line(ThickPen(4), DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
 }
 
 void Step3() {
+    using namespace ApparatusAndViews;
     PrincipalFoot(11);
     Text15_1Page3();
 }
 
 void Step4() {
+    using namespace ApparatusAndViews;
     MarkPointA();
     Text15_1Page4();
 }
 
 void Step6() {
+    using namespace ApparatusAndViews;
     SecondaryOfA();
     Text15_1Page5();
 }
 
-void Step7() { Line(ThinPen(10), DevicePt(15), DevicePt(18)); }
+void Step7() {
+    using namespace ApparatusAndViews;
+    Line(ThinPen(10), DevicePt(AImage), DevicePt(AImage1));
+}
 
 void Step8() {
-    Line(ThinPen(10), DevicePt(18), DevicePt(16));
-    Line(ThinPen(4), DevicePt(8), DevicePt(17));
-    Dots(ThinPen(4), NoBrush, {DevicePt(16)});
+    using namespace ApparatusAndViews;
+    Line(ThinPen(10), DevicePt(AImage1), DevicePt(AImageBar));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(A1));
+    Dots(ThinPen(4), NoBrush, {DevicePt(AImageBar)});
     BarredA();
     Text15_1Page6();
 }
 
 void Step9() {
+    using namespace ApparatusAndViews;
     // The pages of steps 6 and 8, below and right of the sketch.
-    WhiteRectPx(ShiftedBy(DevicePt(2), 5, 7).x, ShiftedBy(DevicePt(2), 5, 7).y, ScreenWidth, ScreenHeight);
-    WhiteRectPx(ShiftedBy(DevicePt(2), -100, 50).x, ShiftedBy(DevicePt(2), -100, 50).y, ScreenWidth, ScreenHeight);
+    WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).x, ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).y, ScreenWidth, ScreenHeight);
+    WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), -100, 50).x, ShiftedBy(DevicePt(PlaneFarCorner), -100, 50).y, ScreenWidth, ScreenHeight);
     Text15_1Page7();
 }
 
 void Step10() {
+    using namespace ApparatusAndViews;
     BuildSketch(20, 290, 2.3);
     BuildViews();
     CopyTableToDevice(0, 44);
     ClearScreen();
     SketchPlanes();
-    DrawPolygon(DeviceCorners(21, 4));
-    DrawPolygon(DeviceCorners(25, 4));
-    Line(ThickPen(4), DevicePt(19), DevicePt(20));
-    Line(DevicePt(21), DevicePt(22));
-    Line(ThinPen(4), DevicePt(0), DevicePt(1));
-    Line(DevicePt(29), DevicePt(32));
-    Line(DevicePt(29), DevicePt(31));
-    const Pt p = XOfYOf(DevicePt(33), DevicePt(34));   // P of the perspective view
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(33), p, DevicePt(35), DevicePt(36), DevicePt(37)});
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    Line(XOfYOf(DevicePt(21), DevicePt(34)), XOfYOf(DevicePt(22), DevicePt(34)));
+    DrawPolygon(DeviceCorners(ViewBaseLeft, 4));
+    DrawPolygon(DeviceCorners(PlanNearLeft, 4));
+    Line(ThickPen(4), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(DevicePt(ViewBaseLeft), DevicePt(ViewBaseRight));
+    Line(ThinPen(4), DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
+    Line(DevicePt(PlanS1), DevicePt(PlanA1));
+    Line(DevicePt(PlanS1), DevicePt(PlanP1));
+    const Pt p = XOfYOf(DevicePt(ViewP1), DevicePt(ViewHorizonLeft));   // P of the perspective view
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(PlanS1), DevicePt(PlanAImageBar), DevicePt(PlanP1), DevicePt(PlanA1), DevicePt(ViewP1), p, DevicePt(ViewAImageBar), DevicePt(ViewAImage1), DevicePt(ViewAImage)});
+    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), XOfYOf(DevicePt(ViewBaseRight), DevicePt(ViewHorizonLeft)));
     SelectTextColour(BlackText);
-    Labels(25, 1, 0, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -25, 12, "P"), LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 8, 2, "P"),
-                      LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 8, 2, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -8, 26, "1"), LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 25, 4, "0"),
-                      LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 25, 16, "1")});
-    Labels(21, 0, 3, {LabelNear(DevicePt(9), -20, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(19), 10, -20, "k"), LabelNear(DevicePt(21), 10, -20, "k"),
-                      LabelNear(XOfYOf(DevicePt(21), DevicePt(34)), 10, 3, "h")});
-    Line(ThinPen(10), DevicePt(35), DevicePt(37));
-    Line(DevicePt(33), p);
-    Line(DevicePt(8), DevicePt(9));
+    Labels(25, 1, 0, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"), LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P"),
+                      LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -8, 26, "1"), LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 25, 4, "0"),
+                      LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 25, 16, "1")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(PlanBaseLeft), 10, -20, "k"), LabelNear(DevicePt(ViewBaseLeft), 10, -20, "k"),
+                      LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), 10, 3, "h")});
+    Line(ThinPen(10), DevicePt(ViewAImageBar), DevicePt(ViewAImage));
+    Line(DevicePt(ViewP1), p);
+    Line(DevicePt(S1), DevicePt(S));
     Select(ThinPen(4));
-    PathTo(DevicePt(11));
-    Dots(ThinPen(4), NoBrush, {DevicePt(8), DevicePt(11)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(8), -22, -10, "S"), LabelNear(DevicePt(29), -22, -10, "S"), LabelNear(DevicePt(11), 0, -25, "P"), LabelNear(DevicePt(31), -7, -28, "P"),
-                      LabelNear(DevicePt(33), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(8), -13, 0, "1"), LabelNear(DevicePt(29), -12, 0, "1"), LabelNear(DevicePt(31), 2, -18, "1"), LabelNear(DevicePt(33), -9, -18, "1")});
-    Line(ThickPen(4), DevicePt(12), DevicePt(13));
-    Labels(21, 0, 3, {LabelNear(DevicePt(13), 8, -6, "h")});
+    PathTo(DevicePt(P));
+    Dots(ThinPen(4), NoBrush, {DevicePt(S1), DevicePt(P)});
+    Labels(21, 0, 3, {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(PlanS1), -22, -10, "S"), LabelNear(DevicePt(P), 0, -25, "P"), LabelNear(DevicePt(PlanP1), -7, -28, "P"),
+                      LabelNear(DevicePt(ViewP1), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(S1), -13, 0, "1"), LabelNear(DevicePt(PlanS1), -12, 0, "1"), LabelNear(DevicePt(PlanP1), 2, -18, "1"), LabelNear(DevicePt(ViewP1), -9, -18, "1")});
+    Line(ThickPen(4), DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
     PrincipalFoot(12);
     MarkPointA();
     RaysOfA();
     SecondaryOfA();
-    Labels(21, 0, 3, {LabelNear(DevicePt(30), 12, -25, "A'"), LabelNear(DevicePt(32), -10, -27, "A"), LabelNear(XOfYOf(DevicePt(35), DevicePt(33)), 8, -24, "A'"),
-                      LabelNear(DevicePt(36), 10, -10, "A'"), LabelNear(XOfYOf(DevicePt(36), DevicePt(37)), 10, -10, "A'")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(32), 1, -17, "1"), LabelNear(DevicePt(36), 22, 0, "1")});
-    Line(ThinPen(10), DevicePt(15), DevicePt(18));
-    Line(DevicePt(18), DevicePt(16));
-    Line(ThinPen(4), DevicePt(8), DevicePt(17));
-    Dots(ThinPen(4), NoBrush, {DevicePt(16)});
-    LabelBar(XOfYOf(DevicePt(35), DevicePt(33)), 8, 19, -23);
-    LabelBar(DevicePt(30), 14, 25, -25);
+    Labels(21, 0, 3, {LabelNear(DevicePt(PlanAImageBar), 12, -25, "A'"), LabelNear(DevicePt(PlanA1), -10, -27, "A"), LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, -24, "A'"),
+                      LabelNear(DevicePt(ViewAImage1), 10, -10, "A'"), LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), 10, -10, "A'")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(PlanA1), 1, -17, "1"), LabelNear(DevicePt(ViewAImage1), 22, 0, "1")});
+    Line(ThinPen(10), DevicePt(AImage), DevicePt(AImage1));
+    Line(DevicePt(AImage1), DevicePt(AImageBar));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(A1));
+    Dots(ThinPen(4), NoBrush, {DevicePt(AImageBar)});
+    LabelBar(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, 19, -23);
+    LabelBar(DevicePt(PlanAImageBar), 14, 25, -25);
     BarredA();
-    Labels(20, 0, 3, {LabelNear(DevicePt(19), 20, 110, "план"), LabelNear(DevicePt(21), 20, 0, "перспектива")});
-    Labels(16, 0, 0, {LabelNear(XOfYOf(DevicePt(19), DevicePt(28)), 5, -20, "предметная плоскость"),
-                      LabelNear(XOfYOf(DevicePt(21), DevicePt(28)), 5, -20, "картинная  плоскость")});
+    Labels(20, 0, 3, {LabelNear(DevicePt(PlanBaseLeft), 20, 110, "план"), LabelNear(DevicePt(ViewBaseLeft), 20, 0, "перспектива")});
+    Labels(16, 0, 0, {LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "предметная плоскость"),
+                      LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "картинная  плоскость")});
     Text15_1Page8();
 }
 
 void Step11() {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(38), DevicePt(43)});
+    using namespace ApparatusAndViews;
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(ViewD), DevicePt(D)});
     Select(ThickPen(0));
-    Tick(DevicePt(39), -3, -5, 3, 5);
-    Tick(DevicePt(40), -5, -3, 5, 3);
-    Tick(DevicePt(41), -3, -5, 3, 5);
-    Tick(DevicePt(42), -3, -5, 3, 5);
-    Tick(DevicePt(44), 3, -5, -3, 5);
-    Labels(19, 0, 3, {LabelNear(DevicePt(38), -5, -25, "D"), LabelNear(DevicePt(43), 5, -20, "D")});
+    Tick(DevicePt(ViewTick), -3, -5, 3, 5);
+    Tick(DevicePt(PlanTick), -5, -3, 5, 3);
+    Tick(DevicePt(TickOnS1P1), -3, -5, 3, 5);
+    Tick(DevicePt(TickOnSP), -3, -5, 3, 5);
+    Tick(DevicePt(TickOnPD), 3, -5, -3, 5);
+    Labels(19, 0, 3, {LabelNear(DevicePt(ViewD), -5, -25, "D"), LabelNear(DevicePt(D), 5, -20, "D")});
     Text15_1Page9();
 }
 
 void Step12() {
+    using namespace ApparatusAndViews;
     // The plan, the perspective view and the pages of steps 10 and 11; the
     // last rectangle ends above the sketch's П1 and its "h".
     WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
     WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
-    Line(ThickPen(0), XOfYOf(ShiftedBy(DevicePt(31), -50, 0), DevicePt(31)), XOfYOf(ShiftedBy(DevicePt(35), 20, 0), DevicePt(31)));
-    Line(XOfYOf(ShiftedBy(DevicePt(31), -50, 0), DevicePt(39)), XOfYOf(ShiftedBy(DevicePt(35), 20, 0), DevicePt(39)));
-    const Pt a1 = ShiftedBy(DevicePt(36), -155, 0);
-    const Pt a = XOfYOf(a1, DevicePt(37));
+    Line(ThickPen(0), XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(PlanP1)), XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(PlanP1)));
+    Line(XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(ViewTick)), XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(ViewTick)));
+    const Pt a1 = ShiftedBy(DevicePt(ViewAImage1), -155, 0);
+    const Pt a = XOfYOf(a1, DevicePt(ViewAImage));
     Line(EmeraldPen, a1, a);
-    Dots(ThinPen(4), ColorBrush(4), {XOfYOf(ShiftedBy(DevicePt(38), -135, 0), DevicePt(38)), XOfYOf(ShiftedBy(DevicePt(33), -150, 0), DevicePt(38)), a1, a});
-    Labels(21, 0, 3, {LabelNear(XOfYOf(DevicePt(33), DevicePt(38)), -153, 3, "P"), LabelNear(DevicePt(38), -138, 3, "D"), LabelNear(XOfYOf(DevicePt(35), DevicePt(38)), 0, 3, "h"),
-                      LabelNear(XOfYOf(DevicePt(35), DevicePt(31)), 0, -20, "k"), LabelNear(DevicePt(36), -145, -10, "A'"),
-                      LabelNear(XOfYOf(DevicePt(36), DevicePt(37)), -145, -10, "A'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(36), -134, 0, "1")});
+    Dots(ThinPen(4), ColorBrush(4), {XOfYOf(ShiftedBy(DevicePt(ViewD), -135, 0), DevicePt(ViewD)), XOfYOf(ShiftedBy(DevicePt(ViewP1), -150, 0), DevicePt(ViewD)), a1, a});
+    Labels(21, 0, 3, {LabelNear(XOfYOf(DevicePt(ViewP1), DevicePt(ViewD)), -153, 3, "P"), LabelNear(DevicePt(ViewD), -138, 3, "D"), LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewD)), 0, 3, "h"),
+                      LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(PlanP1)), 0, -20, "k"), LabelNear(DevicePt(ViewAImage1), -145, -10, "A'"),
+                      LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), -145, -10, "A'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(ViewAImage1), -134, 0, "1")});
     Text15_1Page10();
 }
 

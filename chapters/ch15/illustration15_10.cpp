@@ -26,213 +26,259 @@ constexpr Brush SigmaBrush = PaleGreenBrush;
 #define F7 18, 1, 0   // "D": Δ
 #define F8 18, 0, 3   // "M", "N" of the new plane
 
+// Drawing 1, the sketch: the apparatus laid out as BuildApparatus lays it,
+// the planes Σ1 and Σ2 through S and the lines a, b through A, and the
+// perspective A'.
+namespace SpatialSketch {
+using namespace ApparatusPoints;
+enum : int {
+    L = 14, Point1, Sigma1Corner, A, AOnS1Line, Sigma2Corner, Point2, AImage   // L on h, point 1 on k, Σ1's far corner, A, where its depth line meets the line through S1 along k, Σ2's corner, point 2 on k, A'
+};
+}  // namespace SpatialSketch
+
+// Drawing 2: the plan (left) and the picture (right) of the point A of the
+// object plane and of B above it, by the points 1-4 on k carried across; B's
+// picture by the raised base line k bar.
+namespace PlanOfAB {
+enum : int {
+    PlanBaseLeft = 0, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, P, A,   // k of the plan and of the picture, S1, P1 of the plan, P1 and P of the picture (P's y is h's), A
+    Plan1, Plan2, Picture1, Picture2, AImage,   // points 1 and 2 on k in the plan and the picture, A'
+    B1, Plan3, RaisedBaseEnd, Picture3, Picture4, BImage   // B1, point 3 of the plan, the right end of k bar, points 3 and 4 on k bar, B'
+};
+}  // namespace PlanOfAB
+
+// Drawing 3: the plans A1, B1, C1 with the horizon beyond the drawing: S
+// turned down into the plan, the points M and N of the lines from it, the
+// pairs 1-2, 3-4, 5-6 on k carried into the picture, where the compass arcs
+// over them meet in A', B', C'; Δ and the points M bar, N bar for C.
+namespace FarHorizon {
+enum : int {
+    PlanBaseLeft = 0, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, A1, B1, C1, STurned, N, M,   // k of the plan and of the picture, S1, P1 of the plan and of the picture, A1, B1, C1, S turned down, N, M
+    Plan2, Plan1, Picture2, Picture1, AImage, ArcGuide,   // points 2 and 1 in the plan and the picture, A', the arcs' guide
+    Plan4, Plan3, Picture4, Picture3, BImage,   // points 4 and 3 in the plan and the picture, B'
+    DeltaMark, NBar, MBar, Plan6, Plan5, Picture6, Picture5, CImage, PictureDelta   // Δ's mark, N bar, M bar, points 6 and 5 in the plan and the picture, C', Δ by the picture
+};
+}  // namespace FarHorizon
+
 // ------------------------------------------------ drawing 1: the sketch
 void ComputeSketch() {
+    using namespace SpatialSketch;
     const double m = 2.3;
     const double L3 = 110 * m * 1.1, L4 = 50 * m, L5 = 30 * m * 1.5, L6 = 100 * m, L7 = 30 * m,
                  L8 = 12 * m, L9 = 80 * m;
-    d.Set(0, 10, 440);
-    d.Set(1, tx[0] + L3, ty[0] - L4);
-    d.Set(2, tx[1] + L4, ty[1] + L5);
-    d.Set(3, tx[2] - L3, ty[2] + L4);
-    d.Set(4, 0.6 * tx[0] + 0.4 * tx[1], 0.6 * ty[0] + 0.4 * ty[1]);
-    d.Set(5, 0.6 * tx[3] + 0.4 * tx[2], 0.6 * ty[3] + 0.4 * ty[2]);
-    d.Set(6, tx[5], ty[5] - L6);
-    d.Set(7, tx[6] - L4, ty[6] - L5);
-    d.Set(8, tx[0] + L7, ty[0] + L8);
-    d.Set(9, tx[8], ty[8] - L9);
-    const double dk = d.Slope(0, 1);   // perpendicular to the picture plane
-    const double s = d.Slope(5, 4);    // along k
-    d.Meet(10, 4, s, 8, dk);
-    d.Set(11, tx[10], ty[10] - L9);
-    d.Set(12, tx[4], ty[4] - L9);
-    d.Set(13, tx[5], ty[5] - L9);
-    d.Set(14, 0.4 * tx[12] + 0.6 * tx[13], 0.4 * ty[12] + 0.6 * ty[13]);
-    d.Set(15, 0.4 * tx[4] + 0.6 * tx[5], 0.4 * ty[4] + 0.6 * ty[5]);
-    d.Set(16, tx[9] + 2.4 * (tx[14] - tx[9]), ty[9] + 2.4 * (ty[14] - ty[9]));
-    d.Set(17, tx[8] + 2.4 * (tx[15] - tx[8]), ty[8] + 2.4 * (ty[15] - ty[8]));
-    d.Meet(18, 17, dk, 8, s);
-    const double e = d.Slope(18, 9);
-    d.Meet(19, 17, e, 9, dk);
-    d.Meet(20, 17, dk, 4, s);
-    d.Set(21, tx[15], ty[20] + e * (tx[15] - tx[20]));
+    d.Set(PlaneOrigin, 10, 440);
+    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + L3, ty[PlaneOrigin] - L4);
+    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + L4, ty[PlaneDepthEnd] + L5);
+    d.Set(PlaneSideEnd, tx[PlaneFarCorner] - L3, ty[PlaneFarCorner] + L4);
+    d.Set(BaseStart, 0.6 * tx[PlaneOrigin] + 0.4 * tx[PlaneDepthEnd], 0.6 * ty[PlaneOrigin] + 0.4 * ty[PlaneDepthEnd]);
+    d.Set(BaseEnd, 0.6 * tx[PlaneSideEnd] + 0.4 * tx[PlaneFarCorner], 0.6 * ty[PlaneSideEnd] + 0.4 * ty[PlaneFarCorner]);
+    d.Set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - L6);
+    d.Set(PictureTopStart, tx[PictureTopEnd] - L4, ty[PictureTopEnd] - L5);
+    d.Set(S1, tx[PlaneOrigin] + L7, ty[PlaneOrigin] + L8);
+    d.Set(S, tx[S1], ty[S1] - L9);
+    const double dk = d.Slope(PlaneOrigin, PlaneDepthEnd);   // perpendicular to the picture plane
+    const double s = d.Slope(BaseEnd, BaseStart);    // along k
+    d.Meet(P1, BaseStart, s, S1, dk);
+    d.Set(P, tx[P1], ty[P1] - L9);
+    d.Set(HorizonStart, tx[BaseStart], ty[BaseStart] - L9);
+    d.Set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - L9);
+    d.Set(L, 0.4 * tx[HorizonStart] + 0.6 * tx[HorizonEnd], 0.4 * ty[HorizonStart] + 0.6 * ty[HorizonEnd]);
+    d.Set(Point1, 0.4 * tx[BaseStart] + 0.6 * tx[BaseEnd], 0.4 * ty[BaseStart] + 0.6 * ty[BaseEnd]);
+    d.Set(Sigma1Corner, tx[S] + 2.4 * (tx[L] - tx[S]), ty[S] + 2.4 * (ty[L] - ty[S]));
+    d.Set(A, tx[S1] + 2.4 * (tx[Point1] - tx[S1]), ty[S1] + 2.4 * (ty[Point1] - ty[S1]));
+    d.Meet(AOnS1Line, A, dk, S1, s);
+    const double e = d.Slope(AOnS1Line, S);
+    d.Meet(Sigma2Corner, A, e, S, dk);
+    d.Meet(Point2, A, dk, BaseStart, s);
+    d.Set(AImage, tx[Point1], ty[Point2] + e * (tx[Point1] - tx[Point2]));
     CopyTableToDevice(0, 49);
 }
 
 void Step0() {
+    using namespace SpatialSketch;
     SetCaption("    15.10    Перспектива  точки");
     ComputeSketch();
     Select(ThinPen(14));
     Select(SigmaBrush);
-    PolygonOf({DevicePt(9), DevicePt(19), DevicePt(17), DevicePt(18)});
-    PolygonOf({DevicePt(9), DevicePt(16), DevicePt(17), DevicePt(8)});
+    PolygonOf({DevicePt(S), DevicePt(Sigma2Corner), DevicePt(A), DevicePt(AOnS1Line)});
+    PolygonOf({DevicePt(S), DevicePt(Sigma1Corner), DevicePt(A), DevicePt(S1)});
     Select(PlaneBrush);
-    PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
-    PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
-    Line(ThickPen(9), DevicePt(9), DevicePt(19));
-    Line(DevicePt(9), DevicePt(16));
-    Line(ThinPen(9), DevicePt(9), DevicePt(17));
-    Line(EmeraldPen, DevicePt(9), DevicePt(8));
-    Line(DevicePt(11), DevicePt(11, 0, 40));
-    Line(DevicePt(10), DevicePt(10, 0, -40));
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    Line(DevicePt(12), DevicePt(13));
-    Line(DevicePt(14), DevicePt(15));
-    Line(DevicePt(8), DevicePt(17));
-    Line(DevicePt(17), DevicePt(18));
-    Line(DevicePt(20), DevicePt(11));
-    Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
-    Path(ThinPen(4), {DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
-    Line(DevicePt(8), DevicePt(10));
-    Line(DevicePt(16), DevicePt(17));
-    Line(DevicePt(9), DevicePt(18));
-    Line(DevicePt(17), DevicePt(19));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(17), DevicePt(20), DevicePt(21)}, 2);
+    PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
+    PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
+    Line(ThickPen(9), DevicePt(S), DevicePt(Sigma2Corner));
+    Line(DevicePt(S), DevicePt(Sigma1Corner));
+    Line(ThinPen(9), DevicePt(S), DevicePt(A));
+    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
+    Line(DevicePt(P), DevicePt(P, 0, 40));
+    Line(DevicePt(P1), DevicePt(P1, 0, -40));
+    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Line(DevicePt(L), DevicePt(Point1));
+    Line(DevicePt(S1), DevicePt(A));
+    Line(DevicePt(A), DevicePt(AOnS1Line));
+    Line(DevicePt(Point2), DevicePt(P));
+    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(4), {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
+    Line(DevicePt(S1), DevicePt(P1));
+    Line(DevicePt(Sigma1Corner), DevicePt(A));
+    Line(DevicePt(S), DevicePt(AOnS1Line));
+    Line(DevicePt(A), DevicePt(Sigma2Corner));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(Point1), DevicePt(A), DevicePt(Point2), DevicePt(AImage)}, 2);
     SelectTextColour(BlackText);
-    Labels(F5, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -75, 32, "P")});
-    Labels(F4, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -58, 45, "1")});
-    Labels(F1, {LabelNear(DevicePt(18), 25, -32, "a"),
-                  LabelNear(DevicePt(18), 3, -62, "b"),
-                  LabelNear(DevicePt(11), 3, -22, "P"),
-                  LabelNear(DevicePt(9), -16, -10, "S"),
-                  LabelNear(DevicePt(5), 3, 2, "k"),
-                  LabelNear(DevicePt(13), 6, -8, "h"),
-                  LabelNear(DevicePt(8), -17, -7, "S"),
-                  LabelNear(DevicePt(10), 6, -17, "P"),
-                  LabelNear(DevicePt(17), 8, -12, "A"),
-                  LabelNear(DevicePt(14), 0, -22, "L"),
-                  LabelNear(DevicePt(21), 24, 50, "a'"),
-                  LabelNear(DevicePt(21), -16, 35, "b'"),
-                  LabelNear(DevicePt(21), 9, -16, "A'")});
-    Labels(F6, {LabelNear(DevicePt(19), -17, 15, "S"), LabelNear(DevicePt(16), -25, 16, "S")});
-    Labels(F2, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 14, -7, "1"), LabelNear(DevicePt(19), -6, 25, "2"), LabelNear(DevicePt(16), -14, 26, "1")});
-    Labels(F3, {LabelNear(DevicePt(20), -17, -9, "2"), LabelNear(DevicePt(15), -4, 4, "1")});
+    Labels(F5, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -75, 32, "P")});
+    Labels(F4, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -58, 45, "1")});
+    Labels(F1, {LabelNear(DevicePt(AOnS1Line), 25, -32, "a"),
+                  LabelNear(DevicePt(AOnS1Line), 3, -62, "b"),
+                  LabelNear(DevicePt(P), 3, -22, "P"),
+                  LabelNear(DevicePt(S), -16, -10, "S"),
+                  LabelNear(DevicePt(BaseEnd), 3, 2, "k"),
+                  LabelNear(DevicePt(HorizonEnd), 6, -8, "h"),
+                  LabelNear(DevicePt(S1), -17, -7, "S"),
+                  LabelNear(DevicePt(P1), 6, -17, "P"),
+                  LabelNear(DevicePt(A), 8, -12, "A"),
+                  LabelNear(DevicePt(L), 0, -22, "L"),
+                  LabelNear(DevicePt(AImage), 24, 50, "a'"),
+                  LabelNear(DevicePt(AImage), -16, 35, "b'"),
+                  LabelNear(DevicePt(AImage), 9, -16, "A'")});
+    Labels(F6, {LabelNear(DevicePt(Sigma2Corner), -17, 15, "S"), LabelNear(DevicePt(Sigma1Corner), -25, 16, "S")});
+    Labels(F2, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 14, -7, "1"), LabelNear(DevicePt(Sigma2Corner), -6, 25, "2"), LabelNear(DevicePt(Sigma1Corner), -14, 26, "1")});
+    Labels(F3, {LabelNear(DevicePt(Point2), -17, -9, "2"), LabelNear(DevicePt(Point1), -4, 4, "1")});
     Text15_10Page1();
 }
 
 // ----------------------------------- drawing 2: the plan and the picture
 void ComputePlanOfAB() {
-    d.Set(0, 20, 430);
-    d.Set(1, tx[0] + 350, ty[0]);
-    d.Set(2, tx[1] + 50, ty[1]);
-    d.Set(3, tx[2] + 350, ty[2]);
-    d.Set(4, tx[0] + 170, ty[0] + 105);
-    d.Set(5, tx[4], ty[0]);
-    d.Set(6, tx[2] + 170, ty[0]);
-    d.Set(7, tx[6], ty[6] - 200);
-    d.Set(8, tx[5] + 80, ty[6] - 150);
-    const double carry = tx[6] - tx[4];
-    d.Set(9, tx[4] + (ty[0] - ty[4]) / d.Slope(4, 8), ty[0]);
-    d.Set(10, tx[8], ty[0]);
-    d.Set(11, tx[9] + carry, ty[9]);
-    d.Set(12, tx[10] + carry, ty[10]);
-    d.Set(13, tx[11], ty[7] + d.Slope(7, 12) * (tx[11] - tx[7]));
-    d.Set(14, tx[4] - 90, ty[0] - 110);
-    d.Set(15, tx[4] + (ty[0] - ty[4]) / d.Slope(4, 14), ty[0]);
-    d.Set(16, tx[7] + 20, ty[0] - 80);
-    d.Set(17, tx[15] + carry, ty[16]);
-    d.Set(18, tx[14] + carry, ty[16]);
-    d.Set(19, tx[17], ty[7] + d.Slope(7, 18) * (tx[17] - tx[7]));
+    using namespace PlanOfAB;
+    d.Set(PlanBaseLeft, 20, 430);
+    d.Set(PlanBaseRight, tx[PlanBaseLeft] + 350, ty[PlanBaseLeft]);
+    d.Set(PictureBaseLeft, tx[PlanBaseRight] + 50, ty[PlanBaseRight]);
+    d.Set(PictureBaseRight, tx[PictureBaseLeft] + 350, ty[PictureBaseLeft]);
+    d.Set(S1, tx[PlanBaseLeft] + 170, ty[PlanBaseLeft] + 105);
+    d.Set(PlanP1, tx[S1], ty[PlanBaseLeft]);
+    d.Set(PictureP1, tx[PictureBaseLeft] + 170, ty[PlanBaseLeft]);
+    d.Set(P, tx[PictureP1], ty[PictureP1] - 200);
+    d.Set(A, tx[PlanP1] + 80, ty[PictureP1] - 150);
+    const double carry = tx[PictureP1] - tx[S1];
+    d.Set(Plan1, tx[S1] + (ty[PlanBaseLeft] - ty[S1]) / d.Slope(S1, A), ty[PlanBaseLeft]);
+    d.Set(Plan2, tx[A], ty[PlanBaseLeft]);
+    d.Set(Picture1, tx[Plan1] + carry, ty[Plan1]);
+    d.Set(Picture2, tx[Plan2] + carry, ty[Plan2]);
+    d.Set(AImage, tx[Picture1], ty[P] + d.Slope(P, Picture2) * (tx[Picture1] - tx[P]));
+    d.Set(B1, tx[S1] - 90, ty[PlanBaseLeft] - 110);
+    d.Set(Plan3, tx[S1] + (ty[PlanBaseLeft] - ty[S1]) / d.Slope(S1, B1), ty[PlanBaseLeft]);
+    d.Set(RaisedBaseEnd, tx[P] + 20, ty[PlanBaseLeft] - 80);
+    d.Set(Picture3, tx[Plan3] + carry, ty[RaisedBaseEnd]);
+    d.Set(Picture4, tx[B1] + carry, ty[RaisedBaseEnd]);
+    d.Set(BImage, tx[Picture3], ty[P] + d.Slope(P, Picture4) * (tx[Picture3] - tx[P]));
     CopyTableToDevice(0, 49);
 }
 
 void Step1() {
+    using namespace PlanOfAB;
     ClearScreen();
     ComputePlanOfAB();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
-    Line(DeviceXY(2, 7), DeviceXY(3, 7));
-    Line(ThinPen(4), DevicePt(4), DevicePt(5));
+    Line(ThickPen(0), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
+    Line(DeviceXY(PictureBaseLeft, P), DeviceXY(PictureBaseRight, P));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(PlanP1));
     Select(ColorBrush(4));
-    Line(DevicePt(6), DevicePt(6, 0, -25));
-    Line(DevicePt(7), DevicePt(7, 0, 25));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(8)});
-    const Pt h = DeviceXY(2, 7);
-    Labels(F1, {LabelNear(DevicePt(0), 8, 2, "k"),
-                  LabelNear(DevicePt(2), 12, 2, "k"),
-                  LabelNear(DevicePt(4), 10, -8, "S"),
-                  LabelNear(DevicePt(5), -4, -25, "P"),
-                  LabelNear(DevicePt(8), -6, -25, "A = A"),
-                  LabelNear(DevicePt(6), -4, 4, "P"),
-                  LabelNear(DevicePt(7), -4, -23, "P")});
+    Line(DevicePt(PictureP1), DevicePt(PictureP1, 0, -25));
+    Line(DevicePt(P), DevicePt(P, 0, 25));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)});
+    const Pt h = DeviceXY(PictureBaseLeft, P);
+    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 2, "k"),
+                  LabelNear(DevicePt(PictureBaseLeft), 12, 2, "k"),
+                  LabelNear(DevicePt(S1), 10, -8, "S"),
+                  LabelNear(DevicePt(PlanP1), -4, -25, "P"),
+                  LabelNear(DevicePt(A), -6, -25, "A = A"),
+                  LabelNear(DevicePt(PictureP1), -4, 4, "P"),
+                  LabelNear(DevicePt(P), -4, -23, "P")});
     Labels(F1, {LabelNear(h, 6, -20, "h")});
-    Labels(F2, {LabelNear(DevicePt(4), 20, 2, "1"), LabelNear(DevicePt(5), 6, -15, "1"), LabelNear(DevicePt(8), 35, -15, "1"), LabelNear(DevicePt(6), 6, 14, "1")});
+    Labels(F2, {LabelNear(DevicePt(S1), 20, 2, "1"), LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(A), 35, -15, "1"), LabelNear(DevicePt(PictureP1), 6, 14, "1")});
     Text15_10Page1();
 }
 
 void Step2() {
-    Line(ThickPen(4), DevicePt(8), DevicePt(4));
-    Line(DevicePt(8), DevicePt(10));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(8)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(10)});
-    Labels(F1, {LabelNear(DevicePt(8), -35, 60, "a"), LabelNear(DevicePt(8), 8, 60, "b")});
-    Labels(F3, {LabelNear(DevicePt(9), 4, 3, "1"), LabelNear(DevicePt(10), 4, 3, "2")});
+    using namespace PlanOfAB;
+    Line(ThickPen(4), DevicePt(A), DevicePt(S1));
+    Line(DevicePt(A), DevicePt(Plan2));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Plan1), DevicePt(Plan2)});
+    Labels(F1, {LabelNear(DevicePt(A), -35, 60, "a"), LabelNear(DevicePt(A), 8, 60, "b")});
+    Labels(F3, {LabelNear(DevicePt(Plan1), 4, 3, "1"), LabelNear(DevicePt(Plan2), 4, 3, "2")});
 }
 
 void Step3() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
-    Labels(F3, {LabelNear(DevicePt(11), 4, 3, "1"), LabelNear(DevicePt(12), 4, 3, "2")});
+    using namespace PlanOfAB;
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2)});
+    Labels(F3, {LabelNear(DevicePt(Picture1), 4, 3, "1"), LabelNear(DevicePt(Picture2), 4, 3, "2")});
 }
 
 void Step4() {
+    using namespace PlanOfAB;
     Select(ThickPen(4));
-    Line(DevicePt(11), DeviceXY(11, 7));
-    Line(DevicePt(12), DevicePt(7));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(13)});
-    Labels(F1, {LabelNear(DevicePt(11), -17, -50, "a'"), LabelNear(DevicePt(12), -7, -50, "b'"), LabelNear(DevicePt(13), 10, -12, "A'")});
+    Line(DevicePt(Picture1), DeviceXY(Picture1, P));
+    Line(DevicePt(Picture2), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(AImage)});
+    Labels(F1, {LabelNear(DevicePt(Picture1), -17, -50, "a'"), LabelNear(DevicePt(Picture2), -7, -50, "b'"), LabelNear(DevicePt(AImage), 10, -12, "A'")});
 }
 
 void Step5() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(14)});
-    Labels(F1, {LabelNear(DevicePt(14), -4, -25, "B")});
-    Labels(F2, {LabelNear(DevicePt(14), 7, -15, "1")});
+    using namespace PlanOfAB;
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1)});
+    Labels(F1, {LabelNear(DevicePt(B1), -4, -25, "B")});
+    Labels(F2, {LabelNear(DevicePt(B1), 7, -15, "1")});
     Text15_10Page2();
 }
 
 void Step6() {
-    const Pt four = DeviceXY(14, 0);
+    using namespace PlanOfAB;
+    const Pt four = DeviceXY(B1, PlanBaseLeft);
     Select(ThickPen(4));
-    Line(DevicePt(14), four);
-    Line(DevicePt(4), DevicePt(14));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(14)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)});
+    Line(DevicePt(B1), four);
+    Line(DevicePt(S1), DevicePt(B1));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Plan3)});
     Dot(four);
-    Labels(F1, {LabelNear(DevicePt(14), 33, 50, "c"), LabelNear(DevicePt(14), -15, 50, "d")});
-    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(15), -8, 3, "3")});
+    Labels(F1, {LabelNear(DevicePt(B1), 33, 50, "c"), LabelNear(DevicePt(B1), -15, 50, "d")});
+    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(DevicePt(Plan3), -8, 3, "3")});
 }
 
 void Step7() {
-    const Pt kbar = DeviceXY(2, 16);
+    using namespace PlanOfAB;
+    const Pt kbar = DeviceXY(PictureBaseLeft, RaisedBaseEnd);
     Select(ThinPen(0));
-    Line(kbar, DevicePt(16));
-    Line(DevicePt(16, -40, 6), DevicePt(16, -30, 6));
-    Line({DevicePt(2).x + Sx(5), DevicePt(0).y}, {DevicePt(2).x + Sx(5), DevicePt(16).y});
+    Line(kbar, DevicePt(RaisedBaseEnd));
+    Line(DevicePt(RaisedBaseEnd, -40, 6), DevicePt(RaisedBaseEnd, -30, 6));
+    Line({DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(PlanBaseLeft).y}, {DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(RaisedBaseEnd).y});
     Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
     Select(ThinPen(4));
-    Line(DevicePt(6), {DevicePt(6).x, DevicePt(16).y - Sy(25)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18)});
+    Line(DevicePt(PictureP1), {DevicePt(PictureP1).x, DevicePt(RaisedBaseEnd).y - Sy(25)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture3), DevicePt(Picture4)});
     Select(ColorBrush(4));
-    Dot(DeviceXY(7, 16));
-    Labels(F3, {LabelNear(DevicePt(17), -4, 3, "3"), LabelNear(DevicePt(18), -4, 3, "4")});
-    const Pt n = DeviceXY(2, 0);
-    Labels(F1, {LabelNear(DevicePt(16), -40, 6, "P"),
+    Dot(DeviceXY(P, RaisedBaseEnd));
+    Labels(F3, {LabelNear(DevicePt(Picture3), -4, 3, "3"), LabelNear(DevicePt(Picture4), -4, 3, "4")});
+    const Pt n = DeviceXY(PictureBaseLeft, PlanBaseLeft);
+    Labels(F1, {LabelNear(DevicePt(RaisedBaseEnd), -40, 6, "P"),
                 LabelNear(n, -8, -50, "n"),
                 LabelNear(kbar, 12, -20, "k")});
-    Labels(F2, {LabelNear(DevicePt(16), -30, 16, "1")});
+    Labels(F2, {LabelNear(DevicePt(RaisedBaseEnd), -30, 16, "1")});
 }
 
 void Step8() {
-    Line(ThickPen(4), DevicePt(18), DevicePt(7));
-    Line(DevicePt(17), DeviceXY(17, 7));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(19)});
-    Labels(F1, {LabelNear(DevicePt(19), 8, 20, "c'"), LabelNear(DevicePt(19), -40, 20, "d'"), LabelNear(DevicePt(19), -20, -10, "B'")});
+    using namespace PlanOfAB;
+    Line(ThickPen(4), DevicePt(Picture4), DevicePt(P));
+    Line(DevicePt(Picture3), DeviceXY(Picture3, P));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture3), DevicePt(Picture4)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(BImage)});
+    Labels(F1, {LabelNear(DevicePt(BImage), 8, 20, "c'"), LabelNear(DevicePt(BImage), -40, 20, "d'"), LabelNear(DevicePt(BImage), -20, -10, "B'")});
 }
 
 void Step9() {
+    using namespace PlanOfAB;
     WhiteRectPx(0, 0, ScreenWidth, Trunc(200 * Sy()));
     Text15_10Page3();
 }
@@ -244,26 +290,27 @@ void Step9() {
 double ArcRadius12, ArcRadius34, ArcRadius56, QSlope, SidelineSlope;
 
 void ComputeFarHorizon() {
+    using namespace FarHorizon;
     const double ss1 = 170, delta = 0.23 * 170;
     const double t = ss1 / std::tan(Radians(60));
-    d.Set(0, 20, 290);
-    d.Set(1, tx[0] + 350, ty[0]);
-    d.Set(2, tx[1] + 50, ty[0] + 200);
-    d.Set(3, tx[2] + 350, ty[2]);
-    d.Set(4, tx[0] + 170, ty[0] + 75);
-    d.Set(5, tx[4], ty[0]);
-    d.Set(6, tx[2] + 170, ty[2]);
-    d.Set(7, tx[1] - 30, ty[0] - 70);
-    d.Set(8, tx[0] + 60, ty[0] - 110);
-    d.Set(9, tx[4] + 20, ty[0] - 130);
-    d.Set(10, tx[4], ty[4] + ss1);
-    d.Set(11, tx[4] + t, ty[4]);
-    d.Set(12, tx[4] - t, ty[4]);
-    const double carry = tx[6] - tx[4];
-    // Where the line through i and j meets k (y = ty[0]).
+    d.Set(PlanBaseLeft, 20, 290);
+    d.Set(PlanBaseRight, tx[PlanBaseLeft] + 350, ty[PlanBaseLeft]);
+    d.Set(PictureBaseLeft, tx[PlanBaseRight] + 50, ty[PlanBaseLeft] + 200);
+    d.Set(PictureBaseRight, tx[PictureBaseLeft] + 350, ty[PictureBaseLeft]);
+    d.Set(S1, tx[PlanBaseLeft] + 170, ty[PlanBaseLeft] + 75);
+    d.Set(PlanP1, tx[S1], ty[PlanBaseLeft]);
+    d.Set(PictureP1, tx[PictureBaseLeft] + 170, ty[PictureBaseLeft]);
+    d.Set(A1, tx[PlanBaseRight] - 30, ty[PlanBaseLeft] - 70);
+    d.Set(B1, tx[PlanBaseLeft] + 60, ty[PlanBaseLeft] - 110);
+    d.Set(C1, tx[S1] + 20, ty[PlanBaseLeft] - 130);
+    d.Set(STurned, tx[S1], ty[S1] + ss1);
+    d.Set(N, tx[S1] + t, ty[S1]);
+    d.Set(M, tx[S1] - t, ty[S1]);
+    const double carry = tx[PictureP1] - tx[S1];
+    // Where the line through i and j meets k (y = ty[PlanBaseLeft]).
     auto onK = [](int into, int i, int j) {
-        d.Meet(into, i, d.Slope(i, j), 0, 0);
-        ty[into] = ty[0];
+        d.Meet(into, i, d.Slope(i, j), PlanBaseLeft, 0);
+        ty[into] = ty[PlanBaseLeft];
     };
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
@@ -272,29 +319,29 @@ void ComputeFarHorizon() {
         d.Set(into, hits.b);
         return r;
     };
-    onK(13, 7, 11);
-    onK(14, 7, 12);
-    d.Set(15, tx[13] + carry, ty[2]);
-    d.Set(16, tx[14] + carry, ty[2]);
-    ArcRadius12 = apex(17, 15, 16);
-    d.Set(18, tx[17] - 20, ty[17]);
-    onK(19, 8, 11);
-    onK(20, 8, 12);
-    d.Set(21, tx[19] + carry, ty[2]);
-    d.Set(22, tx[20] + carry, ty[2]);
-    ArcRadius34 = apex(23, 21, 22);
-    d.Set(24, tx[4], 0.23 * ty[4] + 0.77 * ty[10]);
-    SidelineSlope = d.Slope(10, 11);
-    d.Meet(25, 24, SidelineSlope, 4, 0);
-    ty[25] = ty[4];
-    d.Set(26, 2 * tx[4] - tx[25], ty[4]);
-    onK(27, 9, 25);
-    onK(28, 9, 26);
-    d.Set(29, tx[27] + carry, ty[2] - delta);
-    d.Set(30, tx[28] + carry, ty[2] - delta);
-    ArcRadius56 = apex(31, 29, 30);
-    d.Set(32, tx[2] + 40, ty[2] - 8);
-    QSlope = d.Slope(16, 18);
+    onK(Plan2, A1, N);
+    onK(Plan1, A1, M);
+    d.Set(Picture2, tx[Plan2] + carry, ty[PictureBaseLeft]);
+    d.Set(Picture1, tx[Plan1] + carry, ty[PictureBaseLeft]);
+    ArcRadius12 = apex(AImage, Picture2, Picture1);
+    d.Set(ArcGuide, tx[AImage] - 20, ty[AImage]);
+    onK(Plan4, B1, N);
+    onK(Plan3, B1, M);
+    d.Set(Picture4, tx[Plan4] + carry, ty[PictureBaseLeft]);
+    d.Set(Picture3, tx[Plan3] + carry, ty[PictureBaseLeft]);
+    ArcRadius34 = apex(BImage, Picture4, Picture3);
+    d.Set(DeltaMark, tx[S1], 0.23 * ty[S1] + 0.77 * ty[STurned]);
+    SidelineSlope = d.Slope(STurned, N);
+    d.Meet(NBar, DeltaMark, SidelineSlope, S1, 0);
+    ty[NBar] = ty[S1];
+    d.Set(MBar, 2 * tx[S1] - tx[NBar], ty[S1]);
+    onK(Plan6, C1, NBar);
+    onK(Plan5, C1, MBar);
+    d.Set(Picture6, tx[Plan6] + carry, ty[PictureBaseLeft] - delta);
+    d.Set(Picture5, tx[Plan5] + carry, ty[PictureBaseLeft] - delta);
+    ArcRadius56 = apex(CImage, Picture6, Picture5);
+    d.Set(PictureDelta, tx[PictureBaseLeft] + 40, ty[PictureBaseLeft] - 8);
+    QSlope = d.Slope(Picture1, ArcGuide);
     CopyTableToDevice(0, 49);
 }
 
@@ -309,152 +356,167 @@ void CompassArcs(int q1, int q2, double r) {
 }
 
 void Step10() {
+    using namespace FarHorizon;
     ClearScreen();
     ComputeFarHorizon();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
-    Line(ThinPen(4), DevicePt(4), DevicePt(5));
+    Line(ThickPen(0), DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(PlanP1));
     Select(ColorBrush(4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(7), DevicePt(8), DevicePt(9)});
-    Labels(F1, {LabelNear(DevicePt(0), 8, 3, "k"),
-                  LabelNear(DevicePt(2), 8, 3, "k"),
-                  LabelNear(DevicePt(7), -3, -25, "A"),
-                  LabelNear(DevicePt(8), -3, -25, "B"),
-                  LabelNear(DevicePt(9), -3, -25, "C"),
-                  LabelNear(DevicePt(4), 7, 3, "S"),
-                  LabelNear(DevicePt(5), -19, 2, "P"),
-                  LabelNear(DevicePt(6), -13, 4, "P")});
-    Labels(F2, {LabelNear(DevicePt(7), 8, -15, "1"),
-                  LabelNear(DevicePt(8), 8, -15, "1"),
-                  LabelNear(DevicePt(9), 8, -15, "1"),
-                  LabelNear(DevicePt(4), 17, 13, "1"),
-                  LabelNear(DevicePt(5), -10, 12, "1"),
-                  LabelNear(DevicePt(6), -4, 14, "1")});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
+    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 3, "k"),
+                  LabelNear(DevicePt(PictureBaseLeft), 8, 3, "k"),
+                  LabelNear(DevicePt(A1), -3, -25, "A"),
+                  LabelNear(DevicePt(B1), -3, -25, "B"),
+                  LabelNear(DevicePt(C1), -3, -25, "C"),
+                  LabelNear(DevicePt(S1), 7, 3, "S"),
+                  LabelNear(DevicePt(PlanP1), -19, 2, "P"),
+                  LabelNear(DevicePt(PictureP1), -13, 4, "P")});
+    Labels(F2, {LabelNear(DevicePt(A1), 8, -15, "1"),
+                  LabelNear(DevicePt(B1), 8, -15, "1"),
+                  LabelNear(DevicePt(C1), 8, -15, "1"),
+                  LabelNear(DevicePt(S1), 17, 13, "1"),
+                  LabelNear(DevicePt(PlanP1), -10, 12, "1"),
+                  LabelNear(DevicePt(PictureP1), -4, 14, "1")});
     Text15_10Page4();
 }
 
 void Step11() {
+    using namespace FarHorizon;
     Select(ThickPen(4));
-    Line(DeviceXY(0, 4), DeviceXY(1, 4));
-    const Pt p = DeviceXY(0, 4);
+    Line(DeviceXY(PlanBaseLeft, S1), DeviceXY(PlanBaseRight, S1));
+    const Pt p = DeviceXY(PlanBaseLeft, S1);
     Labels(F1, {LabelNear(p, 8, 0, "p")});
     Text15_10Page5();
 }
 
 void Step12() {
-    Line(ThinPen(4), DevicePt(4), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10)});
+    using namespace FarHorizon;
+    Line(ThinPen(4), DevicePt(S1), DevicePt(STurned));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(STurned)});
     Select(ThinPen(0));
-    Line(DevicePt(10, -20, -8), DevicePt(10, -10, -8));
-    Line(DevicePt(10), DevicePt(10, 122, 0));
-    Line(DevicePt(10, 115, 0), {DevicePt(10).x + Sx(115), DevicePt(4).y});
-    Line(DevicePt(10, 115, -60), DevicePt(10, 175, -60));
-    Labels(F1, {LabelNear(DevicePt(10), -20, -8, "S"), LabelNear(DevicePt(10), 130, -85, "| PP |")});
-    Labels(F2, {LabelNear(DevicePt(10), 156, -75, "1")});
+    Line(DevicePt(STurned, -20, -8), DevicePt(STurned, -10, -8));
+    Line(DevicePt(STurned), DevicePt(STurned, 122, 0));
+    Line(DevicePt(STurned, 115, 0), {DevicePt(STurned).x + Sx(115), DevicePt(S1).y});
+    Line(DevicePt(STurned, 115, -60), DevicePt(STurned, 175, -60));
+    Labels(F1, {LabelNear(DevicePt(STurned), -20, -8, "S"), LabelNear(DevicePt(STurned), 130, -85, "| PP |")});
+    Labels(F2, {LabelNear(DevicePt(STurned), 156, -75, "1")});
 }
 
 void Step13() {
+    using namespace FarHorizon;
     Select(ThickPen(0));
-    const Pt n = DevicePt(11), m = DevicePt(12);
+    const Pt n = DevicePt(N), m = DevicePt(M);
     DrawEllipseArcBetweenSlopes(n.x, n.y, Sx(12), Sy(12), 0, SidelineSlope, SecondToSecond);
     DrawEllipseArcBetweenSlopes(m.x, m.y, Sx(12), Sy(12), -SidelineSlope, 0, SecondToFirst);
-    Line(ThinPen(4), DevicePt(10), DevicePt(11));
-    Line(DevicePt(10), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12)});
-    Labels(F1, {LabelNear(DevicePt(12), -17, 2, "M"), LabelNear(DevicePt(11), 1, 2, "N")});
+    Line(ThinPen(4), DevicePt(STurned), DevicePt(N));
+    Line(DevicePt(STurned), DevicePt(M));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(M)});
+    Labels(F1, {LabelNear(DevicePt(M), -17, 2, "M"), LabelNear(DevicePt(N), 1, 2, "N")});
 }
 
 void Step14() {
-    Line(ThickPen(4), DevicePt(7), DevicePt(11));
-    Line(DevicePt(7), DevicePt(12));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(7)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)});
-    Labels(F3, {LabelNear(DevicePt(13), -7, -17, "2"), LabelNear(DevicePt(14), -7, -17, "1")});
+    using namespace FarHorizon;
+    Line(ThickPen(4), DevicePt(A1), DevicePt(N));
+    Line(DevicePt(A1), DevicePt(M));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(M), DevicePt(Plan2), DevicePt(Plan1)});
+    Labels(F3, {LabelNear(DevicePt(Plan2), -7, -17, "2"), LabelNear(DevicePt(Plan1), -7, -17, "1")});
     Text15_10Page6();
 }
 
 void Step15() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16)});
-    Labels(F3, {LabelNear(DevicePt(15), -2, 3, "2"), LabelNear(DevicePt(16), -2, 3, "1")});
+    using namespace FarHorizon;
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture2), DevicePt(Picture1)});
+    Labels(F3, {LabelNear(DevicePt(Picture2), -2, 3, "2"), LabelNear(DevicePt(Picture1), -2, 3, "1")});
 }
 
 void Step16() {
-    CompassArcs(16, 15, ArcRadius12);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(17)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16)});
-    Labels(F1, {LabelNear(DevicePt(17), -3, -22, "A'")});
+    using namespace FarHorizon;
+    CompassArcs(Picture1, Picture2, ArcRadius12);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(AImage)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture2), DevicePt(Picture1)});
+    Labels(F1, {LabelNear(DevicePt(AImage), -3, -22, "A'")});
 }
 
 void Step17() {
-    Line(ThickPen(4), DevicePt(8), DevicePt(11));
-    Line(DevicePt(8), DevicePt(12));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(8)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(12), DevicePt(19), DevicePt(20)});
-    Labels(F3, {LabelNear(DevicePt(19), -2, -18, "4"), LabelNear(DevicePt(20), 5, -17, "3")});
+    using namespace FarHorizon;
+    Line(ThickPen(4), DevicePt(B1), DevicePt(N));
+    Line(DevicePt(B1), DevicePt(M));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(B1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(M), DevicePt(Plan4), DevicePt(Plan3)});
+    Labels(F3, {LabelNear(DevicePt(Plan4), -2, -18, "4"), LabelNear(DevicePt(Plan3), 5, -17, "3")});
 }
 
 void Step18() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22)});
-    Labels(F3, {LabelNear(DevicePt(21), -1, 3, "4"), LabelNear(DevicePt(22), -2, 3, "3")});
+    using namespace FarHorizon;
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture4), DevicePt(Picture3)});
+    Labels(F3, {LabelNear(DevicePt(Picture4), -1, 3, "4"), LabelNear(DevicePt(Picture3), -2, 3, "3")});
 }
 
 void Step19() {
-    CompassArcs(22, 21, ArcRadius34);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(23)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22)});
-    Labels(F1, {LabelNear(DevicePt(23), -3, -22, "B'")});
+    using namespace FarHorizon;
+    CompassArcs(Picture3, Picture4, ArcRadius34);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(BImage)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture4), DevicePt(Picture3)});
+    Labels(F1, {LabelNear(DevicePt(BImage), -3, -22, "B'")});
 }
 
 void Step20() {
+    using namespace FarHorizon;
     Select(ThinPen(0));
-    Line(DevicePt(24), DevicePt(24, 60, 0));
-    const double x = DevicePt(24).x + Sx(53);
-    Line({x, DevicePt(24).y}, {x, DevicePt(10).y});
-    Line({x, DevicePt(10).y - Sy(15)}, {DevicePt(24).x + Sx(80), DevicePt(10).y - Sy(15)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24)});
-    const Pt at = DeviceXY(24, 10);
+    Line(DevicePt(DeltaMark), DevicePt(DeltaMark, 60, 0));
+    const double x = DevicePt(DeltaMark).x + Sx(53);
+    Line({x, DevicePt(DeltaMark).y}, {x, DevicePt(STurned).y});
+    Line({x, DevicePt(STurned).y - Sy(15)}, {DevicePt(DeltaMark).x + Sx(80), DevicePt(STurned).y - Sy(15)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DeltaMark)});
+    const Pt at = DeviceXY(DeltaMark, STurned);
     Labels(F7, {LabelNear(at, 65, -35, "D")});
     Text15_10Page7();
 }
 
 void Step21() {
-    LabelBar(DevicePt(26), 16, 32, 4);
-    LabelBar(DevicePt(25), -22, -8, 4);
-    Line(ThinPen(4), DevicePt(24), DevicePt(25));
-    Line(DevicePt(24), DevicePt(26));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(25), DevicePt(26)});
-    Labels(F8, {LabelNear(DevicePt(26), 16, 4, "M"), LabelNear(DevicePt(25), -22, 4, "N")});
+    using namespace FarHorizon;
+    LabelBar(DevicePt(MBar), 16, 32, 4);
+    LabelBar(DevicePt(NBar), -22, -8, 4);
+    Line(ThinPen(4), DevicePt(DeltaMark), DevicePt(NBar));
+    Line(DevicePt(DeltaMark), DevicePt(MBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DeltaMark), DevicePt(NBar), DevicePt(MBar)});
+    Labels(F8, {LabelNear(DevicePt(MBar), 16, 4, "M"), LabelNear(DevicePt(NBar), -22, 4, "N")});
 }
 
 void Step22() {
-    Line(ThickPen(4), DevicePt(9), DevicePt(25));
-    Line(DevicePt(9), DevicePt(26));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(9)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28)});
-    Labels(F3, {LabelNear(DevicePt(27), -9, 3, "6"), LabelNear(DevicePt(28), 2, 3, "5")});
+    using namespace FarHorizon;
+    Line(ThickPen(4), DevicePt(C1), DevicePt(NBar));
+    Line(DevicePt(C1), DevicePt(MBar));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(C1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NBar), DevicePt(MBar), DevicePt(Plan6), DevicePt(Plan5)});
+    Labels(F3, {LabelNear(DevicePt(Plan6), -9, 3, "6"), LabelNear(DevicePt(Plan5), 2, 3, "5")});
 }
 
 void Step23() {
+    using namespace FarHorizon;
     Select(ThinPen(0));
-    Line(DeviceXY(32, 2), DeviceXY(32, 30));
-    Line(DevicePt(32), DevicePt(32, -30, 0));
+    Line(DeviceXY(PictureDelta, PictureBaseLeft), DeviceXY(PictureDelta, Picture5));
+    Line(DevicePt(PictureDelta), DevicePt(PictureDelta, -30, 0));
     Select(ThickPen(0));
-    Line(DeviceXY(2, 30), DeviceXY(3, 30));
+    Line(DeviceXY(PictureBaseLeft, Picture5), DeviceXY(PictureBaseRight, Picture5));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(6), DeviceXY(6, 30));
-    Dot(DeviceXY(6, 30), 1);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(30)});
-    Labels(F3, {LabelNear(DevicePt(29), -3, 3, "6"), LabelNear(DevicePt(30), -3, 3, "5")});
-    Labels(F7, {LabelNear(DevicePt(32), -25, -20, "D")});
+    Line(DevicePt(PictureP1), DeviceXY(PictureP1, Picture5));
+    Dot(DeviceXY(PictureP1, Picture5), 1);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture6), DevicePt(Picture5)});
+    Labels(F3, {LabelNear(DevicePt(Picture6), -3, 3, "6"), LabelNear(DevicePt(Picture5), -3, 3, "5")});
+    Labels(F7, {LabelNear(DevicePt(PictureDelta), -25, -20, "D")});
 }
 
 void Step24() {
-    CompassArcs(30, 29, ArcRadius56);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(30)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(31)});
-    Labels(F1, {LabelNear(DevicePt(31), -5, -22, "C '")});
+    using namespace FarHorizon;
+    CompassArcs(Picture5, Picture6, ArcRadius56);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture6), DevicePt(Picture5)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(CImage)});
+    Labels(F1, {LabelNear(DevicePt(CImage), -5, -22, "C '")});
     Text15_10Page8();
 }
 

@@ -16,255 +16,299 @@ const Drawing d(DesignUnits);
 #define Greek 20, 1, 0
 #define Sub 13, 0, 0
 
+// The first construction, in a bare perspective frame: the lines through A'1
+// and B'1 vanishing in L meet k in 1 and 2, where the true heights (3 and 4)
+// stand; the lines from them back to L cut off A' and B' above A'1 and B'1.
+namespace BareFrame {
+using namespace PictureFrame;
+enum : int {
+    AImage1 = 4, BImage1, L, LOfB,   // A'1, B'1, L (again for B's line)
+    Point1, Point2, Point3, Point4, AImage, BImage   // 1 and 2 on k, the heights 3 and 4, A', B'
+};
+}  // namespace BareFrame
+
+// The second construction, on a two-view drawing: the front view above the
+// axis, the plan with k below it, A and B with the lines a and b through
+// them; the picture on the right; the trace of the horizon plane and the
+// points 1, 2 where a and b cross it, carried through the plan to the
+// picture, give the vanishing point L' of the lines and L in the plan.
+namespace TwoViewProblem {
+enum : int {
+    AxisLeft = 0, AxisRight, PlanBaseLeft, PlanBaseRight, A1, A1LineEnd, B1, B1LineEnd, A2, A2LineMid, B2, B2LineMid, A2LineEnd, B2LineEnd,   // the axis, k of the plan, A1, a1's end, B1, b1's end, A2, a2 (its point above a1's end, its end), B2, b2
+    PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
+    HorizonPlaneLevel, Mark2Front, Mark1Front, Mark2Plan, Mark1Plan, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
+    LImage, LImage1, L   // L', L'1, L of the plan
+};
+}  // namespace TwoViewProblem
+
 // ------------------------------------------------ the first construction
 void ComputeFrame() {
-    d.Set(0, 20, 450);
-    d.Set(1, 480, ty[0]);
-    d.Set(2, tx[0], ty[0] - 300);
-    d.Set(3, tx[1], ty[2]);
-    d.Set(4, tx[0] + 170, ty[0] - 130);
-    d.Set(5, tx[1] - 100, ty[0] - 90);
-    d.Set(6, tx[0] + 270, ty[2]);
-    d.Set(7, tx[6], ty[6]);
-    d.Meet(8, 6, d.Slope(4, 6), 0, 0);
-    d.Meet(9, 7, d.Slope(5, 7), 0, 0);
-    d.Set(10, tx[8], ty[8] - 150);
-    d.Set(11, tx[9], ty[9] + 70);
-    d.Set(12, tx[4], ty[10] + d.Slope(10, 6) * (tx[4] - tx[10]));
-    d.Set(13, tx[5], ty[11] + d.Slope(11, 7) * (tx[5] - tx[11]));
+    using namespace BareFrame;
+    d.Set(BaseLeft, 20, 450);
+    d.Set(BaseRight, 480, ty[BaseLeft]);
+    d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 300);
+    d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);
+    d.Set(AImage1, tx[BaseLeft] + 170, ty[BaseLeft] - 130);
+    d.Set(BImage1, tx[BaseRight] - 100, ty[BaseLeft] - 90);
+    d.Set(L, tx[BaseLeft] + 270, ty[HorizonLeft]);
+    d.Set(LOfB, tx[L], ty[L]);
+    d.Meet(Point1, L, d.Slope(AImage1, L), BaseLeft, 0);
+    d.Meet(Point2, LOfB, d.Slope(BImage1, LOfB), BaseLeft, 0);
+    d.Set(Point3, tx[Point1], ty[Point1] - 150);
+    d.Set(Point4, tx[Point2], ty[Point2] + 70);
+    d.Set(AImage, tx[AImage1], ty[Point3] + d.Slope(Point3, L) * (tx[AImage1] - tx[Point3]));
+    d.Set(BImage, tx[BImage1], ty[Point4] + d.Slope(Point4, LOfB) * (tx[BImage1] - tx[Point4]));
     CopyTableToDevice(0, 49);
 }
 
 void Step0() {
+    using namespace BareFrame;
     SetCaption("    15.11    Перспектива  точки.  Вынесение  на  картинную  плоскость.");
     ComputeFrame();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5)});
+    Line(ThickPen(0), DevicePt(BaseLeft), DevicePt(BaseRight));
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage1), DevicePt(BImage1)});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
-    Labels(Italic, {LabelNear(DevicePt(0), 8, 3, "k"), LabelNear(DevicePt(2), 8, 3, "h"), LabelNear(DevicePt(4), 8, -12, "A'"), LabelNear(DevicePt(5), 8, -12, "B'")});
-    Labels(Sub, {LabelNear(DevicePt(4), 18, -2, "1"), LabelNear(DevicePt(5), 18, -2, "1")});
+    Labels(Italic, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"), LabelNear(DevicePt(AImage1), 8, -12, "A'"), LabelNear(DevicePt(BImage1), 8, -12, "B'")});
+    Labels(Sub, {LabelNear(DevicePt(AImage1), 18, -2, "1"), LabelNear(DevicePt(BImage1), 18, -2, "1")});
     Text15_11Page1();
 }
 
 void Step1() {
-    Line(ThickPen(4), DevicePt(8), DevicePt(6));
-    Line(DevicePt(9), DevicePt(7));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9)});
-    Labels(Italic, {LabelNear(DevicePt(6), -3, -22, "L")});
-    Labels(15, 0, 0, {LabelNear(DevicePt(8), -2, 5, "1"), LabelNear(DevicePt(9), 4, 5, "2")});
+    using namespace BareFrame;
+    Line(ThickPen(4), DevicePt(Point1), DevicePt(L));
+    Line(DevicePt(Point2), DevicePt(LOfB));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(LOfB), DevicePt(Point1), DevicePt(Point2)});
+    Labels(Italic, {LabelNear(DevicePt(L), -3, -22, "L")});
+    Labels(15, 0, 0, {LabelNear(DevicePt(Point1), -2, 5, "1"), LabelNear(DevicePt(Point2), 4, 5, "2")});
     Text15_11Page2();
 }
 
 void Step2() {
-    Line(ThickPen(9), DevicePt(8), DevicePt(10));
-    Line(DevicePt(9), DevicePt(11));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11)});
-    Labels(Greek, {LabelNear(DevicePt(8), -22, -90, "D"), LabelNear(DevicePt(9), 7, 30, "D")});
-    Labels(Sub, {LabelNear(DevicePt(8), -11, -80, "1"), LabelNear(DevicePt(9), 19, 40, "2")});
-    Labels(15, 0, 0, {LabelNear(DevicePt(10), -2, -21, "3"), LabelNear(DevicePt(11), -2, 5, "4")});
+    using namespace BareFrame;
+    Line(ThickPen(9), DevicePt(Point1), DevicePt(Point3));
+    Line(DevicePt(Point2), DevicePt(Point4));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DevicePt(Point3), DevicePt(Point4)});
+    Labels(Greek, {LabelNear(DevicePt(Point1), -22, -90, "D"), LabelNear(DevicePt(Point2), 7, 30, "D")});
+    Labels(Sub, {LabelNear(DevicePt(Point1), -11, -80, "1"), LabelNear(DevicePt(Point2), 19, 40, "2")});
+    Labels(15, 0, 0, {LabelNear(DevicePt(Point3), -2, -21, "3"), LabelNear(DevicePt(Point4), -2, 5, "4")});
 }
 
 void Step3() {
-    Line(ThickPen(4), DevicePt(10), DevicePt(6));
-    Line(DevicePt(11), DevicePt(7));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(10), DevicePt(11)});
+    using namespace BareFrame;
+    Line(ThickPen(4), DevicePt(Point3), DevicePt(L));
+    Line(DevicePt(Point4), DevicePt(LOfB));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(Point3), DevicePt(Point4)});
 }
 
 void Step4() {
-    Line(LinkPen, DevicePt(4), DevicePt(12));
-    Line(DevicePt(5), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12), DevicePt(13)});
-    Labels(Italic, {LabelNear(DevicePt(12), -5, -25, "A'"), LabelNear(DevicePt(13), -18, 2, "B'")});
+    using namespace BareFrame;
+    Line(LinkPen, DevicePt(AImage1), DevicePt(AImage));
+    Line(DevicePt(BImage1), DevicePt(BImage));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage), DevicePt(BImage)});
+    Labels(Italic, {LabelNear(DevicePt(AImage), -5, -25, "A'"), LabelNear(DevicePt(BImage), -18, 2, "B'")});
 }
 
 // ----------------------------------------------- the second construction
 void ComputeProblem() {
-    d.Set(0, 20, 250);
-    d.Set(1, 300, ty[0]);
-    d.Set(2, tx[0], 440);
-    d.Set(3, tx[1], ty[2]);
-    d.Set(4, tx[0] + 30, ty[2]);
-    d.Set(5, tx[4] + 80, ty[0] + 40);
-    const double m1 = d.Slope(4, 5);
-    d.Set(6, tx[4] + 65, ty[2]);
-    d.Set(7, tx[6] + 80, ty[6] + m1 * 80);
-    d.Set(8, tx[4], ty[0] - 30);
-    d.Set(9, tx[5], ty[0] - 160);
-    const double m2 = d.Slope(8, 9);
-    d.Set(10, tx[6], ty[0] - 40);
-    d.Set(11, tx[7], ty[10] + m2 * (tx[7] - tx[10]));
-    d.Set(12, 1.4 * tx[9] - 0.4 * tx[8], 1.4 * ty[9] - 0.4 * ty[8]);
-    d.Set(13, 1.4 * tx[11] - 0.4 * tx[10], 1.4 * ty[11] - 0.4 * ty[10]);
-    d.Set(14, tx[2] + 140, ty[2]);
-    d.Set(15, tx[14], ty[14] + 70);
-    d.Set(16, tx[1] + 150, ty[2] + 85);
-    d.Set(17, tx[16] + 300, ty[16]);
-    d.Set(18, tx[16] + 150, ty[16]);
-    d.Set(19, tx[16], ty[16] - 145);
-    d.Set(20, tx[17], ty[19]);
-    d.Set(21, tx[18] - (tx[14] - tx[6]), ty[16]);
-    d.Set(22, tx[18] - (tx[14] - tx[4]), ty[16]);
-    d.Set(23, tx[21], ty[21] - (ty[0] - ty[10]));
-    d.Set(24, tx[22], ty[22] - (ty[0] - ty[8]));
+    using namespace TwoViewProblem;
+    d.Set(AxisLeft, 20, 250);
+    d.Set(AxisRight, 300, ty[AxisLeft]);
+    d.Set(PlanBaseLeft, tx[AxisLeft], 440);
+    d.Set(PlanBaseRight, tx[AxisRight], ty[PlanBaseLeft]);
+    d.Set(A1, tx[AxisLeft] + 30, ty[PlanBaseLeft]);
+    d.Set(A1LineEnd, tx[A1] + 80, ty[AxisLeft] + 40);
+    const double m1 = d.Slope(A1, A1LineEnd);
+    d.Set(B1, tx[A1] + 65, ty[PlanBaseLeft]);
+    d.Set(B1LineEnd, tx[B1] + 80, ty[B1] + m1 * 80);
+    d.Set(A2, tx[A1], ty[AxisLeft] - 30);
+    d.Set(A2LineMid, tx[A1LineEnd], ty[AxisLeft] - 160);
+    const double m2 = d.Slope(A2, A2LineMid);
+    d.Set(B2, tx[B1], ty[AxisLeft] - 40);
+    d.Set(B2LineMid, tx[B1LineEnd], ty[B2] + m2 * (tx[B1LineEnd] - tx[B2]));
+    d.Set(A2LineEnd, 1.4 * tx[A2LineMid] - 0.4 * tx[A2], 1.4 * ty[A2LineMid] - 0.4 * ty[A2]);
+    d.Set(B2LineEnd, 1.4 * tx[B2LineMid] - 0.4 * tx[B2], 1.4 * ty[B2LineMid] - 0.4 * ty[B2]);
+    d.Set(PlanP1, tx[PlanBaseLeft] + 140, ty[PlanBaseLeft]);
+    d.Set(S1, tx[PlanP1], ty[PlanP1] + 70);
+    d.Set(PictureBaseLeft, tx[AxisRight] + 150, ty[PlanBaseLeft] + 85);
+    d.Set(PictureBaseRight, tx[PictureBaseLeft] + 300, ty[PictureBaseLeft]);
+    d.Set(PictureP1, tx[PictureBaseLeft] + 150, ty[PictureBaseLeft]);
+    d.Set(PictureHorizonLeft, tx[PictureBaseLeft], ty[PictureBaseLeft] - 145);
+    d.Set(PictureHorizonRight, tx[PictureBaseRight], ty[PictureHorizonLeft]);
+    d.Set(BImage1, tx[PictureP1] - (tx[PlanP1] - tx[B1]), ty[PictureBaseLeft]);
+    d.Set(AImage1, tx[PictureP1] - (tx[PlanP1] - tx[A1]), ty[PictureBaseLeft]);
+    d.Set(BImage, tx[BImage1], ty[BImage1] - (ty[AxisLeft] - ty[B2]));
+    d.Set(AImage, tx[AImage1], ty[AImage1] - (ty[AxisLeft] - ty[A2]));
     // The trace of the horizon plane: a horizontal, given by its height.
-    d.Set(25, 0, ty[0] - 145);
-    d.Meet(26, 10, m2, 25, 0);
-    d.Meet(27, 8, m2, 25, 0);
-    d.Set(28, tx[26], ty[6] + m1 * (tx[26] - tx[6]));
-    d.Set(29, tx[27], ty[4] + m1 * (tx[27] - tx[4]));
-    d.Meet(30, 15, d.Slope(15, 28), 2, 0);
-    ty[30] = ty[2];
-    d.Meet(31, 15, d.Slope(15, 29), 2, 0);
-    ty[31] = ty[2];
-    d.Set(32, tx[30] - tx[14] + tx[18], ty[18]);
-    d.Set(33, tx[31] - tx[14] + tx[18], ty[18]);
-    d.Set(34, tx[32], ty[20]);
-    d.Set(35, tx[33], ty[20]);
-    d.Meet(36, 23, d.Slope(23, 34), 24, d.Slope(24, 35));
-    d.Set(37, tx[36], ty[20]);
-    d.Set(38, tx[37] - tx[18] + tx[14], ty[4]);
+    d.Set(HorizonPlaneLevel, 0, ty[AxisLeft] - 145);
+    d.Meet(Mark2Front, B2, m2, HorizonPlaneLevel, 0);
+    d.Meet(Mark1Front, A2, m2, HorizonPlaneLevel, 0);
+    d.Set(Mark2Plan, tx[Mark2Front], ty[B1] + m1 * (tx[Mark2Front] - tx[B1]));
+    d.Set(Mark1Plan, tx[Mark1Front], ty[A1] + m1 * (tx[Mark1Front] - tx[A1]));
+    d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2Plan), PlanBaseLeft, 0);
+    ty[Mark2OnBase] = ty[PlanBaseLeft];
+    d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1Plan), PlanBaseLeft, 0);
+    ty[Mark1OnBase] = ty[PlanBaseLeft];
+    d.Set(PictureMark2, tx[Mark2OnBase] - tx[PlanP1] + tx[PictureP1], ty[PictureP1]);
+    d.Set(PictureMark1, tx[Mark1OnBase] - tx[PlanP1] + tx[PictureP1], ty[PictureP1]);
+    d.Set(Mark2Image, tx[PictureMark2], ty[PictureHorizonRight]);
+    d.Set(Mark1Image, tx[PictureMark1], ty[PictureHorizonRight]);
+    d.Meet(LImage, BImage, d.Slope(BImage, Mark2Image), AImage, d.Slope(AImage, Mark1Image));
+    d.Set(LImage1, tx[LImage], ty[PictureHorizonRight]);
+    d.Set(L, tx[LImage1] - tx[PictureP1] + tx[PlanP1], ty[A1]);
     CopyTableToDevice(0, 49);
 }
 
 void Step5() {
+    using namespace TwoViewProblem;
     ComputeProblem();
     ClearScreen();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
-    Line(DevicePt(2), DevicePt(3));
-    Line(DevicePt(16), DevicePt(17));
-    Line(DevicePt(19), DevicePt(20));
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    Line(DevicePt(6), DevicePt(7));
-    Line(DevicePt(8), DevicePt(12));
-    Line(DevicePt(10), DevicePt(13));
+    Line(ThickPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
+    Line(DevicePt(PlanBaseLeft), DevicePt(PlanBaseRight));
+    Line(DevicePt(PictureBaseLeft), DevicePt(PictureBaseRight));
+    Line(DevicePt(PictureHorizonLeft), DevicePt(PictureHorizonRight));
+    Line(ThickPen(4), DevicePt(A1), DevicePt(A1LineEnd));
+    Line(DevicePt(B1), DevicePt(B1LineEnd));
+    Line(DevicePt(A2), DevicePt(A2LineEnd));
+    Line(DevicePt(B2), DevicePt(B2LineEnd));
     Select(LinkPen);
-    Line(DevicePt(4), DevicePt(4, 0, -35));
-    Line(DevicePt(8), DevicePt(8, 0, 45));
-    Line(DevicePt(6), DevicePt(6, 0, -35));
-    Line(DevicePt(10), DevicePt(10, 0, 55));
-    Line(ThinPen(4), DevicePt(14), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(14), DevicePt(15), DevicePt(18)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(6), DevicePt(8), DevicePt(10)});
-    Labels(Italic, {LabelNear(DevicePt(4), -5, 4, "A"),
-                      LabelNear(DevicePt(6), -5, 4, "B"),
-                      LabelNear(DevicePt(3), -10, -20, "k"),
-                      LabelNear(DevicePt(17), -10, -20, "k"),
-                      LabelNear(DevicePt(20), -10, 4, "h"),
-                      LabelNear(DevicePt(15), -5, 4, "S"),
-                      LabelNear(DevicePt(14), -9, -26, "P"),
-                      LabelNear(DevicePt(18), -8, 3, "P"),
-                      LabelNear(DevicePt(8), -23, -15, "A"),
-                      LabelNear(DevicePt(10), -23, -15, "B"),
-                      LabelNear(DevicePt(5), -58, 60, "a"),
-                      LabelNear(DevicePt(7), -54, 55, "b"),
-                      LabelNear(DevicePt(12), -35, 5, "a"),
-                      LabelNear(DevicePt(13), -35, 10, "b")});
-    Labels(Sub, {LabelNear(DevicePt(4), 5, 14, "1"),
-                   LabelNear(DevicePt(6), 5, 14, "1"),
-                   LabelNear(DevicePt(15), 4, 14, "1"),
-                   LabelNear(DevicePt(14), -1, -16, "1"),
-                   LabelNear(DevicePt(18), 0, 13, "1"),
-                   LabelNear(DevicePt(8), -12, -5, "2"),
-                   LabelNear(DevicePt(10), -12, -5, "2"),
-                   LabelNear(DevicePt(5), -48, 70, "1"),
-                   LabelNear(DevicePt(7), -46, 65, "1"),
-                   LabelNear(DevicePt(12), -25, 15, "2"),
-                   LabelNear(DevicePt(13), -27, 20, "2")});
+    Line(DevicePt(A1), DevicePt(A1, 0, -35));
+    Line(DevicePt(A2), DevicePt(A2, 0, 45));
+    Line(DevicePt(B1), DevicePt(B1, 0, -35));
+    Line(DevicePt(B2), DevicePt(B2, 0, 55));
+    Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1), DevicePt(PictureP1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
+    Labels(Italic, {LabelNear(DevicePt(A1), -5, 4, "A"),
+                      LabelNear(DevicePt(B1), -5, 4, "B"),
+                      LabelNear(DevicePt(PlanBaseRight), -10, -20, "k"),
+                      LabelNear(DevicePt(PictureBaseRight), -10, -20, "k"),
+                      LabelNear(DevicePt(PictureHorizonRight), -10, 4, "h"),
+                      LabelNear(DevicePt(S1), -5, 4, "S"),
+                      LabelNear(DevicePt(PlanP1), -9, -26, "P"),
+                      LabelNear(DevicePt(PictureP1), -8, 3, "P"),
+                      LabelNear(DevicePt(A2), -23, -15, "A"),
+                      LabelNear(DevicePt(B2), -23, -15, "B"),
+                      LabelNear(DevicePt(A1LineEnd), -58, 60, "a"),
+                      LabelNear(DevicePt(B1LineEnd), -54, 55, "b"),
+                      LabelNear(DevicePt(A2LineEnd), -35, 5, "a"),
+                      LabelNear(DevicePt(B2LineEnd), -35, 10, "b")});
+    Labels(Sub, {LabelNear(DevicePt(A1), 5, 14, "1"),
+                   LabelNear(DevicePt(B1), 5, 14, "1"),
+                   LabelNear(DevicePt(S1), 4, 14, "1"),
+                   LabelNear(DevicePt(PlanP1), -1, -16, "1"),
+                   LabelNear(DevicePt(PictureP1), 0, 13, "1"),
+                   LabelNear(DevicePt(A2), -12, -5, "2"),
+                   LabelNear(DevicePt(B2), -12, -5, "2"),
+                   LabelNear(DevicePt(A1LineEnd), -48, 70, "1"),
+                   LabelNear(DevicePt(B1LineEnd), -46, 65, "1"),
+                   LabelNear(DevicePt(A2LineEnd), -25, 15, "2"),
+                   LabelNear(DevicePt(B2LineEnd), -27, 20, "2")});
     Text15_11Page3();
 }
 
 void Step6() {
-    Line(ThickPen(9), DevicePt(18), DevicePt(22));
-    Line(DevicePt(14), DevicePt(4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(14), DevicePt(18)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(6), DevicePt(21), DevicePt(22)});
-    Labels(Italic, {LabelNear(DevicePt(21), -8, 4, "B'"), LabelNear(DevicePt(22), -8, 4, "A'")});
-    Labels(Sub, {LabelNear(DevicePt(21), 3, 14, "1"), LabelNear(DevicePt(22), 3, 14, "1")});
+    using namespace TwoViewProblem;
+    Line(ThickPen(9), DevicePt(PictureP1), DevicePt(AImage1));
+    Line(DevicePt(PlanP1), DevicePt(A1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(PictureP1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(BImage1), DevicePt(AImage1)});
+    Labels(Italic, {LabelNear(DevicePt(BImage1), -8, 4, "B'"), LabelNear(DevicePt(AImage1), -8, 4, "A'")});
+    Labels(Sub, {LabelNear(DevicePt(BImage1), 3, 14, "1"), LabelNear(DevicePt(AImage1), 3, 14, "1")});
     Text15_11Page4();
 }
 
 void Step7() {
-    Line(ThickPen(2), DevicePt(21), DevicePt(23));
-    Line(DevicePt(22), DevicePt(24));
-    Line(DevicePt(8), DeviceXY(8, 0));
-    Line(DevicePt(10), DeviceXY(10, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(8), DevicePt(10)});
-    Labels(18, 0, 3, {LabelNear(DevicePt(23), -18, -8, "B'"), LabelNear(DevicePt(24), -18, -10, "A'")});
+    using namespace TwoViewProblem;
+    Line(ThickPen(2), DevicePt(BImage1), DevicePt(BImage));
+    Line(DevicePt(AImage1), DevicePt(AImage));
+    Line(DevicePt(A2), DeviceXY(A2, AxisLeft));
+    Line(DevicePt(B2), DeviceXY(B2, AxisLeft));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(BImage), DevicePt(AImage), DevicePt(A2), DevicePt(B2)});
+    Labels(18, 0, 3, {LabelNear(DevicePt(BImage), -18, -8, "B'"), LabelNear(DevicePt(AImage), -18, -10, "A'")});
 }
 
 void Step8() {
-    const double x = DevicePt(1).x - Sx(70);
-    const double y25 = DevicePt(25).y;
+    using namespace TwoViewProblem;
+    const double x = DevicePt(AxisRight).x - Sx(70);
+    const double y25 = DevicePt(HorizonPlaneLevel).y;
     Select(ThinPen(0));
-    Line({x, DevicePt(1).y}, {x, y25});
-    Line({x, DevicePt(1).y - Sy(60)}, {DevicePt(1).x - Sx(20), DevicePt(1).y - Sy(60)});
+    Line({x, DevicePt(AxisRight).y}, {x, y25});
+    Line({x, DevicePt(AxisRight).y - Sy(60)}, {DevicePt(AxisRight).x - Sx(20), DevicePt(AxisRight).y - Sy(60)});
     Select(ThickPen(0));
-    Line({DevicePt(0).x, y25}, {DevicePt(1).x, y25});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(26), DevicePt(27)});
-    const Pt two = DeviceXY(26, 25), one = DeviceXY(27, 25);
-    Labels(Greek, {{DevicePt(0).x, y25, 10, -22, "S"}});
-    Labels(Italic, {LabelNear(DevicePt(1), -50, -85, "PP")});
+    Line({DevicePt(AxisLeft).x, y25}, {DevicePt(AxisRight).x, y25});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2Front), DevicePt(Mark1Front)});
+    const Pt two = DeviceXY(Mark2Front, HorizonPlaneLevel), one = DeviceXY(Mark1Front, HorizonPlaneLevel);
+    Labels(Greek, {{DevicePt(AxisLeft).x, y25, 10, -22, "S"}});
+    Labels(Italic, {LabelNear(DevicePt(AxisRight), -50, -85, "PP")});
     Labels(16, 0, 0, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
-    Labels(Sub, {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(1), -32, -75, "1")});
+    Labels(Sub, {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(AxisRight), -32, -75, "1")});
 }
 
 void Step9() {
-    Line(LinkPen, DevicePt(26), DevicePt(28));
-    Line(DevicePt(27), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
-    Labels(16, 0, 0, {LabelNear(DevicePt(28), 5, 0, "2"), LabelNear(DevicePt(29), 7, -5, "1")});
-    Labels(Sub, {LabelNear(DevicePt(28), 14, 7, "1"), LabelNear(DevicePt(29), 15, 5, "1")});
+    using namespace TwoViewProblem;
+    Line(LinkPen, DevicePt(Mark2Front), DevicePt(Mark2Plan));
+    Line(DevicePt(Mark1Front), DevicePt(Mark1Plan));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2Front), DevicePt(Mark1Front), DevicePt(Mark2Plan), DevicePt(Mark1Plan)});
+    Labels(16, 0, 0, {LabelNear(DevicePt(Mark2Plan), 5, 0, "2"), LabelNear(DevicePt(Mark1Plan), 7, -5, "1")});
+    Labels(Sub, {LabelNear(DevicePt(Mark2Plan), 14, 7, "1"), LabelNear(DevicePt(Mark1Plan), 15, 5, "1")});
 }
 
 void Step10() {
-    Line(ThinPen(4), DevicePt(15), DevicePt(28));
-    Line(DevicePt(15), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31)});
-    Labels(14, 0, 0, {LabelNear(DevicePt(30), 4, 3, "2"), LabelNear(DevicePt(31), -8, 3, "1")});
+    using namespace TwoViewProblem;
+    Line(ThinPen(4), DevicePt(S1), DevicePt(Mark2Plan));
+    Line(DevicePt(S1), DevicePt(Mark1Plan));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2Plan), DevicePt(Mark1Plan), DevicePt(Mark2OnBase), DevicePt(Mark1OnBase)});
+    Labels(14, 0, 0, {LabelNear(DevicePt(Mark2OnBase), 4, 3, "2"), LabelNear(DevicePt(Mark1OnBase), -8, 3, "1")});
 }
 
 void Step11() {
-    Dots(ThinPen(4), NoBrush, {DevicePt(32), DevicePt(33)});
-    Labels(14, 0, 0, {LabelNear(DevicePt(32), 4, -17, "2"), LabelNear(DevicePt(33), -9, -17, "1")});
+    using namespace TwoViewProblem;
+    Dots(ThinPen(4), NoBrush, {DevicePt(PictureMark2), DevicePt(PictureMark1)});
+    Labels(14, 0, 0, {LabelNear(DevicePt(PictureMark2), 4, -17, "2"), LabelNear(DevicePt(PictureMark1), -9, -17, "1")});
 }
 
 void Step12() {
-    Line(DevicePt(32), DevicePt(34));
-    Line(DevicePt(33), DevicePt(35));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35)});
-    Labels(14, 0, 0, {LabelNear(DevicePt(34), 4, 2, "2'"), LabelNear(DevicePt(35), -8, -17, "1'")});
+    using namespace TwoViewProblem;
+    Line(DevicePt(PictureMark2), DevicePt(Mark2Image));
+    Line(DevicePt(PictureMark1), DevicePt(Mark1Image));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PictureMark2), DevicePt(PictureMark1), DevicePt(Mark2Image), DevicePt(Mark1Image)});
+    Labels(14, 0, 0, {LabelNear(DevicePt(Mark2Image), 4, 2, "2'"), LabelNear(DevicePt(Mark1Image), -8, -17, "1'")});
 }
 
 void Step13() {
-    Line(ThickPen(4), DevicePt(23), DevicePt(36));
-    Line(DevicePt(24), DevicePt(36));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24), DevicePt(34), DevicePt(35), DevicePt(36)});
-    Labels(Italic, {LabelNear(DevicePt(24), 23, -60, "a'"), LabelNear(DevicePt(36), -16, 37, "b'"), LabelNear(DevicePt(36), 9, -12, "L'")});
+    using namespace TwoViewProblem;
+    Line(ThickPen(4), DevicePt(BImage), DevicePt(LImage));
+    Line(DevicePt(AImage), DevicePt(LImage));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage), DevicePt(AImage), DevicePt(Mark2Image), DevicePt(Mark1Image), DevicePt(LImage)});
+    Labels(Italic, {LabelNear(DevicePt(AImage), 23, -60, "a'"), LabelNear(DevicePt(LImage), -16, 37, "b'"), LabelNear(DevicePt(LImage), 9, -12, "L'")});
 }
 
 void Step14() {
-    Line(LinkPen, DevicePt(36), DevicePt(37));
-    Line(ThickPen(4), DevicePt(21), DevicePt(37));
-    Line(DevicePt(22), DevicePt(37));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(21), DevicePt(22), DevicePt(37)});
-    Labels(Italic, {LabelNear(DevicePt(22), 52, -90, "a'"), LabelNear(DevicePt(18), -9, -60, "b'"), LabelNear(DevicePt(37), 5, 3, "L'")});
-    Labels(Sub, {LabelNear(DevicePt(37), 15, 13, "1"), LabelNear(DevicePt(22), 62, -80, "1"), LabelNear(DevicePt(18), -1, -50, "1")});
+    using namespace TwoViewProblem;
+    Line(LinkPen, DevicePt(LImage), DevicePt(LImage1));
+    Line(ThickPen(4), DevicePt(BImage1), DevicePt(LImage1));
+    Line(DevicePt(AImage1), DevicePt(LImage1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(LImage1)});
+    Labels(Italic, {LabelNear(DevicePt(AImage1), 52, -90, "a'"), LabelNear(DevicePt(PictureP1), -9, -60, "b'"), LabelNear(DevicePt(LImage1), 5, 3, "L'")});
+    Labels(Sub, {LabelNear(DevicePt(LImage1), 15, 13, "1"), LabelNear(DevicePt(AImage1), 62, -80, "1"), LabelNear(DevicePt(PictureP1), -1, -50, "1")});
 }
 
 void Step15() {
-    const Pt l = DeviceXY(37, 16);
-    Line(DevicePt(37), l);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(37)});
+    using namespace TwoViewProblem;
+    const Pt l = DeviceXY(LImage1, PictureBaseLeft);
+    Line(DevicePt(LImage1), l);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage1)});
     Dot(l);
     Labels(Italic, {LabelNear(l, 2, 3, "L")});
 }
 
 void Step16() {
-    Line(DevicePt(15), DevicePt(38));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(38)});
-    Labels(Italic, {LabelNear(DevicePt(38), 2, 3, "L")});
+    using namespace TwoViewProblem;
+    Line(DevicePt(S1), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)});
+    Labels(Italic, {LabelNear(DevicePt(L), 2, 3, "L")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,

@@ -31,6 +31,32 @@ constexpr Brush ShadeBrush = PaleGreenBrush;
 #define T19i 19, 0, 3
 #define T21i 21, 0, 3
 
+// Steps 0-1, the isometric sketch: the object plane and the picture, the
+// strip of the plane Σ, S1 and S, the circle (its centre, its right end)
+// with the tangent point T of the cone from S and where k cuts it (1 and 2).
+namespace SketchPoints {
+enum : int {
+    PlaneOrigin = 0, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, BaseStart, BaseEnd, PictureTopEnd, PictureTopStart, HorizonStart, HorizonEnd,   // the object plane's corners, k, the picture's top, the horizon
+    StripStart, StripEnd, S1, S, BaseMiddle, FarEdgeMiddle, Centre, T, P,   // the strip's foot, S1, S, the middle of k and of the far edge, the circle's centre, T, P
+    CircleOnBase1, CircleOnBase2, CircleRight = 22, RightRayOnBase, RightImage   // the circle on k, its right end, where the ray from S1 to it crosses k, its perspective
+};
+}  // namespace SketchPoints
+
+// Steps 2-25, the plan on the left and the picture on the right: the square
+// ABCE about the circle of centre O touching it in 1-4, P1 of the plan, h,
+// P1, P and D of the picture, the feet on k, the trapezoid A'B'C'E' with
+// 1'-4' and O'; the half-circle on the near side and its points carried over
+// by the diagonals, then by an arbitrary line and its mirror.
+namespace SquarePoints {
+enum : int {
+    O = 0, A, B, C, E, Touch1, Touch2, Touch3, Touch4, BaseLevel, PlanP1,   // O, the square, where the circle touches it, the level of k, P1 of the plan
+    HorizonLeft, HorizonRight, PictureP1, P, D, Touch1OnBase = 17, Touch3OnBase, Touch4OnBase, Five1Plan, Five1,   // the horizon, P1, P, D, the feet of 1, 3, 4 on k, 5_1 in the plan and on k
+    EImage, BImage, AImage, CImage, Touch2Image, Touch4Image, OImage, Touch1Image, Touch3Image,   // the trapezoid, 2', 4', O', 1', 3'
+    HalfCentre, HalfSquareLeft, HalfSquareRight, HalfDiagonal1, HalfDiagonal2, Half1OnDiagonal, Half1OnAC, Half2OnDiagonal, Half2OnAC,   // the half-circle's centre, its square's lower corners, its points at 45 degrees, their perspectives on the diagonal and on A'C'
+    ArbitraryMark, ArbitraryFoot, ArbitraryOnCircle, ArbitraryFar, ArbitraryPoint1, ArbitraryPoint2, MirrorFoot, MirrorPoint2, MirrorPoint1   // the arbitrary line: its mark, its foot, its point on the half-circle, on A'C'; its two points, the mirror's foot and points
+};
+}  // namespace SquarePoints
+
 // ------------------------------------------------- stage 1: the sketch
 constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;   // the circle seen in isometry
 // The perspective of the circle in the sketch, where the picture plane cuts
@@ -38,41 +64,42 @@ constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;   // the circle seen in iso
 std::array<POINT, 37> SectionCurve;
 
 void ComputeSketch() {
+    using namespace SketchPoints;
     const double c30 = std::cos(Radians(30)), c60 = std::cos(Radians(60));
-    d.Set(0, 20, 450);
-    d.Set(1, tx[0] + 322 * c30, ty[0] - 322 * c60);
-    d.Set(2, tx[1] + 161 * c30, ty[1] + 161 * c60);
-    d.Set(3, tx[0] + 161 * c30, ty[0] + 161 * c60);
-    d.Set(4, 0.55 * tx[0] + 0.45 * tx[1], 0.55 * ty[0] + 0.45 * ty[1]);
-    d.Set(5, 0.55 * tx[3] + 0.45 * tx[2], 0.55 * ty[3] + 0.45 * ty[2]);
-    d.Set(6, tx[5], ty[5] - 230);
-    d.Set(7, tx[4], ty[4] - 230);
-    d.Set(8, tx[4], ty[4] - 195.5);
-    d.Set(9, tx[5], ty[5] - 195.5);
-    d.Set(10, 0.87 * tx[0] + 0.13 * tx[1], 0.87 * ty[0] + 0.13 * ty[1]);
-    d.Set(11, 0.87 * tx[3] + 0.13 * tx[2], 0.87 * ty[3] + 0.13 * ty[2]);
+    d.Set(PlaneOrigin, 20, 450);
+    d.Set(PlaneDepthEnd, tx[PlaneOrigin] + 322 * c30, ty[PlaneOrigin] - 322 * c60);
+    d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + 161 * c30, ty[PlaneDepthEnd] + 161 * c60);
+    d.Set(PlaneSideEnd, tx[PlaneOrigin] + 161 * c30, ty[PlaneOrigin] + 161 * c60);
+    d.Set(BaseStart, 0.55 * tx[PlaneOrigin] + 0.45 * tx[PlaneDepthEnd], 0.55 * ty[PlaneOrigin] + 0.45 * ty[PlaneDepthEnd]);
+    d.Set(BaseEnd, 0.55 * tx[PlaneSideEnd] + 0.45 * tx[PlaneFarCorner], 0.55 * ty[PlaneSideEnd] + 0.45 * ty[PlaneFarCorner]);
+    d.Set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - 230);
+    d.Set(PictureTopStart, tx[BaseStart], ty[BaseStart] - 230);
+    d.Set(HorizonStart, tx[BaseStart], ty[BaseStart] - 195.5);
+    d.Set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - 195.5);
+    d.Set(StripStart, 0.87 * tx[PlaneOrigin] + 0.13 * tx[PlaneDepthEnd], 0.87 * ty[PlaneOrigin] + 0.13 * ty[PlaneDepthEnd]);
+    d.Set(StripEnd, 0.87 * tx[PlaneSideEnd] + 0.13 * tx[PlaneFarCorner], 0.87 * ty[PlaneSideEnd] + 0.13 * ty[PlaneFarCorner]);
     Lerp(d, 12, 10, 11, 0.5);
-    d.Set(13, tx[12], ty[12] - 195.5);
+    d.Set(S, tx[S1], ty[S1] - 195.5);
     Lerp(d, 14, 4, 5, 0.5);
     Lerp(d, 15, 1, 2, 0.5);
-    d.Set(16, 0.75 * tx[14] + 0.25 * tx[15], 0.75 * ty[14] + 0.25 * ty[15]);
-    const Crossings hits = EllipseTangentsFromPoint(tx[16], ty[16], EllA, EllB, tx[13], ty[13]);
-    d.Set(17, hits.a);
-    d.Set(18, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);
+    d.Set(Centre, 0.75 * tx[BaseMiddle] + 0.25 * tx[FarEdgeMiddle], 0.75 * ty[BaseMiddle] + 0.25 * ty[FarEdgeMiddle]);
+    const Crossings hits = EllipseTangentsFromPoint(tx[Centre], ty[Centre], EllA, EllB, tx[S], ty[S]);
+    d.Set(T, hits.a);
+    d.Set(P, (tx[HorizonStart] + tx[HorizonEnd]) / 2, (ty[HorizonStart] + ty[HorizonEnd]) / 2);
     const double k = std::tan(Radians(30));   // the base line
-    const Crossings hits2 = IntersectLineEllipse(tx[16], ty[16], EllA, EllB, tx[4], ty[4], k);
-    d.Set(19, hits2.a);
-    d.Set(20, hits2.b);
-    d.Set(22, tx[16] + EllA, ty[16]);
-    d.Meet(23, 12, d.Slope(12, 22), 4, k);
-    d.Set(24, tx[23], ty[13] + d.Slope(13, 22) * (tx[23] - tx[13]));
+    const Crossings hits2 = IntersectLineEllipse(tx[Centre], ty[Centre], EllA, EllB, tx[BaseStart], ty[BaseStart], k);
+    d.Set(CircleOnBase1, hits2.a);
+    d.Set(CircleOnBase2, hits2.b);
+    d.Set(CircleRight, tx[Centre] + EllA, ty[Centre]);
+    d.Meet(RightRayOnBase, S1, d.Slope(S1, CircleRight), BaseStart, k);
+    d.Set(RightImage, tx[RightRayOnBase], ty[S] + d.Slope(S, CircleRight) * (tx[RightRayOnBase] - tx[S]));
     // The perspective of the circle: the point of each visual ray above
     // where its plan crosses the base line.
     for (int i = 0; i <= 36; ++i) {
         const double a = (12 - i) * Pi / 25;
-        const Pt w = {tx[16] + EllA * std::cos(a), ty[16] + EllB * std::sin(a)};
-        const Pt x = Meet(d.Stored(12), Slope(d.Stored(12), w), d.Stored(4), k);
-        SectionCurve[i] = {Trunc(x.x), Trunc(w.y + (x.x - w.x) * Slope(d.Stored(13), w))};
+        const Pt w = {tx[Centre] + EllA * std::cos(a), ty[Centre] + EllB * std::sin(a)};
+        const Pt x = Meet(d.Stored(S1), Slope(d.Stored(S1), w), d.Stored(BaseStart), k);
+        SectionCurve[i] = {Trunc(x.x), Trunc(w.y + (x.x - w.x) * Slope(d.Stored(S), w))};
     }
     CopyTableToDevice(0, 49);
 }
@@ -80,8 +107,9 @@ void ComputeSketch() {
 // The arc of the circle's ellipse from the end of the radius of slope k1
 // counterclockwise to that of slope k2 (DrawEllipseArcBetweenSlopes).
 void CircleArc(int from, int to, int which) {
-    const Pt c = DevicePt(16);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(EllA), Sy(EllB), d.Slope(16, from), d.Slope(16, to), which);
+    using namespace SketchPoints;
+    const Pt c = DevicePt(Centre);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(EllA), Sy(EllB), d.Slope(Centre, from), d.Slope(Centre, to), which);
 }
 
 // Fills the region the path just made encloses with the brush: the path
@@ -96,15 +124,16 @@ void ShadePath(Brush brush, Pt lo, Pt hi) {
 }
 
 void Step0() {
+    using namespace SketchPoints;
     SetCaption("    15.13    Перспектива  окружности  в  предметной  плоскости");
     ComputeSketch();
-    const Pt s10 = DevicePt(10), s11 = DevicePt(11);
+    const Pt s10 = DevicePt(StripStart), s11 = DevicePt(StripEnd);
     const Pt r10 = {s10.x, s10.y - Sy(55)}, r11 = {s11.x, s11.y - Sy(55)};
     ClearScreen();
     Select(ThinPen(14));
     Select(PlaneBrush);
-    PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
-    PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
+    PolygonOf({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd)});
+    PolygonOf({DevicePt(BaseStart), DevicePt(BaseEnd), DevicePt(PictureTopEnd), DevicePt(PictureTopStart)});
     Select(StripBrush);
     const POINT strip[4] = {{Trunc(s10.x), Trunc(s10.y)},
                             {Trunc(r10.x), Trunc(r10.y)},
@@ -113,44 +142,44 @@ void Step0() {
     DrawPolygon(strip, 4);
     // The circle's part beyond the base line (the arc from 2 to 1 closed by
     // its chord), and the sector of the cone S-1-T.
-    const Pt c = DevicePt(16);
+    const Pt c = DevicePt(Centre);
     BeginClipPath();
-    CircleArc(20, 19, 2);
+    CircleArc(CircleOnBase2, CircleOnBase1, 2);
     ShadePath(ShadeBrush, {c.x - Sx(EllA), c.y - Sy(EllB)}, {c.x + Sx(EllA), c.y + Sy(EllB)});
     BeginClipPath();
-    Path(ThinPen(14), {DevicePt(13), DevicePt(19), DevicePt(17), DevicePt(13)});
-    const Pt s = DevicePt(13), one = DevicePt(19), t = DevicePt(17);
+    Path(ThinPen(14), {DevicePt(S), DevicePt(CircleOnBase1), DevicePt(T), DevicePt(S)});
+    const Pt s = DevicePt(S), one = DevicePt(CircleOnBase1), t = DevicePt(T);
     ShadePath(ShadeBrush, {std::min({s.x, one.x, t.x}), std::min({s.y, one.y, t.y})},
               {std::max({s.x, one.x, t.x}), std::max({s.y, one.y, t.y})});
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
-    Line(DevicePt(8), DevicePt(9));
-    Line(DevicePt(10), DevicePt(11));
-    CircleArc(20, 19, 2);
+    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Line(DevicePt(StripStart), DevicePt(StripEnd));
+    CircleArc(CircleOnBase2, CircleOnBase1, 2);
     DrawPointPathScaled(SectionCurve);
-    Line(ThickPen(9), DevicePt(12), DevicePt(22));
-    Line(DevicePt(13), DevicePt(22));
-    Line(DevicePt(23), DevicePt(24));
+    Line(ThickPen(9), DevicePt(S1), DevicePt(CircleRight));
+    Line(DevicePt(S), DevicePt(CircleRight));
+    Line(DevicePt(RightRayOnBase), DevicePt(RightImage));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    CircleArc(19, 20, 1);
-    Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
-    Path(ThinPen(4), {DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
-    Line(DevicePt(12), DevicePt(13));
-    Line(DevicePt(13), DevicePt(17));
-    Line(DevicePt(13), DevicePt(19));
-    Line(DevicePt(13), DevicePt(20));
-    Line(DevicePt(13), DevicePt(18));
+    CircleArc(CircleOnBase1, CircleOnBase2, 1);
+    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(4), {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
+    Line(DevicePt(S1), DevicePt(S));
+    Line(DevicePt(S), DevicePt(T));
+    Line(DevicePt(S), DevicePt(CircleOnBase1));
+    Line(DevicePt(S), DevicePt(CircleOnBase2));
+    Line(DevicePt(S), DevicePt(P));
     Line(s10, r10);
     Line(r11, s11);
-    Dots({DevicePt(12), DevicePt(13), DevicePt(18)});
+    Dots({DevicePt(S1), DevicePt(S), DevicePt(P)});
     Select(ColorBrush(14));
-    Dots({DevicePt(19), DevicePt(20), DevicePt(22), DevicePt(23), DevicePt(24)});
+    Dots({DevicePt(CircleOnBase1), DevicePt(CircleOnBase2), DevicePt(CircleRight), DevicePt(RightRayOnBase), DevicePt(RightImage)});
     SelectTextColour(BlackText);
-    Labels(Sym25, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -25, 12, "P"), LabelNear(DevicePt(10), 7, -40, "S")});
-    Labels(T14, {LabelNear(DevicePt(7), -12, 2, "0"), LabelNear(DevicePt(2), -8, 26, "1")});
-    Labels(T21i, {LabelNear(DevicePt(18), -5, 4, "P"), LabelNear(DevicePt(9), -18, -5, "h"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -18, -14, "S"), LabelNear(DevicePt(12), -5, 4, "S")});
-    Labels(T13, {LabelNear(DevicePt(12), 5, 14, "1")});
-    Labels(T15, {LabelNear(DevicePt(19), -10, 2, "1"), LabelNear(DevicePt(20), -10, 2, "2")});
+    Labels(Sym25, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"), LabelNear(DevicePt(StripStart), 7, -40, "S")});
+    Labels(T14, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -8, 26, "1")});
+    Labels(T21i, {LabelNear(DevicePt(P), -5, 4, "P"), LabelNear(DevicePt(HorizonEnd), -18, -5, "h"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -18, -14, "S"), LabelNear(DevicePt(S1), -5, 4, "S")});
+    Labels(T13, {LabelNear(DevicePt(S1), 5, 14, "1")});
+    Labels(T15, {LabelNear(DevicePt(CircleOnBase1), -10, 2, "1"), LabelNear(DevicePt(CircleOnBase2), -10, 2, "2")});
     Text15_13Page1();
 }
 
@@ -159,16 +188,26 @@ void Step1() { Text15_13Page2(); }
 // ------------------------------------- stage 2: the circumscribed square
 constexpr double Radius = 110;
 
-// The point of the ray from P (slot 14) toward q at the height y.
+// The point of the ray from P toward q at the height y.
 Pt RayAtHeight(Pt toward, double y) {
-    const Pt p = d.Stored(14);
+    using namespace SquarePoints;
+    const Pt p = d.Stored(P);
     return {p.x + (y - p.y) / Slope(p, toward), y};
 }
-// The foot of slot n on the trapezoid's near side (the height of slot 31).
-Pt FootOnNearSide(int n) { return {tx[n], ty[31]}; }
-Pt FootOnNearSide(Pt p) { return {p.x, ty[31]}; }
+// The foot of slot n on the trapezoid's near side (the height of the half-circle's centre).
+Pt FootOnNearSide(int n) {
+    using namespace SquarePoints;
+    return {tx[n], ty[HalfCentre]};
+}
+Pt FootOnNearSide(Pt p) {
+    using namespace SquarePoints;
+    return {p.x, ty[HalfCentre]};
+}
 // Where the ray from P toward q meets the line through a of slope k.
-Pt RayMeet(Pt toward, Pt a, double k) { return Meet(d.Stored(14), Slope(d.Stored(14), toward), a, k); }
+Pt RayMeet(Pt toward, Pt a, double k) {
+    using namespace SquarePoints;
+    return Meet(d.Stored(P), Slope(d.Stored(P), toward), a, k);
+}
 
 // The radius of the circle in the square, and the outer ends of the two
 // visible pieces of the diagonal 5₁-D (design units).
@@ -176,310 +215,348 @@ double CircleRadius;
 Pt DiagonalEnd1, DiagonalEnd2;
 
 void ComputeSquare() {
+    using namespace SquarePoints;
     const double R = Radius;
-    d.Set(0, 205, 330);
-    d.Set(1, tx[0] - R, ty[0] - R);
-    d.Set(2, tx[0] + R, ty[0] - R);
-    d.Set(3, tx[0] + R, ty[0] + R);
-    d.Set(4, tx[0] - R, ty[0] + R);
-    d.Set(5, tx[1], ty[0]);
-    d.Set(6, tx[0], ty[1]);
-    d.Set(7, tx[2], ty[0]);
-    d.Set(8, tx[0], ty[3]);
-    d.Set(9, 10, 520);
-    d.Set(10, 0.57 * tx[4] + 0.43 * tx[0], ty[9]);
-    d.Set(11, tx[2] + 100, ty[9] - 260);
-    d.Set(12, tx[11] + 370, ty[11]);
-    d.Set(13, tx[11] + 150, ty[9]);
-    d.Set(14, tx[13], ty[11]);
-    d.Set(15, tx[14] + 160, ty[11]);
-    d.Set(17, tx[13] - (tx[10] - tx[4]), ty[9]);
-    d.Set(18, tx[13] + (tx[3] - tx[10]), ty[9]);
-    d.Set(19, tx[13] + (tx[0] - tx[10]), ty[9]);
-    d.Meet(20, 2, -1, 9, 0);
-    d.Set(21, tx[13] - (tx[10] - tx[20]), ty[9]);
-    const double diagonal = d.Slope(21, 15);   // 5₁-D
-    d.Meet(22, 14, d.Slope(14, 17), 21, diagonal);
-    d.Meet(23, 14, d.Slope(14, 18), 21, diagonal);
-    d.Set(24, RayAtHeight(d.Stored(17), ty[23]));
-    d.Set(25, RayAtHeight(d.Stored(18), ty[22]));
-    d.Set(26, RayAtHeight(d.Stored(19), ty[23]));
-    d.Set(27, RayAtHeight(d.Stored(19), ty[22]));
-    d.Meet(28, 14, d.Slope(14, 19), 21, diagonal);
-    d.Set(29, RayAtHeight(d.Stored(17), ty[28]));
-    d.Set(30, RayAtHeight(d.Stored(18), ty[28]));
-    d.Set(31, (tx[22] + tx[25]) / 2, ty[25]);
-    const double r = tx[25] - tx[31];
+    d.Set(O, 205, 330);
+    d.Set(A, tx[O] - R, ty[O] - R);
+    d.Set(B, tx[O] + R, ty[O] - R);
+    d.Set(C, tx[O] + R, ty[O] + R);
+    d.Set(E, tx[O] - R, ty[O] + R);
+    d.Set(Touch1, tx[A], ty[O]);
+    d.Set(Touch2, tx[O], ty[A]);
+    d.Set(Touch3, tx[B], ty[O]);
+    d.Set(Touch4, tx[O], ty[C]);
+    d.Set(BaseLevel, 10, 520);
+    d.Set(PlanP1, 0.57 * tx[E] + 0.43 * tx[O], ty[BaseLevel]);
+    d.Set(HorizonLeft, tx[B] + 100, ty[BaseLevel] - 260);
+    d.Set(HorizonRight, tx[HorizonLeft] + 370, ty[HorizonLeft]);
+    d.Set(PictureP1, tx[HorizonLeft] + 150, ty[BaseLevel]);
+    d.Set(P, tx[PictureP1], ty[HorizonLeft]);
+    d.Set(D, tx[P] + 160, ty[HorizonLeft]);
+    d.Set(Touch1OnBase, tx[PictureP1] - (tx[PlanP1] - tx[E]), ty[BaseLevel]);
+    d.Set(Touch3OnBase, tx[PictureP1] + (tx[C] - tx[PlanP1]), ty[BaseLevel]);
+    d.Set(Touch4OnBase, tx[PictureP1] + (tx[O] - tx[PlanP1]), ty[BaseLevel]);
+    d.Meet(Five1Plan, B, -1, BaseLevel, 0);
+    d.Set(Five1, tx[PictureP1] - (tx[PlanP1] - tx[Five1Plan]), ty[BaseLevel]);
+    const double diagonal = d.Slope(Five1, D);   // 5₁-D
+    d.Meet(EImage, P, d.Slope(P, Touch1OnBase), Five1, diagonal);
+    d.Meet(BImage, P, d.Slope(P, Touch3OnBase), Five1, diagonal);
+    d.Set(AImage, RayAtHeight(d.Stored(Touch1OnBase), ty[BImage]));
+    d.Set(CImage, RayAtHeight(d.Stored(Touch3OnBase), ty[EImage]));
+    d.Set(Touch2Image, RayAtHeight(d.Stored(Touch4OnBase), ty[BImage]));
+    d.Set(Touch4Image, RayAtHeight(d.Stored(Touch4OnBase), ty[EImage]));
+    d.Meet(OImage, P, d.Slope(P, Touch4OnBase), Five1, diagonal);
+    d.Set(Touch1Image, RayAtHeight(d.Stored(Touch1OnBase), ty[OImage]));
+    d.Set(Touch3Image, RayAtHeight(d.Stored(Touch3OnBase), ty[OImage]));
+    d.Set(HalfCentre, (tx[EImage] + tx[CImage]) / 2, ty[CImage]);
+    const double r = tx[CImage] - tx[HalfCentre];
     CircleRadius = r;
-    d.Set(32, tx[31] - r, ty[31] + r);
-    d.Set(33, tx[31] + r, ty[32]);
-    const Crossings hits = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], 1);
-    d.Set(34, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], -1);
-    d.Set(35, hits2.a);
-    const double ac = d.Slope(24, 25);   // A'C'
-    d.Set(36, RayMeet(FootOnNearSide(34), d.Stored(21), diagonal));
-    d.Set(37, RayMeet(FootOnNearSide(34), d.Stored(24), ac));
-    d.Set(38, RayMeet(FootOnNearSide(35), d.Stored(21), diagonal));
-    d.Set(39, RayMeet(FootOnNearSide(35), d.Stored(24), ac));
-    d.Set(40, tx[32], 0.6 * ty[32] + 0.4 * ty[31]);
-    const double arbitrary = d.Slope(31, 40);
-    d.Meet(41, 31, arbitrary, 32, 0);
-    const Crossings hits3 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], arbitrary);
-    d.Set(42, hits3.a);
-    d.Set(43, RayAtHeight(FootOnNearSide(41), ty[24]));
-    d.Set(44, RayMeet(FootOnNearSide(42), d.Stored(28), d.Slope(28, 43)));
-    d.Set(45, RayMeet(FootOnNearSide(42), d.Stored(28), Slope(d.Stored(28), FootOnNearSide(41))));
-    d.Set(46, 2 * tx[31] - tx[42], ty[31]);
-    d.Set(47, RayAtHeight(d.Stored(46), ty[45]));
-    d.Set(48, RayAtHeight(d.Stored(46), ty[44]));
+    d.Set(HalfSquareLeft, tx[HalfCentre] - r, ty[HalfCentre] + r);
+    d.Set(HalfSquareRight, tx[HalfCentre] + r, ty[HalfSquareLeft]);
+    const Crossings hits = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], 1);
+    d.Set(HalfDiagonal1, hits.b);
+    const Crossings hits2 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], -1);
+    d.Set(HalfDiagonal2, hits2.a);
+    const double ac = d.Slope(AImage, CImage);   // A'C'
+    d.Set(Half1OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(Five1), diagonal));
+    d.Set(Half1OnAC, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(AImage), ac));
+    d.Set(Half2OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal2), d.Stored(Five1), diagonal));
+    d.Set(Half2OnAC, RayMeet(FootOnNearSide(HalfDiagonal2), d.Stored(AImage), ac));
+    d.Set(ArbitraryMark, tx[HalfSquareLeft], 0.6 * ty[HalfSquareLeft] + 0.4 * ty[HalfCentre]);
+    const double arbitrary = d.Slope(HalfCentre, ArbitraryMark);
+    d.Meet(ArbitraryFoot, HalfCentre, arbitrary, HalfSquareLeft, 0);
+    const Crossings hits3 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], arbitrary);
+    d.Set(ArbitraryOnCircle, hits3.a);
+    d.Set(ArbitraryFar, RayAtHeight(FootOnNearSide(ArbitraryFoot), ty[AImage]));
+    d.Set(ArbitraryPoint1, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage), d.Slope(OImage, ArbitraryFar)));
+    d.Set(ArbitraryPoint2, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage), Slope(d.Stored(OImage), FootOnNearSide(ArbitraryFoot))));
+    d.Set(MirrorFoot, 2 * tx[HalfCentre] - tx[ArbitraryOnCircle], ty[HalfCentre]);
+    d.Set(MirrorPoint2, RayAtHeight(d.Stored(MirrorFoot), ty[ArbitraryPoint2]));
+    d.Set(MirrorPoint1, RayAtHeight(d.Stored(MirrorFoot), ty[ArbitraryPoint1]));
     // The outer ends of the two visible pieces of the diagonal 5₁-D.
-    DiagonalEnd1 = {0.6 * tx[21] + 0.4 * tx[22], 0.6 * ty[21] + 0.4 * ty[22]};
-    DiagonalEnd2 = {0.6 * tx[15] + 0.4 * tx[23], 0.6 * ty[15] + 0.4 * ty[23]};
+    DiagonalEnd1 = {0.6 * tx[Five1] + 0.4 * tx[EImage], 0.6 * ty[Five1] + 0.4 * ty[EImage]};
+    DiagonalEnd2 = {0.6 * tx[D] + 0.4 * tx[BImage], 0.6 * ty[D] + 0.4 * ty[BImage]};
     CopyTableToDevice(0, 59);
 }
 
-// The point (x of slot n, y of slot m) and its foot on the near side.
-Pt BaseOf(int n) { return DeviceXY(n, 9); }
-Pt FootOf(int n) { return DeviceXY(n, 31); }
+// The point at the x of entry n on k, and its foot on the near side.
+Pt BaseOf(int n) {
+    using namespace SquarePoints;
+    return DeviceXY(n, BaseLevel);
+}
+Pt FootOf(int n) {
+    using namespace SquarePoints;
+    return DeviceXY(n, HalfCentre);
+}
 
 void FrontHalfCircle() {
-    const Pt c = DevicePt(31);
+    using namespace SquarePoints;
+    const Pt c = DevicePt(HalfCentre);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sx(CircleRadius), 0, 0, SecondToFirst);
     Select(ThinPen(4));
-    Path({FootOf(32), DevicePt(32), DevicePt(33), FootOf(33)});
+    Path({FootOf(HalfSquareLeft), DevicePt(HalfSquareLeft), DevicePt(HalfSquareRight), FootOf(HalfSquareRight)});
 }
 
 void HalfCircleAxis() {
+    using namespace SquarePoints;
     Select(BlueAxisDashDot);
-    Line(DevicePt(31), {DevicePt(31).x, DevicePt(32).y + Sy(5)});
+    Line(DevicePt(HalfCentre), {DevicePt(HalfCentre).x, DevicePt(HalfSquareLeft).y + Sy(5)});
 }
 
 void Step2() {
+    using namespace SquarePoints;
     ComputeSquare();
     ClearScreen();
     Select(ThickPen(0));
-    Line({0, DevicePt(9).y}, {DevicePt(2).x + Sx(30), DevicePt(9).y});
-    Line(DeviceXY(11, 9), DeviceXY(12, 9));
-    Line(DevicePt(11), DevicePt(12));
+    Line({0, DevicePt(BaseLevel).y}, {DevicePt(B).x + Sx(30), DevicePt(BaseLevel).y});
+    Line(DeviceXY(HorizonLeft, BaseLevel), DeviceXY(HorizonRight, BaseLevel));
+    Line(DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(ThickPen(4));
-    const Pt o = DevicePt(0);
+    const Pt o = DevicePt(O);
     EllipseOutline({o.x, o.y}, Sx(Radius), Sy(Radius));
-    Line(ThinPen(4), DevicePt(5), DevicePt(7));
-    Line(DevicePt(6), DevicePt(8));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(13), DevicePt(14), DevicePt(15)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(27)});
+    Line(ThinPen(4), DevicePt(Touch1), DevicePt(Touch3));
+    Line(DevicePt(Touch2), DevicePt(Touch4));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P), DevicePt(D)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Touch4Image)});
     const double h = Sx(770);
-    Labels(T19i, {{h, DevicePt(14).y, 0, 4, "h"}, {h, DevicePt(10).y, 0, 4, "k"}, {DevicePt(2).x, DevicePt(10).y, 20, 4, "k"}});
-    Labels(T19i, {LabelNear(DevicePt(15), -3, -22, "D"), LabelNear(DevicePt(14), -3, -22, "P"), LabelNear(DevicePt(14), 62, -22, "| SP |"), LabelNear(DevicePt(13), -3, 4, "P"), LabelNear(DevicePt(10), -3, 4, "P")});
-    Labels(T13, {LabelNear(DevicePt(13), 7, 14, "1"), LabelNear(DevicePt(10), 7, 14, "1")});
+    Labels(T19i, {{h, DevicePt(P).y, 0, 4, "h"}, {h, DevicePt(PlanP1).y, 0, 4, "k"}, {DevicePt(B).x, DevicePt(PlanP1).y, 20, 4, "k"}});
+    Labels(T19i, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(PictureP1), -3, 4, "P"), LabelNear(DevicePt(PlanP1), -3, 4, "P")});
+    Labels(T13, {LabelNear(DevicePt(PictureP1), 7, 14, "1"), LabelNear(DevicePt(PlanP1), 7, 14, "1")});
     Text15_13Page3();
 }
 
 void Step3() {
-    Path(ThinPen(4), {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)});
-    Labels(T16, {LabelNear(DevicePt(5), -12, -8, "1"), LabelNear(DevicePt(6), 2, -17, "2"), LabelNear(DevicePt(7), 7, -8, "3"), LabelNear(DevicePt(8), 4, 4, "4")});
-    Labels(T19i, {LabelNear(DevicePt(1), -14, -13, "A"), LabelNear(DevicePt(2), 8, -13, "B"), LabelNear(DevicePt(3), 8, -13, "C"), LabelNear(DevicePt(4), -14, -13, "E")});
+    using namespace SquarePoints;
+    Path(ThinPen(4), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
+    Labels(T16, {LabelNear(DevicePt(Touch1), -12, -8, "1"), LabelNear(DevicePt(Touch2), 2, -17, "2"), LabelNear(DevicePt(Touch3), 7, -8, "3"), LabelNear(DevicePt(Touch4), 4, 4, "4")});
+    Labels(T19i, {LabelNear(DevicePt(A), -14, -13, "A"), LabelNear(DevicePt(B), 8, -13, "B"), LabelNear(DevicePt(C), 8, -13, "C"), LabelNear(DevicePt(E), -14, -13, "E")});
 }
 
 void Step4() {
+    using namespace SquarePoints;
     Select(LinkPen);
-    for (int i : {4, 3, 8}) Line(DevicePt(i), BaseOf(i));
-    Line(ThickPen(9), DevicePt(2), DevicePt(20));
+    for (int i : {E, C, Touch4}) Line(DevicePt(i), BaseOf(i));
+    Line(ThickPen(9), DevicePt(B), DevicePt(Five1Plan));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    const Pt c = DevicePt(20);
+    const Pt c = DevicePt(Five1Plan);
     DrawCircleArcBetweenSlopes(c.x, c.y, Sy(20), 0, -1, FirstToFirst);
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
     Select(ThinPen(4));
-    for (int i : {3, 4, 8}) Dot(BaseOf(i));
-    Dots({DevicePt(8), DevicePt(20), DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(21)});
-    const double y = DevicePt(9).y;
-    Labels(T16, {{DevicePt(5).x, y, -10, 4, "1"},
-                 {DevicePt(7).x, y, -10, 4, "3"},
-                 {DevicePt(8).x, y, -10, 4, "4"},
-                 {DevicePt(17).x, y, -10, 4, "1"},
-                 {DevicePt(18).x, y, -10, 4, "3"},
-                 {DevicePt(19).x, y, -10, 4, "4"},
-                 {DevicePt(21).x, y, 4, 4, "5"},
+    for (int i : {C, E, Touch4}) Dot(BaseOf(i));
+    Dots({DevicePt(Touch4), DevicePt(Five1Plan), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase), DevicePt(Five1)});
+    const double y = DevicePt(BaseLevel).y;
+    Labels(T16, {{DevicePt(Touch1).x, y, -10, 4, "1"},
+                 {DevicePt(Touch3).x, y, -10, 4, "3"},
+                 {DevicePt(Touch4).x, y, -10, 4, "4"},
+                 {DevicePt(Touch1OnBase).x, y, -10, 4, "1"},
+                 {DevicePt(Touch3OnBase).x, y, -10, 4, "3"},
+                 {DevicePt(Touch4OnBase).x, y, -10, 4, "4"},
+                 {DevicePt(Five1).x, y, 4, 4, "5"},
                  LabelNear(c, 4, 4, "5"),
                  LabelNear(c, 23, -18, "45")});
-    Labels(T13, {{DevicePt(5).x, y, -2, 11, "1"},
-                 {DevicePt(7).x, y, -2, 11, "1"},
-                 {DevicePt(8).x, y, -2, 11, "1"},
-                 {DevicePt(17).x, y, -2, 11, "1"},
-                 {DevicePt(18).x, y, -2, 11, "1"},
-                 {DevicePt(19).x, y, -2, 11, "1"},
-                 {DevicePt(21).x, y, 12, 11, "1"},
+    Labels(T13, {{DevicePt(Touch1).x, y, -2, 11, "1"},
+                 {DevicePt(Touch3).x, y, -2, 11, "1"},
+                 {DevicePt(Touch4).x, y, -2, 11, "1"},
+                 {DevicePt(Touch1OnBase).x, y, -2, 11, "1"},
+                 {DevicePt(Touch3OnBase).x, y, -2, 11, "1"},
+                 {DevicePt(Touch4OnBase).x, y, -2, 11, "1"},
+                 {DevicePt(Five1).x, y, 12, 11, "1"},
                  LabelNear(c, 12, 11, "1")});
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(17), DevicePt(14));
-    Line(DevicePt(18), DevicePt(14));
-    Line(DevicePt(19), DevicePt(14));
-    Dots({DevicePt(17), DevicePt(18), DevicePt(19)});
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(Touch1OnBase), DevicePt(P));
+    Line(DevicePt(Touch3OnBase), DevicePt(P));
+    Line(DevicePt(Touch4OnBase), DevicePt(P));
+    Dots({DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase)});
     Text15_13Page4();
 }
 
 void Step6() {
-    Line(ThickPen(9), DevicePt(21), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(15)});
+    using namespace SquarePoints;
+    Line(ThickPen(9), DevicePt(Five1), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)});
     Select(ColorBrush(14));
-    Dots({DevicePt(21)});
-    Labels(T16i, {LabelNear(DevicePt(23), 9, -8, "B'"), LabelNear(DevicePt(22), -13, -17, "E'")});
+    Dots({DevicePt(Five1)});
+    Labels(T16i, {LabelNear(DevicePt(BImage), 9, -8, "B'"), LabelNear(DevicePt(EImage), -13, -17, "E'")});
 }
 
-void Trapezoid() { Path(ThickPen(2), {DevicePt(23), DevicePt(24), DevicePt(22), DevicePt(25), DevicePt(23)}); }
+void Trapezoid() {
+    using namespace SquarePoints;
+    Path(ThickPen(2), {DevicePt(BImage), DevicePt(AImage), DevicePt(EImage), DevicePt(CImage), DevicePt(BImage)});
+}
 
 void Step7() {
-    Line(ThickPen(9), DevicePt(21), DevicePt(15));
-    Line(DevicePt(2), DevicePt(20));
+    using namespace SquarePoints;
+    Line(ThickPen(9), DevicePt(Five1), DevicePt(D));
+    Line(DevicePt(B), DevicePt(Five1Plan));
     Trapezoid();
-    Path(ThickPen(2), {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(1)});
-    Dots(ThinPen(4), NoBrush, {DevicePt(20), DevicePt(21), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)});
-    Labels(T16i, {LabelNear(DevicePt(24), -13, -17, "A'"), LabelNear(DevicePt(25), 7, -13, "C'")});
+    Path(ThickPen(2), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(Five1Plan), DevicePt(Five1), DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
+    Labels(T16i, {LabelNear(DevicePt(AImage), -13, -17, "A'"), LabelNear(DevicePt(CImage), 7, -13, "C'")});
 }
 
 void EllipseLabels() {
-    Labels(T14, {LabelNear(DevicePt(29), -13, -7, "1'"), LabelNear(DevicePt(26), 3, -15, "2'"), LabelNear(DevicePt(30), 8, -7, "3'"), LabelNear(DevicePt(27), 8, 3, "4'")});
+    using namespace SquarePoints;
+    Labels(T14, {LabelNear(DevicePt(Touch1Image), -13, -7, "1'"), LabelNear(DevicePt(Touch2Image), 3, -15, "2'"), LabelNear(DevicePt(Touch3Image), 8, -7, "3'"), LabelNear(DevicePt(Touch4Image), 8, 3, "4'")});
 }
 
 void Step8() {
-    Line(ThinPen(4), DevicePt(29), DevicePt(30));
-    Dots({DevicePt(26), DevicePt(27), DevicePt(29), DevicePt(30)}, 2.5);
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(Touch1Image), DevicePt(Touch3Image));
+    Dots({DevicePt(Touch2Image), DevicePt(Touch4Image), DevicePt(Touch1Image), DevicePt(Touch3Image)}, 2.5);
     EllipseLabels();
 }
 
 void Step9() {
+    using namespace SquarePoints;
     HalfCircleAxis();
     Select(ThinPen(4));
     FrontHalfCircle();
-    Dot(DeviceXY(31, 32), 2);
-    Dots({DevicePt(31)}, 2.5);
+    Dot(DeviceXY(HalfCentre, HalfSquareLeft), 2);
+    Dots({DevicePt(HalfCentre)}, 2.5);
     Text15_13Page5();
 }
 
 void Step10() {
-    Line(ThinPen(4), DevicePt(31), DevicePt(32));
-    Line(DevicePt(34), DevicePt(35));
-    Dots({DevicePt(34), DevicePt(35), DevicePt(31)}, 2.5);
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(HalfCentre), DevicePt(HalfSquareLeft));
+    Line(DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2));
+    Dots({DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2), DevicePt(HalfCentre)}, 2.5);
 }
 
 void Step11() {
+    using namespace SquarePoints;
     Select(LinkPen);
-    Line(DevicePt(34), FootOf(34));
-    Line(DevicePt(35), FootOf(35));
-    Dots(ThinPen(4), NoBrush, {DevicePt(34), DevicePt(35)}, 2.5);
+    Line(DevicePt(HalfDiagonal1), FootOf(HalfDiagonal1));
+    Line(DevicePt(HalfDiagonal2), FootOf(HalfDiagonal2));
+    Dots(ThinPen(4), NoBrush, {DevicePt(HalfDiagonal1), DevicePt(HalfDiagonal2)}, 2.5);
 }
 
 // A mark one design unit lower than slot i.
 void LoweredDot(int i) { Dot(DevicePt(i, 0, 1), 2.5); }
 
 void Step12() {
+    using namespace SquarePoints;
     Select(ThinPen(4));
-    Line(FootOf(34), DevicePt(14));
-    Line(FootOf(35), DevicePt(14));
-    LoweredDot(36);
-    LoweredDot(38);
+    Line(FootOf(HalfDiagonal1), DevicePt(P));
+    Line(FootOf(HalfDiagonal2), DevicePt(P));
+    LoweredDot(Half1OnDiagonal);
+    LoweredDot(Half2OnDiagonal);
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(36), DevicePt(39));
-    Line(DevicePt(38), DevicePt(37));
-    LoweredDot(36);
-    Dots({DevicePt(37)}, 2.5);
-    LoweredDot(38);
-    Dots({DevicePt(39)}, 2.5);
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(Half1OnDiagonal), DevicePt(Half2OnAC));
+    Line(DevicePt(Half2OnDiagonal), DevicePt(Half1OnAC));
+    LoweredDot(Half1OnDiagonal);
+    Dots({DevicePt(Half1OnAC)}, 2.5);
+    LoweredDot(Half2OnDiagonal);
+    Dots({DevicePt(Half2OnAC)}, 2.5);
 }
 
 void Step14() {
-    WhiteRectPx(DevicePt(11).x, DevicePt(9).y - Sy(3), DevicePt(12).x, DevicePt(14).y + Sy(2));
+    using namespace SquarePoints;
+    WhiteRectPx(DevicePt(HorizonLeft).x, DevicePt(BaseLevel).y - Sy(3), DevicePt(HorizonRight).x, DevicePt(P).y + Sy(2));
     Select(ThickPen(9));
-    Line(DevicePt(21), Dev(DiagonalEnd1));
-    Line(DevicePt(15), Dev(DiagonalEnd2));
+    Line(DevicePt(Five1), Dev(DiagonalEnd1));
+    Line(DevicePt(D), Dev(DiagonalEnd2));
     Trapezoid();
     HalfCircleAxis();
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(14), DevicePt(23));
-    Line(DevicePt(14), DevicePt(24));
-    Line(DevicePt(14), BaseOf(19));
-    Line(DevicePt(22), DevicePt(17));
-    Line(DevicePt(25), DevicePt(18));
-    Dots({DevicePt(15)});
+    Line(DevicePt(P), DevicePt(BImage));
+    Line(DevicePt(P), DevicePt(AImage));
+    Line(DevicePt(P), BaseOf(Touch4OnBase));
+    Line(DevicePt(EImage), DevicePt(Touch1OnBase));
+    Line(DevicePt(CImage), DevicePt(Touch3OnBase));
+    Dots({DevicePt(D)});
     Select(ColorBrush(14));
-    Line(DevicePt(29), DevicePt(30));
+    Line(DevicePt(Touch1Image), DevicePt(Touch3Image));
     FrontHalfCircle();
-    Dots({DevicePt(21), DevicePt(17), DevicePt(18), DevicePt(19)});
-    Dots({DevicePt(26), DevicePt(27), DevicePt(29), DevicePt(30), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)}, 2.5);
-    Dot(DeviceXY(31, 32), 2);
+    Dots({DevicePt(Five1), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase)});
+    Dots({DevicePt(Touch2Image), DevicePt(Touch4Image), DevicePt(Touch1Image), DevicePt(Touch3Image), DevicePt(Half1OnDiagonal), DevicePt(Half1OnAC), DevicePt(Half2OnDiagonal), DevicePt(Half2OnAC)}, 2.5);
+    Dot(DeviceXY(HalfCentre, HalfSquareLeft), 2);
     EllipseLabels();
-    Labels(T16i, {LabelNear(DevicePt(24), -13, -17, "A'"), LabelNear(DevicePt(23), 9, -8, "B'"), LabelNear(DevicePt(25), 7, -13, "C'"), LabelNear(DevicePt(22), -13, -17, "E'")});
+    Labels(T16i, {LabelNear(DevicePt(AImage), -13, -17, "A'"), LabelNear(DevicePt(BImage), 9, -8, "B'"), LabelNear(DevicePt(CImage), 7, -13, "C'"), LabelNear(DevicePt(EImage), -13, -17, "E'")});
     // The horizon's name stood inside the erased band.
-    Labels(T19i, {{Sx(770), DevicePt(14).y, 0, 4, "h"}});
+    Labels(T19i, {{Sx(770), DevicePt(P).y, 0, 4, "h"}});
 }
 
 void Step15() {
-    Line(DevicePt(32), DevicePt(41));
-    Line(DevicePt(31), DevicePt(41));
-    Dots({DevicePt(42), DevicePt(31)}, 2.5);
+    using namespace SquarePoints;
+    Line(DevicePt(HalfSquareLeft), DevicePt(ArbitraryFoot));
+    Line(DevicePt(HalfCentre), DevicePt(ArbitraryFoot));
+    Dots({DevicePt(ArbitraryOnCircle), DevicePt(HalfCentre)}, 2.5);
     Text15_13Page6();
 }
 
 void Step16() {
+    using namespace SquarePoints;
     Select(LinkPen);
-    Line(DevicePt(41), FootOf(41));
+    Line(DevicePt(ArbitraryFoot), FootOf(ArbitraryFoot));
     Select(ThinPen(4));
-    PathTo(FootOf(32));
+    PathTo(FootOf(HalfSquareLeft));
 }
 
 void Step17() {
+    using namespace SquarePoints;
     Select(ThinPen(4));
-    Line(FootOf(41), DevicePt(14));
-    Line(DevicePt(24), DevicePt(43));
+    Line(FootOf(ArbitraryFoot), DevicePt(P));
+    Line(DevicePt(AImage), DevicePt(ArbitraryFar));
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(28), DevicePt(43));
-    Line(DevicePt(28), FootOf(41));
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(OImage), DevicePt(ArbitraryFar));
+    Line(DevicePt(OImage), FootOf(ArbitraryFoot));
 }
 
 void Step19() {
+    using namespace SquarePoints;
     Select(LinkPen);
-    Line(DevicePt(42), FootOf(42));
-    Dots(ThinPen(4), NoBrush, {DevicePt(42)}, 2.5);
+    Line(DevicePt(ArbitraryOnCircle), FootOf(ArbitraryOnCircle));
+    Dots(ThinPen(4), NoBrush, {DevicePt(ArbitraryOnCircle)}, 2.5);
 }
 
 void Step20() {
+    using namespace SquarePoints;
     Select(ThinPen(4));
-    Line(FootOf(42), DevicePt(14));
-    Dots({DevicePt(44), DevicePt(45)}, 2.5);
+    Line(FootOf(ArbitraryOnCircle), DevicePt(P));
+    Dots({DevicePt(ArbitraryPoint1), DevicePt(ArbitraryPoint2)}, 2.5);
 }
 
 void Step21() {
-    const Pt mirror = DeviceXY(46, 42);
+    using namespace SquarePoints;
+    const Pt mirror = DeviceXY(MirrorFoot, ArbitraryOnCircle);
     Select(ThinPen(4));
-    Line(DevicePt(42), mirror);
-    Dots({DevicePt(42)}, 2.5);
+    Line(DevicePt(ArbitraryOnCircle), mirror);
+    Dots({DevicePt(ArbitraryOnCircle)}, 2.5);
     Dot(mirror, 2.5);
 }
 
 void Step22() {
-    const Pt mirror = DeviceXY(46, 42);
+    using namespace SquarePoints;
+    const Pt mirror = DeviceXY(MirrorFoot, ArbitraryOnCircle);
     Select(LinkPen);
-    Line(mirror, DevicePt(46));
+    Line(mirror, DevicePt(MirrorFoot));
     Select(ThinPen(4));
     Dot(mirror, 2.5);
 }
 
-void Step23() { Line(ThinPen(4), DevicePt(46), DevicePt(14)); }
+void Step23() {
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(MirrorFoot), DevicePt(P));
+}
 
 void Step24() {
-    Line(ThinPen(4), DevicePt(44), DevicePt(48));
-    Line(DevicePt(45), DevicePt(47));
-    Dots({DevicePt(44), DevicePt(45), DevicePt(47), DevicePt(48)}, 2.5);
+    using namespace SquarePoints;
+    Line(ThinPen(4), DevicePt(ArbitraryPoint1), DevicePt(MirrorPoint1));
+    Line(DevicePt(ArbitraryPoint2), DevicePt(MirrorPoint2));
+    Dots({DevicePt(ArbitraryPoint1), DevicePt(ArbitraryPoint2), DevicePt(MirrorPoint2), DevicePt(MirrorPoint1)}, 2.5);
 }
 
 // The ellipse, quarter by quarter, from the half-circle's points at 9 to
@@ -487,22 +564,23 @@ void Step24() {
 // points of each quarter in whole design units, its two ends given.
 using EllipseQuarter = std::array<POINT, 10>;
 std::array<EllipseQuarter, 4> EllipseQuarters() {
+    using namespace SquarePoints;
     const double r = CircleRadius;
-    const Pt o = d.Stored(28);
+    const Pt o = d.Stored(OImage);
     std::array<EllipseQuarter, 4> quarters;
-    const int ends[4][2] = {{29, 27}, {30, 27}, {29, 26}, {30, 26}};
+    const int ends[4][2] = {{Touch1Image, Touch4Image}, {Touch3Image, Touch4Image}, {Touch1Image, Touch2Image}, {Touch3Image, Touch2Image}};
     for (int j = 0; j < 4; ++j) {
         quarters[j][0] = {Trunc(tx[ends[j][0]]), Trunc(ty[ends[j][0]])};
         quarters[j][9] = {Trunc(tx[ends[j][1]]), Trunc(ty[ends[j][1]])};
     }
     for (int k = 1; k <= 8; ++k) {
         const double a = k * Pi / 20;
-        const Pt w = {tx[31] - r * std::cos(a), ty[31] + r * std::sin(a)};
-        const Pt g = Meet(w, Slope(d.Stored(31), w), {0, ty[32]}, 0);
-        const Pt mirror = {2 * tx[31] - w.x, ty[31]};
+        const Pt w = {tx[HalfCentre] - r * std::cos(a), ty[HalfCentre] + r * std::sin(a)};
+        const Pt g = Meet(w, Slope(d.Stored(HalfCentre), w), {0, ty[HalfSquareLeft]}, 0);
+        const Pt mirror = {2 * tx[HalfCentre] - w.x, ty[HalfCentre]};
         const Pt n = RayMeet(FootOnNearSide(w), o, Slope(o, FootOnNearSide(g)));
         const Pt n2 = RayAtHeight(mirror, n.y);
-        const Pt h = RayAtHeight(FootOnNearSide(g), ty[23]);
+        const Pt h = RayAtHeight(FootOnNearSide(g), ty[BImage]);
         const Pt f = RayMeet(FootOnNearSide(w), o, Slope(o, h));
         const Pt f2 = RayAtHeight(mirror, f.y);
         const Pt quarter[4] = {n, n2, f, f2};
@@ -512,12 +590,13 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
 }
 
 void Step25() {
+    using namespace SquarePoints;
     Select(ColorBrush(14));
-    Dot(Dev(tx[14], ty[14]), 2);
+    Dot(Dev(tx[P], ty[P]), 2);
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(4));
     for (const EllipseQuarter& quarter : quarters) DrawPointPathScaled(quarter);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), DevicePt(44), DevicePt(39), DevicePt(26), DevicePt(36), DevicePt(48), DevicePt(30), DevicePt(47), DevicePt(37), DevicePt(27), DevicePt(45), DevicePt(38)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Touch1Image), DevicePt(ArbitraryPoint1), DevicePt(Half2OnAC), DevicePt(Touch2Image), DevicePt(Half1OnDiagonal), DevicePt(MirrorPoint1), DevicePt(Touch3Image), DevicePt(MirrorPoint2), DevicePt(Half1OnAC), DevicePt(Touch4Image), DevicePt(ArbitraryPoint2), DevicePt(Half2OnDiagonal)}, 2.5);
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,

@@ -17,6 +17,70 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
+// Scene 1: the line AB over the apparatus, its secondary projection A1B1,
+// and the picture view beside it (entries from 50) where the perspective is
+// built from the vanishing point L' and the origin N'.
+namespace LineInSpace {
+using namespace ApparatusPoints;
+enum : int {
+    A = 14, B, A1, B1, A1OnBase, B1OnBase,   // the line, its secondary projection, where S1A1 and S1B1 cross k
+    AImage1, BImage1, AImage, BImage, HorizonAboveA, HorizonAboveB,   // the perspectives, the horizon above A1OnBase and B1OnBase
+    ViewHorizonLeft = 50, ViewHorizonRight, ViewBaseLeft, ViewBaseRight, ViewAImage, ViewBImage, ViewAImage1, ViewBImage1,   // the picture view: h, k, the perspectives carried over
+    ViewLImage1, ViewLImage, ViewNImage1, ViewNImage, ViewP, ViewD,   // L'1, L', N'1, N', P and the distance point D
+    TickOnSP, D, TickOnPD, ViewTickOnPD   // the ticks of the equal lengths SP = PD, D on the horizon of scene 1
+};
+}  // namespace LineInSpace
+
+// The picture of scenes 2 and 3: k, h, A'B' and its secondary projection
+// A'1B'1.
+namespace Picture {
+using namespace PictureFrame;
+enum : int {
+    AImage = 4, BImage, AImage1, BImage1
+};
+}  // namespace Picture
+
+// Scene 2 at step 4: a line in general position with its trace M' = M'1, its
+// origin N' and its vanishing point L'.
+namespace GeneralLine {
+using namespace Picture;
+enum : int {
+    MImage = 8, NImage1, LImage1, NImage, LImage
+};
+}  // namespace GeneralLine
+
+// Scene 2 from step 5: a horizontal line vanishing in L' = L'1 on h, and the
+// line n perpendicular to the picture, through N' to P.
+namespace HorizontalLine {
+using namespace Picture;
+enum : int {
+    LImage = 8, NImage1, P, NImage
+};
+}  // namespace HorizontalLine
+
+// Scene 3: lines in particular positions, AB and CD parallel to the picture,
+// CD also to the object plane, E' the foot of EF perpendicular to it; A', B'
+// and the y of A'1 are kept for scene 4.
+namespace ParticularLines {
+using namespace Picture;
+enum : int {
+    CImage = 8, DImage, CImage1, DImage1, EImage,
+    KeptAImage = 25, KeptBImage, KeptAImage1   // kept: A', B', and A'1's y (ty only)
+};
+}  // namespace ParticularLines
+
+// Scene 4: the segment AB parallel to the picture divided at T, its
+// perspective A'B' divided at T' in the same ratio, and T' on A'B' of scene
+// 3 (entries 24-27).
+namespace RatioSegment {
+using namespace ApparatusPoints;
+enum : int {
+    A1OnBase = 14, B1OnBase, A1, B1, A, B,   // where S1A1 and S1B1 cross k, the secondary projection, the segment
+    AImage, BImage, TImage, T, TImageOnScene3,   // the perspectives, T' and T, T' on scene 3
+    KeptAImage, KeptBImage, KeptAImage1   // scene 3's A', B' and A'1's y
+};
+}  // namespace RatioSegment
+
 // The scale of the oblique apparatus of scenes 1 and 4, which the scenes
 // build on.
 double Scale;
@@ -36,300 +100,314 @@ void BuildOblique(double ox, double oy, double s, double u, double v) {
 
 // Scene 1 and the picture view beside it: entries 0-25 and 50-67.
 void BuildScene1() {
+    using namespace LineInSpace;
     BuildOblique(10, 320, 2.5, 28, 15);
     const double s = Scale;
-    d.Set(14, tx[1] + 12 * s, ty[1] - 65 * s);   // A
-    d.Set(15, tx[1] - 15 * s, ty[1] + 20 * s);   // B
-    d.Set(16, tx[14], ty[14] + 100 * s);         // A1
-    d.Set(17, tx[15], ty[15] + 43 * s);          // B1
-    const double kSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    const Pt meet = IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[16] - ty[8]) / (tx[16] - tx[8]));
-    d.Set(18, meet.x, meet.y);
-    const Pt meet2 = IntersectLines(tx[4], ty[4], kSlope, tx[8], ty[8], (ty[17] - ty[8]) / (tx[17] - tx[8]));
-    d.Set(19, meet2.x, meet2.y);
-    PointAtX(d, 20, 9, d.Slope(9, 16), tx[18]);   // A'1
-    PointAtX(d, 21, 9, d.Slope(9, 17), tx[19]);   // B'1
-    PointAtX(d, 22, 9, d.Slope(9, 14), tx[18]);   // A'
-    PointAtX(d, 23, 9, d.Slope(9, 15), tx[19]);   // B'
-    PointAtX(d, 24, 12, d.Slope(12, 13), tx[18]);
-    PointAtX(d, 25, 12, d.Slope(12, 13), tx[19]);
+    d.Set(A, tx[PlaneDepthEnd] + 12 * s, ty[PlaneDepthEnd] - 65 * s);   // A
+    d.Set(B, tx[PlaneDepthEnd] - 15 * s, ty[PlaneDepthEnd] + 20 * s);   // B
+    d.Set(A1, tx[A], ty[A] + 100 * s);         // A1
+    d.Set(B1, tx[B], ty[B] + 43 * s);          // B1
+    const double kSlope = (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]);
+    const Pt meet = IntersectLines(tx[BaseStart], ty[BaseStart], kSlope, tx[S1], ty[S1], (ty[A1] - ty[S1]) / (tx[A1] - tx[S1]));
+    d.Set(A1OnBase, meet.x, meet.y);
+    const Pt meet2 = IntersectLines(tx[BaseStart], ty[BaseStart], kSlope, tx[S1], ty[S1], (ty[B1] - ty[S1]) / (tx[B1] - tx[S1]));
+    d.Set(B1OnBase, meet2.x, meet2.y);
+    PointAtX(d, AImage1, S, d.Slope(S, A1), tx[A1OnBase]);   // A'1
+    PointAtX(d, BImage1, S, d.Slope(S, B1), tx[B1OnBase]);   // B'1
+    PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);   // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), tx[B1OnBase]);   // B'
+    PointAtX(d, HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), tx[A1OnBase]);
+    PointAtX(d, HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), tx[B1OnBase]);
     // The picture view: the horizon at y 380, the base line the eye height
     // lower, heights carried over from scene 1's horizon.
-    d.Set(50, tx[2] + 30, 380);
-    d.Set(51, tx[50] + 310, 380);
-    const double base = 380 - (ty[9] - ty[8]);
-    d.Set(52, tx[50], base);
-    d.Set(53, tx[51], base);
-    d.Set(54, tx[50] + 150, 380 + (ty[22] - ty[24]) - 2);
-    d.Set(55, tx[54] + std::hypot(tx[23] - tx[22], ty[23] - ty[22]) - 10, 380 + (ty[23] - ty[25]) + 2);
-    d.Set(56, tx[54], 380 + (ty[20] - ty[24]) + 5);
-    d.Set(57, tx[55], 380 + (ty[21] - ty[24]) - 7);
-    const double rayLSlope = (ty[57] - ty[56]) / (tx[57] - tx[56]);
-    d.Set(58, tx[56] + (380 - ty[56]) / rayLSlope, 380);   // L'1
-    PointAtX(d, 59, 54, d.Slope(54, 55), tx[58]);                     // L'
-    d.Set(60, tx[56] + (base - ty[56]) / rayLSlope, base);  // N'1
-    PointAtX(d, 61, 54, d.Slope(54, 55), tx[60]);                     // N'
-    d.Set(62, tx[54] - 20, 380);                         // P
-    d.Set(63, tx[62] - std::hypot(tx[10] - tx[8], ty[10] - ty[8]), 380);   // D
-    d.Set(64, 0.45 * tx[9] + 0.55 * tx[11], 0.45 * ty[9] + 0.55 * ty[11]);
-    d.Set(65, 0.92 * tx[12] + 0.08 * tx[11], 0.92 * ty[12] + 0.08 * ty[11]);
-    d.Set(66, (tx[65] + tx[11]) / 2, (ty[65] + ty[11]) / 2);
-    d.Set(67, 0.6 * tx[62] + 0.4 * tx[63], 0.6 * ty[62] + 0.4 * ty[63]);
+    d.Set(ViewHorizonLeft, tx[PlaneFarCorner] + 30, 380);
+    d.Set(ViewHorizonRight, tx[ViewHorizonLeft] + 310, 380);
+    const double base = 380 - (ty[S] - ty[S1]);
+    d.Set(ViewBaseLeft, tx[ViewHorizonLeft], base);
+    d.Set(ViewBaseRight, tx[ViewHorizonRight], base);
+    d.Set(ViewAImage, tx[ViewHorizonLeft] + 150, 380 + (ty[AImage] - ty[HorizonAboveA]) - 2);
+    d.Set(ViewBImage, tx[ViewAImage] + std::hypot(tx[BImage] - tx[AImage], ty[BImage] - ty[AImage]) - 10, 380 + (ty[BImage] - ty[HorizonAboveB]) + 2);
+    d.Set(ViewAImage1, tx[ViewAImage], 380 + (ty[AImage1] - ty[HorizonAboveA]) + 5);
+    d.Set(ViewBImage1, tx[ViewBImage], 380 + (ty[BImage1] - ty[HorizonAboveA]) - 7);
+    const double rayLSlope = (ty[ViewBImage1] - ty[ViewAImage1]) / (tx[ViewBImage1] - tx[ViewAImage1]);
+    d.Set(ViewLImage1, tx[ViewAImage1] + (380 - ty[ViewAImage1]) / rayLSlope, 380);   // L'1
+    PointAtX(d, ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), tx[ViewLImage1]);                     // L'
+    d.Set(ViewNImage1, tx[ViewAImage1] + (base - ty[ViewAImage1]) / rayLSlope, base);  // N'1
+    PointAtX(d, ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), tx[ViewNImage1]);                     // N'
+    d.Set(ViewP, tx[ViewAImage] - 20, 380);                         // P
+    d.Set(ViewD, tx[ViewP] - std::hypot(tx[P1] - tx[S1], ty[P1] - ty[S1]), 380);   // D
+    d.Set(TickOnSP, 0.45 * tx[S] + 0.55 * tx[P], 0.45 * ty[S] + 0.55 * ty[P]);
+    d.Set(D, 0.92 * tx[HorizonStart] + 0.08 * tx[P], 0.92 * ty[HorizonStart] + 0.08 * ty[P]);
+    d.Set(TickOnPD, (tx[D] + tx[P]) / 2, (ty[D] + ty[P]) / 2);
+    d.Set(ViewTickOnPD, 0.6 * tx[ViewP] + 0.4 * tx[ViewD], 0.6 * ty[ViewP] + 0.4 * ty[ViewD]);
 }
 
 // Scene 2 at step 4: a line in general position.
 void BuildScene2() {
+    using namespace GeneralLine;
     OriginX = 30;
     OriginY = 450;
-    d.Set(0, OriginX, OriginY);
-    d.Set(1, tx[0] + 340, ty[0]);
-    d.Set(2, tx[0], ty[0] - 150);
-    d.Set(3, tx[1], ty[2]);
-    d.Set(4, tx[2] + 80, ty[2] - 60);    // A'
-    d.Set(5, tx[4] + 100, ty[2] + 20);   // B'
-    d.Set(6, tx[4], ty[0] - 15);         // A'1
-    d.Set(7, tx[5], ty[0] - 75);         // B'1
-    const Pt meet = IntersectLines(tx[4], ty[4], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[6], ty[6], (ty[7] - ty[6]) / (tx[7] - tx[6]));
-    d.Set(8, meet.x, meet.y);    // M' = M'1
-    MeetLevel(9, 6, d.Slope(6, 7), ty[0]);   // N'1
-    MeetLevel(10, 6, d.Slope(6, 7), ty[2]);  // L'1
-    PointAtX(d, 11, 4, d.Slope(4, 5), tx[9]);        // N'
-    PointAtX(d, 12, 4, d.Slope(4, 5), tx[10]);       // L'
+    d.Set(BaseLeft, OriginX, OriginY);
+    d.Set(BaseRight, tx[BaseLeft] + 340, ty[BaseLeft]);
+    d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 150);
+    d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);
+    d.Set(AImage, tx[HorizonLeft] + 80, ty[HorizonLeft] - 60);    // A'
+    d.Set(BImage, tx[AImage] + 100, ty[HorizonLeft] + 20);   // B'
+    d.Set(AImage1, tx[AImage], ty[BaseLeft] - 15);         // A'1
+    d.Set(BImage1, tx[BImage], ty[BaseLeft] - 75);         // B'1
+    const Pt meet = IntersectLines(tx[AImage], ty[AImage], (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]), tx[AImage1], ty[AImage1], (ty[BImage1] - ty[AImage1]) / (tx[BImage1] - tx[AImage1]));
+    d.Set(MImage, meet.x, meet.y);    // M' = M'1
+    MeetLevel(NImage1, AImage1, d.Slope(AImage1, BImage1), ty[BaseLeft]);   // N'1
+    MeetLevel(LImage1, AImage1, d.Slope(AImage1, BImage1), ty[HorizonLeft]);  // L'1
+    PointAtX(d, NImage, AImage, d.Slope(AImage, BImage), tx[NImage1]);        // N'
+    PointAtX(d, LImage, AImage, d.Slope(AImage, BImage), tx[LImage1]);       // L'
 }
 
 // Scene 2 at step 5: a horizontal line, and the line n perpendicular to
 // the picture.
 void ChangeScene2() {
-    d.Set(4, tx[4] - 50, ty[2] - 110);    // A'
-    d.Set(5, tx[5] - 50, ty[2] - 30);     // B'
-    MeetLevel(8, 4, d.Slope(4, 5), ty[2]);    // L' = L'1
-    d.Set(7, tx[5], ty[8] + 36);          // B'1
-    PointAtX(d, 6, 7, d.Slope(7, 8), tx[4]);          // A'1
-    d.Set(9, tx[1] - 15, ty[0]);          // N'1
-    d.Set(10, tx[8] + 65, ty[2]);         // P
-    d.Set(11, tx[9], ty[2] - 80);         // N'
+    using namespace HorizontalLine;
+    d.Set(AImage, tx[AImage] - 50, ty[HorizonLeft] - 110);    // A'
+    d.Set(BImage, tx[BImage] - 50, ty[HorizonLeft] - 30);     // B'
+    MeetLevel(LImage, AImage, d.Slope(AImage, BImage), ty[HorizonLeft]);    // L' = L'1
+    d.Set(BImage1, tx[BImage], ty[LImage] + 36);          // B'1
+    PointAtX(d, AImage1, BImage1, d.Slope(BImage1, LImage), tx[AImage]);          // A'1
+    d.Set(NImage1, tx[BaseRight] - 15, ty[BaseLeft]);          // N'1
+    d.Set(P, tx[LImage] + 65, ty[HorizonLeft]);         // P
+    d.Set(NImage, tx[NImage1], ty[HorizonLeft] - 80);         // N'
 }
 
 // Scene 3: lines in particular positions.
 void BuildScene3() {
-    d.Set(0, OriginX, 400);
-    d.Set(1, tx[0] + 370, 400);
-    d.Set(2, tx[0], ty[0] - 180);
-    d.Set(3, tx[1], ty[1] - 180);
-    const double h = ty[2];
-    d.Set(4, tx[2] + 40, ty[2] - 60);   // A'
-    d.Set(5, tx[4] + 90, h + 30);       // B'
-    d.Set(6, tx[4], h + 70);            // A'1
-    d.Set(7, tx[5], h + 70);            // B'1
-    d.Set(8, tx[5] + 40, h - 30);       // C'
-    d.Set(9, tx[8] + 100, ty[8]);       // D'
-    d.Set(10, tx[8], h + 45);           // C'1
-    d.Set(11, tx[9], ty[10]);           // D'1
-    d.Set(12, tx[11] + 40, h - 80);     // E'
-    d.Set(25, tx[4], ty[4]);
-    d.Set(26, tx[5], ty[5]);
-    ty[27] = ty[6];
+    using namespace ParticularLines;
+    d.Set(BaseLeft, OriginX, 400);
+    d.Set(BaseRight, tx[BaseLeft] + 370, 400);
+    d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 180);
+    d.Set(HorizonRight, tx[BaseRight], ty[BaseRight] - 180);
+    const double h = ty[HorizonLeft];
+    d.Set(AImage, tx[HorizonLeft] + 40, ty[HorizonLeft] - 60);   // A'
+    d.Set(BImage, tx[AImage] + 90, h + 30);       // B'
+    d.Set(AImage1, tx[AImage], h + 70);            // A'1
+    d.Set(BImage1, tx[BImage], h + 70);            // B'1
+    d.Set(CImage, tx[BImage] + 40, h - 30);       // C'
+    d.Set(DImage, tx[CImage] + 100, ty[CImage]);       // D'
+    d.Set(CImage1, tx[CImage], h + 45);           // C'1
+    d.Set(DImage1, tx[DImage], ty[CImage1]);           // D'1
+    d.Set(EImage, tx[DImage1] + 40, h - 80);     // E'
+    d.Set(KeptAImage, tx[AImage], ty[AImage]);
+    d.Set(KeptBImage, tx[BImage], ty[BImage]);
+    ty[KeptAImage1] = ty[AImage1];
 }
 
 // Scene 4: a segment parallel to the picture, divided in a ratio.
 void BuildScene4() {
+    using namespace RatioSegment;
     BuildOblique(440, 450, 2, 22, 12);
     const double s = Scale;
-    d.Set(14, 0.75 * tx[4] + 0.25 * tx[5], 0.75 * ty[4] + 0.25 * ty[5]);
-    d.Set(15, 0.45 * tx[4] + 0.55 * tx[5], 0.45 * ty[4] + 0.55 * ty[5]);
-    const double k = (ty[14] - ty[8]) / (tx[14] - tx[8]);
-    const Crossings hits = IntersectLineCircle(tx[14], ty[14], 54 * s, tx[8], ty[8], k);
-    d.Set(16, hits.b.x, hits.b.y);   // A1
-    d.Set(17, IntersectLines(tx[16], ty[16], (ty[5] - ty[4]) / (tx[5] - tx[4]), tx[8], ty[8],
-                             (ty[15] - ty[8]) / (tx[15] - tx[8])));   // B1
-    d.Set(18, tx[16], ty[16] - 80 * s);  // A
-    d.Set(19, tx[17], ty[17] - 50 * s);  // B
-    PointAtX(d, 20, 9, d.Slope(9, 18), tx[14]);      // A'
-    PointAtX(d, 21, 9, d.Slope(9, 19), tx[15]);      // B'
-    d.Set(22, 0.7 * tx[20] + 0.3 * tx[21], 0.7 * ty[20] + 0.3 * ty[21]);   // T'
-    d.Set(23, 0.7 * tx[18] + 0.3 * tx[19], 0.7 * ty[18] + 0.3 * ty[19]);   // T
-    d.Set(24, 0.7 * tx[25] + 0.3 * tx[26], 0.7 * ty[25] + 0.3 * ty[26]);   // T' on scene 3
+    d.Set(A1OnBase, 0.75 * tx[BaseStart] + 0.25 * tx[BaseEnd], 0.75 * ty[BaseStart] + 0.25 * ty[BaseEnd]);
+    d.Set(B1OnBase, 0.45 * tx[BaseStart] + 0.55 * tx[BaseEnd], 0.45 * ty[BaseStart] + 0.55 * ty[BaseEnd]);
+    const double k = (ty[A1OnBase] - ty[S1]) / (tx[A1OnBase] - tx[S1]);
+    const Crossings hits = IntersectLineCircle(tx[A1OnBase], ty[A1OnBase], 54 * s, tx[S1], ty[S1], k);
+    d.Set(A1, hits.b.x, hits.b.y);   // A1
+    d.Set(B1, IntersectLines(tx[A1], ty[A1], (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1],
+                             (ty[B1OnBase] - ty[S1]) / (tx[B1OnBase] - tx[S1])));   // B1
+    d.Set(A, tx[A1], ty[A1] - 80 * s);  // A
+    d.Set(B, tx[B1], ty[B1] - 50 * s);  // B
+    PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);      // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), tx[B1OnBase]);      // B'
+    d.Set(TImage, 0.7 * tx[AImage] + 0.3 * tx[BImage], 0.7 * ty[AImage] + 0.3 * ty[BImage]);   // T'
+    d.Set(T, 0.7 * tx[A] + 0.3 * tx[B], 0.7 * ty[A] + 0.3 * ty[B]);   // T
+    d.Set(TImageOnScene3, 0.7 * tx[KeptAImage] + 0.3 * tx[KeptBImage], 0.7 * ty[KeptAImage] + 0.3 * ty[KeptBImage]);   // T' on scene 3
 }
 
 void Step0() {
+    using namespace LineInSpace;
     SetCaption("    15.2  Перспектива  прямой  линии");
     BuildScene1();
     CopyTableToDevice(0, 79);
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    PolygonOf({DevicePt(9), DevicePt(14), DevicePt(15)});
-    PolygonOf({DevicePt(9), DevicePt(16), DevicePt(17)});
+    PolygonOf({DevicePt(S), DevicePt(A), DevicePt(B)});
+    PolygonOf({DevicePt(S), DevicePt(A1), DevicePt(B1)});
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(0, 4));
-    DrawPolygon(DeviceCorners(4, 4));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(8), DevicePt(16));
-    Line(DevicePt(8), DevicePt(17));
+    DrawPolygon(DeviceCorners(PlaneOrigin, 4));
+    DrawPolygon(DeviceCorners(BaseStart, 4));
+    Line(DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
+    Line(DevicePt(S1), DevicePt(A1));
+    Line(DevicePt(S1), DevicePt(B1));
     Select(ThinPen(9));
-    for (int i : {14, 15, 16, 17}) Line(DevicePt(9), DevicePt(i));
+    for (int i : {A, B, A1, B1}) Line(DevicePt(S), DevicePt(i));
     Select(EmeraldPen);
-    Line(DevicePt(14), DevicePt(16));
-    Line(DevicePt(15), DevicePt(17));
-    Line(DevicePt(18), DevicePt(22));
-    Line(DevicePt(19), DevicePt(23));
-    Path({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(9)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(17), DevicePt(10), DevicePt(11)});
+    Line(DevicePt(A), DevicePt(A1));
+    Line(DevicePt(B), DevicePt(B1));
+    Line(DevicePt(A1OnBase), DevicePt(AImage));
+    Line(DevicePt(B1OnBase), DevicePt(BImage));
+    Path({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(S)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1), DevicePt(P1), DevicePt(P)});
     Select(ThickPen(4));
-    Line(DevicePt(12), DevicePt(13));
-    Line(DevicePt(14), DevicePt(15));
-    Line(DevicePt(16), DevicePt(17));
-    Line(DevicePt(4), DevicePt(5));
-    Line(DevicePt(20), DevicePt(21));
-    Line(DevicePt(22), DevicePt(23));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)}, 2);
-    Path(ThinPen(0), {DevicePt(23), ShiftedBy(DevicePt(23), 10, -20), ShiftedBy(DevicePt(23), 27, -20)});
-    Path({DevicePt(20), ShiftedBy(DevicePt(20), -15, 45), ShiftedBy(DevicePt(20), -35, 45)});
+    Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
+    Line(DevicePt(A), DevicePt(B));
+    Line(DevicePt(A1), DevicePt(B1));
+    Line(DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(DevicePt(AImage1), DevicePt(BImage1));
+    Line(DevicePt(AImage), DevicePt(BImage));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(AImage), DevicePt(BImage)}, 2);
+    Path(ThinPen(0), {DevicePt(BImage), ShiftedBy(DevicePt(BImage), 10, -20), ShiftedBy(DevicePt(BImage), 27, -20)});
+    Path({DevicePt(AImage1), ShiftedBy(DevicePt(AImage1), -15, 45), ShiftedBy(DevicePt(AImage1), -35, 45)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(19, 0, 3, {LabelNear(DevicePt(16), 9, -10, "A"), LabelNear(DevicePt(17), -22, 0, "B"), LabelNear(DevicePt(11), -13, 5, "P"), LabelNear(DevicePt(10), -12, -30, "P"),
-                      LabelNear(DevicePt(22), 9, -10, "A'"), LabelNear(DevicePt(23), 13, -38, "B'"), LabelNear(DevicePt(21), 6, -15, "B'"), LabelNear(DevicePt(20), -32, 22, "A'"),
-                      LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(12), -15, -10, "h"), LabelNear(DevicePt(8), -3, 3, "S"),
-                      LabelNear(DevicePt(14), -19, -13, "A"), LabelNear(DevicePt(15), 8, -8, "B")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), 7, 13, "1"), LabelNear(DevicePt(16), 20, 0, "1"), LabelNear(DevicePt(17), -10, 9, "1"), LabelNear(DevicePt(10), -5, -20, "1"),
-                      LabelNear(DevicePt(21), 16, -5, "1"), LabelNear(DevicePt(20), -22, 32, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(A1), 9, -10, "A"), LabelNear(DevicePt(B1), -22, 0, "B"), LabelNear(DevicePt(P), -13, 5, "P"), LabelNear(DevicePt(P1), -12, -30, "P"),
+                      LabelNear(DevicePt(AImage), 9, -10, "A'"), LabelNear(DevicePt(BImage), 13, -38, "B'"), LabelNear(DevicePt(BImage1), 6, -15, "B'"), LabelNear(DevicePt(AImage1), -32, 22, "A'"),
+                      LabelNear(DevicePt(S), -15, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonStart), -15, -10, "h"), LabelNear(DevicePt(S1), -3, 3, "S"),
+                      LabelNear(DevicePt(A), -19, -13, "A"), LabelNear(DevicePt(B), 8, -8, "B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), 7, 13, "1"), LabelNear(DevicePt(A1), 20, 0, "1"), LabelNear(DevicePt(B1), -10, 9, "1"), LabelNear(DevicePt(P1), -5, -20, "1"),
+                      LabelNear(DevicePt(BImage1), 16, -5, "1"), LabelNear(DevicePt(AImage1), -22, 32, "1")});
     Text15_2Page1();
 }
 
 void Step1() {
+    using namespace LineInSpace;
     Select(ThickPen(0));
-    Line(DevicePt(50), DevicePt(51));
-    Line(DevicePt(52), DevicePt(53));
+    Line(DevicePt(ViewHorizonLeft), DevicePt(ViewHorizonRight));
+    Line(DevicePt(ViewBaseLeft), DevicePt(ViewBaseRight));
     Select(ThickPen(4));
-    Line(DevicePt(54), DevicePt(55));
-    Line(DevicePt(56), DevicePt(57));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(54), DevicePt(55), DevicePt(56), DevicePt(57)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(62), DevicePt(63), DevicePt(65)});
+    Line(DevicePt(ViewAImage), DevicePt(ViewBImage));
+    Line(DevicePt(ViewAImage1), DevicePt(ViewBImage1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1), DevicePt(ViewBImage1)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(ViewP), DevicePt(ViewD), DevicePt(D)});
     Select(ThickPen(0));
-    Tick(DevicePt(64), -3, -5, 3, 5);
-    Tick(DevicePt(66), -3, 5, 3, -5);
-    Tick(DevicePt(67), -3, 4, 3, -4);
+    Tick(DevicePt(TickOnSP), -3, -5, 3, 5);
+    Tick(DevicePt(TickOnPD), -3, 5, 3, -5);
+    Tick(DevicePt(ViewTickOnPD), -3, 4, 3, -4);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelNear(DevicePt(62), -5, -22, "P"), LabelNear(DevicePt(63), -5, -22, "D"), LabelNear(DevicePt(54), -3, -25, "A'"), LabelNear(DevicePt(55), -12, 5, "B'"),
-                      LabelNear(DevicePt(56), -10, 5, "A'"), LabelNear(DevicePt(57), -10, 5, "B'"), LabelNear(DevicePt(65), 3, -20, "D"), LabelNear(DevicePt(52), 10, 3, "k"),
-                      LabelNear(DevicePt(50), 10, -20, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(56), 0, 15, "1"), LabelNear(DevicePt(57), 0, 15, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(ViewP), -5, -22, "P"), LabelNear(DevicePt(ViewD), -5, -22, "D"), LabelNear(DevicePt(ViewAImage), -3, -25, "A'"), LabelNear(DevicePt(ViewBImage), -12, 5, "B'"),
+                      LabelNear(DevicePt(ViewAImage1), -10, 5, "A'"), LabelNear(DevicePt(ViewBImage1), -10, 5, "B'"), LabelNear(DevicePt(D), 3, -20, "D"), LabelNear(DevicePt(ViewBaseLeft), 10, 3, "k"),
+                      LabelNear(DevicePt(ViewHorizonLeft), 10, -20, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(ViewAImage1), 0, 15, "1"), LabelNear(DevicePt(ViewBImage1), 0, 15, "1")});
 }
 
 void Step2() {
-    Line(EmeraldPen, DevicePt(58), DevicePt(59));
+    using namespace LineInSpace;
+    Line(EmeraldPen, DevicePt(ViewLImage1), DevicePt(ViewLImage));
     Select(ThinPen(4));
-    Line(DevicePt(56), DevicePt(58));
-    Line(DevicePt(54), DevicePt(59));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(58), DevicePt(59)}, 2);
-    Dots({DevicePt(54), DevicePt(55), DevicePt(56)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(58), -10, 4, "L'"), LabelNear(DevicePt(59), -20, -10, "L'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(58), 0, 14, "1")});
+    Line(DevicePt(ViewAImage1), DevicePt(ViewLImage1));
+    Line(DevicePt(ViewAImage), DevicePt(ViewLImage));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ViewLImage1), DevicePt(ViewLImage)}, 2);
+    Dots({DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(ViewLImage1), -10, 4, "L'"), LabelNear(DevicePt(ViewLImage), -20, -10, "L'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(ViewLImage1), 0, 14, "1")});
     Text15_2Page2();
 }
 
 void Step3() {
-    Line(EmeraldPen, DevicePt(60), DevicePt(61));
+    using namespace LineInSpace;
+    Line(EmeraldPen, DevicePt(ViewNImage1), DevicePt(ViewNImage));
     Select(ThinPen(4));
-    Line(DevicePt(57), DevicePt(60));
-    Line(DevicePt(55), DevicePt(61));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(60), DevicePt(61)}, 2);
-    Dots({DevicePt(55), DevicePt(57)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(60), -8, 4, "N'"), LabelNear(DevicePt(61), -5, -25, "N'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(60), 2, 14, "1")});
+    Line(DevicePt(ViewBImage1), DevicePt(ViewNImage1));
+    Line(DevicePt(ViewBImage), DevicePt(ViewNImage));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ViewNImage1), DevicePt(ViewNImage)}, 2);
+    Dots({DevicePt(ViewBImage), DevicePt(ViewBImage1)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(ViewNImage1), -8, 4, "N'"), LabelNear(DevicePt(ViewNImage), -5, -25, "N'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(ViewNImage1), 2, 14, "1")});
     Text15_2Page3();
 }
 
 // k and h of scene 2 or 3, A'B' with A'1B'1 and their links.
 void PictureLines(double labelDx) {
+    using namespace Picture;
     BaseLineAndHorizon();
     Select(ThickPen(4));
-    Line(DevicePt(4), DevicePt(5));
-    Line(DevicePt(6), DevicePt(7));
+    Line(DevicePt(AImage), DevicePt(BImage));
+    Line(DevicePt(AImage1), DevicePt(BImage1));
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelNear(DevicePt(0), labelDx, 3, "k"), LabelNear(DevicePt(2), labelDx, 3, "h")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(BaseLeft), labelDx, 3, "k"), LabelNear(DevicePt(HorizonLeft), labelDx, 3, "h")});
 }
 
 void Step4() {
+    using namespace GeneralLine;
     BuildScene2();
     CopyTableToDevice(0, 12);
     ClearScreen();
     PictureLines(10);
     Select(EmeraldPen);
-    Line(DevicePt(4), DevicePt(6));
-    Line(DevicePt(5), DevicePt(7));
-    Line(DevicePt(9), DevicePt(11));
-    Line(DevicePt(10), DevicePt(12));
+    Line(DevicePt(AImage), DevicePt(AImage1));
+    Line(DevicePt(BImage), DevicePt(BImage1));
+    Line(DevicePt(NImage1), DevicePt(NImage));
+    Line(DevicePt(LImage1), DevicePt(LImage));
     Select(ThinPen(4));
-    Line(DevicePt(5), DevicePt(12));
-    Line(DevicePt(4), DevicePt(11));
-    Line(DevicePt(6), DevicePt(9));
-    Line(DevicePt(7), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)}, 2);
-    Labels(19, 0, 3, {LabelNear(DevicePt(4), 0, -22, "A'"), LabelNear(DevicePt(5), -20, -3, "B'"), LabelNear(DevicePt(6), 7, -8, "A'"), LabelNear(DevicePt(7), -4, 4, "B'"),
-                      LabelNear(DevicePt(11), -5, -21, "N'"), LabelNear(DevicePt(9), -6, 3, "N'"), LabelNear(DevicePt(12), 8, -8, "L'"), LabelNear(DevicePt(10), -6, -25, "L'"),
-                      LabelNear(DevicePt(8), 14, -8, "M' = M'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(6), 17, 2, "1"), LabelNear(DevicePt(7), 6, 14, "1"), LabelNear(DevicePt(9), 4, 13, "1"), LabelNear(DevicePt(10), 4, -15, "1"), LabelNear(DevicePt(8), 65, 2, "1")});
+    Line(DevicePt(BImage), DevicePt(LImage));
+    Line(DevicePt(AImage), DevicePt(NImage));
+    Line(DevicePt(AImage1), DevicePt(NImage1));
+    Line(DevicePt(BImage1), DevicePt(LImage1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(MImage), DevicePt(NImage1), DevicePt(LImage1), DevicePt(NImage), DevicePt(LImage)}, 2);
+    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"), LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
+                      LabelNear(DevicePt(NImage), -5, -21, "N'"), LabelNear(DevicePt(NImage1), -6, 3, "N'"), LabelNear(DevicePt(LImage), 8, -8, "L'"), LabelNear(DevicePt(LImage1), -6, -25, "L'"),
+                      LabelNear(DevicePt(MImage), 14, -8, "M' = M'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"), LabelNear(DevicePt(NImage1), 4, 13, "1"), LabelNear(DevicePt(LImage1), 4, -15, "1"), LabelNear(DevicePt(MImage), 65, 2, "1")});
     Text15_2Page4();
 }
 
 void Step5() {
+    using namespace HorizontalLine;
     ChangeScene2();
     CopyTableToDevice(0, 12);
-    WhiteRectPx(0, 0, DevicePt(1).x, ScreenHeight);
+    WhiteRectPx(0, 0, DevicePt(BaseRight).x, ScreenHeight);
     PictureLines(5);
     Select(EmeraldPen);
-    Line(DevicePt(4), DevicePt(6));
-    Line(DevicePt(5), DevicePt(7));
+    Line(DevicePt(AImage), DevicePt(AImage1));
+    Line(DevicePt(BImage), DevicePt(BImage1));
     Select(ThinPen(4));
-    Line(DevicePt(5), DevicePt(8));
-    Line(DevicePt(7), DevicePt(8));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)}, 2);
-    Labels(19, 0, 3, {LabelNear(DevicePt(4), 0, -22, "A'"), LabelNear(DevicePt(5), -20, -3, "B'"), LabelNear(DevicePt(6), 7, -8, "A'"), LabelNear(DevicePt(7), -4, 4, "B'"),
-                      LabelNear(DevicePt(8), -2, 3, "L' = L'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(6), 17, 2, "1"), LabelNear(DevicePt(7), 6, 14, "1"), LabelNear(DevicePt(8), 40, 13, "1")});
+    Line(DevicePt(BImage), DevicePt(LImage));
+    Line(DevicePt(BImage1), DevicePt(LImage));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(LImage)}, 2);
+    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"), LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
+                      LabelNear(DevicePt(LImage), -2, 3, "L' = L'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"), LabelNear(DevicePt(LImage), 40, 13, "1")});
     Text15_2Page5();
 }
 
 void Step6() {
-    Line(EmeraldPen, DevicePt(9), DevicePt(11));
+    using namespace HorizontalLine;
+    Line(EmeraldPen, DevicePt(NImage1), DevicePt(NImage));
     Select(ThickPen(4));
-    Line(DevicePt(9), DevicePt(10));
-    Line(DevicePt(11), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11)}, 2);
-    Dots({DevicePt(10)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(10), 40, -62, "n'"), LabelNear(DevicePt(10), 35, 85, "n'"), LabelNear(DevicePt(10), -4, -22, "P"), LabelNear(DevicePt(11), -7, -21, "N'"),
-                      LabelNear(DevicePt(9), -6, 3, "N'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(10), 45, 95, "1"), LabelNear(DevicePt(9), 4, 13, "1")});
+    Line(DevicePt(NImage1), DevicePt(P));
+    Line(DevicePt(NImage), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(NImage1), DevicePt(NImage)}, 2);
+    Dots({DevicePt(P)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(P), 40, -62, "n'"), LabelNear(DevicePt(P), 35, 85, "n'"), LabelNear(DevicePt(P), -4, -22, "P"), LabelNear(DevicePt(NImage), -7, -21, "N'"),
+                      LabelNear(DevicePt(NImage1), -6, 3, "N'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(P), 45, 95, "1"), LabelNear(DevicePt(NImage1), 4, 13, "1")});
     Text15_2Page6();
 }
 
 void Step7() {
+    using namespace ParticularLines;
     BuildScene3();
     CopyTableToDevice(0, 12);
     ClearScreen();
-    const Pt f = XOfYOf(DevicePt(12), ShiftedBy(DevicePt(0), 0, -100));    // F'
-    const Pt e1 = XOfYOf(DevicePt(12), ShiftedBy(DevicePt(0), 0, -40));    // E'1 = F'1
+    const Pt f = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -100));    // F'
+    const Pt e1 = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -40));    // E'1 = F'1
     PictureLines(5);
     Select(ThickPen(4));
-    Line(DevicePt(8), DevicePt(9));
-    Line(DevicePt(10), DevicePt(11));
-    Line(DevicePt(12), f);
+    Line(DevicePt(CImage), DevicePt(DImage));
+    Line(DevicePt(CImage1), DevicePt(DImage1));
+    Line(DevicePt(EImage), f);
     Select(EmeraldPen);
-    Line(DevicePt(4), DevicePt(6));
-    Line(DevicePt(5), DevicePt(7));
-    Line(DevicePt(8), DevicePt(10));
-    Line(DevicePt(9), DevicePt(11));
+    Line(DevicePt(AImage), DevicePt(AImage1));
+    Line(DevicePt(BImage), DevicePt(BImage1));
+    Line(DevicePt(CImage), DevicePt(CImage1));
+    Line(DevicePt(DImage), DevicePt(DImage1));
     Line(e1, f);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12), f}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(CImage), DevicePt(DImage), DevicePt(CImage1), DevicePt(DImage1), DevicePt(EImage), f}, 2);
     Dots(ThinPen(4), ColorBrush(4), {e1});
-    Labels(19, 0, 3, {LabelNear(DevicePt(4), 0, -22, "A'"), LabelNear(DevicePt(5), -20, -3, "B'"), LabelNear(DevicePt(6), -5, 4, "A'"), LabelNear(DevicePt(7), -8, 4, "B'"),
-                      LabelNear(DevicePt(8), -2, -22, "C'"), LabelNear(DevicePt(9), -9, -22, "D'"), LabelNear(DevicePt(10), -2, 4, "C'"), LabelNear(DevicePt(11), -10, 4, "D'"),
-                      LabelNear(DevicePt(12), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(6), 5, 14, "1"), LabelNear(DevicePt(7), 2, 14, "1"), LabelNear(DevicePt(10), 8, 14, "1"), LabelNear(DevicePt(11), 2, 14, "1"),
+    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"), LabelNear(DevicePt(AImage1), -5, 4, "A'"), LabelNear(DevicePt(BImage1), -8, 4, "B'"),
+                      LabelNear(DevicePt(CImage), -2, -22, "C'"), LabelNear(DevicePt(DImage), -9, -22, "D'"), LabelNear(DevicePt(CImage1), -2, 4, "C'"), LabelNear(DevicePt(DImage1), -10, 4, "D'"),
+                      LabelNear(DevicePt(EImage), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1), 5, 14, "1"), LabelNear(DevicePt(BImage1), 2, 14, "1"), LabelNear(DevicePt(CImage1), 8, 14, "1"), LabelNear(DevicePt(DImage1), 2, 14, "1"),
                       LabelNear(e1, -12, 15, "1"), LabelNear(e1, 25, 15, "1")});
     // The legend: AB ∥ П0, CD ∥ П0, CD ∥ П1, EF ⊥ П1.
-    const Pt a = XOfYOf(DevicePt(4), DevicePt(2)), c = XOfYOf(DevicePt(8), DevicePt(2)), e = XOfYOf(DevicePt(11), DevicePt(2));
+    const Pt a = XOfYOf(DevicePt(AImage), DevicePt(HorizonLeft)), c = XOfYOf(DevicePt(CImage), DevicePt(HorizonLeft)), e = XOfYOf(DevicePt(DImage1), DevicePt(HorizonLeft));
     Labels(19, 0, 3, {LabelNear(a, 10, -140, "AB"), LabelNear(c, 10, -140, "CD"), LabelNear(c, 10, -120, "CD"), LabelNear(e, 15, -140, "EF")});
     // Each sign's subscript after the ink of its П: one unit below the
     // sign's top for П0, eleven for П1.
@@ -353,45 +431,46 @@ void Step7() {
 }
 
 void Step8() {
+    using namespace RatioSegment;
     BuildScene4();
     CopyTableToDevice(0, 27);
-    const Pt t1 = XOfYOf(DevicePt(24), DevicePt(27));   // T'1 on scene 3
+    const Pt t1 = XOfYOf(DevicePt(TImageOnScene3), DevicePt(KeptAImage1));   // T'1 on scene 3
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    PolygonOf({DevicePt(9), DevicePt(18), DevicePt(19)});
+    PolygonOf({DevicePt(S), DevicePt(A), DevicePt(B)});
     Select(ThinPen(4));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(0, 4));
-    DrawPolygon(DeviceCorners(4, 4));
+    DrawPolygon(DeviceCorners(PlaneOrigin, 4));
+    DrawPolygon(DeviceCorners(BaseStart, 4));
     Select(EmeraldPen);
-    Line(DevicePt(9), DevicePt(8));
-    Line(DevicePt(16), DevicePt(18));
-    Line(DevicePt(17), DevicePt(19));
-    Line(DevicePt(14), DevicePt(20));
-    Line(DevicePt(15), DevicePt(21));
-    Line(DevicePt(24), t1);
+    Line(DevicePt(S), DevicePt(S1));
+    Line(DevicePt(A1), DevicePt(A));
+    Line(DevicePt(B1), DevicePt(B));
+    Line(DevicePt(A1OnBase), DevicePt(AImage));
+    Line(DevicePt(B1OnBase), DevicePt(BImage));
+    Line(DevicePt(TImageOnScene3), t1);
     Select(ThinPen(9));
-    Line(DevicePt(9), DevicePt(18));
-    Line(DevicePt(9), DevicePt(19));
-    Line(DevicePt(9), DevicePt(23));
+    Line(DevicePt(S), DevicePt(A));
+    Line(DevicePt(S), DevicePt(B));
+    Line(DevicePt(S), DevicePt(T));
     Select(ThickPen(4));
-    Line(DevicePt(4), DevicePt(5));
-    Line(DevicePt(16), DevicePt(17));
-    Line(DevicePt(18), DevicePt(19));
-    Line(DevicePt(20), DevicePt(21));
+    Line(DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(DevicePt(A1), DevicePt(B1));
+    Line(DevicePt(A), DevicePt(B));
+    Line(DevicePt(AImage), DevicePt(BImage));
     Select(ThinPen(4));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(8), DevicePt(16));
-    Line(DevicePt(8), DevicePt(17));
+    Line(DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
+    Line(DevicePt(S1), DevicePt(A1));
+    Line(DevicePt(S1), DevicePt(B1));
     Dots(ThinPen(4), ColorBrush(14),
-         {DevicePt(9), DevicePt(8), DevicePt(16), DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), t1}, 2);
+         {DevicePt(S), DevicePt(S1), DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B), DevicePt(AImage), DevicePt(BImage), DevicePt(TImage), DevicePt(T), DevicePt(TImageOnScene3), t1}, 2);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(19, 0, 3, {LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(9), -15, -10, "S"), LabelNear(DevicePt(8), 5, 2, "S"), LabelNear(DevicePt(18), 10, -10, "A"),
-                      LabelNear(DevicePt(19), 8, -10, "B"), LabelNear(DevicePt(20), -10, -20, "A'"), LabelNear(DevicePt(21), 6, 2, "B'"), LabelNear(DevicePt(23), 8, -10, "T"),
-                      LabelNear(DevicePt(22), 10, -5, "T '"), LabelNear(DevicePt(24), -2, -23, "T '"), LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(16), 8, -15, "A"),
-                      LabelNear(DevicePt(17), 6, -25, "B")});
-    Labels(13, 0, 0, {LabelNear(t1, 7, 13, "1"), LabelNear(DevicePt(8), 15, 12, "1"), LabelNear(DevicePt(16), 18, -5, "1"), LabelNear(DevicePt(17), 16, -15, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -15, -10, "S"), LabelNear(DevicePt(S1), 5, 2, "S"), LabelNear(DevicePt(A), 10, -10, "A"),
+                      LabelNear(DevicePt(B), 8, -10, "B"), LabelNear(DevicePt(AImage), -10, -20, "A'"), LabelNear(DevicePt(BImage), 6, 2, "B'"), LabelNear(DevicePt(T), 8, -10, "T"),
+                      LabelNear(DevicePt(TImage), 10, -5, "T '"), LabelNear(DevicePt(TImageOnScene3), -2, -23, "T '"), LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(A1), 8, -15, "A"),
+                      LabelNear(DevicePt(B1), 6, -25, "B")});
+    Labels(13, 0, 0, {LabelNear(t1, 7, 13, "1"), LabelNear(DevicePt(S1), 15, 12, "1"), LabelNear(DevicePt(A1), 18, -5, "1"), LabelNear(DevicePt(B1), 16, -15, "1")});
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
     // each subscript after its letter's ink.
     const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";

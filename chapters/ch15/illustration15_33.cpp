@@ -22,6 +22,51 @@ const Drawing d(DesignUnits);
 #define Symbol17 17, 1, 0
 #define Symbol18 18, 1, 0
 
+// Problem 1: the segment AB given by its front view (index 2) and plan
+// (index 1) with S and P, and its perspective drawn M1 times as large beside
+// the views.
+namespace Problem1 {
+enum : int {
+    O = 0, XEnd, YEnd, FieldTopLeft, FieldBottomRight, ZEnd,   // the origin, the axis's ends, the field, the Z axis's end
+    A2, A1, B2, B1, S2, S1, P2, P1,   // A2, A1, B2, B1, S2, S1, P2, P1
+    SImage1, PImage1, BaseLeft, P,   // S'1, P'1 (the principal vertical's foot on k), k's left end, P on the horizon
+    Plan1, Plan2, Plan3, Plan4, Picture1, Picture2, Picture3, Picture4, HeightTopA, HeightTopB,   // the plan points 1-4 on the plan trace k, the picture points 1-4, the tops of the true heights
+    AImage1, BImage1, AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF   // A'1, B'1, A', B', the trace N and the vanishing point F with their secondary projections
+};
+}  // namespace Problem1
+
+// Problem 2: the 60-degree angle in the plane of the line AB and the point
+// T; the viewpoint rabatted about the vanishing line EF into S bar and S
+// double bar.
+namespace Problem2 {
+enum : int {
+    P = 0, D, A, B, A1, B1, T, T1, E, F,   // P, D, A, B, A1, B1, T, T1, E and F (E1, F1 below them on h)
+    M, SBar, SDoubleBar, Point1, ArrowTip,   // M, S bar, S double bar, the point 1, the arrow's tip on the arc D S bar
+    MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
+};
+}  // namespace Problem2
+
+// Problem 3: the principal distance for which the angle ABC is right: S
+// double bar on the half circle over EF about O.
+namespace Problem3 {
+enum : int {
+    P = 0, D, A, B, C, A1, B1, C1, E, F,   // P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them on h)
+    M, O, SDoubleBar, SBar, BaseLeft,   // M, O, S double bar, S bar, the left end of k
+    MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3   // the corner marks at M, at S double bar and at P
+};
+}  // namespace Problem3
+
+// Problem 4: the principal point and distance from the perspective ABCG of a
+// square: its sides vanish in 1 and 2, its diagonal BG in 3; S bar on the
+// half circle over 1-2 about O.
+namespace Problem4 {
+enum : int {
+    HorizonMark = 0, A = 2, B, C, G,   // the base point (its y is h), A, B, C, G
+    Point1 = 10, Point2, O, Point3, D, SBar,   // 1, 2, O, 3, D, S bar
+    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
+};
+}  // namespace Problem4
+
 // ===================================== problem 1: the perspective of AB
 // Entries: 0 the origin O; 1, 2 the axis's ends (X, Y); 3 the field's top
 // left, 4 its bottom right; 5 the end of the Z axis; 6-9 A2, A1, B2, B1;
@@ -32,182 +77,194 @@ const Drawing d(DesignUnits);
 constexpr double M1 = 1.9;   // the picture's magnification
 
 void ComputeProblem1() {
+    using namespace Problem1;
     const double s = 1.1;
-    d.Set(0, 205, 285);
-    d.Set(1, tx[0] - 170 * s, ty[0]);
-    d.Set(2, tx[0] + 170 * s, ty[0]);
-    d.Set(3, tx[1], ty[0] + 30 * s);
-    d.Set(4, tx[2], ty[3] + 180 * s);
-    d.Set(5, tx[0], ty[0] - 180 * s);
-    d.Set(6, tx[0] + 30 * s, ty[0] - 35 * s);
-    d.Set(7, tx[6], ty[3] + 30 * s);
-    d.Set(8, tx[6] + 110 * s, ty[6] - 80 * s);
-    d.Set(9, tx[8], ty[7] + 90 * s);
-    d.Set(10, tx[0] - 100 * s, ty[0] - 60 * s);
-    d.Set(11, tx[10], ty[3] + 80 * s);
-    d.Set(12, tx[0], ty[10]);
-    d.Set(13, tx[0], ty[11]);
+    d.Set(O, 205, 285);
+    d.Set(XEnd, tx[O] - 170 * s, ty[O]);
+    d.Set(YEnd, tx[O] + 170 * s, ty[O]);
+    d.Set(FieldTopLeft, tx[XEnd], ty[O] + 30 * s);
+    d.Set(FieldBottomRight, tx[YEnd], ty[FieldTopLeft] + 180 * s);
+    d.Set(ZEnd, tx[O], ty[O] - 180 * s);
+    d.Set(A2, tx[O] + 30 * s, ty[O] - 35 * s);
+    d.Set(A1, tx[A2], ty[FieldTopLeft] + 30 * s);
+    d.Set(B2, tx[A2] + 110 * s, ty[A2] - 80 * s);
+    d.Set(B1, tx[B2], ty[A1] + 90 * s);
+    d.Set(S2, tx[O] - 100 * s, ty[O] - 60 * s);
+    d.Set(S1, tx[S2], ty[FieldTopLeft] + 80 * s);
+    d.Set(P2, tx[O], ty[S2]);
+    d.Set(P1, tx[O], ty[S1]);
     // The picture: base line k at y 335 from x 407, the principal vertical
     // 190 to its right; plan ordinates and heights magnified M1 times.
-    const double kY = 335, kX = tx[2] + 15, px = kX + 190;
-    d.Set(14, px, kY + (tx[0] - tx[10]) * M1);
-    d.Set(15, px, kY);
-    d.Set(16, kX, kY);
-    d.Set(17, px, kY - (ty[0] - ty[10] - 2) * M1);
-    d.Set(18, tx[0], ty[7]);
-    d.Set(19, tx[0], ty[11] + (tx[0] - tx[11]) * d.Slope(11, 7));
-    d.Set(20, tx[0], ty[11] + (tx[0] - tx[11]) * d.Slope(11, 9));
-    d.Set(21, tx[0], ty[9]);
-    for (int i = 0; i < 4; ++i) d.Set(22 + i, px - (ty[11] - ty[18 + i]) * M1, kY);
-    d.Set(26, tx[22], kY - (ty[0] - ty[6]) * M1);
-    d.Set(27, tx[25], kY - (ty[0] - ty[8]) * M1);
-    PointAtX(d, 28, 17, d.Slope(17, 22), tx[23]);
-    PointAtX(d, 29, 17, d.Slope(17, 25), tx[24]);
-    PointAtX(d, 30, 17, d.Slope(17, 26), tx[23]);
-    PointAtX(d, 31, 17, d.Slope(17, 27), tx[24]);
-    const double k1 = d.Slope(28, 29);
-    const Pt meet = IntersectLines(tx[28], ty[28], k1, 0, kY, 0);
-    d.Set(32, meet.x, meet.y);
-    const Pt meet2 = IntersectLines(tx[28], ty[28], k1, 0, ty[17], 0);
-    d.Set(33, meet2.x, meet2.y);
-    PointAtX(d, 34, 31, d.Slope(31, 30), tx[32]);
-    PointAtX(d, 35, 31, d.Slope(31, 30), tx[33]);
+    const double kY = 335, kX = tx[YEnd] + 15, px = kX + 190;
+    d.Set(SImage1, px, kY + (tx[O] - tx[S2]) * M1);
+    d.Set(PImage1, px, kY);
+    d.Set(BaseLeft, kX, kY);
+    d.Set(P, px, kY - (ty[O] - ty[S2] - 2) * M1);
+    d.Set(Plan1, tx[O], ty[A1]);
+    d.Set(Plan2, tx[O], ty[S1] + (tx[O] - tx[S1]) * d.Slope(S1, A1));
+    d.Set(Plan3, tx[O], ty[S1] + (tx[O] - tx[S1]) * d.Slope(S1, B1));
+    d.Set(Plan4, tx[O], ty[B1]);
+    for (int i = 0; i < 4; ++i) d.Set(Picture1 + i, px - (ty[S1] - ty[Plan1 + i]) * M1, kY);
+    d.Set(HeightTopA, tx[Picture1], kY - (ty[O] - ty[A2]) * M1);
+    d.Set(HeightTopB, tx[Picture4], kY - (ty[O] - ty[B2]) * M1);
+    PointAtX(d, AImage1, P, d.Slope(P, Picture1), tx[Picture2]);
+    PointAtX(d, BImage1, P, d.Slope(P, Picture4), tx[Picture3]);
+    PointAtX(d, AImage, P, d.Slope(P, HeightTopA), tx[Picture2]);
+    PointAtX(d, BImage, P, d.Slope(P, HeightTopB), tx[Picture3]);
+    const double k1 = d.Slope(AImage1, BImage1);
+    const Pt meet = IntersectLines(tx[AImage1], ty[AImage1], k1, 0, kY, 0);
+    d.Set(TraceN1, meet.x, meet.y);
+    const Pt meet2 = IntersectLines(tx[AImage1], ty[AImage1], k1, 0, ty[P], 0);
+    d.Set(VanishingF1, meet2.x, meet2.y);
+    PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), tx[TraceN1]);
+    PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), tx[VanishingF1]);
     CopyTableToDevice(0, 99);
 }
 
-// A line from entry i to the right edge of the client area.
-
 void Step0() {
+    using namespace Problem1;
     SetCaption("    15.33  Разные  задачи");
     SelectTextColour(BlackText);
     ComputeProblem1();
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    DrawRectangle(DevicePt(3).x, DevicePt(3).y, DevicePt(4).x, DevicePt(4).y);
-    Line(ThinPen(0), DevicePt(1), DevicePt(2));
-    Line(DeviceXY(0, 3), ShiftedBy(DeviceXY(0, 4), 0, 30));
-    Line(DevicePt(0), DevicePt(5));
-    Line(ThickPen(0), DeviceXY(0, 3), DeviceXY(0, 4));
-    Line(ThickPen(4), DevicePt(6), DevicePt(8));
-    Line(DevicePt(7), DevicePt(9));
+    DrawRectangle(DevicePt(FieldTopLeft).x, DevicePt(FieldTopLeft).y, DevicePt(FieldBottomRight).x, DevicePt(FieldBottomRight).y);
+    Line(ThinPen(0), DevicePt(XEnd), DevicePt(YEnd));
+    Line(DeviceXY(O, FieldTopLeft), ShiftedBy(DeviceXY(O, FieldBottomRight), 0, 30));
+    Line(DevicePt(O), DevicePt(ZEnd));
+    Line(ThickPen(0), DeviceXY(O, FieldTopLeft), DeviceXY(O, FieldBottomRight));
+    Line(ThickPen(4), DevicePt(A2), DevicePt(B2));
+    Line(DevicePt(A1), DevicePt(B1));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(10), DevicePt(12));
-    Line(DevicePt(11), DevicePt(13));
-    Dots({DevicePt(10), DevicePt(11)}, R);
-    Line(ThinPen(2), DevicePt(6), DevicePt(7));
-    Line(DevicePt(8), DevicePt(9));
-    Line(DevicePt(10), DevicePt(11));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9), DevicePt(12), DevicePt(13)}, R);
-    const Pt axisLeft = DevicePt(1), axisRight = DevicePt(2), fieldLeftBottom = DeviceXY(1, 4), oBottom = DeviceXY(0, 4);
-    Labels(18, 0, {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(0, 5), -15, 3, "Z"), LabelNear(axisRight, -15, -20, "Y"),
+    Line(DevicePt(S2), DevicePt(P2));
+    Line(DevicePt(S1), DevicePt(P1));
+    Dots({DevicePt(S2), DevicePt(S1)}, R);
+    Line(ThinPen(2), DevicePt(A2), DevicePt(A1));
+    Line(DevicePt(B2), DevicePt(B1));
+    Line(DevicePt(S2), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(A1), DevicePt(B2), DevicePt(B1), DevicePt(P2), DevicePt(P1)}, R);
+    const Pt axisLeft = DevicePt(XEnd), axisRight = DevicePt(YEnd), fieldLeftBottom = DeviceXY(XEnd, FieldBottomRight), oBottom = DeviceXY(O, FieldBottomRight);
+    Labels(18, 0, {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(O, ZEnd), -15, 3, "Z"), LabelNear(axisRight, -15, -20, "Y"),
                  LabelNear(fieldLeftBottom, 10, -25, "П"), LabelNear(oBottom, -15, 12, "Y")});
-    Labels(18, 3, {LabelNear(DevicePt(6), -5, -30, "A"), LabelNear(DevicePt(7), -5, 6, "A"), LabelNear(DevicePt(8), -5, -25, "B"), LabelNear(DevicePt(9), -5, 6, "B"),
-                 LabelNear(DevicePt(10), -24, -12, "S"), LabelNear(DevicePt(11), -24, -12, "S"), LabelNear(DevicePt(12), -19, -25, "P"), LabelNear(DevicePt(13), -19, -25, "P"),
+    Labels(18, 3, {LabelNear(DevicePt(A2), -5, -30, "A"), LabelNear(DevicePt(A1), -5, 6, "A"), LabelNear(DevicePt(B2), -5, -25, "B"), LabelNear(DevicePt(B1), -5, 6, "B"),
+                 LabelNear(DevicePt(S2), -24, -12, "S"), LabelNear(DevicePt(S1), -24, -12, "S"), LabelNear(DevicePt(P2), -19, -25, "P"), LabelNear(DevicePt(P1), -19, -25, "P"),
                  LabelNear(oBottom, 8, -25, "k")});
-    Labels(14, 0, {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(7), 5, 16, "1"), LabelNear(DevicePt(9), 5, 16, "1"), LabelNear(DevicePt(6), 5, -20, "2"),
-                 LabelNear(DevicePt(8), 5, -15, "2"), LabelNear(DevicePt(10), -14, -2, "2"), LabelNear(DevicePt(11), -14, -2, "1"), LabelNear(DevicePt(12), -10, -15, "2"),
-                 LabelNear(DevicePt(13), -10, -15, "1")});
+    Labels(14, 0, {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(A1), 5, 16, "1"), LabelNear(DevicePt(B1), 5, 16, "1"), LabelNear(DevicePt(A2), 5, -20, "2"),
+                 LabelNear(DevicePt(B2), 5, -15, "2"), LabelNear(DevicePt(S2), -14, -2, "2"), LabelNear(DevicePt(S1), -14, -2, "1"), LabelNear(DevicePt(P2), -10, -15, "2"),
+                 LabelNear(DevicePt(P1), -10, -15, "1")});
     Text15_33Page1();
 }
 
 void Step1() {
-    LineToRightEdge(ThickPen(0), DevicePt(16));
+    using namespace Problem1;
+    LineToRightEdge(ThickPen(0), DevicePt(BaseLeft));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(14), DevicePt(15));
-    Dots({DevicePt(14)}, R);
+    Line(DevicePt(SImage1), DevicePt(PImage1));
+    Dots({DevicePt(SImage1)}, R);
     Select(ColorBrush(14));
-    Dots({DevicePt(15)}, R);
-    const Pt mark = DeviceXY(2, 17);
-    Labels(18, 3, {LabelNear(DevicePt(16), 5, 4, "k")});
-    Labels(17, 3, {LabelNear(DevicePt(14), -21, -15, "S"), LabelNear(DevicePt(15), -20, 4, "P"), LabelNear(mark, 100, -100, "M")});
-    Labels(14, 0, {LabelNear(DevicePt(14), -12, -5, "1"), LabelNear(DevicePt(15), -11, 14, "1")});
+    Dots({DevicePt(PImage1)}, R);
+    const Pt mark = DeviceXY(YEnd, P);
+    Labels(18, 3, {LabelNear(DevicePt(BaseLeft), 5, 4, "k")});
+    Labels(17, 3, {LabelNear(DevicePt(SImage1), -21, -15, "S"), LabelNear(DevicePt(PImage1), -20, 4, "P"), LabelNear(mark, 100, -100, "M")});
+    Labels(14, 0, {LabelNear(DevicePt(SImage1), -12, -5, "1"), LabelNear(DevicePt(PImage1), -11, 14, "1")});
     Labels(17, 0, {LabelNear(mark, 120, -100, "2 : 1")});
 }
 
 void Step2() {
-    LineToRightEdge(ThickPen(0), DeviceXY(16, 17));
-    Labels(18, 3, {LabelNear(DeviceXY(16, 17), 5, -20, "h")});
+    using namespace Problem1;
+    LineToRightEdge(ThickPen(0), DeviceXY(BaseLeft, P));
+    Labels(18, 3, {LabelNear(DeviceXY(BaseLeft, P), 5, -20, "h")});
 }
 
 void Step3() {
-    Line(ThinPen(9), DevicePt(7), DevicePt(11));
-    Line(DevicePt(9), DevicePt(11));
-    Line(ThinPen(2), DevicePt(7), DevicePt(18));
-    Line(DevicePt(9), DevicePt(21));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(9), DevicePt(18), DevicePt(21), DevicePt(19), DevicePt(20)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(18), 5, -15, "1"), LabelNear(DevicePt(19), 5, 3, "2"), LabelNear(DevicePt(20), 5, -15, "3"), LabelNear(DevicePt(21), 5, 3, "4")});
+    using namespace Problem1;
+    Line(ThinPen(9), DevicePt(A1), DevicePt(S1));
+    Line(DevicePt(B1), DevicePt(S1));
+    Line(ThinPen(2), DevicePt(A1), DevicePt(Plan1));
+    Line(DevicePt(B1), DevicePt(Plan4));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(Plan1), DevicePt(Plan4), DevicePt(Plan2), DevicePt(Plan3)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(Plan1), 5, -15, "1"), LabelNear(DevicePt(Plan2), 5, 3, "2"), LabelNear(DevicePt(Plan3), 5, -15, "3"), LabelNear(DevicePt(Plan4), 5, 3, "4")});
 }
 
 void Step4() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(25)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(22), -4, 3, "1"), LabelNear(DevicePt(23), -2, 3, "2"), LabelNear(DevicePt(24), -2, 3, "3"), LabelNear(DevicePt(25), -2, 3, "4")});
+    using namespace Problem1;
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(Picture1), -4, 3, "1"), LabelNear(DevicePt(Picture2), -2, 3, "2"), LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(15), DevicePt(17));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(15)}, R);
-    Labels(16, 3, {LabelNear(DevicePt(17), -7, -18, "P")});
+    using namespace Problem1;
+    Line(ThinPen(4), DevicePt(PImage1), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P), DevicePt(PImage1)}, R);
+    Labels(16, 3, {LabelNear(DevicePt(P), -7, -18, "P")});
 }
 
 void Step6() {
-    Line(ThinPen(2), DevicePt(22), DevicePt(17));
-    Line(DevicePt(25), DevicePt(17));
-    Line(ThinPen(9), DevicePt(23), DevicePt(28));
-    Line(DevicePt(24), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29), DevicePt(17), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(25)}, R);
+    using namespace Problem1;
+    Line(ThinPen(2), DevicePt(Picture1), DevicePt(P));
+    Line(DevicePt(Picture4), DevicePt(P));
+    Line(ThinPen(9), DevicePt(Picture2), DevicePt(AImage1));
+    Line(DevicePt(Picture3), DevicePt(BImage1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(P), DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
 }
 
 void Step7() {
-    Line(ThickPen(4), DevicePt(28), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(28), 7, 0, "A"), LabelNear(DevicePt(29), -18, 8, "B")});
-    Labels(14, 0, {LabelNear(DevicePt(28), 17, 9, "1"), LabelNear(DevicePt(29), -8, 17, "1")});
+    using namespace Problem1;
+    Line(ThickPen(4), DevicePt(AImage1), DevicePt(BImage1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(AImage1), 7, 0, "A"), LabelNear(DevicePt(BImage1), -18, 8, "B")});
+    Labels(14, 0, {LabelNear(DevicePt(AImage1), 17, 9, "1"), LabelNear(DevicePt(BImage1), -8, 17, "1")});
 }
 
 void Step8() {
-    Line(ThickPen(2), DevicePt(22), DevicePt(26));
-    Line(DevicePt(25), DevicePt(27));
-    Line(DevicePt(6), DeviceXY(6, 0));
-    Line(DevicePt(8), DeviceXY(8, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(22), DevicePt(25), DevicePt(6), DevicePt(8)}, R);
-    Labels(Symbol17, {LabelNear(DevicePt(22), -20, -40, "D"), LabelNear(DevicePt(25), 8, -50, "D"), LabelNear(DeviceXY(6, 0), 8, -30, "D"),
-                      LabelNear(DeviceXY(8, 0), -20, -50, "D")});
-    Labels(14, 0, {LabelNear(DevicePt(22), -10, -31, "1"), LabelNear(DevicePt(25), 18, -41, "2"), LabelNear(DeviceXY(6, 0), 18, -21, "1"),
-                 LabelNear(DeviceXY(8, 0), -10, -41, "2")});
+    using namespace Problem1;
+    Line(ThickPen(2), DevicePt(Picture1), DevicePt(HeightTopA));
+    Line(DevicePt(Picture4), DevicePt(HeightTopB));
+    Line(DevicePt(A2), DeviceXY(A2, O));
+    Line(DevicePt(B2), DeviceXY(B2, O));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture4), DevicePt(A2), DevicePt(B2)}, R);
+    Labels(Symbol17, {LabelNear(DevicePt(Picture1), -20, -40, "D"), LabelNear(DevicePt(Picture4), 8, -50, "D"), LabelNear(DeviceXY(A2, O), 8, -30, "D"),
+                      LabelNear(DeviceXY(B2, O), -20, -50, "D")});
+    Labels(14, 0, {LabelNear(DevicePt(Picture1), -10, -31, "1"), LabelNear(DevicePt(Picture4), 18, -41, "2"), LabelNear(DeviceXY(A2, O), 18, -21, "1"),
+                 LabelNear(DeviceXY(B2, O), -10, -41, "2")});
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(26), DevicePt(17));
-    Line(DevicePt(27), DevicePt(17));
+    using namespace Problem1;
+    Line(ThinPen(4), DevicePt(HeightTopA), DevicePt(P));
+    Line(DevicePt(HeightTopB), DevicePt(P));
 }
 
 void Step10() {
-    Line(ThickPen(4), DevicePt(30), DevicePt(31));
-    Line(ThinPen(4), DevicePt(28), DevicePt(30));
-    Line(DevicePt(29), DevicePt(31));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(30), DevicePt(31), DevicePt(28), DevicePt(29)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(30), -7, -21, "A"), LabelNear(DevicePt(31), -7, -21, "B")});
+    using namespace Problem1;
+    Line(ThickPen(4), DevicePt(AImage), DevicePt(BImage));
+    Line(ThinPen(4), DevicePt(AImage1), DevicePt(AImage));
+    Line(DevicePt(BImage1), DevicePt(BImage));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(AImage), -7, -21, "A"), LabelNear(DevicePt(BImage), -7, -21, "B")});
 }
 
 // The line A'1 B'1 carried to the base line and the horizon, in the pen
 // step 10 left.
 void Step11() {
-    Line(DevicePt(28), DevicePt(32));
-    Line(DevicePt(29), DevicePt(33));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(29), DevicePt(32), DevicePt(33)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(32), -7, 4, "N"), LabelNear(DevicePt(33), -7, 4, "F")});
-    Labels(14, 0, {LabelNear(DevicePt(32), 4, 13, "1"), LabelNear(DevicePt(33), 3, 13, "1")});
+    using namespace Problem1;
+    Line(DevicePt(AImage1), DevicePt(TraceN1));
+    Line(DevicePt(BImage1), DevicePt(VanishingF1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(TraceN1), -7, 4, "N"), LabelNear(DevicePt(VanishingF1), -7, 4, "F")});
+    Labels(14, 0, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
 }
 
 void Step12() {
-    Line(ThickPen(4), DevicePt(30), DevicePt(34));
-    Line(DevicePt(31), DevicePt(35));
-    Line(ThinPen(4), DevicePt(34), DevicePt(32));
-    Line(DevicePt(35), DevicePt(33));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35)}, R);
-    Labels(17, 3, {LabelNear(DevicePt(34), -7, -21, "N"), LabelNear(DevicePt(35), -14, 12, "F")});
+    using namespace Problem1;
+    Line(ThickPen(4), DevicePt(AImage), DevicePt(TraceN));
+    Line(DevicePt(BImage), DevicePt(VanishingF));
+    Line(ThinPen(4), DevicePt(TraceN), DevicePt(TraceN1));
+    Line(DevicePt(VanishingF), DevicePt(VanishingF1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(TraceN1), DevicePt(VanishingF1), DevicePt(TraceN), DevicePt(VanishingF)}, R);
+    Labels(17, 3, {LabelNear(DevicePt(TraceN), -7, -21, "N"), LabelNear(DevicePt(VanishingF), -14, 12, "F")});
 }
 
 // ================================ problem 2: a 60-degree angle in a plane
@@ -218,165 +275,190 @@ void Step12() {
 double Distance2;   // the principal distance PD (PS̄)
 
 void ComputeProblem2() {
+    using namespace Problem2;
     const double s = 1.2;
-    d.Set(0, 270, 390);
+    d.Set(P, 270, 390);
     Distance2 = 150 * s;
-    d.Set(1, tx[0] - Distance2, ty[0]);
-    d.Set(2, tx[0] + 200 * s, ty[0] - 60 * s);
-    d.Set(3, tx[2] - 100 * s, ty[2] + 10 * s);
-    d.Set(4, tx[2], ty[0] + 120 * s);
-    d.Set(5, tx[3], ty[4] - 40 * s);
-    d.Set(6, tx[2] - 40 * s, ty[2] - 50 * s);
-    d.Set(7, tx[6], ty[4] - 40 * s);
-    MeetLevel(8, 4, d.Slope(4, 5), ty[0]);
-    PointAtX(d, 8, 3, d.Slope(3, 2), tx[8]);
-    MeetLevel(9, 4, d.Slope(4, 7), ty[0]);
-    PointAtX(d, 9, 6, d.Slope(6, 2), tx[9]);
-    const double kEF = d.Slope(8, 9);
-    d.Meet(10, 8, kEF, 0, -1 / kEF);
-    const Crossings hits = IntersectLineCircle(tx[0], ty[0], Distance2, tx[0], ty[0], kEF);
-    d.Set(11, hits.a);
-    const double r = Distance(d, 10, 11) - 27;   // the radius of the rabatment, kept 27 short
-    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], r, tx[10], ty[10], -1 / kEF);
-    d.Set(12, hits2.a);
-    const double kSE = d.Slope(12, 8);
+    d.Set(D, tx[P] - Distance2, ty[P]);
+    d.Set(A, tx[P] + 200 * s, ty[P] - 60 * s);
+    d.Set(B, tx[A] - 100 * s, ty[A] + 10 * s);
+    d.Set(A1, tx[A], ty[P] + 120 * s);
+    d.Set(B1, tx[B], ty[A1] - 40 * s);
+    d.Set(T, tx[A] - 40 * s, ty[A] - 50 * s);
+    d.Set(T1, tx[T], ty[A1] - 40 * s);
+    MeetLevel(E, A1, d.Slope(A1, B1), ty[P]);
+    PointAtX(d, E, B, d.Slope(B, A), tx[E]);
+    MeetLevel(F, A1, d.Slope(A1, T1), ty[P]);
+    PointAtX(d, F, T, d.Slope(T, A), tx[F]);
+    const double kEF = d.Slope(E, F);
+    d.Meet(M, E, kEF, P, -1 / kEF);
+    const Crossings hits = IntersectLineCircle(tx[P], ty[P], Distance2, tx[P], ty[P], kEF);
+    d.Set(SBar, hits.a);
+    const double r = Distance(d, M, SBar) - 27;   // the radius of the rabatment, kept 27 short
+    const Crossings hits2 = IntersectLineCircle(tx[M], ty[M], r, tx[M], ty[M], -1 / kEF);
+    d.Set(SDoubleBar, hits2.a);
+    const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
-    d.Meet(13, 12, k2, 8, kEF);
-    PointAlong(d, 15, 10, kEF, 13, LargerX);
-    PointAlong(d, 16, 10, -1 / kEF, 13, LargerX);
-    PointAlong(d, 17, 15, -1 / kEF, 13, LargerX);
-    PointAlong(d, 18, 0, kEF, 17, SmallerX);
-    PointAlong(d, 19, 0, -1 / kEF, 13, SmallerX);
-    PointAlong(d, 20, 18, -1 / kEF, 13, SmallerX);
-    d.Set(14, tx[0] + Distance2 * std::cos(Radians(155)), ty[0] + Distance2 * std::sin(Radians(155)));
-    PointAlong(d, 21, 12, kSE, 50, LargerX);
-    PointAlong(d, 22, 12, k2, 50, LargerX);
-    d.Set(23, 0.2 * tx[2] + 0.8 * tx[13], 0.2 * ty[2] + 0.8 * ty[13]);
-    d.Set(24, tx[23], 0.2 * ty[4] + 0.8 * ty[0]);
+    d.Meet(Point1, SDoubleBar, k2, E, kEF);
+    PointAlong(d, MCorner1, M, kEF, 13, LargerX);
+    PointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
+    PointAlong(d, MCorner3, MCorner1, -1 / kEF, 13, LargerX);
+    PointAlong(d, PCorner1, P, kEF, 17, SmallerX);
+    PointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
+    PointAlong(d, PCorner3, PCorner1, -1 / kEF, 13, SmallerX);
+    d.Set(ArrowTip, tx[P] + Distance2 * std::cos(Radians(155)), ty[P] + Distance2 * std::sin(Radians(155)));
+    PointAlong(d, ArcStart, SDoubleBar, kSE, 50, LargerX);
+    PointAlong(d, ArcEnd, SDoubleBar, k2, 50, LargerX);
+    d.Set(C, 0.2 * tx[A] + 0.8 * tx[Point1], 0.2 * ty[A] + 0.8 * ty[Point1]);
+    d.Set(C1, tx[C], 0.2 * ty[A1] + 0.8 * ty[P]);
     CopyTableToDevice(0, 99);
 }
 
-Pt E1() { return DeviceXY(8, 0); }
-Pt F1() { return DeviceXY(9, 0); }
-Pt Foot1() { return DeviceXY(13, 0); }
+Pt E1() {
+    using namespace Problem2;
+    return DeviceXY(E, P);
+}
+Pt F1() {
+    using namespace Problem2;
+    return DeviceXY(F, P);
+}
+Pt Foot1() {
+    using namespace Problem2;
+    return DeviceXY(Point1, P);
+}
 // The horizon of problems 2 and 3, from the left edge to design x 600.
 void ShortHorizon(double y) { Line(ThinPen(0), {0, y}, {Sx(600), y}); }
 
 void Step13() {
+    using namespace Problem2;
     ComputeProblem2();
     ClearScreen();
-    ShortHorizon(DevicePt(0).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), DevicePt(1), DevicePt(6), DevicePt(7)}, R);
-    Line(ThickPen(4), DevicePt(2), DevicePt(3));
-    Line(DevicePt(4), DevicePt(5));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5)}, R);
-    Labels(18, 3, {LabelNear({0, DevicePt(0).y}, 10, 3, "h"), LabelNear(DevicePt(0), -2, -21, "P"), LabelNear(DevicePt(1), -10, -21, "D"), LabelNear(DevicePt(2), 10, -8, "A"),
-                 LabelNear(DevicePt(3), -4, 4, "B"), LabelNear(DevicePt(6), 10, -8, "T"), LabelNear(DevicePt(4), 10, -8, "A"), LabelNear(DevicePt(5), -4, 4, "B"), LabelNear(DevicePt(7), 10, -10, "T")});
-    Labels(14, 0, {LabelNear(DevicePt(4), 20, 2, "1"), LabelNear(DevicePt(5), 6, 14, "1"), LabelNear(DevicePt(7), 19, 0, "1")});
+    ShortHorizon(DevicePt(P).y);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(T), DevicePt(T1)}, R);
+    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Line(DevicePt(A1), DevicePt(B1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1)}, R);
+    Labels(18, 3, {LabelNear({0, DevicePt(P).y}, 10, 3, "h"), LabelNear(DevicePt(P), -2, -21, "P"), LabelNear(DevicePt(D), -10, -21, "D"), LabelNear(DevicePt(A), 10, -8, "A"),
+                 LabelNear(DevicePt(B), -4, 4, "B"), LabelNear(DevicePt(T), 10, -8, "T"), LabelNear(DevicePt(A1), 10, -8, "A"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(T1), 10, -10, "T")});
+    Labels(14, 0, {LabelNear(DevicePt(A1), 20, 2, "1"), LabelNear(DevicePt(B1), 6, 14, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
     Text15_33Page2();
 }
 
 void Step14() {
+    using namespace Problem2;
     Select(ThinPen(4));
-    Line(DevicePt(5), E1());
-    Line(DevicePt(4), F1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), E1(), F1()}, R);
+    Line(DevicePt(B1), E1());
+    Line(DevicePt(A1), F1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), E1(), F1()}, R);
     Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
     Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page3();
 }
 
 void Step15() {
-    Line(ThinPen(2), E1(), DevicePt(8));
-    Line(F1(), DevicePt(9));
-    Line(ThinPen(4), DevicePt(3), DevicePt(8));
-    Line(DevicePt(2), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), E1(), F1(), DevicePt(8), DevicePt(9)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(8), -17, -7, "E"), LabelNear(DevicePt(9), 10, -10, "F")});
+    using namespace Problem2;
+    Line(ThinPen(2), E1(), DevicePt(E));
+    Line(F1(), DevicePt(F));
+    Line(ThinPen(4), DevicePt(B), DevicePt(E));
+    Line(DevicePt(A), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), E1(), F1(), DevicePt(E), DevicePt(F)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
 void Step16() {
-    Line(ThickPen(6), DevicePt(8), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(9)}, R);
+    using namespace Problem2;
+    Line(ThickPen(6), DevicePt(E), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(F)}, R);
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(0), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10)}, R);
-    Path(ThinPen(0), {DevicePt(15), DevicePt(17), DevicePt(16)});
-    Labels(17, 3, {LabelNear(DevicePt(10), -7, -27, "M")});
+    using namespace Problem2;
+    Line(ThinPen(4), DevicePt(P), DevicePt(M));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M)}, R);
+    Path(ThinPen(0), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
+    Labels(17, 3, {LabelNear(DevicePt(M), -7, -27, "M")});
 }
 
 void Step18() {
-    Path(ThinPen(0), {DevicePt(18), DevicePt(20), DevicePt(19)});
-    Line(ThinPen(4), DevicePt(0), DevicePt(11));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11)}, R);
+    using namespace Problem2;
+    Path(ThinPen(0), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
+    Line(ThinPen(4), DevicePt(P), DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, R);
     Select(ThinPen(9));
-    const Pt p = DevicePt(0);
-    DrawArc(CurveBox::Pixels(Trunc(DevicePt(1).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
+    const Pt p = DevicePt(P);
+    DrawArc(CurveBox::Pixels(Trunc(DevicePt(D).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
                              Trunc(p.y + Sy(Distance2))),
-            DevicePt(1), DevicePt(11));
-    DrawCircleNeedle(tx[14], ty[14], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+            DevicePt(D), DevicePt(SBar));
+    DrawCircleNeedle(tx[ArrowTip], ty[ArrowTip], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 
 void Step19() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(11));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)}, R);
-    LabelBar(DevicePt(11), -3, 9, 7);
-    Labels(18, 3, {LabelNear(DevicePt(11), 22, -70, "R"), LabelNear(DevicePt(11), -3, 7, "S")});
+    using namespace Problem2;
+    Line(ThickPen(9), DevicePt(M), DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SBar)}, R);
+    LabelBar(DevicePt(SBar), -3, 9, 7);
+    Labels(18, 3, {LabelNear(DevicePt(SBar), 22, -70, "R"), LabelNear(DevicePt(SBar), -3, 7, "S")});
 }
 
 // The doubly barred S̿: two bars over its letter.
 void DoubleBarOver(int i) {
+    using namespace Problem2;
     LabelBar(DevicePt(i), -15, -3, -15);
     LabelBar(DevicePt(i), -15, -3, -18);
 }
 
 void Step20() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
-    DoubleBarOver(12);
-    Labels(18, 3, {LabelNear(DevicePt(10), -47, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
+    using namespace Problem2;
+    Line(ThickPen(9), DevicePt(M), DevicePt(SDoubleBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SDoubleBar)}, R);
+    DoubleBarOver(SDoubleBar);
+    Labels(18, 3, {LabelNear(DevicePt(M), -47, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
 void Step21() {
-    Line(ThickPen(4), DevicePt(8), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(8)}, R);
+    using namespace Problem2;
+    Line(ThickPen(4), DevicePt(E), DevicePt(SDoubleBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SDoubleBar), DevicePt(E)}, R);
 }
 
 void Step22() {
-    Line(ThickPen(4), DevicePt(12), DevicePt(13));
+    using namespace Problem2;
+    Line(ThickPen(4), DevicePt(SDoubleBar), DevicePt(Point1));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    DrawArc(CurveBox::AboutDevice(DevicePt(12), Sx(50), Sy(50)), DevicePt(21), DevicePt(22));
-    const Pt ring = ShiftedBy(DevicePt(21), 41, -16);
+    DrawArc(CurveBox::AboutDevice(DevicePt(SDoubleBar), Sx(50), Sy(50)), DevicePt(ArcStart), DevicePt(ArcEnd));
+    const Pt ring = ShiftedBy(DevicePt(ArcStart), 41, -16);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), DevicePt(12)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(21), 22, -21, "60"), LabelNear(DevicePt(13), -3, -22, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(SDoubleBar)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(ArcStart), 22, -21, "60"), LabelNear(DevicePt(Point1), -3, -22, "1")});
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(2), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), DevicePt(2)}, R);
+    using namespace Problem2;
+    Line(ThinPen(4), DevicePt(A), DevicePt(Point1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(A)}, R);
 }
 
 void Step24() {
-    Line(ThinPen(2), DevicePt(13), Foot1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), Foot1()}, R);
+    using namespace Problem2;
+    Line(ThinPen(2), DevicePt(Point1), Foot1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), Foot1()}, R);
 }
 
 // The secondary projection of the second side, in the pen step 24 left.
 void Step25() {
-    Line(DevicePt(4), Foot1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), Foot1()}, R);
+    using namespace Problem2;
+    Line(DevicePt(A1), Foot1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), Foot1()}, R);
 }
 
 void Step26() {
-    Line(ThickPen(4), DevicePt(2), DevicePt(23));
-    Line(DevicePt(4), DevicePt(24));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24), DevicePt(4), DevicePt(2)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(23), -4, -23, "C"), LabelNear(DevicePt(24), -6, 5, "C")});
-    Labels(14, 0, {LabelNear(DevicePt(24), 4, 15, "1")});
+    using namespace Problem2;
+    Line(ThickPen(4), DevicePt(A), DevicePt(C));
+    Line(DevicePt(A1), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(C1), DevicePt(A1), DevicePt(A)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(C), -4, -23, "C"), LabelNear(DevicePt(C1), -6, 5, "C")});
+    Labels(14, 0, {LabelNear(DevicePt(C1), 4, 15, "1")});
 }
 
 // ============================ problem 3: the principal distance of a right angle
@@ -386,127 +468,138 @@ void Step26() {
 double HalfCircleRadius3, Distance3;
 
 void ComputeProblem3() {
+    using namespace Problem3;
     const double s = 1.3;
-    d.Set(0, 200, 385);
-    d.Set(14, 0, ty[0] + 110 * s);
-    d.Set(2, tx[0] + 210 * s, ty[0] - 60 * s);
-    d.Set(3, tx[2] - 100 * s, ty[2] + 10 * s);
-    d.Set(4, tx[2] - 40 * s, ty[2] - 45 * s);
-    d.Set(5, tx[2], ty[14]);
-    d.Set(6, tx[3], ty[14] - 34 * s);
-    d.Set(7, tx[4], ty[14] - 40 * s);
-    MeetLevel(8, 5, d.Slope(5, 6), ty[0]);
-    PointAtX(d, 8, 3, d.Slope(3, 2), tx[8]);
-    MeetLevel(9, 5, d.Slope(5, 7), ty[0]);
-    PointAtX(d, 9, 4, d.Slope(4, 2), tx[9]);
-    const double kEF = d.Slope(8, 9);
-    d.Meet(10, 8, kEF, 0, -1 / kEF);
-    Lerp(d, 11, 8, 9, 0.5);
-    HalfCircleRadius3 = Distance(d, 11, 8);
-    const Crossings hits = IntersectLineCircle(tx[11], ty[11], HalfCircleRadius3, tx[10], ty[10], -1 / kEF);
-    d.Set(12, hits.a);
-    const double r = Distance(d, 10, 12);
+    d.Set(P, 200, 385);
+    d.Set(BaseLeft, 0, ty[P] + 110 * s);
+    d.Set(A, tx[P] + 210 * s, ty[P] - 60 * s);
+    d.Set(B, tx[A] - 100 * s, ty[A] + 10 * s);
+    d.Set(C, tx[A] - 40 * s, ty[A] - 45 * s);
+    d.Set(A1, tx[A], ty[BaseLeft]);
+    d.Set(B1, tx[B], ty[BaseLeft] - 34 * s);
+    d.Set(C1, tx[C], ty[BaseLeft] - 40 * s);
+    MeetLevel(E, A1, d.Slope(A1, B1), ty[P]);
+    PointAtX(d, E, B, d.Slope(B, A), tx[E]);
+    MeetLevel(F, A1, d.Slope(A1, C1), ty[P]);
+    PointAtX(d, F, C, d.Slope(C, A), tx[F]);
+    const double kEF = d.Slope(E, F);
+    d.Meet(M, E, kEF, P, -1 / kEF);
+    Lerp(d, O, E, F, 0.5);
+    HalfCircleRadius3 = Distance(d, O, E);
+    const Crossings hits = IntersectLineCircle(tx[O], ty[O], HalfCircleRadius3, tx[M], ty[M], -1 / kEF);
+    d.Set(SDoubleBar, hits.a);
+    const double r = Distance(d, M, SDoubleBar);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], r + 15, tx[0], ty[0], kEF);
-    d.Set(13, hits2.a);
-    Distance3 = Distance(d, 0, 13);
-    d.Set(1, tx[0] - Distance3, ty[0]);
-    PointAlong(d, 20, 10, kEF, 13, LargerX);
-    PointAlong(d, 21, 10, -1 / kEF, 13, LargerX);
-    PointAlong(d, 22, 21, kEF, 13, LargerX);
-    const double kSE = d.Slope(12, 8);
-    PointAlong(d, 23, 12, kSE, 13, LargerX);
-    PointAlong(d, 24, 12, -1 / kSE, 13, LargerX);
-    PointAlong(d, 25, 24, kSE, 13, LargerX);
-    PointAlong(d, 26, 0, kEF, 13, SmallerX);
-    PointAlong(d, 27, 0, -1 / kEF, 13, SmallerX);
-    PointAlong(d, 28, 27, kEF, 13, SmallerX);
+    const Crossings hits2 = IntersectLineCircle(tx[M], ty[M], r + 15, tx[P], ty[P], kEF);
+    d.Set(SBar, hits2.a);
+    Distance3 = Distance(d, P, SBar);
+    d.Set(D, tx[P] - Distance3, ty[P]);
+    PointAlong(d, MCorner1, M, kEF, 13, LargerX);
+    PointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
+    PointAlong(d, MCorner3, MCorner2, kEF, 13, LargerX);
+    const double kSE = d.Slope(SDoubleBar, E);
+    PointAlong(d, SCorner1, SDoubleBar, kSE, 13, LargerX);
+    PointAlong(d, SCorner2, SDoubleBar, -1 / kSE, 13, LargerX);
+    PointAlong(d, SCorner3, SCorner2, kSE, 13, LargerX);
+    PointAlong(d, PCorner1, P, kEF, 13, SmallerX);
+    PointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
+    PointAlong(d, PCorner3, PCorner2, kEF, 13, SmallerX);
     CopyTableToDevice(0, 99);
 }
 
 void Step27() {
+    using namespace Problem3;
     ComputeProblem3();
     ClearScreen();
-    ShortHorizon(DevicePt(0).y);
-    ShortHorizon(DevicePt(14).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
-    Line(ThickPen(4), DevicePt(2), DevicePt(3));
-    Line(DevicePt(2), DevicePt(4));
-    Line(DevicePt(5), DevicePt(6));
-    Line(DevicePt(5), DevicePt(7));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)}, R);
-    Labels(18, 3, {LabelNear(DeviceXY(14, 0), 10, 3, "h"), LabelNear(DevicePt(14), 10, -20, "k"), LabelNear(DevicePt(0), 0, -21, "P"), LabelNear(DevicePt(2), 10, -8, "A"),
-                 LabelNear(DevicePt(3), -4, 4, "B"), LabelNear(DevicePt(4), 10, -8, "C"), LabelNear(DevicePt(5), 2, -25, "A"), LabelNear(DevicePt(6), -4, 4, "B"), LabelNear(DevicePt(7), 10, -10, "C")});
-    Labels(14, 0, {LabelNear(DevicePt(5), 12, -15, "1"), LabelNear(DevicePt(6), 6, 14, "1"), LabelNear(DevicePt(7), 19, 0, "1")});
+    ShortHorizon(DevicePt(P).y);
+    ShortHorizon(DevicePt(BaseLeft).y);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
+    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Line(DevicePt(A), DevicePt(C));
+    Line(DevicePt(A1), DevicePt(B1));
+    Line(DevicePt(A1), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, R);
+    Labels(18, 3, {LabelNear(DeviceXY(BaseLeft, P), 10, 3, "h"), LabelNear(DevicePt(BaseLeft), 10, -20, "k"), LabelNear(DevicePt(P), 0, -21, "P"), LabelNear(DevicePt(A), 10, -8, "A"),
+                 LabelNear(DevicePt(B), -4, 4, "B"), LabelNear(DevicePt(C), 10, -8, "C"), LabelNear(DevicePt(A1), 2, -25, "A"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C1), 10, -10, "C")});
+    Labels(14, 0, {LabelNear(DevicePt(A1), 12, -15, "1"), LabelNear(DevicePt(B1), 6, 14, "1"), LabelNear(DevicePt(C1), 19, 0, "1")});
     Text15_33Page4();
 }
 
 void Step28() {
+    using namespace Problem3;
     Select(ThinPen(4));
-    Line(DevicePt(6), E1());
-    Line(DevicePt(7), F1());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), E1(), F1()}, R);
+    Line(DevicePt(B1), E1());
+    Line(DevicePt(C1), F1());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(C1), E1(), F1()}, R);
     Labels(18, 3, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
     Labels(14, 0, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
     Text15_33Page5();
 }
 
 void Step29() {
-    Line(ThinPen(2), E1(), DevicePt(8));
-    Line(F1(), DevicePt(9));
-    Line(ThinPen(4), DevicePt(3), DevicePt(8));
-    Line(DevicePt(4), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(8), DevicePt(9), DevicePt(3), DevicePt(4)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(8), -17, -7, "E"), LabelNear(DevicePt(9), 10, -10, "F")});
+    using namespace Problem3;
+    Line(ThinPen(2), E1(), DevicePt(E));
+    Line(F1(), DevicePt(F));
+    Line(ThinPen(4), DevicePt(B), DevicePt(E));
+    Line(DevicePt(C), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {E1(), F1(), DevicePt(E), DevicePt(F), DevicePt(B), DevicePt(C)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(E), -17, -7, "E"), LabelNear(DevicePt(F), 10, -10, "F")});
 }
 
 void Step30() {
-    Line(ThickPen(6), DevicePt(8), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(9)}, R);
+    using namespace Problem3;
+    Line(ThickPen(6), DevicePt(E), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(F)}, R);
 }
 
 void Step31() {
-    Line(ThinPen(4), DevicePt(0), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10)}, R);
-    Path(ThinPen(0), {DevicePt(20), DevicePt(22), DevicePt(21)});
-    Labels(18, 3, {LabelNear(DevicePt(10), -3, -27, "M")});
+    using namespace Problem3;
+    Line(ThinPen(4), DevicePt(P), DevicePt(M));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M)}, R);
+    Path(ThinPen(0), {DevicePt(MCorner1), DevicePt(MCorner3), DevicePt(MCorner2)});
+    Labels(18, 3, {LabelNear(DevicePt(M), -3, -27, "M")});
 }
 
 void Step32() {
+    using namespace Problem3;
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(DevicePt(11), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), DevicePt(9), DevicePt(8));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(8), DevicePt(9)}, R);
+    DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius3), Sy(HalfCircleRadius3)), DevicePt(F), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O), DevicePt(E), DevicePt(F)}, R);
 }
 
 void Step33() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(12)}, R);
-    DoubleBarOver(12);
-    Labels(18, 3, {LabelNear(DevicePt(10), -32, -70, "R"), LabelNear(DevicePt(12), -15, -15, "S")});
+    using namespace Problem3;
+    Line(ThickPen(9), DevicePt(M), DevicePt(SDoubleBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SDoubleBar)}, R);
+    DoubleBarOver(SDoubleBar);
+    Labels(18, 3, {LabelNear(DevicePt(M), -32, -70, "R"), LabelNear(DevicePt(SDoubleBar), -15, -15, "S")});
 }
 
 void Step34() {
-    Path(ThickPen(4), {DevicePt(8), DevicePt(12), DevicePt(9)});
-    Path(ThinPen(0), {DevicePt(23), DevicePt(25), DevicePt(24)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), DevicePt(12), DevicePt(9)}, R);
+    using namespace Problem3;
+    Path(ThickPen(4), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)});
+    Path(ThinPen(0), {DevicePt(SCorner1), DevicePt(SCorner3), DevicePt(SCorner2)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(SDoubleBar), DevicePt(F)}, R);
 }
 
 void Step35() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(13));
-    Line(ThinPen(4), DevicePt(0), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(13)}, R);
-    Path(ThinPen(0), {DevicePt(26), DevicePt(28), DevicePt(27)});
-    LabelBar(DevicePt(13), -3, 9, 8);
-    Labels(18, 3, {LabelNear(DevicePt(13), 25, -100, "R"), LabelNear(DevicePt(13), -3, 8, "S")});
+    using namespace Problem3;
+    Line(ThickPen(9), DevicePt(M), DevicePt(SBar));
+    Line(ThinPen(4), DevicePt(P), DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(M), DevicePt(SBar)}, R);
+    Path(ThinPen(0), {DevicePt(PCorner1), DevicePt(PCorner3), DevicePt(PCorner2)});
+    LabelBar(DevicePt(SBar), -3, 9, 8);
+    Labels(18, 3, {LabelNear(DevicePt(SBar), 25, -100, "R"), LabelNear(DevicePt(SBar), -3, 8, "S")});
 }
 
 // The principal distance carried onto the horizon: the arc from D to S̄.
 void Step36() {
+    using namespace Problem3;
     Select(ThinPen(9));
-    const Pt p = DevicePt(0);
-    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(1)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(1), -5, -21, "D")});
+    const Pt p = DevicePt(P);
+    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
 
 // ========================== problem 4: the principal point from a square
@@ -517,96 +610,106 @@ double HalfCircleRadius4;
 constexpr double Arc50 = 50, Arc40 = 40;
 
 void ComputeProblem4() {
+    using namespace Problem4;
     const double s = 2.3;
-    d.Set(0, 350, 520);
-    d.Set(2, tx[0] + 50 * s, ty[0] - 50 * s);
-    d.Set(3, tx[2] + 50 * s, ty[2] - 15 * s);
-    d.Set(4, tx[3] + 30 * s, ty[2] + 10 * s);
-    MeetLevel(10, 3, d.Slope(2, 3), ty[0]);
-    MeetLevel(11, 3, d.Slope(3, 4), ty[0]);
-    d.Meet(5, 2, d.Slope(2, 11), 4, d.Slope(4, 10));
-    d.Set(12, (tx[10] + tx[11]) / 2, ty[0] - 5);
-    HalfCircleRadius4 = tx[11] - tx[12];
-    MeetLevel(13, 3, d.Slope(3, 5), ty[0]);
+    d.Set(HorizonMark, 350, 520);
+    d.Set(A, tx[HorizonMark] + 50 * s, ty[HorizonMark] - 50 * s);
+    d.Set(B, tx[A] + 50 * s, ty[A] - 15 * s);
+    d.Set(C, tx[B] + 30 * s, ty[A] + 10 * s);
+    MeetLevel(Point1, B, d.Slope(A, B), ty[HorizonMark]);
+    MeetLevel(Point2, B, d.Slope(B, C), ty[HorizonMark]);
+    d.Meet(G, A, d.Slope(A, Point2), C, d.Slope(C, Point1));
+    d.Set(O, (tx[Point1] + tx[Point2]) / 2, ty[HorizonMark] - 5);
+    HalfCircleRadius4 = tx[Point2] - tx[O];
+    MeetLevel(Point3, B, d.Slope(B, G), ty[HorizonMark]);
     // The rabatted viewpoint: on the half circle over 1-2, at the distance
     // a from 1 for which the line to 3 halves the right angle.
-    const double twoR = tx[11] - tx[10], delta = tx[13] - tx[10];
+    const double twoR = tx[Point2] - tx[Point1], delta = tx[Point3] - tx[Point1];
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings hits = IntersectCircles(tx[12], ty[12], HalfCircleRadius4, tx[10], ty[10], a);
-    d.Set(15, hits.a);
-    const double dist = ty[0] - ty[15];
-    d.Set(14, tx[15] - dist + 20, ty[0]);
-    const double k1 = d.Slope(15, 10), k3 = d.Slope(15, 13);
-    PointAlong(d, 16, 15, k1, Arc50, SmallerX);
-    PointAlong(d, 17, 15, k3, Arc50, SmallerX);
-    PointAlong(d, 19, 15, k3, Arc40, SmallerX);
-    PointAlong(d, 18, 15, -1 / k1, Arc40, LargerX);
+    const Crossings hits = IntersectCircles(tx[O], ty[O], HalfCircleRadius4, tx[Point1], ty[Point1], a);
+    d.Set(SBar, hits.a);
+    const double dist = ty[HorizonMark] - ty[SBar];
+    d.Set(D, tx[SBar] - dist + 20, ty[HorizonMark]);
+    const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);
+    PointAlong(d, FirstArcOn1, SBar, k1, Arc50, SmallerX);
+    PointAlong(d, FirstArcOn3, SBar, k3, Arc50, SmallerX);
+    PointAlong(d, SecondArcOn3, SBar, k3, Arc40, SmallerX);
+    PointAlong(d, SecondArcAcross, SBar, -1 / k1, Arc40, LargerX);
     CopyTableToDevice(0, 99);
 }
 
-Pt P4() { return DeviceXY(15, 0); }
+Pt P4() {
+    using namespace Problem4;
+    return DeviceXY(SBar, HorizonMark);
+}
 
 void Step37() {
+    using namespace Problem4;
     ComputeProblem4();
     ClearScreen();
-    LineAcross(ThinPen(0), DevicePt(0).y);
+    LineAcross(ThinPen(0), DevicePt(HorizonMark).y);
     Select(ThickPen(4));
     Select(GridBrush);
-    PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5)});
+    PolygonOf({DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G)});
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(2), DevicePt(10));
-    Line(DevicePt(4), DevicePt(11));
-    Line(DevicePt(5), DevicePt(11));
-    Line(DevicePt(5), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(10), DevicePt(11)}, R);
-    Labels(18, 3, {LabelNear({0, DevicePt(0).y}, 10, 3, "h"), LabelNear(DevicePt(2), -3, -22, "A"),
-                 LabelNear(DevicePt(3), -8, -20, "B"), LabelNear(DevicePt(4), 0, -21, "C"), LabelNear(DevicePt(5), -19, 7, "G")});
-    Labels(16, 0, {LabelNear(DevicePt(10), -3, 4, "1"), LabelNear(DevicePt(11), -2, 4, "2")});
+    Line(DevicePt(A), DevicePt(Point1));
+    Line(DevicePt(C), DevicePt(Point2));
+    Line(DevicePt(G), DevicePt(Point2));
+    Line(DevicePt(G), DevicePt(Point1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G), DevicePt(Point1), DevicePt(Point2)}, R);
+    Labels(18, 3, {LabelNear({0, DevicePt(HorizonMark).y}, 10, 3, "h"), LabelNear(DevicePt(A), -3, -22, "A"),
+                 LabelNear(DevicePt(B), -8, -20, "B"), LabelNear(DevicePt(C), 0, -21, "C"), LabelNear(DevicePt(G), -19, 7, "G")});
+    Labels(16, 0, {LabelNear(DevicePt(Point1), -3, 4, "1"), LabelNear(DevicePt(Point2), -2, 4, "2")});
     Text15_33Page6();
 }
 
 void Step38() {
+    using namespace Problem4;
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(DevicePt(12), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(11), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DeviceXY(12, 0)}, R);
-    Labels(18, 3, {LabelNear(DeviceXY(12, 0), -6, 5, "O"), LabelNear(DevicePt(10), 70, -200, "R")});
+    DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2), DevicePt(Point1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DeviceXY(O, HorizonMark)}, R);
+    Labels(18, 3, {LabelNear(DeviceXY(O, HorizonMark), -6, 5, "O"), LabelNear(DevicePt(Point1), 70, -200, "R")});
     Text15_33Page7();
 }
 
 // The diagonal BG carried to its vanishing point 3, in the pen the step
 // before left (black after the page, blue while the text is hidden).
 void Step39() {
-    Line(DevicePt(13), DevicePt(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(13), DevicePt(5), DevicePt(3)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(13), -3, 4, "3")});
-    Labels(Symbol18, {LabelNear(DevicePt(10), 220, 3, "D")});
+    using namespace Problem4;
+    Line(DevicePt(Point3), DevicePt(B));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(G), DevicePt(B)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(Point3), -3, 4, "3")});
+    Labels(Symbol18, {LabelNear(DevicePt(Point1), 220, 3, "D")});
 }
 
 void Step40() {
-    Line(ThinPen(9), DevicePt(10), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
-    LabelBar(DevicePt(15), 9, 21, -13);
-    const Pt mid = {(DevicePt(10).x + DevicePt(15).x) / 2, (DevicePt(10).y + DevicePt(15).y) / 2};
-    Labels(18, 3, {LabelNear(DevicePt(15), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
+    using namespace Problem4;
+    Line(ThinPen(9), DevicePt(Point1), DevicePt(SBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, R);
+    LabelBar(DevicePt(SBar), 9, 21, -13);
+    const Pt mid = {(DevicePt(Point1).x + DevicePt(SBar).x) / 2, (DevicePt(Point1).y + DevicePt(SBar).y) / 2};
+    Labels(18, 3, {LabelNear(DevicePt(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
 }
 
 void Step41() {
-    Path(ThickPen(9), {DevicePt(10), DevicePt(15), DevicePt(11)});
-    Line(ThinPen(9), DevicePt(13), DevicePt(15));
+    using namespace Problem4;
+    Path(ThickPen(9), {DevicePt(Point1), DevicePt(SBar), DevicePt(Point2)});
+    Line(ThinPen(9), DevicePt(Point3), DevicePt(SBar));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    DrawArc(CurveBox::AboutDevice(DevicePt(15), Sx(Arc50), Sy(Arc50)), DevicePt(16), DevicePt(17));
-    DrawArc(CurveBox::AboutDevice(DevicePt(15), Sx(Arc40), Sy(Arc40)), DevicePt(19), DevicePt(18));
-    const Pt ring = ShiftedBy(DevicePt(16), 16, 27);
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc50), Sy(Arc50)), DevicePt(FirstArcOn1), DevicePt(FirstArcOn3));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc40), Sy(Arc40)), DevicePt(SecondArcOn3), DevicePt(SecondArcAcross));
+    const Pt ring = ShiftedBy(DevicePt(FirstArcOn1), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DevicePt(15), DevicePt(13)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(16), -3, 22, "45")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DevicePt(SBar), DevicePt(Point3)}, R);
+    Labels(16, 0, {LabelNear(DevicePt(FirstArcOn1), -3, 22, "45")});
 }
 
 void Step42() {
-    Line(ThinPen(2), DevicePt(15), P4());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
+    using namespace Problem4;
+    Line(ThinPen(2), DevicePt(SBar), P4());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, R);
     Select(ColorBrush(4));
     Dot(P4(), R);
     Labels(18, 3, {LabelNear(P4(), -5, 5, "P")});
@@ -615,11 +718,12 @@ void Step42() {
 // D and the two equal ticks on S̄P and DP, in the pen and brush step 42
 // left.
 void Step43() {
-    Dots({DevicePt(14)}, R);
+    using namespace Problem4;
+    Dots({DevicePt(D)}, R);
     Select(ThickPen(0));
-    Tick(DevicePt(15), -5, 102, 5, 98);
-    Tick(DevicePt(14), 102, -5, 98, 5);
-    Labels(18, 3, {LabelNear(DevicePt(14), -5, 5, "D")});
+    Tick(DevicePt(SBar), -5, 102, 5, 98);
+    Tick(DevicePt(D), 102, -5, 98, 5);
+    Labels(18, 3, {LabelNear(DevicePt(D), -5, 5, "D")});
 }
 
 const StepRoutine Steps[] = {

@@ -17,8 +17,103 @@ const Drawing d(DesignUnits);
 
 constexpr Brush PlaneBrush = TanBrush;
 
-// Entry into := where the line through i of slope ki meets the line
-// through j of slope kj.
+// The panel beside the sketch: the plan and the picture seen from the front,
+// and the level of h (its y).
+namespace PanelFrame {
+enum : int {
+    PlanBottomLeft = 31, PlanBottomRight, PlanTopRight, PlanTopLeft,   // the plan's corners
+    FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft,   // the picture's corners, its bottom on k
+    FrontHorizon
+};
+}  // namespace PanelFrame
+
+// What BuildPanel adds for the scenes with the axis in a particular
+// position.
+namespace PanelPoints {
+using namespace ApparatusPoints;
+using namespace PanelFrame;
+enum : int {
+    PlanP1 = 40, FrontP1, FrontP, PlanS1   // the axis in a particular position: P1 of the plan, P1 and P of the picture, S1 of the plan
+};
+}  // namespace PanelPoints
+
+// Scene 1: the planes Ω (M N OmegaCorner OmegaTraceEnd) and Σ (SigmaTraceEnd
+// SigmaCorner and M, N again) through the projecting line MN of general
+// position; M and N take the entries of P1 and P. Their object traces b1 and
+// a1 meet k in B and A; C on a1 and its perspective C'.
+namespace TwoPlanes {
+using namespace ApparatusPoints;
+enum : int {
+    M = 10, N, OmegaCorner, OmegaTraceEnd, SigmaTraceEnd, SigmaCorner, SigmaN, SigmaM,
+    B, A, C, CImage
+};
+}  // namespace TwoPlanes
+
+// Scene 2: four planes through the axis SS1 perpendicular to the object
+// plane. Their traces cross k where circles about P1 of radius l and 1.75 l
+// do; the planes run in the order Inner1, Outer1, Inner2, Outer2 (near in
+// the steps), each from its far end to its top.
+namespace UprightAxis {
+using namespace ApparatusPoints;
+using namespace PanelFrame;
+enum : int {
+    Inner1 = 14, Inner2, Outer1, Outer2,   // where the circles cross k
+    FarLineStart,   // the start of the far line parallel to k
+    FarEnd1, FarEnd2, FarEnd3, FarEnd4, TraceTop1, TraceTop2, TraceTop3, TraceTop4, FarTop1, FarTop2, FarTop3, FarTop4,   // the object traces' far ends, the picture traces' tops, the planes' far tops
+    PlanS1 = 40, PlanP1, FrontP1, FrontP,   // the panel: S1 and P1 of the plan, P1 and P of the picture
+    PlanTrace1, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4, PlanTraceEnd1, PlanTraceEnd2, PlanTraceEnd3, PlanTraceEnd4   // the traces in the plan and the picture, the plan's traces' far ends
+};
+}  // namespace UprightAxis
+
+// Scene 3: two planes Σ1, Σ2 through the axis SM parallel to the picture at
+// α to the object plane; M lies on the line through S1 parallel to k.
+namespace AxisParallelToPicture {
+using namespace ApparatusPoints;
+using namespace PanelPoints;
+enum : int {
+    MOnBase = 14, M, Sigma1OnBase, Sigma2OnBase, Sigma1OnHorizon, Sigma2OnHorizon,   // M's foot on k, M, the traces on k, on h
+    FarLineStart, Sigma1Far, Sigma2Far, Sigma1Top, Sigma2Top,   // the far line's start, the object traces' far ends, the planes' tops
+    PlanM = 44, PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase, PlanSigma1End, PlanSigma2End,   // the panel: M1, the traces on k in the plan and the picture, the plan traces' ends
+    AxisDirectionOnHorizon, FrontTick, PlanTick, Sigma1TraceTop, Sigma2TraceTop   // the direction of the axis from P1 on h, the ticks of equal lengths, the picture traces' tops
+};
+}  // namespace AxisParallelToPicture
+
+// Scene 4: four planes through the axis SP perpendicular to the picture;
+// their traces cross k where circles about P1 of radius l and 2 l do.
+namespace PerpendicularAxis {
+using namespace ApparatusPoints;
+using namespace PanelPoints;
+enum : int {
+    Inner1 = 14, Inner2, Outer1, Outer2,   // where the circles cross k
+    OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4,   // the traces on the line through S1 parallel to k
+    FarLineStart, FarEnd1, FarEnd2, FarEnd3, FarEnd4, AxisBeyondP,   // the far line's start, the traces' far ends, the axis beyond P
+    PlanInner1 = 44, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2   // the panel: the crossings in the plan and the picture
+};
+}  // namespace PerpendicularAxis
+
+// Scene 5: two planes Σ1, Σ2 through the axis SN parallel to the object
+// plane at α to the picture; N on h, N1 on k.
+namespace AxisParallelToPlane {
+using namespace ApparatusPoints;
+using namespace PanelPoints;
+enum : int {
+    N = 14, Sigma2OnBase, Sigma1OnBase, Sigma2OnS1Line, Sigma1OnS1Line, FarLineStart, Sigma2Far, Sigma1Far, Sigma2Top, Sigma1Top, N1,
+    FrontN = 44, PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, PlanN1, PlanSigma2End, PlanSigma1End, PlanSigma2AtS1, PlanSigma1AtS1,   // the panel: N of the picture, the traces on k in the plan and the picture, N1 of the plan, the plan traces' ends at the top and at S1
+    Hatch1Start = 55, Hatch1End, Hatch2Start, Hatch2End   // the hatches across the planes
+};
+}  // namespace AxisParallelToPlane
+
+// Scene 6: two planes through the axis m through S parallel to k, with
+// object traces a, b and picture traces a', b'.
+namespace AxisParallelToBase {
+using namespace ApparatusPoints;
+using namespace PanelPoints;
+enum : int {
+    MStart = 14, MEnd, BImageStart, BImageEnd, BStart, BEnd,   // the axis m, b', b
+    AImageStart = 22, AImageEnd, AStart = 26, AEnd,   // a', a
+    PlanALeft = 44, PlanARight, PlanBLeft, PlanBRight, FrontALeft, FrontARight, FrontBLeft, FrontBRight   // the panel: a and b across the plan, a' and b' across the picture
+};
+}  // namespace AxisParallelToBase
 
 // The sketch of a scene: origin, scale, the side edge's y, the standing
 // point and the eye height in units of s, the fraction of k on the depth
@@ -43,6 +138,7 @@ const Scene Scenes[] = {
 double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, TraceSlope;
 
 void BuildScene(int n) {
+    using namespace ApparatusPoints;
     const Scene& c = Scenes[n - 1];
     OriginX = c.ox;
     OriginY = c.oy;
@@ -52,8 +148,8 @@ void BuildScene(int n) {
     const double side = c.sideY * c.s;
     BuildApparatus({{OriginX, OriginY}, {depth, -width}, {width, side}, c.f, 100 * c.s,
                     {c.standX * c.s, c.standY * c.s}, c.eye * c.s});
-    DepthSlope = d.Slope(0, 1);   // k1, the depth direction
-    KSlope = d.Slope(4, 5);   // k2, the direction of k
+    DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);   // k1, the depth direction
+    KSlope = d.Slope(BaseStart, BaseEnd);   // k2, the direction of k
 }
 
 // The plan (31-34) and the picture (35-38) beside the sketch, the level of
@@ -63,20 +159,21 @@ struct Panel {
     double yb, g1, w, g2, f2, e, d;
 };
 void BuildPanel(const Panel& p) {
+    using namespace PanelPoints;
     const double s = Scale;
-    d.Set(31, tx[2] + p.g1, p.yb);
-    d.Set(32, tx[31] + Distance(d, 4, 5) + p.w, p.yb);
-    d.Set(33, tx[32], p.yb - Distance(d, 0, 1) - 60);
-    d.Set(34, tx[31], ty[33]);
-    d.Set(35, tx[32] + p.g2, (1 - p.f2) * p.yb + p.f2 * ty[33]);
-    d.Set(36, tx[35] + tx[32] - tx[31], ty[35]);
-    d.Set(37, tx[36], ty[35] - 100 * s);
-    d.Set(38, tx[35], ty[37]);
-    d.Set(39, tx[35], ty[35] - (ty[8] - ty[9]));
-    d.Set(40, tx[31] + Distance(d, 4, 10) + p.e, ty[35]);
-    d.Set(41, tx[40] - tx[31] + tx[35], ty[35]);
-    d.Set(42, tx[41], ty[39]);
-    d.Set(43, tx[40], p.yb - p.d);
+    d.Set(PlanBottomLeft, tx[PlaneFarCorner] + p.g1, p.yb);
+    d.Set(PlanBottomRight, tx[PlanBottomLeft] + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
+    d.Set(PlanTopRight, tx[PlanBottomRight], p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
+    d.Set(PlanTopLeft, tx[PlanBottomLeft], ty[PlanTopRight]);
+    d.Set(FrontBottomLeft, tx[PlanBottomRight] + p.g2, (1 - p.f2) * p.yb + p.f2 * ty[PlanTopRight]);
+    d.Set(FrontBottomRight, tx[FrontBottomLeft] + tx[PlanBottomRight] - tx[PlanBottomLeft], ty[FrontBottomLeft]);
+    d.Set(FrontTopRight, tx[FrontBottomRight], ty[FrontBottomLeft] - 100 * s);
+    d.Set(FrontTopLeft, tx[FrontBottomLeft], ty[FrontTopRight]);
+    d.Set(FrontHorizon, tx[FrontBottomLeft], ty[FrontBottomLeft] - (ty[S1] - ty[S]));
+    d.Set(PlanP1, tx[PlanBottomLeft] + Distance(d, BaseStart, P1) + p.e, ty[FrontBottomLeft]);
+    d.Set(FrontP1, tx[PlanP1] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
+    d.Set(FrontP, tx[FrontP1], ty[FrontHorizon]);
+    d.Set(PlanS1, tx[PlanP1], p.yb - p.d);
 }
 
 // The planes of the pencil shown, four corners each (whole pixels).
@@ -90,10 +187,11 @@ void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
 
 // П1 and П0 filled, white outlined.
 void FillApparatus() {
+    using namespace ApparatusPoints;
     Select(ThinPen(14));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(0, 4));
-    DrawPolygon(DeviceCorners(4, 4));
+    DrawPolygon(DeviceCorners(PlaneOrigin, 4));
+    DrawPolygon(DeviceCorners(BaseStart, 4));
 }
 
 // The first count planes of the pencil, white outlined, then П1 and П0
@@ -106,276 +204,297 @@ void FillPencil(int count) {
 }
 
 void PlanAndPictureOutlines() {
-    Path(ThinPen(4), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(0)});
-    Path({DevicePt(4), DevicePt(7), DevicePt(6), DevicePt(5)});
+    using namespace ApparatusPoints;
+    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path({DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
 }
 
 void KAndH() {
+    using namespace ApparatusPoints;
     Select(ThickPen(4));
-    Line(DevicePt(4), DevicePt(5));
-    Line(DevicePt(12), DevicePt(13));
+    Line(DevicePt(BaseStart), DevicePt(BaseEnd));
+    Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
 }
 
 // S1 → P1 → P → S, in the current pen.
-void PrincipalRays() { Path({DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(9)}); }
+void PrincipalRays() {
+    using namespace ApparatusPoints;
+    Path({DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(S)});
+}
 
 // The plan and the picture of the panel, outlined in pen, with their k
 // and h.
 void PanelFrames(Pen pen) {
+    using namespace PanelFrame;
     Select(pen);
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(31, 4));
-    DrawPolygon(DeviceCorners(35, 4));
+    DrawPolygon(DeviceCorners(PlanBottomLeft, 4));
+    DrawPolygon(DeviceCorners(FrontBottomLeft, 4));
     Select(ThickPen(4));
-    Line(DevicePt(35), DevicePt(36));
-    Line(XOfYOf(DevicePt(31), DevicePt(35)), XOfYOf(DevicePt(32), DevicePt(35)));
-    Line(XOfYOf(DevicePt(35), DevicePt(39)), XOfYOf(DevicePt(36), DevicePt(39)));
+    Line(DevicePt(FrontBottomLeft), DevicePt(FrontBottomRight));
+    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
+    Line(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)));
 }
 
 // ------------------------------------------------------------ scene 1
 void Step0() {
+    using namespace TwoPlanes;
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(1);
     const double s = Scale;
-    d.Set(10, tx[0] + 15 * s, ty[0] - 2 * s);                 // M
-    AxisSlope = d.Slope(9, 10);                                 // the line SM
-    d.Set(11, tx[9] + 20 * s, ty[9] + 20 * s * AxisSlope);       // N
-    d.Set(13, tx[1] + 10 * s, ty[1] + 15 * s);
-    FirstRaySlope = d.Slope(10, 13);
-    d.Meet(12, 13, AxisSlope, 11, FirstRaySlope);                     // Ω: M N 12 13
-    d.Set(14, tx[13] + 20 * s, ty[13] + 20 * s);
-    SecondRaySlope = d.Slope(10, 14);
-    d.Meet(15, 14, AxisSlope, 11, SecondRaySlope);                     // Σ: 14 15 N M
-    d.Set(16, tx[11], ty[11]);
-    d.Set(17, tx[10], ty[10]);
-    TraceSlope = d.Slope(4, 5);
-    d.Meet(18, 5, TraceSlope, 13, FirstRaySlope);                      // B
-    d.Meet(19, 5, TraceSlope, 14, SecondRaySlope);                      // A
-    Lerp(d, 20, 19, 14, 0.75);                                // C
-    d.Meet(21, 9, d.Slope(9, 20), 19, d.Slope(19, 11));     // C'
+    d.Set(M, tx[PlaneOrigin] + 15 * s, ty[PlaneOrigin] - 2 * s);                 // M
+    AxisSlope = d.Slope(S, M);                                 // the line SM
+    d.Set(N, tx[S] + 20 * s, ty[S] + 20 * s * AxisSlope);       // N
+    d.Set(OmegaTraceEnd, tx[PlaneDepthEnd] + 10 * s, ty[PlaneDepthEnd] + 15 * s);
+    FirstRaySlope = d.Slope(M, OmegaTraceEnd);
+    d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);                     // Ω: M N 12 13
+    d.Set(SigmaTraceEnd, tx[OmegaTraceEnd] + 20 * s, ty[OmegaTraceEnd] + 20 * s);
+    SecondRaySlope = d.Slope(M, SigmaTraceEnd);
+    d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);                     // Σ: 14 15 N M
+    d.Set(SigmaN, tx[N], ty[N]);
+    d.Set(SigmaM, tx[M], ty[M]);
+    TraceSlope = d.Slope(BaseStart, BaseEnd);
+    d.Meet(B, BaseEnd, TraceSlope, OmegaTraceEnd, FirstRaySlope);                      // B
+    d.Meet(A, BaseEnd, TraceSlope, SigmaTraceEnd, SecondRaySlope);                      // A
+    Lerp(d, C, A, SigmaTraceEnd, 0.75);                                // C
+    d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));     // C'
     CopyTableToDevice(0, 24);
     FillApparatus();
     PlanAndPictureOutlines();
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9)});
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S)});
+    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3, {LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k")});
     Text15_4Page1();
 }
 
 void MAndN() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(11));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(10), DevicePt(11)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(10), -10, 2, "M"), LabelNear(DevicePt(11), -18, -12, "N")});
+    using namespace TwoPlanes;
+    Line(ThickPen(9), DevicePt(M), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(M), DevicePt(N)});
+    Labels(19, 0, 3, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
 }
 
 void Step1() {
+    using namespace TwoPlanes;
     MAndN();
     Text15_4Page2();
 }
 
 void Step2() {
+    using namespace TwoPlanes;
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    PolygonOf({DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
-    PolygonOf({DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(17)});
+    PolygonOf({DevicePt(M), DevicePt(N), DevicePt(OmegaCorner), DevicePt(OmegaTraceEnd)});
+    PolygonOf({DevicePt(SigmaTraceEnd), DevicePt(SigmaCorner), DevicePt(SigmaN), DevicePt(SigmaM)});
     FillApparatus();
-    Line(ThickPen(9), DevicePt(10), DevicePt(11));
+    Line(ThickPen(9), DevicePt(M), DevicePt(N));
     Select(ColorBrush(4));
     PlanAndPictureOutlines();
-    Path({DevicePt(10), DevicePt(13), DevicePt(12), DevicePt(11)});
-    Path({DevicePt(10), DevicePt(14), DevicePt(15), DevicePt(11)});
-    Dots({DevicePt(9), DevicePt(10), DevicePt(11)});
-    Line(ThickPen(4), DevicePt(4), DevicePt(5));
+    Path({DevicePt(M), DevicePt(OmegaTraceEnd), DevicePt(OmegaCorner), DevicePt(N)});
+    Path({DevicePt(M), DevicePt(SigmaTraceEnd), DevicePt(SigmaCorner), DevicePt(N)});
+    Dots({DevicePt(S), DevicePt(M), DevicePt(N)});
+    Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
     SelectTextColour(BlackText);
-    Labels(25, 1, 0, {LabelNear(DevicePt(15), -35, 5, "S"), LabelNear(DevicePt(12), -35, 12, "W")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(10), -10, 2, "M"), LabelNear(DevicePt(11), -18, -12, "N")});
+    Labels(25, 1, 0, {LabelNear(DevicePt(SigmaCorner), -35, 5, "S"), LabelNear(DevicePt(OmegaCorner), -35, 12, "W")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(M), -10, 2, "M"), LabelNear(DevicePt(N), -18, -12, "N")});
     Text15_4Page2();
 }
 
 void Step3() {
+    using namespace TwoPlanes;
     Select(ThickPen(5));
-    Line(DevicePt(10), DevicePt(13));
-    Line(DevicePt(10), DevicePt(14));
-    Dots(ThinPen(4), NoBrush, {DevicePt(18), DevicePt(19), DevicePt(10)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(14), -25, -22, "a"), LabelNear(DevicePt(13), -35, -18, "b")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(19), -7, 5, "A"), LabelNear(DevicePt(18), -7, 3, "B")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(14), -15, -12, "1"), LabelNear(DevicePt(13), -25, -8, "1")});
+    Line(DevicePt(M), DevicePt(OmegaTraceEnd));
+    Line(DevicePt(M), DevicePt(SigmaTraceEnd));
+    Dots(ThinPen(4), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(M)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(SigmaTraceEnd), -25, -22, "a"), LabelNear(DevicePt(OmegaTraceEnd), -35, -18, "b")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(A), -7, 5, "A"), LabelNear(DevicePt(B), -7, 3, "B")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(SigmaTraceEnd), -15, -12, "1"), LabelNear(DevicePt(OmegaTraceEnd), -25, -8, "1")});
 }
 
 void Step4() {
+    using namespace TwoPlanes;
     Select(ThickPen(5));
-    Line(DevicePt(18), DevicePt(11));
-    Line(DevicePt(19), DevicePt(11));
-    Dots(ThinPen(4), NoBrush, {DevicePt(18), DevicePt(19), DevicePt(11)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(11), 10, 80, "a'"), LabelNear(DevicePt(18), -14, -55, "b'")});
+    Line(DevicePt(B), DevicePt(N));
+    Line(DevicePt(A), DevicePt(N));
+    Dots(ThinPen(4), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(N)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(N), 10, 80, "a'"), LabelNear(DevicePt(B), -14, -55, "b'")});
 }
 
 void Step5() {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(20)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(20), -5, -23, "C")});
+    using namespace TwoPlanes;
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(C)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(C), -5, -23, "C")});
     Text15_4Page3();
 }
 
 void Step6() {
-    Line(ThickPen(9), DevicePt(9), DevicePt(20));
-    Dots(ThinPen(4), NoBrush, {DevicePt(21), DevicePt(20), DevicePt(9)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(21), 7, -17, "C'")});
+    using namespace TwoPlanes;
+    Line(ThickPen(9), DevicePt(S), DevicePt(C));
+    Dots(ThinPen(4), NoBrush, {DevicePt(CImage), DevicePt(C), DevicePt(S)});
+    Labels(20, 0, 3, {LabelNear(DevicePt(CImage), 7, -17, "C'")});
 }
 
 // ------------------------------------------------------------ scene 2
 void Step7() {
+    using namespace UprightAxis;
     BuildScene(2);
     const double s = Scale, l = 7 * s;
-    const Crossings hits = IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
-    d.Set(14, hits.a.x, hits.a.y);
-    d.Set(15, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], 1.75 * l, tx[4], ty[4], KSlope);
-    d.Set(16, hits2.a.x, hits2.a.y);
-    d.Set(17, hits2.b.x, hits2.b.y);
-    Lerp(d, 18, 0, 1, 0.92);
-    const int near[] = {14, 16, 15, 17};
+    const Crossings hits = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Inner1, hits.a.x, hits.a.y);
+    d.Set(Inner2, hits.b.x, hits.b.y);
+    const Crossings hits2 = IntersectLineCircle(tx[P1], ty[P1], 1.75 * l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Outer1, hits2.a.x, hits2.a.y);
+    d.Set(Outer2, hits2.b.x, hits2.b.y);
+    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
-        d.Meet(19 + k, 18, KSlope, 8, d.Slope(8, near[k]));   // the object traces, to the far side
-        d.Set(23 + k, tx[near[k]], ty[near[k]] - 85 * s);
-        d.Set(27 + k, tx[19 + k], ty[19 + k] - 85 * s);
+        d.Meet(FarEnd1 + k, FarLineStart, KSlope, S1, d.Slope(S1, near[k]));   // the object traces, to the far side
+        d.Set(TraceTop1 + k, tx[near[k]], ty[near[k]] - 85 * s);
+        d.Set(FarTop1 + k, tx[FarEnd1 + k], ty[FarEnd1 + k] - 85 * s);
     }
     BuildPanel({540, 10, 20, 10, 0.4, 0, 18});
-    d.Set(40, (tx[31] + tx[32]) / 2, 540 - 18);    // S1 of the plan
-    d.Set(41, tx[40], ty[35]);                      // P1 of the plan
-    d.Set(42, (tx[35] + tx[36]) / 2, ty[35]);       // P1 of the picture
-    d.Set(43, tx[42], ty[39]);                      // P of the picture
+    d.Set(PlanS1, (tx[PlanBottomLeft] + tx[PlanBottomRight]) / 2, 540 - 18);    // S1 of the plan
+    d.Set(PlanP1, tx[PlanS1], ty[FrontBottomLeft]);                      // P1 of the plan
+    d.Set(FrontP1, (tx[FrontBottomLeft] + tx[FrontBottomRight]) / 2, ty[FrontBottomLeft]);       // P1 of the picture
+    d.Set(FrontP, tx[FrontP1], ty[FrontHorizon]);                      // P of the picture
     const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
     for (int k = 0; k < 4; ++k) {
-        d.Set(44 + k, tx[41] + offsets[k], ty[35]);
-        d.Set(48 + k, tx[43] + offsets[k], ty[35]);
-        d.Set(52 + k, tx[40] + (ty[33] + 10 - ty[40]) / d.Slope(40, 44 + k), ty[33] + 10);
+        d.Set(PlanTrace1 + k, tx[PlanP1] + offsets[k], ty[FrontBottomLeft]);
+        d.Set(FrontTrace1 + k, tx[FrontP] + offsets[k], ty[FrontBottomLeft]);
+        d.Set(PlanTraceEnd1 + k, tx[PlanS1] + (ty[PlanTopRight] + 10 - ty[PlanS1]) / d.Slope(PlanS1, PlanTrace1 + k), ty[PlanTopRight] + 10);
     }
     CopyTableToDevice(0, 55);
-    StorePlanes({{8, 19, 27, 9}, {8, 20, 28, 9}, {8, 21, 29, 9}, {8, 22, 30, 9}});
+    StorePlanes({{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
     ClearScreen();
     FillApparatus();
-    Line(ThickPen(9), DevicePt(9), DevicePt(8));
+    Line(ThickPen(9), DevicePt(S), DevicePt(S1));
     KAndH();
     Select(ColorBrush(4));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
-                      LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), 0, 16, "1")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+                      LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), 0, 16, "1")});
     Text15_4Page4();
 }
 
 void Step8() {
+    using namespace UprightAxis;
     FillPencil(4);
-    const int near[] = {14, 16, 15, 17};
+    const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         Select(ThickPen(5));
-        Line(DevicePt(near[k]), DevicePt(23 + k));
-        Line(DevicePt(8), DevicePt(19 + k));
-        Path(ThinPen(4), {DevicePt(19 + k), DevicePt(27 + k), DevicePt(9)});
+        Line(DevicePt(near[k]), DevicePt(TraceTop1 + k));
+        Line(DevicePt(S1), DevicePt(FarEnd1 + k));
+        Path(ThinPen(4), {DevicePt(FarEnd1 + k), DevicePt(FarTop1 + k), DevicePt(S)});
     }
-    Line(ThickPen(9), DevicePt(9), DevicePt(8));
+    Line(ThickPen(9), DevicePt(S), DevicePt(S1));
     KAndH();
     Select(ColorBrush(4));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), -30, 60), ShiftedBy(DevicePt(10), -52, 60)});
+    Path(ThinPen(0), {DevicePt(P1), ShiftedBy(DevicePt(P1), -30, 60), ShiftedBy(DevicePt(P1), -52, 60)});
     Select(ColorBrush(4));
-    Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     Select(ColorBrush(14));
-    Dots({DevicePt(14), DevicePt(16), DevicePt(15), DevicePt(17)}, 2);
-    Labels(21, 0, 3, {LabelNear(DevicePt(13), 5, -5, "h"), LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(10), -47, 36, "P"), LabelNear(DevicePt(8), -21, -20, "S")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), -37, 46, "1"), LabelNear(DevicePt(16), -12, -7, "1"), LabelNear(DevicePt(14), -4, 4, "2"),
-                      LabelNear(DevicePt(15), 2, -15, "3"), LabelNear(DevicePt(17), -4, 4, "4")});
-    Labels(22, 1, 0, {LabelNear(DevicePt(27), -40, -8, "S"), LabelNear(DevicePt(28), 28, 25, "S"), LabelNear(DevicePt(29), -25, -20, "S"), LabelNear(DevicePt(30), -45, 20, "S")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(27), -29, 2, "1"), LabelNear(DevicePt(28), 39, 35, "2"), LabelNear(DevicePt(29), -14, -10, "3"), LabelNear(DevicePt(30), -34, 30, "4")});
+    Dots({DevicePt(Inner1), DevicePt(Outer1), DevicePt(Inner2), DevicePt(Outer2)}, 2);
+    Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 5, -5, "h"), LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(P1), -47, 36, "P"), LabelNear(DevicePt(S1), -21, -20, "S")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -37, 46, "1"), LabelNear(DevicePt(Outer1), -12, -7, "1"), LabelNear(DevicePt(Inner1), -4, 4, "2"),
+                      LabelNear(DevicePt(Inner2), 2, -15, "3"), LabelNear(DevicePt(Outer2), -4, 4, "4")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(FarTop1), -40, -8, "S"), LabelNear(DevicePt(FarTop2), 28, 25, "S"), LabelNear(DevicePt(FarTop3), -25, -20, "S"), LabelNear(DevicePt(FarTop4), -45, 20, "S")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(FarTop1), -29, 2, "1"), LabelNear(DevicePt(FarTop2), 39, 35, "2"), LabelNear(DevicePt(FarTop3), -14, -10, "3"), LabelNear(DevicePt(FarTop4), -34, 30, "4")});
 }
 
 void Step9() {
+    using namespace UprightAxis;
     PanelFrames(ThinPen(14));
     Select(ThinPen(4));
-    Line(DevicePt(40), DevicePt(41));
-    Line(DevicePt(42), DevicePt(43));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    Line(DevicePt(PlanS1), DevicePt(PlanP1));
+    Line(DevicePt(FrontP1), DevicePt(FrontP));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanS1), DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP)});
     Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(DevicePt(48 + k), XOfYOf(DevicePt(48 + k), DevicePt(43)));
-        Line(DevicePt(40), DevicePt(52 + k));
+        Line(DevicePt(FrontTrace1 + k), XOfYOf(DevicePt(FrontTrace1 + k), DevicePt(FrontP)));
+        Line(DevicePt(PlanS1), DevicePt(PlanTraceEnd1 + k));
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(49), DevicePt(50), DevicePt(51)}, 2);
-    Labels(25, 1, 0, {LabelNear(DevicePt(34), 80, 2, "P"), LabelNear(DevicePt(38), 15, 2, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(34), 98, 16, "1"), LabelNear(DevicePt(38), 32, 4, "0")});
-    Labels(21, 0, 3, {LabelNear(DevicePt(41), -5, -27, "P"), LabelNear(DevicePt(40), 9, -10, "S"), LabelNear(DevicePt(42), -5, 5, "P"), LabelNear(DevicePt(43), -5, -25, "P"),
-                      LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 10, -20, "k"), LabelNear(DevicePt(35), 10, -20, "k"), LabelNear(DevicePt(37), -20, 12, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(41), 4, -17, "1"), LabelNear(DevicePt(40), 19, 0, "1"), LabelNear(DevicePt(42), 4, 15, "1"), LabelNear(DevicePt(44), -6, 2, "1"),
-                      LabelNear(DevicePt(45), -8, -14, "2"), LabelNear(DevicePt(46), 5, -14, "3"), LabelNear(DevicePt(47), 4, 2, "4"), LabelNear(DevicePt(48), -3, 2, "1"),
-                      LabelNear(DevicePt(49), -3, 2, "2"), LabelNear(DevicePt(50), -3, 2, "3"), LabelNear(DevicePt(51), -3, 2, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanTrace1), DevicePt(PlanTrace2), DevicePt(PlanTrace3), DevicePt(PlanTrace4), DevicePt(FrontTrace1), DevicePt(FrontTrace2), DevicePt(FrontTrace3), DevicePt(FrontTrace4)}, 2);
+    Labels(25, 1, 0, {LabelNear(DevicePt(PlanTopLeft), 80, 2, "P"), LabelNear(DevicePt(FrontTopLeft), 15, 2, "P")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(PlanTopLeft), 98, 16, "1"), LabelNear(DevicePt(FrontTopLeft), 32, 4, "0")});
+    Labels(21, 0, 3, {LabelNear(DevicePt(PlanP1), -5, -27, "P"), LabelNear(DevicePt(PlanS1), 9, -10, "S"), LabelNear(DevicePt(FrontP1), -5, 5, "P"), LabelNear(DevicePt(FrontP), -5, -25, "P"),
+                      LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -20, "k"), LabelNear(DevicePt(FrontBottomLeft), 10, -20, "k"), LabelNear(DevicePt(FrontTopRight), -20, 12, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 4, -17, "1"), LabelNear(DevicePt(PlanS1), 19, 0, "1"), LabelNear(DevicePt(FrontP1), 4, 15, "1"), LabelNear(DevicePt(PlanTrace1), -6, 2, "1"),
+                      LabelNear(DevicePt(PlanTrace2), -8, -14, "2"), LabelNear(DevicePt(PlanTrace3), 5, -14, "3"), LabelNear(DevicePt(PlanTrace4), 4, 2, "4"), LabelNear(DevicePt(FrontTrace1), -3, 2, "1"),
+                      LabelNear(DevicePt(FrontTrace2), -3, 2, "2"), LabelNear(DevicePt(FrontTrace3), -3, 2, "3"), LabelNear(DevicePt(FrontTrace4), -3, 2, "4")});
 }
 
 // ------------------------------------------------------------ scene 3
 void Scene3Axis() {
-    Line(EmeraldPen, DevicePt(9), DevicePt(8));
-    Line(ThickPen(9), DevicePt(9), DevicePt(15));
+    using namespace AxisParallelToPicture;
+    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
+    Line(ThickPen(9), DevicePt(S), DevicePt(M));
     KAndH();
 }
 
 void Scene3Lines() {
+    using namespace AxisParallelToPicture;
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(8), DevicePt(15));
+    Line(DevicePt(S1), DevicePt(M));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Dots({DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11), DevicePt(15)});
+    Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(M)});
 }
 
 void Scene3Labels() {
+    using namespace AxisParallelToPicture;
     Select(ThickPen(0));
-    DrawEllipseArcBetweenSlopes(DevicePt(15).x, DevicePt(15).y, Sx(20), Sy(35), AxisSlope, KSlope, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(DevicePt(M).x, DevicePt(M).y, Sx(20), Sy(35), AxisSlope, KSlope, FirstToFirst);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(22, 1, 0, {LabelNear(DevicePt(15), -28, -47, "a")});
-    Labels(20, 0, 3, {LabelNear(DevicePt(11), 8, -18, "P"), LabelNear(DevicePt(9), -18, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
-                      LabelNear(DevicePt(8), -21, -20, "S"), LabelNear(DevicePt(10), -10, 6, "P"), LabelNear(DevicePt(15), 2, -30, "M")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), -11, -10, "1"), LabelNear(DevicePt(10), -2, 16, "1")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(M), -28, -47, "a")});
+    Labels(20, 0, 3, {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+                      LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P"), LabelNear(DevicePt(M), 2, -30, "M")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -2, 16, "1")});
 }
 
 void Step10() {
+    using namespace AxisParallelToPicture;
     BuildScene(3);
-    Lerp(d, 14, 4, 5, 0.9);
-    d.Meet(15, 14, DepthSlope, 8, KSlope);   // M
-    Lerp(d, 16, 4, 5, 0.8);
-    Lerp(d, 17, 4, 5, 0.65);
-    AxisSlope = d.Slope(9, 15);             // the axis SM
-    d.Meet(18, 16, AxisSlope, 12, KSlope);
-    d.Meet(19, 17, AxisSlope, 12, KSlope);
-    FirstRaySlope = d.Slope(15, 16);
-    SecondRaySlope = d.Slope(15, 17);
-    Lerp(d, 20, 0, 1, 0.92);
-    d.Meet(21, 15, FirstRaySlope, 20, KSlope);
-    d.Meet(22, 15, SecondRaySlope, 20, KSlope);
-    d.Meet(23, 9, FirstRaySlope, 21, AxisSlope);
-    d.Meet(24, 9, SecondRaySlope, 22, AxisSlope);
+    Lerp(d, MOnBase, BaseStart, BaseEnd, 0.9);
+    d.Meet(M, MOnBase, DepthSlope, S1, KSlope);   // M
+    Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.8);
+    Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    AxisSlope = d.Slope(S, M);             // the axis SM
+    d.Meet(Sigma1OnHorizon, Sigma1OnBase, AxisSlope, HorizonStart, KSlope);
+    d.Meet(Sigma2OnHorizon, Sigma2OnBase, AxisSlope, HorizonStart, KSlope);
+    FirstRaySlope = d.Slope(M, Sigma1OnBase);
+    SecondRaySlope = d.Slope(M, Sigma2OnBase);
+    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
+    d.Meet(Sigma1Far, M, FirstRaySlope, FarLineStart, KSlope);
+    d.Meet(Sigma2Far, M, SecondRaySlope, FarLineStart, KSlope);
+    d.Meet(Sigma1Top, S, FirstRaySlope, Sigma1Far, AxisSlope);
+    d.Meet(Sigma2Top, S, SecondRaySlope, Sigma2Far, AxisSlope);
     BuildPanel({540, 10, 20, 10, 0.4, 0, 17});
-    d.Set(44, tx[32] - 20, ty[43]);                          // M1
-    d.Set(45, 0.2 * tx[31] + 0.8 * tx[32], ty[35]);
-    d.Set(46, 0.35 * tx[31] + 0.65 * tx[32], ty[35]);
-    d.Set(47, tx[45] - tx[31] + tx[35], ty[35]);
-    d.Set(48, tx[46] - tx[31] + tx[35], ty[35]);
+    d.Set(PlanM, tx[PlanBottomRight] - 20, ty[PlanS1]);                          // M1
+    d.Set(PlanSigma1OnBase, 0.2 * tx[PlanBottomLeft] + 0.8 * tx[PlanBottomRight], ty[FrontBottomLeft]);
+    d.Set(PlanSigma2OnBase, 0.35 * tx[PlanBottomLeft] + 0.65 * tx[PlanBottomRight], ty[FrontBottomLeft]);
+    d.Set(FrontSigma1OnBase, tx[PlanSigma1OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
+    d.Set(FrontSigma2OnBase, tx[PlanSigma2OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
     for (int k = 0; k < 2; ++k)
-        d.Set(49 + k, tx[44] + (ty[33] + 15 - ty[44]) / d.Slope(44, 45 + k), ty[33] + 15);
-    d.Set(51, tx[44] - tx[40] + tx[42], ty[39]);
-    d.Set(52, (tx[42] + tx[51]) / 2, ty[39]);
-    d.Set(53, (tx[40] + tx[44]) / 2, ty[43]);
-    TraceSlope = d.Slope(41, 51);
-    d.Set(54, tx[47] - (ty[39] - ty[35]) / TraceSlope, ty[39]);
-    d.Set(55, tx[48] - (ty[39] - ty[35]) / TraceSlope, ty[39]);
+        d.Set(PlanSigma1End + k, tx[PlanM] + (ty[PlanTopRight] + 15 - ty[PlanM]) / d.Slope(PlanM, PlanSigma1OnBase + k), ty[PlanTopRight] + 15);
+    d.Set(AxisDirectionOnHorizon, tx[PlanM] - tx[PlanP1] + tx[FrontP], ty[FrontHorizon]);
+    d.Set(FrontTick, (tx[FrontP] + tx[AxisDirectionOnHorizon]) / 2, ty[FrontHorizon]);
+    d.Set(PlanTick, (tx[PlanP1] + tx[PlanM]) / 2, ty[PlanS1]);
+    TraceSlope = d.Slope(FrontP1, AxisDirectionOnHorizon);
+    d.Set(Sigma1TraceTop, tx[FrontSigma1OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope, ty[FrontHorizon]);
+    d.Set(Sigma2TraceTop, tx[FrontSigma2OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope, ty[FrontHorizon]);
     CopyTableToDevice(0, 55);
-    StorePlanes({{9, 15, 21, 23}, {9, 15, 22, 24}});
+    StorePlanes({{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}});
     ClearScreen();
     FillApparatus();
     Scene3Axis();
@@ -385,102 +504,107 @@ void Step10() {
 }
 
 void Step11() {
+    using namespace AxisParallelToPicture;
     ClearScreen();
     FillPencil(2);
     Scene3Axis();
     Select(ThickPen(5));
-    Line(DevicePt(16), DevicePt(18));
-    Line(DevicePt(17), DevicePt(19));
-    Line(DevicePt(15), DevicePt(21));
-    Line(DevicePt(15), DevicePt(22));
+    Line(DevicePt(Sigma1OnBase), DevicePt(Sigma1OnHorizon));
+    Line(DevicePt(Sigma2OnBase), DevicePt(Sigma2OnHorizon));
+    Line(DevicePt(M), DevicePt(Sigma1Far));
+    Line(DevicePt(M), DevicePt(Sigma2Far));
     Select(ThinPen(4));
-    Path({DevicePt(9), DevicePt(23), DevicePt(21)});
-    Path({DevicePt(9), DevicePt(24), DevicePt(22)});
+    Path({DevicePt(S), DevicePt(Sigma1Top), DevicePt(Sigma1Far)});
+    Path({DevicePt(S), DevicePt(Sigma2Top), DevicePt(Sigma2Far)});
     Scene3Lines();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(17)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sigma1OnBase), DevicePt(Sigma2OnBase)});
     Scene3Labels();
-    Labels(22, 1, 0, {LabelNear(DevicePt(23), -15, 14, "S"), LabelNear(DevicePt(24), -15, 14, "S")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(16), -2, 6, "1"), LabelNear(DevicePt(17), -2, 6, "2")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(23), -3, 25, "1"), LabelNear(DevicePt(24), -3, 25, "2")});
+    Labels(22, 1, 0, {LabelNear(DevicePt(Sigma1Top), -15, 14, "S"), LabelNear(DevicePt(Sigma2Top), -15, 14, "S")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(Sigma1OnBase), -2, 6, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(Sigma1Top), -3, 25, "1"), LabelNear(DevicePt(Sigma2Top), -3, 25, "2")});
     Text15_4Page5();
 }
 
 void Step12() {
+    using namespace AxisParallelToPicture;
     PanelFrames(ThinPen(14));
     Select(ThickPen(5));
-    Line(DevicePt(44), DevicePt(49));
-    Line(DevicePt(44), DevicePt(50));
-    Line(DevicePt(47), DevicePt(54));
-    Line(DevicePt(48), DevicePt(55));
+    Line(DevicePt(PlanM), DevicePt(PlanSigma1End));
+    Line(DevicePt(PlanM), DevicePt(PlanSigma2End));
+    Line(DevicePt(FrontSigma1OnBase), DevicePt(Sigma1TraceTop));
+    Line(DevicePt(FrontSigma2OnBase), DevicePt(Sigma2TraceTop));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(41), DevicePt(42));
-    Line(DevicePt(40), DevicePt(43));
-    Line(DevicePt(43), DevicePt(44));
-    Line(DevicePt(41), DevicePt(51));
-    Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43), DevicePt(44)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48)});
+    Line(DevicePt(FrontP1), DevicePt(FrontP));
+    Line(DevicePt(PlanP1), DevicePt(PlanS1));
+    Line(DevicePt(PlanS1), DevicePt(PlanM));
+    Line(DevicePt(FrontP1), DevicePt(AxisDirectionOnHorizon));
+    Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1), DevicePt(PlanM)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanSigma1OnBase), DevicePt(PlanSigma2OnBase), DevicePt(FrontSigma1OnBase), DevicePt(FrontSigma2OnBase)});
     Select(ThickPen(0));
-    for (int i : {52, 53}) Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
-    DrawCircleArcBetweenSlopes(DevicePt(51).x, DevicePt(51).y, Sy(17), 0.01, TraceSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(48).x, DevicePt(48).y, Sy(17), -TraceSlope, 0.01, SecondToSecond);
-    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    for (int i : {FrontTick, PlanTick}) Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
+    DrawCircleArcBetweenSlopes(DevicePt(AxisDirectionOnHorizon).x, DevicePt(AxisDirectionOnHorizon).y, Sy(17), 0.01, TraceSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(FrontSigma2OnBase).x, DevicePt(FrontSigma2OnBase).y, Sy(17), -TraceSlope, 0.01, SecondToSecond);
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(13, 0, 0, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
-    Labels(20, 1, 0, {LabelNear(DevicePt(51), -27, 2, "a"), LabelNear(DevicePt(48), -30, -25, "a")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(41), -3, 5, "P"), LabelNear(XOfYOf(DevicePt(41), DevicePt(39)), -3, -21, "P"), LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 10, -19, "k"),
-                      LabelNear(DevicePt(35), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(35), DevicePt(39)), 5, 4, "h"), LabelNear(DevicePt(43), -22, -14, "S"),
-                      LabelNear(DevicePt(40), -20, 3, "P"), LabelNear(DevicePt(44), 4, -20, "M")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(41), 7, 15, "1"), LabelNear(DevicePt(43), -12, -4, "1"), LabelNear(DevicePt(40), -10, 13, "1"), LabelNear(DevicePt(45), 4, -14, "1"),
-                      LabelNear(DevicePt(46), 4, -14, "2"), LabelNear(DevicePt(47), -3, 4, "1"), LabelNear(DevicePt(48), -3, 4, "2")});
+    Labels(20, 1, 0, {LabelNear(DevicePt(AxisDirectionOnHorizon), -27, 2, "a"), LabelNear(DevicePt(FrontSigma2OnBase), -30, -25, "a")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(FrontP1), -3, 5, "P"), LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontHorizon)), -3, -21, "P"), LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
+                      LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 5, 4, "h"), LabelNear(DevicePt(PlanS1), -22, -14, "S"),
+                      LabelNear(DevicePt(PlanP1), -20, 3, "P"), LabelNear(DevicePt(PlanM), 4, -20, "M")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(FrontP1), 7, 15, "1"), LabelNear(DevicePt(PlanS1), -12, -4, "1"), LabelNear(DevicePt(PlanP1), -10, 13, "1"), LabelNear(DevicePt(PlanSigma1OnBase), 4, -14, "1"),
+                      LabelNear(DevicePt(PlanSigma2OnBase), 4, -14, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -3, 4, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -3, 4, "2")});
 }
 
 // ------------------------------------------------------------ scene 4
 void Scene4Lines() {
-    Line(ThickPen(9), DevicePt(9), DevicePt(27));
+    using namespace PerpendicularAxis;
+    Line(ThickPen(9), DevicePt(S), DevicePt(AxisBeyondP));
     Select(ThinPen(4));
     PlanAndPictureOutlines();
-    Path({DevicePt(8), DevicePt(10), DevicePt(11)});
-    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Path({DevicePt(S1), DevicePt(P1), DevicePt(P)});
+    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
     KAndH();
 }
 
 void Scene4Labels() {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    using namespace PerpendicularAxis;
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-50, 22, -33, 36);
-    Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
-                      LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), -7, 3, "P")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 1, 13, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+                      LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), -7, 3, "P")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 1, 13, "1")});
 }
 
 void Step13() {
+    using namespace PerpendicularAxis;
     BuildScene(4);
     const double l = 12 * Scale;
-    const Crossings hits = IntersectLineCircle(tx[10], ty[10], l, tx[4], ty[4], KSlope);
-    d.Set(14, hits.a.x, hits.a.y);
-    d.Set(15, hits.b.x, hits.b.y);
-    const Crossings hits2 = IntersectLineCircle(tx[10], ty[10], 2 * l, tx[4], ty[4], KSlope);
-    d.Set(16, hits2.a.x, hits2.a.y);
-    d.Set(17, hits2.b.x, hits2.b.y);
-    Lerp(d, 22, 0, 1, 0.95);
+    const Crossings hits = IntersectLineCircle(tx[P1], ty[P1], l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Inner1, hits.a.x, hits.a.y);
+    d.Set(Inner2, hits.b.x, hits.b.y);
+    const Crossings hits2 = IntersectLineCircle(tx[P1], ty[P1], 2 * l, tx[BaseStart], ty[BaseStart], KSlope);
+    d.Set(Outer1, hits2.a.x, hits2.a.y);
+    d.Set(Outer2, hits2.b.x, hits2.b.y);
+    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
     for (int k = 0; k < 4; ++k) {
-        d.Meet(18 + k, 14 + k, DepthSlope, 8, KSlope);
-        d.Meet(23 + k, 14 + k, DepthSlope, 22, KSlope);
+        d.Meet(OnS1Line1 + k, Inner1 + k, DepthSlope, S1, KSlope);
+        d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope, FarLineStart, KSlope);
     }
-    FirstRaySlope = d.Slope(17, 11);
-    d.Meet(27, 11, DepthSlope, 26, FirstRaySlope);   // the axis SP beyond P
+    FirstRaySlope = d.Slope(Outer2, P);
+    d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);   // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    const Crossings hits3 = IntersectLineCircle(tx[40], ty[40], l2, tx[31], ty[35], 0);
-    d.Set(44, hits3.a.x, hits3.a.y);
-    d.Set(45, hits3.b.x, hits3.b.y);
-    const Crossings hits4 = IntersectLineCircle(tx[40], ty[40], 1.9 * l2, tx[31], ty[35], 0);
-    d.Set(46, hits4.a.x, hits4.a.y);
-    d.Set(47, hits4.b.x, hits4.b.y);
-    for (int k = 0; k < 4; ++k) d.Set(48 + k, tx[44 + k] + tx[41] - tx[40], ty[44 + k]);
+    const Crossings hits3 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], l2, tx[PlanBottomLeft], ty[FrontBottomLeft], 0);
+    d.Set(PlanInner1, hits3.a.x, hits3.a.y);
+    d.Set(PlanInner2, hits3.b.x, hits3.b.y);
+    const Crossings hits4 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], 1.9 * l2, tx[PlanBottomLeft], ty[FrontBottomLeft], 0);
+    d.Set(PlanOuter1, hits4.a.x, hits4.a.y);
+    d.Set(PlanOuter2, hits4.b.x, hits4.b.y);
+    for (int k = 0; k < 4; ++k) d.Set(FrontInner1 + k, tx[PlanInner1 + k] + tx[FrontP1] - tx[PlanP1], ty[PlanInner1 + k]);
     CopyTableToDevice(0, 51);
-    StorePlanes({{9, 20, 25, 27}, {9, 21, 26, 27}});
+    StorePlanes({{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}});
     ClearScreen();
     FillApparatus();
     Scene4Lines();
@@ -489,109 +613,114 @@ void Step13() {
 }
 
 void Step14() {
+    using namespace PerpendicularAxis;
     ClearScreen();
     FillPencil(2);
-    Line(ThickPen(9), DevicePt(9), DevicePt(27));
+    Line(ThickPen(9), DevicePt(S), DevicePt(AxisBeyondP));
     Select(ThinPen(4));
-    Line(DevicePt(20), DevicePt(21));
-    for (int i : {26, 25, 24, 23}) Line(DevicePt(i), DevicePt(27));
-    for (int i : {18, 19, 20, 21}) Line(DevicePt(i), DevicePt(9));
+    Line(DevicePt(OnS1Line3), DevicePt(OnS1Line4));
+    for (int i : {FarEnd4, FarEnd3, FarEnd2, FarEnd1}) Line(DevicePt(i), DevicePt(AxisBeyondP));
+    for (int i : {OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4}) Line(DevicePt(i), DevicePt(S));
     Scene4Lines();
     Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(DevicePt(14 + k), DevicePt(11));
-        Line(DevicePt(18 + k), DevicePt(23 + k));
+        Line(DevicePt(Inner1 + k), DevicePt(P));
+        Line(DevicePt(OnS1Line1 + k), DevicePt(FarEnd1 + k));
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(17)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Inner1), DevicePt(Inner2), DevicePt(Outer1), DevicePt(Outer2)}, 2);
     Scene4Labels();
-    Labels(14, 0, 0, {LabelNear(DevicePt(16), -2, 4, "1"), LabelNear(DevicePt(14), -2, 4, "2"), LabelNear(DevicePt(15), -2, 4, "3"), LabelNear(DevicePt(17), -2, 4, "4")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(Outer1), -2, 4, "1"), LabelNear(DevicePt(Inner1), -2, 4, "2"), LabelNear(DevicePt(Inner2), -2, 4, "3"), LabelNear(DevicePt(Outer2), -2, 4, "4")});
     Text15_4Page6();
 }
 
 void Step15() {
+    using namespace PerpendicularAxis;
     PanelFrames(ThinPen(4));
     Select(ThinPen(4));
-    Line(DevicePt(43), DevicePt(40));
-    Line(DevicePt(41), DevicePt(42));
+    Line(DevicePt(PlanS1), DevicePt(PlanP1));
+    Line(DevicePt(FrontP1), DevicePt(FrontP));
     Select(ThickPen(4));
-    Line(XOfYOf(DevicePt(31), DevicePt(35)), XOfYOf(DevicePt(32), DevicePt(35)));
+    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
     Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(XOfYOf(DevicePt(44 + k), DevicePt(43)), {DevicePt(44 + k).x, DevicePt(39).y + Sy(10)});
-        Line(DevicePt(48 + k), DevicePt(42));
+        Line(XOfYOf(DevicePt(PlanInner1 + k), DevicePt(PlanS1)), {DevicePt(PlanInner1 + k).x, DevicePt(FrontHorizon).y + Sy(10)});
+        Line(DevicePt(FrontInner1 + k), DevicePt(FrontP));
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(49), DevicePt(50), DevicePt(51)}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
-    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
-    Labels(25, 1, 0, {LabelNear(DevicePt(7), -30, 0, "P"), LabelNear(DevicePt(2), -50, 22, "P")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanInner1), DevicePt(PlanInner2), DevicePt(PlanOuter1), DevicePt(PlanOuter2), DevicePt(FrontInner1), DevicePt(FrontInner2), DevicePt(FrontOuter1), DevicePt(FrontOuter2)}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    Labels(25, 1, 0, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -50, 22, "P")});
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(40), -3, -25, "P"), LabelNear(DevicePt(43), -20, -10, "S"), LabelNear(DevicePt(41), -3, 4, "P"), LabelNear(DevicePt(42), -3, -23, "P"),
-                      LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), -12, -10, "k"), LabelNear(DevicePt(36), -14, -19, "k"), LabelNear(XOfYOf(DevicePt(35), DevicePt(39)), 10, 4, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(44), 5, 3, "2"), LabelNear(DevicePt(46), 5, 3, "1"), LabelNear(DevicePt(45), 5, 3, "3"), LabelNear(DevicePt(47), 5, 3, "4"),
-                      LabelNear(DevicePt(48), -2, 3, "2"), LabelNear(DevicePt(50), -2, 3, "1"), LabelNear(DevicePt(49), -2, 3, "3"), LabelNear(DevicePt(51), -2, 3, "4"),
-                      LabelNear(DevicePt(40), 6, -15, "1"), LabelNear(DevicePt(43), -10, 0, "1"), LabelNear(DevicePt(41), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
+    Labels(19, 0, 3, {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"), LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
+                      LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), -12, -10, "k"), LabelNear(DevicePt(FrontBottomRight), -14, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(PlanInner1), 5, 3, "2"), LabelNear(DevicePt(PlanOuter1), 5, 3, "1"), LabelNear(DevicePt(PlanInner2), 5, 3, "3"), LabelNear(DevicePt(PlanOuter2), 5, 3, "4"),
+                      LabelNear(DevicePt(FrontInner1), -2, 3, "2"), LabelNear(DevicePt(FrontOuter1), -2, 3, "1"), LabelNear(DevicePt(FrontInner2), -2, 3, "3"), LabelNear(DevicePt(FrontOuter2), -2, 3, "4"),
+                      LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
                       LabelNear(picture, 21, -12, "0")});
 }
 
 // ------------------------------------------------------------ scene 5
 void Scene5Lines() {
+    using namespace AxisParallelToPlane;
     Select(ThinPen(4));
     PlanAndPictureOutlines();
     PrincipalRays();
-    Path({DevicePt(14), DevicePt(24), DevicePt(8)});
-    Line(EmeraldPen, DevicePt(9), DevicePt(8));
-    Line(ThickPen(9), DevicePt(9), DevicePt(22));
+    Path({DevicePt(N), DevicePt(N1), DevicePt(S1)});
+    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
+    Line(ThickPen(9), DevicePt(S), DevicePt(Sigma2Top));
     KAndH();
 }
 
 void Scene5Marks(double dy1, double idy1) {
-    Path(ThinPen(0), {DevicePt(10), ShiftedBy(DevicePt(10), 40, -48), ShiftedBy(DevicePt(10), 63, -48)});
-    Path({DevicePt(24), ShiftedBy(DevicePt(24), -30, 60), ShiftedBy(DevicePt(24), -52, 60)});
+    using namespace AxisParallelToPlane;
+    Path(ThinPen(0), {DevicePt(P1), ShiftedBy(DevicePt(P1), 40, -48), ShiftedBy(DevicePt(P1), 63, -48)});
+    Path({DevicePt(N1), ShiftedBy(DevicePt(N1), -30, 60), ShiftedBy(DevicePt(N1), -52, 60)});
     Select(ThickPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sy(13), KSlope, AxisSlope, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    DrawCircleArcBetweenSlopes(DevicePt(N1).x, DevicePt(N1).y, Sy(13), KSlope, AxisSlope, SecondToSecond);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
-    Labels(19, 1, 0, {LabelNear(DevicePt(24), -25, -16, "a")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -16, -10, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), 5, -5, "h"),
-                      LabelNear(DevicePt(8), -17, -7, "S"), LabelNear(DevicePt(10), 45, -71, "P"), LabelNear(DevicePt(14), 0, -22, "N"), LabelNear(DevicePt(24), -48, 37, "N")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), -8, 3, "1"), LabelNear(DevicePt(10), 54, -61, "1"), LabelNear(DevicePt(24), -37, 47, "1")});
+    Labels(19, 1, 0, {LabelNear(DevicePt(N1), -25, -16, "a")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+                      LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 45, -71, "P"), LabelNear(DevicePt(N), 0, -22, "N"), LabelNear(DevicePt(N1), -48, 37, "N")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 54, -61, "1"), LabelNear(DevicePt(N1), -37, 47, "1")});
 }
 
 void Step16() {
+    using namespace AxisParallelToPlane;
     BuildScene(5);
-    Lerp(d, 14, 12, 13, 0.5);   // N
-    Lerp(d, 16, 4, 5, 0.23);
-    Lerp(d, 15, 4, 5, 0.65);
-    AxisSlope = d.Slope(9, 14);  // the axis SN
-    d.Meet(17, 15, AxisSlope, 8, KSlope);
-    d.Meet(18, 16, AxisSlope, 8, KSlope);
-    Lerp(d, 19, 0, 1, 0.95);
-    d.Meet(20, 15, AxisSlope, 19, KSlope);
-    d.Meet(21, 16, AxisSlope, 19, KSlope);
-    FirstRaySlope = d.Slope(14, 15);
-    SecondRaySlope = d.Slope(14, 16);
-    d.Meet(22, 20, FirstRaySlope, 14, AxisSlope);
-    d.Meet(23, 21, SecondRaySlope, 14, AxisSlope);
-    Lerp(d, 24, 4, 5, 0.5);     // N1
-    Lerp(d, 55, 14, 15, 0.23);
-    Lerp(d, 56, 22, 20, 0.23);
-    Lerp(d, 57, 14, 15, 0.4);
-    Lerp(d, 58, 22, 20, 0.4);
+    Lerp(d, N, HorizonStart, HorizonEnd, 0.5);   // N
+    Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.23);
+    Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
+    AxisSlope = d.Slope(S, N);  // the axis SN
+    d.Meet(Sigma2OnS1Line, Sigma2OnBase, AxisSlope, S1, KSlope);
+    d.Meet(Sigma1OnS1Line, Sigma1OnBase, AxisSlope, S1, KSlope);
+    Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
+    d.Meet(Sigma2Far, Sigma2OnBase, AxisSlope, FarLineStart, KSlope);
+    d.Meet(Sigma1Far, Sigma1OnBase, AxisSlope, FarLineStart, KSlope);
+    FirstRaySlope = d.Slope(N, Sigma2OnBase);
+    SecondRaySlope = d.Slope(N, Sigma1OnBase);
+    d.Meet(Sigma2Top, Sigma2Far, FirstRaySlope, N, AxisSlope);
+    d.Meet(Sigma1Top, Sigma1Far, SecondRaySlope, N, AxisSlope);
+    Lerp(d, N1, BaseStart, BaseEnd, 0.5);     // N1
+    Lerp(d, Hatch1Start, N, Sigma2OnBase, 0.23);
+    Lerp(d, Hatch1End, Sigma2Top, Sigma2Far, 0.23);
+    Lerp(d, Hatch2Start, N, Sigma2OnBase, 0.4);
+    Lerp(d, Hatch2End, Sigma2Top, Sigma2Far, 0.4);
     BuildPanel({550, 5, 4, 5, 0.4, 9, 17});
-    d.Set(44, 0.45 * tx[35] + 0.55 * tx[36], ty[39]);
-    d.Set(45, 0.3 * tx[31] + 0.7 * tx[32], ty[35]);
-    d.Set(46, 0.77 * tx[31] + 0.23 * tx[32], ty[35]);
-    d.Set(47, tx[45] - tx[31] + tx[35], ty[35]);
-    d.Set(48, tx[46] - tx[31] + tx[35], ty[35]);
-    d.Set(49, 0.45 * tx[31] + 0.55 * tx[32], ty[35]);
-    TraceSlope = d.Slope(43, 49);
+    d.Set(FrontN, 0.45 * tx[FrontBottomLeft] + 0.55 * tx[FrontBottomRight], ty[FrontHorizon]);
+    d.Set(PlanSigma2OnBase, 0.3 * tx[PlanBottomLeft] + 0.7 * tx[PlanBottomRight], ty[FrontBottomLeft]);
+    d.Set(PlanSigma1OnBase, 0.77 * tx[PlanBottomLeft] + 0.23 * tx[PlanBottomRight], ty[FrontBottomLeft]);
+    d.Set(FrontSigma2OnBase, tx[PlanSigma2OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
+    d.Set(FrontSigma1OnBase, tx[PlanSigma1OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
+    d.Set(PlanN1, 0.45 * tx[PlanBottomLeft] + 0.55 * tx[PlanBottomRight], ty[FrontBottomLeft]);
+    TraceSlope = d.Slope(PlanS1, PlanN1);
     for (int k = 0; k < 2; ++k) {
-        d.Set(50 + k, tx[45 + k] + (ty[33] + 15 - ty[35]) / TraceSlope, ty[33] + 15);
-        d.Set(52 + k, tx[45 + k] + (ty[43] - ty[35]) / TraceSlope, ty[43]);
+        d.Set(PlanSigma2End + k, tx[PlanSigma2OnBase + k] + (ty[PlanTopRight] + 15 - ty[FrontBottomLeft]) / TraceSlope, ty[PlanTopRight] + 15);
+        d.Set(PlanSigma2AtS1 + k, tx[PlanSigma2OnBase + k] + (ty[PlanS1] - ty[FrontBottomLeft]) / TraceSlope, ty[PlanS1]);
     }
     CopyTableToDevice(0, 59);
-    StorePlanes({{9, 17, 20, 22}, {9, 18, 21, 23}});
+    StorePlanes({{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top}, {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}});
     ClearScreen();
     FillApparatus();
     Scene5Lines();
@@ -600,97 +729,101 @@ void Step16() {
 }
 
 void Step17() {
+    using namespace AxisParallelToPlane;
     ClearScreen();
     FillPencil(2);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(17), DevicePt(18));
-    Line(DevicePt(9), DevicePt(17));
-    Line(DevicePt(20), DevicePt(22));
-    Line(DevicePt(9), DevicePt(18));
-    Line(DevicePt(21), DevicePt(23));
+    Line(DevicePt(Sigma2OnS1Line), DevicePt(Sigma1OnS1Line));
+    Line(DevicePt(S), DevicePt(Sigma2OnS1Line));
+    Line(DevicePt(Sigma2Far), DevicePt(Sigma2Top));
+    Line(DevicePt(S), DevicePt(Sigma1OnS1Line));
+    Line(DevicePt(Sigma1Far), DevicePt(Sigma1Top));
     Scene5Lines();
     Select(ThickPen(5));
-    Line(DevicePt(14), DevicePt(15));
-    Line(DevicePt(17), DevicePt(20));
-    Line(DevicePt(14), DevicePt(16));
-    Line(DevicePt(18), DevicePt(21));
+    Line(DevicePt(N), DevicePt(Sigma2OnBase));
+    Line(DevicePt(Sigma2OnS1Line), DevicePt(Sigma2Far));
+    Line(DevicePt(N), DevicePt(Sigma1OnBase));
+    Line(DevicePt(Sigma1OnS1Line), DevicePt(Sigma1Far));
     Select(ThinPen(5));
-    Line(DevicePt(55), DevicePt(56));
-    Line(DevicePt(57), DevicePt(58));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16), DevicePt(14), DevicePt(24)}, 2);
+    Line(DevicePt(Hatch1Start), DevicePt(Hatch1End));
+    Line(DevicePt(Hatch2Start), DevicePt(Hatch2End));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sigma2OnBase), DevicePt(Sigma1OnBase), DevicePt(N), DevicePt(N1)}, 2);
     Scene5Marks(22, 36);
-    Labels(14, 0, 0, {LabelNear(DevicePt(16), -6, -20, "1"), LabelNear(DevicePt(15), -2, 6, "2")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(Sigma1OnBase), -6, -20, "1"), LabelNear(DevicePt(Sigma2OnBase), -2, 6, "2")});
     Text15_4Page7(1);
 }
 
 void Step18() {
+    using namespace AxisParallelToPlane;
     PanelFrames(ThinPen(4));
     Select(ThickPen(5));
-    Line(DevicePt(47), DevicePt(44));
-    Line(DevicePt(48), DevicePt(44));
-    Line(DevicePt(52), DevicePt(50));
-    Line(DevicePt(53), DevicePt(51));
+    Line(DevicePt(FrontSigma2OnBase), DevicePt(FrontN));
+    Line(DevicePt(FrontSigma1OnBase), DevicePt(FrontN));
+    Line(DevicePt(PlanSigma2AtS1), DevicePt(PlanSigma2End));
+    Line(DevicePt(PlanSigma1AtS1), DevicePt(PlanSigma1End));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(43), DevicePt(49));
-    Line(DevicePt(40), DevicePt(43));
-    Line(DevicePt(41), DevicePt(42));
-    Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(45), DevicePt(46), DevicePt(47), DevicePt(48), DevicePt(44), DevicePt(49)}, 2);
+    Line(DevicePt(PlanS1), DevicePt(PlanN1));
+    Line(DevicePt(PlanP1), DevicePt(PlanS1));
+    Line(DevicePt(FrontP1), DevicePt(FrontP));
+    Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanSigma2OnBase), DevicePt(PlanSigma1OnBase), DevicePt(FrontSigma2OnBase), DevicePt(FrontSigma1OnBase), DevicePt(FrontN), DevicePt(PlanN1)}, 2);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(49).x, DevicePt(49).y, Sy(12), 0, TraceSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(45).x, DevicePt(45).y, Sy(12), 0, TraceSlope, FirstToFirst);
-    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    DrawCircleArcBetweenSlopes(DevicePt(PlanN1).x, DevicePt(PlanN1).y, Sy(12), 0, TraceSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(PlanSigma2OnBase).x, DevicePt(PlanSigma2OnBase).y, Sy(12), 0, TraceSlope, FirstToFirst);
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, 1, 0, {LabelNear(DevicePt(49), -20, 0, "a"), LabelNear(DevicePt(45), 13, -21, "a")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(40), -3, -25, "P"), LabelNear(DevicePt(43), -20, -10, "S"), LabelNear(DevicePt(49), -3, -25, "N"), LabelNear(DevicePt(41), -3, 4, "P"),
-                      LabelNear(DevicePt(42), -3, -23, "P"), LabelNear(DevicePt(44), -3, -23, "N"), LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 10, -19, "k"),
-                      LabelNear(DevicePt(35), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(35), DevicePt(39)), 10, 4, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(40), 6, -15, "1"), LabelNear(DevicePt(43), -10, 0, "1"), LabelNear(DevicePt(49), 7, -15, "1"), LabelNear(DevicePt(41), 6, 14, "1"),
+    Labels(19, 1, 0, {LabelNear(DevicePt(PlanN1), -20, 0, "a"), LabelNear(DevicePt(PlanSigma2OnBase), 13, -21, "a")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"), LabelNear(DevicePt(PlanN1), -3, -25, "N"), LabelNear(DevicePt(FrontP1), -3, 4, "P"),
+                      LabelNear(DevicePt(FrontP), -3, -23, "P"), LabelNear(DevicePt(FrontN), -3, -23, "N"), LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
+                      LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"), LabelNear(DevicePt(PlanN1), 7, -15, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
                       LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(46), -11, 3, "1"), LabelNear(DevicePt(45), 6, 3, "2"), LabelNear(DevicePt(48), -2, 3, "1"), LabelNear(DevicePt(47), -2, 3, "2")});
+    Labels(14, 0, 0, {LabelNear(DevicePt(PlanSigma1OnBase), -11, 3, "1"), LabelNear(DevicePt(PlanSigma2OnBase), 6, 3, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -2, 3, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -2, 3, "2")});
 }
 
 // ------------------------------------------------------------ scene 6
 void Scene6Labels() {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(9), DevicePt(8), DevicePt(10), DevicePt(11)});
+    using namespace AxisParallelToBase;
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-70, 28, -53, 44);
-    Labels(19, 0, 3, {LabelNear(DevicePt(11), 3, -22, "P"), LabelNear(DevicePt(9), -2, -22, "S"), LabelNear(DevicePt(5), 5, 3, "k"), LabelNear(DevicePt(13), -12, -32, "h"),
-                      LabelNear(DevicePt(15), -30, -20, "m"), LabelNear(DevicePt(8), 5, 0, "S"), LabelNear(DevicePt(10), -7, 5, "P")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(8), 15, 10, "1"), LabelNear(DevicePt(10), 2, 15, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -2, -22, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), -12, -32, "h"),
+                      LabelNear(DevicePt(MEnd), -30, -20, "m"), LabelNear(DevicePt(S1), 5, 0, "S"), LabelNear(DevicePt(P1), -7, 5, "P")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(S1), 15, 10, "1"), LabelNear(DevicePt(P1), 2, 15, "1")});
 }
 
 void Step19() {
+    using namespace AxisParallelToBase;
     BuildScene(6);
-    d.Meet(14, 12, DepthSlope, 9, KSlope);
-    d.Meet(15, 13, DepthSlope, 9, KSlope);   // m
-    d.Set(16, tx[4], 0.7 * ty[12] + 0.3 * ty[4]);
-    d.Set(17, tx[5], 0.7 * ty[13] + 0.3 * ty[5]);   // b'
-    d.Set(22, tx[16], ty[16] + 74);
-    d.Set(23, tx[17], ty[17] + 74);                 // a'
-    const double kb = d.Slope(14, 16), ka = d.Slope(14, 22);
-    d.Meet(18, 14, kb, 0, DepthSlope);
-    d.Meet(19, 15, kb, 3, DepthSlope);                // b
-    d.Meet(26, 14, ka, 0, DepthSlope);
-    d.Meet(27, 15, ka, 3, DepthSlope);                // a
+    d.Meet(MStart, HorizonStart, DepthSlope, S, KSlope);
+    d.Meet(MEnd, HorizonEnd, DepthSlope, S, KSlope);   // m
+    d.Set(BImageStart, tx[BaseStart], 0.7 * ty[HorizonStart] + 0.3 * ty[BaseStart]);
+    d.Set(BImageEnd, tx[BaseEnd], 0.7 * ty[HorizonEnd] + 0.3 * ty[BaseEnd]);   // b'
+    d.Set(AImageStart, tx[BImageStart], ty[BImageStart] + 74);
+    d.Set(AImageEnd, tx[BImageEnd], ty[BImageEnd] + 74);                 // a'
+    const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
+    d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope);
+    d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope);                // b
+    d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope);
+    d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope);                // a
     BuildPanel({540, 7, 15, 8, 0.3, 10, 25});
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
     const double rises[] = {41, 182, 69, 143};
     for (int k = 0; k < 4; ++k) {
-        const int from = k < 2 ? 31 : 35, to = k < 2 ? 32 : 36;
-        d.Set(44 + 2 * k, tx[from], ty[35] - rises[k]);
-        d.Set(45 + 2 * k, tx[to], ty[35] - rises[k]);
+        const int from = k < 2 ? PlanBottomLeft : FrontBottomLeft, to = k < 2 ? PlanBottomRight : FrontBottomRight;
+        d.Set(PlanALeft + 2 * k, tx[from], ty[FrontBottomLeft] - rises[k]);
+        d.Set(PlanARight + 2 * k, tx[to], ty[FrontBottomLeft] - rises[k]);
     }
     CopyTableToDevice(0, 59);
-    StorePlanes({{14, 18, 19, 15}, {14, 26, 27, 15}});
+    StorePlanes({{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}});
     ClearScreen();
     FillApparatus();
-    Line(ThickPen(9), DevicePt(14), DevicePt(15));
+    Line(ThickPen(9), DevicePt(MStart), DevicePt(MEnd));
     KAndH();
-    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     PlanAndPictureOutlines();
@@ -700,50 +833,52 @@ void Step19() {
 }
 
 void Step20() {
+    using namespace AxisParallelToBase;
     ClearScreen();
     FillPencil(2);
-    Line(ThickPen(9), DevicePt(14), DevicePt(15));
+    Line(ThickPen(9), DevicePt(MStart), DevicePt(MEnd));
     Select(ThickPen(5));
-    Line(DevicePt(16), DevicePt(17));
-    Line(DevicePt(18), DevicePt(19));
-    Line(DevicePt(22), DevicePt(23));
-    Line(DevicePt(26), DevicePt(27));
-    Line(EmeraldPen, DevicePt(9), DevicePt(8));
+    Line(DevicePt(BImageStart), DevicePt(BImageEnd));
+    Line(DevicePt(BStart), DevicePt(BEnd));
+    Line(DevicePt(AImageStart), DevicePt(AImageEnd));
+    Line(DevicePt(AStart), DevicePt(AEnd));
+    Line(EmeraldPen, DevicePt(S), DevicePt(S1));
     KAndH();
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(14), DevicePt(18));
-    Line(DevicePt(15), DevicePt(19));
-    Line(DevicePt(14), DevicePt(26));
-    Line(DevicePt(15), DevicePt(27));
+    Line(DevicePt(MStart), DevicePt(BStart));
+    Line(DevicePt(MEnd), DevicePt(BEnd));
+    Line(DevicePt(MStart), DevicePt(AStart));
+    Line(DevicePt(MEnd), DevicePt(AEnd));
     PlanAndPictureOutlines();
-    Line(DevicePt(8), DevicePt(9));
-    Path({DevicePt(9), DevicePt(11), {DevicePt(11).x, DevicePt(11).y + Sy(25)}});
-    Path({DevicePt(8), DevicePt(10), {DevicePt(10).x, DevicePt(10).y - Sy(25)}});
+    Line(DevicePt(S1), DevicePt(S));
+    Path({DevicePt(S), DevicePt(P), {DevicePt(P).x, DevicePt(P).y + Sy(25)}});
+    Path({DevicePt(S1), DevicePt(P1), {DevicePt(P1).x, DevicePt(P1).y - Sy(25)}});
     Scene6Labels();
-    Labels(19, 0, 3, {LabelNear(DevicePt(27), -70, -58, "a"), LabelNear(DevicePt(27), -119, -148, "a'"), LabelNear(DevicePt(19), -60, -75, "b"), LabelNear(DevicePt(17), -50, -65, "b'")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(AEnd), -70, -58, "a"), LabelNear(DevicePt(AEnd), -119, -148, "a'"), LabelNear(DevicePt(BEnd), -60, -75, "b"), LabelNear(DevicePt(BImageEnd), -50, -65, "b'")});
     Text15_4Page8();
     Text15_4Page9();
 }
 
 void Step21() {
+    using namespace AxisParallelToBase;
     PanelFrames(ThinPen(4));
     Select(ThickPen(5));
-    for (int k = 0; k < 4; ++k) Line(DevicePt(44 + 2 * k), DevicePt(45 + 2 * k));
+    for (int k = 0; k < 4; ++k) Line(DevicePt(PlanALeft + 2 * k), DevicePt(PlanARight + 2 * k));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(43), DevicePt(40));
-    Line(DevicePt(41), {DevicePt(41).x, DevicePt(41).y - Sy(25)});
-    Line(DevicePt(42), {DevicePt(42).x, DevicePt(42).y + Sy(25)});
-    Dots({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
-    const Pt plan = XOfYOf(DevicePt(31), DevicePt(34)), picture = XOfYOf(DevicePt(35), DevicePt(34));
+    Line(DevicePt(PlanS1), DevicePt(PlanP1));
+    Line(DevicePt(FrontP1), {DevicePt(FrontP1).x, DevicePt(FrontP1).y - Sy(25)});
+    Line(DevicePt(FrontP), {DevicePt(FrontP).x, DevicePt(FrontP).y + Sy(25)});
+    Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(22, 1, 0, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
     Labels(13, 0, 0, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(40), -3, -25, "P"), LabelNear(DevicePt(43), -20, -10, "S"), LabelNear(DevicePt(41), -3, 4, "P"), LabelNear(DevicePt(42), -3, -23, "P"),
-                      LabelNear(XOfYOf(DevicePt(31), DevicePt(35)), 12, -19, "k"), LabelNear(DevicePt(36), -17, -19, "k"), LabelNear(XOfYOf(DevicePt(36), DevicePt(39)), -17, -19, "h"),
-                      LabelNear(XOfYOf(DevicePt(40), DevicePt(44)), 3, -20, "a"), LabelNear(XOfYOf(DevicePt(40), DevicePt(46)), 3, -20, "b"),
-                      LabelNear(XOfYOf(DevicePt(41), DevicePt(48)), 3, -20, "a'"), LabelNear(XOfYOf(DevicePt(41), DevicePt(50)), 3, -20, "b'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(40), 6, -15, "1"), LabelNear(DevicePt(43), -11, 0, "1"), LabelNear(DevicePt(41), 6, 14, "1")});
+    Labels(19, 0, 3, {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"), LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
+                      LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 12, -19, "k"), LabelNear(DevicePt(FrontBottomRight), -17, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)), -17, -19, "h"),
+                      LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanALeft)), 3, -20, "a"), LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanBLeft)), 3, -20, "b"),
+                      LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontALeft)), 3, -20, "a'"), LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontBLeft)), 3, -20, "b'")});
+    Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -11, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

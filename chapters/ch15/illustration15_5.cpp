@@ -9,6 +9,25 @@
 
 namespace {
 
+// Problem 1: points given by their perspectives and secondary projections
+// (the table Problem1 in this order), and the ends of the lines through
+// them.
+namespace GivenPoints {
+using namespace PictureFrame;
+enum : int {
+    AImage1 = 4, AImage, BImage1, BImage, LImage, CImage, EImage1, EImage, NImage,   // A'1, A', B'1, B', L', C' = C'1, E'1, E', N' = N'1
+    LinkStubLow, LinkStubHigh, FImageEnd, FImage1End, CImageTop, DImageEnd, DImage1End, EImageEnd, EImage1End   // the stubs of the link B'1 B', the ends of f' and f'1, the top of c', the ends of d' and d'1, the far ends of e' and e'1
+};
+}  // namespace GivenPoints
+
+// Problem 2: the line a given by a' and a'1 vanishing in L' and L'1, and the
+// point A on it (the table Problem2 in this order).
+namespace GivenLine {
+enum : int {
+    HorizonLeft = 0, HorizonRight, AImage1LineStart, LImage1, AImageLineStart, LImage, AImage, AImage1   // h, the starts of a'1 and a', L'1, L', A', A'1
+};
+}  // namespace GivenLine
+
 // Problem 1: k, h, the given points and the ends of the lines drawn.
 struct DesignPoint {
     double x, y;
@@ -96,47 +115,48 @@ void PointNamesOfStep(int step) {
 // The lines of the steps of problem 1, each once: step 8 draws them all
 // again.
 void Lines1(int step) {
+    using namespace GivenPoints;
     switch (step) {
     case 0:
         BaseLineAndHorizon();
         Select(EmeraldPen);
-        Line(DevicePt(4), DevicePt(5));
-        Line(DevicePt(10), DevicePt(11));
-        Line(DevicePt(6), DevicePt(13));
-        Line(DevicePt(7), DevicePt(14));
+        Line(DevicePt(AImage1), DevicePt(AImage));
+        Line(DevicePt(EImage1), DevicePt(EImage));
+        Line(DevicePt(BImage1), DevicePt(LinkStubLow));
+        Line(DevicePt(BImage), DevicePt(LinkStubHigh));
         break;
     case 1:
         Select(ThickPen(4));
-        Line(DevicePt(5), DevicePt(8));
-        Line(DevicePt(4), DevicePt(8));
+        Line(DevicePt(AImage), DevicePt(LImage));
+        Line(DevicePt(AImage1), DevicePt(LImage));
         break;
     case 2:
         Select(ThickPen(4));
-        Line(DevicePt(5), DevicePt(15));
-        Line(DevicePt(4), DevicePt(16));
+        Line(DevicePt(AImage), DevicePt(FImageEnd));
+        Line(DevicePt(AImage1), DevicePt(FImage1End));
         break;
     case 3:
         Select(ThickPen(4));
-        Line(DevicePt(7), DevicePt(8));
-        Line(DevicePt(6), DevicePt(8));
+        Line(DevicePt(BImage), DevicePt(LImage));
+        Line(DevicePt(BImage1), DevicePt(LImage));
         break;
-    case 4: Line(ThickPen(4), DevicePt(9), DevicePt(17)); break;
+    case 4: Line(ThickPen(4), DevicePt(CImage), DevicePt(CImageTop)); break;
     case 5:
         Select(ThinPen(0));
-        DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(25), 1, 0, SecondToSecond);
+        DrawCircleArcBetweenSlopes(DevicePt(CImage).x, DevicePt(CImage).y, Sy(25), 1, 0, SecondToSecond);
         Select(ThickPen(4));
-        Line(DevicePt(9), DevicePt(18));
-        Line(DevicePt(9), DevicePt(19));
+        Line(DevicePt(CImage), DevicePt(DImageEnd));
+        Line(DevicePt(CImage), DevicePt(DImage1End));
         break;
     case 6:
         Select(ThickPen(4));
-        Line(DevicePt(11), DevicePt(20));
-        Line(DevicePt(10), DevicePt(21));
+        Line(DevicePt(EImage), DevicePt(EImageEnd));
+        Line(DevicePt(EImage1), DevicePt(EImage1End));
         break;
     case 7:
         Select(ThickPen(4));
-        Line(DevicePt(11), DevicePt(12));
-        Line(DevicePt(10), DevicePt(12));
+        Line(DevicePt(EImage), DevicePt(NImage));
+        Line(DevicePt(EImage1), DevicePt(NImage));
         break;
     default: break;
     }
@@ -145,70 +165,79 @@ void Lines1(int step) {
 void AlphaLabel() { Labels(19, 1, 0, {{0, 0, 273, 405, "a"}}); }
 
 void Step0() {
+    using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt meet = IntersectLines(tx[10], ty[10], 0, tx[11], ty[11], 1);
-    tx[12] = meet.x;
-    ty[12] = meet.y;
+    const Pt meet = IntersectLines(tx[EImage1], ty[EImage1], 0, tx[EImage], ty[EImage], 1);
+    tx[NImage] = meet.x;
+    ty[NImage] = meet.y;
     CopyTableToDevice(0, 29);
     Lines1(0);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage1), DevicePt(AImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1), DevicePt(EImage)});
     SelectTextColour(BlackText);
     PointNamesOfStep(0);
     Text15_5Page1();
 }
 
 void Step1() {
+    using namespace GivenPoints;
     Lines1(1);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage)});
     PointNamesOfStep(1);
     Text15_5Page2();
 }
 
 void Step2() {
+    using namespace GivenPoints;
     Lines1(2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(AImage)});
     PointNamesOfStep(2);
 }
 
 void Step3() {
+    using namespace GivenPoints;
     Lines1(3);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(8)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(BImage), DevicePt(LImage)});
     PointNamesOfStep(3);
     Text15_5Page3();
 }
 
 void Step4() {
+    using namespace GivenPoints;
     Lines1(4);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CImage)});
     PointNamesOfStep(4);
     Text15_5Page4();
 }
 
 void Step5() {
+    using namespace GivenPoints;
     Lines1(5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CImage)});
     PointNamesOfStep(5);
     AlphaLabel();
 }
 
 void Step6() {
+    using namespace GivenPoints;
     Lines1(6);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EImage1), DevicePt(EImage)});
     PointNamesOfStep(6);
 }
 
 void Step7() {
+    using namespace GivenPoints;
     Lines1(7);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11), DevicePt(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
     PointNamesOfStep(7);
 }
 
 // The finished figure without primes.
 void Step8() {
+    using namespace GivenPoints;
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(8), DevicePt(6), DevicePt(7), DevicePt(9), DevicePt(10), DevicePt(11), DevicePt(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
     SelectTextColour(BlackText);
     PointNamesOfStep(8);
     AlphaLabel();
@@ -220,18 +249,19 @@ void Step8() {
 }
 
 void Step9() {
+    using namespace GivenLine;
     StoreGivenPoints(Problem2);
     CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(ThickPen(4));
-    Line(DevicePt(2), DevicePt(3));
-    Line(DevicePt(4), DevicePt(5));
+    Line(DevicePt(AImage1LineStart), DevicePt(LImage1));
+    Line(DevicePt(AImageLineStart), DevicePt(LImage));
     Select(EmeraldPen);
-    Line(DevicePt(5), DevicePt(3));
-    Line(DevicePt(6), DevicePt(7));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(3), DevicePt(5)});
+    Line(DevicePt(LImage), DevicePt(LImage1));
+    Line(DevicePt(AImage), DevicePt(AImage1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage), DevicePt(AImage1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage1), DevicePt(LImage)});
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
                       {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
@@ -240,10 +270,11 @@ void Step9() {
 }
 
 void Step10() {
+    using namespace GivenLine;
     Select(ThickPen(4));
-    Line(DevicePt(6), DevicePt(5));
-    Line(DevicePt(7), DevicePt(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(7), DevicePt(3), DevicePt(5)});
+    Line(DevicePt(AImage), DevicePt(LImage));
+    Line(DevicePt(AImage1), DevicePt(LImage1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(AImage1), DevicePt(LImage1), DevicePt(LImage)});
     Labels(20, 0, 3, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
     Labels(13, 0, 0, {{0, 0, 190, 350, "1"}});
     Text15_5Page7();

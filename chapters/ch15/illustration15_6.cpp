@@ -12,6 +12,26 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// Problem 1: the true length of the vertical segment AB by the line from 1
+// on k through B to L and its parallel through A; CE = AB by lines parallel
+// to the horizon; DF of the given length 3-4 carried back through N. The
+// horizon h runs above the base line k here.
+namespace VerticalSegments {
+enum : int {
+    HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, B, A, C, D, Point1, L, Point2,   // h, k, B, A, C, D, the point 1 on k, L, the point 2 above it
+    BLineAtC, ALineAtC, E, Point3, Point4, N, F   // the lines through B and A at C's height, E, 3 on k, 4 above it, N, F
+};
+}  // namespace VerticalSegments
+
+// Problem 2: AB of a given length on the line a through A and P by the
+// distance point D; EF on the line b parallel to the picture by the
+// horizontal line through L; C dividing AB as 1 : 2.
+namespace GivenLengths {
+enum : int {
+    HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, A, P, BLineStart, BLineEnd, D, Point1, E, B, L, Point2, Point3, F, Point4, C, P1, BelowP, AboveP1   // h, k, A, P, b, D, 1, E, B, L, 2, 3, F, 4, C, P1, the link ends below P and above P1
+};
+}  // namespace GivenLengths
+
 // Problem 2: the slopes of the line through A and P and of the line through
 // D and 1, which step 12 marks with their angles.
 double LineASlope, LineDSlope;
@@ -26,37 +46,38 @@ void Dimension(int i, int j) {
 }
 
 void Step0() {
+    using namespace VerticalSegments;
     SetCaption("    15.6  Отрезки  заданной  длины");
     OriginX = 10;
     OriginY = 200;
-    d.Set(0, OriginX, OriginY);
-    d.Set(1, tx[0] + 440, ty[0]);                  // h
-    d.Set(2, tx[0], ty[0] + 300);
-    d.Set(3, tx[1], ty[2]);                        // k
-    d.Set(4, tx[2] + 90, ty[2] - 60);              // B
-    d.Set(5, tx[4], ty[4] - 80);                   // A
-    d.Set(6, tx[4] + 140, ty[4] - 50);             // C
-    d.Set(7, tx[1] - 120, ty[6] - 10);             // D
-    d.Set(8, tx[2] + 60, ty[2]);                   // 1
-    const double slopeThroughB = d.Slope(8, 4);
-    d.Meet(9, 0, 0, 8, slopeThroughB);                  // L
-    const double slopeThroughA = d.Slope(9, 5);
-    d.Set(10, tx[8], ty[5] + slopeThroughA * (tx[8] - tx[5]));    // 2
-    MeetLevel(11, 8, slopeThroughB, ty[6]);
-    d.Set(12, tx[11], ty[5] + slopeThroughA * (tx[11] - tx[5]));
-    d.Set(13, tx[6], ty[12]);                      // E
-    d.Set(14, tx[1] - 60, ty[2]);                  // 3
-    d.Set(15, tx[14], ty[14] - 250);               // 4
-    const double slopeThroughD = d.Slope(14, 7);
-    d.Meet(16, 0, 0, 14, slopeThroughD);                // N
-    const double slopeThrough4 = d.Slope(16, 15);
-    d.Set(17, tx[7], ty[16] + slopeThrough4 * (tx[7] - tx[16]));  // F
+    d.Set(HorizonLeft, OriginX, OriginY);
+    d.Set(HorizonRight, tx[HorizonLeft] + 440, ty[HorizonLeft]);                  // h
+    d.Set(BaseLeft, tx[HorizonLeft], ty[HorizonLeft] + 300);
+    d.Set(BaseRight, tx[HorizonRight], ty[BaseLeft]);                        // k
+    d.Set(B, tx[BaseLeft] + 90, ty[BaseLeft] - 60);              // B
+    d.Set(A, tx[B], ty[B] - 80);                   // A
+    d.Set(C, tx[B] + 140, ty[B] - 50);             // C
+    d.Set(D, tx[HorizonRight] - 120, ty[C] - 10);             // D
+    d.Set(Point1, tx[BaseLeft] + 60, ty[BaseLeft]);                   // 1
+    const double slopeThroughB = d.Slope(Point1, B);
+    d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);                  // L
+    const double slopeThroughA = d.Slope(L, A);
+    d.Set(Point2, tx[Point1], ty[A] + slopeThroughA * (tx[Point1] - tx[A]));    // 2
+    MeetLevel(BLineAtC, Point1, slopeThroughB, ty[C]);
+    d.Set(ALineAtC, tx[BLineAtC], ty[A] + slopeThroughA * (tx[BLineAtC] - tx[A]));
+    d.Set(E, tx[C], ty[ALineAtC]);                      // E
+    d.Set(Point3, tx[HorizonRight] - 60, ty[BaseLeft]);                  // 3
+    d.Set(Point4, tx[Point3], ty[Point3] - 250);               // 4
+    const double slopeThroughD = d.Slope(Point3, D);
+    d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);                // N
+    const double slopeThrough4 = d.Slope(N, Point4);
+    d.Set(F, tx[D], ty[N] + slopeThrough4 * (tx[D] - tx[N]));  // F
     CopyTableToDevice(0, 29);
     ClearScreen();
     BaseLineAndHorizon();
-    Line(ThickPen(4), DevicePt(5), DevicePt(4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(6), DevicePt(7)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5)});
+    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(C), DevicePt(D)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
     SelectTextColour(BlackText);
     Labels(20, 3, {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"), LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"),
                  LabelNear({0, 0}, 310, 373, "D")});
@@ -64,95 +85,109 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThinPen(4), DevicePt(8), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(8), DevicePt(9)});
+    using namespace VerticalSegments;
+    Line(ThinPen(4), DevicePt(Point1), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(Point1), DevicePt(L)});
     Labels(20, 3, {LabelNear({0, 0}, 217, 177, "L")});
     Labels(19, 0, {LabelNear({0, 0}, 67, 504, "1")});
     Text15_6Page2();
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(9), DevicePt(10));
-    Line(ThickPen(4), DevicePt(8), DevicePt(10));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(9), DevicePt(8), DevicePt(10)});
+    using namespace VerticalSegments;
+    Line(ThinPen(4), DevicePt(L), DevicePt(Point2));
+    Line(ThickPen(4), DevicePt(Point1), DevicePt(Point2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(L), DevicePt(Point1), DevicePt(Point2)});
     Labels(19, 0, {LabelNear({0, 0}, 65, 377, "2")});
     Labels(19, 3, {LabelNear({0, 0}, 25, 430, "| AB |")});
 }
 
-void Step3() { Line(ThinPen(4), DevicePt(6), DevicePt(11)); }
-void Step4() { Line(ThinPen(4), DevicePt(11), DevicePt(12)); }
+void Step3() {
+    using namespace VerticalSegments;
+    Line(ThinPen(4), DevicePt(C), DevicePt(BLineAtC));
+}
+void Step4() {
+    using namespace VerticalSegments;
+    Line(ThinPen(4), DevicePt(BLineAtC), DevicePt(ALineAtC));
+}
 
 void Step5() {
-    Line(ThickPen(4), DevicePt(6), DevicePt(13));
-    Line(ThinPen(4), DevicePt(12), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(6), DevicePt(13)});
+    using namespace VerticalSegments;
+    Line(ThickPen(4), DevicePt(C), DevicePt(E));
+    Line(ThinPen(4), DevicePt(ALineAtC), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(E)});
     Labels(20, 3, {LabelNear({0, 0}, 237, 303, "E")});
     Labels(19, 3, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
 }
 
 void Step6() {
-    Line(ThickPen(4), DevicePt(14), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15)});
+    using namespace VerticalSegments;
+    Line(ThickPen(4), DevicePt(Point3), DevicePt(Point4));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(Point4)});
     Labels(19, 0, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
     Labels(19, 3, {LabelNear({0, 0}, 400, 330, "| DF |")});
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(14), DevicePt(16));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(16), DevicePt(7)});
+    using namespace VerticalSegments;
+    Line(ThinPen(4), DevicePt(Point3), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(N), DevicePt(D)});
     Labels(20, 3, {LabelNear({0, 0}, 237, 177, "N")});
 }
 
 void Step8() {
-    Line(ThinPen(4), DevicePt(16), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(15)});
+    using namespace VerticalSegments;
+    Line(ThinPen(4), DevicePt(N), DevicePt(Point4));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), DevicePt(Point4)});
 }
 
 void Step9() {
-    Line(ThickPen(4), DevicePt(7), DevicePt(17));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(17)});
+    using namespace VerticalSegments;
+    Line(ThickPen(4), DevicePt(D), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(D), DevicePt(F)});
     Labels(20, 3, {LabelNear({0, 0}, 327, 207, "F")});
 }
 
 void Step10() {
+    using namespace GivenLengths;
     OriginX = 10;
     OriginY = 200;
-    d.Set(0, OriginX, OriginY);
-    d.Set(1, tx[0] + 400, ty[0]);                  // h
-    d.Set(2, tx[0], ty[0] + 290);
-    d.Set(3, tx[0] + 500, ty[2]);                  // k
-    d.Set(4, tx[2] + 80, ty[2]);                   // A
-    d.Set(5, tx[4] + 140, ty[0]);                  // P
-    d.Set(6, tx[5] + 50, ty[2] - 100);
-    d.Set(7, tx[6] + 200, ty[6]);                  // b
-    d.Set(8, tx[0] + 40, ty[0]);                   // D
-    d.Set(9, tx[4] + 180, ty[4]);                  // 1
-    d.Set(10, tx[6] + 30, ty[6]);                  // E
-    LineASlope = d.Slope(4, 5);
-    LineDSlope = d.Slope(8, 9);
-    d.Meet(11, 8, LineDSlope, 4, LineASlope);            // B
-    d.Set(12, tx[3] - 250, ty[0]);                 // L
-    const double slopeFromE = d.Slope(10, 12);
-    MeetLevel(13, 12, slopeFromE, ty[2]);                // 2
-    d.Set(14, tx[13] + 120, ty[2]);                // 3
-    const double slopeFrom3 = d.Slope(12, 14);
-    MeetLevel(15, 14, slopeFrom3, ty[6]);                // F
-    d.Set(16, tx[4] + (tx[9] - tx[4]) / 3, ty[2]); // 4
-    d.Meet(17, 4, LineASlope, 16, LineDSlope);           // C
-    d.Set(18, tx[5], ty[2]);                       // P1
-    d.Set(19, tx[5], ty[5] + 35);
-    d.Set(20, tx[18], ty[18] - 35);
+    d.Set(HorizonLeft, OriginX, OriginY);
+    d.Set(HorizonRight, tx[HorizonLeft] + 400, ty[HorizonLeft]);                  // h
+    d.Set(BaseLeft, tx[HorizonLeft], ty[HorizonLeft] + 290);
+    d.Set(BaseRight, tx[HorizonLeft] + 500, ty[BaseLeft]);                  // k
+    d.Set(A, tx[BaseLeft] + 80, ty[BaseLeft]);                   // A
+    d.Set(P, tx[A] + 140, ty[HorizonLeft]);                  // P
+    d.Set(BLineStart, tx[P] + 50, ty[BaseLeft] - 100);
+    d.Set(BLineEnd, tx[BLineStart] + 200, ty[BLineStart]);                  // b
+    d.Set(D, tx[HorizonLeft] + 40, ty[HorizonLeft]);                   // D
+    d.Set(Point1, tx[A] + 180, ty[A]);                  // 1
+    d.Set(E, tx[BLineStart] + 30, ty[BLineStart]);                  // E
+    LineASlope = d.Slope(A, P);
+    LineDSlope = d.Slope(D, Point1);
+    d.Meet(B, D, LineDSlope, A, LineASlope);            // B
+    d.Set(L, tx[BaseRight] - 250, ty[HorizonLeft]);                 // L
+    const double slopeFromE = d.Slope(E, L);
+    MeetLevel(Point2, L, slopeFromE, ty[BaseLeft]);                // 2
+    d.Set(Point3, tx[Point2] + 120, ty[BaseLeft]);                // 3
+    const double slopeFrom3 = d.Slope(L, Point3);
+    MeetLevel(F, Point3, slopeFrom3, ty[BLineStart]);                // F
+    d.Set(Point4, tx[A] + (tx[Point1] - tx[A]) / 3, ty[BaseLeft]); // 4
+    d.Meet(C, A, LineASlope, Point4, LineDSlope);           // C
+    d.Set(P1, tx[P], ty[BaseLeft]);                       // P1
+    d.Set(BelowP, tx[P], ty[P] + 35);
+    d.Set(AboveP1, tx[P1], ty[P1] - 35);
     CopyTableToDevice(0, 29);
     ClearScreen();
     BaseLineAndHorizon();
     Select(ThickPen(4));
-    Line(DevicePt(4), DevicePt(5));
-    Line(DevicePt(6), DevicePt(7));
+    Line(DevicePt(A), DevicePt(P));
+    Line(DevicePt(BLineStart), DevicePt(BLineEnd));
     Select(EmeraldPen);
-    Line(DevicePt(5), DevicePt(19));
-    Line(DevicePt(18), DevicePt(20));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(5), DevicePt(8), DevicePt(18)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(10)});
+    Line(DevicePt(P), DevicePt(BelowP));
+    Line(DevicePt(P1), DevicePt(AboveP1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(P1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(E)});
     SelectTextColour(BlackText);
     Labels(20, 3, {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"), LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"),
                  LabelNear({0, 0}, 78, 467, "A"), LabelNear({0, 0}, 298, 393, "E")});
@@ -161,62 +196,70 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(9), DevicePt(4), DevicePt(9));
-    Dimension(4, 9);
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(9)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(18)});
+    using namespace GivenLengths;
+    Line(ThickPen(9), DevicePt(A), DevicePt(Point1));
+    Dimension(A, Point1);
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1)});
     Labels(19, 3, {LabelNear({0, 0}, 160, 522, "| AB |")});
     Labels(18, 0, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
 }
 
 void Step12() {
+    using namespace GivenLengths;
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(DevicePt(9).x, DevicePt(9).y, Sy(15), LineDSlope, 0, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(11).x, DevicePt(11).y, Sy(15), LineASlope, LineDSlope, SecondToFirst);
-    Line(ThickPen(9), DevicePt(4), DevicePt(11));
-    Line(ThinPen(4), DevicePt(9), DevicePt(8));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11), DevicePt(4)});
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(9)});
+    DrawCircleArcBetweenSlopes(DevicePt(Point1).x, DevicePt(Point1).y, Sy(15), LineDSlope, 0, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(B).x, DevicePt(B).y, Sy(15), LineASlope, LineDSlope, SecondToFirst);
+    Line(ThickPen(9), DevicePt(A), DevicePt(B));
+    Line(ThinPen(4), DevicePt(Point1), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point1)});
     Labels(19, 3, {LabelNear({0, 0}, 170, 335, "B")});
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(12), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(10), DevicePt(13)});
+    using namespace GivenLengths;
+    Line(ThinPen(4), DevicePt(L), DevicePt(Point2));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(E), DevicePt(Point2)});
     Labels(19, 3, {LabelNear({0, 0}, 257, 177, "L")});
     Labels(18, 0, {LabelNear({0, 0}, 324, 494, "2")});
 }
 
 void Step14() {
-    Dimension(13, 14);
-    Line(ThickPen(9), DevicePt(13), DevicePt(14));
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(14), DevicePt(13)});
+    using namespace GivenLengths;
+    Dimension(Point2, Point3);
+    Line(ThickPen(9), DevicePt(Point2), DevicePt(Point3));
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point3), DevicePt(Point2)});
     Labels(19, 3, {LabelNear({0, 0}, 377, 522, "| EF |")});
     Labels(18, 0, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
 void Step15() {
-    Line(ThinPen(4), DevicePt(14), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12)});
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(14)});
+    using namespace GivenLengths;
+    Line(ThinPen(4), DevicePt(Point3), DevicePt(L));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L)});
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(Point3)});
 }
 
 void Step16() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)});
+    using namespace GivenLengths;
+    Line(ThickPen(9), DevicePt(E), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)});
     Labels(19, 3, {LabelNear({0, 0}, 376, 394, "F")});
 }
 
 void Step17() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)});
+    using namespace GivenLengths;
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point4)});
     Labels(18, 0, {LabelNear({0, 0}, 148, 494, "4")});
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(16), DevicePt(17));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(17)});
+    using namespace GivenLengths;
+    Line(ThinPen(4), DevicePt(Point4), DevicePt(C));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point4), DevicePt(C)});
     Labels(19, 3, {LabelNear({0, 0}, 95, 431, "C")});
     Labels(15, 0, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }
