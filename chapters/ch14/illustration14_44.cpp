@@ -320,6 +320,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
+const double& AxisX14_44 = AxisXLevel;
+
 void Text14_44Page1() { PrintPage(Page1Text); }
 void Text14_44Page2() { PrintPage(Page2Text); }
 void Text14_44Page3() { PrintPage(Page3Text); }
