@@ -58,7 +58,8 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
         const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.44", 10)); },
                                         [] {
                                             ASSERT_EQ(StepIndex, 11);
-                                            EXPECT_DOUBLE_EQ(AnswerTop, 190);
+                                            // 14.44 keeps its axis X in a value of its own, read through ch14_38.h.
+                                            EXPECT_DOUBLE_EQ(AxisX14_44, 190);
                                             // A on Pi4 lies beyond X1 by A's height above X.
                                             EXPECT_NEAR(tx[11], 334.49, 0.01);
                                             EXPECT_NEAR(ty[11], 533.28, 0.01);

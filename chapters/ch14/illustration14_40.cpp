@@ -25,6 +25,7 @@ double GeneratorB;     // ... parallel to b
 double PlanAC;         // A'C'
 double GeneratorC;     // ... parallel to c
 double Unit;           // design units per unit of the construction
+double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
 
 constexpr int StepCount = 16;
 
@@ -243,7 +244,7 @@ void Step0() {
 
 void Step1() {
     const double s = Unit;
-    AnswerTop = OriginY + 50;
+    AxisXLevel = OriginY + 50;
     tx[K] = OriginX + 75 * s;
     tz[K] = OriginY - 105 * s;
     ty[K] = OriginY + 120 * s;
@@ -255,11 +256,11 @@ void Step1() {
     ty[C1End] = ty[K] + PlanABC * (tx[C1End] - tx[K]);
     ty[B1End] = ty[K] + PlanABC * (tx[B1End] - tx[K]);
     h.Set(A1PlanEnd, IntersectLineCircle(tx[K], ty[K], 140, tx[K], ty[K], -1 / PlanABC).b);
-    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[LineC0] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     KLines();
     RedK();
     KNames();
-    Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
+    Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -289,7 +290,7 @@ void Step3() {
     GivenMarkers(ThinPen(8));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[LineC0] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 50, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     DepthDimensions();
     Select(ThinPen(10));
     Line(h.At(OnC1), f.At(OnC1));
@@ -301,7 +302,7 @@ void Step3() {
     KLetters();
     DeltaY();
     KIndices();
-    Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
+    Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     DeltaLetters();
     Text14_40Page1();
     Text14_40Page2();
@@ -359,7 +360,7 @@ void Step6() {
 void Step7() {
     ClearScreen();
     GivenLinesABC(ThickPen(8));
-    Line(ThinPen(0), Dev(OriginX - 20, AnswerTop), Dev(tx[LineC0] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 20, AxisXLevel), Dev(tx[LineC0] + 80, AxisXLevel));
     KLines();
     RedK();
     Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
@@ -367,7 +368,7 @@ void Step7() {
     LabelsIn(BlackText, 20, 0, 3, {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"},
                            {f.X(C), f.Y(A), 11, -12, "C''"}});
     KNames();
-    Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
+    Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();

@@ -18,6 +18,7 @@ namespace {
 
 // PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
 // in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
+double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
 double Span15To11;       // |15-11|, the cone's height
 double BaseRadius;      // the cone's base radius for 60 degrees, drawn 1.27 times
 double MarkLength;      // the marks laid off from 16 on both lines
@@ -136,15 +137,15 @@ void Step1() {
 }
 
 void Step2() {
-    AnswerTop = OriginY - 60;
+    AxisXLevel = OriginY - 60;
     PlanSlope0To2 = H.Slope(0, 2);
     PointAlong(H, 5, 0, -1 / PlanSlope0To2, 220, LargerX);
     PointAlong(H, 6, 5, PlanSlope0To2, 100, SmallerX);
     PointAlong(H, 7, 5, PlanSlope0To2, 150, LargerX);
     Select(ThinPen(0));
-    Line(Dev(10, AnswerTop), Dev(tx[3] + 80, AnswerTop));
+    Line(Dev(10, AxisXLevel), Dev(tx[3] + 80, AxisXLevel));
     H.Line(6, 7);
-    Labels(20, 0, 0, {{Sx(15), Sy(AnswerTop), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
+    Labels(20, 0, 0, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
     H.Labels(15, 0, 0, {{6, 13, 10, "1"}});
     Text14_44Page3();
 }
@@ -152,20 +153,20 @@ void Step2() {
 void Step3() {
     const double kn = -1 / PlanSlope0To2;
     H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, PlanSlope0To2));
-    PointAlong(H, 11, 10, kn, AnswerTop - tz[3], LargerX);
-    PointAlong(H, 12, 5, kn, tz[0] - AnswerTop, SmallerX);
+    PointAlong(H, 11, 10, kn, AxisXLevel - tz[3], LargerX);
+    PointAlong(H, 12, 5, kn, tz[0] - AxisXLevel, SmallerX);
     tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
     tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
     ty[4] = (tx[4] - tx[0]) * PlanSlope0To2 + ty[0];
     H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, PlanSlope0To2));
-    PointAlong(H, 14, 13, kn, AnswerTop - tz[4], LargerX);
+    PointAlong(H, 14, 13, kn, AxisXLevel - tz[4], LargerX);
     Lerp(H, 30, 12, 14, 0.7);
     Select(ThinPen(10));
     H.Line(3, 11);
     H.Line(0, 12);
     Path({F.At(4), H.At(4), H.At(14)});
     Select(ThickPen(10));
-    Line(H.At(0), Dev(tx[0], AnswerTop));
+    Line(H.At(0), Dev(tx[0], AxisXLevel));
     H.Line(5, 12);
     H.Line(ThickPen(4), 12, 14);
     Dots(ThinPen(4), NoBrush, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)}, FloatScaled{3});
@@ -318,6 +319,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,   Step5,   Ste
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
+
+const double& AxisX14_44 = AxisXLevel;
 
 void Text14_44Page1() { PrintPage(Page1Text); }
 void Text14_44Page2() { PrintPage(Page2Text); }

@@ -15,7 +15,7 @@ namespace {
 // PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
 // in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Span40To41;
-double Height42;        // the height of 42 below the answer's top
+double Height42;        // the height of 42 below the axis X
 double FrontSlope0To1;
 double PlanSlope0To1;
 double PlanSlope2To8;
@@ -25,6 +25,7 @@ double PlanSlope22To20;
 double PlanSlope15To33;
 double PlanSlope26To36;
 double Unit;            // design units per unit of the construction
+double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
 
 constexpr int StepCount = 14;
 
@@ -136,9 +137,9 @@ void Step0() {
 }
 
 void Step1() {
-    AnswerTop = OriginY + 15 * Unit;
-    Line(ThinPen(0), Dev(tx[0] - 40, AnswerTop), Dev(tx[4] + 20, AnswerTop));
-    Labels(20, 0, 0, {{Sx(tx[0]), Sy(AnswerTop), -35, 3, "X"}});
+    AxisXLevel = OriginY + 15 * Unit;
+    Line(ThinPen(0), Dev(tx[0] - 40, AxisXLevel), Dev(tx[4] + 20, AxisXLevel));
+    Labels(20, 0, 0, {{Sx(tx[0]), Sy(AxisXLevel), -35, 3, "X"}});
     Text14_45Page2();
 }
 
@@ -186,7 +187,7 @@ void Step5() {
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
     H.Set(foot, Meet(H.Stored(from), PlanSlope2To8, H.Stored(10), -1 / PlanSlope2To8));
-    PointAlong(H, into, foot, PlanSlope2To8, AnswerTop - frontalY, LargerX);
+    PointAlong(H, into, foot, PlanSlope2To8, AxisXLevel - frontalY, LargerX);
 }
 
 void Step6() {
@@ -275,8 +276,8 @@ void Step11() {
 }
 
 void Step12() {
-    Height42 = Span40To41 + AnswerTop - tz[0];
-    tz[42] = AnswerTop - Height42;
+    Height42 = Span40To41 + AxisXLevel - tz[0];
+    tz[42] = AxisXLevel - Height42;
     Line(ThinPen(10), H.At(42), F.At(42));
     Line(ThickPen(9), F.At(42), Dev(tx[41], tz[42]));
     Labels(20, 0, 3, {{Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
