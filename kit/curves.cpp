@@ -35,24 +35,6 @@ Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double 
     return u2;
 }
 
-int DrawPolyBuf(int n, int start) {
-    int last = start + 2 * n + 2;
-    DrawLine(PolyBuf[start], PolyBuf[start + 1], PolyBuf[start + 2], PolyBuf[start + 3]);
-    for (int i = start + 4; i < last; i += 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
-    return last;
-}
-
-int DrawPolyBufScaled(int n, int start) {
-    const double sx = ScaleX;
-    const double sy = ScaleY;
-    int last = start + 2 * n + 2;
-    DrawLine(PolyBuf[start] * sx, PolyBuf[start + 1] * sy, PolyBuf[start + 2] * sx,
-             PolyBuf[start + 3] * sy);
-    for (int i = start + 4; i < last; i += 2)
-        LineTo(ScreenDC, Trunc(PolyBuf[i] * sx), Trunc(PolyBuf[i + 1] * sy));
-    return last;
-}
-
 // The path of the outline becomes the clip region; a full-screen rectangle
 // then paints the brush inside it only.
 static void FillClippedPath() {
@@ -85,18 +67,6 @@ void FillPointPath(const POINT* points, int count) {
 void FillPointPathScaled(const POINT* points, int count) {
     BeginPath(ScreenDC);
     DrawPointPathScaled(points, count);
-    FillClippedPath();
-}
-
-void FillPolyBuf(int n, int start) {
-    BeginPath(ScreenDC);
-    DrawPolyBuf(n, start);
-    FillClippedPath();
-}
-
-void FillPolyBufScaled(int n, int start) {
-    BeginPath(ScreenDC);
-    DrawPolyBufScaled(n, start);
     FillClippedPath();
 }
 
@@ -146,22 +116,11 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
     return points;
 }
 
-// The points into PolyBuf from index 0, x at even, y at odd index.
-void StoreInPolyBuf(const std::vector<POINT>& points) {
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        PolyBuf[2 * j] = points[j].x;
-        PolyBuf[2 * j + 1] = points[j].y;
-    }
-}
 }  // namespace
 
 std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
                                          int side) {
     return ParabolaByFocus(vx, vy, fx, fy, h, m, side);
-}
-
-void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side) {
-    StoreInPolyBuf(ParabolaByFocus(vx, vy, fx, fy, h, m, side));
 }
 
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n) {
@@ -178,10 +137,6 @@ std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int 
         points[n + 1 + i] = {Trunc(vx + i * dx), y};
     }
     return points;
-}
-
-void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n) {
-    StoreInPolyBuf(ParabolaPoints(x0, y0, w, h, n));
 }
 
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {

@@ -443,14 +443,6 @@ Pt PointAlong(Pt c, double k, double r, bool largerX) {
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
 
-// ---- free points at an x, and into PolyBuf
-void StorePolyPoint(int index, Pt p) {
-    PolyBuf[index] = Trunc(p.x);
-    PolyBuf[index + 1] = Trunc(p.y);
-}
-
-Pt PolyBufPoint(int index) { return PixelPt(PolyBuf[index], PolyBuf[index + 1]); }
-
 // ---- lines to the window's edges
 void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }
 void LineAcross(Pen pen, double y) { Line(pen, {0, y}, {static_cast<double>(ScreenWidth), y}); }

@@ -495,16 +495,11 @@ Pt PointAlong(Pt c, double k, double r, bool largerX);
 // in the pen in force, as DrawPolyline draws a polyline.
 void DrawBezier(const POINT* corners, int n);
 
-// ---- free points at an x, and into PolyBuf
+// ---- free points at an x, and whole-pixel corners
 // The point of the line through p of slope k whose x is x (any units).
 inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
-// PolyBuf[index], PolyBuf[index + 1] := the point p, truncated to pixels;
-// and the point stored there (a polyline's vertex k from `start` is at
-// index start + 2 k).
-void StorePolyPoint(int index, Pt p);
-Pt PolyBufPoint(int index);
 // The point p truncated to whole device pixels, for a drawing's own array
-// of corners (what StorePolyPoint stores).
+// of corners.
 inline POINT PixelPoint(Pt p) { return {Trunc(p.x), Trunc(p.y)}; }
 
 // ---- lines to the window's edges

@@ -75,7 +75,6 @@ CheckedArray<double, 200> tx{}, ty{}, tz{};
 
 double OriginX, OriginY;
 
-CheckedArray<int, 3000> PolyBuf{};
 
 short MoveCount;
 

@@ -109,9 +109,6 @@ extern CheckedArray<double, 200> tx, ty, tz;   // the point table
 
 extern double OriginX, OriginY;
 
-// Integer point buffer: x at even, y at odd index, device pixels.
-extern CheckedArray<int, 3000> PolyBuf;
-
 extern short MoveCount;   // the moves of the game of 3.18
 
 // Text pages.

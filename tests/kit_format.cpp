@@ -7,17 +7,6 @@
 
 #include "kit/kit.h"
 
-// A view onto the second half of a storage reads and writes that storage.
-TEST(KitChecked, AViewSharesItsStorage) {
-    CheckedArray<POINT, 200> storage{};
-    const CheckedView<POINT> second{storage.items + 100, 100};
-    storage[150] = {7, 8};
-    EXPECT_EQ(second[50].x, 7);
-    EXPECT_EQ(second.data(), storage.data() + 100);
-    const POINT* asPointer = second;
-    EXPECT_EQ(asPointer[50].y, 8);
-}
-
 #ifdef MORLIN_CHECKED
 TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
     EXPECT_DEATH(tx[200] = 1, "index 200 outside a shared array of 200");

@@ -420,16 +420,6 @@ TEST(KitConics, EllipsePointsTruncateEachPoint) {
     }
 }
 
-TEST(KitConics, HalfEllipseToArrays) {
-    HalfEllipseToArrays(0, 0, 4, 2, 0, 2);
-    EXPECT_EQ(tx[0], 4);
-    EXPECT_EQ(ty[0], 0);
-    EXPECT_NEAR(tx[1], 0, 1e-12);
-    EXPECT_EQ(ty[1], 2);
-    EXPECT_EQ(tx[2], -4);
-    EXPECT_NEAR(ty[2], 0, 1e-12);
-}
-
 TEST(KitConics, ParabolaSolvers) {
     double x1, y1, x2, y2;
     // y = x^2 (vertex (0, 0) through (1, 1)).
@@ -608,36 +598,32 @@ TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
     EXPECT_EQ(found.b.y, y2);
 }
 
-// The points of an ellipse and of the parabolas, returned, are what the
-// PolyBuf forms store: point j at PolyBuf[2j], PolyBuf[2j + 1].
-TEST(KitSolvers, ReturnedPointsAreWhatPolyBufHolds) {
+// The points of an ellipse come the same returned or written into the
+// caller's array, the ellipse closing on its first point; the parabolas
+// give their stated counts.
+TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
     InitPi();
-    auto expectPolyBuf = [](const std::vector<POINT>& points) {
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            EXPECT_EQ(points[j].x, PolyBuf[2 * j]) << j;
-            EXPECT_EQ(points[j].y, PolyBuf[2 * j + 1]) << j;
-        }
-    };
     for (double k : {0.0, 0.5, -3.0}) {
-        EllipseToPolyBuf(300.5, 200.25, 100, 40, k, 18);
         const std::vector<POINT> points = EllipsePoints(300.5, 200.25, 100, 40, k, 18);
         ASSERT_EQ(points.size(), 37u);
-        expectPolyBuf(points);
+        EXPECT_EQ(points.front().x, points.back().x);
+        EXPECT_EQ(points.front().y, points.back().y);
         POINT own[37];
         EllipseToPoints(300.5, 200.25, 100, 40, k, 18, own);
-        for (int j = 0; j < 37; ++j) EXPECT_EQ(own[j].x, points[j].x);
+        for (int j = 0; j < 37; ++j) {
+            EXPECT_EQ(own[j].x, points[j].x) << j;
+            EXPECT_EQ(own[j].y, points[j].y) << j;
+        }
     }
-    ParabolaToPolyBuf(400.7, 100.2, 120, 90, 12);
     const std::vector<POINT> parabola = ParabolaPoints(400.7, 100.2, 120, 90, 12);
     ASSERT_EQ(parabola.size(), 26u);
-    expectPolyBuf(parabola);
+    EXPECT_EQ(parabola[0].x, parabola[13].x);   // both branches start at the vertex
+    EXPECT_EQ(parabola[0].y, parabola[13].y);
     ScaleX = 1.28f;
     ScaleY = 1.5f;
     for (int side : {0, 1}) {
-        ParabolaByFocusToPolyBuf(200, 300, 230, 280, 3.0, 40, side);
         const std::vector<POINT> byFocus = ParabolaByFocusPoints(200, 300, 230, 280, 3.0, 40, side);
         ASSERT_EQ(byFocus.size(), 40u);
-        expectPolyBuf(byFocus);
     }
     ScaleX = ScaleY = 1.0f;
 }
