@@ -11,6 +11,9 @@
 
 namespace {
 
+// The torus's top in the front view, device pixels.
+double TorusTopY = 0;
+
 // The closed torus, device pixels: its axis x, the frontal view's centre
 // height and the horizontal view's centre y; its meridian two arcs of
 // ArcRadius about LeftArcX and RightArcX, from the ground line (which they
@@ -91,11 +94,11 @@ void TorusOutline() {
 }
 void TorusCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(AxisX, AnswerTop - 5 * ScaleY, AxisX, OriginY + 5 * ScaleY);
+    DrawLine(AxisX, TorusTopY - 5 * ScaleY, AxisX, OriginY + 5 * ScaleY);
     DrawLine(OuterLeftX - 5 * ScaleX, FrontCentreY, BaseRightX + 15 * ScaleX, FrontCentreY);
     DrawLine(AxisX, PlanCentreY - OuterRadius - 5 * ScaleY, AxisX, PlanCentreY + OuterRadius + 5 * ScaleY);
     DrawLine(OuterLeftX - 5 * ScaleX, PlanCentreY, BaseRightX + 15 * ScaleX, PlanCentreY);
-    DrawLine(OriginX, AnswerTop - 5 * ScaleY, OriginX, OriginY + 5 * ScaleY);
+    DrawLine(OriginX, TorusTopY - 5 * ScaleY, OriginX, OriginY + 5 * ScaleY);
     DrawLine(ProfileBaseLeftX - 15 * ScaleX, FrontCentreY, ProfileBaseRightX + 15 * ScaleX, FrontCentreY);
 }
 void BottomCircle() {
@@ -170,11 +173,11 @@ void Step0() {
     SetCaption("    9.12  Пересечь  тор  плоскостью");
     OriginY = 250 * ScaleY;
     FrontCentreY = OriginY - 50 * ScaleY;
-    AnswerTop = OriginY - 230 * ScaleY;
+    TorusTopY = OriginY - 230 * ScaleY;
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
-    const double topChord = (AnswerTop - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (AnswerTop + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
+    const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
+    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
     LeftArcX = meet.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
@@ -182,7 +185,7 @@ void Step0() {
     BaseLeftX = onCircle.a.x;
     BaseRightX = 2 * AxisX - BaseLeftX;
     ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
-    ArcTopSlope = (AnswerTop - FrontCentreY) / (AxisX - LeftArcX);
+    ArcTopSlope = (TorusTopY - FrontCentreY) / (AxisX - LeftArcX);
     OuterRadius = AxisX - OuterLeftX;
     BottomRadius = AxisX - BaseLeftX;
     const double viewGap = 160 * ScaleY;
@@ -196,7 +199,7 @@ void Step0() {
     TraceLowX = OuterLeftX - 10 * ScaleX;
     TraceLowY = OriginY - 18 * ScaleY;
     TraceHighX = BaseRightX + 10 * ScaleX;
-    TraceHighY = AnswerTop + 20 * ScaleY;
+    TraceHighY = TorusTopY + 20 * ScaleY;
     TorusOutline();
     BottomCircle();
     TorusCentreLines();

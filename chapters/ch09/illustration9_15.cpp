@@ -79,6 +79,13 @@ void Question1() {
 }
 
 // ------------------------------------------------------------ question 3
+// The cone's figure: point 1 of the plane (tx 1', tz 1''), the foot F on
+// h0 of the perpendicular from S' (tx, ty), the displaced 1'' (tz), the
+// section's ends 18'' and 19'' on the contour generators (tx, tz) and the
+// left end (tx) of the parallel through the section's centre C''.
+namespace SectionFigure {
+enum : int { Point1 = 1, F, Point1Moved, Point18 = 18, Point19, ParallelOfC = 21 };
+}
 // A label in the current font at a device point plus a design offset, with
 // an optional bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
 void BarredAnswerLabel(double x, double y, double dx, double dy, const char* text, double b1 = 0, double b2 = 0,
@@ -90,6 +97,7 @@ void BarredAnswerLabel(double x, double y, double dx, double dy, const char* tex
 }
 
 void Question3Figure() {
+    using namespace SectionFigure;
     const double r = 50 * ScaleY;
     const double sx1 = Sx(130), sy1 = Sy(125), hy1 = Sy(290);     // S'', S'
     const double sx2 = Sx(260), sy2 = Sy(305), hy2 = Sy(470);     // the displaced S'', S'
@@ -97,32 +105,32 @@ void Question3Figure() {
     // The plane's traces and point 1.
     const double kh = (Sy(360) - axis1) / (Sx(100) - Sx(40));
     const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
-    tx[1] = sx1 + (axis1 - hy1) / kh;                       // 1'
-    tz[1] = Sy(130) + kf * (tx[1] - Sx(210));               // 1''
+    tx[Point1] = sx1 + (axis1 - hy1) / kh;                       // 1'
+    tz[Point1] = Sy(130) + kf * (tx[Point1] - Sx(210));               // 1''
     const Pt meet = IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
-    tx[2] = meet.x;                                     // F
-    ty[2] = meet.y;
-    const double d = std::hypot(tx[2] - sx1, ty[2] - hy1);
+    tx[F] = meet.x;                                     // F
+    ty[F] = meet.y;
+    const double d = std::hypot(tx[F] - sx1, ty[F] - hy1);
     const double xh = sx2 - d;
-    tz[3] = axis2 - (axis1 - tz[1]);                        // the displaced 1''
-    const double kt = (tz[3] - axis2) / (sx2 - xh);
+    tz[Point1Moved] = axis2 - (axis1 - tz[Point1]);                        // the displaced 1''
+    const double kt = (tz[Point1Moved] - axis2) / (sx2 - xh);
     const double endY = axis2 + kt * (Sx(330) - xh);
     // The section: 18'' and 19'' on the contour generators, C'' between.
     const double kl = (axis1 - sy1) / (-r), kr = -kl;
     const Pt meet2 = IntersectLines(xh, axis2, kt, sx2, sy2, kl);
-    tx[18] = meet2.x;
-    tz[18] = meet2.y;
+    tx[Point18] = meet2.x;
+    tz[Point18] = meet2.y;
     const Pt meet3 = IntersectLines(xh, axis2, kt, sx2, sy2, kr);
-    tx[19] = meet3.x;
-    tz[19] = meet3.y;
-    const double xc = (tx[18] + tx[19]) / 2, yc = (tz[18] + tz[19]) / 2;
-    tx[21] = sx2 + (yc - sy2) / kl;
-    const double rc = sx2 - tx[21];
+    tx[Point19] = meet3.x;
+    tz[Point19] = meet3.y;
+    const double xc = (tx[Point18] + tx[Point19]) / 2, yc = (tz[Point18] + tz[Point19]) / 2;
+    tx[ParallelOfC] = sx2 + (yc - sy2) / kl;
+    const double rc = sx2 - tx[ParallelOfC];
     const double b = ClampedRoot(rc * rc - (xc - sx2) * (xc - sx2));
     // The radius of the trace's arc about the hinge to 18'', and the
     // section's half-length from 18'' to 19''.
-    const double hingeRadius = std::hypot(tx[18] - xh, tz[18] - axis2);
-    const double sectionHalf = std::hypot(tx[19] - tx[18], tz[19] - tz[18]) / 2;
+    const double hingeRadius = std::hypot(tx[Point18] - xh, tz[Point18] - axis2);
+    const double sectionHalf = std::hypot(tx[Point19] - tx[Point18], tz[Point19] - tz[Point18]) / 2;
     const double xt = xh - hingeRadius - sectionHalf;
     const double baseRight = sx2 + r + Sx(10);
 
@@ -152,37 +160,37 @@ void Question3Figure() {
     DrawLine(xc, hy2 - b - Sy(5), xc, hy2 + b + Sy(5));
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(9));
-    DrawLine(tx[21], yc, 2 * sx2 - tx[21], yc);
+    DrawLine(tx[ParallelOfC], yc, 2 * sx2 - tx[ParallelOfC], yc);
     EllipseOutline({sx2, hy2}, rc);
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
-    DrawLine(sx1, hy1, tx[2], ty[2]);
+    DrawLine(sx1, hy1, tx[F], ty[F]);
     DrawLine(xh, Sy(525), sx2, Sy(525));
     // 5. Axes, link lines, the rotation of the plane.
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(Sx(25), axis1, Sx(210), axis1);
     DrawLine(Sx(80), axis2, baseRight, axis2);
-    const double link[6] = {sx1, hy1, tx[1], axis1, tx[1], tz[1]};
+    const double link[6] = {sx1, hy1, tx[Point1], axis1, tx[Point1], tz[Point1]};
     DrawPath(link, 3);
     DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius, kt, 0, FirstToSecond);
     DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
     DrawLine(xh - hingeRadius, axis2, xh - hingeRadius, hy2);
     DrawLine(xc, hy2 - b, xt, hy2 - b);
     DrawLine(xc, hy2 + b, xt, hy2 + b);
-    DrawLine(sx2, axis2, sx2, tz[3]);
+    DrawLine(sx2, axis2, sx2, tz[Point1Moved]);
     Dot(sx2, hy2, 2);
     Dot(sx1, hy1, 2);
     // 6. White points.
     Select(ColorBrush(14));
-    Dot(tx[1], axis1, 3);
-    Dot(tx[1], tz[1], 3);
-    Dot(sx2, tz[3], 3);
+    Dot(tx[Point1], axis1, 3);
+    Dot(tx[Point1], tz[Point1], 3);
+    Dot(sx2, tz[Point1Moved], 3);
     Dot(sx2, axis2, 3);
-    Dot(tx[18], tz[18], 2);
-    Dot(tx[19], tz[19], 2);
-    Dot(tx[18] + 0.5 * ScaleY, hy2, 2);
-    Dot(tx[19] - 0.5 * ScaleY, hy2, 2);
+    Dot(tx[Point18], tz[Point18], 2);
+    Dot(tx[Point19], tz[Point19], 2);
+    Dot(tx[Point18] + 0.5 * ScaleY, hy2, 2);
+    Dot(tx[Point19] - 0.5 * ScaleY, hy2, 2);
     Dot(xc, hy2 - b, 2);
     Dot(xc, hy2 + b, 2);
     Dot(xt, hy2 - b, 2);
@@ -208,18 +216,18 @@ void Question3Figure() {
     BarredAnswerLabel(xh, 0, -12, 520, "0");
     ReleaseFont();
     SelectFont(0, Trunc(16 * ScaleY), 0, 0);
-    BarredAnswerLabel(tx[1], tz[1], 4, -2, "1''");
-    BarredAnswerLabel(tx[1], 0, 4, 213, "1'");
-    BarredAnswerLabel(sx2, tz[3], -15, -15, "1''", -15, -3, -15);
+    BarredAnswerLabel(tx[Point1], tz[Point1], 4, -2, "1''");
+    BarredAnswerLabel(tx[Point1], 0, 4, 213, "1'");
+    BarredAnswerLabel(sx2, tz[Point1Moved], -15, -15, "1''", -15, -3, -15);
     BarredAnswerLabel(0, 0, 265, 393, "1'", 265, 277, 393);
     ReleaseFont();
 }
 
 void Question3() {
     // Both deals leave every stage out of its place.
-    tx[1] = RandomKey();
+    const double key = RandomKey();
     const short deal[2][3] = {{2, 3, 1}, {3, 1, 2}};
-    for (int p = 0; p < 3; ++p) AnswerFlags[11 + p] = deal[tx[1] < 0.5 ? 0 : 1][p];
+    for (int p = 0; p < 3; ++p) AnswerFlags[11 + p] = deal[key < 0.5 ? 0 : 1][p];
     ClearScreen();
     AnswerBand();
     PictureFrame(15, 340);
@@ -234,6 +242,13 @@ void Question3() {
 }
 
 // ------------------------------------------------------------ question 4
+// The drawn construction: the points 1 and 2 where the line a through A
+// meets the pyramid's edges S3 and S4, the base's corners 3, 4 and 5, the
+// point A on the edge S5, and the ends of a (tx, ty the horizontal view, tz
+// the frontal one).
+namespace PlaneFigure {
+enum : int { Point1 = 1, Point2, Point3, Point4, Point5, A, LineAStart = 8, LineAEnd };
+}
 struct StatementText {
     double x, dy;
     bool letter;   // the italic letter a, Times italic 22
@@ -255,19 +270,22 @@ const Statement Statements[5] = {
 };
 
 void Quiz9_15ShuffleRows() {
+    // The rows' sort keys, from 1 as the rows are.
+    double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
         AnswerRowTop[k] = (150 + 70 * (k - 1)) * ScaleY;
-        tx[k] = RandomKey();
+        keys[k] = RandomKey();
     }
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
-            if (tx[i] < tx[j]) {
-                std::swap(tx[i], tx[j]);
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
                 std::swap(AnswerRowTop[i], AnswerRowTop[j]);
             }
 }
 
 void Question4Figure() {
+    using namespace PlaneFigure;
     const double r = 90 * ScaleX;
     const double ox = Sx(200), oy = Sy(430);
     const double sx = Sx(290), sfy = AnswerTop + Sy(15), shy = Sy(520);
@@ -276,34 +294,34 @@ void Question4Figure() {
     const double t2x = ox + r * std::cos(-65 * deg), t2y = oy + r * std::sin(-65 * deg);
     const double yb = t2y - 50 * ScaleY;
     // 3, 4, 5, A, 8, 9, 1, 2 with x in tx, horizontal y in ty, frontal in tz.
-    tx[3] = Sx(70);
-    ty[3] = yb + Sy(45);
-    tz[3] = yb;
-    tx[4] = Sx(340);
-    ty[4] = yb + Sy(65);
-    tz[4] = yb;
-    const Crossings onCircle = IntersectLineCircle(ox, oy, r, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
-    tx[5] = onCircle.a.x;
-    ty[5] = onCircle.a.y;
-    tz[5] = yb;
-    tx[6] = 0.7 * tx[5] + 0.3 * sx;
-    ty[6] = 0.7 * ty[5] + 0.3 * shy;
-    tz[6] = 0.7 * tz[5] + 0.3 * sfy;
-    tx[8] = Sx(55);
-    ty[8] = yb + Sy(55);
-    const double ka = Slope(tx[8], ty[8], tx[6], ty[6]);
-    tx[9] = Sx(365);
-    ty[9] = LineYAt(tx[8], ty[8], ka, tx[9]);
-    for (int i : {1, 2}) {
-        const int base = i == 1 ? 3 : 4;
-        const Pt meet = IntersectLines(tx[8], ty[8], ka, sx, shy, Slope(sx, shy, tx[base], ty[base]));
+    tx[Point3] = Sx(70);
+    ty[Point3] = yb + Sy(45);
+    tz[Point3] = yb;
+    tx[Point4] = Sx(340);
+    ty[Point4] = yb + Sy(65);
+    tz[Point4] = yb;
+    const Crossings onCircle = IntersectLineCircle(ox, oy, r, tx[Point3], ty[Point3], Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
+    tx[Point5] = onCircle.a.x;
+    ty[Point5] = onCircle.a.y;
+    tz[Point5] = yb;
+    tx[A] = 0.7 * tx[Point5] + 0.3 * sx;
+    ty[A] = 0.7 * ty[Point5] + 0.3 * shy;
+    tz[A] = 0.7 * tz[Point5] + 0.3 * sfy;
+    tx[LineAStart] = Sx(55);
+    ty[LineAStart] = yb + Sy(55);
+    const double ka = Slope(tx[LineAStart], ty[LineAStart], tx[A], ty[A]);
+    tx[LineAEnd] = Sx(365);
+    ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], ka, tx[LineAEnd]);
+    for (int i : {Point1, Point2}) {
+        const int base = i == Point1 ? Point3 : Point4;
+        const Pt meet = IntersectLines(tx[LineAStart], ty[LineAStart], ka, sx, shy, Slope(sx, shy, tx[base], ty[base]));
         tx[i] = meet.x;
         ty[i] = meet.y;
         tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);
     }
-    const double kf = Slope(tx[1], tz[1], tx[2], tz[2]);
-    tz[8] = LineYAt(tx[1], tz[1], kf, tx[8]);
-    tz[9] = LineYAt(tx[1], tz[1], kf, tx[9]);
+    const double kf = Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
+    tz[LineAStart] = LineYAt(tx[Point1], tz[Point1], kf, tx[LineAStart]);
+    tz[LineAEnd] = LineYAt(tx[Point1], tz[Point1], kf, tx[LineAEnd]);
     auto triangle = [](double x1, double y1, double x2, double y2, double x3, double y3) {
         const POINT corners[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
         DrawPolygon(corners, 3);
@@ -311,17 +329,17 @@ void Question4Figure() {
     // 1. The auxiliary plane.
     Select(ThinPen(14));
     Select(PaleLavenderBrush);
-    triangle(sx, sfy, tx[3], tz[3], tx[4], tz[4]);
-    triangle(sx, shy, tx[3], ty[3], tx[4], ty[4]);
+    triangle(sx, sfy, tx[Point3], tz[Point3], tx[Point4], tz[Point4]);
+    triangle(sx, shy, tx[Point3], ty[Point3], tx[Point4], ty[Point4]);
     // 2. The line.
     Select(ThickPen(0));
-    DrawLine(tx[8], ty[8], tx[9], ty[9]);
-    DrawLine(tx[8], tz[8], tx[9], tz[9]);
+    DrawLine(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
+    DrawLine(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
     // 3. What lies behind the cone goes white.
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    triangle(sx, sfy, ox - r, yb, tx[5], tz[5]);
-    triangle(sx, shy, tx[5], ty[5], t2x, t2y);
+    triangle(sx, sfy, ox - r, yb, tx[Point5], tz[Point5]);
+    triangle(sx, shy, tx[Point5], ty[Point5], t2x, t2y);
     // 4. The cone.
     Select(ThickPen(0));
     DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
@@ -331,45 +349,45 @@ void Question4Figure() {
     DrawPath(front, 4);
     // 5. The line dashed over its whole length.
     Select(DashedPen(0));
-    DrawLine(tx[8], ty[8], tx[9], ty[9]);
-    DrawLine(tx[8], tz[8], tx[9], tz[9]);
+    DrawLine(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
+    DrawLine(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
     // 6. The generator through 5 and the plane's trace.
     Select(ThickPen(9));
-    DrawLine(tx[5], ty[5], sx, shy);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[5], tz[5], sx, sfy);
+    DrawLine(tx[Point5], ty[Point5], sx, shy);
+    DrawLine(tx[Point3], ty[Point3], tx[Point4], ty[Point4]);
+    DrawLine(tx[Point5], tz[Point5], sx, sfy);
     // 7. Axis, lines of the plane, link lines, points.
     Select(ThinPen(0));
     Select(ColorBrush(14));
     DrawLine(Sx(40), yb, Sx(370), yb);
-    DrawLine(sx, shy, tx[3], ty[3]);
-    DrawLine(sx, shy, tx[4], ty[4]);
-    const double p3[6] = {sx, sfy, tx[3], tz[3], tx[3], ty[3]};
+    DrawLine(sx, shy, tx[Point3], ty[Point3]);
+    DrawLine(sx, shy, tx[Point4], ty[Point4]);
+    const double p3[6] = {sx, sfy, tx[Point3], tz[Point3], tx[Point3], ty[Point3]};
     DrawPath(p3, 3);
-    const double p4[6] = {sx, sfy, tx[4], tz[4], tx[4], ty[4]};
+    const double p4[6] = {sx, sfy, tx[Point4], tz[Point4], tx[Point4], ty[Point4]};
     DrawPath(p4, 3);
     for (int i : {6, 1, 2}) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     for (int i : {3, 4}) Dot(tx[i], tz[i], 3);
     for (int i : {3, 4}) Dot(tx[i], ty[i], 3);
-    Dot(tx[5], ty[5], 3);
-    Dot(tx[5], tz[5], 3);
-    Dot(tx[6], tz[6], 3);
-    Dot(tx[6], ty[6], 3);
-    Dot(tx[1], ty[1], 3);
-    Dot(tx[2], ty[2], 3);
-    Dot(tx[1], tz[1], 3);
-    Dot(tx[2], tz[2], 3);
+    Dot(tx[Point5], ty[Point5], 3);
+    Dot(tx[Point5], tz[Point5], 3);
+    Dot(tx[A], tz[A], 3);
+    Dot(tx[A], ty[A], 3);
+    Dot(tx[Point1], ty[Point1], 3);
+    Dot(tx[Point2], ty[Point2], 3);
+    Dot(tx[Point1], tz[Point1], 3);
+    Dot(tx[Point2], tz[Point2], 3);
     // 8. Labels.
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{sx, sfy, -23, -9, "S''"}, {sx, shy, 6, -7, "S'"}, {tx[6], tz[6], 7, -1, "A''"},
-                    {tx[6], ty[6], 8, -17, "A'"}});
-    Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "a''"}, {tx[9], ty[9], -20, 0, "a'"}});
+                   {{sx, sfy, -23, -9, "S''"}, {sx, shy, 6, -7, "S'"}, {tx[A], tz[A], 7, -1, "A''"},
+                    {tx[A], ty[A], 8, -17, "A'"}});
+    Labels(21, 0, 3, {{tx[LineAEnd], tz[LineAEnd], -20, -18, "a''"}, {tx[LineAEnd], ty[LineAEnd], -20, 0, "a'"}});
     Labels(16, 0, 0,
-                   {{tx[1], tz[1], -6, -20, "1''"}, {tx[1], ty[1], -6, 5, "1'"}, {tx[2], tz[2], -17, 6, "2''"},
-                    {tx[2], ty[2], -14, -22, "2'"}, {tx[3], tz[3], -18, 2, "3''"}, {tx[3], ty[3], -16, -11, "3'"},
-                    {tx[4], tz[4], 6, 2, "4''"}, {tx[4], ty[4], 8, -11, "4'"}, {tx[5], tz[5], -5, 2, "5''"},
-                    {tx[5], ty[5], -5, -19, "5'"}});
+                   {{tx[Point1], tz[Point1], -6, -20, "1''"}, {tx[Point1], ty[Point1], -6, 5, "1'"}, {tx[Point2], tz[Point2], -17, 6, "2''"},
+                    {tx[Point2], ty[Point2], -14, -22, "2'"}, {tx[Point3], tz[Point3], -18, 2, "3''"}, {tx[Point3], ty[Point3], -16, -11, "3'"},
+                    {tx[Point4], tz[Point4], 6, 2, "4''"}, {tx[Point4], ty[Point4], 8, -11, "4'"}, {tx[Point5], tz[Point5], -5, 2, "5''"},
+                    {tx[Point5], ty[Point5], -5, -19, "5'"}});
 }
 
 void Question4() {
@@ -397,12 +415,12 @@ void Question4() {
 // --------------------------------------------------------------- summary
 void Summary() {
     int right = 0, wrong = 0;
-    tx[0] = Quiz9_15Points(1, &right, &wrong);
-    for (int q = 2; q <= 4; ++q) tx[0] += Quiz9_15Points(q, &right, &wrong);
+    double points = Quiz9_15Points(1, &right, &wrong);
+    for (int q = 2; q <= 4; ++q) points += Quiz9_15Points(q, &right, &wrong);
     // Every question is worth one point: four make the five of the scale.
-    tx[1] = tx[0] * 5 / 4;
-    const int mark = MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
-    DrawExerciseSummary(NoPen, right, wrong, tx[1], mark);
+    const double score = points * 5 / 4;
+    const int mark = MarkOf(score, {1.9, 2.9, 3.9, 4.75});
+    DrawExerciseSummary(NoPen, right, wrong, score, mark);
     ExerciseMode9_15 = 0;
 }
 

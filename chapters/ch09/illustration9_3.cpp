@@ -10,6 +10,9 @@ double CylinderGeneratorPlanSlope;
 
 namespace {
 
+// The height of the figure's top in the front view, device pixels.
+double TopY = 0;
+
 // The point table, device pixels (tx, ty the horizontal view, tz the
 // frontal one): the ends of m; points 1 and 3 of m with the lines k and n
 // through them (each its horizontal trace, 2 or 4, its upper end and the
@@ -74,9 +77,9 @@ void DrawCylinder() {
     EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     DrawLine(LowerTouchAX, LowerTouchAY, UpperTouchAX, UpperTouchAY);
     DrawLine(LowerTouchBX, LowerTouchBY, UpperTouchBX, UpperTouchBY);
-    DrawLine(40 * ScaleX, OriginY, 220 * ScaleX, AnswerTop);
-    DrawLine(260 * ScaleX, OriginY, 440 * ScaleX, AnswerTop);
-    DrawLine(220 * ScaleX, AnswerTop, 440 * ScaleX, AnswerTop);
+    DrawLine(40 * ScaleX, OriginY, 220 * ScaleX, TopY);
+    DrawLine(260 * ScaleX, OriginY, 440 * ScaleX, TopY);
+    DrawLine(220 * ScaleX, TopY, 440 * ScaleX, TopY);
     DrawLine(40 * ScaleX, OriginY, 260 * ScaleX, OriginY);
 }
 
@@ -142,7 +145,7 @@ void Step0() {
     SetCaption("    9.3  Прямая  и  цилиндр");
     OriginY = 240 * ScaleY;
     OriginX = 440 * ScaleX;
-    AnswerTop = OriginY - 220 * ScaleY;
+    TopY = OriginY - 220 * ScaleY;
     LowerBaseX = 150 * ScaleX;
     LowerBaseY = OriginY + 225 * ScaleY;
     BaseA = 110 * ScaleX;
@@ -150,7 +153,7 @@ void Step0() {
     UpperBaseX = LowerBaseX + 180 * ScaleX;
     UpperBaseY = LowerBaseY - BaseB - 45 * ScaleY;
     CylinderGeneratorPlanSlope = -130 * ScaleY / (180 * ScaleX);
-    GeneratorFrontSlope = (AnswerTop - OriginY) / (UpperBaseX - LowerBaseX);
+    GeneratorFrontSlope = (TopY - OriginY) / (UpperBaseX - LowerBaseX);
     StoreAxisPoint(MStart, 60, 180, 95);
     StoreAxisPoint(MEnd, 440, 30, 145);
     MFrontSlope = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The level of the cap's parallel in work, device pixels.
+double CapLevelY = 0;
+
 // The point table, device pixels (tx, ty the horizontal view, tz the
 // frontal one): points 1-4 of the section, Far the second point where m''
 // meets the bowl's sphere (later where m' enters the rim's circle), the
@@ -283,13 +286,13 @@ void Step9_11_13_15() {
     const int level = (StepIndex - 9) / 2;
     if (level == 0) {
         CapLevelStep = 0.2 * (OriginY - tz[P4]);
-        AnswerTop = OriginY - CapLevelStep;
+        CapLevelY = OriginY - CapLevelStep;
     } else {
-        AnswerTop -= CapLevelStep;
+        CapLevelY -= CapLevelStep;
     }
     const int i = Level5 + 2 * level;
-    tx[i] = CapParallel(AnswerTop);
-    tz[i] = AnswerTop;
+    tx[i] = CapParallel(CapLevelY);
+    tz[i] = CapLevelY;
     Line(ThinPen(2), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
     Select(ThinPen(9));
     BowlParallel(tz[i], ParallelRadius);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The height of the cylinder's top in the front view, device pixels.
+double TopY = 0;
+
 // The point table, device pixels (tx, ty the horizontal view, tz the
 // frontal one): in the second example A and B, where the horizontal trace
 // crosses the base curve.
@@ -94,7 +97,7 @@ int PointNumber(int j) { return j - FirstPoint() + 1; }
 void SetExample(int example) {
     OriginX = 450 * ScaleX;
     OriginY = 250 * ScaleY;
-    AnswerTop = 30 * ScaleY;
+    TopY = 30 * ScaleY;
     if (example == 1) {
         BaseX = 180 * ScaleX;
         BaseY = OriginY + 140 * ScaleY;
@@ -112,27 +115,27 @@ void SetExample(int example) {
         TracesMeetX = BaseX + BaseA + 75 * ScaleX;
         PlanTraceEndY = 550 * ScaleY;
     }
-    FrontTraceEndY = AnswerTop - 25 * ScaleY;
+    FrontTraceEndY = TopY - 25 * ScaleY;
     PlanTraceEndX = 210 * ScaleX;
     PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     FrontTraceSlope = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
     OutlineCrossY = (BaseX + BaseA - TracesMeetX) * FrontTraceSlope + OriginY;
-    TopCrossX = (AnswerTop - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
+    TopCrossX = (TopY - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
 }
 
 void BaseCurve() { EllipseOutline({BaseX, BaseY}, BaseA, BaseB); }
 void CylinderCentreLines() {
     Select(DashDotPen(0));
-    DrawLine(BaseX, AnswerTop - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);
+    DrawLine(BaseX, TopY - 5 * ScaleY, BaseX, OriginY + 5 * ScaleY);
     DrawLine(BaseX, BaseY - BaseB - 5 * ScaleY, BaseX, BaseY + BaseB + 5 * ScaleY);
     DrawLine(BaseX - BaseA - 5 * ScaleX, BaseY, BaseX + BaseA + 5 * ScaleX, BaseY);
 }
 // The traces with the frontal trace's part behind the cylinder dashed.
 void PlaneTraces() {
     Select(ThickPen(4));
-    DrawLine(FrontTraceEndX, FrontTraceEndY, TopCrossX, AnswerTop);
+    DrawLine(FrontTraceEndX, FrontTraceEndY, TopCrossX, TopY);
     Path({{BaseX + BaseA, OutlineCrossY}, {TracesMeetX, OriginY}, {PlanTraceEndX, PlanTraceEndY}});
-    Line(DashedPen(12), TopCrossX, AnswerTop, BaseX + BaseA, OutlineCrossY);
+    Line(DashedPen(12), TopCrossX, TopY, BaseX + BaseA, OutlineCrossY);
 }
 void WholeTraces() {
     Select(ThickPen(4));
@@ -144,7 +147,7 @@ void CylinderAndPlane() {
     Select(ThickPen(4));
     BaseCurve();
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(BaseX - BaseA), Trunc(OriginY), Trunc(BaseX + BaseA), Trunc(AnswerTop));
+    DrawRectangle(Trunc(BaseX - BaseA), Trunc(OriginY), Trunc(BaseX + BaseA), Trunc(TopY));
     PlaneTraces();
     CylinderCentreLines();
     SelectTextColour(BlackText);
@@ -219,8 +222,8 @@ void ClearPoint() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
-    Path({{BaseX - BaseA, AnswerTop}, {BaseX - BaseA, OriginY},
-          {BaseX + BaseA, OriginY}, {BaseX + BaseA, AnswerTop}});
+    Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, OriginY},
+          {BaseX + BaseA, OriginY}, {BaseX + BaseA, TopY}});
     DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
     PlaneTraces();
     CylinderCentreLines();
@@ -289,7 +292,7 @@ void Step0() {
     SetExample(1);
     ProjectionAxis(OriginX);
     Select(ThinPen(0));
-    DrawCircle(TopCrossX, AnswerTop, 3 * ScaleY);
+    DrawCircle(TopCrossX, TopY, 3 * ScaleY);
     DrawCircle(BaseX + BaseA, OutlineCrossY, 3 * ScaleY);
     CylinderAndPlane();
     Text9_7Page1();

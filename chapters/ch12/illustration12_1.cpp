@@ -11,6 +11,9 @@
 
 namespace {
 
+// The device y of the unit cube's front vertex (steps 5-8).
+double CubeFrontY = 0;
+
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 // Steps 0 and 1: the corners of the plane П; the frame's origin O and the
@@ -588,7 +591,7 @@ void PaintWhite(double x0, double y0, double x1, double y1) {
 // steps after it.
 double AxisLength, CubeEdge, CubeFrontX;
 
-// The cube of front vertex C (CubeFrontX, AnswerTop), edge vectors a (along X)
+// The cube of front vertex C (CubeFrontX, CubeFrontY), edge vectors a (along X)
 // and b (into the depth), device offsets: its three visible faces in whole
 // pixels, corners 0-3, 5-8 and 10-13.
 using CubeCorners = std::array<POINT, 14>;
@@ -596,7 +599,7 @@ CubeCorners Cube(double ax, double ay, double bx, double by, bool keepTopX) {
     CubeCorners corners{};
     auto at = [&corners](int i, double x, double y) { corners[i] = POINT{Trunc(x), Trunc(y)}; };
     const double c = -CubeEdge * ScaleY;
-    at(0, CubeFrontX, AnswerTop);
+    at(0, CubeFrontX, CubeFrontY);
     at(1, corners[0].x + ax, corners[0].y + ay);
     at(2, corners[1].x, corners[1].y + c);
     at(3, corners[0].x, corners[0].y + c);
@@ -630,16 +633,16 @@ void StandardStep(int step) {
         AxisLength = l;
         CubeEdge = 100;
         CubeFrontX = Sx(700);
-        AnswerTop = Sy(400);
+        CubeFrontY = Sy(400);
     } else if (step == 6) {
         OriginX += Sx(10);
         CubeEdge = 100;
         CubeFrontX = Sx(700);
-        AnswerTop = Sy(460);
+        CubeFrontY = Sy(460);
     } else if (step == 7) {
         OriginX += Sx(10);
     } else {
-        AnswerTop += Sy(80);
+        CubeFrontY += Sy(80);
     }
     const double L = AxisLength, E = CubeEdge, r = Pi / 180;
     double xx, xy, yx, yy;

@@ -722,12 +722,13 @@ void Step28() {
     T.Line(CornerXY, CornerY);
     U.Line(SlotFloorY50, SlotFloorY90);
     U.Line(TunnelY105, TunnelY35);
-    U.Line(SlotFloorY50, FlankFootY50);
-    U.Line(FloorEdgeEnd, FlankFootY90);
+    U.Line(SlotFloorY50, FloorEdgeReappears);
+    U.Line(FloorEdgeEnd, FloorEdgeHidden);
     T.Line(TunnelY35, TunnelFloorEnd);
     // The top edge of the face X = 200 also stands there as the closing
-    // edge T16-T13 of the envelope's polygon, between other ends: it goes
-    // too, or its pixels would stay beside the erased U10-U12.
+    // edge from T of X200Y120 to T of X200Y20 of the envelope's polygon,
+    // between other ends: it goes too, or its pixels would stay beside the
+    // erased edge from U of CornerX to U of CornerXY.
     T.Line(X200Y120, X200Y20);
     for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(0));

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The cylinder's top in the front view, design units.
+double CylinderTopY = 0;
+
 const TextLine Page1Lines[] = {
     {475, 10, "Родственное соответствие позволяет  найти"},
     {455, 30, "полуоси эллипса, в который проецируется"},
@@ -63,11 +66,11 @@ void Step0() {
     Radius = 100;
     AxisX = 300;
     BaseCentreY = OriginY + Radius + 10;
-    AnswerTop = OriginY - 250;
+    CylinderTopY = OriginY - 250;
     tx[Point2] = AxisX - Radius;
     tx[Point3] = AxisX + Radius;
     tx[FTraceEnd] = tx[Point3] - 20;
-    tz[FTraceEnd] = AnswerTop - 20;
+    tz[FTraceEnd] = CylinderTopY - 20;
     tx[HTraceEnd] = tx[Point2] + 0.6 * Radius;
     ty[HTraceEnd] = BaseCentreY + Radius + 50;
     Select(ThinPen(0));
@@ -77,7 +80,7 @@ void Step0() {
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
     Path({Dev(tx[FTraceEnd], tz[FTraceEnd]), Dev(OriginX, OriginY), Dev(tx[HTraceEnd], ty[HTraceEnd])});
     Select(AxisPen);
-    Line(Dev(AxisX, AnswerTop - 10), Dev(AxisX, BaseCentreY + Radius + 10));
+    Line(Dev(AxisX, CylinderTopY - 10), Dev(AxisX, BaseCentreY + Radius + 10));
     Line(Dev(AxisX - Radius - 10, BaseCentreY), Dev(AxisX + Radius + 10, BaseCentreY));
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -20, -25, "f"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 6, -25, "h"}});
