@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kit/drawing.h"
 #include "kit/kit.h"
 
 #ifdef MORLIN_CHECKED
